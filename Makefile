@@ -1,0 +1,28 @@
+# Quillmere: the two set-up commands and a few shortcuts. Everything goes through CMake presets.
+PRESET ?= release
+JOBS ?= $(shell nproc)
+BIN = build/$(PRESET)/src/app
+
+.PHONY: deps build run test test-asan bench clean
+
+deps:
+	scripts/install-deps
+
+build: deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+run: build
+	$(BIN)/quillmere $(ARGS)
+
+test: build
+	ctest --preset $(PRESET)
+
+test-asan:
+	$(MAKE) test PRESET=asan
+
+bench: build
+	build/$(PRESET)/bench/quillmere-bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,26 @@
+// Command-line flags of the game executable.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<double> runFor;
+    double timeScale = 1.0;
+    std::string dataDir;
+    std::string lang;
+    std::string screenshot;
+    double screenshotAt = 0;
+    std::string logFile;
+    bool help = false;
+};
+
+// Parses argv; on an unknown flag or a bad value returns nothing and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+const char* Usage();
+
+}  // namespace app

@@ -1,0 +1,100 @@
+// The game executable: parses the flags, opens the window or runs headless, and hands over to the game.
+#include <charconv>
+#include <cstdio>
+
+#include "engine/app/App.h"
+#include "app/Options.h"
+#include "engine/log/Log.h"
+
+namespace app {
+
+const char* Usage() {
+    return "usage: quillmere [--headless] [--run-for S] [--time-scale X] [--data-dir DIR] [--lang CODE]\n"
+           "                 [--screenshot FILE --at S] [--log FILE]\n";
+}
+
+namespace {
+bool parseDouble(const std::string& text, double& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+}  // namespace
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto number = [&](double& out, double min) {
+            std::string text;
+            if (!value(text)) return false;
+            if (!parseDouble(text, out) || out < min) {
+                error = a + ": not a valid number: " + text;
+                return false;
+            }
+            return true;
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--run-for") {
+            double s;
+            if (!number(s, 0)) return std::nullopt;
+            o.runFor = s;
+        } else if (a == "--time-scale") {
+            if (!number(o.timeScale, 0)) return std::nullopt;
+        } else if (a == "--at") {
+            if (!number(o.screenshotAt, 0)) return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--lang") {
+            if (!value(o.lang)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--log") {
+            if (!value(o.logFile)) return std::nullopt;
+        } else {
+            error = "unknown flag: " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = app::ParseOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "quillmere: %s\n%s", error.c_str(), app::Usage());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(app::Usage(), stdout);
+        return 0;
+    }
+    engine::log::Init(options->logFile);
+
+    engine::AppOptions appOptions;
+    appOptions.headless = options->headless;
+    appOptions.runFor = options->runFor;
+    appOptions.timeScale = options->timeScale;
+    engine::App application(appOptions);
+    application.SetTargetFrameRate(45);
+    application.SetClearColor(0.56f, 0.78f, 0.45f);
+    engine::log::Info("Quillmere starting ({})", options->headless ? "headless" : "window");
+    int code = application.Run();
+    engine::log::Info("Quillmere stopped after {:.1f} game-seconds, {} frames", application.Frame().time,
+                      application.Frame().frame);
+    return code;
+}

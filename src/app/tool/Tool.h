@@ -1,0 +1,22 @@
+// The developer tool's subcommands: each file under tool/ registers its own with QM_TOOL_COMMAND.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tool {
+
+// Gets the words after the command's name; returns the exit code.
+using Command = std::function<int(const std::vector<std::string>& args)>;
+
+struct Registration {
+    Registration(const char* name, const char* usage, Command command);
+};
+
+}  // namespace tool
+
+#define QM_TOOL_CONCAT2(a, b) a##b
+#define QM_TOOL_CONCAT(a, b) QM_TOOL_CONCAT2(a, b)
+#define QM_TOOL_COMMAND(name, usage, fn) \
+    static ::tool::Registration QM_TOOL_CONCAT(qm_tool_registration_, __LINE__)(name, usage, fn)

@@ -1,0 +1,87 @@
+// The frame loop: a window driven by real time, or a headless fixed step as fast as the CPU allows.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AppOptions {
+    bool headless = false;
+    std::optional<double> runFor;  // stop after this many scaled game-seconds
+    double timeScale = 1.0;
+    int width = 720;
+    int height = 1280;
+    std::string title = "Quillmere";
+};
+
+// What one frame hands to its listeners.
+struct FrameInfo {
+    double unscaledDelta = 0;  // seconds of real (or fixed) time since the previous frame
+    double delta = 0;          // unscaledDelta times the time scale
+    double time = 0;           // scaled seconds since start
+    double unscaledTime = 0;
+    long long frame = 0;
+};
+
+enum class AppEvent { FocusLost, FocusGained, Pause, Resume, Quit };
+
+class App {
+public:
+    explicit App(AppOptions options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    static App* Current();
+
+    // Runs until Quit() or, with runFor, until that much game time has passed. Returns the exit code.
+    int Run();
+    void Quit(int exitCode = 0);
+
+    void SetTargetFrameRate(int fps);
+    int TargetFrameRate() const { return targetFps_; }
+    void SetTimeScale(double scale) { timeScale_ = scale; }
+    double TimeScale() const { return timeScale_; }
+    bool Headless() const { return options_.headless; }
+    const AppOptions& Options() const { return options_; }
+    const FrameInfo& Frame() const { return frame_; }
+
+    // Listeners run in the order they were added; the id removes one.
+    int OnFrame(std::function<void(const FrameInfo&)> listener);
+    int OnEvent(std::function<void(AppEvent)> listener);
+    void Remove(int id);
+
+    // The colour the window is cleared to before each frame's listeners draw.
+    void SetClearColor(float r, float g, float b) { clear_[0] = r, clear_[1] = g, clear_[2] = b; }
+
+    // Window size in pixels (the headless size is the configured one).
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+private:
+    bool openWindow();
+    void closeWindow();
+    bool pumpEvents();
+    void emit(AppEvent event);
+    void step(double unscaledDelta);
+
+    AppOptions options_;
+    FrameInfo frame_;
+    double timeScale_ = 1.0;
+    int targetFps_ = 45;
+    int width_ = 0;
+    int height_ = 0;
+    bool quit_ = false;
+    int exitCode_ = 0;
+    void* window_ = nullptr;
+    void* glContext_ = nullptr;
+    float clear_[3] = {0, 0, 0};
+    int nextId_ = 1;
+    std::vector<std::pair<int, std::function<void(const FrameInfo&)>>> frameListeners_;
+    std::vector<std::pair<int, std::function<void(AppEvent)>>> eventListeners_;
+};
+
+}  // namespace engine
