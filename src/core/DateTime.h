@@ -32,6 +32,12 @@ inline constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 DateTime MakeDateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
                       DateTimeKind kind = DateTimeKind::Local);
 
+// The calendar fields of a date-time.
+struct CivilTime {
+    int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+};
+CivilTime ToCivil(DateTime t);
+
 inline DateTime AddSeconds(DateTime t, double seconds) {
     t.ticks += static_cast<std::int64_t>(seconds * kTicksPerSecond);
     return t;
