@@ -3,22 +3,15 @@
 
 #include <cstdint>
 
+#include "engine/serial/Record.h"
+
 namespace core {
 
-// Local is what the game clock hands out, as the device shows the time of day.
-enum class DateTimeKind : std::uint8_t { Unspecified = 0, Utc = 1, Local = 2, LocalAmbiguous = 3 };
-
-// Shaped like the saved date-time (ticks and kind) so a saved value is used as it is.
-struct DateTime {
-    std::int64_t ticks = 0;
-    DateTimeKind kind = DateTimeKind::Unspecified;
-    auto operator<=>(const DateTime&) const = default;
-};
-
-struct TimeSpan {
-    std::int64_t ticks = 0;
-    auto operator<=>(const TimeSpan&) const = default;
-};
+// The saved date-time and span themselves, so a saved value is used as it is. Local is what the game
+// clock hands out, as the device shows the time of day.
+using DateTimeKind = engine::serial::DateTimeKind;
+using DateTime = engine::serial::DateTime;
+using TimeSpan = engine::serial::TimeSpan;
 
 inline constexpr std::int64_t kTicksPerMillisecond = 10'000;
 inline constexpr std::int64_t kTicksPerSecond = 10'000'000;

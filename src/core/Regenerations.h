@@ -53,7 +53,7 @@ void ComputeMakeFullTime(Data& data, int lotteryResetTime, int makeFullMaxCount)
         stamp.hour >= lotteryResetTime)
         return;  // today's refill has happened
     if (now.hour < lotteryResetTime) return;
-    data.makeFullTime.ticks = nowTime.ticks;
+    data.makeFullTime = nowTime;
     data.makeFullCount = makeFullMaxCount;
 }
 
