@@ -1,8 +1,11 @@
 // Bundle-mode loads through the reference-counted cache, with the asset manager's log lines.
 #include "core/AssetBundleLoader.h"
 
+#include "core/PoolMgr.h"
 #include "engine/assets/ContentLayout.h"
+#include "engine/assets/PrefabTemplate.h"
 #include "engine/log/Log.h"
+#include "engine/scene/World.h"
 
 namespace core {
 
@@ -56,6 +59,43 @@ engine::assets::AssetBundlePtr AssetBundleLoader::OpenUncached(const std::string
         if (error.find("no such file") == std::string::npos) engine::log::Error("{}", error);
     }
     return bundle;
+}
+
+engine::Transform* AssetBundleLoader::LoadGameobj(const std::string& name) {
+    AssetBundleCache* cache = OpenBundle(ToLower(name));
+    std::string error;
+    AssetPtr asset = cache ? cache->Bundle->LoadAsset(name, AssetType::Prefab, error) : nullptr;
+    auto prefab = asset ? engine::assets::PrefabTemplate::FromAsset(asset, error) : nullptr;
+    if (!prefab) {
+        if (asset) engine::log::Error("{}", error);
+        engine::log::Error("加载:{}错误！！", name);
+        return nullptr;
+    }
+    engine::GameObject* instance = engine::Instantiate(prefab->Root());
+    return instance ? &instance->transform() : nullptr;
+}
+
+engine::Transform* AssetBundleLoader::LoadGameobjFromPool(const std::string& name, PoolPolicy policy) {
+    PoolMgr* poolMgr = PoolMgr::Instance();
+    engine::pool::SpawnPool* pool = poolMgr ? poolMgr->spawnPool() : nullptr;
+    if (!pool) {
+        engine::log::Error("加载:{}错误！！", name);
+        return nullptr;
+    }
+    if (!pool->HasPool(name)) {
+        AssetPtr asset = LoadAsset(name, name, AssetType::Prefab);
+        if (!asset) return nullptr;
+        std::string error;
+        auto prefab = engine::assets::PrefabTemplate::FromAsset(asset, error);
+        if (!prefab) {
+            engine::log::Error("{}", error);
+            return nullptr;
+        }
+        // The pool shares the template, so it outlives the bundle that is closed right after.
+        poolMgr->CreatePool(&prefab->Root().transform(), policy, prefab);
+        UnloadAsset(name, false, false);
+    }
+    return pool->Spawn(name);
 }
 
 SpritePtr AssetBundleLoader::LoadTexture(const std::string& abName, const std::string& textureName) {

@@ -19,6 +19,8 @@ public:
     AssetBundleLoader(AssetBundleCacheDic& caches, std::string bundleDir, std::uint64_t offset);
     ~AssetBundleLoader() override;
 
+    engine::Transform* LoadGameobjFromPool(const std::string& name, PoolPolicy policy) override;
+    engine::Transform* LoadGameobj(const std::string& name) override;
     SpritePtr LoadTexture(const std::string& abName, const std::string& textureName) override;
     std::optional<SpriteDictionary> LoadAllTexture(const std::string& abName) override;
     AssetPtr LoadAsset(const std::string& abName, const std::string& assetName, AssetType type) override;

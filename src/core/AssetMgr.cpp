@@ -2,9 +2,14 @@
 #include "core/AssetMgr.h"
 
 #include "core/AB_ResFilePath.h"
+#include "core/PoolMgr.h"
+#include "engine/app/App.h"
 #include "engine/assets/BundlePrefix.h"
+#include "engine/assets/BundleSceneSource.h"
 #include "engine/assets/ContentLayout.h"
 #include "engine/log/Log.h"
+#include "engine/pool/SpawnPool.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace core {
 
@@ -15,8 +20,21 @@ AssetMgr& AssetMgr::Instance() {
     return instance;
 }
 
+void AssetMgr::RegisterComponents() {
+    engine::ComponentRegistry::Register<PoolMgr>("PoolMgr");
+    engine::ComponentRegistry::Register<engine::pool::SpawnPool>("SpawnPool");
+}
+
+void AssetMgr::UseBundleScenes(engine::SceneManager& scenes) {
+    scenes.SetSource(engine::assets::MakeBundleSceneSource(
+        [] { return AB_ResFilePath::GetAssetBundleDirPath(); }, engine::assets::kDefaultBundlePrefix));
+}
+
 bool AssetMgr::Init(AssetLoadMode mode) {
     if (mode != AssetLoadMode::AssetBundleMode) return true;
+    // Asynchronous loads advance one step a frame.
+    if (auto* app = engine::App::Current(); app && !frameListener_)
+        frameListener_ = app->OnFrame([this](const engine::FrameInfo&) { Update(); });
     // The prefix is the build setting the packer wrote in front of every bundle.
     assetLoader = std::make_unique<AssetBundleLoader>(
         assetBundleCachesDic, AB_ResFilePath::GetAssetBundleDirPath(), engine::assets::kDefaultBundlePrefix);
@@ -87,6 +105,14 @@ void AssetMgr::pickFonts() {
     }
 }
 
+engine::Transform* AssetMgr::LoadGameobjFromPool(const std::string& name, PoolPolicy policy) {
+    return assetLoader ? assetLoader->LoadGameobjFromPool(name, policy) : nullptr;
+}
+
+engine::Transform* AssetMgr::LoadGameobj(const std::string& name) {
+    return assetLoader ? assetLoader->LoadGameobj(name) : nullptr;
+}
+
 SpritePtr AssetMgr::LoadTexture(const std::string& abName, const std::string& textureName) {
     return assetLoader ? assetLoader->LoadTexture(abName, textureName) : nullptr;
 }
@@ -133,6 +159,8 @@ std::optional<int> AssetMgr::ReferenceCount(const std::string& abName) const {
 }
 
 void AssetMgr::Reset() {
+    if (auto* app = engine::App::Current(); app && frameListener_) app->Remove(frameListener_);
+    frameListener_ = 0;
     for (auto& [name, cache] : assetBundleCachesDic)
         if (cache->Bundle) cache->Bundle->Unload(false);
     assetBundleCachesDic.clear();

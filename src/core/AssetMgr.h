@@ -9,6 +9,7 @@
 #include "core/AssetBundleLoader.h"
 #include "core/IAssetLoader.h"
 #include "engine/assets/Manifest.h"
+#include "engine/scene/SceneManager.h"
 
 namespace core {
 
@@ -26,10 +27,17 @@ class AssetMgr : public IAssetLoader {
 public:
     static AssetMgr& Instance();
 
+    // Registers the component types of bundles and pools ("PoolMgr", "SpawnPool", "AutoSetFont").
+    static void RegisterComponents();
+    // Makes `scenes` read scene <Name> from bundle lower(<Name>) of the bundle folder.
+    static void UseBundleScenes(engine::SceneManager& scenes);
+
     // Bundle mode: creates the bundle loader, reads the manifest, opens the shared bundles and picks
     // the fonts. False when the manifest or a shared bundle could not be opened (already logged).
     bool Init(AssetLoadMode mode);
 
+    engine::Transform* LoadGameobjFromPool(const std::string& name, PoolPolicy policy) override;
+    engine::Transform* LoadGameobj(const std::string& name) override;
     SpritePtr LoadTexture(const std::string& abName, const std::string& textureName) override;
     std::optional<SpriteDictionary> LoadAllTexture(const std::string& abName) override;
     AssetPtr LoadAsset(const std::string& abName, const std::string& assetName, AssetType type) override;
@@ -61,6 +69,7 @@ public:
 
 private:
     void pickFonts();
+    int frameListener_ = 0;
     // "sharetextures" is opened outside the cache and never unloaded; these keep it and its assets.
     engine::assets::AssetBundlePtr shareTextures_;
     std::vector<AssetPtr> shareTextureAssets_;

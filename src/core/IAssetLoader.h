@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/PoolPolicy.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Sprite.h"
+#include "engine/scene/GameObject.h"
 
 namespace core {
 
@@ -20,6 +22,9 @@ using SpriteDictionary = std::map<std::string, SpritePtr>;
 class IAssetLoader {
 public:
     virtual ~IAssetLoader() = default;
+
+    virtual engine::Transform* LoadGameobjFromPool(const std::string& name, PoolPolicy policy) = 0;
+    virtual engine::Transform* LoadGameobj(const std::string& name) = 0;
 
     virtual SpritePtr LoadTexture(const std::string& abName, const std::string& textureName) = 0;
     virtual std::optional<SpriteDictionary> LoadAllTexture(const std::string& abName) = 0;

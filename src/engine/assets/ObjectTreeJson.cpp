@@ -83,9 +83,11 @@ bool parse(std::string_view text, rapidjson::Document& doc, std::string& error) 
 
 }  // namespace
 
-bool ValidatePrefabJson(std::string_view text, std::string& error) {
+bool ValidatePrefabJson(std::string_view text, std::string& error, std::string* rootName) {
     rapidjson::Document doc;
-    return parse(text, doc, error) && checkObject(doc, "", error);
+    if (!parse(text, doc, error) || !checkObject(doc, "", error)) return false;
+    if (rootName) *rootName = doc["name"].GetString();
+    return true;
 }
 
 bool ValidateSceneJson(std::string_view text, std::string& error) {

@@ -17,7 +17,8 @@ namespace engine::assets {
 //   }
 // Component fields are free-form JSON handed to the component by name. Comments are allowed.
 // Unknown keys are errors so that a misspelt key does not vanish silently.
-bool ValidatePrefabJson(std::string_view text, std::string& error);
+// `rootName`, when given, receives the prefab's root object name.
+bool ValidatePrefabJson(std::string_view text, std::string& error, std::string* rootName = nullptr);
 bool ValidateSceneJson(std::string_view text, std::string& error);
 
 }  // namespace engine::assets

@@ -95,9 +95,17 @@ bool packBundle(const fs::path& out, const std::vector<ContentFile>& files, std:
         }
         std::string error;
         std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        if ((f.type == AssetType::Prefab && !ValidatePrefabJson(text, error)) ||
+        std::string rootName;
+        if ((f.type == AssetType::Prefab && !ValidatePrefabJson(text, error, &rootName)) ||
             (f.type == AssetType::Scene && !ValidateSceneJson(text, error))) {
             errors.push_back(fmt::format("{}: {}", f.authored.string(), error));
+            ok = false;
+            continue;
+        }
+        // Pools and loads find a template by its asset name, so its root must carry that name.
+        if (f.type == AssetType::Prefab && rootName != f.name) {
+            errors.push_back(fmt::format("{}: the root object is named \"{}\", not \"{}\" like its file",
+                                         f.authored.string(), rootName, f.name));
             ok = false;
             continue;
         }
