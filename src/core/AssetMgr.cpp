@@ -2,6 +2,7 @@
 #include "core/AssetMgr.h"
 
 #include "core/AB_ResFilePath.h"
+#include "core/AutoSetFont.h"
 #include "core/PoolMgr.h"
 #include "engine/app/App.h"
 #include "engine/assets/BundlePrefix.h"
@@ -23,6 +24,7 @@ AssetMgr& AssetMgr::Instance() {
 void AssetMgr::RegisterComponents() {
     engine::ComponentRegistry::Register<PoolMgr>("PoolMgr");
     engine::ComponentRegistry::Register<engine::pool::SpawnPool>("SpawnPool");
+    engine::ComponentRegistry::Register<AutoSetFont>("AutoSetFont");
 }
 
 void AssetMgr::UseBundleScenes(engine::SceneManager& scenes) {
