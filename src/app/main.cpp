@@ -4,6 +4,7 @@
 
 #include "engine/app/App.h"
 #include "app/Options.h"
+#include "core/AssetMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
 
@@ -95,6 +96,10 @@ int main(int argc, char** argv) {
     application.SetClearColor(0.56f, 0.78f, 0.45f);
     engine::World world(application);  // scenes, components, timers and tweens step on every frame
     engine::log::Info("Quillmere starting ({})", options->headless ? "headless" : "window");
+    // Scenes come from the bundles beside the binary; the game starts in "Loading".
+    core::AssetMgr::RegisterComponents();
+    core::AssetMgr::UseBundleScenes(world.scenes());
+    if (!world.scenes().LoadScene("Loading")) return 1;
     int code = application.Run();
     engine::log::Info("Quillmere stopped after {:.1f} game-seconds, {} frames", application.Frame().time,
                       application.Frame().frame);
