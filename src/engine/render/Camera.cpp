@@ -7,11 +7,12 @@ namespace engine {
 
 glm::quat CameraView::Isometric(float pitchDegrees, float yawDegrees) {
     return glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0, 1, 0)) *
-           glm::angleAxis(glm::radians(-pitchDegrees), glm::vec3(1, 0, 0));
+           glm::angleAxis(glm::radians(pitchDegrees), glm::vec3(1, 0, 0));
 }
 
 glm::mat4 CameraView::View() const {
-    glm::mat4 r = glm::mat4_cast(glm::conjugate(rotation));
+    // Camera space has +z ahead; GL looks down -z, so z is mirrored (front faces turn clockwise).
+    glm::mat4 r = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::mat4_cast(glm::conjugate(rotation));
     return glm::translate(r, -position);
 }
 

@@ -1,5 +1,6 @@
 // Orthographic camera math: an isometric view with a zoom size, world-to-screen and screen-to-ray.
-// Screen points are in pixels with the origin at the bottom left, y up.
+// Screen points are in pixels with the origin at the bottom left, y up. As scene transforms have it, a
+// camera looks along its +z with +x to the right of the screen and +y up (so the view mirrors z).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -9,7 +10,7 @@ namespace engine {
 
 struct Ray {
     glm::vec3 origin{0};
-    glm::vec3 direction{0, 0, -1};  // unit length
+    glm::vec3 direction{0, 0, 1};  // unit length
     glm::vec3 At(float t) const { return origin + direction * t; }
 };
 
@@ -27,7 +28,7 @@ struct CameraView {
 
     float Aspect() const { return viewportHeight > 0 ? float(viewportWidth) / float(viewportHeight) : 1.0f; }
     float HalfWidth() const { return orthographicSize * Aspect(); }
-    glm::vec3 Forward() const { return rotation * glm::vec3(0, 0, -1); }
+    glm::vec3 Forward() const { return rotation * glm::vec3(0, 0, 1); }
     glm::vec3 Right() const { return rotation * glm::vec3(1, 0, 0); }
     glm::vec3 Up() const { return rotation * glm::vec3(0, 1, 0); }
 

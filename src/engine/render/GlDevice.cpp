@@ -41,7 +41,7 @@ void main() {
         vec3 n = normalize(mat3(m) * aNormal);
         float diffuse = max(dot(n, uLight), 0.0);
         float sky = 0.5 + 0.5 * n.y;
-        float light = 0.50 + 0.38 * diffuse + 0.16 * sky;
+        float light = 0.60 + 0.30 * diffuse + 0.14 * sky;
         vColor = vec4(base * light, aColor.a * iTint.a);
     }
     gl_Position = clip;
@@ -306,6 +306,7 @@ public:
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
         glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);  // the view mirrors z (see Camera.h)
         glUseProgram(meshProgram_);
         glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, &pass.viewProjection[0][0]);
         glm::vec3 l = glm::normalize(pass.lightDirection);
@@ -332,6 +333,7 @@ public:
         }
         glBindVertexArray(0);
         glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
     }
 
     void DrawUi(const UiDrawList& list) override {
