@@ -6,7 +6,9 @@
 #include "app/Options.h"
 #include "app/Gallery.h"
 #include "engine/log/Log.h"
+#include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
 
 namespace app {
 
@@ -97,6 +99,8 @@ int main(int argc, char** argv) {
     engine::App application(appOptions);
     application.SetTargetFrameRate(45);
     application.SetClearColor(0.56f, 0.78f, 0.45f);
+    engine::Input::Get().Attach(application);  // touches first, so this frame's components see them
+    engine::World world(application);          // scenes, components, timers and tweens step on every frame
     engine::log::Info("Quillmere starting ({})", options->headless ? "headless" : "window");
     std::unique_ptr<app::Gallery> gallery;
     if (options->gallery) gallery = std::make_unique<app::Gallery>(application);
