@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "engine/input/Input.h"
-#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 
 namespace engine {
 

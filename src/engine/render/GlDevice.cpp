@@ -371,8 +371,8 @@ public:
         glDepthMask(GL_TRUE);
     }
 
-    bool ReadPixels(Image& out) override {
-        out = Image(width_, height_);
+    bool ReadPixels(Bitmap& out) override {
+        out = Bitmap(width_, height_);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         std::vector<uint8_t> rows(out.pixels.size());
         glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());

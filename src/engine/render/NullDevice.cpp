@@ -17,7 +17,7 @@ public:
         for (auto& b : batches) stats_.meshInstances += int(b.instances.size());
     }
     void DrawUi(const UiDrawList& list) override { stats_.uiVertices += int(list.vertices.size()); }
-    bool ReadPixels(Image&) override { return false; }
+    bool ReadPixels(Bitmap&) override { return false; }
 
 private:
     uint32_t next_ = 1;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/render/Color.h"
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/MeshData.h"
 
 namespace engine {
@@ -89,7 +89,7 @@ public:
     virtual void DrawMeshes(const ScenePass& pass, std::span<const MeshBatch> batches) = 0;
     virtual void DrawUi(const UiDrawList& list) = 0;
     // Reads the frame drawn so far (before the swap); false on the null device.
-    virtual bool ReadPixels(Image& out) = 0;
+    virtual bool ReadPixels(Bitmap& out) = 0;
 
     const FrameStats& Stats() const { return stats_; }
 

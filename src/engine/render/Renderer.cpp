@@ -39,7 +39,7 @@ void Renderer::Attach(App& app) {
         RenderFrame(app_->Width(), app_->Height());
         if (shotDue) {
             shotAt_ = -1;
-            Image image;
+            Bitmap image;
             bool ok = Device().ReadPixels(image) && WritePng(shotPath_, image);
             if (ok) log::Info("screenshot written: {} at {:.2f} s", shotPath_, frame.time);
             app_->Quit(ok ? 0 : 1);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SceneBatcher.h"
 

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Texture.h"
 

@@ -14,7 +14,7 @@ glm::vec2 Sprite::Uv(glm::vec2 local) const {
     return {x / float(texture->Width()), y / float(texture->Height())};
 }
 
-std::shared_ptr<Sprite> Sprite::FromImage(Image image, std::string name, bool smooth) {
+std::shared_ptr<Sprite> Sprite::FromImage(Bitmap image, std::string name, bool smooth) {
     auto s = std::make_shared<Sprite>();
     s->name = std::move(name);
     s->rect = {0, 0, float(image.width), float(image.height)};
@@ -22,7 +22,7 @@ std::shared_ptr<Sprite> Sprite::FromImage(Image image, std::string name, bool sm
     return s;
 }
 
-void SpriteAtlas::Add(std::string name, const Image& image, glm::vec4 border) {
+void SpriteAtlas::Add(std::string name, const Bitmap& image, glm::vec4 border) {
     pending_.push_back({std::move(name), image, border});
 }
 
@@ -37,7 +37,7 @@ bool SpriteAtlas::Build(int maxSize) {
         int x = 0, y = 0, shelf = 0;
         bool fits = true;
         for (size_t i : order) {
-            const Image& im = pending_[i].image;
+            const Bitmap& im = pending_[i].image;
             if (x + im.width + pad > size) {
                 x = 0;
                 y += shelf;
@@ -52,7 +52,7 @@ bool SpriteAtlas::Build(int maxSize) {
             shelf = std::max(shelf, im.height + pad);
         }
         if (!fits) continue;
-        Image atlas(size, size);
+        Bitmap atlas(size, size);
         for (size_t i = 0; i < pending_.size(); ++i) atlas.Blit(pending_[i].image, at[i].x, at[i].y);
         texture_ = std::make_shared<Texture>(std::move(atlas));
         for (size_t i = 0; i < pending_.size(); ++i) {

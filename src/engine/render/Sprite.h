@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -28,13 +28,13 @@ struct Sprite {
     // Texture coordinates of a point given in 0..1 of the rect from its bottom left.
     glm::vec2 Uv(glm::vec2 local) const;
 
-    static std::shared_ptr<Sprite> FromImage(Image image, std::string name = {}, bool smooth = true);
+    static std::shared_ptr<Sprite> FromImage(Bitmap image, std::string name = {}, bool smooth = true);
 };
 
 class SpriteAtlas {
 public:
     // Images are packed when Build runs; the pixels are copied.
-    void Add(std::string name, const Image& image, glm::vec4 border = glm::vec4(0));
+    void Add(std::string name, const Bitmap& image, glm::vec4 border = glm::vec4(0));
     // Packs into one texture (a power-of-two square grown until everything fits, at most `maxSize`).
     bool Build(int maxSize = 4096);
     std::shared_ptr<Sprite> Find(std::string_view name) const;
@@ -44,7 +44,7 @@ public:
 private:
     struct Pending {
         std::string name;
-        Image image;
+        Bitmap image;
         glm::vec4 border;
     };
     std::vector<Pending> pending_;

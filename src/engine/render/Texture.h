@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/render/Image.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/RenderDevice.h"
 
@@ -12,22 +12,22 @@ namespace engine {
 
 class Texture {
 public:
-    explicit Texture(Image image, bool smooth = true) : image_(std::move(image)), smooth_(smooth) {}
+    explicit Texture(Bitmap image, bool smooth = true) : image_(std::move(image)), smooth_(smooth) {}
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     int Width() const { return image_.width; }
     int Height() const { return image_.height; }
-    const Image& Pixels() const { return image_; }
+    const Bitmap& Pixels() const { return image_; }
     // Change pixels, then mark the changed rectangle so the next draw uploads it.
-    Image& MutablePixels() { return image_; }
+    Bitmap& MutablePixels() { return image_; }
     void MarkDirty(int x, int y, int w, int h);
     // The device's id, uploading first when needed.
     TextureId DeviceId();
 
 private:
-    Image image_;
+    Bitmap image_;
     bool smooth_;
     TextureId id_ = 0;
     uint32_t generation_ = 0;

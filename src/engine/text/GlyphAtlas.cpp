@@ -10,7 +10,7 @@ namespace engine {
 
 GlyphAtlas::GlyphAtlas(int size) : size_(size) {
     // White with zero alpha, so filtering at glyph edges never darkens the colour.
-    texture_ = std::make_shared<Texture>(Image(size, size, Color(1, 1, 1, 0)));
+    texture_ = std::make_shared<Texture>(Bitmap(size, size, Color(1, 1, 1, 0)));
 }
 
 GlyphAtlas& GlyphAtlas::Shared() {
@@ -66,7 +66,7 @@ const AtlasGlyph& GlyphAtlas::Get(Font& font, uint32_t glyphIndex, int pixelSize
         log::Error("glyph atlas full ({}x{})", size_, size_);
         return g;
     }
-    Image& img = texture_->MutablePixels();
+    Bitmap& img = texture_->MutablePixels();
     for (int y = 0; y < r.height; ++y)
         std::copy_n(r.pixels.data() + size_t(y) * size_t(r.width) * 4, size_t(r.width) * 4,
                     img.At(x_, y_ + y));

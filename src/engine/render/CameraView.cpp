@@ -1,5 +1,5 @@
 // Orthographic projection, screen conversions and sphere culling.
-#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,5 +1,5 @@
-// Image decoding and PNG writing through stb (the library holds the implementation).
-#include "engine/render/Image.h"
+// Bitmap decoding and PNG writing through stb (the library holds the implementation).
+#include "engine/render/Bitmap.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -11,27 +11,27 @@
 
 namespace engine {
 
-Image::Image(int w, int h, Color fill)
+Bitmap::Bitmap(int w, int h, Color fill)
     : width(w), height(h), pixels(size_t(std::max(w, 0)) * size_t(std::max(h, 0)) * 4) {
     uint32_t packed = fill.Packed();
     for (size_t i = 0; i < pixels.size(); i += 4) std::memcpy(&pixels[i], &packed, 4);
 }
 
-Color Image::ColorAt(int x, int y) const {
+Color Bitmap::ColorAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
     const uint8_t* p = At(x, y);
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-void Image::Blit(const Image& src, int x, int y) {
+void Bitmap::Blit(const Bitmap& src, int x, int y) {
     int x0 = std::max(0, x), y0 = std::max(0, y);
     int x1 = std::min(width, x + src.width), y1 = std::min(height, y + src.height);
     for (int yy = y0; yy < y1; ++yy)
         std::memcpy(At(x0, yy), src.At(x0 - x, yy - y), size_t(std::max(0, x1 - x0)) * 4);
 }
 
-Image DecodeImage(std::span<const uint8_t> bytes) {
-    Image image;
+Bitmap DecodeImage(std::span<const uint8_t> bytes) {
+    Bitmap image;
     int w = 0, h = 0, n = 0;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &n, 4);
     if (!data) {
@@ -45,8 +45,8 @@ Image DecodeImage(std::span<const uint8_t> bytes) {
     return image;
 }
 
-Image LoadImageFile(const std::string& path) {
-    Image image;
+Bitmap LoadImageFile(const std::string& path) {
+    Bitmap image;
     int w = 0, h = 0, n = 0;
     stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, 4);
     if (!data) {
@@ -60,7 +60,7 @@ Image LoadImageFile(const std::string& path) {
     return image;
 }
 
-bool WritePng(const std::string& path, const Image& image) {
+bool WritePng(const std::string& path, const Bitmap& image) {
     if (image.Empty()) {
         log::Error("WritePng: empty image for {}", path);
         return false;
