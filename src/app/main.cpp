@@ -5,6 +5,7 @@
 #include "engine/app/App.h"
 #include "app/Options.h"
 #include "engine/log/Log.h"
+#include "engine/scene/World.h"
 
 namespace app {
 
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     engine::App application(appOptions);
     application.SetTargetFrameRate(45);
     application.SetClearColor(0.56f, 0.78f, 0.45f);
+    engine::World world(application);  // scenes, components, timers and tweens step on every frame
     engine::log::Info("Quillmere starting ({})", options->headless ? "headless" : "window");
     int code = application.Run();
     engine::log::Info("Quillmere stopped after {:.1f} game-seconds, {} frames", application.Frame().time,
