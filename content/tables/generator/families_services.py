@@ -19,7 +19,7 @@ def desk_tables(c):
     sc = p["scale"]
     basic, upgrade = [], []
     for d in range(1, p["desks"] + 1):
-        basic.append(dict(CashCheckID=d, CashCheckNameID=[114, d], DescID=[114, d], MaxLev=50,
+        basic.append(dict(CashCheckID=d, CashCheckNameID=[], DescID=[], MaxLev=50,
                           LimitTime=1.0, UnlockAddStar=2, CashCheckCategorynameID=T(f"c{c}.desk{d}")))
         row = dict(CashCheckID=d)
         f = 1.8 ** (d - 1)
