@@ -5,6 +5,7 @@
 #include "engine/app/App.h"
 #include "app/Options.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/scene/World.h"
 
 namespace app {
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::log::Init(options->logFile);
+    if (!options->dataDir.empty()) engine::platform::SetDataDir(options->dataDir);
 
     engine::AppOptions appOptions;
     appOptions.headless = options->headless;

@@ -53,7 +53,7 @@ TEST_F(TimeTest, ScaledWaitsStretchUnderTimeScaleWhileUnscaledOnesDoNot) {
         co_await engine::WaitForSecondsRealtime(1);
         mark("routine realtime");
     }(mark));
-    world.scheduler().Timer(1, [&] { mark("timer scaled"); });
+    engine::Timer(1, [&] { mark("timer scaled"); });
     world.scheduler().Timer(
         1, [&] { mark("timer unscaled"); }, true);
     host->Invoke("Save", 1, [&] { mark("invoke"); });

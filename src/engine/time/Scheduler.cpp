@@ -309,4 +309,26 @@ void Scheduler::Clear() {
     sweep();
 }
 
+Disposable Timer(double seconds, std::function<void()> action, bool unscaled) {
+    if (Scheduler* s = Scheduler::Current()) return s->Timer(seconds, std::move(action), unscaled);
+    log::Error("Timer: no world");
+    return {};
+}
+
+Disposable EveryUpdate(std::function<void()> action) {
+    if (Scheduler* s = Scheduler::Current()) return s->EveryUpdate(std::move(action));
+    log::Error("EveryUpdate: no world");
+    return {};
+}
+
+RoutineHandle StartRoutine(Routine routine) {
+    if (Scheduler* s = Scheduler::Current()) return s->Start(std::move(routine), nullptr);
+    log::Error("StartRoutine: no world");
+    return {};
+}
+
+void StopRoutine(RoutineHandle handle) {
+    if (Scheduler* s = Scheduler::Current()) s->Stop(handle);
+}
+
 }  // namespace engine

@@ -113,4 +113,11 @@ private:
     std::vector<TimerEntry> timers_;
 };
 
+// Shortcuts on the current World's scheduler (they log an error and do nothing without a World).
+Disposable Timer(double seconds, std::function<void()> action, bool unscaled = false);
+Disposable EveryUpdate(std::function<void()> action);
+// A routine with no owner: it runs until it ends or is stopped.
+RoutineHandle StartRoutine(Routine routine);
+void StopRoutine(RoutineHandle handle);
+
 }  // namespace engine

@@ -28,12 +28,13 @@ Sequence TweenManager::AddSequence() {
 }
 
 void TweenManager::Update(double delta, double unscaledDelta) {
+    // Entries stay in the list during the pass (KillAll only marks them), so `t` stays valid.
+    updating_ = true;
     const size_t count = tweens_.size();
-    for (size_t i = 0; i < count && i < tweens_.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         detail::TweenCore* t = tweens_[i].get();
         if (t->killed || t->inSequence) continue;
         if (t->targetGone()) {
-            auto keep = tweens_[i];
             t->kill();
             continue;
         }
@@ -44,11 +45,11 @@ void TweenManager::Update(double delta, double unscaledDelta) {
             if (t->delayElapsed < t->delay) continue;
             step = t->delayElapsed - t->delay;
         }
-        auto keep = tweens_[i];  // callbacks may clear the list
         t->elapsed += step;
         t->goTo(t->elapsed);
         if (t->complete && t->autoKill) t->kill();
     }
+    updating_ = false;
     std::erase_if(tweens_, [](const auto& t) { return t->killed || t->inSequence; });
 }
 
@@ -83,7 +84,7 @@ bool TweenManager::IsTweening(const Object* target) const {
 void TweenManager::KillAll(bool complete) {
     auto list = tweens_;
     for (auto& core : list) Tween(core).Kill(complete);
-    tweens_.clear();
+    if (!updating_) tweens_.clear();
 }
 
 size_t TweenManager::Count() const {

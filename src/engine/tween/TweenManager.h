@@ -35,6 +35,7 @@ public:
 private:
     World& world_;
     std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
+    bool updating_ = false;
 };
 
 }  // namespace engine
