@@ -30,7 +30,7 @@ TEST_F(TablesTest, GradeCoefficientTakesTheLastThresholdAtMostTheLevel) {
 
     tabletest::LogCapture log;  // a coefficient list shorter than its thresholds: 1, and a log line
     EXPECT_FLOAT_EQ(GradeCoefficient(GradeKind::Class, 4, 6), 1.0f);
-    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_EQ(log.Errors().size(), 1u);
     EXPECT_FLOAT_EQ(GradeCoefficient(GradeKind::Class, 4, 5), 2.0f);
 }
 
@@ -52,7 +52,7 @@ TEST_F(TablesTest, ArrayTuningValuesAreReadWithinBounds) {
     EXPECT_EQ(tables::TuningAt(c.flyhourseStudteCount, 0, -1, "flyhourseStudteCount"), 3);
     EXPECT_EQ(tables::TuningAt(c.flyhourseStudteCount, 1, -1, "flyhourseStudteCount"), -1);
     EXPECT_EQ(tables::TuningAt(c.InitJewel, 0, 0, "InitJewel"), 0);
-    EXPECT_EQ(log.errors,
+    EXPECT_EQ(log.Errors(),
               (std::vector<std::string>{"AppConst flyhourseStudteCount: entry 1 missing (array has 1)",
                                         "AppConst InitJewel: entry 0 missing (array has 0)"}));
 }

@@ -76,7 +76,7 @@ TEST_F(LanguageTest, LookupsAndFormatting) {
     EXPECT_EQ(LanguageMgr::GetTranstion(1, 4), "");    // null in a sheet
     EXPECT_EQ(LanguageMgr::GetTranstion(1, 5), "12");  // a number, as written
     EXPECT_EQ(LanguageMgr::GetTranstion(std::vector<int32_t>{2, 0}), "第二表");
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_TRUE(log.Errors().empty());
 
     struct Failure {
         std::string result;
@@ -94,10 +94,10 @@ TEST_F(LanguageTest, LookupsAndFormatting) {
         {LanguageMgr::GetTranstion(std::vector<int32_t>{12}), "多语言数组长度不对"},
         {LanguageMgr::GetTranstion(std::optional<std::vector<int32_t>>{}), "数组为空"},
     };
-    ASSERT_EQ(log.errors.size(), std::size(failures));
+    ASSERT_EQ(log.Errors().size(), std::size(failures));
     for (size_t i = 0; i < std::size(failures); ++i) {
         EXPECT_EQ(failures[i].result, "多语言错误!") << i;
-        EXPECT_EQ(log.errors[i], failures[i].log) << i;
+        EXPECT_EQ(log.Errors()[i], failures[i].log) << i;
     }
 }
 
@@ -128,10 +128,10 @@ TEST_F(LanguageTest, AFailedLoadKeepsThePreviousLanguage) {
         EXPECT_EQ(LanguageMgr::GetLanguageType(), "CN");
         EXPECT_EQ(LanguageMgr::GetTranstion(1, 0), "魔法学院");
     }
-    ASSERT_EQ(log.infos.size(), 3u);
-    EXPECT_EQ(log.infos[0].rfind("加载语言表失败:", 0), 0u) << log.infos[0];
-    EXPECT_EQ(log.infos[1], "加载语言表失败:the language table is not an array of sheets");
-    EXPECT_EQ(log.infos[2], "加载语言表失败:no asset JP.txt in bundle \"jp\"");
+    ASSERT_EQ(tabletest::Infos(log).size(), 3u);
+    EXPECT_EQ(tabletest::Infos(log)[0].rfind("加载语言表失败:", 0), 0u) << tabletest::Infos(log)[0];
+    EXPECT_EQ(tabletest::Infos(log)[1], "加载语言表失败:the language table is not an array of sheets");
+    EXPECT_EQ(tabletest::Infos(log)[2], "加载语言表失败:no asset JP.txt in bundle \"jp\"");
 }
 
 TEST_F(LanguageTest, AMissingSheetIsAnsweredWithTheErrorText) {
@@ -139,6 +139,6 @@ TEST_F(LanguageTest, AMissingSheetIsAnsweredWithTheErrorText) {
     LogCapture log;
     EXPECT_EQ(LanguageMgr::GetLanguageArr(99), std::vector<std::string>{"多语言错误!"});
     EXPECT_EQ(LanguageMgr::GetLanguageArr(0), std::vector<std::string>{"多语言错误!"});
-    EXPECT_EQ(log.errors, (std::vector<std::string>{"找不到多语言表：99", "找不到多语言表：0"}));
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"找不到多语言表：99", "找不到多语言表：0"}));
     EXPECT_EQ(&LanguageMgr::GetLanguageArr(2), &*LanguageMgr::_languageData.LanguageArray[1]);
 }

@@ -49,12 +49,12 @@ TEST_F(AccessorTest, AChapterWithoutATableLogsAndGivesNothing) {
     EXPECT_TRUE(ShopBuild_DataBase::GetArray(0, 1).IsNull());
     EXPECT_EQ(ClassRoomSeat_DataBase::GetPropertyByID(1, 0), nullptr);
     EXPECT_EQ(ClassRoomSeat_DataBase::GetPropertyByID(1, 5), nullptr);
-    EXPECT_EQ(log.errors, std::vector<std::string>(6, "找不到数据"));
+    EXPECT_EQ(log.Errors(), std::vector<std::string>(6, "找不到数据"));
     EXPECT_EQ(ShopBuild_DataBase::GetPropertyByID(1, 2)->NeedSchoolStar, 5);
 
     m_chapter.reset();  // no player data yet: no current chapter
     EXPECT_EQ(ClassRoomSeat_DataBase::GetPropertyByID(1, -1), nullptr);
-    EXPECT_EQ(log.errors.back(), "找不到数据");
+    EXPECT_EQ(log.Errors().back(), "找不到数据");
 }
 
 TEST_F(AccessorTest, ASingleTableServesEveryChapter) {
@@ -74,7 +74,7 @@ TEST_F(AccessorTest, MissesLogAndGiveNullOrRowZero) {
     EXPECT_EQ(ClassRoomSeat_DataBase::GetPropertyByIndex(-1, 1), &ClassRoomSeat_1_Data::DataArray[0]);
     EXPECT_EQ(ClassRoomSeat_DataBase::GetPropertyByIndex(3, 1), &ClassRoomSeat_1_Data::DataArray[0]);
     EXPECT_EQ(ClassRoomSeat_DataBase::GetPropertyByIndex(2, 1)->MaxSitCount, 21);
-    EXPECT_EQ(log.errors, (std::vector<std::string>{"DataArray中没有该ID：9", "DataArray下标越界：-1",
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"DataArray中没有该ID：9", "DataArray下标越界：-1",
                                                     "DataArray下标越界：3"}));
 }
 
@@ -82,7 +82,7 @@ TEST_F(AccessorTest, AnEmptyTableHasNoRowToGive) {
     LogCapture log;
     EXPECT_EQ(ShopBuild_DataBase::GetPropertyByIndex(0, 3), nullptr);
     EXPECT_EQ(ShopBuild_DataBase::GetPropertyByID(1, 3), nullptr);
-    EXPECT_EQ(log.errors, (std::vector<std::string>{"DataArray下标越界：0", "DataArray中没有该ID：1"}));
+    EXPECT_EQ(log.Errors(), (std::vector<std::string>{"DataArray下标越界：0", "DataArray中没有该ID：1"}));
 }
 
 TEST_F(AccessorTest, GetArrayIsTheHoldersOwnArray) {

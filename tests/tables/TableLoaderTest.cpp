@@ -119,8 +119,8 @@ TEST_F(TablesTest, ABadValueStopsTheLoadAndNamesTableRowColumnAndValue) {
     EXPECT_EQ(Achievement_Data::ArrayLenth, 2);           // loaded before the failure: kept
     EXPECT_EQ(ClassRoomStudyTime_2_Data::ArrayLenth, 0);  // the failing table fills nothing
     EXPECT_EQ(ClassRoomStudyTime_3_Data::ArrayLenth, 0);  // after it: not read
-    ASSERT_FALSE(log.errors.empty());
-    EXPECT_EQ(log.errors.back(), "配置表加载失败: " + error->ToString());
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_EQ(log.Errors().back(), "配置表加载失败: " + error->ToString());
 }
 
 TEST_F(TablesTest, AMissingTableStopsTheLoad) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "engine/log/Log.h"
 #include "tables/GameLink.h"
 #include "tables/LanguageMgr.h"
@@ -17,27 +18,14 @@
 
 namespace tabletest {
 
-// Collects the error and information lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        engine::log::SetConsole(false);
-        m_id = engine::log::AddHook([this](engine::log::Level level, std::string_view text) {
-            (level == engine::log::Level::Error ? errors : infos).emplace_back(text);
-        });
-    }
-    ~LogCapture() { engine::log::RemoveHook(m_id); }
-    bool HasError(std::string_view text) const {
-        for (const auto& e : errors)
-            if (e == text) return true;
-        return false;
-    }
-    std::vector<std::string> errors;
-    std::vector<std::string> infos;
+using LogCapture = testutil::LogCapture;
 
-private:
-    int m_id;
-};
+inline std::vector<std::string> Infos(const LogCapture& log) {
+    std::vector<std::string> out;
+    for (const auto& line : log.lines)
+        if (line.level == engine::log::Level::Info) out.push_back(line.text);
+    return out;
+}
 
 // A folder under the system's temporary folder, removed with its content at the end.
 class ScratchDir {
