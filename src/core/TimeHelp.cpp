@@ -10,6 +10,8 @@
 #include <limits>
 #include <mutex>
 
+#include "engine/time/Clock.h"
+
 namespace core {
 namespace {
 
@@ -53,7 +55,7 @@ int saturate(double seconds) {
 
 DateTime SystemClockSource::DeviceNow() {
     using namespace std::chrono;
-    const auto now = system_clock::now();
+    const auto now = engine::WallClock::Now();
     const std::time_t seconds = system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);

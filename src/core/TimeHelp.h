@@ -16,7 +16,7 @@ public:
     virtual std::int64_t MonotonicTicks() = 0;
 };
 
-// The device's local time (system clock) and std::chrono::steady_clock.
+// The device's local time (the engine's wall clock) and std::chrono::steady_clock.
 class SystemClockSource final : public IClockSource {
 public:
     DateTime DeviceNow() override;
