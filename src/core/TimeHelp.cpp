@@ -10,6 +10,7 @@
 #include <limits>
 #include <mutex>
 
+#include "engine/platform/SystemInfo.h"
 #include "engine/time/Clock.h"
 
 namespace core {
@@ -125,6 +126,10 @@ std::string TimeHelp::CoverNumberToTimer(float Number, bool IsHaveHour) {
 
 std::string TimeHelp::GetNumberWithZero(int number) {
     return number <= 9 ? fmt::format("0{}", number) : fmt::format_int(number).str();
+}
+
+bool TimeHelp::IsHaveNet() {
+    return engine::platform::GetNetworkReachability() != engine::platform::NetworkReachability::NotReachable;
 }
 
 void TimeHelp::ResetForTest() {

@@ -47,6 +47,9 @@ public:
     // "07", "10", and "0-3" for -3.
     static std::string GetNumberWithZero(int number);
 
+    // True when the device reports any network reachability.
+    static bool IsHaveNet();
+
     // Forgets the start and the floor; tests only.
     static void ResetForTest();
 };
