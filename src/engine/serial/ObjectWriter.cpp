@@ -90,6 +90,7 @@ void ObjectWriter::BeginClass(std::int32_t id, const ClassMeta& meta) {
 void ObjectWriter::String(std::string_view s) {
     auto [it, fresh] = strings_.try_emplace(std::string(s), 0);
     if (!fresh) {
+        Seen(it->second);
         U8(std::uint8_t(RecordType::MemberReference));
         I32(it->second);
         return;
@@ -116,6 +117,7 @@ void ObjectWriter::Nulls(std::uint32_t n) {
 void ObjectWriter::SharedReference(const std::string& key, WriteFn fn) {
     auto [it, fresh] = shared_.try_emplace(key, 0);
     if (!fresh) {
+        Seen(it->second);
         U8(std::uint8_t(RecordType::MemberReference));
         I32(it->second);
         return;

@@ -51,7 +51,10 @@ public:
     void Text(std::string_view s);  // length-prefixed
     void Char(char16_t c);
 
-    std::int32_t NewId() { return nextId_++; }
+    std::int32_t NewId() {
+        lastId_ = nextId_;
+        return nextId_++;
+    }
     // Opens a class record: its full metadata the first time, ClassWithId afterwards. Members follow.
     void BeginClass(std::int32_t id, const ClassMeta& meta);
     // A member or element that is a string: written once, referenced afterwards.
@@ -82,7 +85,14 @@ private:
         WriteFn fn;
     };
     std::vector<std::uint8_t>& out_;
+    // BinaryFormatter's id generator remembers the last object it was asked about; asking again about an
+    // earlier one costs an id. Mirroring that keeps our ids, and so our bytes, equal to its own.
+    void Seen(std::int32_t id) {
+        if (id != lastId_) ++nextId_;
+        lastId_ = id;
+    }
     std::int32_t nextId_ = 1;
+    std::int32_t lastId_ = 0;
     std::vector<std::int32_t> metaIds_;  // by ClassMeta::slot; 0 = not yet written
     std::unordered_map<std::string_view, std::int32_t> libraries_;
     std::unordered_map<std::string, std::int32_t> strings_;
