@@ -65,7 +65,7 @@ std::string PrimitiveText(const Graph& g, const Value& v) {
         case PrimitiveType::Char:
             return fmt::format("U+{:04X}", v.i);
         case PrimitiveType::Decimal:
-            return g.texts[v.u];
+            return std::string(g.texts[v.u]);
         case PrimitiveType::TimeSpan:
             return fmt::format("{} ticks", v.i);
         case PrimitiveType::DateTime:
@@ -122,8 +122,8 @@ std::string BigIntegerText(const Graph& g, const Object& o) {
     BigInteger value = sign.i;
     if (bits.kind == Value::Kind::Object) {
         const Object& a = g.objects[bits.object];
-        if (a.kind != Object::Kind::Array || a.element.type != BinaryType::Primitive ||
-            a.element.primitive != PrimitiveType::UInt32)
+        if (a.kind != Object::Kind::Array || g.ArrayOf(a).element.type != BinaryType::Primitive ||
+            g.ArrayOf(a).element.primitive != PrimitiveType::UInt32)
             return {};
         value = 0;
         for (std::uint32_t i = a.count; i > 0; --i)
@@ -155,9 +155,12 @@ std::string DumpGraph(const Graph& g) {
                 break;
             }
             case Object::Kind::Array: {
+                const ArrayInfo& info = g.ArrayOf(o);
                 std::string lengths;
-                for (std::int32_t l : o.lengths) lengths += (lengths.empty() ? "" : ",") + std::to_string(l);
-                out += fmt::format("#{} {}[{}]\n", o.id, TypeText(g, o.element), lengths);
+                for (std::int32_t l : info.lengths)
+                    lengths += (lengths.empty() ? "" : ",") + std::to_string(l);
+                if (lengths.empty()) lengths = std::to_string(o.count);
+                out += fmt::format("#{} {}[{}]\n", o.id, TypeText(g, info.element), lengths);
                 for (std::uint32_t i = 0; i < o.count; ++i) {
                     const Value& v = g.values[o.first + i];
                     std::uint32_t run = 1;

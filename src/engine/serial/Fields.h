@@ -325,7 +325,7 @@ struct Field<F> {
         } else if constexpr (std::is_same_v<F, TimeSpan>) {
             out.ticks = v.i;
         } else if constexpr (std::is_same_v<F, Decimal>) {
-            out.text = r.g.texts[v.u];
+            out.text = std::string(r.g.texts[v.u]);
         } else if constexpr (std::is_same_v<F, float>) {
             out = v.f;
         } else if constexpr (std::is_same_v<F, double>) {

@@ -20,7 +20,7 @@ void ObjectWriter::Text(std::string_view s) {
         if (n) b |= 0x80;
         U8(b);
     } while (n);
-    out_.insert(out_.end(), s.begin(), s.end());
+    Bytes(s.data(), s.size());
 }
 
 void ObjectWriter::Char(char16_t c) {
@@ -128,8 +128,8 @@ void ObjectWriter::SharedReference(const std::string& key, WriteFn fn) {
     queue_.push_back({it->second, nullptr, fn});
 }
 
-void ObjectWriter::Run(const ClassMeta& rootMeta, const void* root, WriteFn rootFn) {
-    (void)rootMeta;
+void ObjectWriter::Run(const void* root, WriteFn rootFn) {
+    used_ = out_.size();
     std::int32_t rootId = NewId();
     U8(std::uint8_t(RecordType::SerializedStreamHeader));
     I32(rootId);
@@ -142,6 +142,7 @@ void ObjectWriter::Run(const ClassMeta& rootMeta, const void* root, WriteFn root
         p.fn(*this, p.id, p.object);
     }
     U8(std::uint8_t(RecordType::MessageEnd));
+    out_.resize(used_);
 }
 
 }  // namespace engine::serial
