@@ -75,11 +75,13 @@ std::string PrimitiveText(const Graph& g, const Value& v) {
     }
 }
 
-std::string ValueText(const Graph& g, const Value& v) {
+// `declared`: the slot's declared type already names the primitive.
+std::string ValueText(const Graph& g, const Value& v, bool declared) {
     switch (v.kind) {
         case Value::Kind::Null:
             return "null";
         case Value::Kind::Primitive:
+            if (declared) return PrimitiveText(g, v);
             return fmt::format("{} {}", PrimitiveName(v.primitive), PrimitiveText(g, v));
         case Value::Kind::Object: {
             const Object& o = g.objects[v.object];
@@ -150,8 +152,9 @@ std::string DumpGraph(const Graph& g) {
                 if (c.library) out += fmt::format(" (library {})", c.library);
                 out += BigIntegerText(g, o) + "\n";
                 for (std::uint32_t i = 0; i < o.count; ++i)
-                    out += fmt::format("  {}: {} = {}\n", c.memberNames[i], TypeText(g, c.memberTypes[i]),
-                                       ValueText(g, g.values[o.first + i]));
+                    out += fmt::format(
+                        "  {}: {} = {}\n", c.memberNames[i], TypeText(g, c.memberTypes[i]),
+                        ValueText(g, g.values[o.first + i], c.memberTypes[i].type == BinaryType::Primitive));
                 break;
             }
             case Object::Kind::Array: {
@@ -171,7 +174,8 @@ std::string DumpGraph(const Graph& g) {
                         out += fmt::format("  [{}..{}] null\n", i, i + run - 1);
                         i += run - 1;
                     } else {
-                        out += fmt::format("  [{}] {}\n", i, ValueText(g, v));
+                        out += fmt::format("  [{}] {}\n", i,
+                                           ValueText(g, v, info.element.type == BinaryType::Primitive));
                     }
                 }
                 break;
