@@ -46,6 +46,12 @@ TEST(SerialCorpus, EveryMalformedStreamIsRefusedWithItsOffset) {
 }
 
 TEST(SerialCorpus, ValidSeedsRead) {
+    for (const auto& f : Files("good")) {
+        engine::serial::Graph g;
+        engine::serial::Status s = engine::serial::ParseGraph(Bytes(f), g);
+        EXPECT_TRUE(s.ok()) << f.filename() << ": " << s.ToString();
+    }
+
     auto chain = Bytes(kCorpus / "good/node-chain.bin");
     corpus::Node n;
     ASSERT_TRUE(engine::serial::Deserialize(chain, n).ok());

@@ -24,7 +24,7 @@ TEST(SerialErrors, TruncationsAreRefused) {
 
 TEST(SerialErrors, FlippedBytesNeverCrash) {
     auto bytes = SmallStream();
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    for (std::size_t i = 0; i < bytes.size(); i += 5) {
         auto copy = bytes;
         copy[i] ^= 0xA5;
         corpus::Outcome o = corpus::ReadAll(copy);

@@ -62,6 +62,11 @@ def main():
     write('good/node-chain.bin', chain)
     write('good/node-forward-reference.bin',
           header() + LIB + node(1, 1, ref(5), first=True) + node(3, 3, NULL) + node(5, 5, ref(3)) + END)
+    # An object array with boxed primitives (MemberPrimitiveTyped), a string, a null run and a library
+    # declared in the middle of the elements.
+    write('good/object-array-boxed.bin',
+          header() + b'\x10' + i32(1) + i32(6) + b'\x08\x08' + i32(5) + b'\x08\x06' + struct.pack('<d', 2.5) +
+          b'\x06' + i32(2) + lps('text') + b'\x0d\x02' + LIB.replace(i32(2), i32(3)) + b'\x0a' + END)
     # Truncations of a valid stream at every kind of boundary.
     for name, cut in [('header', 5), ('library-name', 20), ('class-name', 90), ('member-values', len(chain) - 12),
                       ('before-message-end', len(chain) - 1)]:
