@@ -1,0 +1,106 @@
+// Round trips of every field kind through our own writer and reader, and what the reader refuses.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/serial/Serial.h"
+
+namespace rt {
+
+namespace serial = engine::serial;
+
+inline constexpr std::string_view kLibrary =
+    "RoundTrip, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+enum class TouchAdType : std::int32_t { T_UpSpeed, T_AddStudent, T_ShopReward };
+constexpr serial::ClassName SerialClassOf(TouchAdType) {
+    return {"TouchAdType", kLibrary};
+}
+
+struct GemSave {
+    static constexpr serial::ClassName kSerialClass{"Veltrum.GemSave", kLibrary};
+    std::int32_t id = 0;
+    std::string name;
+    bool operator==(const GemSave&) const = default;
+    template <class V>
+    void Visit(V& v) {
+        v("id", id);
+        v("name", name);
+    }
+};
+
+struct Chapter {
+    static constexpr serial::ClassName kSerialClass{"Veltrum.PlayerData+Chapter", kLibrary};
+    std::int32_t schoolStar = 0;
+    serial::BigInteger new_gold;
+    serial::DateTime LastWishTime;
+    std::map<TouchAdType, GemSave> touchAdSave;
+    std::map<std::int32_t, GemSave> classRoomSaveDic;
+    std::vector<GemSave> gems;
+    std::vector<serial::Array<std::int32_t>> PriseShowList;
+    std::optional<std::vector<std::int32_t>> LotteryHasRewardList;
+    std::unique_ptr<GemSave> maybe;
+    std::optional<std::tuple<serial::DateTime, std::int64_t>> TowerTime;
+    std::tuple<bool, bool, std::int32_t> GameSetting{true, true, 2};
+    TouchAdType kind = TouchAdType::T_UpSpeed;
+    template <class V>
+    void Visit(V& v) {
+        v("schoolStar", schoolStar);
+        v("new_gold", new_gold);
+        v("LastWishTime", LastWishTime);
+        v("touchAdSave", touchAdSave);
+        v("classRoomSaveDic", classRoomSaveDic);
+        v("gems", gems);
+        v("PriseShowList", PriseShowList);
+        v("LotteryHasRewardList", LotteryHasRewardList);
+        v("maybe", maybe);
+        v("TowerTime", TowerTime);
+        v("GameSetting", GameSetting);
+        v("kind", kind);
+    }
+};
+
+}  // namespace rt
+
+TEST(SerialRoundTrip, WorkedExampleChapter) {
+    namespace serial = engine::serial;
+    rt::Chapter c;
+    c.schoolStar = 12;
+    c.new_gold = serial::BigInteger("123456789012345678901234567890");
+    c.LastWishTime = {637134336000000000, serial::DateTimeKind::Utc};
+    c.touchAdSave[rt::TouchAdType::T_ShopReward] = {3, "shop"};
+    c.classRoomSaveDic[1] = {1, "room"};
+    c.classRoomSaveDic[7] = {7, ""};
+    c.gems = {{1, "a"}, {2, "a"}};
+    c.PriseShowList = {{1, 2, 3, 4, 5, 6}};
+    c.LotteryHasRewardList = std::vector<std::int32_t>{};
+    c.maybe = std::make_unique<rt::GemSave>(rt::GemSave{9, "nine"});
+    c.TowerTime = std::tuple{serial::DateTime{5, serial::DateTimeKind::Local}, std::int64_t{-7}};
+    c.kind = rt::TouchAdType::T_AddStudent;
+
+    std::vector<std::uint8_t> bytes = serial::Serialize(c);
+    rt::Chapter back;
+    back.GameSetting = {false, false, 0};
+    serial::Status s = serial::Deserialize(bytes, back);
+    ASSERT_TRUE(s.ok()) << s.ToString();
+    EXPECT_EQ(back.schoolStar, 12);
+    EXPECT_EQ(back.new_gold, c.new_gold);
+    EXPECT_EQ(back.LastWishTime, c.LastWishTime);
+    EXPECT_EQ(back.touchAdSave, c.touchAdSave);
+    EXPECT_EQ(back.classRoomSaveDic, c.classRoomSaveDic);
+    EXPECT_EQ(back.gems, c.gems);
+    ASSERT_EQ(back.PriseShowList.size(), 1u);
+    EXPECT_EQ(back.PriseShowList[0], c.PriseShowList[0]);
+    ASSERT_TRUE(back.LotteryHasRewardList.has_value());
+    EXPECT_TRUE(back.LotteryHasRewardList->empty());
+    ASSERT_TRUE(back.maybe);
+    EXPECT_EQ(*back.maybe, *c.maybe);
+    EXPECT_EQ(back.TowerTime, c.TowerTime);
+    EXPECT_EQ(back.GameSetting, c.GameSetting);
+    EXPECT_EQ(back.kind, rt::TouchAdType::T_AddStudent);
+}
