@@ -130,6 +130,8 @@ std::int32_t DiffSecondByTwoDateTime(DateTime a, DateTime b, std::int32_t maxSec
 }
 
 void PlayerDataMgr::InitPlayerData() {
+    g_playerData.reset();
+    g_playerSubData.reset();
     const std::string tempMain = tempName(kPlayerDataFile);
     bool readMainOrBackup = false;
     if (exists(tempMain)) {
