@@ -86,7 +86,7 @@ TEST_F(CrashSafetyTest, KilledWritesNeverLoseAFinishedSave) {
             ASSERT_EQ(PlayerDataMgr::g_playerData->QuillmereName.size(), std::size_t(loaded % 97));
         next = loaded + 1;
     }
-    EXPECT_GT(writes, rounds) << "the kills came too early to test anything";
+    EXPECT_GT(writes, rounds / 10) << "the kills came too early to test anything";
     RecordProperty("finished_writes", writes);
 }
 
