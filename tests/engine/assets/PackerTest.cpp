@@ -116,6 +116,7 @@ TEST(Packer, ContentErrorsNameTheirFileAndWriteNothingBad) {
         {"content/prefabs/Bad.json", R"({"name": "Bad", "transform": {"position": [1, 2]}})", "position"},
         {"content/prefabs/Bad.json", R"({"name": "Bad", "components": [{"fields": {}}]})", "type"},
         {"content/prefabs/Bad.json", R"({"name": "Good"})", "not \"Bad\""},
+        {"content/prefabs/Bad.json", R"({"name": "Bad", "children": [{"prefab": ""}]})", "prefab"},
         {"content/scenes/Bad.json", R"({"name": "Bad", "objects": [)", "Bad.json"},
         {"content/fonts/fonts/cn.ttc.ref", "/no/such/font.ttc", "cn.ttc.ref"},
         {"content/data/Andriod.bin", "x", "manifest"},
