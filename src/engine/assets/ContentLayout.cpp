@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 const std::vector<ContentKind>& ContentKinds() {
     static const std::vector<ContentKind> kinds = {
-        {"tables", AssetType::Text, {".json", ".txt"}},
-        {"languages", AssetType::Text, {".txt", ".json"}},
+        {"tables", AssetType::Text, {".json"}, true},
+        {"languages", AssetType::Text, {".txt"}, true},
         {"text", AssetType::Text, {".txt", ".json", ".csv"}},
         {"prefabs", AssetType::Prefab, {".json"}},
         {"scenes", AssetType::Scene, {".json"}},
@@ -62,7 +62,7 @@ void scanKind(const fs::path& root, const ContentKind& kind, ContentScan& scan) 
     for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (ec) break;
-        if (hidden(it->path())) {
+        if (hidden(it->path()) || (kind.flat && it->is_directory())) {
             if (it->is_directory()) it.disable_recursion_pending();
             continue;
         }
