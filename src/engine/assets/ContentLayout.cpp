@@ -85,7 +85,7 @@ void scanKind(const fs::path& root, const ContentKind& kind, ContentScan& scan) 
             kind.extensions.end())
             continue;
         f.type = kind.type;
-        fs::path rel = fs::relative(file, dir, ec);
+        fs::path rel = file.lexically_relative(dir);
         f.bundle = ToLower(std::distance(rel.begin(), rel.end()) > 1 ? rel.begin()->string() : f.name);
         if (isRef) {
             std::ifstream in(file);
