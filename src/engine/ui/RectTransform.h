@@ -36,6 +36,8 @@ public:
 
     // The rectangle in this object's local space (origin at the pivot); valid after the last layout.
     UiRect rect() const;
+    // The size the rect gets from its anchors and size now, before the next layout stores it.
+    glm::vec2 ComputedSize() const { return ParentRect().size * (anchorMax - anchorMin) + sizeDelta; }
     // Corners in world space (screen pixels for an interface canvas): bottom left, top left, top right,
     // bottom right.
     void GetWorldCorners(glm::vec2 out[4]) const;
