@@ -268,6 +268,13 @@ void ScrollRect::LateUpdate() {
             velocity_[a] = 0;
         }
     }
+    if (moved && movementType == MovementType::Clamped) {
+        // Inertia never carries clamped content past its ends.
+        glm::vec2 after = overflow(pos);
+        for (int a = 0; a < 2; ++a)
+            if (after[a] != 0) velocity_[a] = 0;
+        pos -= after;
+    }
     if (moved) {
         content->SetAnchoredPosition(pos);
         syncBars();

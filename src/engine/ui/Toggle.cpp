@@ -16,7 +16,12 @@ void Toggle::set(bool on, bool notify) {
         showMark();
         return;
     }
-    if (!on && group_ && !group_->allowSwitchOff && group_->ActiveToggle() == this) return;
+    if (!on && group_ && !group_->allowSwitchOff) {
+        // The last toggle on in its group stays on.
+        bool other = false;
+        for (Toggle* t : group_->toggles_) other = other || (t != this && t->on_);
+        if (!other) return;
+    }
     on_ = on;
     if (on && group_)
         for (Toggle* t : group_->toggles_)
