@@ -239,7 +239,9 @@ void ScrollRect::syncBars() {
 }
 
 void ScrollRect::LateUpdate() {
-    if (!content || dragging_) return;
+    if (!content) return;
+    syncBars();  // content sizes change with layouts, not only with scrolling
+    if (dragging_) return;
     float dt = Dt();
     glm::vec2 pos = content->anchoredPosition();
     glm::vec2 o = movementType == MovementType::Unrestricted ? glm::vec2(0) : overflow(pos);
