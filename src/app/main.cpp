@@ -5,8 +5,10 @@
 #include "engine/app/App.h"
 #include "app/Options.h"
 #include "app/Gallery.h"
+#include "core/AssetMgr.h"
 #include "engine/log/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::log::Init(options->logFile);
+    if (!options->dataDir.empty()) engine::platform::SetDataDir(options->dataDir);
 
     engine::AppOptions appOptions;
     appOptions.headless = options->headless;
@@ -103,9 +106,17 @@ int main(int argc, char** argv) {
     engine::World world(application);          // scenes, components, timers and tweens step on every frame
     engine::log::Info("Quillmere starting ({})", options->headless ? "headless" : "window");
     std::unique_ptr<app::Gallery> gallery;
-    if (options->gallery) gallery = std::make_unique<app::Gallery>(application);
+    if (options->gallery) {
+        gallery = std::make_unique<app::Gallery>(application);
+    } else {
+        // Scenes come from the bundles beside the binary; the game starts in "Loading".
+        core::AssetMgr::RegisterComponents();
+        core::AssetMgr::UseBundleScenes(world.scenes());
+        if (!world.scenes().LoadScene("Loading")) return 1;
+    }
     engine::Renderer::Get().Attach(application);
-    if (!options->screenshot.empty()) engine::Renderer::Get().RequestScreenshot(options->screenshot, options->screenshotAt);
+    if (!options->screenshot.empty())
+        engine::Renderer::Get().RequestScreenshot(options->screenshot, options->screenshotAt);
     int code = application.Run();
     engine::Renderer::Get().Detach();
     gallery.reset();
