@@ -132,6 +132,25 @@ TEST_F(SceneTest, LoadNotificationsRunInSubscriptionOrder) {
                                                "fourth Capter_1", "late Capter_1"}));
 }
 
+TEST_F(SceneTest, ALoadAskedForDuringALoadFollowsIt) {
+    World world;
+    auto& scenes = world.scenes();
+    scenes.SetSource([](const std::string& name, engine::Scene& into) {
+        GameObject::Create(name + "root", into)->AddComponent<Recorder>();
+        return true;
+    });
+    scenes.OnSceneLoaded([&](engine::Scene& s) {
+        events.push_back("loaded " + s.name());
+        if (s.name() == "Loading") engine::SceneManager::Get().LoadScene("Capter_1");
+    });
+    scenes.LoadScene("Loading");
+    EXPECT_EQ(scenes.ActiveSceneName(), "Capter_1");
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"Loadingroot.Awake", "Loadingroot.OnEnable", "loaded Loading",
+                                        "Loadingroot.OnDisable", "Loadingroot.OnDestroy",
+                                        "Capter_1root.Awake", "Capter_1root.OnEnable", "loaded Capter_1"}));
+}
+
 TEST_F(SceneTest, FindByPathIncludesInactiveObjects) {
     World world;
     GameObject* root = GameObject::Create("UIRoot");

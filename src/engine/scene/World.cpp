@@ -77,11 +77,7 @@ void World::Step(double unscaledDelta) {
     compact();
     inFrame_ = false;
 
-    if (!scenes_->pending_.empty()) {
-        std::string name = std::move(scenes_->pending_);
-        scenes_->pending_.clear();
-        scenes_->loadNow(name);
-    }
+    scenes_->runPending();
 }
 
 void World::registerComponent(Component& c) {
