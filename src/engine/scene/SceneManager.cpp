@@ -30,6 +30,7 @@ SceneManager& SceneManager::Get() {
 }
 
 bool SceneManager::LoadScene(const std::string& name) {
+    if (world_.closing_) return false;
     // Inside a frame, or asked by a callback of a load in progress: load once the current work is done.
     if (world_.InFrame() || loading_) {
         if (!pending_.empty() && pending_ != name) log::Info("Scene load {} replaced by {}", pending_, name);

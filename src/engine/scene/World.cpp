@@ -33,6 +33,7 @@ World::World(App& app) : World() {
 
 World::~World() {
     if (app_) app_->Remove(appListener_);
+    closing_ = true;
     tweens_->KillAll(false);
     destroyRoots(scenes_->ActiveScene());
     destroyRoots(scenes_->KeptScene());

@@ -113,6 +113,7 @@ private:
     std::unique_ptr<MainThreadQueue> mainThread_;
     std::unique_ptr<TweenManager> tweens_;
     bool inFrame_ = false;
+    bool closing_ = false;  // in the destructor: no more scene loads
     long long frameCount_ = 0;
     double time_ = 0, deltaTime_ = 0, unscaledTime_ = 0, unscaledDeltaTime_ = 0;
     double timeScale_ = 1.0;
