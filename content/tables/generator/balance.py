@@ -127,7 +127,9 @@ def breakthrough_cost(c, i, s):
     g = 10 * s - 1
     n = g // 10
     ordinary = base_level_cost(c, i) + sum(9 * inc[k] for k in range(n)) + (g % 10) * inc[min(n, 9)]
-    return round(ordinary * p["breakthrough_mult"])
+    # The last breakthrough (99 to 100) ends the track: a smaller jump keeps the final stretch moving.
+    mult = p["breakthrough_mult"] * (0.5 if s == STAGES else 1.0)
+    return round(ordinary * mult)
 
 
 def lesson_tuition(c, i, level):
