@@ -9,7 +9,9 @@
 #include "TempDir.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgrTextSource.h"
+#include "core/AutoSetFont.h"
 #include "engine/assets/BundlePrefix.h"
+#include "engine/assets/FontAsset.h"
 #include "engine/assets/Packer.h"
 #include "engine/render/Bitmap.h"
 
@@ -71,6 +73,9 @@ TEST(AssetMgrStartUp, OpensTheSharedBundlesOfTheRealContent) {
     EXPECT_FALSE(mgr.manifestAssetbundle);
     ASSERT_TRUE(mgr.ThaiFont && mgr.ENFont && mgr.CNFont);
     EXPECT_EQ(mgr.CNFont->Name(), "cn");
+    // The shipped fonts are readable, the Chinese one at its Simplified Chinese face.
+    for (auto& font : {mgr.ThaiFont, mgr.ENFont, mgr.CNFont}) EXPECT_TRUE(engine::assets::FontChainOf(font));
+    EXPECT_TRUE(engine::assets::FontChainOf(mgr.CNFont, AutoSetFont::kChineseFace));
     mgr.Reset();
 }
 
