@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiComponents.h"
 #include "platform/LocalGameCenter.h"
+#include "platform/SDKAndroid.h"
 
 namespace app {
 
@@ -127,6 +128,7 @@ int main(int argc, char** argv) {
         core::GameMgr::persistentDataPath = engine::platform::DataDir();
         platform::LocalGameCenter::Settings store = platform::LocalGameCenter::Current();
         platform::LocalGameCenter::ParseMode(options->login, store);
+        store.answerOnWorker = !options->headless;
         platform::LocalGameCenter::Configure(store);
         core::AssetMgr::UseBundleScenes(world.scenes());
         if (!world.scenes().LoadScene("Loading")) return 1;
@@ -135,6 +137,7 @@ int main(int argc, char** argv) {
     if (!options->screenshot.empty())
         engine::Renderer::Get().RequestScreenshot(options->screenshot, options->screenshotAt);
     int code = application.Run();
+    platform::SDKAndroid::Instance()->Shutdown();  // no store answer may arrive while the world closes
     engine::Renderer::Get().Detach();
     gallery.reset();
     engine::log::Info("Quillmere stopped after {:.1f} game-seconds, {} frames", application.Frame().time,

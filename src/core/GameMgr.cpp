@@ -1,7 +1,7 @@
 // The one-time start-up in its fixed order, each step relying on the ones before it.
 #include "core/GameMgr.h"
 
-#include "core/BundleTableSource.h"
+#include "core/AssetMgrTextSource.h"
 #include "core/GameVersion.h"
 #include "core/MainThreadUtil.h"
 #include "core/SceneLoadingMgr.h"
@@ -66,7 +66,7 @@ void GameMgr::InitGame() {
         fail("AssetMgr.Init", "the bundle folder could not be opened");
         return;
     }
-    tables::SetTextSource(std::make_shared<BundleTableSource>());
+    tables::SetTextSource(std::make_shared<AssetMgrTextSource>());
     tables::Link().loadMode = [this] { return int(LoadMode); };
     if (auto error = JsonDataLoaderMgr::Instance().LoadGameData()) {
         fail("JsonDataLoaderMgr.LoadGameData", error->ToString());

@@ -64,6 +64,10 @@ void LocalGameCenter::onUserAgreed(void*) {
 }
 
 void LocalGameCenter::answerLater(std::function<void()> answer) {
+    if (!settings_.answerOnWorker) {
+        answer();
+        return;
+    }
     int delay = settings_.answerDelayMs;
     std::lock_guard lock(mutex_);
     workers_.emplace_back([delay, answer = std::move(answer)] {

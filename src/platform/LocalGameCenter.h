@@ -35,6 +35,9 @@ public:
         int failCode = 1;
         int answerDelayMs = 0;  // real time: a headless run passes seconds of game time in a moment
         int exitCode = 0;
+        // Answers come from a worker thread, as the store's do. Headless runs answer on the calling thread
+        // instead: a run at a high time scale would otherwise pass the login wait before the worker ran.
+        bool answerOnWorker = true;
         GameCenterAccount account{10001, "local-session", "Player"};
     };
 

@@ -56,7 +56,7 @@ void SDKAndroid::OnAppExit(std::shared_ptr<IZoSDKExitCallback> callback) {
     });
 }
 
-void SDKAndroid::ResetForTests() {
+void SDKAndroid::Shutdown() {
     sdk.reset();
     activity = nullptr;
 }

@@ -24,8 +24,9 @@ public:
     void* activity = nullptr;
     std::shared_ptr<LocalGameCenter> sdk;
 
-    // Drops the handles (tests start each case from a fresh process state).
-    void ResetForTests();
+    // Drops the handles, waiting for answers still on their way; called before the game shuts down and
+    // by tests that start from a fresh process state.
+    void Shutdown();
 
 private:
     friend class core::CSingleton<SDKAndroid>;

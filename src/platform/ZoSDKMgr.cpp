@@ -34,7 +34,7 @@ void ZoSDKMgr::Exit() {
 void ZoSDKMgr::ResetForTests() {
     HasLogin = false;
     CancellationToken() = engine::CancelSource();
-    SDKAndroid::Instance()->ResetForTests();
+    SDKAndroid::Instance()->Shutdown();
 }
 
 void OnLoginListener::FinishLoginProcess(int code, std::unique_ptr<ZoAccountInfo> account) {
