@@ -12,6 +12,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/text/Font.h"
 #include "engine/ui/UiComponents.h"
 #include "platform/LocalGameCenter.h"
 #include "platform/SDKAndroid.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
     } else {
         // Scenes come from the bundles beside the binary; the game starts in "Loading".
         engine::RegisterUiComponents();
+        engine::LoadSystemFonts();  // the Noto faces the "fonts" bundle names
         core::AssetMgr::RegisterComponents();
         core::GameMgr::RegisterComponents();
         core::GameMgr::persistentDataPath = engine::platform::DataDir();
