@@ -128,6 +128,7 @@ int main(int argc, char** argv) {
         core::AssetMgr::RegisterComponents();
         core::GameMgr::RegisterComponents();
         core::GameMgr::persistentDataPath = engine::platform::DataDir();
+        core::GameMgr::languageOverride = options->lang;
         platform::LocalGameCenter::Settings store = platform::LocalGameCenter::Current();
         platform::LocalGameCenter::ParseMode(options->login, store);
         store.answerOnWorker = !options->headless;

@@ -19,6 +19,10 @@ public:
 
     // Where saves and preferences live; set by the executable before the start-up runs.
     static inline std::string persistentDataPath;
+    // A language code ("CN", "EN", "Thai" ...) from the command line; it replaces the save's setting.
+    static inline std::string languageOverride;
+    // The setting (1 to 15) whose language has this code; 0 when none has.
+    static int LanguageSettingOfCode(const std::string& code);
 
     void Init();
     void InitEnvironment();
