@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <memory>
@@ -253,7 +254,10 @@ void WriteArray(ObjectWriter& w, std::int32_t id, std::size_t size, std::size_t 
             Nulls<F>(w, nulls + std::uint32_t(capacity - size));
         } else {
             w.Nulls(nulls);
-            for (std::size_t i = size; i < capacity; ++i) Field<F>::Write(w, F{});
+            // A List's spare slots hold default values; the writer may keep pointers into them until the
+            // stream is done, so they are one long-lived object, not temporaries.
+            static const F kDefault{};
+            for (std::size_t i = size; i < capacity; ++i) Field<F>::Write(w, kDefault);
         }
     }
 }
@@ -631,7 +635,7 @@ struct Field<std::vector<F>> {
     }
     static void WriteItems(ObjectWriter& w, std::int32_t id, const void* p) {
         if (!p) {  // the empty array that every empty list of this type shares
-            detail::WriteArray<F>(w, id, 0, 0, [](std::size_t) -> F { return F{}; });
+            detail::WriteArray<F>(w, id, 0, 0, [](std::size_t) -> const F& { std::abort(); });
             return;
         }
         const auto& v = *static_cast<const std::vector<F>*>(p);
