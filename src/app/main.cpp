@@ -16,13 +16,14 @@
 #include "engine/ui/UiComponents.h"
 #include "platform/LocalGameCenter.h"
 #include "platform/SDKAndroid.h"
+#include "ui/PanelPreview.h"
 
 namespace app {
 
 const char* Usage() {
     return "usage: quillmere [--headless] [--run-for S] [--time-scale X] [--data-dir DIR] [--lang CODE]\n"
            "                 [--screenshot FILE --at S] [--log FILE] [--login ok|fail[:CODE]|silent|absent]\n"
-           "                 [--gallery]\n";
+           "                 [--gallery] [--size WxH] [--open-panel NAME]\n";
 }
 
 namespace {
@@ -80,6 +81,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--login: expected ok, fail, fail:CODE, silent or absent, not " + o.login;
                 return std::nullopt;
             }
+        } else if (a == "--size") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            if (std::sscanf(text.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 ||
+                o.height <= 0) {
+                error = "--size: expected WxH, not " + text;
+                return std::nullopt;
+            }
+        } else if (a == "--open-panel") {
+            if (!value(o.openPanel)) return std::nullopt;
         } else if (a == "--log") {
             if (!value(o.logFile)) return std::nullopt;
         } else {
@@ -112,6 +123,8 @@ int main(int argc, char** argv) {
     appOptions.runFor = options->runFor;
     appOptions.timeScale = options->timeScale;
     appOptions.fixedStep = !options->screenshot.empty();
+    appOptions.width = options->width;
+    appOptions.height = options->height;
     engine::App application(appOptions);
     application.SetTargetFrameRate(45);
     application.SetClearColor(0.56f, 0.78f, 0.45f);
@@ -134,6 +147,7 @@ int main(int argc, char** argv) {
         store.answerOnWorker = !options->headless;
         platform::LocalGameCenter::Configure(store);
         core::AssetMgr::UseBundleScenes(world.scenes());
+        if (!options->openPanel.empty()) ui::PanelPreview::Request(world.scenes(), options->openPanel);
         if (!world.scenes().LoadScene("Loading")) return 1;
     }
     engine::Renderer::Get().Attach(application);
