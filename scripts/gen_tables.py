@@ -230,9 +230,9 @@ def source(families, shard):
                    f'{rules_init(f)}}};')
         out.append('')
         if f.get('object'):
-            out.append(f'std::optional<tables::LoadError> Load_{n}(const std::string& text) {{')
+            out.append(f'std::optional<tables::LoadError> Load_{n}(std::string text) {{')
             out.append(f'    {n}_Property object;')
-            out.append(f'    if (auto e = tables::ReadObject<{n}_Property>(text, "{n}_Data", kSet_{n}, object)) return e;')
+            out.append(f'    if (auto e = tables::ReadObject<{n}_Property>(std::move(text), "{n}_Data", kSet_{n}, object)) return e;')
             out.append(f'    {n}_Data::DataArray = std::move(object);')
             out.append('    return std::nullopt;')
             out.append('}')
@@ -243,9 +243,9 @@ def source(families, shard):
             continue
         for asset, ch, prop, holder, setter, by_id, by_index in tables_of(f):
             tag = f'{n}_{ch}' if ch else n
-            out.append(f'std::optional<tables::LoadError> Load_{tag}(const std::string& text) {{')
+            out.append(f'std::optional<tables::LoadError> Load_{tag}(std::string text) {{')
             out.append(f'    std::vector<{prop}> rows;')
-            out.append(f'    if (auto e = tables::ReadRows<{n}_PropertyBase>(text, "{asset}", kSet_{n}, rows)) return e;')
+            out.append(f'    if (auto e = tables::ReadRows<{n}_PropertyBase>(std::move(text), "{asset}", kSet_{n}, rows)) return e;')
             out.append(f'    {holder}::DataArray = std::move(rows);')
             out.append(f'    {holder}::{setter}();')
             out.append('    return std::nullopt;')

@@ -19,28 +19,30 @@ constexpr unsigned kTableParseFlags = rapidjson::kParseNumbersAsStringsFlag | ra
 struct RowSink {
     void* (*add)(void* rows) = nullptr;
     void* rows = nullptr;
+    void (*reserve)(void* rows, size_t count) = nullptr;
 };
 
-// Reads a row table through `sink`, or (sink without `add`) a one-object table onto `object`.
-std::optional<LoadError> ReadTable(const std::string& text, const std::string& asset, const ColumnSet& set,
+// Reads a row table through `sink`, or (sink without `add`) a one-object table onto `object`. The text is
+// parsed in place and is garbage afterwards.
+std::optional<LoadError> ReadTable(std::string& text, const std::string& asset, const ColumnSet& set,
                                    RowSink sink, void* object);
 
 // Reads a row table onto `rows` (cleared first); `Base` is the family's row type. On failure `rows` holds
 // what was read so far.
 template <class Base, class Row>
-std::optional<LoadError> ReadRows(const std::string& text, const std::string& asset, const ColumnSet& set,
+std::optional<LoadError> ReadRows(std::string text, const std::string& asset, const ColumnSet& set,
                                   std::vector<Row>& rows) {
     rows.clear();
     RowSink sink{[](void* v) -> void* {
                      return static_cast<Base*>(&static_cast<std::vector<Row>*>(v)->emplace_back());
                  },
-                 &rows};
+                 &rows, [](void* v, size_t n) { static_cast<std::vector<Row>*>(v)->reserve(n); }};
     return ReadTable(text, asset, set, sink, nullptr);
 }
 
 // Reads a one-object table onto `object`.
 template <class Row>
-std::optional<LoadError> ReadObject(const std::string& text, const std::string& asset, const ColumnSet& set,
+std::optional<LoadError> ReadObject(std::string text, const std::string& asset, const ColumnSet& set,
                                     Row& object) {
     return ReadTable(text, asset, set, RowSink{}, &object);
 }
@@ -49,7 +51,7 @@ namespace detail {
 
 // Drops a UTF-8 byte-order mark and rewrites single-quoted strings as double-quoted ones (the reader takes
 // both); returns `text` itself when there is nothing to rewrite, else `scratch`.
-const std::string& PrepareText(const std::string& text, std::string& scratch);
+std::string& PrepareText(std::string& text, std::string& scratch);
 int LineOf(const std::string& text, size_t offset);
 std::string ParseErrorText(rapidjson::ParseErrorCode code);
 std::string Quoted(const char* s, size_t n);
