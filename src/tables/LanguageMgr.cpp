@@ -91,6 +91,7 @@ bool LanguageMgr::LoadLanguage(SystemLanguage systemLanguage) {
         }
         case static_cast<int>(tables::AssetLoadMode::EditorMode):
             loadLuanguageName = code;
+            LoadLanguageInEditor();
             return true;
         default:
             return false;
