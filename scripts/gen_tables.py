@@ -34,7 +34,7 @@ template this thread_local throw true try typedef typeid typename union unsigned
 wchar_t while xor xor_eq'''.split())
 FAMILY_RULES = {'dense', 'keyStart', 'firstKey', 'rows', 'blocks', 'ascending'}
 COLUMN_RULES = {'len', 'minLen', 'maxLen', 'minLenFrom', 'lenFrom', 'sameLen', 'ascending', 'pairsAscending',
-                'positive', 'slotMod1000'}
+                'positive', 'slotMod1000', 'consecutive', 'first'}
 
 
 def fail(msg):
@@ -199,11 +199,13 @@ def column_rules(f, c):
         parts.append(f'.lenFromPlus = {int(c["lenFrom"].get("plus", 0))}')
     if 'sameLen' in c:
         parts.append(f'.sameLenColumn = {col_index(f, c["sameLen"], "sameLen")}')
-    for k in ('ascending', 'pairsAscending', 'positive', 'slotMod1000'):
+    for k in ('ascending', 'pairsAscending', 'positive', 'slotMod1000', 'consecutive'):
         if c.get(k):
             parts.append(f'.{k} = true')
+    if 'first' in c:
+        parts.append(f'.first = {int(c["first"])}')
     if any(k in c for k in ('len', 'minLen', 'maxLen', 'minLenFrom', 'lenFrom', 'sameLen', 'ascending',
-                            'pairsAscending', 'slotMod1000')) and c['type'] not in ARRAY_TYPES:
+                            'pairsAscending', 'slotMod1000', 'consecutive', 'first')) and c['type'] not in ARRAY_TYPES:
         fail(f'{f["name"]}.{c["name"]}: array rules on a column that is no array')
     if c.get('positive') and c['type'] not in NUMBER_TYPES | {'int[]', 'float[]', 'bigint[]'}:
         fail(f'{f["name"]}.{c["name"]}: positive on a column that holds no number')
