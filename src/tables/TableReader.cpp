@@ -2,6 +2,7 @@
 #include "tables/TableReader.h"
 
 #include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -76,8 +77,8 @@ int LineOf(const std::string& text, size_t offset) {
                    std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
-std::string ParseErrorText(rapidjson::ParseErrorCode code) {
-    return rapidjson::GetParseError_En(code);
+std::string ParseErrorText(int code) {
+    return rapidjson::GetParseError_En(static_cast<rapidjson::ParseErrorCode>(code));
 }
 
 std::string Quoted(const char* s, size_t n) {
@@ -92,6 +93,8 @@ std::string Quoted(const char* s, size_t n) {
 
 namespace tables {
 namespace {
+
+static_assert(kTableParseFlags == (rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseCommentsFlag));
 
 // Why a value fits no column; the texts name the column rule that refused it.
 constexpr const char* kRefuseInt = "an int column takes whole numbers within 32 bits";

@@ -2,8 +2,6 @@
 // over every number as its raw text so that the number kinds follow the file's spelling.
 #pragma once
 
-#include <rapidjson/reader.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +11,8 @@
 
 namespace tables {
 
-constexpr unsigned kTableParseFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseCommentsFlag;
+// RapidJSON's kParseNumbersAsStringsFlag | kParseCommentsFlag: every number reaches the reader as its text.
+constexpr unsigned kTableParseFlags = 64u | 32u;
 
 // Appends a zero row to the table being read and returns it as a pointer to the family's row type.
 struct RowSink {
@@ -53,7 +52,7 @@ namespace detail {
 // both); returns `text` itself when there is nothing to rewrite, else `scratch`.
 std::string& PrepareText(std::string& text, std::string& scratch);
 int LineOf(const std::string& text, size_t offset);
-std::string ParseErrorText(rapidjson::ParseErrorCode code);
+std::string ParseErrorText(int rapidjsonErrorCode);
 std::string Quoted(const char* s, size_t n);
 
 }  // namespace detail
