@@ -2,20 +2,25 @@
 #include <charconv>
 #include <cstdio>
 
-#include "engine/app/App.h"
-#include "app/Options.h"
 #include "app/Gallery.h"
+#include "app/Options.h"
 #include "core/AssetMgr.h"
-#include "engine/log/Log.h"
+#include "core/GameMgr.h"
+#include "engine/app/App.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiComponents.h"
+#include "platform/LocalGameCenter.h"
 
 namespace app {
 
 const char* Usage() {
     return "usage: quillmere [--headless] [--run-for S] [--time-scale X] [--data-dir DIR] [--lang CODE]\n"
-           "                 [--screenshot FILE --at S] [--log FILE] [--gallery]\n";
+           "                 [--screenshot FILE --at S] [--log FILE] [--login ok|fail[:CODE]|silent|absent]\n"
+           "                 [--gallery]\n";
 }
 
 namespace {
@@ -66,6 +71,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.lang)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--login") {
+            if (!value(o.login)) return std::nullopt;
+            platform::LocalGameCenter::Settings check;
+            if (!platform::LocalGameCenter::ParseMode(o.login, check)) {
+                error = "--login: expected ok, fail, fail:CODE, silent or absent, not " + o.login;
+                return std::nullopt;
+            }
         } else if (a == "--log") {
             if (!value(o.logFile)) return std::nullopt;
         } else {
@@ -91,6 +103,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::log::Init(options->logFile);
+    if (!options->dataDir.empty()) engine::platform::SetDataDir(options->dataDir);
 
     engine::AppOptions appOptions;
     appOptions.headless = options->headless;
@@ -108,7 +121,13 @@ int main(int argc, char** argv) {
         gallery = std::make_unique<app::Gallery>(application);
     } else {
         // Scenes come from the bundles beside the binary; the game starts in "Loading".
+        engine::RegisterUiComponents();
         core::AssetMgr::RegisterComponents();
+        core::GameMgr::RegisterComponents();
+        core::GameMgr::persistentDataPath = engine::platform::DataDir();
+        platform::LocalGameCenter::Settings store = platform::LocalGameCenter::Current();
+        platform::LocalGameCenter::ParseMode(options->login, store);
+        platform::LocalGameCenter::Configure(store);
         core::AssetMgr::UseBundleScenes(world.scenes());
         if (!world.scenes().LoadScene("Loading")) return 1;
     }
