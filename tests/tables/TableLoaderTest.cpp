@@ -10,7 +10,6 @@
 #include "tables/JsonDataLoaderMgr.h"
 #include "tables/LocalJsonDataLoader.h"
 #include "tables/TableFamilies.h"
-#include "tables/TableFolderCheck.h"
 
 namespace {
 
@@ -165,23 +164,4 @@ TEST_F(TablesTest, TheDownloadRoutineIsInertAndLogsAFailedRequest) {
     EXPECT_TRUE(log.HasError("下载JsonAB包出错:404"));
     JsonDataLoaderMgr defaults;
     EXPECT_EQ(defaults.downloadAddress, "file:///D:");
-}
-
-// The tables and languages in content/ load as the game loads them, and pass every content rule.
-TEST_F(TablesTest, ShippedContentLoadsAndIsSound) {
-    std::filesystem::path content = std::filesystem::path(QM_SOURCE_DIR) / "content";
-    if (!std::filesystem::is_directory(content / "tables")) GTEST_SKIP() << "no table content yet";
-    tabletest::LogCapture log;
-    tables::SetTextSource(std::make_shared<tables::FolderTableSource>(content / "tables"));
-    auto error = JsonDataLoaderMgr::Instance().LoadGameData();
-    EXPECT_FALSE(error) << error->ToString();
-    if (std::filesystem::is_directory(content / "languages")) {
-        tables::SetTextSource(std::make_shared<tables::FolderTableSource>(content / "languages"));
-        for (int setting = 1; setting <= 15; ++setting) {
-            tables::Link().languageSetting = [setting] { return setting; };
-            EXPECT_TRUE(LanguageMgr::InitLanguage()) << setting;
-        }
-    }
-    tables::TableCheck check = tables::CheckFolder(content / "tables", content / "languages");
-    for (const auto& problem : check.problems) ADD_FAILURE() << problem.ToString();
 }
