@@ -185,7 +185,8 @@ Gallery::Gallery(App& app) : state_(std::make_unique<State>()) {
 
     // The campus corner.
     GameObject* world = GameObject::Create("Campus");
-    Place(Ground(), {0, 0, 0}, 0, &world->transform());
+    // The ground's edges are never on screen, and its outline shell would cover the whole frame.
+    Place(Ground(), {0, 0, 0}, 0, &world->transform())->GetComponent<ModelRenderer>()->outline = false;
     GameObject* room = Place(Classroom(), {-1, 0, -1.5f}, 0, &world->transform());
     room->SetTag("ClassRoom");
     auto* box = room->AddComponent<BoxCollider>();
