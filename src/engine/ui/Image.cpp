@@ -205,6 +205,7 @@ void Graphic::ReadFields(const Value& f) {
 
 void Image::ReadFields(const Value& f) {
     Graphic::ReadFields(f);
+    if (auto sp = ResolveSprite(f["sprite"].AsString())) sprite = sp;
     std::string t = f["type"].AsString();
     if (t == "Simple") type = Type::Simple;
     if (t == "Sliced") type = Type::Sliced;
