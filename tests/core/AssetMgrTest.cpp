@@ -8,8 +8,12 @@
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "core/AB_ResFilePath.h"
+#include "core/AssetMgrTextSource.h"
+#include "core/AutoSetFont.h"
 #include "engine/assets/BundlePrefix.h"
+#include "engine/assets/FontAsset.h"
 #include "engine/assets/Packer.h"
+#include "engine/render/Bitmap.h"
 
 using namespace core;
 namespace fs = std::filesystem;
@@ -21,8 +25,9 @@ class AssetMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.Write("content/prefabs/Door.json", R"({"name": "Door"})");
-        dir.Write("content/textures/shopicon/shop_1.png",
-                  std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x08", 24));
+        dir.Write("content/textures/shopicon/shop_1.png", "");
+        engine::WritePng((dir / "content/textures/shopicon/shop_1.png").string(), engine::Bitmap(16, 8));
+        dir.Write("content/textures/shopicon/broken.png", "not an image");
         dir.Write("content/text/camera/points.txt", "1 2 3");
         dir.Write("content/fonts/fonts/en.ttf", "en");
         dir.Write("content/fonts/fonts/NotoSerifThai-Regular.ttf", "thai");
@@ -68,6 +73,9 @@ TEST(AssetMgrStartUp, OpensTheSharedBundlesOfTheRealContent) {
     EXPECT_FALSE(mgr.manifestAssetbundle);
     ASSERT_TRUE(mgr.ThaiFont && mgr.ENFont && mgr.CNFont);
     EXPECT_EQ(mgr.CNFont->Name(), "cn");
+    // The shipped fonts are readable, the Chinese one at its Simplified Chinese face.
+    for (auto& font : {mgr.ThaiFont, mgr.ENFont, mgr.CNFont}) EXPECT_TRUE(engine::assets::FontChainOf(font));
+    EXPECT_TRUE(engine::assets::FontChainOf(mgr.CNFont, AutoSetFont::kChineseFace));
     mgr.Reset();
 }
 
@@ -145,10 +153,17 @@ TEST_F(AssetMgrTest, TexturesBecomeWholeSpritesWithACentredPivot) {
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->rect, glm::vec4(0, 0, 16, 8));
     EXPECT_EQ(sprite->pivot, glm::vec2(0.5f, 0.5f));
+    EXPECT_EQ(sprite->pixelsPerUnit, 100);
+    // Every load makes a new sprite over the one decoded texture.
+    auto again = mgr.LoadTexture("shopicon", "shop_1");
+    EXPECT_NE(again, sprite);
+    EXPECT_EQ(again->texture, sprite->texture);
+    EXPECT_FALSE(mgr.LoadTexture("shopicon", "broken"));
     auto all = mgr.LoadAllTexture("shopicon");
     ASSERT_TRUE(all);
+    EXPECT_EQ(all->size(), 1u);
     EXPECT_EQ(all->count("shop_1"), 1u);
-    EXPECT_EQ(mgr.ReferenceCount("shopicon"), 2);
+    EXPECT_EQ(mgr.ReferenceCount("shopicon"), 4);
 }
 
 TEST_F(AssetMgrTest, TruncatedBundleIsALoadErrorNamingTheBundle) {
@@ -214,4 +229,17 @@ TEST_F(AssetMgrTest, ReleaseWithNoReferenceLeftIsLoggedAndStopsAtZero) {
     EXPECT_TRUE(bundle->Loaded());
     EXPECT_TRUE(cache.UnloadAsset("door", false, true));
     EXPECT_FALSE(bundle->Loaded());
+}
+
+TEST_F(AssetMgrTest, TablesAndLanguagesReadTextAssetsThroughTheManager) {
+    mgr.Init(AssetLoadMode::AssetBundleMode);
+    log.Clear();
+    AssetMgrTextSource source;
+    EXPECT_EQ(source.LoadText("camera", "points.txt"), "1 2 3");
+    EXPECT_EQ(source.LoadText("Camera", "points"), "1 2 3");
+    EXPECT_EQ(mgr.ReferenceCount("camera"), 2);
+    source.CloseBundle("camera");
+    EXPECT_EQ(mgr.ReferenceCount("camera"), std::nullopt);
+    EXPECT_EQ(source.LoadText("appconst_data", "AppConst_Data"), std::nullopt);
+    EXPECT_TRUE(log.HasError("加载:appconst_data:AppConst_Data错误！！"));
 }

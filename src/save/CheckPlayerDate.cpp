@@ -1,0 +1,171 @@
+// The start-up repair of saved values, chapter by chapter, then the shared records.
+#include "save/CheckPlayerDate.h"
+
+#include "engine/log/Log.h"
+
+namespace save {
+namespace {
+
+template <class T>
+void clampTo(T& value, T max) {
+    if (value > max) value = max;
+}
+
+template <class T>
+void clampTo(T& value, const std::optional<T>& max) {
+    if (max && value > *max) value = *max;
+}
+
+void trimClassrooms(Dict<std::int32_t, ClassRoomSave>& rooms, std::int32_t chapter,
+                    const SaveTables& tables) {
+    auto maxCount = tables.ClassRoomMaxCount(chapter - 1);
+    if (!maxCount || static_cast<std::int64_t>(rooms.size()) <= *maxCount) return;
+    const std::int32_t max = *maxCount;
+    engine::log::Error("教室数量越界，章节：{0};count:{1}", chapter, rooms.size());
+    if (rooms.erase(max + 1) || rooms.erase(0)) return;
+    for (;;) {
+        auto it = std::find_if(rooms.begin(), rooms.end(),
+                               [&](auto& kv) { return kv.first < 0 || kv.first > max; });
+        if (it == rooms.end()) break;
+        rooms.erase(it);
+    }
+}
+
+// Furniture or foods: item key i + 1 is the prop at position i of the room row's `PropsId`.
+template <class Item, class MaxLevel>
+void clampProps(Dict<std::int32_t, Item>& items, const std::optional<SeatsAndPropsRow>& row,
+                const MaxLevel& maxLevel) {
+    const std::size_t count = items.size();
+    for (std::size_t i = 0; i < count && row && i < row->PropsId.size(); ++i) {
+        auto max = maxLevel(row->PropsId[i]);
+        auto it = items.find(static_cast<std::int32_t>(i) + 1);
+        if (max && it != items.end()) clampTo(it->second.itemLevel, *max);
+    }
+}
+
+template <class Shop, class Service, class PropMax>
+void clampShop(Shop& shop, const Service& service, const PropMax& propMax) {
+    if (shop.roomState != RoomState::Open) return;
+    if (auto row = service(shop.shopRoomID)) {
+        clampTo(shop.ClerkLv, row->MaxClerkLv);
+        clampTo(shop.serviceLv, row->MaxServiceLevel);
+    }
+    for (auto& [id, prop] : shop.propDic)
+        if (prop.ID >= 1) clampTo(prop.level, propMax(prop.ID));
+}
+
+void repairChapter(Chapter& ch, std::int32_t c, const SaveTables& t) {
+    trimClassrooms(ch.classRoomSaveDic, c, t);
+    for (auto& [key, room] : ch.classRoomSaveDic) {
+        if (room.classRoomLev >= 101) room.classRoomLev = 100;
+        clampTo(room.unLockSitCount, t.ClassRoomSeatMax(c, room.classRoomID - 1));
+    }
+
+    if (c >= 1 && c <= 3) {
+        for (auto& [d, dorm] : ch.liveRoomSaveDic) {
+            if (dorm.roomState != RoomState::Open) continue;
+            if (dorm.liveRoomLevel >= 11) dorm.liveRoomLevel = 10;
+            if (auto row = t.LiveRoomBase(c, d - 1)) clampTo(dorm.unlockSitCount, row->MaxSeatCount);
+        }
+        for (auto& [d, dorm] : ch.liveRoomSaveDic)
+            clampProps(dorm.liveRoomItemDic, t.LiveRoomBase(c, d - 1),
+                       [&](int id) { return t.LiveRoomDressMaxLevel(c, id); });
+
+        if (auto first = ch.cantingRoomSaveDic.find(1); first != ch.cantingRoomSaveDic.end()) {
+            CanTingRoomSave& canteen = first->second;
+            if (canteen.canTingLevel >= 11) canteen.canTingLevel = 10;
+            if (auto row = t.CanTingBase(c, 0)) clampTo(canteen.unlockSitCount, row->MaxSeatCount);
+            for (auto& [k, room] : ch.cantingRoomSaveDic)
+                if (room.foodRoomItemDic)
+                    clampProps(*room.foodRoomItemDic, t.CanTingBase(c, k - 1),
+                               [&](int id) { return t.CanTingPropsMaxLevel(c, id); });
+        }
+    }
+
+    if (auto office = ch.officeRoomSaveDic.find(1); office != ch.officeRoomSaveDic.end())
+        for (auto& [id, teacher] : office->second.teacherDic)
+            clampTo(teacher.level, t.TeacherMaxLevel(c, id - 1));
+
+    if (c == 2) {
+        if (auto train = ch.trainRoomSaveDic.find(1); train != ch.trainRoomSaveDic.end()) {
+            if (auto row = t.AdcancerUpMsg(c, 0)) {
+                clampTo(train->second.IncomeLevel, row->MaxFeeLv);
+                clampTo(train->second.TimeLevel, row->MaxTimeLv);
+            }
+        }
+    } else {
+        const auto count = static_cast<std::int32_t>(ch.promoteSaveDic.size());
+        for (std::int32_t key = 1; key <= count; ++key) {
+            auto row = t.AdcancerUpMsg(c, key - 1);
+            auto station = ch.promoteSaveDic.find(key);
+            if (!row || station == ch.promoteSaveDic.end()) break;
+            clampTo(station->second.Recruit_lv, row->ClerkMaxLv);
+            clampTo(station->second.Fee_lv, row->MaxFeeLv);
+            clampTo(station->second.Service_lv, row->MaxTimeLv);
+        }
+    }
+
+    for (auto& [id, prop] : ch.VendingMachineSave.propDic)
+        clampTo(prop.level, t.VendingPropMaxLevel(c, prop.ID));
+
+    const auto desks = static_cast<std::int32_t>(ch.cashCheckSaveDic.size());
+    for (std::int32_t key = 1; key <= desks; ++key) {
+        auto desk = ch.cashCheckSaveDic.find(key);
+        if (desk == ch.cashCheckSaveDic.end() || desk->second.cashCheckItemList.empty()) continue;
+        if (auto max = t.CashCheckMaxLev(c, key - 1))
+            for (auto& line : desk->second.cashCheckItemList) clampTo(line.serverTimeLev, *max);
+    }
+
+    if (c >= 1 && c <= 3) {
+        auto room = ch.changeClothSaveDic.find(1);
+        if (room != ch.changeClothSaveDic.end() && !room->second.changeClothItemSaveList.empty())
+            if (auto max = t.ChangeClothMaxLev(c, 0))
+                for (auto& line : room->second.changeClothItemSaveList) clampTo(line.serverTimeLev, *max);
+    }
+
+    if (c == 2) {
+        if (auto lib = ch.libraryRoomSaveDic.find(1); lib != ch.libraryRoomSaveDic.end()) {
+            LibraryRoomSave& l = lib->second;
+            clampTo(l.ServiceTimeLevel, l.ServiceTimeMaxLev);
+            if (l.level >= 101) l.level = 100;
+            clampTo(l.unlockSeatCount, t.LibrarySeatMax(0));
+        }
+    }
+
+    if (c == 2 || c == 4)
+        for (auto& [slot, shop] : ch.shopRoomSaveDic)
+            clampShop(
+                shop, [&](int id) { return t.ShopService(c, id); },
+                [&](int id) { return t.ShopPropMaxLevel(c, id); });
+    if (c == 2 || c == 3)
+        for (auto& [slot, shop] : ch.specShopRoomSaveDic)
+            clampShop(
+                shop, [&](int id) { return t.SpecShopService(c, id); },
+                [&](int id) { return t.SpecShopPropMaxLevel(c, id); });
+
+    clampTo(ch.recruitInfo.SchoolConceptGrade, t.InstituteOfPhilosophyCount(c));
+}
+
+}  // namespace
+
+void CheckPlayerDate_gem(PlayerData& p, const SaveTables& t) {
+    for (auto& gem : p.gemSaveList) clampTo(gem.level, t.GemMaxLevel(gem.ID));
+    for (auto& weapon : p.weaponSaveList) clampTo(weapon.level, t.WeaponMaxLevel(weapon.ID));
+}
+
+void CheckPlayerDate(PlayerData& p, const SaveTables& t, const PlayerDataHooks& hooks) {
+    for (auto& [c, chapter] : p.chapterDic) repairChapter(chapter, c, t);
+
+    CheckPlayerDate_gem(p, t);
+    clampTo(p.magicTreeSave.level, t.MagicTreeCount());
+    clampTo(p.fountainSave.level, t.FountainCount());
+    for (const TechTreeFruitRow& row : t.TechTreeFruits()) {
+        auto fruit = p.TechTreeFruitDic.find(row.ID);
+        if (fruit != p.TechTreeFruitDic.end()) clampTo(fruit->second.TruitLevl, row.MaxLevel);
+    }
+    if (hooks.ResyncFruit)
+        for (auto& [id, fruit] : p.TechTreeFruitDic) hooks.ResyncFruit(fruit);
+    if (hooks.ResAvatar) hooks.ResAvatar();
+}
+
+}  // namespace save

@@ -1,0 +1,95 @@
+// What the access point calls outside the save: global events, displays, sounds, analytics, preferences,
+// the tutorial and the magician rules. Each subsystem fills in its own entries at start-up; an empty entry
+// does nothing, so the save works (and is tested) alone.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "save/SaveTypes.h"
+
+namespace save {
+
+struct HaveWizardGuideSave;
+struct TechTreeSave;
+
+enum class AvatarType : std::int32_t { AP_Wizard = 0, AP_Teacher = 1, AP_Monster = 2, AP_TowerLayer = 3 };
+
+// The arithmetic of an owned magician's record (levels, stats, combat power). The adventure subsystem
+// provides it; without it a record is created bare and its stats stay as they are.
+struct MagicianRules {
+    // Builds the record of a newly gained magician; false when the magician table has no row for it.
+    std::function<bool(std::int32_t id, HaveWizardGuideSave& out)> Create;
+    std::function<void(HaveWizardGuideSave&, bool isInit)> UpgradeLevel;
+    std::function<void(HaveWizardGuideSave&)> ComputeConbatPower;
+    std::function<void(HaveWizardGuideSave&)> UpStartLevel;
+    std::function<std::int32_t(const HaveWizardGuideSave&)> GetAttackMagic;
+    std::function<std::int32_t(const HaveWizardGuideSave&)> GetDefenseMagic;
+    std::function<std::int32_t(const HaveWizardGuideSave&)> GetLifeMagic;
+    std::function<std::int32_t(const HaveWizardGuideSave&)> GetBlessingMagic;
+    std::function<std::int32_t(const HaveWizardGuideSave&)> GetConbatPower;
+};
+
+struct PlayerDataHooks {
+    // The game clock; a save and every stamp in it take their time from here.
+    std::function<DateTime()> Now;
+
+    // Global change events.
+    std::function<void(std::string_view, const BigInteger&)> GameGoldChangeEvent;
+    std::function<void()> GameStarChangeEvent;
+    std::function<void()> GameStoneChangeEvent;
+    std::function<void()> AddMagicianExpEvent;
+
+    // Displays; each entry is skipped by its owner when the panel is not open.
+    std::function<void()> RenewalText_Gold;
+    std::function<void()> RenewalText_SchoolStar;
+    std::function<void()> RenewalText_MagicStone;
+    std::function<void()> PlaySchoolStorEff;
+    std::function<void()> ComputeChangeNewScene;
+    std::function<void()> ComputeTechTreeUp;
+    // The star-up badge of one magician, or of all of them with -1.
+    std::function<void(std::int32_t)> ComputeMagicianUpStar;
+
+    std::function<void(std::string_view)> PlayMusicEff;
+    std::function<void(GuideStep)> ComputeGuideCond;
+
+    std::function<void(std::string_view event, std::string_view key, std::string_view value)> SendEvent;
+    std::function<void(std::string_view action, std::string_view label, std::string_view value)>
+        LogActionEvent;
+
+    // Integer preference store; an absent key reads 0.
+    std::function<std::int32_t(std::string_view)> GetPlayerPrefs_int;
+    std::function<void(std::string_view, std::int32_t)> SetPlayerPrefs_int;
+
+    // Gaining a magician.
+    std::function<void(std::int32_t oldId, std::int32_t newId, std::int32_t place, bool fromPromotion)>
+        PlayPromoteSkeleton;
+    std::function<bool()> IsMagicianTowerPanelOpen;
+    // Hands the animation manager the action to run once the promotion panel has closed.
+    std::function<void(std::function<void()>)> SetAdventureUnlockAction;
+    // The adventure-unlock card and the home page's tower button, run by that action.
+    std::function<void()> ShowAdventureUnlock;
+    std::function<void(AvatarType, std::int32_t id, std::int32_t count)> UnlockAvatar;
+    std::function<void()> RecZeriviziRender;
+    // Sum of `MagicValueBonus` over the course-skill bonuses of every chapter.
+    std::function<std::int32_t()> CourseSkillMagicValueBonus;
+
+    // Offline-revenue flags of the global state.
+    std::function<bool()> GetOfflineReven;
+    std::function<bool()> IsOpenOfflineUI;
+
+    // Start-up repair: rebuild and re-sync one fruit's skills; rebuild the avatar records.
+    std::function<void(TechTreeSave&)> ResyncFruit;
+    std::function<void()> ResAvatar;
+
+    // The device's language, for a new save: true when the plug-in reports "hi"; the system language
+    // as an ISO 639 code with an optional region ("zh", "zh-Hant", "de-AT").
+    std::function<bool()> IsIndiaLanguage;
+    std::function<std::string()> SystemLanguage;
+
+    MagicianRules magician;
+};
+
+}  // namespace save

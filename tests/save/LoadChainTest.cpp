@@ -1,0 +1,182 @@
+// The start-up load from each state the save folder can be in: which file wins, what is logged, what is
+// written back.
+#include "SaveFixture.h"
+
+namespace save::test {
+namespace {
+
+const std::vector<std::uint8_t> kGarbage = {0x00, 0x01, 0x00, 0x00, 0x00, 0xff, 0xff};
+
+// The lines of the load chain itself, in order; deserialiser lines are kept as their prefix.
+std::vector<std::string> chainLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const auto& l : lines) {
+        if (l.rfind("读取Veltrum.", 0) == 0)
+            out.push_back(l.substr(0, l.find("数据失败") + std::string("数据失败").size()));
+        else if (l.rfind("保存", 0) != 0 && l.rfind("增加", 0) != 0)
+            out.push_back(l);
+    }
+    return out;
+}
+
+struct Case {
+    const char* name;
+    std::vector<std::string> readable;    // files holding a valid save, marked by their own name
+    std::vector<std::string> unreadable;  // files holding garbage
+    std::string loaded;                   // marker of the save that must win; "" for a new save
+    std::vector<std::string> lines;
+};
+
+class LoadChainTest : public SaveTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(LoadChainTest, PicksFileAndLogs) {
+    const Case& c = GetParam();
+    for (const auto& f : c.readable) WriteRoot(f, MakeSave(f));
+    for (const auto& f : c.unreadable) Write(f, kGarbage);
+    LogCapture log;
+    Load();
+    ASSERT_TRUE(PlayerDataMgr::g_playerData);
+    ASSERT_TRUE(PlayerDataMgr::g_playerSubData);
+    EXPECT_EQ(PlayerDataMgr::g_playerData->QuillmereName, c.loaded);
+    EXPECT_EQ(chainLines(log.Lines()), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, LoadChainTest,
+    ::testing::Values(
+        Case{"EmptyFolder", {}, {}, "", {"没有存档，创建新的玩家数据！"}},
+        Case{"MainOnly",
+             {"PlayerData.data"},
+             {},
+             "PlayerData.data",
+             {"找到玩家存档位置", "读取玩家存档成功！"}},
+        Case{"TempWinsOverReadableMain",
+             {"PlayerDataTemp.data", "PlayerData.data"},
+             {},
+             "PlayerDataTemp.data",
+             {"加载临时主存档成功"}},
+        Case{"BadTempFallsBackToMain",
+             {"PlayerData.data"},
+             {"PlayerDataTemp.data"},
+             "PlayerData.data",
+             {"读取Veltrum.PlayerData数据失败", "加载临时主存档失败", "找到玩家存档位置",
+              "读取玩家存档成功！"}},
+        Case{"BadMainBadBackupTempGoodBackup",
+             {"PlayerBackUpData.data"},
+             {"PlayerData.data", "PlayerBackUpDataTemp.data"},
+             "PlayerBackUpData.data",
+             {"找到玩家存档位置", "读取Veltrum.PlayerData数据失败", "读取玩家数据失败,尝试加载备份存档",
+              "读取Veltrum.PlayerData数据失败", "加载备份存档成功", "读取玩家存档成功！"}},
+        Case{"BadMainGoodBackupTemp",
+             {"PlayerBackUpDataTemp.data", "PlayerBackUpData.data"},
+             {"PlayerData.data"},
+             "PlayerBackUpDataTemp.data",
+             {"找到玩家存档位置", "读取Veltrum.PlayerData数据失败", "读取玩家数据失败,尝试加载备份存档",
+              "加载临时备份存档成功", "读取玩家存档成功！"}},
+        Case{
+            "NoMainBackupOnly", {"PlayerBackUpData.data"}, {}, "PlayerBackUpData.data", {"加载备份存档成功"}},
+        Case{"NothingReadable",
+             {},
+             {"PlayerData.data", "PlayerBackUpData.data"},
+             "",
+             {"找到玩家存档位置", "读取Veltrum.PlayerData数据失败", "读取玩家数据失败,尝试加载备份存档",
+              "读取Veltrum.PlayerData数据失败", "读取玩家备份数据失败",
+              "无法读取的存档已另存为PlayerData.data.corrupt"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using LoadTest = SaveTest;
+
+TEST_F(LoadTest, FirstStartWritesMainFileOnly) {
+    Load();
+    EXPECT_TRUE(Exists("PlayerData.data"));
+    EXPECT_FALSE(Exists("PlayerSubData.data"));
+    EXPECT_FALSE(Exists("PlayerDataTemp.data"));
+    EXPECT_EQ(ReadSave("PlayerData.data"), *PlayerDataMgr::g_playerData);
+}
+
+TEST_F(LoadTest, UnreadableMainIsKeptBeforeTheNewSaveReplacesIt) {
+    Write("PlayerData.data", kGarbage);
+    Load();
+    EXPECT_EQ(Read("PlayerData.data.corrupt"), kGarbage);
+    EXPECT_EQ(ReadSave("PlayerData.data"), *PlayerDataMgr::g_playerData);
+}
+
+TEST_F(LoadTest, OlderVersionIsStampedAndWrittenBack) {
+    WriteRoot("PlayerData.data", MakeSave("old", "1.2.3"));
+    LogCapture log;
+    Load();
+    EXPECT_TRUE(log.Has("处理版本号不一致：存档版本号1.2.3，当前版本号1.2.4"));
+    EXPECT_FALSE(log.Has("错误的版本号！请检查！！！"));
+    EXPECT_EQ(PlayerDataMgr::g_playerData->gameVersion, "1.2.4");
+    EXPECT_EQ(ReadSave("PlayerData.data").gameVersion, "1.2.4");
+}
+
+TEST_F(LoadTest, VersionWithALetterLogsAndStillStamps) {
+    WriteRoot("PlayerData.data", MakeSave("old", "1.2.x"));
+    LogCapture log;
+    Load();
+    EXPECT_TRUE(log.Has("错误的版本号！请检查！！！"));
+    EXPECT_EQ(ReadSave("PlayerData.data").gameVersion, "1.2.4");
+}
+
+TEST_F(LoadTest, SameVersionWritesNothing) {
+    WriteRoot("PlayerData.data", MakeSave("same"));
+    WriteRoot("PlayerSubData.data", PlayerSubData{});
+    auto before = std::filesystem::last_write_time(Path("PlayerData.data"));
+    LogCapture log;
+    Load();
+    EXPECT_FALSE(log.HasPrefix("保存"));
+    EXPECT_EQ(std::filesystem::last_write_time(Path("PlayerData.data")), before);
+}
+
+TEST_F(LoadTest, SubDataTempThenMainThenNew) {
+    WriteRoot("PlayerData.data", MakeSave("m"));
+    PlayerSubData temp, main;
+    temp.robotList.resize(2);
+    main.robotList.resize(5);
+    WriteRoot("PlayerSubDataTemp.data", temp);
+    WriteRoot("PlayerSubData.data", main);
+    {
+        LogCapture log;
+        Load();
+        EXPECT_TRUE(log.Has("加载临时Sub存档成功"));
+        EXPECT_EQ(PlayerDataMgr::g_playerSubData->robotList.size(), 2u);
+    }
+    std::filesystem::remove(Path("PlayerSubDataTemp.data"));
+    {
+        LogCapture log;
+        Load();
+        EXPECT_FALSE(log.Has("加载临时Sub存档成功"));
+        EXPECT_EQ(PlayerDataMgr::g_playerSubData->robotList.size(), 5u);
+    }
+    std::filesystem::remove(Path("PlayerSubData.data"));
+    Load();
+    EXPECT_TRUE(PlayerDataMgr::g_playerSubData->robotList.empty());
+    EXPECT_TRUE(Exists("PlayerSubData.data"));
+}
+
+TEST_F(LoadTest, FileOfAnotherRootTypeIsRefusedSilently) {
+    WriteRoot("PlayerDataTemp.data", PlayerSubData{});
+    WriteRoot("PlayerData.data", MakeSave("main"));
+    LogCapture log;
+    Load();
+    EXPECT_EQ(PlayerDataMgr::g_playerData->QuillmereName, "main");
+    EXPECT_TRUE(log.Has("加载临时主存档失败"));
+    EXPECT_FALSE(log.HasPrefix("读取Veltrum.PlayerData数据失败"));
+}
+
+TEST_F(LoadTest, MainAndBackupQueuedTogetherEachGetTheirOwnBytes) {
+    Load();
+    PlayerDataMgr::g_playerData->QuillmereName = "first";
+    PlayerDataMgr::SaveData();
+    PlayerDataMgr::g_playerData->QuillmereName = "second";
+    PlayerDataMgr::SaveBackUpData();
+    SaveFileByThread::Flush();
+    EXPECT_EQ(ReadSave("PlayerData.data").QuillmereName, "first");
+    EXPECT_EQ(ReadSave("PlayerBackUpData.data").QuillmereName, "second");
+    EXPECT_FALSE(Exists("PlayerDataTemp.data"));
+    EXPECT_FALSE(Exists("PlayerBackUpDataTemp.data"));
+}
+
+}  // namespace
+}  // namespace save::test
