@@ -17,6 +17,7 @@ struct Options {
     double screenshotAt = 0;
     std::string logFile;
     bool help = false;
+    bool gallery = false;  // the engine's showcase scene instead of the game
 };
 
 // Parses argv; on an unknown flag or a bad value returns nothing and sets `error`.

@@ -4,13 +4,18 @@
 
 #include "engine/app/App.h"
 #include "app/Options.h"
+#include "app/Gallery.h"
+#include "core/AssetMgr.h"
 #include "engine/log/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
 
 namespace app {
 
 const char* Usage() {
     return "usage: quillmere [--headless] [--run-for S] [--time-scale X] [--data-dir DIR] [--lang CODE]\n"
-           "                 [--screenshot FILE --at S] [--log FILE]\n";
+           "                 [--screenshot FILE --at S] [--log FILE] [--gallery]\n";
 }
 
 namespace {
@@ -43,6 +48,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--gallery") {
+            o.gallery = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--run-for") {
@@ -89,11 +96,28 @@ int main(int argc, char** argv) {
     appOptions.headless = options->headless;
     appOptions.runFor = options->runFor;
     appOptions.timeScale = options->timeScale;
+    appOptions.fixedStep = !options->screenshot.empty();
     engine::App application(appOptions);
     application.SetTargetFrameRate(45);
     application.SetClearColor(0.56f, 0.78f, 0.45f);
+    engine::Input::Get().Attach(application);  // touches first, so this frame's components see them
+    engine::World world(application);          // scenes, components, timers and tweens step on every frame
     engine::log::Info("Quillmere starting ({})", options->headless ? "headless" : "window");
+    std::unique_ptr<app::Gallery> gallery;
+    if (options->gallery) {
+        gallery = std::make_unique<app::Gallery>(application);
+    } else {
+        // Scenes come from the bundles beside the binary; the game starts in "Loading".
+        core::AssetMgr::RegisterComponents();
+        core::AssetMgr::UseBundleScenes(world.scenes());
+        if (!world.scenes().LoadScene("Loading")) return 1;
+    }
+    engine::Renderer::Get().Attach(application);
+    if (!options->screenshot.empty())
+        engine::Renderer::Get().RequestScreenshot(options->screenshot, options->screenshotAt);
     int code = application.Run();
+    engine::Renderer::Get().Detach();
+    gallery.reset();
     engine::log::Info("Quillmere stopped after {:.1f} game-seconds, {} frames", application.Frame().time,
                       application.Frame().frame);
     return code;

@@ -79,7 +79,7 @@ bool SaveFileByThread::WriteFileByBinary(const std::filesystem::path& path,
         engine::log::Error("保存{0}数据失败:{1}", className, error);
         return false;
     }
-    engine::log::Info("保存{0}数据成功", className);
+    engine::log::Error("保存{0}数据成功", className);
     return true;
 }
 

@@ -40,7 +40,13 @@ int App::OnEvent(std::function<void(AppEvent)> listener) {
     return nextId_++;
 }
 
+int App::OnRawEvent(std::function<void(const void*)> listener) {
+    rawListeners_.emplace_back(nextId_, std::move(listener));
+    return nextId_++;
+}
+
 void App::Remove(int id) {
+    std::erase_if(rawListeners_, [id](auto& l) { return l.first == id; });
     std::erase_if(frameListeners_, [id](auto& l) { return l.first == id; });
     std::erase_if(eventListeners_, [id](auto& l) { return l.first == id; });
 }
@@ -76,10 +82,11 @@ bool App::openWindow() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // Most desktop screens are shorter than 1280: start at a size that fits, keeping the aspect.
+    // Most desktop screens are shorter than 1280: start at a size that fits, keeping the aspect (not for
+    // fixed-step runs, whose screenshots keep the configured size).
     SDL_DisplayMode mode;
     int w = options_.width, h = options_.height;
-    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0 && h > mode.h - 80) {
+    if (!options_.fixedStep && SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0 && h > mode.h - 80) {
         double k = double(mode.h - 80) / h;
         w = int(w * k);
         h = int(h * k);
@@ -114,6 +121,7 @@ void App::closeWindow() {
 bool App::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        for (auto& [id, l] : rawListeners_) l(&e);
         switch (e.type) {
             case SDL_QUIT:
                 emit(AppEvent::Quit);
@@ -159,12 +167,12 @@ int App::Run() {
         glViewport(0, 0, width_, height_);
         glClearColor(clear_[0], clear_[1], clear_[2], 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        step(std::min(dt, 0.25));
+        step(options_.fixedStep ? 1.0 / targetFps_ : std::min(dt, 0.25));
         SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
         if (options_.runFor && frame_.time >= *options_.runFor) break;
         auto budget = std::chrono::duration<double>(1.0 / targetFps_);
         auto spent = clock::now() - frameStart;
-        if (spent < budget) std::this_thread::sleep_for(budget - spent);
+        if (!options_.fixedStep && spent < budget) std::this_thread::sleep_for(budget - spent);
     }
     return exitCode_;
 }

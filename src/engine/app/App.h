@@ -12,6 +12,7 @@ struct AppOptions {
     bool headless = false;
     std::optional<double> runFor;  // stop after this many scaled game-seconds
     double timeScale = 1.0;
+    bool fixedStep = false;  // window mode with fixed steps and no frame cap (screenshots at a game time)
     int width = 720;
     int height = 1280;
     std::string title = "Quillmere";
@@ -52,6 +53,9 @@ public:
     // Listeners run in the order they were added; the id removes one.
     int OnFrame(std::function<void(const FrameInfo&)> listener);
     int OnEvent(std::function<void(AppEvent)> listener);
+    // Every SDL event of window mode, before the app handles it (input reads these); the pointer is an
+    // SDL_Event.
+    int OnRawEvent(std::function<void(const void* sdlEvent)> listener);
     void Remove(int id);
 
     // The colour the window is cleared to before each frame's listeners draw.
@@ -82,6 +86,7 @@ private:
     int nextId_ = 1;
     std::vector<std::pair<int, std::function<void(const FrameInfo&)>>> frameListeners_;
     std::vector<std::pair<int, std::function<void(AppEvent)>>> eventListeners_;
+    std::vector<std::pair<int, std::function<void(const void*)>>> rawListeners_;
 };
 
 }  // namespace engine

@@ -1,0 +1,394 @@
+#!/usr/bin/env python3
+"""Checks the content: the generated files match their sources, and the tables keep every rule that the
+game's readers rely on (the schema's family and column rules plus the cross-table rules below), and every
+text key names a row of every language table.
+
+Usage: check.py [--no-regen]   (--no-regen skips the up-to-date test of the generated files)
+Exit status 0 when everything holds; every problem is printed with its table, row and column.
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+TABLES = os.path.join(HERE, "tables")
+LANGS = ["CN", "EN", "TEN", "DE", "JP", "KR", "FR", "RU", "ES", "PT", "Thai", "Itl", "IND", "ID", "Vi"]
+SCHEMA = os.path.join(ROOT, "src", "tables", "schema", "tables.schema.json")
+
+problems = []
+
+
+def bad(where, msg):
+    problems.append(f"{where}: {msg}")
+
+
+class Raw(float):
+    """A float that remembers how the file wrote it."""
+
+    def __new__(cls, text):
+        obj = float.__new__(cls, text)
+        obj.text = text
+        return obj
+
+
+def load(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f, parse_float=Raw)
+
+
+# ---------------------------------------------------------------- value kinds
+LIMITS = {"int": (-2**31, 2**31 - 1), "long": (-2**63, 2**63 - 1)}
+
+
+def check_value(where, ctype, v):
+    base = ctype[:-2] if ctype.endswith("[]") else ctype
+    if ctype.endswith("[]"):
+        if v is None:
+            return
+        if not isinstance(v, list):
+            return bad(where, f"expected an array, got {v!r}")
+        for k, e in enumerate(v):
+            check_value(f"{where}[{k}]", base, e)
+        return
+    if base in ("string",):
+        if v is not None and not isinstance(v, str):
+            bad(where, f"expected a string, got {v!r}")
+    elif base == "textkey":
+        if v is not None and (not isinstance(v, list) or len(v) != 2 or not all(type(x) is int for x in v)):
+            bad(where, f"a text key is [sheet, row], got {v!r}")
+    elif isinstance(v, bool) or v is None or isinstance(v, str):
+        bad(where, f"expected a number, got {v!r}")
+    elif base in ("int", "long", "bigint"):
+        if isinstance(v, Raw):
+            return bad(where, f"expected an integer, got {v.text}")
+        if base in LIMITS and not LIMITS[base][0] <= v <= LIMITS[base][1]:
+            bad(where, f"{v} out of range for {base}")
+    elif base == "float":
+        if isinstance(v, Raw):
+            frac = v.text.split(".", 1)[1] if "." in v.text else ""
+            if len(frac) > 6:
+                bad(where, f"{v.text} has more than 6 characters after the point")
+        elif not LIMITS["int"][0] <= v <= LIMITS["int"][1]:
+            bad(where, f"{v} out of range for an integer written in a float column")
+
+
+# ---------------------------------------------------------------- schema rules
+def check_family_rules(asset, fam, rows):
+    rules = fam.get("rules", {})
+    key = fam.get("key")
+    dense = rules.get("dense")
+    if dense:
+        col = key if dense is True else dense
+        start = rules.get("keyStart", 1)
+        for i, r in enumerate(rows):
+            if r.get(col) != start + i:
+                bad(f"{asset}[{i}].{col}", f"rows are read by position: expected {start + i}, got {r.get(col)}")
+    if "firstKey" in rules and rows and rows[0].get(key) != rules["firstKey"]:
+        bad(f"{asset}[0].{key}", f"expected {rules['firstKey']}")
+    lim = rules.get("rows", {})
+    if "min" in lim and len(rows) < lim["min"]:
+        bad(asset, f"{len(rows)} rows, at least {lim['min']} needed")
+    if "max" in lim and len(rows) > lim["max"]:
+        bad(asset, f"{len(rows)} rows, at most {lim['max']} allowed")
+    if "blocks" in rules:
+        b = rules["blocks"]
+        for i, r in enumerate(rows):
+            if r.get(b["group"]) != i // b["size"] + 1 or r.get(b["stage"]) != i % b["size"] + 1:
+                bad(f"{asset}[{i}]", f"expected {b['group']} {i // b['size'] + 1} {b['stage']} {i % b['size'] + 1}")
+        if len(rows) % b["size"]:
+            bad(asset, f"{len(rows)} rows is not a whole number of {b['size']}-row blocks")
+    if "ascending" in rules:
+        col = rules["ascending"]
+        for i in range(1, len(rows)):
+            if rows[i][col] < rows[i - 1][col]:
+                bad(f"{asset}[{i}].{col}", "thresholds must not decrease")
+
+
+def check_column_rules(asset, i, row, col):
+    name = col["name"]
+    v = row.get(name)
+    where = f"{asset}[{i}].{name}"
+    need = "len" in col or "minLen" in col and col["minLen"] > 0
+    if isinstance(v, list):
+        if "len" in col and len(v) != col["len"]:
+            bad(where, f"length {len(v)}, expected {col['len']}")
+        if "minLen" in col and len(v) < col["minLen"]:
+            bad(where, f"length {len(v)}, at least {col['minLen']}")
+        if "maxLen" in col and len(v) > col["maxLen"]:
+            bad(where, f"length {len(v)}, at most {col['maxLen']}")
+        if "minLenFrom" in col:
+            m = col["minLenFrom"]
+            want = row[m["column"]] - m.get("minus", 0)
+            if len(v) < want:
+                bad(where, f"length {len(v)}, readers index up to {want}")
+        if "lenFrom" in col:
+            m = col["lenFrom"]
+            want = len(row[m["column"]] or []) + m.get("plus", 0)
+            if len(v) != want:
+                bad(where, f"length {len(v)}, expected {want}")
+        if "sameLen" in col and len(v) != len(row[col["sameLen"]] or []):
+            bad(where, f"length differs from {col['sameLen']}")
+        if col.get("ascending") and any(v[k] < v[k - 1] for k in range(1, len(v))):
+            bad(where, "elements must not decrease")
+        if col.get("pairsAscending"):
+            if len(v) % 2:
+                bad(where, "pairs list of odd length")
+            t = v[0::2]
+            if any(t[k] < t[k - 1] for k in range(1, len(t))):
+                bad(where, "pair thresholds must not decrease")
+        if col.get("positive") and any(e <= 0 for e in v):
+            bad(where, "every element must be above 0")
+        if col.get("slotMod1000") and any(e % 1000 != k + 1 for k, e in enumerate(v)):
+            bad(where, "element k must be k + 1 modulo 1000 (its slot)")
+    elif v is None and need:
+        bad(where, "array required")
+    elif col.get("positive") and isinstance(v, (int, float)) and v <= 0:
+        bad(where, "must be above 0 (a divisor or a step)")
+
+
+# ---------------------------------------------------------------- cross-table rules
+def by_chapter(tables, fam):
+    return {int(m.group(1)): rows for name, rows in tables.items()
+            for m in [re.fullmatch(fam + r"_(\d)_Data", name)] if m}
+
+
+def levels_complete(where, rows, key_col, lv_col, key, max_lv):
+    have = {r[lv_col] for r in rows if r[key_col] == key}
+    missing = [lv for lv in range(1, max_lv + 1) if lv not in have]
+    if missing:
+        bad(where, f"{key_col} {key} has no rows for {lv_col} {missing[:5]}")
+
+
+def check_across(t):
+    for c, basic in by_chapter(t, "ClassRoomBasic").items():
+        n = len(basic)
+        for fam, per in (("ClassRoomStage", 10), ("ClassRoomStudyTime", 1), ("ClassRoomSeat", 1), ("Teachers", 1)):
+            rows = t.get(f"{fam}_{c}_Data", [])
+            if len(rows) != n * per:
+                bad(f"{fam}_{c}_Data", f"{len(rows)} rows for {n} classrooms (expected {n * per})")
+        for i, r in enumerate(t[f"ClassRoomSeat_{c}_Data"]):
+            if len(r["UnlockCost"]) < r["MaxSitCount"]:
+                bad(f"ClassRoomSeat_{c}_Data[{i}].UnlockCost", "needs an entry per seat")
+        for i, r in enumerate(t[f"ClassRoomStudyTime_{c}_Data"]):
+            if r["StudyTime"] <= 0 or r["LimitTime"] <= 0:
+                bad(f"ClassRoomStudyTime_{c}_Data[{i}]", "lesson times must be above 0")
+        courses = {r["CourseID"] for r in t[f"SkillCourse_{c}_Data"]}
+        relics = {r["ArtifactID"] for r in t[f"Artifact_{c}_Data"]}
+        for i, r in enumerate(basic):
+            for s in r["UnlockSkill"]:
+                if s not in courses:
+                    bad(f"ClassRoomBasic_{c}_Data[{i}].UnlockSkill", f"course {s} missing")
+            if r["Artifact"] not in relics:
+                bad(f"ClassRoomBasic_{c}_Data[{i}].Artifact", "relic missing")
+        for i, r in enumerate(t[f"ClassRoomPlot_{c}_Data"]):
+            if len(r["ClassRoomID"]) not in (1, 3) or any(x < 1 or x > n for x in r["ClassRoomID"]):
+                bad(f"ClassRoomPlot_{c}_Data[{i}].ClassRoomID", "1 or 3 existing classrooms")
+        for t_row in t[f"Teachers_{c}_Data"]:
+            levels_complete(f"TeacherLevel_{c}_Data", t[f"TeacherLevel_{c}_Data"], "id", "level", t_row["ID"], t_row["maxLevel"])
+    for c, base in by_chapter(t, "LiveRoomBase").items():
+        for i, r in enumerate(base):
+            seat = [s for s in t[f"LiveRoomSeat_{c}_Data"] if s["LiveRoomID"] == r["LiveRoomID"]]
+            if not seat or len(seat[0]["UnlockSeatCost"]) < r["MaxSeatCount"] - 1:
+                bad(f"LiveRoomSeat_{c}_Data", f"dormitory {r['LiveRoomID']} needs MaxSeatCount - 1 bed prices")
+            for pid in r["PropsId"]:
+                cfg = [x for x in t[f"LiveRoom_DressConfig_{c}_Data"] if x["PropId"] == pid]
+                if not cfg:
+                    bad(f"LiveRoom_DressConfig_{c}_Data", f"item {pid} missing")
+                    continue
+                levels_complete(f"LiveRoom_DressItem_{c}_Data", t[f"LiveRoom_DressItem_{c}_Data"], "LiveRoomDressItemID",
+                                "PropLv", pid, cfg[0]["MaxLevel"])
+    for c, base in by_chapter(t, "CanTingBase").items():
+        r = base[0]
+        if len(t[f"CanTingSeat_{c}_Data"][0]["UnlockSeatCost"]) < r["MaxSeatCount"]:
+            bad(f"CanTingSeat_{c}_Data[0].UnlockSeatCost", "needs MaxSeatCount entries")
+        for pid in r["PropsId"]:
+            cfg = [x for x in t[f"CanTingProps_{c}_Data"] if x["PropId"] == pid]
+            if not cfg:
+                bad(f"CanTingProps_{c}_Data", f"food {pid} missing")
+                continue
+            levels_complete(f"CanTingPropsData_{c}_Data", t[f"CanTingPropsData_{c}_Data"], "PropId", "level", pid,
+                            cfg[0]["MaxLevel"])
+    for fam, props, data in (("Shops", "ShopProps", "ShopPropsData"), ("SpecShops", "SpecShopProps", "SpecShopPropsData")):
+        for c, shops in by_chapter(t, fam).items():
+            for i, s in enumerate(shops):
+                ids = [x for x in s["PropsId"] if x > 0]
+                if any(ids[k] != ids[k - 1] + 1 for k in range(1, len(ids))):
+                    bad(f"{fam}_{c}_Data[{i}].PropsId", "goods ids must be consecutive")
+                for pid in ids:
+                    cfg = [x for x in t[f"{props}_{c}_Data"] if x["PropId"] == pid]
+                    if not cfg:
+                        bad(f"{props}_{c}_Data", f"goods {pid} missing")
+                        continue
+                    levels_complete(f"{data}_{c}_Data", t[f"{data}_{c}_Data"], "PropId", "level", pid, cfg[0]["MaxLevel"])
+            first = t[f"{data}_{c}_Data"][0]
+            if fam == "SpecShops" and (first["PropId"] != shops[0]["PropsId"][0] or first["level"] != 1):
+                bad(f"{data}_{c}_Data[0]", "must be the first goods at level 1")
+    for c, vm in by_chapter(t, "VendingMachine").items():
+        ids = vm[0]["PropsId"]
+        if not ids or ids[0] != 1001 or any(ids[k] != ids[k - 1] + 1 for k in range(1, len(ids))):
+            bad(f"VendingMachine_{c}_Data[0].PropsId", "goods run 1001, 1002, ... in order")
+        unlock = t[f"VendingPropsUnlock_{c}_Data"]
+        if [u["PropId"] for u in unlock[:len(ids)]] != ids:
+            bad(f"VendingPropsUnlock_{c}_Data", "rows must follow the machine's slots")
+        data = t[f"VendingPropsLevelData_{c}_Data"]
+        if data[0]["PropId"] != 1001 or data[0]["level"] != 1:
+            bad(f"VendingPropsLevelData_{c}_Data[0]", "must be goods 1001 at level 1")
+        for u in unlock:
+            levels_complete(f"VendingPropsLevelData_{c}_Data", data, "PropId", "level", u["PropId"], u["MaxLevel"])
+    for c, rows in by_chapter(t, "Advancer").items():
+        up = t[f"AdcancerUpMsg_{c}_Data"]
+        for i, r in enumerate(rows):
+            if len(r["UpClerkCountCoudGold"]) < up[i]["ClerkMaxLv"] - 1:
+                bad(f"Advancer_{c}_Data[{i}].UpClerkCountCoudGold", "needs a price per recruit level below the cap")
+            if r["level"] not in (1, 2):
+                bad(f"Advancer_{c}_Data[{i}].level", "grade 1 or 2")
+    for c, rows in by_chapter(t, "WishHouse").items():
+        if [r["ID"] for r in rows] != list(range(1, len(rows) + 1)):
+            bad(f"WishHouse_{c}_Data", "gift ids must be 1, 2, 3 ... in order (the draw yields positions)")
+    for c, rows in by_chapter(t, "CashCheckUpgrade").items():
+        for i, r in enumerate(rows):
+            for k in range(1, 6):
+                if r[f"ServerTime{k}"] <= 0:
+                    bad(f"CashCheckUpgrade_{c}_Data[{i}].ServerTime{k}", "must be above 0")
+    wiz = t["WizardGuide_Data"]
+    for w in wiz:
+        levels_complete("Magician_Data", t["Magician_Data"], "MagicianId", "level", w["ID"], w["maxStarLev"])
+    for fam, base, lv in (("GemAttribute", "GemBase", "GemLeve"), ("weaponAttribute", "weaponBase", "WeaponLeve")):
+        for b in t[f"{base}_Data"]:
+            levels_complete(f"{fam}_Data", t[f"{fam}_Data"], "ID", lv, b["ID"], b["maxLevel"])
+    for m in t["AdventureMap_Data"]:
+        levels_complete("BattleLevelData_Data", t["BattleLevelData_Data"], "ID", "Level", m["ChapterID"], m["maxLeveCount"])
+    for i, r in enumerate(t["BattleLevelData_Data"]):
+        if r["LittleMonsterCount"] + 5 * r["BossCount"] <= 0:
+            bad(f"BattleLevelData_Data[{i}]", "monster count is a divisor of TotalHp")
+    tower = t["RankTower_Data"]
+    if [r["TowerID"] for r in tower] != list(range(1, len(tower) + 1)):
+        bad("RankTower_Data", "floors 1, 2, 3 ... in order")
+    for f in t["TechTreeFruit_Data"]:
+        levels_complete("FruitLevelData_Data", t["FruitLevelData_Data"], "ID", "level", f["ID"], f["MaxLevel"])
+    for i, r in enumerate(t["ChooseAvatar_Data"]):
+        if not 1 <= r["Desc"][1] <= 5:
+            bad(f"ChooseAvatar_Data[{i}].Desc", "the row (1 to 5) selects the description's arguments")
+    lib = t["LibraryRoomBasic_Data"][0]
+    if lib["RequireUpgradeTimes"] <= 0:
+        bad("LibraryRoomBasic_Data[0].RequireUpgradeTimes", "levels per stage must be above 0")
+    cm = t["ChapterMap_Data"]
+    if any(cm[k]["CoudStar"] < cm[k - 1]["CoudStar"] for k in range(1, len(cm))):
+        bad("ChapterMap_Data", "chapter thresholds must not decrease")
+    rl = t["Tower_RankingList_Data"][0]
+    if any(rl["RobotRandFloos"][k] < rl["RobotRandFloos"][k - 1] for k in range(1, len(rl["RobotRandFloos"]))):
+        bad("Tower_RankingList_Data[0].RobotRandFloos", "band bounds must not decrease")
+    aw = t["Tower_RankingAward_Data"]
+    for k, r in enumerate(aw):
+        if r["floos"][0] > r["floos"][-1] or (k and r["floos"][0] <= aw[k - 1]["floos"][-1]):
+            bad(f"Tower_RankingAward_Data[{k}].floos", "rank bands ascend without overlap")
+    if len(t["ChapterMaxRoomCount_Data"]) != 4:
+        bad("ChapterMaxRoomCount_Data", "one row per chapter")
+    for c, rows in by_chapter(t, "ClassRoomBasic").items():
+        limit = t["ChapterMaxRoomCount_Data"][c - 1]["ClassRoomMaxCount"]
+        if limit > len(t[f"ClassRoomPlot_{c}_Data"]):
+            bad(f"ChapterMaxRoomCount_Data[{c - 1}]", "more classrooms than build slots")
+
+
+# ---------------------------------------------------------------- languages
+def check_languages():
+    langs = {}
+    for code in LANGS:
+        path = os.path.join(HERE, "languages", code + ".txt")
+        try:
+            data = load(path)
+        except (OSError, ValueError) as e:
+            bad(path, f"unreadable: {e}")
+            continue
+        if not isinstance(data, list) or not all(isinstance(s, list) for s in data):
+            bad(code, "a language table is an array of sheets of strings")
+            continue
+        for s, sheet in enumerate(data, 1):
+            for r, text in enumerate(sheet):
+                if not isinstance(text, str) or not text:
+                    bad(f"{code} sheet {s} row {r}", "every row is a non-empty string")
+        langs[code] = data
+    cn = langs.get("CN")
+    for code, data in langs.items():
+        if cn is not None and [len(s) for s in data] != [len(s) for s in cn]:
+            bad(code, "sheets and rows differ from CN")
+    if cn is not None and (len(cn) < 58 or len(cn[57]) != 16):
+        bad("CN sheet 58", "row 0 and the names of the 15 languages")
+    return langs
+
+
+def check_text_keys(tables, schema, langs):
+    for fam in schema["families"]:
+        for col in fam["columns"]:
+            if col["type"] != "textkey":
+                continue
+            for asset, rows in tables.items():
+                if not re.fullmatch(fam["name"] + r"(_\d)?_Data", asset) or not isinstance(rows, list):
+                    continue
+                for i, r in enumerate(rows):
+                    key = r.get(col["name"])
+                    if key is None or key[0] <= 0:
+                        continue
+                    for code, data in langs.items():
+                        s, row = key
+                        if s > len(data) or row < 0 or row >= len(data[s - 1]):
+                            bad(f"{asset}[{i}].{col['name']}", f"{key} names no row of {code}")
+                            break
+
+
+def main():
+    if "--no-regen" not in sys.argv:
+        for script in ("languages/generate.py", "tables/generate.py"):
+            res = subprocess.run([sys.executable, os.path.join(HERE, script), "--check"], capture_output=True, text=True)
+            if res.returncode:
+                bad(script, (res.stderr or res.stdout).strip())
+    schema = json.load(open(SCHEMA, encoding="utf-8"))
+    tables = {}
+    for fam in schema["families"]:
+        assets = [f"{fam['name']}_{c}_Data" for c in fam["chapters"]] or [f"{fam['name']}_Data"]
+        for asset in assets:
+            path = os.path.join(TABLES, asset + ".json")
+            if not os.path.exists(path):
+                bad(asset, "table file missing")
+                continue
+            try:
+                data = load(path)
+            except ValueError as e:
+                bad(asset, f"not JSON: {e}")
+                continue
+            rows = [data] if fam.get("object") else data
+            if not isinstance(rows, list) or not all(isinstance(r, dict) for r in rows):
+                bad(asset, "expected an array of row objects" if not fam.get("object") else "expected one object")
+                continue
+            names = [c["name"] for c in fam["columns"]]
+            for i, r in enumerate(rows):
+                for extra in set(r) - set(names):
+                    bad(f"{asset}[{i}]", f"key {extra} names no column")
+                for col in fam["columns"]:
+                    if col["name"] not in r:
+                        bad(f"{asset}[{i}].{col['name']}", "column missing")
+                        continue
+                    check_value(f"{asset}[{i}].{col['name']}", col["type"], r[col["name"]])
+                    check_column_rules(asset, i, r, col)
+            if not fam.get("object"):
+                check_family_rules(asset, fam, rows)
+            tables[asset] = data
+    langs = check_languages()
+    check_text_keys(tables, schema, langs)
+    if not problems:
+        try:
+            check_across(tables)
+        except (KeyError, IndexError, TypeError) as e:
+            bad("cross-table rules", f"table shape broken: {e!r}")
+    for p in problems:
+        print(p)
+    count = len(tables)
+    print(f"{count} tables, {len(langs)} languages: {'ok' if not problems else str(len(problems)) + ' problems'}")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

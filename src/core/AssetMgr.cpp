@@ -1,0 +1,179 @@
+// Start-up loads of the manifest, shared bundles and fonts, and the facade over the bundle loader.
+#include "core/AssetMgr.h"
+
+#include "core/AB_ResFilePath.h"
+#include "core/AutoSetFont.h"
+#include "core/PoolMgr.h"
+#include "engine/app/App.h"
+#include "engine/assets/BundlePrefix.h"
+#include "engine/assets/BundleSceneSource.h"
+#include "engine/assets/ContentLayout.h"
+#include "engine/log/Log.h"
+#include "engine/pool/SpawnPool.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace core {
+
+using engine::assets::ToLower;
+
+AssetMgr& AssetMgr::Instance() {
+    static AssetMgr instance;
+    return instance;
+}
+
+void AssetMgr::RegisterComponents() {
+    engine::ComponentRegistry::Register<PoolMgr>("PoolMgr");
+    engine::ComponentRegistry::Register<engine::pool::SpawnPool>("SpawnPool");
+    engine::ComponentRegistry::Register<AutoSetFont>("AutoSetFont");
+}
+
+void AssetMgr::UseBundleScenes(engine::SceneManager& scenes) {
+    scenes.SetSource(engine::assets::MakeBundleSceneSource(
+        [] { return AB_ResFilePath::GetAssetBundleDirPath(); }, engine::assets::kDefaultBundlePrefix));
+}
+
+bool AssetMgr::Init(AssetLoadMode mode) {
+    if (mode != AssetLoadMode::AssetBundleMode) return true;
+    // Asynchronous loads advance one step a frame.
+    if (auto* app = engine::App::Current(); app && !frameListener_)
+        frameListener_ = app->OnFrame([this](const engine::FrameInfo&) { Update(); });
+    // The prefix is the build setting the packer wrote in front of every bundle.
+    assetLoader = std::make_unique<AssetBundleLoader>(
+        assetBundleCachesDic, AB_ResFilePath::GetAssetBundleDirPath(), engine::assets::kDefaultBundlePrefix);
+    bool ok = true;
+
+    manifestAssetbundle = assetLoader->OpenUncached(AB_ResFilePath::GetRunTimePlatformName());
+    if (manifestAssetbundle) {
+        std::string error;
+        auto asset =
+            manifestAssetbundle->LoadAsset(engine::assets::kManifestAssetName, AssetType::Manifest, error);
+        if (asset) assetBundleManifest = engine::assets::AssetBundleManifest::Parse(asset->Text(), error);
+        if (!assetBundleManifest) {
+            engine::log::Error("加载:{}:{}错误！！", AB_ResFilePath::GetRunTimePlatformName(),
+                               engine::assets::kManifestAssetName);
+            engine::log::Error("{}", error);
+            ok = false;
+        }
+    } else {
+        ok = false;
+    }
+
+    if (*ShareAssetABName::fonts) {
+        auto fonts = LoadAllAssets(ShareAssetABName::fonts, AssetType::Font);
+        if (fonts) fontArray = std::move(*fonts);
+        ok &= fonts.has_value();
+        pickFonts();
+    }
+    if (*ShareAssetABName::shaders) {
+        // Kept by nobody: loading is what makes the shaders known by name.
+        ok &= LoadAllAssets(ShareAssetABName::shaders, AssetType::Shader).has_value();
+    }
+    if (*ShareAssetABName::sharetextures) {
+        shareTextures_ = assetLoader->OpenUncached(ShareAssetABName::sharetextures);
+        if (shareTextures_)
+            shareTextureAssets_ = shareTextures_->LoadAllAssets(std::nullopt);
+        else
+            ok = false;
+    }
+    if (*ShareAssetABName::materials) {
+        ok &= LoadAllAssets(ShareAssetABName::materials, AssetType::Material).has_value();
+    }
+
+    assetBundleManifest.reset();
+    if (manifestAssetbundle) manifestAssetbundle->Unload(true);
+    manifestAssetbundle.reset();
+    return ok;
+}
+
+void AssetMgr::pickFonts() {
+    struct Pick {
+        AssetPtr& field;
+        const char* name;
+        const char* missing;
+    } picks[] = {
+        {ThaiFont, "notoserifthai-regular", "找不到泰语"},
+        {ENFont, "en", "找不到英文"},
+        {CNFont, "cn", "找不到中文"},
+    };
+    for (Pick& p : picks) {
+        if (p.field) continue;
+        for (const AssetPtr& font : fontArray) {
+            if (ToLower(font->Name()) == p.name) {
+                p.field = font;
+                break;
+            }
+        }
+        if (!p.field) engine::log::Error("{}", p.missing);
+    }
+}
+
+engine::Transform* AssetMgr::LoadGameobjFromPool(const std::string& name, PoolPolicy policy) {
+    return assetLoader ? assetLoader->LoadGameobjFromPool(name, policy) : nullptr;
+}
+
+engine::Transform* AssetMgr::LoadGameobj(const std::string& name) {
+    return assetLoader ? assetLoader->LoadGameobj(name) : nullptr;
+}
+
+SpritePtr AssetMgr::LoadTexture(const std::string& abName, const std::string& textureName) {
+    return assetLoader ? assetLoader->LoadTexture(abName, textureName) : nullptr;
+}
+
+std::optional<SpriteDictionary> AssetMgr::LoadAllTexture(const std::string& abName) {
+    return assetLoader ? assetLoader->LoadAllTexture(abName) : std::nullopt;
+}
+
+AssetPtr AssetMgr::LoadAsset(const std::string& abName, const std::string& assetName, AssetType type) {
+    return assetLoader ? assetLoader->LoadAsset(abName, assetName, type) : nullptr;
+}
+
+std::optional<std::vector<AssetPtr>> AssetMgr::LoadAllAssets(const std::string& abName, AssetType type) {
+    return assetLoader ? assetLoader->LoadAllAssets(abName, type) : std::nullopt;
+}
+
+void AssetMgr::LoadTextureAsync(const std::string& abName, const std::string& textureName,
+                                std::function<void(SpritePtr)> callback) {
+    if (assetLoader) assetLoader->LoadTextureAsync(abName, textureName, std::move(callback));
+}
+
+void AssetMgr::LoadAllTextureAsync(const std::string& abName,
+                                   std::function<void(SpriteDictionary)> callback) {
+    if (assetLoader) assetLoader->LoadAllTextureAsync(abName, std::move(callback));
+}
+
+void AssetMgr::LoadAssetAsync(const std::string& abName, const std::string& assetName, AssetType type,
+                              std::function<void(AssetPtr)> callback) {
+    if (assetLoader) assetLoader->LoadAssetAsync(abName, assetName, type, std::move(callback));
+}
+
+void AssetMgr::UnloadAsset(const std::string& abName, bool unloadAllLoadedAssets, bool forceUnload) {
+    if (assetLoader) assetLoader->UnloadAsset(abName, unloadAllLoadedAssets, forceUnload);
+}
+
+void AssetMgr::Update() {
+    if (assetLoader) assetLoader->Update();
+}
+
+std::optional<int> AssetMgr::ReferenceCount(const std::string& abName) const {
+    auto it = assetBundleCachesDic.find(ToLower(abName));
+    if (it == assetBundleCachesDic.end()) return std::nullopt;
+    return it->second->refenceCount;
+}
+
+void AssetMgr::Reset() {
+    if (auto* app = engine::App::Current(); app && frameListener_) app->Remove(frameListener_);
+    frameListener_ = 0;
+    for (auto& [name, cache] : assetBundleCachesDic)
+        if (cache->Bundle) cache->Bundle->Unload(false);
+    assetBundleCachesDic.clear();
+    assetLoader.reset();
+    assetBundleManifest.reset();
+    manifestAssetbundle.reset();
+    fontArray.clear();
+    ThaiFont = ENFont = CNFont = nullptr;
+    if (shareTextures_) shareTextures_->Unload(false);
+    shareTextures_.reset();
+    shareTextureAssets_.clear();
+}
+
+}  // namespace core

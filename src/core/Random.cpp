@@ -1,0 +1,38 @@
+// The default generator and the switch that lets tests replace it.
+#include "core/Random.h"
+
+namespace core {
+namespace {
+
+IRandom*& current() {
+    static IRandom* random = nullptr;
+    return random;
+}
+
+}  // namespace
+
+MtRandom::MtRandom() : engine_(std::random_device{}()) {}
+
+int MtRandom::Range(int min, int max) {
+    if (max <= min) return min;
+    std::uniform_int_distribution<std::int64_t> dist(min, static_cast<std::int64_t>(max) - 1);
+    return static_cast<int>(dist(engine_));
+}
+
+float MtRandom::Range(float min, float max) {
+    // Dividing by the largest draw lets u reach 1, so max itself can come up.
+    const double u = static_cast<double>(engine_()) / static_cast<double>(std::mt19937::max());
+    return static_cast<float>(min + (static_cast<double>(max) - min) * u);
+}
+
+IRandom& Rand() {
+    static MtRandom game;
+    IRandom* replaced = current();
+    return replaced ? *replaced : game;
+}
+
+void SetRand(IRandom* random) {
+    current() = random;
+}
+
+}  // namespace core

@@ -1,0 +1,33 @@
+// The pieces of the chapter-completion checks that stand apart from the save and the tables.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace core {
+
+// Levels searched for a service time to reach its limit before the track counts as never reaching it.
+inline constexpr int kMaxTimeBoundLevel = 10000;
+
+// The first level b = 1, 2, 3, ... at which base − reduce × b − limit ≤ 0.02 s; none when no level up to
+// kMaxTimeBoundLevel gets there (a reduce of 0 or less above the limit), and the check is then not met.
+std::optional<int> ServiceTimeBound(float base, float reduce, float limit);
+
+// What the completion driver logs for the first facility kind that is not fully upgraded, in check order:
+// classrooms, dormitories, canteens, office, promotion stations, vending machine, reception desks,
+// changing room, library, shops, special shops, school concept.
+inline constexpr std::array<std::string_view, 12> kBuildCheckFailLines = {
+    "教室没有升级完",   "宿舍没有升级完",   "餐厅没有升级完",     "办公室没有升级完",
+    "进阶器没有升级完", "贩卖机没有升级完", "报名处没有升级完",   "更衣室没有升级完",
+    "图书馆没有升级完", " 商店没有升级完",  "特殊商店没有升级完", "接待处没有升级完"};
+
+// Runs the twelve checks in that order and stops at the first that fails, logging its line. True when
+// every check passed.
+bool RunBuildRoteChecks(const std::array<std::function<bool()>, 12>& checks);
+
+// Branches that meet a chapter the game does not have.
+void UnlockChapterDebug();
+
+}  // namespace core

@@ -1,0 +1,75 @@
+// Loading and unloading assets of an open bundle.
+#include "engine/assets/AssetBundle.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+
+namespace engine::assets {
+
+std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::uint64_t offset,
+                                                       std::string& error) {
+    auto reader = BundleReader::Open(path, offset, error);
+    if (!reader) return nullptr;
+    auto bundle = std::make_shared<AssetBundle>();
+    bundle->name_ = std::filesystem::path(path).filename().string();
+    bundle->reader_ = std::move(reader);
+    return bundle;
+}
+
+const std::vector<IndexEntry>& AssetBundle::Index() const {
+    static const std::vector<IndexEntry> none;
+    return reader_ ? reader_->Index() : none;
+}
+
+AssetPtr AssetBundle::load(const IndexEntry& entry, std::string& error) {
+    auto it = loaded_.find(&entry);
+    if (it != loaded_.end()) {
+        if (auto live = it->second.lock()) return live;
+    }
+    std::vector<std::uint8_t> bytes;
+    if (!reader_->Read(entry, bytes, error)) return nullptr;
+    auto asset = std::make_shared<Asset>(entry.name, entry.type, std::move(bytes));
+    loaded_[&entry] = asset;
+    return asset;
+}
+
+AssetPtr AssetBundle::LoadAsset(std::string_view name, std::optional<AssetType> type, std::string& error) {
+    if (!reader_) {
+        error = fmt::format("bundle {} is unloaded", name_);
+        return nullptr;
+    }
+    const IndexEntry* entry = reader_->Find(name, type);
+    if (!entry) {
+        error = type ? fmt::format("bundle {} has no {} asset {}", name_, TypeName(*type), name)
+                     : fmt::format("bundle {} has no asset {}", name_, name);
+        return nullptr;
+    }
+    return load(*entry, error);
+}
+
+std::vector<AssetPtr> AssetBundle::LoadAllAssets(std::optional<AssetType> type,
+                                                 std::vector<std::string>* errors) {
+    std::vector<AssetPtr> all;
+    if (!reader_) return all;
+    for (const IndexEntry& e : reader_->Index()) {
+        if (type && e.type != *type) continue;
+        std::string error;
+        if (auto a = load(e, error))
+            all.push_back(std::move(a));
+        else if (errors)
+            errors->push_back(std::move(error));
+    }
+    return all;
+}
+
+void AssetBundle::Unload(bool unloadAllLoadedObjects) {
+    if (unloadAllLoadedObjects) {
+        for (auto& [entry, weak] : loaded_)
+            if (auto live = weak.lock()) live->Destroy();
+    }
+    loaded_.clear();
+    reader_.reset();
+}
+
+}  // namespace engine::assets

@@ -1,0 +1,16 @@
+// The scene source that reads scenes from bundles: scene <Name> is asset <Name> of bundle lower(<Name>).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/scene/SceneManager.h"
+
+namespace engine::assets {
+
+// `bundleDir` is asked on every load (it may change after start-up). The bundle is opened outside any
+// reference counting, read and closed again; its errors are logged and the load fails.
+SceneSource MakeBundleSceneSource(std::function<std::string()> bundleDir, std::uint64_t prefixLength);
+
+}  // namespace engine::assets

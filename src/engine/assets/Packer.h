@@ -1,0 +1,35 @@
+// Packs the content folders into a bundle folder, rewriting only bundles whose inputs changed.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine::assets {
+
+// Name of the manifest bundle's file in the bundle folder.
+inline constexpr const char* kManifestBundleName = "Andriod";
+
+struct PackOptions {
+    std::vector<std::filesystem::path> contentRoots;
+    std::filesystem::path outDir;  // the bundle folder itself
+    std::uint64_t prefixLength = 0;
+    bool force = false;  // rewrite every bundle
+};
+
+struct PackResult {
+    int written = 0;
+    int upToDate = 0;
+    int removed = 0;
+    std::vector<std::string> errors;  // each names its file or bundle
+    bool Ok() const { return errors.empty(); }
+};
+
+// Bundles are named and filled by the content layout rule (ContentLayout.h). A bundle is skipped
+// when the names, sizes and times of its inputs, the prefix and the format match the last pack and
+// its file is still there; bundles whose content vanished are deleted. The manifest is rewritten
+// whenever anything changed. Prefabs and scenes are checked before they are packed.
+PackResult Pack(const PackOptions& options);
+
+}  // namespace engine::assets

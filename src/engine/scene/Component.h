@@ -1,0 +1,104 @@
+// Base of everything attached to a GameObject, with the life cycle the world drives.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Value;
+
+// Original-to-copy map of one Instantiate: objects and components of the copied tree.
+class CloneMap {
+public:
+    void Add(const Object* original, Object* copy) { map_[original] = copy; }
+    // The copy of `original` when it was part of the copied tree, else `original` itself, so that
+    // references to objects outside the tree keep pointing where they did.
+    template <typename T>
+    T* Map(T* original) const {
+        auto it = map_.find(original);
+        return it == map_.end() ? original : static_cast<T*>(it->second);
+    }
+
+private:
+    std::unordered_map<const Object*, Object*> map_;
+};
+
+// Life cycle, driven by the World (see World.h for the frame order):
+// - Awake: once, when the component first belongs to an object that is active in a loaded scene
+//   (at AddComponent, at activation, or when its scene finishes loading), even when not enabled.
+// - OnEnable: right after Awake, and whenever it becomes enabled and active again.
+// - Start: once, in the frame's start pass before the component's first Update, only while enabled.
+// - Update / LateUpdate: every frame while enabled and active, once Start has run.
+// - OnDisable: when it stops being enabled and active (disabled, object deactivated, destroyed).
+// - OnDestroy: once, when it is freed, only if Awake ran.
+// An object activates parent first, components in the order they were added; deactivation and
+// destruction go in the same order. Components in a scene that is not loaded (a template) get no
+// calls at all.
+class Component : public Object {
+public:
+    Component() = default;
+    // Copies `enabled`; the life cycle of the copy starts afresh.
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+    bool CompareTag(std::string_view tag) const;
+    template <typename T>
+    T* GetComponent() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool started() const { return started_; }
+
+    // The type name it was registered under, "" when its type is not registered.
+    const std::string& TypeName() const;
+
+    // Sets fields from data. Called before Awake when created through the registry.
+    virtual void ReadFields(const Value& fields) {}
+    // A copy for Instantiate. The default copy-constructs through the registry (so every registered
+    // copyable type clones for free); unregistered types override it, or are left out with an error.
+    virtual std::unique_ptr<Component> Clone() const;
+    // After a whole tree is copied, each copy may point its references into the new tree.
+    virtual void Remap(const CloneMap& map) {}
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // The object's parent changed / one of its direct children was added, removed or reordered.
+    virtual void OnTransformParentChanged() {}
+    virtual void OnTransformChildrenChanged() {}
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class Transform;
+    friend class ComponentRegistry;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable yet
+    int slot_ = -1;              // index in the world's update list
+};
+
+}  // namespace engine
+
+// Components and objects are used together: one include gives both.
+#include "engine/scene/GameObject.h"

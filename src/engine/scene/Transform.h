@@ -1,0 +1,102 @@
+// Position, rotation and scale of a scene object, and its place in the object tree.
+#pragma once
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// Every GameObject has exactly one Transform (a member, not a component). The hierarchy lives here:
+// a Transform owns its children's objects, in sibling order. Euler angles are degrees applied in the
+// order Z, then X, then Y (yaw last), the convention game content is authored in.
+class Transform {
+public:
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+    ~Transform();
+
+    GameObject& gameObject() const { return *owner_; }
+
+    const glm::vec3& localPosition() const { return localPosition_; }
+    const glm::quat& localRotation() const { return localRotation_; }
+    const glm::vec3& localScale() const { return localScale_; }
+    void SetLocalPosition(const glm::vec3& p);
+    void SetLocalRotation(const glm::quat& r);
+    void SetLocalScale(const glm::vec3& s);
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+
+    // World space.
+    glm::vec3 position() const;
+    void SetPosition(const glm::vec3& p);
+    glm::quat rotation() const;
+    void SetRotation(const glm::quat& r);
+    glm::vec3 eulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);
+    // Scale relative to the world, ignoring shear.
+    glm::vec3 lossyScale() const;
+
+    // Cached; recomputed after this transform or an ancestor changed.
+    const glm::mat4& localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& p) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
+    glm::vec3 TransformDirection(const glm::vec3& d) const;  // rotation only
+    glm::vec3 InverseTransformDirection(const glm::vec3& d) const;
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    // Counts changes to this transform's world placement (own or an ancestor's); for caches.
+    unsigned long long changeCount() const { return changes_; }
+
+    // Hierarchy. A null parent puts the object at the root of its scene. With worldPositionStays the
+    // world position, rotation and (approximately, without shear) scale are kept; otherwise the
+    // local values are. Moving under a descendant of itself is refused with an error log.
+    Transform* parent() const { return parent_; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const;  // null when out of range
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);  // clamped into range
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    Transform* root();
+    bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+
+    // A direct child by name, or a path of names "a/b/c" below this one; inactive objects included.
+    // The first child of a name wins at each step.
+    Transform* Find(std::string_view path) const;
+    // The first descendant of that name, depth first, inactive included.
+    Transform* FindDeep(std::string_view name) const;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class World;
+    explicit Transform(GameObject* owner) : owner_(owner) {}
+    void markDirty();
+    std::unique_ptr<GameObject> detach();  // removes from parent or scene, giving ownership back
+
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    mutable glm::mat4 world_{1.0f};
+    mutable bool dirty_ = true;
+    unsigned long long changes_ = 0;
+};
+
+// Degrees in the Z-X-Y convention above to a rotation, and back (each angle in [0, 360)).
+glm::quat EulerToQuat(const glm::vec3& degrees);
+glm::vec3 QuatToEuler(const glm::quat& q);
+
+}  // namespace engine

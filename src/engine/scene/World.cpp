@@ -1,0 +1,386 @@
+// The frame driver and the object functions: instantiate, destroy, keep across loads, find.
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+#include "engine/app/App.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+World* g_current = nullptr;
+constexpr int kMaxCascade = 16;  // rounds of starts or destroys caused by the previous round
+}  // namespace
+
+World::World() : previous_(g_current), scenes_(std::make_unique<SceneManager>(*this)) {
+    g_current = this;
+}
+
+World::World(App& app) : World() {
+    app_ = &app;
+    appListener_ = app.OnFrame([this](const FrameInfo& frame) { Step(frame.unscaledDelta); });
+}
+
+World::~World() {
+    if (app_) app_->Remove(appListener_);
+    destroyRoots(scenes_->ActiveScene());
+    destroyRoots(scenes_->KeptScene());
+    for (Component* c : updates_)
+        if (c) c->slot_ = -1;
+    updates_.clear();
+    scenes_.reset();
+    if (g_current == this) g_current = previous_;
+}
+
+World* World::Current() {
+    return g_current;
+}
+
+double World::timeScale() const {
+    return app_ ? app_->TimeScale() : timeScale_;
+}
+
+void World::SetTimeScale(double scale) {
+    scale = std::max(0.0, scale);
+    timeScale_ = scale;
+    if (app_) app_->SetTimeScale(scale);
+}
+
+void World::Step(double unscaledDelta) {
+    inFrame_ = true;
+    ++frameCount_;
+    unscaledDeltaTime_ = unscaledDelta;
+    deltaTime_ = unscaledDelta * timeScale();
+    unscaledTime_ += unscaledDeltaTime_;
+    time_ += deltaTime_;
+
+    runStarts();
+    runUpdates(false);
+    runUpdates(true);
+    runDestroys();
+    compact();
+    inFrame_ = false;
+
+    if (!scenes_->pending_.empty()) {
+        std::string name = std::move(scenes_->pending_);
+        scenes_->pending_.clear();
+        scenes_->loadNow(name);
+    }
+}
+
+void World::registerComponent(Component& c) {
+    c.slot_ = static_cast<int>(updates_.size());
+    updates_.push_back(&c);
+}
+
+void World::unregisterComponent(Component& c) {
+    if (c.slot_ < 0 || static_cast<size_t>(c.slot_) >= updates_.size() || updates_[c.slot_] != &c) return;
+    updates_[static_cast<size_t>(c.slot_)] = nullptr;
+    c.slot_ = -1;
+    ++holes_;
+}
+
+void World::queueStart(Component& c) {
+    pendingStart_.emplace_back(&c);
+}
+
+void World::compact() {
+    if (holes_ == 0) return;
+    size_t out = 0;
+    for (Component* c : updates_) {
+        if (!c) continue;
+        c->slot_ = static_cast<int>(out);
+        updates_[out++] = c;
+    }
+    updates_.resize(out);
+    holes_ = 0;
+}
+
+void World::runStarts() {
+    for (int round = 0; round < kMaxCascade && !pendingStart_.empty(); ++round) {
+        auto batch = std::move(pendingStart_);
+        pendingStart_.clear();
+        for (auto& ref : batch) {
+            Component* c = ref.get();
+            // Not ready (disabled since): it is queued again by its next OnEnable.
+            if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void World::runUpdates(bool late) {
+    // Components added during the pass land beyond `count` and wait for the next frame.
+    const size_t count = updates_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = updates_[i];
+        if (!c || !c->started_ || !c->enabled_ || c->destroying_ || !c->gameObject_->activeInHierarchy_)
+            continue;
+        if (late) {
+            c->LateUpdate();
+        } else {
+            c->Update();
+        }
+    }
+}
+
+void World::queueDestroy(GameObject* object, Component* component, double delay) {
+    if (delay <= 0) {
+        if (object) {
+            if (object->destroying_) return;
+            // The whole tree counts as destroyed from now: queries and updates skip it.
+            std::vector<GameObject*> stack{object};
+            while (!stack.empty()) {
+                GameObject* o = stack.back();
+                stack.pop_back();
+                o->destroying_ = true;
+                for (auto& c : o->components_) c->destroying_ = true;
+                for (auto& child : o->transform_.children_) stack.push_back(child.get());
+            }
+        }
+        if (component) {
+            if (component->destroying_) return;
+            component->destroying_ = true;
+        }
+    }
+    destroys_.push_back(
+        PendingDestroy{time_ + std::max(0.0, delay), Ref<GameObject>(object), Ref<Component>(component)});
+}
+
+void World::runDestroys() {
+    for (int round = 0; round < kMaxCascade && !destroys_.empty(); ++round) {
+        std::vector<PendingDestroy> due;
+        std::vector<PendingDestroy> later;
+        for (auto& d : destroys_) (d.at <= time_ ? due : later).push_back(std::move(d));
+        destroys_ = std::move(later);
+        if (due.empty()) return;
+        for (auto& d : due) {
+            if (GameObject* o = d.object.get()) destroyObjectNow(*o);
+            if (Component* c = d.component.get()) destroyComponentNow(*c);
+        }
+    }
+}
+
+void World::destroyObjectNow(GameObject& object) {
+    Ref<GameObject> alive(&object);
+    // Callbacks first, parent before children; then the tree is freed in one go.
+    std::vector<Ref<GameObject>> order;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->destroying_ = true;
+        order.emplace_back(o);
+        for (auto it = o->transform_.children_.rbegin(); it != o->transform_.children_.rend(); ++it)
+            stack.push_back(it->get());
+    }
+    for (auto& ref : order) {
+        GameObject* o = ref.get();
+        if (!o) continue;
+        o->activeInHierarchy_ = false;
+        for (size_t i = 0; i < o->components_.size() && ref; ++i) {
+            Component& c = *o->components_[i];
+            c.destroying_ = true;
+            GameObject::sleep(c);
+        }
+        for (size_t i = 0; ref && i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.awoken_) {
+                c.awoken_ = false;  // OnDestroy once
+                c.OnDestroy();
+            }
+        }
+    }
+    if (!alive) return;
+    Transform* parent = object.transform_.parent_;
+    std::unique_ptr<GameObject> owned = object.transform_.detach();
+    owned.reset();
+    if (parent) parent->owner_->notifyChildrenChanged();
+}
+
+void World::destroyComponentNow(Component& component) {
+    Ref<Component> alive(&component);
+    component.destroying_ = true;
+    GameObject::sleep(component);
+    if (alive && component.awoken_) {
+        component.awoken_ = false;
+        component.OnDestroy();
+    }
+    if (!alive) return;
+    auto& list = component.gameObject_->components_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == &component) {
+            list.erase(it);
+            break;
+        }
+    }
+}
+
+void World::destroyRoots(Scene& scene) {
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* r : scene.roots()) roots.emplace_back(r);
+    for (auto& r : roots)
+        if (GameObject* o = r.get()) destroyObjectNow(*o);
+    // Anything created by the callbacks above goes too, without callbacks of its own.
+    scene.roots_.clear();
+}
+
+// ---- object functions ----
+
+std::unique_ptr<GameObject> World::cloneTree(const GameObject& original, CloneMap& map,
+                                             std::vector<Component*>& copies) {
+    std::unique_ptr<GameObject> copy(new GameObject(original.name_));
+    copy->tag_ = original.tag_;
+    copy->layer_ = original.layer_;
+    copy->activeSelf_ = original.activeSelf_;
+    copy->transform_.localPosition_ = original.transform_.localPosition_;
+    copy->transform_.localRotation_ = original.transform_.localRotation_;
+    copy->transform_.localScale_ = original.transform_.localScale_;
+    map.Add(&original, copy.get());
+    for (const auto& c : original.components_) {
+        if (c->destroying_) continue;
+        std::unique_ptr<Component> cc = c->Clone();
+        if (!cc) {
+            log::Error("Instantiate: component {} on {} cannot be copied; left out",
+                       c->TypeName().empty() ? typeid(*c).name() : c->TypeName(), original.name_);
+            continue;
+        }
+        cc->gameObject_ = copy.get();
+        map.Add(c.get(), cc.get());
+        copies.push_back(cc.get());
+        copy->components_.push_back(std::move(cc));
+    }
+    for (const auto& child : original.transform_.children_) {
+        if (child->destroying_) continue;
+        std::unique_ptr<GameObject> cc = cloneTree(*child, map, copies);
+        cc->transform_.parent_ = &copy->transform_;
+        copy->transform_.children_.push_back(std::move(cc));
+    }
+    return copy;
+}
+
+GameObject* World::instantiate(const GameObject& original, Transform* parent, bool worldPositionStays,
+                               const glm::vec3* position, const glm::quat* rotation) {
+    World* world = Current();
+    if (!world) {
+        log::Error("Instantiate({}): no world", original.name_);
+        return nullptr;
+    }
+    CloneMap map;
+    std::vector<Component*> copies;
+    std::unique_ptr<GameObject> copy = cloneTree(original, map, copies);
+    copy->name_ += "(Clone)";
+    for (Component* c : copies) c->Remap(map);
+    GameObject* raw = copy.get();
+    Transform& t = raw->transform_;
+    if (parent) {
+        t.parent_ = parent;
+        parent->children_.push_back(std::move(copy));
+    } else {
+        raw->scene_ = &world->scenes().ActiveScene();
+        raw->scene_->roots_.push_back(std::move(copy));
+    }
+    t.markDirty();
+    if (position) {
+        t.SetPosition(*position);
+        t.SetRotation(*rotation);
+    } else if (worldPositionStays && parent) {
+        t.SetPosition(original.transform_.position());
+        t.SetRotation(original.transform_.rotation());
+        t.SetLocalScale(original.transform_.lossyScale() / parent->lossyScale());
+    }
+    Ref<GameObject> alive(raw);
+    if (parent) parent->owner_->notifyChildrenChanged();
+    if (alive) raw->refreshActive();
+    return alive.get();
+}
+
+GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+    return World::instantiate(original, parent, worldPositionStays, nullptr, nullptr);
+}
+
+GameObject* Instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                        Transform* parent) {
+    return World::instantiate(original, parent, false, &position, &rotation);
+}
+
+void Destroy(GameObject* object, double delay) {
+    if (!object) return;
+    if (World* w = World::Current()) {
+        w->queueDestroy(object, nullptr, delay);
+    } else {
+        log::Error("Destroy({}): no world", object->name());
+    }
+}
+
+void Destroy(Component* component, double delay) {
+    if (!component) return;
+    if (World* w = World::Current()) {
+        w->queueDestroy(nullptr, component, delay);
+    } else {
+        log::Error("Destroy: no world");
+    }
+}
+
+void DestroyImmediate(GameObject* object) {
+    if (!object) return;
+    if (World* w = World::Current()) w->destroyObjectNow(*object);
+}
+
+void DestroyImmediate(Component* component) {
+    if (!component) return;
+    if (World* w = World::Current()) w->destroyComponentNow(*component);
+}
+
+void World::keep(GameObject& object) {
+    if (object.transform_.parent_) {
+        log::Error("DontDestroyOnLoad({}): only root objects can be kept", object.name_);
+        return;
+    }
+    Scene& kept = scenes_->KeptScene();
+    if (object.scene_ == &kept) return;
+    std::unique_ptr<GameObject> owned = object.transform_.detach();
+    if (!owned) return;
+    object.scene_ = &kept;
+    kept.roots_.push_back(std::move(owned));
+    object.refreshActive();
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    if (World* w = World::Current()) w->keep(*object);
+}
+
+namespace {
+bool visitTree(GameObject& o, const std::function<bool(GameObject&)>& visit, bool includeInactive) {
+    if (o.IsDestroying() || (!includeInactive && !o.activeInHierarchy())) return false;
+    if (visit(o)) return true;
+    Transform& t = o.transform();
+    for (int i = 0; i < t.childCount(); ++i)
+        if (visitTree(t.GetChild(i)->gameObject(), visit, includeInactive)) return true;
+    return false;
+}
+}  // namespace
+
+void ForEachObject(const std::function<bool(GameObject&)>& visit, bool includeInactive) {
+    World* w = World::Current();
+    if (!w) return;
+    for (Scene* scene : w->scenes().LoadedScenes())
+        for (GameObject* root : scene->roots())
+            if (visitTree(*root, visit, includeInactive)) return;
+}
+
+GameObject* FindObject(std::string_view nameOrPath, bool includeInactive) {
+    World* w = World::Current();
+    if (!w) return nullptr;
+    for (Scene* scene : w->scenes().LoadedScenes()) {
+        GameObject* o = scene->Find(nameOrPath);
+        if (o && !o->IsDestroying() && (includeInactive || o->activeInHierarchy())) return o;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+// The world: owns the scenes and drives every frame of objects, components, timers and tweens.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+class App;
+class CloneMap;
+class Component;
+class GameObject;
+class Transform;
+class Scene;
+struct FrameInfo;
+
+// One World per process (tests make their own); the newest one is Current(). Constructed with an App
+// it steps on every App frame and the App's time scale is the time scale; without one, call Step().
+//
+// Order of one frame:
+//   1. time: deltaTime = unscaledDeltaTime x timeScale, time and unscaledTime advance;
+//   2. the main-thread queue: actions posted by other threads, and delayed ones now due;
+//   3. start pass: Start for every component enabled since the last pass that has not started,
+//      in the order they were enabled (also those enabled by another Start in this pass);
+//   4. Update of every started, enabled, active component, in the order they first woke;
+//      components added during this pass wait for the next frame;
+//   5. delayed and repeating invocations that are due, then routines waiting on seconds or the next
+//      frame, then one-shot timers and per-frame streams;
+//   6. LateUpdate, same order and rules as Update;
+//   7. tweens advance (scaled or unscaled time each), completions and callbacks run;
+//   8. routines waiting for the end of the frame;
+//   9. deferred destroys due now (OnDisable, OnDestroy, free), repeated for destroys they cause;
+//  10. a scene load requested during the frame (see SceneManager).
+class World {
+public:
+    World();
+    explicit World(App& app);
+    ~World();  // destroys every object of the loaded scenes, with callbacks
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current();
+
+    // One frame of `unscaledDelta` real seconds.
+    void Step(double unscaledDelta);
+    bool InFrame() const { return inFrame_; }
+    long long frameCount() const { return frameCount_; }
+
+    double time() const { return time_; }
+    double deltaTime() const { return deltaTime_; }
+    double unscaledTime() const { return unscaledTime_; }
+    double unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    // With an App this is the App's time scale (the --time-scale flag's, until the game sets it).
+    double timeScale() const;
+    void SetTimeScale(double scale);  // negative values are taken as 0
+
+    SceneManager& scenes() { return *scenes_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+    friend class SceneManager;
+    friend void Destroy(GameObject*, double);
+    friend void Destroy(Component*, double);
+    friend void DestroyImmediate(GameObject*);
+    friend void DestroyImmediate(Component*);
+    friend void DontDestroyOnLoad(GameObject*);
+    friend GameObject* Instantiate(const GameObject&, Transform*, bool);
+    friend GameObject* Instantiate(const GameObject&, const glm::vec3&, const glm::quat&, Transform*);
+
+    struct PendingDestroy {
+        double at;
+        Ref<GameObject> object;
+        Ref<Component> component;
+    };
+
+    void registerComponent(Component& c);
+    void unregisterComponent(Component& c);
+    void queueStart(Component& c);
+    void runStarts();
+    void runUpdates(bool late);
+    void compact();
+    void runDestroys();
+    void queueDestroy(GameObject* object, Component* component, double delay);
+    void destroyObjectNow(GameObject& object);
+    void destroyComponentNow(Component& component);
+    void destroyRoots(Scene& scene);
+    void keep(GameObject& object);
+    static std::unique_ptr<GameObject> cloneTree(const GameObject& original, CloneMap& map,
+                                                 std::vector<Component*>& copies);
+    static GameObject* instantiate(const GameObject& original, Transform* parent, bool worldPositionStays,
+                                   const glm::vec3* position, const glm::quat* rotation);
+
+    App* app_ = nullptr;
+    int appListener_ = 0;
+    World* previous_ = nullptr;
+    std::unique_ptr<SceneManager> scenes_;
+    bool inFrame_ = false;
+    long long frameCount_ = 0;
+    double time_ = 0, deltaTime_ = 0, unscaledTime_ = 0, unscaledDeltaTime_ = 0;
+    double timeScale_ = 1.0;
+    std::vector<Component*> updates_;
+    size_t holes_ = 0;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<PendingDestroy> destroys_;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// Parsing of colour tags.
+#include "engine/text/RichText.h"
+
+namespace engine {
+
+std::optional<Color> RichText::ColorAt(size_t byte) const {
+    for (auto it = spans.rbegin(); it != spans.rend(); ++it)
+        if (byte >= it->begin && byte < it->end) return it->color;
+    return std::nullopt;
+}
+
+RichText ParseRichText(std::string_view text) {
+    RichText out;
+    std::vector<size_t> open;  // indices into spans
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<') {
+            size_t close = text.find('>', i);
+            if (close != std::string_view::npos) {
+                std::string_view tag = text.substr(i + 1, close - i - 1);
+                if (tag.starts_with("color=")) {
+                    std::string_view value = tag.substr(6);
+                    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                        value.back() == value.front())
+                        value = value.substr(1, value.size() - 2);
+                    if (auto c = Color::Parse(value)) {
+                        open.push_back(out.spans.size());
+                        out.spans.push_back({out.plain.size(), std::string::npos, *c});
+                        i = close + 1;
+                        continue;
+                    }
+                } else if (tag == "/color" && !open.empty()) {
+                    out.spans[open.back()].end = out.plain.size();
+                    open.pop_back();
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        out.plain.push_back(text[i]);
+        ++i;
+    }
+    for (size_t k : open) out.spans[k].end = out.plain.size();  // unclosed tags run to the end
+    return out;
+}
+
+}  // namespace engine

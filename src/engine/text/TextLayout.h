@@ -1,0 +1,64 @@
+// Shaping and layout of a text in a box: font fallback per character, HarfBuzz shaping, line breaking
+// (ICU rules, so Thai and Chinese wrap too), alignment, colour tags and outlines.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/text/Font.h"
+#include "engine/text/GlyphAtlas.h"
+
+namespace engine {
+
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
+struct TextSettings {
+    const FontChain* fonts = nullptr;  // null: the default chain of `style`
+    FontStyle style = FontStyle::Regular;
+    float fontSize = 24;
+    Color color = Color::Black();
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = true;
+    bool richText = true;
+    float lineSpacing = 1;
+    float outlineWidth = 0;  // in box units; 0: none
+    Color outlineColor = Color::Black();
+    float rasterScale = 1;  // pixels per box unit, so glyphs are drawn at the size they appear
+    bool rasterize = true;  // false: measure only (headless)
+};
+
+struct TextQuad {
+    glm::vec2 min, max;  // in box units, origin at the box's bottom left, y up
+    glm::vec4 uv;        // u0, v0 (top), u1, v1 (bottom)
+    Color color;
+};
+
+struct TextLayout {
+    std::vector<TextQuad> quads;  // outline quads first, then the glyphs
+    glm::vec2 size{0};            // extent of the laid-out text (widest line, all lines)
+    int lineCount = 0;
+};
+
+TextLayout LayoutText(std::string_view text, glm::vec2 box, const TextSettings& settings,
+                      GlyphAtlas& atlas = GlyphAtlas::Shared());
+// The size the text takes without wrapping (for layouts and native sizes).
+glm::vec2 MeasureText(std::string_view text, const TextSettings& settings);
+
+// UTF-8 decoding (invalid bytes become U+FFFD); byteOffsets gets each codepoint's first byte.
+std::u32string DecodeUtf8(std::string_view text, std::vector<size_t>* byteOffsets = nullptr);
+std::string EncodeUtf8(std::u32string_view text);
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+// Text layout caching and drawing.
+#include "engine/ui/Text.h"
+
+#include "engine/render/RenderDevice.h"
+#include "engine/scene/Value.h"
+
+namespace engine {
+
+TextSettings Text::settings(float rasterScale, bool rasterize) const {
+    TextSettings s;
+    s.fonts = fonts;
+    s.style = fontStyle;
+    s.fontSize = fontSize;
+    s.color = color;
+    s.alignment = alignment;
+    s.wrap = wrap;
+    s.richText = richText;
+    s.lineSpacing = lineSpacing;
+    s.outlineWidth = outlineWidth;
+    s.outlineColor = outlineColor;
+    s.rasterScale = rasterScale;
+    s.rasterize = rasterize;
+    return s;
+}
+
+const TextLayout& Text::CurrentLayout(float rasterScale) {
+    RectTransform* rt = rectTransform();
+    glm::vec2 box = rt ? rt->rect().size : glm::vec2(0);
+    bool rasterize = !Device().IsNull();
+    Cache& c = cache_;
+    if (c.text != text_ || c.box != box || c.scale != rasterScale || c.size != fontSize ||
+        c.outline != outlineWidth || c.spacing != lineSpacing || c.alignment != int(alignment) ||
+        c.style != int(fontStyle) || c.wrap != wrap || c.rich != richText || c.color != color ||
+        c.outlineColor != outlineColor || c.fonts != fonts || (rasterize && !c.rasterized)) {
+        c.text = text_;
+        c.box = box;
+        c.scale = rasterScale;
+        c.size = fontSize;
+        c.outline = outlineWidth;
+        c.spacing = lineSpacing;
+        c.alignment = int(alignment);
+        c.style = int(fontStyle);
+        c.wrap = wrap;
+        c.rich = richText;
+        c.color = color;
+        c.outlineColor = outlineColor;
+        c.fonts = fonts;
+        c.rasterized = rasterize;
+        c.layout = LayoutText(text_, box, settings(rasterScale, rasterize));
+    }
+    return c.layout;
+}
+
+glm::vec2 Text::PreferredSize() {
+    RectTransform* rt = rectTransform();
+    float width = rt ? rt->rect().size.x : 0;
+    TextSettings s = settings(1, false);
+    if (!wrap || width <= 0) return MeasureText(text_, s);
+    return LayoutText(text_, {width, 1e6f}, s).size;
+}
+
+void Text::Populate(UiBatch& batch, const UiDrawContext& ctx) {
+    RectTransform* rt = rectTransform();
+    if (!rt || text_.empty()) return;
+    const TextLayout& layout = CurrentLayout(ctx.scaleFactor);
+    const glm::mat4& m = ctx.world;
+    batch.SetTransform(
+        glm::mat3(glm::vec3(m[0].x, m[0].y, 0), glm::vec3(m[1].x, m[1].y, 0), glm::vec3(m[3].x, m[3].y, 1)));
+    glm::vec2 origin = rt->rect().min;
+    Texture* tex = GlyphAtlas::Shared().GetTexture().get();
+    bool isGrey = grey();
+    for (const TextQuad& q : layout.quads) {
+        Color c = q.color * stateTint;
+        c.a *= ctx.alpha;
+        batch.Rect(tex, origin + q.min, origin + q.max, q.uv, c, isGrey);
+    }
+    batch.SetTransform(glm::mat3(1.0f));
+}
+
+void Text::ReadFields(const Value& f) {
+    Graphic::ReadFields(f);
+    text_ = f["text"].AsString(text_);
+    fontSize = f["fontSize"].AsFloat(fontSize);
+    if (f["bold"].AsBool(false)) fontStyle = FontStyle::Bold;
+    alignment = TextAnchor(f["alignment"].AsInt(int(alignment)));
+    wrap = f["wrap"].AsBool(wrap);
+    richText = f["richText"].AsBool(richText);
+    lineSpacing = f["lineSpacing"].AsFloat(lineSpacing);
+    outlineWidth = f["outlineWidth"].AsFloat(outlineWidth);
+    if (auto c = Color::Parse(f["outlineColor"].AsString())) outlineColor = *c;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// The table load: bundle by bundle, in the order of the upper-cased asset names.
+#include "tables/LocalJsonDataLoader.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "tables/TableRegistry.h"
+
+std::optional<tables::LoadError> LocalJsonDataLoader::LoadInAssetBundle(tables::TableSource& source) {
+    std::string previous;
+    for (const tables::TableAsset* table : tables::LoadOrder()) {
+        if (!previous.empty()) source.CloseBundle(previous);
+        std::string asset(table->asset);
+        std::string bundle = tables::BundleName(asset);
+        previous = bundle;
+        textAsset = source.LoadText(bundle, asset);
+        if (!textAsset) {
+            source.CloseBundle(bundle);
+            return tables::LoadError{asset, -1, "", "", "no such asset (bundle \"" + bundle + "\")", 0};
+        }
+        if (auto error = table->load(*textAsset)) {
+            source.CloseBundle(bundle);
+            textAsset.reset();
+            return error;
+        }
+    }
+    if (!previous.empty()) source.CloseBundle(previous);
+    textAsset.reset();
+    return std::nullopt;
+}
+
+std::optional<tables::LoadError> LocalJsonDataLoader::LoadInEditor(const std::filesystem::path& root) {
+    for (const tables::TableAsset* table : tables::LoadOrder()) {
+        std::string asset(table->asset);
+        std::filesystem::path path = root / "Assets/AssetBundleRes/JsonDatas/GameDatas" / (asset + ".txt");
+        filePath = path.string();
+        std::ifstream in(path, std::ios::binary);
+        if (!in) return tables::LoadError{asset, -1, "", "", "cannot read " + filePath, 0};
+        std::ostringstream text;
+        text << in.rdbuf();
+        jsonValue = std::move(text).str();
+        if (auto error = table->load(jsonValue)) return error;
+    }
+    return std::nullopt;
+}

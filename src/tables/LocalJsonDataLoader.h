@@ -1,0 +1,23 @@
+// One load of every configuration table, from bundles or (editor mode) from loose text files.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "tables/LoadError.h"
+#include "tables/TableSource.h"
+
+class LocalJsonDataLoader {
+public:
+    std::string filePath;                  // editor mode: the file being read
+    std::string jsonValue;                 // editor mode: its text
+    std::optional<std::string> textAsset;  // bundle mode: the text asset of the table being read
+
+    // Reads every table in load order from its bundle, one bundle open at a time. Stops at the first table
+    // that fails and returns what failed; the tables before it stay loaded.
+    std::optional<tables::LoadError> LoadInAssetBundle(tables::TableSource& source);
+    // The same tables, order and holders, from
+    // "<root>/Assets/AssetBundleRes/JsonDatas/GameDatas/<asset>.txt".
+    std::optional<tables::LoadError> LoadInEditor(const std::filesystem::path& root = ".");
+};

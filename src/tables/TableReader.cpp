@@ -1,0 +1,476 @@
+// Text preparation and error texts of the table reader.
+#include "tables/TableReader.h"
+
+#include <rapidjson/error/en.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "tables/JsonNumber.h"
+
+namespace tables::detail {
+
+const std::string& PrepareText(const std::string& text, std::string& scratch) {
+    size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    if (text.find('\'', start) == std::string::npos) {
+        if (start == 0) return text;
+        scratch.assign(text, start);
+        return scratch;
+    }
+    enum class S { Plain, Double, Single, LineComment, BlockComment } s = S::Plain;
+    scratch.clear();
+    scratch.reserve(text.size() + 16);
+    for (size_t i = start; i < text.size(); ++i) {
+        char c = text[i];
+        char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        switch (s) {
+            case S::Plain:
+                if (c == '"') s = S::Double;
+                if (c == '/' && next == '/') s = S::LineComment;
+                if (c == '/' && next == '*') s = S::BlockComment;
+                if (c == '\'') {
+                    s = S::Single;
+                    c = '"';
+                }
+                scratch += c;
+                break;
+            case S::Double:
+                scratch += c;
+                if (c == '\\' && next)
+                    scratch += text[++i];
+                else if (c == '"')
+                    s = S::Plain;
+                break;
+            case S::Single:
+                if (c == '\\' && next == '\'') {
+                    scratch += '\'';
+                    ++i;
+                } else if (c == '\\' && next) {
+                    scratch += c;
+                    scratch += text[++i];
+                } else if (c == '"') {
+                    scratch += "\\\"";
+                } else if (c == '\'') {
+                    scratch += '"';
+                    s = S::Plain;
+                } else {
+                    scratch += c;
+                }
+                break;
+            case S::LineComment:
+                scratch += c;
+                if (c == '\n') s = S::Plain;
+                break;
+            case S::BlockComment:
+                scratch += c;
+                if (c == '*' && next == '/') {
+                    scratch += text[++i];
+                    s = S::Plain;
+                }
+                break;
+        }
+    }
+    return scratch;
+}
+
+int LineOf(const std::string& text, size_t offset) {
+    offset = std::min(offset, text.size());
+    return 1 + static_cast<int>(
+                   std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
+std::string ParseErrorText(rapidjson::ParseErrorCode code) {
+    return rapidjson::GetParseError_En(code);
+}
+
+std::string Quoted(const char* s, size_t n) {
+    std::string out = "\"";
+    out.append(s, std::min<size_t>(n, 80));
+    if (n > 80) out += "...";
+    out += '"';
+    return out;
+}
+
+}  // namespace tables::detail
+
+namespace tables {
+namespace {
+
+// Why a value fits no column; the texts name the column rule that refused it.
+constexpr const char* kRefuseInt = "an int column takes whole numbers within 32 bits";
+constexpr const char* kRefuseLong = "a long column takes whole numbers within signed 64 bits";
+constexpr const char* kRefuseFloatDigits =
+    "a float column takes at most 6 characters after the point (exponent included)";
+constexpr const char* kRefuseFloat = "a float column takes an int or a float";
+constexpr const char* kRefuseBigInt = "a big-integer column takes whole numbers only (no point)";
+
+class RowReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RowReader> {
+public:
+    using SizeType = rapidjson::SizeType;
+
+    RowReader(const ColumnSet& set, const std::string& asset, RowSink sink, void* object)
+        : m_set(set), m_asset(asset), m_sink(sink), m_object(object), m_cur(object) {}
+
+    std::optional<LoadError> error;
+    bool Done() const { return m_state == State::Done; }
+
+    bool Null() {
+        switch (m_state) {
+            case State::Top:
+                return Fail("the table holds no value (null)", "null");
+            case State::Rows:
+                return Fail("a row is null", "null");
+            case State::Value:
+                return SetNull();
+            case State::Array:
+                return Fail("null inside an array column", "null");
+            case State::Skip:
+                return SkipScalar();
+            default:
+                return Fail("unexpected value", "null");
+        }
+    }
+    bool Bool(bool b) {
+        if (m_state == State::Skip) return SkipScalar();
+        const char* text = b ? "true" : "false";
+        if (m_state == State::Value || m_state == State::Array)
+            return Fail("true and false fit no column", text);
+        return Fail(Shape(), text);
+    }
+    bool RawNumber(const char* s, SizeType n, bool) {
+        if (m_state == State::Skip) return SkipScalar();
+        if (m_state == State::Value) {
+            if (!Number(Col().type, s, n)) return false;
+            m_state = State::InRow;
+            return true;
+        }
+        if (m_state == State::Array) return Number(ElementType(), s, n);
+        return Fail(Shape(), std::string(s, n));
+    }
+    bool String(const char* s, SizeType n, bool) {
+        if (m_state == State::Skip) return SkipScalar();
+        if (m_state == State::Value) {
+            const Column& c = Col();
+            if (c.type == ColumnType::String) {
+                Field<OptString>(c, m_cur).emplace(s, n);
+                m_state = State::InRow;
+                return true;
+            }
+            return Fail(
+                IsArrayType(c.type) ? "a string where an array belongs" : "a string in a number column",
+                detail::Quoted(s, n));
+        }
+        if (m_state == State::Array) {
+            if (Col().type == ColumnType::StringArray) {
+                Field<StringList>(Col(), m_cur)->emplace_back(s, n);
+                return true;
+            }
+            return Fail("a string in a number array", detail::Quoted(s, n));
+        }
+        return Fail(Shape(), detail::Quoted(s, n));
+    }
+    bool StartObject() {
+        switch (m_state) {
+            case State::Top:
+                if (!m_object) return Fail("the table must be an array of rows", "{...}");
+                m_state = State::InRow;
+                return true;
+            case State::Rows:
+                m_cur = m_sink.add(m_sink.rows);
+                ++m_rowIndex;
+                m_state = State::InRow;
+                return true;
+            case State::Skip:
+                ++m_skipDepth;
+                return true;
+            default:
+                return Fail("an object fits no column", "{...}");
+        }
+    }
+    bool Key(const char* s, SizeType n, bool) {
+        // Keys come only inside a row object or inside a value being skipped.
+        if (m_state == State::Skip) return true;
+        m_col = FindColumn(s, n);
+        if (m_col < 0) {
+            m_state = State::Skip;
+            m_skipDepth = 0;
+        } else {
+            m_state = State::Value;
+        }
+        return true;
+    }
+    bool EndObject(SizeType) {
+        if (m_state == State::Skip) return SkipEnd();
+        m_col = -1;
+        m_state = m_object ? State::Done : State::Rows;
+        return true;
+    }
+    bool StartArray() {
+        switch (m_state) {
+            case State::Top:
+                if (m_object) return Fail("this table is one object, not an array", "[...]");
+                m_state = State::Rows;
+                return true;
+            case State::Rows:
+                return Fail("a row must be an object", "[...]");
+            case State::Value: {
+                const Column& c = Col();
+                switch (c.type) {
+                    case ColumnType::TextKey:
+                    case ColumnType::IntArray:
+                        Field<IntList>(c, m_cur).emplace();
+                        break;
+                    case ColumnType::FloatArray:
+                        Field<FloatList>(c, m_cur).emplace();
+                        break;
+                    case ColumnType::BigIntArray:
+                        Field<BigIntList>(c, m_cur).emplace();
+                        break;
+                    case ColumnType::StringArray:
+                        Field<StringList>(c, m_cur).emplace();
+                        break;
+                    default:
+                        return Fail("an array in a column that holds one value", "[...]");
+                }
+                m_state = State::Array;
+                return true;
+            }
+            case State::Array:
+                return Fail("an array inside an array column", "[...]");
+            case State::Skip:
+                ++m_skipDepth;
+                return true;
+            default:
+                return Fail("unexpected array", "[...]");
+        }
+    }
+    bool EndArray(SizeType) {
+        switch (m_state) {
+            case State::Rows:
+                m_state = State::Done;
+                return true;
+            case State::Array:
+                m_state = State::InRow;
+                return true;
+            case State::Skip:
+                return SkipEnd();
+            default:
+                return Fail("unexpected end of array", "]");
+        }
+    }
+
+private:
+    enum class State { Top, Rows, InRow, Value, Array, Skip, Done };
+
+    const Column& Col() const { return m_set.columns[m_col]; }
+    ColumnType ElementType() const {
+        switch (Col().type) {
+            case ColumnType::TextKey:
+            case ColumnType::IntArray:
+                return ColumnType::Int;
+            case ColumnType::FloatArray:
+                return ColumnType::Float;
+            case ColumnType::BigIntArray:
+                return ColumnType::BigInt;
+            default:
+                return ColumnType::String;
+        }
+    }
+    const char* Shape() const {
+        if (m_state == State::Top)
+            return m_object ? "this table is one object" : "the table must be an array of rows";
+        if (m_state == State::Rows) return "a row must be an object";
+        return "unexpected value";
+    }
+
+    int FindColumn(const char* s, SizeType n) {
+        // Files list keys in column order, so the column after the last one is the usual match.
+        int next = m_col >= 0 ? m_col + 1 : m_lastMatch + 1;
+        if (next < m_set.count && Matches(next, s, n)) return m_lastMatch = next;
+        for (int k = 0; k < m_set.count; ++k)
+            if (Matches(k, s, n)) return m_lastMatch = k;
+        return -1;
+    }
+    bool Matches(int k, const char* s, SizeType n) const {
+        std::string_view name = m_set.columns[k].name;
+        return name.size() == n && std::memcmp(name.data(), s, n) == 0;
+    }
+
+    bool SkipScalar() {
+        if (m_skipDepth == 0) m_state = State::InRow;
+        return true;
+    }
+    bool SkipEnd() {
+        if (--m_skipDepth == 0) m_state = State::InRow;
+        return true;
+    }
+
+    bool SetNull() {
+        const Column& c = Col();
+        switch (c.type) {
+            case ColumnType::String:
+                Field<OptString>(c, m_cur).reset();
+                break;
+            case ColumnType::TextKey:
+            case ColumnType::IntArray:
+                Field<IntList>(c, m_cur).reset();
+                break;
+            case ColumnType::FloatArray:
+                Field<FloatList>(c, m_cur).reset();
+                break;
+            case ColumnType::BigIntArray:
+                Field<BigIntList>(c, m_cur).reset();
+                break;
+            case ColumnType::StringArray:
+                Field<StringList>(c, m_cur).reset();
+                break;
+            default:
+                return Fail("null in a number column", "null");
+        }
+        m_state = State::InRow;
+        return true;
+    }
+
+    // Reads one number for a column (or an array element) of type `type`.
+    bool Number(ColumnType type, const char* s, SizeType n) {
+        std::string_view text(s, n);
+        JsonNumber num = ClassifyNumber(text);
+        const Column& c = Col();
+        bool element = m_state == State::Array;
+        switch (type) {
+            case ColumnType::Int:
+                if (num.kind != NumberKind::Int) return Fail(kRefuseInt, std::string(text));
+                if (element)
+                    Field<IntList>(c, m_cur)->push_back(num.i);
+                else
+                    Field<int32_t>(c, m_cur) = num.i;
+                return true;
+            case ColumnType::Long:
+                if (num.kind == NumberKind::Int)
+                    Field<int64_t>(c, m_cur) = num.i;
+                else if (num.kind == NumberKind::Long)
+                    Field<int64_t>(c, m_cur) = num.l;
+                else
+                    return Fail(kRefuseLong, std::string(text));
+                return true;
+            case ColumnType::Float: {
+                float v = 0;
+                if (num.kind == NumberKind::Int)
+                    v = static_cast<float>(num.i);
+                else if (num.kind == NumberKind::Float)
+                    v = num.f;
+                else
+                    return Fail(num.kind == NumberKind::Double ? kRefuseFloatDigits : kRefuseFloat,
+                                std::string(text));
+                if (element)
+                    Field<FloatList>(c, m_cur)->push_back(v);
+                else
+                    Field<float>(c, m_cur) = v;
+                return true;
+            }
+            case ColumnType::BigInt: {
+                BigInt v;
+                switch (num.kind) {
+                    case NumberKind::Int:
+                        v = num.i;
+                        break;
+                    case NumberKind::Long:
+                        v = num.l;
+                        break;
+                    case NumberKind::LongUnsigned:
+                        v = num.u;
+                        break;
+                    case NumberKind::BigInt:
+                        v = std::move(num.big);
+                        break;
+                    default:
+                        return Fail(kRefuseBigInt, std::string(text));
+                }
+                if (element)
+                    Field<BigIntList>(c, m_cur)->push_back(std::move(v));
+                else
+                    Field<BigInt>(c, m_cur) = std::move(v);
+                return true;
+            }
+            case ColumnType::String:
+                return Fail("a number in a string column", std::string(text));
+            default:
+                return Fail("a number where an array belongs", std::string(text));
+        }
+    }
+
+    bool Fail(std::string reason, std::string value) {
+        LoadError e;
+        e.table = m_asset;
+        e.row = m_object ? -1 : m_rowIndex;
+        if (m_col >= 0 && (m_state == State::Value || m_state == State::Array)) e.column = Col().name;
+        e.value = std::move(value);
+        e.reason = std::move(reason);
+        error = std::move(e);
+        return false;
+    }
+
+    const ColumnSet& m_set;
+    const std::string& m_asset;
+    RowSink m_sink;
+    void* m_object;
+    void* m_cur;
+    State m_state = State::Top;
+    int m_rowIndex = -1;
+    int m_col = -1;
+    int m_lastMatch = -1;
+    int m_skipDepth = 0;
+};
+
+}  // namespace
+
+std::optional<LoadError> ReadTable(const std::string& text, const std::string& asset, const ColumnSet& set,
+                                   RowSink sink, void* object) {
+    std::string scratch;
+    const std::string& json = detail::PrepareText(text, scratch);
+    RowReader handler(set, asset, sink, object);
+    rapidjson::Reader reader;
+    rapidjson::StringStream stream(json.c_str());
+    rapidjson::ParseResult result = reader.Parse<kTableParseFlags>(stream, handler);
+    if (handler.error) {
+        handler.error->line = detail::LineOf(json, result.Offset());
+        return handler.error;
+    }
+    if (result.IsError() || !handler.Done()) {
+        LoadError e;
+        e.table = asset;
+        e.reason =
+            result.IsError() ? "not JSON: " + detail::ParseErrorText(result.Code()) : "incomplete table";
+        e.line = detail::LineOf(json, result.Offset());
+        return e;
+    }
+    return std::nullopt;
+}
+
+std::string_view ColumnTypeName(ColumnType type) {
+    switch (type) {
+        case ColumnType::Int:
+            return "int";
+        case ColumnType::Long:
+            return "long";
+        case ColumnType::Float:
+            return "float";
+        case ColumnType::BigInt:
+            return "bigint";
+        case ColumnType::String:
+            return "string";
+        case ColumnType::TextKey:
+            return "textkey";
+        case ColumnType::IntArray:
+            return "int[]";
+        case ColumnType::FloatArray:
+            return "float[]";
+        case ColumnType::BigIntArray:
+            return "bigint[]";
+        case ColumnType::StringArray:
+            return "string[]";
+    }
+    return "?";
+}
+
+}  // namespace tables

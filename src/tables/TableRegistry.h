@@ -1,0 +1,39 @@
+// The list of all table assets, built from the schema, and their load order.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tables/LoadError.h"
+
+namespace tables {
+
+class TableCheck;
+
+struct TableAsset {
+    std::string_view asset;   // "ClassRoomSeat_1_Data"
+    std::string_view family;  // "ClassRoomSeat"
+    int chapter;              // 1 to 4; 0 for a family with one table
+    // Reads `text` and, when it is sound, puts its rows into the table's holder and records the length.
+    std::optional<LoadError> (*load)(const std::string& text);
+    // Empties the holder (no rows, length 0).
+    void (*clear)();
+    // Applies the family's content rules to the rows now in the holder.
+    void (*check)(TableCheck& check);
+};
+
+// Every table, in schema order (generated).
+std::span<const TableAsset> AllTables();
+// Every table in ascending ordinal order of the upper-cased asset names: the order the loader reads them.
+const std::vector<const TableAsset*>& LoadOrder();
+const TableAsset* FindTable(std::string_view asset);
+// The bundle that holds a table asset: its name in lower case.
+std::string BundleName(std::string_view asset);
+std::string UpperCase(std::string_view text);
+// Empties every holder, as before the first load.
+void ClearAllTables();
+
+}  // namespace tables

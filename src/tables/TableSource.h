@@ -1,0 +1,28 @@
+// Where the table loader and the language loader get their text assets from: bundles, or a folder.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tables {
+
+// A text asset lives in a bundle; the loaders open a bundle by asking for an asset in it and close it with
+// CloseBundle (all its loaded objects, forced) before the next one, so one table bundle is open at a time.
+class TableSource {
+public:
+    virtual ~TableSource() = default;
+    // The text of `assetName` in bundle `bundleName`, opening the bundle; nothing when bundle or asset is
+    // missing (the source logs which).
+    virtual std::optional<std::string> LoadText(const std::string& bundleName,
+                                                const std::string& assetName) = 0;
+    // Drops the bundle and everything loaded from it, whatever its reference count.
+    virtual void CloseBundle(const std::string& bundleName) = 0;
+};
+
+// The source that JsonDataLoaderMgr and LanguageMgr read from; the start-up sets it (bundles in the game,
+// a folder in tools and tests).
+void SetTextSource(std::shared_ptr<TableSource> source);
+TableSource* GetTextSource();
+
+}  // namespace tables

@@ -1,0 +1,4 @@
+// The shared log capture (tests/LogCapture.h), under the name this folder's tests include.
+#pragma once
+
+#include "../LogCapture.h"
