@@ -1,6 +1,7 @@
 // The start-up load from each state the save folder can be in: which file wins, what is logged, what is
 // written back.
 #include "SaveFixture.h"
+#include "core/TimeHelp.h"
 
 namespace save::test {
 namespace {
@@ -203,6 +204,18 @@ TEST_F(LoadTest, WriterLogsSuccessAndFailure) {
     EXPECT_EQ(log.Errors()[0].rfind("保存Veltrum.PlayerData数据失败:", 0), 0u) << log.Errors()[0];
     EXPECT_TRUE(std::filesystem::is_directory(Path("PlayerBackUpData.data")));
     EXPECT_FALSE(Exists("PlayerBackUpDataTemp.data"));
+}
+
+TEST_F(LoadTest, GameClockNeverRunsBehindTheLoadedSave) {
+    core::TimeHelp::ResetForTest();
+    PlayerData p = MakeSave("future");
+    DateTime ahead = core::TimeHelp::GetNowTime();
+    ahead.ticks += 3600LL * 10'000'000;  // an hour ahead of the clock
+    p.chapterDic.at(1).LastWishTime = ahead;
+    WriteRoot("PlayerData.data", p);
+    Load();
+    EXPECT_GE(core::TimeHelp::GetNowTime().ticks, ahead.ticks);
+    core::TimeHelp::ResetForTest();
 }
 
 }  // namespace
