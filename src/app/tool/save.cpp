@@ -1,4 +1,6 @@
 // `quillmere-tool save dump|check FILE`: reads any MS-NRBF stream; prints it, or only says whether it reads.
+// `quillmere-tool save new DIR [TABLES]`: writes a new player's save into DIR (tables from the folder
+// TABLES).
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -7,6 +9,7 @@
 #include "Tool.h"
 #include "engine/serial/Dump.h"
 #include "engine/serial/Graph.h"
+#include "save/NewSaveCommand.h"
 
 namespace {
 
@@ -18,8 +21,9 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
 }
 
 int Run(const std::vector<std::string>& args) {
+    if (!args.empty() && args[0] == "new") return save::NewSaveCommand(args);
     if (args.size() != 2 || (args[0] != "dump" && args[0] != "check")) {
-        std::fputs("usage: quillmere-tool save dump|check FILE\n", stderr);
+        std::fputs("usage: quillmere-tool save dump|check FILE | save new DIR [TABLES]\n", stderr);
         return 2;
     }
     std::vector<std::uint8_t> bytes;
@@ -39,4 +43,4 @@ int Run(const std::vector<std::string>& args) {
 
 }  // namespace
 
-QM_TOOL_COMMAND("save", "save dump|check FILE", Run);
+QM_TOOL_COMMAND("save", "save dump|check FILE | save new DIR [TABLES]", Run);
