@@ -3,7 +3,8 @@
 
 Each source file is one sheet, named NNN_topic.txt (NNN = 1-based sheet number). A line is
     row | CN | EN | TEN | DE | JP | KR | FR | RU | ES | PT | Thai | Itl | IND | ID | Vi
-where row is the 0-based row number, or @key for sheets whose rows are referenced by table rows:
+where row is the 0-based row number (in a text, \\n is a line break and \\s a space that
+survives the trimming of cells), or @key for sheets whose rows are referenced by table rows:
 keyed rows are numbered in file order after the highest explicit row, and their [sheet, row]
 pairs are written to keys.json for the table generator. Lines starting with # are comments.
 
@@ -26,7 +27,7 @@ PLACEHOLDER = re.compile(r"\{(\d+)\}")
 
 
 def unescape(cell):
-    return cell.strip().replace("\\n", "\n")
+    return cell.strip().replace("\\n", "\n").replace("\\s", " ")
 
 
 def load_sheets():

@@ -8,6 +8,7 @@
 #include "core/AssetMgr.h"
 #include "engine/log/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Paths.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     engine::log::Init(options->logFile);
+    if (!options->dataDir.empty()) engine::platform::SetDataDir(options->dataDir);
 
     engine::AppOptions appOptions;
     appOptions.headless = options->headless;

@@ -28,8 +28,10 @@ void AssetMgr::RegisterComponents() {
 }
 
 void AssetMgr::UseBundleScenes(engine::SceneManager& scenes) {
-    scenes.SetSource(engine::assets::MakeBundleSceneSource(
-        [] { return AB_ResFilePath::GetAssetBundleDirPath(); }, engine::assets::kDefaultBundlePrefix));
+    auto dir = [] { return AB_ResFilePath::GetAssetBundleDirPath(); };
+    scenes.SetSource(engine::assets::MakeBundleSceneSource(dir, engine::assets::kDefaultBundlePrefix));
+    engine::assets::SetPrefabResolver(
+        engine::assets::MakeBundlePrefabResolver(dir, engine::assets::kDefaultBundlePrefix));
 }
 
 bool AssetMgr::Init(AssetLoadMode mode) {

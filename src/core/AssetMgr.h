@@ -29,7 +29,8 @@ public:
 
     // Registers the component types of bundles and pools ("PoolMgr", "SpawnPool", "AutoSetFont").
     static void RegisterComponents();
-    // Makes `scenes` read scene <Name> from bundle lower(<Name>) of the bundle folder.
+    // Makes `scenes` read scene <Name> from bundle lower(<Name>) of the bundle folder, and "prefab"
+    // references in scenes and prefabs read from the prefab bundles there.
     static void UseBundleScenes(engine::SceneManager& scenes);
 
     // Bundle mode: creates the bundle loader, reads the manifest, opens the shared bundles and picks

@@ -9,7 +9,7 @@
 
 #include "core/PoolPolicy.h"
 #include "engine/assets/Asset.h"
-#include "engine/assets/Sprite.h"
+#include "engine/assets/TextureSprite.h"
 #include "engine/scene/GameObject.h"
 
 namespace core {

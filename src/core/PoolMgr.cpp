@@ -8,14 +8,6 @@ namespace core {
 
 using engine::pool::PrefabPool;
 
-PoolMgr* PoolMgr::Instance() {
-    if (auto* found = engine::FindObjectOfType<PoolMgr>(true)) return found;
-    engine::GameObject* object = engine::GameObject::Create("PoolMgr");
-    if (!object) return nullptr;
-    engine::DontDestroyOnLoad(object);
-    return object->AddComponent<PoolMgr>();
-}
-
 engine::pool::SpawnPool* PoolMgr::spawnPool() {
     if (!spawnPool_) spawnPool_ = gameObject().GetComponent<engine::pool::SpawnPool>();
     return spawnPool_.get();

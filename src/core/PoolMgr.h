@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/PoolPolicy.h"
+#include "core/Singleton.h"
 #include "engine/pool/PrefabPool.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/scene/Component.h"
@@ -21,13 +22,11 @@ public:
     virtual void StopMove() = 0;
 };
 
-class PoolMgr : public engine::Component {
+// Found on the "Manager" object (which also carries the SpawnPool) through Singleton::Instance().
+class PoolMgr : public Singleton<PoolMgr> {
 public:
     PoolMgr() = default;
     PoolMgr(const PoolMgr&) : PoolMgr() {}
-
-    // The first PoolMgr of the loaded scenes; otherwise a new object "PoolMgr", kept across scenes.
-    static PoolMgr* Instance();
 
     // The pool component on this object, looked up again whenever the cached one is gone.
     engine::pool::SpawnPool* spawnPool();

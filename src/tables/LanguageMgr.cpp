@@ -117,7 +117,7 @@ std::optional<std::string> LanguageMgr::ParseSheets(const std::string& jsonValue
     std::string scratch;
     const std::string& json = tables::detail::PrepareText(jsonValue, scratch);
     rapidjson::Document doc;
-    doc.Parse<tables::kTableParseFlags>(json.c_str());
+    doc.Parse<rapidjson::kParseCommentsFlag>(json.c_str());
     if (doc.HasParseError())
         return fmt::format("not JSON: {} (line {})", rapidjson::GetParseError_En(doc.GetParseError()),
                            tables::detail::LineOf(json, doc.GetErrorOffset()));
@@ -132,9 +132,9 @@ std::optional<std::string> LanguageMgr::ParseSheets(const std::string& jsonValue
             if (row.IsNull()) {
                 sheet.emplace_back();
             } else if (row.IsString()) {
-                // Numbers arrive as their raw text too.
                 sheet.emplace_back(row.GetString(), row.GetStringLength());
             } else {
+                // Not expected in a language file: shown as compact JSON.
                 rapidjson::StringBuffer buffer;
                 rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
                 row.Accept(writer);

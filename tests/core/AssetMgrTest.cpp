@@ -10,6 +10,7 @@
 #include "core/AB_ResFilePath.h"
 #include "engine/assets/BundlePrefix.h"
 #include "engine/assets/Packer.h"
+#include "engine/render/Bitmap.h"
 
 using namespace core;
 namespace fs = std::filesystem;
@@ -21,8 +22,9 @@ class AssetMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir.Write("content/prefabs/Door.json", R"({"name": "Door"})");
-        dir.Write("content/textures/shopicon/shop_1.png",
-                  std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x08", 24));
+        dir.Write("content/textures/shopicon/shop_1.png", "");
+        engine::WritePng((dir / "content/textures/shopicon/shop_1.png").string(), engine::Bitmap(16, 8));
+        dir.Write("content/textures/shopicon/broken.png", "not an image");
         dir.Write("content/text/camera/points.txt", "1 2 3");
         dir.Write("content/fonts/fonts/en.ttf", "en");
         dir.Write("content/fonts/fonts/NotoSerifThai-Regular.ttf", "thai");
@@ -145,10 +147,17 @@ TEST_F(AssetMgrTest, TexturesBecomeWholeSpritesWithACentredPivot) {
     ASSERT_TRUE(sprite);
     EXPECT_EQ(sprite->rect, glm::vec4(0, 0, 16, 8));
     EXPECT_EQ(sprite->pivot, glm::vec2(0.5f, 0.5f));
+    EXPECT_EQ(sprite->pixelsPerUnit, 100);
+    // Every load makes a new sprite over the one decoded texture.
+    auto again = mgr.LoadTexture("shopicon", "shop_1");
+    EXPECT_NE(again, sprite);
+    EXPECT_EQ(again->texture, sprite->texture);
+    EXPECT_FALSE(mgr.LoadTexture("shopicon", "broken"));
     auto all = mgr.LoadAllTexture("shopicon");
     ASSERT_TRUE(all);
+    EXPECT_EQ(all->size(), 1u);
     EXPECT_EQ(all->count("shop_1"), 1u);
-    EXPECT_EQ(mgr.ReferenceCount("shopicon"), 2);
+    EXPECT_EQ(mgr.ReferenceCount("shopicon"), 4);
 }
 
 TEST_F(AssetMgrTest, TruncatedBundleIsALoadErrorNamingTheBundle) {

@@ -23,10 +23,7 @@ const std::vector<IndexEntry>& AssetBundle::Index() const {
 }
 
 AssetPtr AssetBundle::load(const IndexEntry& entry, std::string& error) {
-    auto it = loaded_.find(&entry);
-    if (it != loaded_.end()) {
-        if (auto live = it->second.lock()) return live;
-    }
+    if (auto it = loaded_.find(&entry); it != loaded_.end()) return it->second;
     std::vector<std::uint8_t> bytes;
     if (!reader_->Read(entry, bytes, error)) return nullptr;
     auto asset = std::make_shared<Asset>(entry.name, entry.type, std::move(bytes));
@@ -65,8 +62,7 @@ std::vector<AssetPtr> AssetBundle::LoadAllAssets(std::optional<AssetType> type,
 
 void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     if (unloadAllLoadedObjects) {
-        for (auto& [entry, weak] : loaded_)
-            if (auto live = weak.lock()) live->Destroy();
+        for (auto& [entry, asset] : loaded_) asset->Destroy();
     }
     loaded_.clear();
     reader_.reset();

@@ -24,7 +24,7 @@ public:
     const std::vector<IndexEntry>& Index() const;
 
     // The asset answering to `name` of kind `type` (any kind when not given). Loading an asset twice
-    // gives the same object while it lives. Null with `error` when missing, corrupt or unloaded.
+    // gives the same object while the bundle is open. Null with `error` when missing, corrupt or unloaded.
     AssetPtr LoadAsset(std::string_view name, std::optional<AssetType> type, std::string& error);
     // Every asset of `type` (every asset when not given), in index order; corrupt ones are left out
     // and named in `errors`.
@@ -40,7 +40,8 @@ private:
 
     std::string name_;
     std::unique_ptr<BundleReader> reader_;
-    std::map<const IndexEntry*, std::weak_ptr<Asset>> loaded_;
+    // Loaded assets stay with the bundle while it is open, so that loading one again is free.
+    std::map<const IndexEntry*, AssetPtr> loaded_;
 };
 
 using AssetBundlePtr = std::shared_ptr<AssetBundle>;

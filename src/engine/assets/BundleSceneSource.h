@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/assets/PrefabTemplate.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine::assets {
@@ -12,5 +13,9 @@ namespace engine::assets {
 // `bundleDir` is asked on every load (it may change after start-up). The bundle is opened outside any
 // reference counting, read and closed again; its errors are logged and the load fails.
 SceneSource MakeBundleSceneSource(std::function<std::string()> bundleDir, std::uint64_t prefixLength);
+
+// Resolves "prefab" references in scene and prefab data from prefab <Name> of bundle lower(<Name>),
+// opened outside any reference counting. Each template is read once and kept.
+PrefabResolver MakeBundlePrefabResolver(std::function<std::string()> bundleDir, std::uint64_t prefixLength);
 
 }  // namespace engine::assets

@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 
 const std::vector<ContentKind>& ContentKinds() {
     static const std::vector<ContentKind> kinds = {
-        {"tables", AssetType::Text, {".json", ".txt"}},
-        {"languages", AssetType::Text, {".txt", ".json"}},
+        {"tables", AssetType::Text, {".json"}, true},
+        {"languages", AssetType::Text, {".txt"}, true},
         {"text", AssetType::Text, {".txt", ".json", ".csv"}},
         {"prefabs", AssetType::Prefab, {".json"}},
         {"scenes", AssetType::Scene, {".json"}},
@@ -62,7 +62,7 @@ void scanKind(const fs::path& root, const ContentKind& kind, ContentScan& scan) 
     for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (ec) break;
-        if (hidden(it->path())) {
+        if (hidden(it->path()) || (kind.flat && it->is_directory())) {
             if (it->is_directory()) it.disable_recursion_pending();
             continue;
         }
@@ -85,7 +85,7 @@ void scanKind(const fs::path& root, const ContentKind& kind, ContentScan& scan) 
             kind.extensions.end())
             continue;
         f.type = kind.type;
-        fs::path rel = fs::relative(file, dir, ec);
+        fs::path rel = file.lexically_relative(dir);
         f.bundle = ToLower(std::distance(rel.begin(), rel.end()) > 1 ? rel.begin()->string() : f.name);
         if (isRef) {
             std::ifstream in(file);

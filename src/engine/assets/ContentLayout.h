@@ -17,10 +17,13 @@ namespace engine::assets {
 // can sit beside the data. <Name> is the file name without its last extension ("CN.txt" is asset
 // "CN", which also answers to "CN.txt"). A file "<Name>.<ext>.ref" holds the path of the real input
 // (relative to the .ref file), for inputs that live outside the repository such as system fonts.
+// Tables and languages are flat: each file directly in the folder is a bundle of its own, and their
+// subfolders hold the sources the files are generated from, which are not packed.
 struct ContentKind {
     const char* folder;
     AssetType type;
     std::vector<std::string> extensions;  // lower case, with the dot
+    bool flat = false;
 };
 const std::vector<ContentKind>& ContentKinds();
 

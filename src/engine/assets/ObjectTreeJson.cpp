@@ -22,15 +22,24 @@ bool checkObject(const rapidjson::Value& o, const std::string& path, std::string
         error = fmt::format("{}: an object must be a JSON object", path);
         return false;
     }
-    if (!o.HasMember("name") || !o["name"].IsString() || o["name"].GetStringLength() == 0) {
+    bool isCopy = o.HasMember("prefab");
+    if (isCopy && (!o["prefab"].IsString() || o["prefab"].GetStringLength() == 0)) {
+        error = fmt::format("{}: \"prefab\" must name a prefab", path);
+        return false;
+    }
+    if (!isCopy && (!o.HasMember("name") || !o["name"].IsString() || o["name"].GetStringLength() == 0)) {
         error = fmt::format("{}: an object needs a \"name\"", path);
         return false;
     }
-    std::string here = path + "/" + o["name"].GetString();
+    if (isCopy && o.HasMember("name") && !o["name"].IsString()) {
+        error = fmt::format("{}: \"name\" must be a string", path);
+        return false;
+    }
+    std::string here = path + "/" + (o.HasMember("name") ? o["name"].GetString() : o["prefab"].GetString());
     for (const auto& m : o.GetObject()) {
         std::string_view key(m.name.GetString(), m.name.GetStringLength());
         const rapidjson::Value& v = m.value;
-        if (key == "name") continue;
+        if (key == "name" || key == "prefab") continue;
         if (key == "active") {
             if (!v.IsBool()) return error = here + ": \"active\" must be true or false", false;
         } else if (key == "tag") {
@@ -86,7 +95,7 @@ bool parse(std::string_view text, rapidjson::Document& doc, std::string& error) 
 bool ValidatePrefabJson(std::string_view text, std::string& error, std::string* rootName) {
     rapidjson::Document doc;
     if (!parse(text, doc, error) || !checkObject(doc, "", error)) return false;
-    if (rootName) *rootName = doc["name"].GetString();
+    if (rootName) *rootName = doc.HasMember("name") ? doc["name"].GetString() : doc["prefab"].GetString();
     return true;
 }
 

@@ -15,6 +15,9 @@ namespace engine::assets {
 //     "components": [{"type": "BoxCollider", "fields": {...}}, ...],
 //     "children": [object, ...]
 //   }
+// An object may instead be a copy of a prefab: {"prefab": "Desk", ...} where "name" defaults to the
+// prefab's, "transform" keys and "tag" and "active" override the prefab's, and "components" and
+// "children" are added to the copy's.
 // Component fields are free-form JSON handed to the component by name. Comments are allowed.
 // Unknown keys are errors so that a misspelt key does not vanish silently.
 // `rootName`, when given, receives the prefab's root object name.

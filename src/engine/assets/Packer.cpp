@@ -3,6 +3,10 @@
 
 #include <fmt/format.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -43,19 +47,20 @@ std::string fingerprint(const std::string& bundle, const std::vector<ContentFile
     h = fnv(h, prefix);
     h = fnv(h, std::string_view(bundle));
     for (const ContentFile& f : files) {
-        std::error_code ec;
-        auto size = fs::file_size(f.source, ec);
-        auto time = fs::last_write_time(f.source, ec);
-        if (ec) {
-            error = fmt::format("{}: cannot read: {}", f.source.string(), ec.message());
+        struct stat st {};
+        if (::stat(f.source.c_str(), &st) != 0) {
+            error = fmt::format("{}: cannot read: {}", f.source.string(), std::strerror(errno));
             return {};
         }
+        std::uint64_t size = std::uint64_t(st.st_size);
+        std::uint64_t time =
+            std::uint64_t(st.st_mtim.tv_sec) * 1000000000ull + std::uint64_t(st.st_mtim.tv_nsec);
         h = fnv(h, std::string_view(f.name));
         h = fnv(h, std::string_view(f.ext));
         h = fnv(h, std::uint64_t(f.type));
         h = fnv(h, std::string_view(f.source.string()));
         h = fnv(h, std::uint64_t(size));
-        h = fnv(h, std::uint64_t(time.time_since_epoch().count()));
+        h = fnv(h, time);
     }
     return fmt::format("{:016x}", h);
 }

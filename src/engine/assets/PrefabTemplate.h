@@ -1,6 +1,7 @@
 // Prefab and scene data turned into objects: templates to instantiate, and scene contents.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,10 +13,17 @@
 
 namespace engine::assets {
 
+class PrefabTemplate;
+// Finds the template a "prefab" reference names; null when there is none.
+using PrefabResolver = std::function<std::shared_ptr<PrefabTemplate>(const std::string& name)>;
+// The resolver for "prefab" references; without one they are logged and built as empty objects.
+void SetPrefabResolver(PrefabResolver resolver);
+
 // Builds an object with its transform, tag, components (through the ComponentRegistry, fields
 // read before Awake) and children from its data (see ObjectTreeJson.h), as a root of `scene` or
-// under `parent`. Unknown component types are logged by the registry and left out. Nothing wakes
-// here: objects of a loaded scene wake when they are activated or when their scene finishes loading.
+// under `parent`. An object with "prefab" is a copy of that template, its other keys overriding or
+// adding to what the template has. Unknown component types are logged by the registry and left out. Nothing
+// wakes here: objects of a loaded scene wake when they are activated or when their scene finishes loading.
 GameObject* BuildObject(const Value& data, Scene& scene);
 GameObject* BuildObject(const Value& data, Transform& parent);
 // Adds a scene's root objects to `into`.

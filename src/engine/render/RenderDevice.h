@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/Color.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Color.h"
 #include "engine/render/MeshData.h"
 
 namespace engine {

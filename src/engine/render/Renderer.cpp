@@ -79,17 +79,19 @@ void Renderer::RequestScreenshot(std::string path, double gameTime) {
 void Renderer::RenderFrame(int width, int height) {
     width_ = width;
     height_ = height;
+    CameraView* camera = mainCamera_;
+    if (!camera && cameraSource_ && cameraSource_(sourced_)) camera = &sourced_;
     RenderDevice& device = Device();
     device.BeginFrame(width, height, clear_);
     // Copy: a source may add or remove entries.
     auto entries = entries_;
-    if (mainCamera_) {
-        mainCamera_->viewportWidth = width;
-        mainCamera_->viewportHeight = height;
-        batcher_.Begin(*mainCamera_);
+    if (camera) {
+        camera->viewportWidth = width;
+        camera->viewportHeight = height;
+        batcher_.Begin(*camera);
         for (auto& e : entries)
             if (e.scene) e.scene(batcher_);
-        pass_.viewProjection = mainCamera_->ViewProjection();
+        pass_.viewProjection = camera->ViewProjection();
         batcher_.Submit(device, pass_);
     }
     for (auto& e : entries) {

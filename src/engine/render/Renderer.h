@@ -34,6 +34,9 @@ public:
 
     // The camera the scene is drawn through; null draws no scene. Its viewport follows the frame size.
     void SetMainCamera(CameraView* camera) { mainCamera_ = camera; }
+    // Asked every frame for the view when no fixed main camera is set (the scene's Camera components
+    // install one); false draws no scene.
+    void SetCameraSource(std::function<bool(CameraView&)> source) { cameraSource_ = std::move(source); }
     CameraView* MainCamera() const { return mainCamera_; }
     void SetClearColor(Color c) { clear_ = c; }
     ScenePass& Pass() { return pass_; }
@@ -57,6 +60,8 @@ private:
     std::vector<Entry> entries_;
     int nextId_ = 1;
     CameraView* mainCamera_ = nullptr;
+    std::function<bool(CameraView&)> cameraSource_;
+    CameraView sourced_;
     Color clear_ = Color::Hex(0x8fc873);
     ScenePass pass_;
     SceneBatcher batcher_;

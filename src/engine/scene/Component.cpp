@@ -1,8 +1,10 @@
 // Component basics: enable toggling and the registry-based copy used by Instantiate.
 #include "engine/scene/Component.h"
 
+#include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
+#include "engine/time/Scheduler.h"
 
 namespace engine {
 
@@ -42,6 +44,51 @@ const std::string& Component::TypeName() const {
 
 std::unique_ptr<Component> Component::Clone() const {
     return ComponentRegistry::Copy(*this);
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    Scheduler* s = Scheduler::Current();
+    if (!s) {
+        log::Error("StartCoroutine on {}: no world", name());
+        return {};
+    }
+    return s->Start(std::move(routine), this);
+}
+
+void Component::StopCoroutine(RoutineHandle handle) {
+    if (Scheduler* s = Scheduler::Current()) s->Stop(handle);
+}
+
+void Component::StopAllCoroutines() {
+    if (routines_ > 0)
+        if (Scheduler* s = Scheduler::Current()) s->StopAll(*this);
+}
+
+void Component::Invoke(std::string name, double delay, std::function<void()> action) {
+    if (Scheduler* s = Scheduler::Current()) s->Invoke(*this, std::move(name), delay, std::move(action));
+}
+
+void Component::InvokeRepeating(std::string name, double delay, double rate, std::function<void()> action) {
+    if (Scheduler* s = Scheduler::Current())
+        s->InvokeRepeating(*this, std::move(name), delay, rate, std::move(action));
+}
+
+void Component::CancelInvoke() {
+    if (Scheduler* s = Scheduler::Current()) s->CancelInvoke(*this);
+}
+
+void Component::CancelInvoke(std::string_view name) {
+    if (Scheduler* s = Scheduler::Current()) s->CancelInvoke(*this, name);
+}
+
+bool Component::IsInvoking() const {
+    Scheduler* s = Scheduler::Current();
+    return s && s->IsInvoking(*this);
+}
+
+bool Component::IsInvoking(std::string_view name) const {
+    Scheduler* s = Scheduler::Current();
+    return s && s->IsInvoking(*this, name);
 }
 
 }  // namespace engine

@@ -1,12 +1,14 @@
 // Base of everything attached to a GameObject, with the life cycle the world drives.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/scene/Object.h"
+#include "engine/time/Routine.h"
 
 namespace engine {
 
@@ -61,6 +63,19 @@ public:
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
 
+    // Routines owned by this component: they end when it is destroyed or its object deactivates.
+    // Refused (with an error log) while the object is inactive. See Routine.h and Scheduler.h.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+    // Named invocations in scaled time; they end when the component is destroyed.
+    void Invoke(std::string name, double delay, std::function<void()> action);
+    void InvokeRepeating(std::string name, double delay, double rate, std::function<void()> action);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view name);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view name) const;
+
     // The type name it was registered under, "" when its type is not registered.
     const std::string& TypeName() const;
 
@@ -89,6 +104,7 @@ private:
     friend class World;
     friend class Transform;
     friend class ComponentRegistry;
+    friend class Scheduler;
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -96,6 +112,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable yet
     int slot_ = -1;              // index in the world's update list
+    int routines_ = 0;           // running routines it owns
 };
 
 }  // namespace engine

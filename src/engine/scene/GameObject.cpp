@@ -105,6 +105,7 @@ void GameObject::refreshActive() {
             wake(c);
         } else {
             sleep(c);
+            c.StopAllCoroutines();
         }
         // A callback may have freed or re-toggled this object: stop where its state no longer holds.
         if (!self || activeInHierarchy_ != now) return;

@@ -7,6 +7,9 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/MainThreadQueue.h"
+#include "engine/time/Scheduler.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -14,7 +17,12 @@ World* g_current = nullptr;
 constexpr int kMaxCascade = 16;  // rounds of starts or destroys caused by the previous round
 }  // namespace
 
-World::World() : previous_(g_current), scenes_(std::make_unique<SceneManager>(*this)) {
+World::World()
+    : previous_(g_current),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      scheduler_(std::make_unique<Scheduler>(*this)),
+      mainThread_(std::make_unique<MainThreadQueue>()),
+      tweens_(std::make_unique<TweenManager>(*this)) {
     g_current = this;
 }
 
@@ -25,11 +33,13 @@ World::World(App& app) : World() {
 
 World::~World() {
     if (app_) app_->Remove(appListener_);
+    tweens_->KillAll(false);
     destroyRoots(scenes_->ActiveScene());
     destroyRoots(scenes_->KeptScene());
     for (Component* c : updates_)
         if (c) c->slot_ = -1;
     updates_.clear();
+    scheduler_->Clear();
     scenes_.reset();
     if (g_current == this) g_current = previous_;
 }
@@ -56,9 +66,13 @@ void World::Step(double unscaledDelta) {
     unscaledTime_ += unscaledDeltaTime_;
     time_ += deltaTime_;
 
+    mainThread_->Drain(time_);
     runStarts();
     runUpdates(false);
+    scheduler_->RunDue();
     runUpdates(true);
+    tweens_->Update(deltaTime_, unscaledDeltaTime_);
+    scheduler_->RunEndOfFrame();
     runDestroys();
     compact();
     inFrame_ = false;
@@ -154,7 +168,7 @@ void World::runDestroys() {
     for (int round = 0; round < kMaxCascade && !destroys_.empty(); ++round) {
         std::vector<PendingDestroy> due;
         std::vector<PendingDestroy> later;
-        for (auto& d : destroys_) (d.at <= time_ ? due : later).push_back(std::move(d));
+        for (auto& d : destroys_) (d.at <= time_ + 1e-9 ? due : later).push_back(std::move(d));
         destroys_ = std::move(later);
         if (due.empty()) return;
         for (auto& d : due) {
@@ -185,6 +199,7 @@ void World::destroyObjectNow(GameObject& object) {
             Component& c = *o->components_[i];
             c.destroying_ = true;
             GameObject::sleep(c);
+            c.StopAllCoroutines();
         }
         for (size_t i = 0; ref && i < o->components_.size(); ++i) {
             Component& c = *o->components_[i];
@@ -205,6 +220,7 @@ void World::destroyComponentNow(Component& component) {
     Ref<Component> alive(&component);
     component.destroying_ = true;
     GameObject::sleep(component);
+    component.StopAllCoroutines();
     if (alive && component.awoken_) {
         component.awoken_ = false;
         component.OnDestroy();

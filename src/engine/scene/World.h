@@ -17,6 +17,9 @@ class CloneMap;
 class Component;
 class GameObject;
 class Transform;
+class Scheduler;
+class MainThreadQueue;
+class TweenManager;
 class Scene;
 struct FrameInfo;
 
@@ -61,6 +64,10 @@ public:
     void SetTimeScale(double scale);  // negative values are taken as 0
 
     SceneManager& scenes() { return *scenes_; }
+    Scheduler& scheduler() { return *scheduler_; }
+    // Hand this to worker threads before they start; posting is safe from any thread.
+    MainThreadQueue& mainThread() { return *mainThread_; }
+    TweenManager& tweens() { return *tweens_; }
 
 private:
     friend class GameObject;
@@ -102,6 +109,9 @@ private:
     int appListener_ = 0;
     World* previous_ = nullptr;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<MainThreadQueue> mainThread_;
+    std::unique_ptr<TweenManager> tweens_;
     bool inFrame_ = false;
     long long frameCount_ = 0;
     double time_ = 0, deltaTime_ = 0, unscaledTime_ = 0, unscaledDeltaTime_ = 0;

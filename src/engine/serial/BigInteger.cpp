@@ -54,7 +54,8 @@ bool Field<BigInteger>::Read(ObjectReader& r, const Value& v, BigInteger& out) {
     }
     const Object* a = r.Expect(*bits, Object::Kind::Array);
     if (!a) return false;
-    if (a->element.type != BinaryType::Primitive || a->element.primitive != PrimitiveType::UInt32)
+    const ArrayInfo& info = r.g.ArrayOf(*a);
+    if (info.element.type != BinaryType::Primitive || info.element.primitive != PrimitiveType::UInt32)
         return r.Fail("_bits is not an array of UInt32");
     if (sg == 0) return r.Fail("_bits present with a zero sign");
     std::vector<std::uint32_t> limbs(a->count);

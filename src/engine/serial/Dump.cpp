@@ -65,7 +65,7 @@ std::string PrimitiveText(const Graph& g, const Value& v) {
         case PrimitiveType::Char:
             return fmt::format("U+{:04X}", v.i);
         case PrimitiveType::Decimal:
-            return g.texts[v.u];
+            return std::string(g.texts[v.u]);
         case PrimitiveType::TimeSpan:
             return fmt::format("{} ticks", v.i);
         case PrimitiveType::DateTime:
@@ -75,11 +75,13 @@ std::string PrimitiveText(const Graph& g, const Value& v) {
     }
 }
 
-std::string ValueText(const Graph& g, const Value& v) {
+// `declared`: the slot's declared type already names the primitive.
+std::string ValueText(const Graph& g, const Value& v, bool declared) {
     switch (v.kind) {
         case Value::Kind::Null:
             return "null";
         case Value::Kind::Primitive:
+            if (declared) return PrimitiveText(g, v);
             return fmt::format("{} {}", PrimitiveName(v.primitive), PrimitiveText(g, v));
         case Value::Kind::Object: {
             const Object& o = g.objects[v.object];
@@ -122,8 +124,8 @@ std::string BigIntegerText(const Graph& g, const Object& o) {
     BigInteger value = sign.i;
     if (bits.kind == Value::Kind::Object) {
         const Object& a = g.objects[bits.object];
-        if (a.kind != Object::Kind::Array || a.element.type != BinaryType::Primitive ||
-            a.element.primitive != PrimitiveType::UInt32)
+        if (a.kind != Object::Kind::Array || g.ArrayOf(a).element.type != BinaryType::Primitive ||
+            g.ArrayOf(a).element.primitive != PrimitiveType::UInt32)
             return {};
         value = 0;
         for (std::uint32_t i = a.count; i > 0; --i)
@@ -150,14 +152,18 @@ std::string DumpGraph(const Graph& g) {
                 if (c.library) out += fmt::format(" (library {})", c.library);
                 out += BigIntegerText(g, o) + "\n";
                 for (std::uint32_t i = 0; i < o.count; ++i)
-                    out += fmt::format("  {}: {} = {}\n", c.memberNames[i], TypeText(g, c.memberTypes[i]),
-                                       ValueText(g, g.values[o.first + i]));
+                    out += fmt::format(
+                        "  {}: {} = {}\n", c.memberNames[i], TypeText(g, c.memberTypes[i]),
+                        ValueText(g, g.values[o.first + i], c.memberTypes[i].type == BinaryType::Primitive));
                 break;
             }
             case Object::Kind::Array: {
+                const ArrayInfo& info = g.ArrayOf(o);
                 std::string lengths;
-                for (std::int32_t l : o.lengths) lengths += (lengths.empty() ? "" : ",") + std::to_string(l);
-                out += fmt::format("#{} {}[{}]\n", o.id, TypeText(g, o.element), lengths);
+                for (std::int32_t l : info.lengths)
+                    lengths += (lengths.empty() ? "" : ",") + std::to_string(l);
+                if (lengths.empty()) lengths = std::to_string(o.count);
+                out += fmt::format("#{} {}[{}]\n", o.id, TypeText(g, info.element), lengths);
                 for (std::uint32_t i = 0; i < o.count; ++i) {
                     const Value& v = g.values[o.first + i];
                     std::uint32_t run = 1;
@@ -168,7 +174,8 @@ std::string DumpGraph(const Graph& g) {
                         out += fmt::format("  [{}..{}] null\n", i, i + run - 1);
                         i += run - 1;
                     } else {
-                        out += fmt::format("  [{}] {}\n", i, ValueText(g, v));
+                        out += fmt::format("  [{}] {}\n", i,
+                                           ValueText(g, v, info.element.type == BinaryType::Primitive));
                     }
                 }
                 break;

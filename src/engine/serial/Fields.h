@@ -185,10 +185,29 @@ constexpr bool IsNullable() {
     }
 }
 
+template <class F>
+constexpr bool IsArrayField() {
+    if constexpr (requires { Field<F>::kArray; }) {
+        return Field<F>::kArray;
+    } else {
+        return false;
+    }
+}
+
 // Reference types that are not nullable in C++ still have a null slot in a List's spare capacity.
 template <class F>
 constexpr bool IsReferenceKind() {
     return Field<F>::kReference;
+}
+
+// BinaryFormatter runs nulls together except in arrays of arrays.
+template <class F>
+void Nulls(ObjectWriter& w, std::uint32_t n) {
+    if constexpr (IsArrayField<F>()) {
+        for (std::uint32_t i = 0; i < n; ++i) w.Null();
+    } else {
+        w.Nulls(n);
+    }
 }
 
 // Single-dimension arrays: primitives raw, strings as ArraySingleString, the rest as BinaryArray.
@@ -211,7 +230,7 @@ void WriteArray(ObjectWriter& w, std::int32_t id, std::size_t size, std::size_t 
             w.EnsureLibrary(element);
             w.U8(std::uint8_t(RecordType::BinaryArray));
             w.I32(id);
-            w.U8(std::uint8_t(ArrayShape::Single));
+            w.U8(std::uint8_t(IsArrayField<F>() ? ArrayShape::Jagged : ArrayShape::Single));
             w.I32(1);
             w.I32(std::int32_t(capacity));
             w.U8(std::uint8_t(element.type));
@@ -226,12 +245,12 @@ void WriteArray(ObjectWriter& w, std::int32_t id, std::size_t size, std::size_t 
                     continue;
                 }
             }
-            w.Nulls(nulls);
+            Nulls<F>(w, nulls);
             nulls = 0;
             Field<F>::Write(w, item);
         }
         if constexpr (Field<F>::kReference) {
-            w.Nulls(nulls + std::uint32_t(capacity - size));
+            Nulls<F>(w, nulls + std::uint32_t(capacity - size));
         } else {
             w.Nulls(nulls);
             for (std::size_t i = size; i < capacity; ++i) Field<F>::Write(w, F{});
@@ -306,7 +325,7 @@ struct Field<F> {
         } else if constexpr (std::is_same_v<F, TimeSpan>) {
             out.ticks = v.i;
         } else if constexpr (std::is_same_v<F, Decimal>) {
-            out.text = r.g.texts[v.u];
+            out.text = std::string(r.g.texts[v.u]);
         } else if constexpr (std::is_same_v<F, float>) {
             out = v.f;
         } else if constexpr (std::is_same_v<F, double>) {
@@ -480,6 +499,7 @@ struct NullableField {
     static constexpr bool kReference = true;
     static constexpr bool kString = false;
     static constexpr bool kNullable = true;
+    static constexpr bool kArray = detail::IsArrayField<X>();
     static_assert(Field<X>::kReference,
                   "only reference kinds (records, lists, arrays, maps, tuples) are nullable");
     static const std::string& TypeName() { return Field<X>::TypeName(); }
@@ -531,6 +551,7 @@ struct Field<std::unique_ptr<X>> : NullableField<X> {
 template <class F>
 struct Field<Array<F>> {
     static constexpr bool kReference = true;
+    static constexpr bool kArray = true;
     static constexpr bool kString = false;
 
     static const std::string& TypeName() {
@@ -540,7 +561,9 @@ struct Field<Array<F>> {
     static std::string_view Library() { return Field<F>::Library(); }
     static MemberMeta Spec() {
         MemberMeta m;
-        if constexpr (detail::Primitive<F>) {
+        // DateTime, TimeSpan and Decimal are primitives as values but their arrays are declared as classes.
+        if constexpr (detail::Primitive<F> && !std::is_same_v<F, DateTime> && !std::is_same_v<F, TimeSpan> &&
+                      !std::is_same_v<F, Decimal>) {
             m.type = BinaryType::PrimitiveArray;
             m.primitive = detail::PrimitiveCode<F>();
         } else if constexpr (Field<F>::kString) {

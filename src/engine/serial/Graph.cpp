@@ -109,7 +109,13 @@ private:
         if (v < 0) return Fail(at, fmt::format("negative {} {}", what, v));
         return true;
     }
-    bool String(std::string& out);
+    bool String(std::string_view& out);
+    bool String(std::string& out) {
+        std::string_view v;
+        if (!String(v)) return false;
+        out.assign(v);
+        return true;
+    }
     bool Primitive(PrimitiveType t, Value& v);
     bool TypeSpecInfo(TypeSpec& spec);
     bool Reserve(std::size_t slots, std::size_t at, std::uint32_t& first);
@@ -128,12 +134,17 @@ private:
     Status status_;
     std::vector<Frame> stack_;
     std::vector<PendingRef> refs_;
-    std::unordered_map<std::int32_t, std::uint32_t> ids_;
+    // Object ids are small and dense in practice: a table for those, a hash map for the rest.
+    bool AddId(std::int32_t id, std::uint32_t index);
+    const std::uint32_t* FindId(std::int32_t id) const;
+    static constexpr std::uint32_t kNoObject = 0xFFFFFFFF;
+    std::vector<std::uint32_t> positiveIds_, negativeIds_;
+    std::unordered_map<std::int32_t, std::uint32_t> otherIds_;
     std::unordered_map<std::int32_t, std::uint32_t> classIds_;  // object id of a class record -> class
     std::unordered_map<std::int32_t, std::uint32_t> libraryIds_;
 };
 
-bool Parser::String(std::string& out) {
+bool Parser::String(std::string_view& out) {
     std::size_t at = pos_;
     std::uint32_t len = 0;
     for (int i = 0;; ++i) {
@@ -145,7 +156,7 @@ bool Parser::String(std::string& out) {
         if (i == 4) return Fail(at, "string length does not fit 31 bits");
     }
     if (len > Left()) return Fail(at, fmt::format("string of {} bytes, {} left", len, Left()));
-    out.assign(reinterpret_cast<const char*>(bytes_.data() + pos_), len);
+    out = std::string_view(reinterpret_cast<const char*>(bytes_.data() + pos_), len);
     if (!ValidUtf8(out)) return Fail(at, "string is not valid UTF-8");
     pos_ += len;
     return true;
@@ -224,11 +235,11 @@ bool Parser::Primitive(PrimitiveType t, Value& v) {
             return true;
         }
         case PrimitiveType::Decimal: {
-            std::string text;
+            std::string_view text;
             if (!String(text)) return false;
             if (!ValidDecimal(text)) return Fail(at, fmt::format("Decimal \"{}\" is not a number", text));
             v.u = g_.texts.size();
-            g_.texts.push_back(std::move(text));
+            g_.texts.push_back(text);
             return true;
         }
         default:
@@ -278,13 +289,36 @@ bool Parser::Reserve(std::size_t slots, std::size_t at, std::uint32_t& first) {
 
 bool Parser::NewObject(std::int32_t id, std::size_t at, Object::Kind kind, std::uint32_t& index) {
     index = std::uint32_t(g_.objects.size());
-    if (!ids_.emplace(id, index).second) return Fail(at, fmt::format("object id {} defined twice", id));
+    if (!AddId(id, index)) return Fail(at, fmt::format("object id {} defined twice", id));
     Object o;
     o.kind = kind;
     o.id = id;
     o.offset = std::uint32_t(at);
     g_.objects.push_back(std::move(o));
     return true;
+}
+
+bool Parser::AddId(std::int32_t id, std::uint32_t index) {
+    std::int64_t key = id >= 0 ? std::int64_t(id) : -std::int64_t(id);
+    auto& table = id >= 0 ? positiveIds_ : negativeIds_;
+    if (key < std::int64_t(bytes_.size()) + 64) {
+        if (std::size_t(key) >= table.size())
+            table.resize(std::max<std::size_t>(std::size_t(key) + 1, table.size() * 2), kNoObject);
+        if (table[key] != kNoObject) return false;
+        table[key] = index;
+        return true;
+    }
+    return otherIds_.emplace(id, index).second;
+}
+
+const std::uint32_t* Parser::FindId(std::int32_t id) const {
+    std::int64_t key = id >= 0 ? std::int64_t(id) : -std::int64_t(id);
+    const auto& table = id >= 0 ? positiveIds_ : negativeIds_;
+    if (key < std::int64_t(bytes_.size()) + 64) {
+        return std::size_t(key) < table.size() && table[key] != kNoObject ? &table[key] : nullptr;
+    }
+    auto it = otherIds_.find(id);
+    return it == otherIds_.end() ? nullptr : &it->second;
 }
 
 bool Parser::Library(std::size_t at) {
@@ -344,7 +378,7 @@ bool Parser::ClassRecord(RecordType type, std::size_t at, std::uint32_t& index) 
     std::uint32_t first;
     if (!Reserve(n, at, first)) return false;
     Object& o = g_.objects[index];
-    o.classIndex = cls;
+    o.info = cls;
     o.first = first;
     o.count = n;
     if (n) stack_.push_back({index, 0, false});
@@ -354,9 +388,8 @@ bool Parser::ClassRecord(RecordType type, std::size_t at, std::uint32_t& index) 
 bool Parser::ArrayRecord(RecordType type, std::size_t at, std::uint32_t& index) {
     std::int32_t id;
     if (!Int(id)) return false;
-    Object a;
-    a.kind = Object::Kind::Array;
-    a.arrayRecord = type;
+    ArrayInfo a;
+    a.record = type;
     std::size_t total = 0;
     if (type == RecordType::BinaryArray) {
         std::uint8_t shape;
@@ -372,7 +405,7 @@ bool Parser::ArrayRecord(RecordType type, std::size_t at, std::uint32_t& index) 
         for (std::int32_t i = 0; i < rank; ++i) {
             std::int32_t len;
             if (!Count(len, "array length")) return false;
-            a.lengths.push_back(len);
+            if (rank > 1) a.lengths.push_back(len);
             total *= std::size_t(len);
             if (total > bytes_.size() * kSlotsPerByte + kSlotsSlack)
                 return Fail(at, "array declares more elements than the stream can hold");
@@ -392,7 +425,6 @@ bool Parser::ArrayRecord(RecordType type, std::size_t at, std::uint32_t& index) 
     } else {
         std::int32_t len;
         if (!Count(len, "array length")) return false;
-        a.lengths.push_back(len);
         total = std::size_t(len);
         if (type == RecordType::ArraySinglePrimitive) {
             a.element.type = BinaryType::Primitive;
@@ -416,13 +448,14 @@ bool Parser::ArrayRecord(RecordType type, std::size_t at, std::uint32_t& index) 
     if (!NewObject(id, at, Object::Kind::Array, index)) return false;
     std::uint32_t first;
     if (!Reserve(total, at, first)) return false;
-    a.id = id;
-    a.offset = std::uint32_t(at);
-    a.first = first;
-    a.count = std::uint32_t(total);
-    g_.objects[index] = std::move(a);
-    if (g_.objects[index].element.type == BinaryType::Primitive) {
-        PrimitiveType t = g_.objects[index].element.primitive;
+    Object& o = g_.objects[index];
+    o.info = std::uint32_t(g_.arrays.size());
+    o.first = first;
+    o.count = std::uint32_t(total);
+    bool primitive = a.element.type == BinaryType::Primitive;
+    PrimitiveType t = a.element.primitive;
+    g_.arrays.push_back(std::move(a));
+    if (primitive) {
         for (std::size_t i = 0; i < total; ++i)
             if (!Primitive(t, g_.values[first + i])) return false;
     } else if (total) {
@@ -433,11 +466,11 @@ bool Parser::ArrayRecord(RecordType type, std::size_t at, std::uint32_t& index) 
 
 bool Parser::StringRecord(std::size_t at, std::uint32_t& index) {
     std::int32_t id;
-    std::string text;
+    std::string_view text;
     if (!Int(id) || !String(text)) return false;
     if (!NewObject(id, at, Object::Kind::String, index)) return false;
-    g_.objects[index].text = std::uint32_t(g_.texts.size());
-    g_.texts.push_back(std::move(text));
+    g_.objects[index].info = std::uint32_t(g_.texts.size());
+    g_.texts.push_back(text);
     return true;
 }
 
@@ -446,7 +479,8 @@ bool Parser::FillSlot(Frame& frame) {
     const Object& owner = g_.objects[frame.object];
     std::uint32_t slot = owner.first + frame.next;
     std::uint32_t left = owner.count - frame.next;
-    const TypeSpec& spec = frame.isArray ? owner.element : g_.ClassOf(owner).memberTypes[frame.next];
+    const TypeSpec& spec =
+        frame.isArray ? g_.ArrayOf(owner).element : g_.ClassOf(owner).memberTypes[frame.next];
     if (spec.type == BinaryType::Primitive) {
         ++frame.next;
         return Primitive(spec.primitive, g_.values[slot]);
@@ -558,6 +592,8 @@ bool Parser::TopLevel(bool& done) {
 }
 
 Status Parser::Run() {
+    g_.objects.reserve(bytes_.size() / 24);
+    g_.values.reserve(bytes_.size() / 6);
     std::uint8_t b;
     if (!Byte(b)) return status_;
     if (b != 0) {
@@ -582,21 +618,21 @@ Status Parser::Run() {
         if (!TopLevel(done)) return status_;
     }
     for (const PendingRef& r : refs_) {
-        auto it = ids_.find(r.id);
-        if (it == ids_.end()) {
+        const std::uint32_t* found = FindId(r.id);
+        if (!found) {
             Fail(r.offset, fmt::format("reference to object id {}, which the stream never defines", r.id));
             return status_;
         }
         Value& v = g_.values[r.value];
         v.kind = Value::Kind::Object;
-        v.object = it->second;
+        v.object = *found;
     }
-    auto root = ids_.find(g_.rootId);
-    if (root == ids_.end()) {
+    const std::uint32_t* root = FindId(g_.rootId);
+    if (!root) {
         Fail(1, fmt::format("root object id {} is never defined", g_.rootId));
         return status_;
     }
-    g_.root = root->second;
+    g_.root = *root;
     return status_;
 }
 

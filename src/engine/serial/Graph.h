@@ -42,20 +42,22 @@ struct ClassInfo {
     std::vector<TypeSpec> memberTypes;
 };
 
+struct ArrayInfo {
+    RecordType record = RecordType::ArraySingleObject;
+    ArrayShape shape = ArrayShape::Single;
+    TypeSpec element;
+    std::vector<std::int32_t> lengths;
+};
+
 struct Object {
     enum class Kind : std::uint8_t { Class, String, Array };
     Kind kind = Kind::Class;
     std::int32_t id = 0;
-    std::uint32_t offset = 0;      // where its record starts
-    std::uint32_t classIndex = 0;  // Class: into Graph::classes
-    std::uint32_t first = 0;       // Class members / Array elements: slice of Graph::values
+    std::uint32_t offset = 0;  // where its record starts
+    std::uint32_t info =
+        0;  // Class: into Graph::classes; Array: into Graph::arrays; String: into Graph::texts
+    std::uint32_t first = 0;  // Class members / Array elements: slice of Graph::values
     std::uint32_t count = 0;
-    std::uint32_t text = 0;  // String: into Graph::texts
-    // Array
-    RecordType arrayRecord = RecordType::ArraySingleObject;
-    ArrayShape shape = ArrayShape::Single;
-    TypeSpec element;
-    std::vector<std::int32_t> lengths;
 };
 
 struct Library {
@@ -70,16 +72,19 @@ struct Graph {
     std::vector<Value> values;
     std::vector<ClassInfo> classes;
     std::vector<Library> libraries;
-    std::vector<std::string> texts;
+    std::vector<ArrayInfo> arrays;
+    std::vector<std::string_view> texts;  // strings and decimals, in the parsed bytes
 
     std::span<const Value> Members(const Object& o) const { return {values.data() + o.first, o.count}; }
-    const ClassInfo& ClassOf(const Object& o) const { return classes[o.classIndex]; }
-    std::string_view Text(const Object& o) const { return texts[o.text]; }
+    const ClassInfo& ClassOf(const Object& o) const { return classes[o.info]; }
+    const ArrayInfo& ArrayOf(const Object& o) const { return arrays[o.info]; }
+    std::string_view Text(const Object& o) const { return texts[o.info]; }
     std::string_view LibraryName(std::int32_t id) const;
 };
 
-// Parses a whole stream. Never trusts it: every length is checked against the bytes left, nesting uses
-// no recursion, and a malformed stream yields an error naming the offset.
+// Parses a whole stream; the graph's texts point into `bytes`, which must outlive it. Never trusts it: every
+// length is checked against the bytes left, nesting uses no recursion, and a malformed stream yields an error
+// naming the offset.
 Status ParseGraph(std::span<const std::uint8_t> bytes, Graph& out);
 
 }  // namespace engine::serial

@@ -9,6 +9,7 @@ ObjectReader::ObjectReader(const Graph& graph)
     : g(graph),
       object(graph.root),
       visiting_(graph.objects.size(), 0),
+      nameChecked_(graph.classes.size(), nullptr),
       budget_(4 * (graph.objects.size() + graph.values.size()) + 1024) {}
 
 bool ObjectReader::Fail(std::string message) {
@@ -53,7 +54,12 @@ const Object* ObjectReader::Expect(const Value& v, Object::Kind kind, std::strin
         Fail(fmt::format("expected {}, found {} (object id {})", KindName(kind), KindName(o.kind), o.id));
         return nullptr;
     }
-    if (!className.empty() && g.ClassOf(o).name != className) {
+    // Expected names are long-lived strings, so a class that matched one once matches it again.
+    if (!className.empty() && nameChecked_[o.info] != className.data()) {
+        if (g.ClassOf(o).name == className) {
+            nameChecked_[o.info] = className.data();
+            return &o;
+        }
         Fail(fmt::format("expected class {}, found {} (object id {})", className, g.ClassOf(o).name, o.id));
         return nullptr;
     }

@@ -38,6 +38,7 @@ public:
 
 private:
     std::vector<std::uint8_t> visiting_;
+    std::vector<const char*> nameChecked_;  // by class: the expected name it last matched
     int depth_ = 0;
     std::size_t budget_;
 };

@@ -20,7 +20,7 @@ void ObjectWriter::Text(std::string_view s) {
         if (n) b |= 0x80;
         U8(b);
     } while (n);
-    out_.insert(out_.end(), s.begin(), s.end());
+    Bytes(s.data(), s.size());
 }
 
 void ObjectWriter::Char(char16_t c) {
@@ -90,6 +90,7 @@ void ObjectWriter::BeginClass(std::int32_t id, const ClassMeta& meta) {
 void ObjectWriter::String(std::string_view s) {
     auto [it, fresh] = strings_.try_emplace(std::string(s), 0);
     if (!fresh) {
+        Seen(it->second);
         U8(std::uint8_t(RecordType::MemberReference));
         I32(it->second);
         return;
@@ -116,6 +117,7 @@ void ObjectWriter::Nulls(std::uint32_t n) {
 void ObjectWriter::SharedReference(const std::string& key, WriteFn fn) {
     auto [it, fresh] = shared_.try_emplace(key, 0);
     if (!fresh) {
+        Seen(it->second);
         U8(std::uint8_t(RecordType::MemberReference));
         I32(it->second);
         return;
@@ -126,8 +128,8 @@ void ObjectWriter::SharedReference(const std::string& key, WriteFn fn) {
     queue_.push_back({it->second, nullptr, fn});
 }
 
-void ObjectWriter::Run(const ClassMeta& rootMeta, const void* root, WriteFn rootFn) {
-    (void)rootMeta;
+void ObjectWriter::Run(const void* root, WriteFn rootFn) {
+    used_ = out_.size();
     std::int32_t rootId = NewId();
     U8(std::uint8_t(RecordType::SerializedStreamHeader));
     I32(rootId);
@@ -140,6 +142,7 @@ void ObjectWriter::Run(const ClassMeta& rootMeta, const void* root, WriteFn root
         p.fn(*this, p.id, p.object);
     }
     U8(std::uint8_t(RecordType::MessageEnd));
+    out_.resize(used_);
 }
 
 }  // namespace engine::serial

@@ -1,6 +1,7 @@
 // The byte side of writing a graph: records, ids, class metadata, libraries and the queue of objects.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -38,20 +39,24 @@ public:
     explicit ObjectWriter(std::vector<std::uint8_t>& out) : out_(out) {}
 
     // Writes the header, the root and every queued object, then MessageEnd.
-    void Run(const ClassMeta& rootMeta, const void* root, WriteFn rootFn);
+    void Run(const void* root, WriteFn rootFn);
 
-    void U8(std::uint8_t b) { out_.push_back(b); }
+    void U8(std::uint8_t b) { *Grow(1) = b; }
     template <class T>
     void Raw(const T& v) {
-        std::size_t n = out_.size();
-        out_.resize(n + sizeof(T));
-        std::memcpy(out_.data() + n, &v, sizeof(T));
+        std::memcpy(Grow(sizeof(T)), &v, sizeof(T));
+    }
+    void Bytes(const void* p, std::size_t n) {
+        if (n) std::memcpy(Grow(n), p, n);
     }
     void I32(std::int32_t v) { Raw(v); }
     void Text(std::string_view s);  // length-prefixed
     void Char(char16_t c);
 
-    std::int32_t NewId() { return nextId_++; }
+    std::int32_t NewId() {
+        lastId_ = nextId_;
+        return nextId_++;
+    }
     // Opens a class record: its full metadata the first time, ClassWithId afterwards. Members follow.
     void BeginClass(std::int32_t id, const ClassMeta& meta);
     // A member or element that is a string: written once, referenced afterwards.
@@ -76,13 +81,28 @@ public:
     void TypeInfo(const MemberMeta& m);
 
 private:
+    // The buffer grows in large steps and is cut to size at the end, so that appends do not zero-fill.
+    std::uint8_t* Grow(std::size_t n) {
+        if (used_ + n > out_.size()) out_.resize(std::max({out_.size() * 2, used_ + n, std::size_t(4096)}));
+        std::uint8_t* p = out_.data() + used_;
+        used_ += n;
+        return p;
+    }
     struct Pending {
         std::int32_t id;
         const void* object;
         WriteFn fn;
     };
     std::vector<std::uint8_t>& out_;
+    std::size_t used_ = 0;
+    // BinaryFormatter's id generator remembers the last object it was asked about; asking again about an
+    // earlier one costs an id. Mirroring that keeps our ids, and so our bytes, equal to its own.
+    void Seen(std::int32_t id) {
+        if (id != lastId_) ++nextId_;
+        lastId_ = id;
+    }
     std::int32_t nextId_ = 1;
+    std::int32_t lastId_ = 0;
     std::vector<std::int32_t> metaIds_;  // by ClassMeta::slot; 0 = not yet written
     std::unordered_map<std::string_view, std::int32_t> libraries_;
     std::unordered_map<std::string, std::int32_t> strings_;

@@ -80,6 +80,9 @@
 //   std::map<K, F>                      System.Collections.Generic.Dictionary`2, K an integer or an enum
 //   std::tuple<F...>                    System.Tuple`N (N from 1 to 7)
 //   std::optional<list, array, map or tuple>   the same, when it may be null
+// A record is default-constructible and move-assignable, and its Visit lists every field unconditionally (the
+// class metadata is taken from the first object written). .NET inheritance ("Base+field" members) is not
+// supported: flatten base fields into the record. Equal strings are written once and referenced after.
 // Reading is by member name: a member the stream lacks keeps the field's constructed value, a member the
 // class does not list is skipped, a null reads as the field's default, and a member of another type or a
 // nested class of another name is an error.

@@ -15,9 +15,8 @@ namespace engine::serial {
 template <Record T>
 std::vector<std::uint8_t> Serialize(const T& root) {
     std::vector<std::uint8_t> out;
-    out.reserve(1 << 16);
     ObjectWriter w(out);
-    w.Run(Field<T>::Meta(root), &root, &Field<T>::WriteObject);
+    w.Run(&root, &Field<T>::WriteObject);
     return out;
 }
 

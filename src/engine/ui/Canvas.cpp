@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Value.h"
 #include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Screen.h"
@@ -88,6 +89,10 @@ void Canvas::OnDisable() {
 
 void Canvas::OnDestroy() {
     std::erase(Registry(), this);
+}
+
+void Canvas::Update() {
+    EventSystem::Get().ProcessFrame();
 }
 
 std::vector<Canvas*> Canvas::All() {

@@ -66,6 +66,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // The first canvas to update in a frame runs that frame's pointer events.
+    void Update() override;
 
 private:
     void layoutNode(GameObject& object);

@@ -36,8 +36,7 @@ glm::vec2 PreferredSizeOf(GameObject& object) {
         from = gr->PreferredSize();
     }
     RectTransform* rt = object.GetComponent<RectTransform>();
-    glm::vec2 current = rt ? rt->rect().size : glm::vec2(0);
-    if (rt && current == glm::vec2(0)) current = rt->sizeDelta;
+    glm::vec2 current = rt ? rt->ComputedSize() : glm::vec2(0);
     for (int a = 0; a < 2; ++a)
         if (size[a] < 0) size[a] = from[a] >= 0 ? from[a] : current[a];
     return size;
@@ -108,10 +107,10 @@ void LinearLayoutGroup::Apply(RectTransform& self) {
     std::vector<glm::vec2> sizes;
     float used = 0;
     for (RectTransform* c : kids) {
-        glm::vec2 s = control[main] || control[cross] ? PreferredSizeOf(c->gameObject()) : c->rect().size;
-        if (!control[main]) s[main] = c->rect().size[main] > 0 ? c->rect().size[main] : c->sizeDelta[main];
-        if (!control[cross])
-            s[cross] = c->rect().size[cross] > 0 ? c->rect().size[cross] : c->sizeDelta[cross];
+        glm::vec2 current = c->ComputedSize();
+        glm::vec2 s = control[main] || control[cross] ? PreferredSizeOf(c->gameObject()) : current;
+        if (!control[main]) s[main] = current[main];
+        if (!control[cross]) s[cross] = current[cross];
         if (control[cross] && expand[cross]) s[cross] = inner[cross];
         sizes.push_back(s);
         used += s[main];

@@ -13,7 +13,7 @@ RectTransform* RectOf(GameObject& object) {
 UiRect RectTransform::ParentRect() const {
     Transform* parent = transform().parent();
     if (parent)
-        if (RectTransform* p = parent->gameObject().GetComponent<RectTransform>()) return p->rect_;
+        if (RectTransform* p = parent->gameObject().GetComponent<RectTransform>()) return p->rect();
     glm::vec2 screen = ScreenSize();
     return {-screen * 0.5f, screen};
 }
@@ -73,12 +73,14 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
 }
 
 UiRect RectTransform::rect() const {
-    return rect_;
+    glm::vec2 size = ComputedSize();
+    return {-size * pivot, size};
 }
 
 void RectTransform::GetWorldCorners(glm::vec2 out[4]) const {
     const glm::mat4& m = transform().localToWorldMatrix();
-    glm::vec2 a = rect_.min, b = rect_.max();
+    UiRect r = rect();
+    glm::vec2 a = r.min, b = r.max();
     glm::vec2 local[4] = {{a.x, a.y}, {a.x, b.y}, {b.x, b.y}, {b.x, a.y}};
     for (int i = 0; i < 4; ++i) out[i] = glm::vec2(m * glm::vec4(local[i], 0, 1));
 }
@@ -86,8 +88,6 @@ void RectTransform::GetWorldCorners(glm::vec2 out[4]) const {
 void RectTransform::Recalculate() {
     UiRect parent = ParentRect();
     glm::vec2 anchored = anchoredPosition();  // follows an outside move of the local position
-    glm::vec2 size = parent.size * (anchorMax - anchorMin) + sizeDelta;
-    rect_ = {-size * pivot, size};
     anchored_ = anchored;
     glm::vec3 local = transform().localPosition();
     written_ = glm::vec3(anchorReference(parent) + anchored, local.z);

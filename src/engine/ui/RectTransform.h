@@ -34,8 +34,10 @@ public:
     void Stretch();
     void SetSizeWithCurrentAnchors(int axis, float size);
 
-    // The rectangle in this object's local space (origin at the pivot); valid after the last layout.
+    // The rectangle in this object's local space (origin at the pivot), from the parents' rects now.
     UiRect rect() const;
+    // The size the rect gets from its anchors and size now, before the next layout stores it.
+    glm::vec2 ComputedSize() const { return ParentRect().size * (anchorMax - anchorMin) + sizeDelta; }
     // Corners in world space (screen pixels for an interface canvas): bottom left, top left, top right,
     // bottom right.
     void GetWorldCorners(glm::vec2 out[4]) const;
@@ -54,7 +56,6 @@ private:
     glm::vec2 anchored_{0};
     glm::vec3 written_{0};  // local position this component last wrote
     bool wrote_ = false;
-    UiRect rect_;
 };
 
 // The rect of an object's RectTransform or the screen rect when it has none.

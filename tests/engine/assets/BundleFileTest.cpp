@@ -36,6 +36,15 @@ void writeAll(const std::string& path, const std::vector<char>& bytes) {
 
 }  // namespace
 
+TEST(BundleFile, Crc32MatchesTheStandardCheckValues) {
+    EXPECT_EQ(Crc32("123456789", 9), 0xCBF43926u);
+    std::string_view fox = "The quick brown fox jumps over the lazy dog";
+    EXPECT_EQ(Crc32(fox.data(), fox.size()), 0x414FA339u);
+    // In pieces, seeded with the crc so far.
+    EXPECT_EQ(Crc32(fox.data() + 13, fox.size() - 13, Crc32(fox.data(), 13)), 0x414FA339u);
+    EXPECT_EQ(Crc32("", 0), 0u);
+}
+
 TEST(BundleFile, RoundTripsTypedAssetsBehindThePrefix) {
     testutil::TempDir dir;
     std::string path = writeSample(dir);

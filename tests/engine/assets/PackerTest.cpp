@@ -28,6 +28,10 @@ void writeContent(const testutil::TempDir& dir) {
     dir.Write("content/tables/AppConst_Data.json", "[{}]");
     dir.Write("content/tables/make_tables.py", "# a generator beside the tables is not packed");
     dir.Write("content/languages/CN.txt", "[[\"你好\"]]");
+    // Sources of generated tables and languages stay out of the bundles.
+    dir.Write("content/languages/keys.json", "{}");
+    dir.Write("content/languages/source/001_common.txt", "0 | 你好 | hello");
+    dir.Write("content/tables/generator/curves.json", "{}");
     dir.Write("content/prefabs/AI_Basic.json", R"({"name": "AI_Basic", "children": [{"name": "Hat"}]})");
     dir.Write("content/scenes/Loading.json", R"({"name": "Loading", "objects": [{"name": "Root"}]})");
     dir.Write("content/sounds/sounds/click.wav", "RIFF");
@@ -116,6 +120,7 @@ TEST(Packer, ContentErrorsNameTheirFileAndWriteNothingBad) {
         {"content/prefabs/Bad.json", R"({"name": "Bad", "transform": {"position": [1, 2]}})", "position"},
         {"content/prefabs/Bad.json", R"({"name": "Bad", "components": [{"fields": {}}]})", "type"},
         {"content/prefabs/Bad.json", R"({"name": "Good"})", "not \"Bad\""},
+        {"content/prefabs/Bad.json", R"({"name": "Bad", "children": [{"prefab": ""}]})", "prefab"},
         {"content/scenes/Bad.json", R"({"name": "Bad", "objects": [)", "Bad.json"},
         {"content/fonts/fonts/cn.ttc.ref", "/no/such/font.ttc", "cn.ttc.ref"},
         {"content/data/Andriod.bin", "x", "manifest"},

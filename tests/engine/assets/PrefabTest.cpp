@@ -137,3 +137,49 @@ TEST_F(PrefabTest, BuiltInResourcesShipBesideTheBinary) {
     EXPECT_FALSE(assets::Resources::Exists("DeBugCanvas"));
     EXPECT_FALSE(assets::Resources::Instantiate("DeBugCanvas"));
 }
+
+TEST_F(PrefabTest, PrefabReferencesCopyTheTemplateWithOverrides) {
+    testutil::TempDir dir;
+    dir.Write("content/prefabs/Desk.json",
+              R"({"name": "Desk", "tag": "Desk", "transform": {"scale": [2, 2, 2]},
+        "components": [{"type": "Door", "fields": {"width": 1}}], "children": [{"name": "Chair"}]})");
+    dir.Write("content/prefabs/Row.json", R"({"name": "Row", "children": [
+        {"prefab": "Desk", "name": "Desk_1", "transform": {"position": [1, 0, 0]}},
+        {"prefab": "Desk", "name": "Desk_2", "transform": {"position": [2, 0, 0]}, "active": false}]})");
+    dir.Write("content/prefabs/Loop.json", R"({"name": "Loop", "children": [{"prefab": "Loop"}]})");
+    dir.Write("content/scenes/Hall.json", R"({"name": "Hall", "objects": [
+        {"prefab": "Row", "transform": {"position": [0, 0, 5]}, "children": [{"name": "Extra"}],
+         "components": [{"type": "Door", "fields": {"width": 9}}]},
+        {"prefab": "Nowhere", "name": "Gap"},
+        {"prefab": "Loop"}]})");
+    assets::PackOptions o;
+    o.contentRoots = {dir / "content"};
+    o.outDir = dir / "bundles";
+    ASSERT_TRUE(assets::Pack(o).Ok());
+
+    World world;
+    std::string folder = (dir / "bundles").string() + "/";
+    auto folderFn = [&] { return folder; };
+    world.scenes().SetSource(assets::MakeBundleSceneSource(folderFn, 0));
+    assets::SetPrefabResolver(assets::MakeBundlePrefabResolver(folderFn, 0));
+    ASSERT_TRUE(world.scenes().LoadScene("Hall"));
+    Scene& hall = world.scenes().ActiveScene();
+    ASSERT_EQ(hall.rootCount(), 3);
+    GameObject* row = hall.GetRoot(0);
+    EXPECT_EQ(row->name(), "Row");
+    EXPECT_EQ(row->transform().localPosition(), glm::vec3(0, 0, 5));
+    EXPECT_EQ(row->GetComponent<Door>()->widthAtAwake, 9);
+    EXPECT_TRUE(row->transform().Find("Extra"));
+    GameObject& desk1 = row->transform().Find("Desk_1")->gameObject();
+    EXPECT_EQ(desk1.tag(), "Desk");
+    EXPECT_EQ(desk1.transform().localScale(), glm::vec3(2));
+    EXPECT_EQ(desk1.transform().localPosition(), glm::vec3(1, 0, 0));
+    EXPECT_EQ(desk1.GetComponent<Door>()->widthAtAwake, 1);
+    EXPECT_TRUE(desk1.transform().Find("Chair"));
+    EXPECT_FALSE(row->transform().Find("Desk_2")->gameObject().activeSelf());
+    // A missing prefab leaves an empty object where it was; a prefab inside itself stops.
+    EXPECT_EQ(hall.GetRoot(1)->name(), "Gap");
+    EXPECT_EQ(hall.GetRoot(1)->transform().childCount(), 0);
+    EXPECT_EQ(hall.GetRoot(2)->name(), "Loop");
+    assets::SetPrefabResolver(nullptr);
+}

@@ -104,3 +104,53 @@ TEST(SerialRoundTrip, WorkedExampleChapter) {
     EXPECT_EQ(back.GameSetting, c.GameSetting);
     EXPECT_EQ(back.kind, rt::TouchAdType::T_AddStudent);
 }
+
+namespace rt {
+struct Scalars {
+    static constexpr serial::ClassName kSerialClass{"Veltrum.Scalars", kLibrary};
+    serial::DateTime when;
+    serial::TimeSpan span;
+    serial::Decimal money;
+    char16_t letter = 0;
+    std::vector<std::optional<GemSave>> sparse;
+    serial::Array<serial::DateTime> dates;
+    template <class V>
+    void Visit(V& v) {
+        v("when", when);
+        v("span", span);
+        v("money", money);
+        v("letter", letter);
+        v("sparse", sparse);
+        v("dates", dates);
+    }
+};
+}  // namespace rt
+
+TEST(SerialRoundTrip, DateKindsScalarsAndLongNullRuns) {
+    namespace serial = engine::serial;
+    using K = serial::DateTimeKind;
+    const serial::DateTime dates[] = {{0, K::Unspecified},
+                                      {637134336000000000, K::Utc},
+                                      {637134336000000001, K::Local},
+                                      {3155378975999999999, K::LocalAmbiguous}};
+    for (const serial::DateTime& d : dates) {
+        rt::Scalars x;
+        x.when = d;
+        x.span.ticks = -864000000000;
+        x.money.text = "-0.0001";
+        x.letter = u'\uffff';
+        x.sparse.resize(300);  // 300 nulls: one ObjectNullMultiple
+        x.sparse[150] = rt::GemSave{1, "middle"};
+        x.dates = {d, d};
+        auto bytes = serial::Serialize(x);
+        rt::Scalars back;
+        serial::Status s = serial::Deserialize(bytes, back);
+        ASSERT_TRUE(s.ok()) << s.ToString();
+        EXPECT_EQ(back.when, d);
+        EXPECT_EQ(back.span.ticks, x.span.ticks);
+        EXPECT_EQ(back.money.text, "-0.0001");
+        EXPECT_EQ(back.letter, u'\uffff');
+        EXPECT_EQ(back.sparse, x.sparse);
+        EXPECT_EQ(back.dates, x.dates);
+    }
+}

@@ -1,0 +1,61 @@
+// Folder lookup on Linux: XDG data home, /proc/self/exe.
+#include "engine/platform/Paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/log/Log.h"
+
+namespace engine::platform {
+namespace {
+std::string g_dataDir;
+std::string g_streamingDir;
+
+std::string trimSlash(std::string s) {
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s;
+}
+}  // namespace
+
+std::string DataDir() {
+    std::string dir = g_dataDir;
+    if (dir.empty()) {
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        if (xdg && *xdg == '/') {
+            dir = std::string(xdg) + "/quillmere";
+        } else if (home && *home) {
+            dir = std::string(home) + "/.local/share/quillmere";
+        } else {
+            dir = "quillmere-data";
+        }
+    }
+    dir = trimSlash(dir);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) log::Error("Cannot create data folder {}: {}", dir, ec.message());
+    return dir;
+}
+
+void SetDataDir(std::string dir) {
+    g_dataDir = trimSlash(std::move(dir));
+}
+
+std::string ExecutableDir() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return ".";
+    return exe.parent_path().string();
+}
+
+std::string StreamingAssetsDir() {
+    if (!g_streamingDir.empty()) return g_streamingDir;
+    return ExecutableDir() + "/StreamingAssets";
+}
+
+void SetStreamingAssetsDir(std::string dir) {
+    g_streamingDir = trimSlash(std::move(dir));
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,53 @@
+// Selectables (widgets the player presses) with their colour-tint looks, and the button.
+#pragma once
+
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiEvent.h"
+
+namespace engine {
+
+class Selectable : public Component,
+                   public IPointerDownHandler,
+                   public IPointerUpHandler,
+                   public IPointerEnterHandler,
+                   public IPointerExitHandler {
+public:
+    bool interactable = true;
+    Graphic* targetGraphic = nullptr;  // null: the graphic on this object
+    Color normalColor = Color::White();
+    Color pressedColor = Color(0.78f, 0.78f, 0.78f);
+    Color disabledColor = Color(0.78f, 0.78f, 0.78f, 0.5f);
+
+    // Interactable, and no canvas group above it says otherwise.
+    bool IsInteractable() const;
+    bool IsPressed() const { return pressed_; }
+
+    void OnPointerDown(PointerEventData& e) override;
+    void OnPointerUp(PointerEventData& e) override;
+    void OnPointerEnter(PointerEventData& e) override { inside_ = true; }
+    void OnPointerExit(PointerEventData& e) override { inside_ = false; }
+    void ReadFields(const Value& fields) override;
+    void Remap(const CloneMap& map) override { targetGraphic = map.Map(targetGraphic); }
+
+protected:
+    void Update() override { applyTint(); }
+    void OnDisable() override {
+        pressed_ = false;
+        applyTint();
+    }
+    void applyTint();
+    Graphic* tintTarget() const { return targetGraphic ? targetGraphic : GetComponent<Graphic>(); }
+    bool pressed_ = false;
+    bool inside_ = false;
+};
+
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    UiEvent<> onClick;
+    // A click from code, as the player's would be: only when active and interactable.
+    void Press();
+    void OnPointerClick(PointerEventData& e) override { Press(); }
+};
+
+}  // namespace engine

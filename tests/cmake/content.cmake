@@ -1,0 +1,3 @@
+# Content: generated tables and language files match their sources and keep the readers' rules.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME content_check COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/content/check.py)

@@ -1,0 +1,228 @@
+// Reading table text onto rows: which values each column type takes, and the shape of a table file.
+#include <gtest/gtest.h>
+
+#include "TableTestSupport.h"
+#include "tables/TableFamilies.h"
+#include "tables/TableReader.h"
+
+namespace {
+
+using tables::BigInt;
+
+struct TestRow {
+    int32_t i = 0;
+    int64_t l = 0;
+    float f = 0;
+    BigInt b;
+    std::optional<std::string> s;
+    std::optional<std::vector<int32_t>> ia;
+    std::optional<std::vector<float>> fa;
+    std::optional<std::vector<BigInt>> ba;
+    std::optional<std::vector<std::string>> sa;
+};
+
+#define QM_FIELD(m) [](void* r) -> void* { return &static_cast<TestRow*>(r)->m; }
+constexpr tables::Column kTestColumns[] = {
+    {"i", tables::ColumnType::Int, QM_FIELD(i)},
+    {"l", tables::ColumnType::Long, QM_FIELD(l)},
+    {"f", tables::ColumnType::Float, QM_FIELD(f)},
+    {"b", tables::ColumnType::BigInt, QM_FIELD(b)},
+    {"s", tables::ColumnType::String, QM_FIELD(s)},
+    {"ia", tables::ColumnType::IntArray, QM_FIELD(ia)},
+    {"fa", tables::ColumnType::FloatArray, QM_FIELD(fa)},
+    {"ba", tables::ColumnType::BigIntArray, QM_FIELD(ba)},
+    {"sa", tables::ColumnType::StringArray, QM_FIELD(sa)},
+};
+#undef QM_FIELD
+const tables::ColumnSet kTestSet{kTestColumns, 9, 0, {}};
+
+std::optional<tables::LoadError> ReadOne(const std::string& column, const std::string& value, TestRow& out) {
+    std::vector<TestRow> rows;
+    auto error =
+        tables::ReadRows<TestRow>("[{\"" + column + "\": " + value + "}]", "Test_Data", kTestSet, rows);
+    if (!rows.empty()) out = rows[0];
+    return error;
+}
+
+std::string Render(const TestRow& r, const std::string& column) {
+    auto list = [](const auto& v) {
+        if (!v) return std::string("absent");
+        std::string out;
+        for (const auto& e : *v) out += (out.empty() ? "" : ",") + fmt::format("{}", e);
+        return "[" + out + "]";
+    };
+    if (column == "i") return std::to_string(r.i);
+    if (column == "l") return std::to_string(r.l);
+    if (column == "f") return fmt::format("{}", r.f);
+    if (column == "b") return r.b.str();
+    if (column == "s") return r.s ? "\"" + *r.s + "\"" : "absent";
+    if (column == "ia") return list(r.ia);
+    if (column == "fa") return list(r.fa);
+    if (column == "sa") return list(r.sa);
+    if (!r.ba) return "absent";
+    std::string out;
+    for (const auto& e : *r.ba) out += (out.empty() ? "" : ",") + e.str();
+    return "[" + out + "]";
+}
+
+}  // namespace
+
+// Each column type takes the values of its rule and refuses every other value with a message that names
+// row, column and value.
+TEST(TableReader, ColumnTypesTakeTheirValuesOnly) {
+    struct Case {
+        const char* column;
+        const char* value;
+        const char* read;  // nullptr: refused
+    } cases[] = {
+        {"i", "7", "7"},
+        {"i", "-2147483648", "-2147483648"},
+        {"i", "2147483648", nullptr},
+        {"i", "1e3", nullptr},
+        {"i", "1.0", nullptr},
+        {"i", "1e-3", "0"},  // no kind takes it: the int 0
+        {"l", "2147483648", "2147483648"},
+        {"l", "7", "7"},
+        {"l", "18446744073709551615", nullptr},
+        {"l", "1.5", nullptr},
+        {"f", "7", "7"},
+        {"f", "1.000000", "1"},
+        {"f", "1.0000000", nullptr},
+        {"f", "1.5e10", "15000000000"},
+        {"f", "0.1234567", nullptr},
+        {"f", "2147483648", nullptr},
+        {"b", "7", "7"},
+        {"b", "2147483648", "2147483648"},
+        {"b", "18446744073709551615", "18446744073709551615"},
+        {"b", "123456789012345678901234567890", "123456789012345678901234567890"},
+        {"b", "1000", "1000"},
+        {"b", "1e3", "1000"},
+        {"b", "5e12", "5000000000000"},
+        {"b", "1.5", nullptr},
+        {"b", "1.0", nullptr},
+        {"s", "\"text\"", "\"text\""},
+        {"s", "null", "absent"},
+        {"s", "5", nullptr},
+        {"s", "false", nullptr},
+        {"i", "\"5\"", nullptr},
+        {"i", "true", nullptr},
+        {"i", "null", nullptr},
+        {"i", "[1]", nullptr},
+        {"i", "{}", nullptr},
+        {"ia", "[1, -2]", "[1,-2]"},
+        {"ia", "null", "absent"},
+        {"ia", "[]", "[]"},
+        {"ia", "[1, null]", nullptr},
+        {"ia", "[1, 2.5]", nullptr},
+        {"ia", "5", nullptr},
+        {"ia", "[[1]]", nullptr},
+        {"fa", "[1, 2.5]", "[1,2.5]"},
+        {"ba", "[1e3, 18446744073709551616]", "[1000,18446744073709551616]"},
+        {"sa", "[\"a\", \"b\"]", "[a,b]"},
+        {"sa", "[\"a\", 1]", nullptr},
+    };
+    tabletest::LogCapture quiet;
+    for (const Case& c : cases) {
+        TestRow row;
+        auto error = ReadOne(c.column, c.value, row);
+        if (c.read) {
+            EXPECT_FALSE(error) << c.column << " " << c.value << ": " << (error ? error->ToString() : "");
+            EXPECT_EQ(Render(row, c.column), c.read) << c.column << " " << c.value;
+        } else {
+            ASSERT_TRUE(error) << c.column << " " << c.value << " was taken";
+            EXPECT_EQ(error->table, "Test_Data");
+            EXPECT_EQ(error->row, 0);
+            EXPECT_EQ(error->column, c.column) << c.value;
+            EXPECT_FALSE(error->value.empty()) << c.value;
+        }
+    }
+}
+
+TEST(TableReader, TheRefusedValueIsNamedAsWritten) {
+    std::vector<TestRow> rows;
+    auto error =
+        tables::ReadRows<TestRow>("[{\"f\": 1},\n {\"i\": 3, \"f\": 1.0000000}]", "T_Data", kTestSet, rows);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->row, 1);
+    EXPECT_EQ(error->column, "f");
+    EXPECT_EQ(error->value, "1.0000000");
+    EXPECT_EQ(error->line, 2);
+    EXPECT_EQ(
+        error->ToString(),
+        "table T_Data, row 1, column f, value 1.0000000 (line 2): a float column takes at most 6 characters "
+        "after the point (exponent included)");
+}
+
+TEST(TableReader, KeysAreMatchedByNameInAnyOrderAndUnknownKeysAreSkipped) {
+    std::vector<TestRow> rows;
+    auto error = tables::ReadRows<TestRow>(
+        R"([{"s": "x", "extra": {"deep": [1, {"i": 99}], "t": true}, "I": 5, "i": 4, "more": [null, "y"]},
+            {"ia": [3]}])",
+        "T_Data", kTestSet, rows);
+    ASSERT_FALSE(error) << error->ToString();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].i, 4);  // "I" is not "i"
+    EXPECT_EQ(rows[0].s, "x");
+    EXPECT_EQ(rows[1].i, 0);
+    EXPECT_FALSE(rows[1].s.has_value());  // absent, not an empty string
+    EXPECT_EQ(rows[1].ia, std::vector<int32_t>{3});
+}
+
+TEST(TableReader, CommentsAndSingleQuotedStringsAreRead) {
+    std::vector<TestRow> rows;
+    auto error = tables::ReadRows<TestRow>(
+        "\xEF\xBB\xBF// rows\n[{'s': 'it\\'s \"here\"', /* note */ 'sa': ['a']}]", "T_Data", kTestSet, rows);
+    ASSERT_FALSE(error) << error->ToString();
+    EXPECT_EQ(rows.at(0).s, "it's \"here\"");
+    EXPECT_EQ(rows.at(0).sa, std::vector<std::string>{"a"});
+}
+
+TEST(TableReader, TheShapeOfTheFileIsChecked) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"", "not JSON: The document is empty."},
+        {"null", "the table holds no value (null)"},
+        {"{\"i\": 1}", "the table must be an array of rows"},
+        {"[null]", "a row is null"},
+        {"[[1]]", "a row must be an object"},
+        {"[1]", "a row must be an object"},
+        {"[{\"i\": 1}", "not JSON: Missing a comma or ']' after an array element."},
+        {"[{\"i\": 1}] x", "not JSON: The document root must not be followed by other values."},
+    };
+    for (const Case& c : cases) {
+        std::vector<TestRow> rows;
+        auto error = tables::ReadRows<TestRow>(c.text, "T_Data", kTestSet, rows);
+        ASSERT_TRUE(error) << c.text;
+        EXPECT_EQ(error->reason, c.reason) << c.text;
+    }
+}
+
+// The one-object table: an object whose missing keys leave zeros; an array there is refused.
+using tabletest::TablesTest;
+
+TEST_F(TablesTest, TheTuningTableIsOneObject) {
+    ASSERT_FALSE(Load("AppConst_Data", R"({"WishHouseCD": 30, "GoToCanTingRate": 12.5, "Unknown": [1],
+        "InitJewel": [100], "RenameCost": 9000000000, "IllWarkExtendMinGold": [1e3, 5e20]})"));
+    const AppConst_Property& c = AppConst_Data::DataArray;
+    EXPECT_EQ(c.WishHouseCD, 30);
+    EXPECT_FLOAT_EQ(c.GoToCanTingRate, 12.5f);
+    EXPECT_EQ(c.RenameCost, 9000000000ll);
+    EXPECT_EQ(c.InitJewel, std::vector<int32_t>{100});
+    EXPECT_EQ(c.IllWarkExtendMinGold->at(1), BigInt("500000000000000000000"));
+    EXPECT_EQ(c.TableSeatNum, 0);
+    EXPECT_FALSE(c.InitholyWater.has_value());
+
+    auto error = Load("AppConst_Data", R"([{"WishHouseCD": 30}])");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->reason, "this table is one object, not an array");
+    EXPECT_EQ(AppConst_Data::DataArray.WishHouseCD, 30);  // a refused table changes nothing
+
+    error = Load("AppConst_Data", R"({"WishHouseCD": 1.5})");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->ToString(),
+              "table AppConst_Data, column WishHouseCD, value 1.5 (line 1): an int column takes whole "
+              "numbers within "
+              "32 bits");
+}

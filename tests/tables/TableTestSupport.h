@@ -1,0 +1,81 @@
+// Helpers of the table tests: log capture, a scratch folder with a minimal table set, clean holders.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "LogCapture.h"
+#include "engine/log/Log.h"
+#include "tables/GameLink.h"
+#include "tables/LanguageMgr.h"
+#include "tables/TableRegistry.h"
+#include "tables/TableSource.h"
+
+namespace tabletest {
+
+using LogCapture = testutil::LogCapture;
+
+inline std::vector<std::string> Infos(const LogCapture& log) {
+    std::vector<std::string> out;
+    for (const auto& line : log.lines)
+        if (line.level == engine::log::Level::Info) out.push_back(line.text);
+    return out;
+}
+
+// A folder under the system's temporary folder, removed with its content at the end.
+class ScratchDir {
+public:
+    ScratchDir() {
+        static std::atomic<int> counter{0};
+        m_path = std::filesystem::temp_directory_path() /
+                 ("qm_tables_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+        std::filesystem::create_directories(m_path);
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    const std::filesystem::path& path() const { return m_path; }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(m_path / name, std::ios::binary) << text;
+    }
+    // Every table present and empty: "[]" for row tables, "{}" for the one-object table.
+    void WriteEmptyTables() const {
+        for (const tables::TableAsset& t : tables::AllTables())
+            Write(std::string(t.asset) + ".json", t.asset == "AppConst_Data" ? "{}" : "[]");
+    }
+
+private:
+    std::filesystem::path m_path;
+};
+
+inline std::string FixturePath(const std::string& name) {
+    return std::string(QM_SOURCE_DIR) + "/tests/tables/fixtures/" + name;
+}
+
+// Every test starts and ends with empty holders, no language and no links.
+class TablesTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        tables::ClearAllTables();
+        tables::Link() = tables::GameLink{};
+        tables::SetTextSource(nullptr);
+        LanguageMgr::_languageData.LanguageArray.clear();
+        LanguageMgr::loadLuanguageName.clear();
+    }
+    // Loads one table from text through its generated loader.
+    static std::optional<tables::LoadError> Load(std::string_view asset, const std::string& text) {
+        const tables::TableAsset* t = tables::FindTable(asset);
+        EXPECT_NE(t, nullptr) << asset;
+        return t ? t->load(text) : std::nullopt;
+    }
+};
+
+}  // namespace tabletest
