@@ -1,13 +1,14 @@
 // The access point's set-up, the start-up load with its fall-backs, the save operations and the version
 // stamp.
 #include <charconv>
-#include <cstdlib>
 #include <system_error>
 
 #include "core/TimeHelp.h"
 #include "engine/log/Log.h"
+#include "engine/platform/SystemInfo.h"
 #include "save/PlayerDataMgr.h"
 #include "save/SerializHelp.h"
+#include "tables/GameLink.h"
 
 namespace save {
 
@@ -162,6 +163,7 @@ struct NewestDateTime {
 }  // namespace
 
 void PlayerDataMgr::InitPlayerData() {
+    LinkTables();
     g_playerData.reset();
     g_playerSubData.reset();
     const std::string tempMain = tempName(kPlayerDataFile);
@@ -217,6 +219,22 @@ void PlayerDataMgr::InitPlayerData() {
     NewestDateTime newest;
     g_playerData->Visit(newest);
     if (newest.newest.ticks > 0) core::TimeHelp::SetFloor(newest.newest);
+}
+
+void PlayerDataMgr::LinkTables() {
+    auto& link = tables::Link();
+    link.currentChapter = []() -> std::optional<int> {
+        if (!g_playerData) return std::nullopt;
+        return g_playerData->curChapterID;
+    };
+    link.retainOfflinepRatio240 = []() -> std::optional<bool> {
+        if (!g_playerData) return std::nullopt;
+        return g_playerData->retainOfflinepRatio_240;
+    };
+    link.languageSetting = []() -> std::optional<int> {
+        if (!g_playerData) return std::nullopt;
+        return std::get<2>(g_playerData->GameSetting);
+    };
 }
 
 void PlayerDataMgr::SaveData() {
@@ -291,13 +309,7 @@ std::int32_t PlayerDataMgr::GetDefauleLaugaueIndex() {
     if (h.SystemLanguage) {
         lang = h.SystemLanguage();
     } else {
-        for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-            const char* v = std::getenv(var);
-            if (v && *v) {
-                lang = v;
-                break;
-            }
-        }
+        lang = engine::platform::GetSystemLanguage().raw;
     }
     for (char& ch : lang)
         if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
