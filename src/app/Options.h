@@ -17,7 +17,8 @@ struct Options {
     double screenshotAt = 0;
     std::string logFile;
     bool help = false;
-    bool gallery = false;  // the engine's showcase scene instead of the game
+    std::string login = "ok";  // the local store's login answer: ok, fail[:CODE], silent or absent
+    bool gallery = false;      // the engine's showcase scene instead of the game
 };
 
 // Parses argv; on an unknown flag or a bad value returns nothing and sets `error`.

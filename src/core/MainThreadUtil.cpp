@@ -2,6 +2,8 @@
 // they take the current queues under a small lock, then append under the list's own lock.
 #include "core/MainThreadUtil.h"
 
+#include <atomic>
+#include <chrono>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/time/ThreadPool.h"
 #include "engine/time/Time.h"
 
 namespace core {
@@ -52,7 +55,24 @@ void runGuarded(const MainThreadUtil::Action& action) {
     }
 }
 
+std::atomic<int> numThreads{0};
+
 }  // namespace
+
+void MainThreadUtil::RunAsync(Action action) {
+    // The test and the increment are separate steps: several callers may pass at once, briefly more than 8.
+    while (numThreads.load() >= MaxThreads) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ++numThreads;
+    const bool queued = engine::ThreadPool::Shared().Submit([action = std::move(action)] {
+        runGuarded(action);
+        --numThreads;
+    });
+    if (!queued) --numThreads;
+}
+
+int MainThreadUtil::RunningJobs() {
+    return numThreads.load();
+}
 
 MainThreadUtil::MainThreadUtil() : queues_(std::make_shared<Queues>()) {}
 MainThreadUtil::~MainThreadUtil() = default;

@@ -19,6 +19,12 @@ public:
     // read the game time, so other threads pass 0.
     static void QueueOnMainThread(Action action, float time = 0);
 
+    // Runs the action on the shared thread pool, waiting while MaxThreads such jobs are running; an
+    // exception it throws is logged.
+    static void RunAsync(Action action);
+    // Jobs RunAsync started that are still running.
+    static int RunningJobs();
+
     // Makes sure the object exists (called once on the main thread at start-up).
     void Sign() override {}
 

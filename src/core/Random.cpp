@@ -1,5 +1,7 @@
-// The default generator and the switch that lets tests replace it.
+// The default generator (the engine's) and the switch that lets tests replace it.
 #include "core/Random.h"
+
+#include "engine/random/Random.h"
 
 namespace core {
 namespace {
@@ -25,8 +27,15 @@ float MtRandom::Range(float min, float max) {
     return static_cast<float>(min + (static_cast<double>(max) - min) * u);
 }
 
+int EngineRandom::Range(int min, int max) {
+    return engine::Random::Range(min, max);
+}
+float EngineRandom::Range(float min, float max) {
+    return engine::Random::Range(min, max);
+}
+
 IRandom& Rand() {
-    static MtRandom game;
+    static EngineRandom game;
     IRandom* replaced = current();
     return replaced ? *replaced : game;
 }

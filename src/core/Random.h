@@ -28,6 +28,13 @@ private:
     std::mt19937 engine_;
 };
 
+// The engine's process-wide generator (engine::Random), which the game rolls with by default.
+class EngineRandom final : public IRandom {
+public:
+    int Range(int min, int max) override;
+    float Range(float min, float max) override;
+};
+
 // The generator every game roll uses (main thread only).
 IRandom& Rand();
 // Replaces the generator, for tests; nullptr puts the game's own back. The caller keeps ownership.

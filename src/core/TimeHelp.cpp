@@ -10,6 +10,9 @@
 #include <limits>
 #include <mutex>
 
+#include "engine/platform/SystemInfo.h"
+#include "engine/time/Clock.h"
+
 namespace core {
 namespace {
 
@@ -53,7 +56,7 @@ int saturate(double seconds) {
 
 DateTime SystemClockSource::DeviceNow() {
     using namespace std::chrono;
-    const auto now = system_clock::now();
+    const auto now = engine::WallClock::Now();
     const std::time_t seconds = system_clock::to_time_t(now);
     std::tm local{};
     localtime_r(&seconds, &local);
@@ -123,6 +126,10 @@ std::string TimeHelp::CoverNumberToTimer(float Number, bool IsHaveHour) {
 
 std::string TimeHelp::GetNumberWithZero(int number) {
     return number <= 9 ? fmt::format("0{}", number) : fmt::format_int(number).str();
+}
+
+bool TimeHelp::IsHaveNet() {
+    return engine::platform::GetNetworkReachability() != engine::platform::NetworkReachability::NotReachable;
 }
 
 void TimeHelp::ResetForTest() {

@@ -16,7 +16,7 @@ public:
     virtual std::int64_t MonotonicTicks() = 0;
 };
 
-// The device's local time (system clock) and std::chrono::steady_clock.
+// The device's local time (the engine's wall clock) and std::chrono::steady_clock.
 class SystemClockSource final : public IClockSource {
 public:
     DateTime DeviceNow() override;
@@ -46,6 +46,9 @@ public:
     static std::string CoverNumberToTimer(float Number, bool IsHaveHour);
     // "07", "10", and "0-3" for -3.
     static std::string GetNumberWithZero(int number);
+
+    // True when the device reports any network reachability.
+    static bool IsHaveNet();
 
     // Forgets the start and the floor; tests only.
     static void ResetForTest();

@@ -1,4 +1,4 @@
-// The pieces of the chapter-completion checks that stand apart from the save and the tables.
+// Chapter-completion helpers that need neither the save nor the tables: driver, time bound, chapter guard.
 #pragma once
 
 #include <array>

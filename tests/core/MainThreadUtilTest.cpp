@@ -11,6 +11,7 @@
 #include "LogCapture.h"
 #include "core/MainThreadUtil.h"
 #include "engine/scene/World.h"
+#include "engine/time/ThreadPool.h"
 
 namespace {
 
@@ -124,6 +125,24 @@ TEST_F(MainThreadQueue, ADestroyedQueueLosesItsWorkAndANewOneStartsEmpty) {
     EXPECT_NE(MainThreadUtil::Instance(), nullptr);
     world.Step(0.02);
     EXPECT_EQ(ran, std::vector<std::string>{"new"});
+}
+
+TEST(RunAsync, RunsOffTheMainThreadAndLogsAThrow) {
+    LogCapture log;
+    std::atomic<int> ran{0};
+    std::atomic<bool> offMain{true};
+    const auto mainId = std::this_thread::get_id();
+    for (int i = 0; i < 20; ++i)
+        MainThreadUtil::RunAsync([&] {
+            if (std::this_thread::get_id() == mainId) offMain = false;
+            ++ran;
+        });
+    MainThreadUtil::RunAsync([] { throw std::runtime_error("job failed"); });
+    engine::ThreadPool::Shared().WaitIdle();
+    EXPECT_EQ(ran.load(), 20);
+    EXPECT_TRUE(offMain.load());
+    EXPECT_EQ(MainThreadUtil::RunningJobs(), 0);
+    EXPECT_EQ(log.ErrorsWith("MainThreadUtil: job failed"), 1);
 }
 
 }  // namespace
