@@ -1,11 +1,15 @@
-// Packing content/ into bundles, a no-change repack, and opening every packed bundle.
+// Packing content/ into bundles, a no-change repack, opening every packed bundle, and the asset manager's
+// start-up loads.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
+#include "core/AB_ResFilePath.h"
+#include "core/AssetMgr.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/BundlePrefix.h"
 #include "engine/assets/Packer.h"
+#include "engine/log/Log.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -95,5 +99,28 @@ struct Cleanup {
         fs::remove_all(outDir(), ec);
     }
 } cleanup;
+
+}  // namespace
+
+namespace {
+
+// The asset manager's start-up: manifest, shared bundles and the fonts (about 20 MB) from the packed content.
+void BM_AssetMgrStartUp(benchmark::State& state) {
+    Pack(options(false));
+    fs::path streaming = outDir().parent_path() / ("qm_bundles_bench_sa_" + std::to_string(::getpid()));
+    fs::create_directories(streaming / "AllAssetBundles");
+    std::error_code ec;
+    fs::create_directory_symlink(outDir(), streaming / "AllAssetBundles/Andriod", ec);
+    core::AB_ResFilePath::SetStreamingAssetPath(streaming.string());
+    engine::log::SetConsole(false);
+    for (auto _ : state) {
+        core::AssetMgr::Instance().Reset();
+        if (!core::AssetMgr::Instance().Init(core::AssetLoadMode::AssetBundleMode))
+            state.SkipWithError("start-up loads failed");
+    }
+    core::AssetMgr::Instance().Reset();
+    fs::remove_all(streaming, ec);
+}
+BENCHMARK(BM_AssetMgrStartUp)->Unit(benchmark::kMillisecond);
 
 }  // namespace

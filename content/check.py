@@ -68,6 +68,8 @@ def check_value(where, ctype, v):
             bad(where, f"{v} out of range for {base}")
     elif base == "float":
         if isinstance(v, Raw):
+            if "." not in v.text:
+                return bad(where, f"{v.text}: an exponent without a point reads as a big integer")
             frac = v.text.split(".", 1)[1] if "." in v.text else ""
             if len(frac) > 6:
                 bad(where, f"{v.text} has more than 6 characters after the point")

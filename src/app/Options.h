@@ -12,12 +12,14 @@ struct Options {
     std::optional<double> runFor;
     double timeScale = 1.0;
     std::string dataDir;
+    std::string assetsDir;  // the packed bundle folder, in place of StreamingAssets beside the binary
     std::string lang;
     std::string screenshot;
     double screenshotAt = 0;
     std::string logFile;
     bool help = false;
-    bool gallery = false;  // the engine's showcase scene instead of the game
+    std::string login = "ok";  // the local store's login answer: ok, fail[:CODE], silent or absent
+    bool gallery = false;      // the engine's showcase scene instead of the game
 };
 
 // Parses argv; on an unknown flag or a bad value returns nothing and sets `error`.

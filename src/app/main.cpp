@@ -2,21 +2,27 @@
 #include <charconv>
 #include <cstdio>
 
-#include "engine/app/App.h"
-#include "app/Options.h"
 #include "app/Gallery.h"
+#include "app/Options.h"
 #include "core/AssetMgr.h"
-#include "engine/log/Log.h"
+#include "core/GameMgr.h"
+#include "engine/app/App.h"
 #include "engine/input/Input.h"
+#include "engine/log/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
+#include "engine/text/Font.h"
+#include "engine/ui/UiComponents.h"
+#include "platform/LocalGameCenter.h"
+#include "platform/SDKAndroid.h"
 
 namespace app {
 
 const char* Usage() {
-    return "usage: quillmere [--headless] [--run-for S] [--time-scale X] [--data-dir DIR] [--lang CODE]\n"
-           "                 [--screenshot FILE --at S] [--log FILE] [--gallery]\n";
+    return "usage: quillmere [--headless] [--run-for S] [--time-scale X] [--data-dir DIR] [--assets DIR]\n"
+           "                 [--lang CODE] [--screenshot FILE --at S] [--log FILE]\n"
+           "                 [--login ok|fail[:CODE]|silent|absent] [--gallery]\n";
 }
 
 namespace {
@@ -63,10 +69,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!number(o.screenshotAt, 0)) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return std::nullopt;
         } else if (a == "--lang") {
             if (!value(o.lang)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
+        } else if (a == "--login") {
+            if (!value(o.login)) return std::nullopt;
+            platform::LocalGameCenter::Settings check;
+            if (!platform::LocalGameCenter::ParseMode(o.login, check)) {
+                error = "--login: expected ok, fail, fail:CODE, silent or absent, not " + o.login;
+                return std::nullopt;
+            }
         } else if (a == "--log") {
             if (!value(o.logFile)) return std::nullopt;
         } else {
@@ -93,6 +108,7 @@ int main(int argc, char** argv) {
     }
     engine::log::Init(options->logFile);
     if (!options->dataDir.empty()) engine::platform::SetDataDir(options->dataDir);
+    if (!options->assetsDir.empty()) engine::platform::SetStreamingAssetsDir(options->assetsDir);
 
     engine::AppOptions appOptions;
     appOptions.headless = options->headless;
@@ -110,7 +126,16 @@ int main(int argc, char** argv) {
         gallery = std::make_unique<app::Gallery>(application);
     } else {
         // Scenes come from the bundles beside the binary; the game starts in "Loading".
+        engine::RegisterUiComponents();
+        engine::LoadSystemFonts();  // the Noto faces the "fonts" bundle names
         core::AssetMgr::RegisterComponents();
+        core::GameMgr::RegisterComponents();
+        core::GameMgr::persistentDataPath = engine::platform::DataDir();
+        core::GameMgr::languageOverride = options->lang;
+        platform::LocalGameCenter::Settings store = platform::LocalGameCenter::Current();
+        platform::LocalGameCenter::ParseMode(options->login, store);
+        store.answerOnWorker = !options->headless;
+        platform::LocalGameCenter::Configure(store);
         core::AssetMgr::UseBundleScenes(world.scenes());
         if (!world.scenes().LoadScene("Loading")) return 1;
     }
@@ -118,6 +143,7 @@ int main(int argc, char** argv) {
     if (!options->screenshot.empty())
         engine::Renderer::Get().RequestScreenshot(options->screenshot, options->screenshotAt);
     int code = application.Run();
+    platform::SDKAndroid::Instance()->Shutdown();  // no store answer may arrive while the world closes
     engine::Renderer::Get().Detach();
     gallery.reset();
     engine::log::Info("Quillmere stopped after {:.1f} game-seconds, {} frames", application.Frame().time,

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "engine/assets/Paths.h"
+#include "engine/platform/Paths.h"
 
 namespace core {
 namespace {
@@ -22,7 +22,7 @@ std::optional<std::string>& md5() {
 }  // namespace
 
 const std::string& AB_ResFilePath::GetStreamingAssetPath() {
-    if (!streaming()) streaming() = engine::assets::DefaultStreamingAssetsPath();
+    if (!streaming()) streaming() = engine::platform::StreamingAssetsDir();
     return *streaming();
 }
 
@@ -31,7 +31,7 @@ std::string AB_ResFilePath::GetAssetBundleDirPath() {
 }
 
 const std::string& AB_ResFilePath::PlayerDataSavePath() {
-    if (!persistent()) persistent() = engine::assets::DefaultPersistentDataPath();
+    if (!persistent()) persistent() = engine::platform::DataDir();
     return *persistent();
 }
 

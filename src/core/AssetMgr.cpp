@@ -5,12 +5,12 @@
 #include "core/AutoSetFont.h"
 #include "core/PoolMgr.h"
 #include "engine/app/App.h"
-#include "engine/assets/BundlePrefix.h"
 #include "engine/assets/BundleSceneSource.h"
 #include "engine/assets/ContentLayout.h"
 #include "engine/log/Log.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "save/SerializHelpKey.h"
 
 namespace core {
 
@@ -29,9 +29,9 @@ void AssetMgr::RegisterComponents() {
 
 void AssetMgr::UseBundleScenes(engine::SceneManager& scenes) {
     auto dir = [] { return AB_ResFilePath::GetAssetBundleDirPath(); };
-    scenes.SetSource(engine::assets::MakeBundleSceneSource(dir, engine::assets::kDefaultBundlePrefix));
+    scenes.SetSource(engine::assets::MakeBundleSceneSource(dir, save::SerializHelp::GetKey()));
     engine::assets::SetPrefabResolver(
-        engine::assets::MakeBundlePrefabResolver(dir, engine::assets::kDefaultBundlePrefix));
+        engine::assets::MakeBundlePrefabResolver(dir, save::SerializHelp::GetKey()));
 }
 
 bool AssetMgr::Init(AssetLoadMode mode) {
@@ -39,9 +39,8 @@ bool AssetMgr::Init(AssetLoadMode mode) {
     // Asynchronous loads advance one step a frame.
     if (auto* app = engine::App::Current(); app && !frameListener_)
         frameListener_ = app->OnFrame([this](const engine::FrameInfo&) { Update(); });
-    // The prefix is the build setting the packer wrote in front of every bundle.
     assetLoader = std::make_unique<AssetBundleLoader>(
-        assetBundleCachesDic, AB_ResFilePath::GetAssetBundleDirPath(), engine::assets::kDefaultBundlePrefix);
+        assetBundleCachesDic, AB_ResFilePath::GetAssetBundleDirPath(), save::SerializHelp::GetKey());
     bool ok = true;
 
     manifestAssetbundle = assetLoader->OpenUncached(AB_ResFilePath::GetRunTimePlatformName());

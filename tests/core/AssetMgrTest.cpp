@@ -8,7 +8,10 @@
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "core/AB_ResFilePath.h"
+#include "core/AssetMgrTextSource.h"
+#include "core/AutoSetFont.h"
 #include "engine/assets/BundlePrefix.h"
+#include "engine/assets/FontAsset.h"
 #include "engine/assets/Packer.h"
 #include "engine/render/Bitmap.h"
 
@@ -70,6 +73,9 @@ TEST(AssetMgrStartUp, OpensTheSharedBundlesOfTheRealContent) {
     EXPECT_FALSE(mgr.manifestAssetbundle);
     ASSERT_TRUE(mgr.ThaiFont && mgr.ENFont && mgr.CNFont);
     EXPECT_EQ(mgr.CNFont->Name(), "cn");
+    // The shipped fonts are readable, the Chinese one at its Simplified Chinese face.
+    for (auto& font : {mgr.ThaiFont, mgr.ENFont, mgr.CNFont}) EXPECT_TRUE(engine::assets::FontChainOf(font));
+    EXPECT_TRUE(engine::assets::FontChainOf(mgr.CNFont, AutoSetFont::kChineseFace));
     mgr.Reset();
 }
 
@@ -223,4 +229,17 @@ TEST_F(AssetMgrTest, ReleaseWithNoReferenceLeftIsLoggedAndStopsAtZero) {
     EXPECT_TRUE(bundle->Loaded());
     EXPECT_TRUE(cache.UnloadAsset("door", false, true));
     EXPECT_FALSE(bundle->Loaded());
+}
+
+TEST_F(AssetMgrTest, TablesAndLanguagesReadTextAssetsThroughTheManager) {
+    mgr.Init(AssetLoadMode::AssetBundleMode);
+    log.Clear();
+    AssetMgrTextSource source;
+    EXPECT_EQ(source.LoadText("camera", "points.txt"), "1 2 3");
+    EXPECT_EQ(source.LoadText("Camera", "points"), "1 2 3");
+    EXPECT_EQ(mgr.ReferenceCount("camera"), 2);
+    source.CloseBundle("camera");
+    EXPECT_EQ(mgr.ReferenceCount("camera"), std::nullopt);
+    EXPECT_EQ(source.LoadText("appconst_data", "AppConst_Data"), std::nullopt);
+    EXPECT_TRUE(log.HasError("加载:appconst_data:AppConst_Data错误！！"));
 }

@@ -10,30 +10,17 @@
 #include "engine/assets/BundlePrefix.h"
 #include "engine/assets/Packer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 
 using namespace core;
-
-namespace {
-
-class FakeText : public engine::Component, public IFontText {
-public:
-    const engine::assets::AssetPtr& font() const override { return font_; }
-    void SetFont(engine::assets::AssetPtr f) override {
-        font_ = std::move(f);
-        ++sets;
-    }
-    engine::assets::AssetPtr font_;
-    int sets = 0;
-};
-
-}  // namespace
 
 TEST(AutoSetFont, PicksTheFontByFlagOrLanguage) {
     testutil::TempDir dir;
     testutil::LogCapture log;
     // No font named "cn": the Chinese pick fails at start-up.
-    dir.Write("content/fonts/fonts/en.ttf", "en");
-    dir.Write("content/fonts/fonts/NotoSerifThai-Regular.ttf", "thai");
+    dir.Write("content/fonts/fonts/en.ttf.ref", "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf");
+    dir.Write("content/fonts/fonts/NotoSerifThai-Regular.ttf.ref",
+              "/usr/share/fonts/truetype/noto/NotoSerifThai-Regular.ttf");
     engine::assets::PackOptions o;
     o.contentRoots = {dir / "content"};
     o.outDir = dir / "StreamingAssets/AllAssetBundles/Andriod";
@@ -48,7 +35,7 @@ TEST(AutoSetFont, PicksTheFontByFlagOrLanguage) {
     struct Case {
         bool en, cn, thai;
         int language;
-        std::string expect;  // font name, "" for the built-in one
+        std::string expect;  // the first font of the text's chain, "" for the built-in chain
         bool emptyFontLogged;
     } cases[] = {
         {true, false, false, 0, "en", false},
@@ -63,14 +50,13 @@ TEST(AutoSetFont, PicksTheFontByFlagOrLanguage) {
         log.Clear();
         AutoSetFont::LanguageIndex = [&] { return c.language; };
         auto* object = engine::GameObject::Create("Label");
-        auto* text = object->AddComponent<FakeText>();
+        auto* text = object->AddComponent<engine::Text>();
         auto* auto_ = object->AddComponent<AutoSetFont>();
         auto_->EN = c.en, auto_->CN = c.cn, auto_->Thai = c.thai;
         world.Step(0.02);
-        EXPECT_EQ(text->font_ ? text->font_->Name() : "", c.expect) << c.en << c.cn << c.thai << c.language;
+        std::string shown = text->fonts ? text->fonts->fonts.front()->Name() : "";
+        EXPECT_EQ(shown, c.expect) << c.en << c.cn << c.thai << c.language;
         EXPECT_EQ(log.HasError("固定字体为空"), c.emptyFontLogged);
-        // The built-in font is already there, so it is not assigned again.
-        if (c.expect.empty()) EXPECT_EQ(text->sets, 0);
     }
     // Without a text beside it, nothing happens.
     auto* bare = engine::GameObject::Create("Bare");

@@ -4,7 +4,10 @@
 #include "LogCapture.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
+#include "core/AssetMgrTextSource.h"
 #include "engine/scene/World.h"
+#include "tables/JsonDataLoaderMgr.h"
+#include "tables/LanguageMgr.h"
 
 TEST(BundleScenes, EveryGameSceneLoadsFromItsBundle) {
     testutil::LogCapture log;
@@ -25,4 +28,23 @@ TEST(BundleScenes, EveryGameSceneLoadsFromItsBundle) {
     ASSERT_TRUE(controller);
     EXPECT_TRUE(controller->transform().Find("LoadingCanvas_HighScreen"));
     EXPECT_TRUE(controller->transform().Find("LoadingCanvas_Normal"));
+}
+
+// Start-up's first two steps on the real bundles: shared bundles, then every table and a language.
+TEST(BundleScenes, EveryTableAndTheLanguageLoadFromThePackedBundles) {
+    testutil::LogCapture log;
+    core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
+    core::AssetMgr& assets = core::AssetMgr::Instance();
+    assets.Reset();
+    ASSERT_TRUE(assets.Init(core::AssetLoadMode::AssetBundleMode));
+    tables::SetTextSource(std::make_shared<core::AssetMgrTextSource>());
+    auto failure = JsonDataLoaderMgr::Instance().LoadGameData();
+    EXPECT_FALSE(failure) << log.Errors().front();
+    EXPECT_EQ(LanguageMgr::LoadLanguageInAssetBundle("EN"), std::nullopt);
+    EXPECT_NE(LanguageMgr::GetTranstion(1, 0), LanguageMgr::kError);
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    // Every table bundle was closed after its table; only the shared ones stay open.
+    EXPECT_EQ(assets.assetBundleCachesDic.size(), 3u);
+    tables::SetTextSource(nullptr);
+    assets.Reset();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/App.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -130,6 +131,25 @@ TEST_F(SceneTest, LoadNotificationsRunInSubscriptionOrder) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first Loading", "second Loading", "third Loading",
                                                "fourth Loading", "first Capter_1", "third Capter_1",
                                                "fourth Capter_1", "late Capter_1"}));
+}
+
+TEST_F(SceneTest, ALoadAskedForDuringALoadFollowsIt) {
+    World world;
+    auto& scenes = world.scenes();
+    scenes.SetSource([](const std::string& name, engine::Scene& into) {
+        GameObject::Create(name + "root", into)->AddComponent<Recorder>();
+        return true;
+    });
+    scenes.OnSceneLoaded([&](engine::Scene& s) {
+        events.push_back("loaded " + s.name());
+        if (s.name() == "Loading") engine::SceneManager::Get().LoadScene("Capter_1");
+    });
+    scenes.LoadScene("Loading");
+    EXPECT_EQ(scenes.ActiveSceneName(), "Capter_1");
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"Loadingroot.Awake", "Loadingroot.OnEnable", "loaded Loading",
+                                        "Loadingroot.OnDisable", "Loadingroot.OnDestroy",
+                                        "Capter_1root.Awake", "Capter_1root.OnEnable", "loaded Capter_1"}));
 }
 
 TEST_F(SceneTest, FindByPathIncludesInactiveObjects) {
@@ -295,6 +315,30 @@ TEST_F(SceneTest, SetParentKeepsWorldPlacementOrLocalValues) {
 
     EXPECT_TRUE(glm::all(glm::epsilonEqual(engine::QuatToEuler(engine::EulerToQuat({30, 45, 60})),
                                            glm::vec3(30, 45, 60), 1e-3f)));
+}
+
+struct FocusWatcher : Component {
+    std::vector<std::string> seen;
+    void OnApplicationFocus(bool focus) override { seen.push_back(focus ? "focus" : "blur"); }
+    void OnApplicationQuit() override { seen.push_back("quit"); }
+};
+
+TEST_F(SceneTest, AppEventsReachActiveComponentsAndAHeadlessRunEndsWithQuit) {
+    engine::AppOptions options;
+    options.headless = true;
+    options.runFor = 1;
+    engine::App app(options);
+    World world(app);
+    auto* active = GameObject::Create("SaveMgr")->AddComponent<FocusWatcher>();
+    active->SetEnabled(false);  // disabled components hear them too
+    GameObject* hidden = GameObject::Create("hidden");
+    auto* inactive = hidden->AddComponent<FocusWatcher>();
+    hidden->SetActive(false);
+    world.SendAppEvent(engine::AppEvent::FocusLost);
+    world.SendAppEvent(engine::AppEvent::FocusGained);
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(active->seen, (std::vector<std::string>{"blur", "focus", "quit"}));
+    EXPECT_TRUE(inactive->seen.empty());
 }
 
 TEST(Value, TypedGettersFallBackToDefaults) {

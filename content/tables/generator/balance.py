@@ -28,7 +28,7 @@ CHAPTERS = {
         admission_grades=20, admission_rate0=6, admission_growth=1.62, admission_rate_step=1.6,
         sign_up_fee=4, star_room=[3, 4], star_stage=2, star_seat=1, star_time=2,
         room_star_req=[0, 0, 4, 10, 20, 34, 52, 74, 96, 96],
-        teacher_levels=5, offline_coe=0.35,
+        teacher_levels=5, offline_coe=0.5,
     ),
     2: dict(
         name="Mistvale Campus", scale=40, init_gold=2500, init_stars=0, max_stars=1500,
@@ -41,7 +41,7 @@ CHAPTERS = {
         admission_grades=25, admission_rate0=8, admission_growth=1.55, admission_rate_step=1.7,
         sign_up_fee=4, star_room=[4, 5], star_stage=3, star_seat=1, star_time=2,
         room_star_req=[0, 8, 24, 48, 80],
-        teacher_levels=6, offline_coe=0.35,
+        teacher_levels=6, offline_coe=0.5,
     ),
     3: dict(
         name="Emberpeak Campus", scale=1500, init_gold=100000, init_stars=0, max_stars=1800,
@@ -54,7 +54,7 @@ CHAPTERS = {
         admission_grades=30, admission_rate0=10, admission_growth=1.5, admission_rate_step=1.8,
         sign_up_fee=4, star_room=[5, 6], star_stage=3, star_seat=1, star_time=3,
         room_star_req=[0, 10, 28, 55, 90, 135, 190],
-        teacher_levels=7, offline_coe=0.35,
+        teacher_levels=7, offline_coe=0.5,
     ),
     4: dict(
         name="Starhaven Campus", scale=60000, init_gold=5000000, init_stars=0, max_stars=2200,
@@ -67,7 +67,7 @@ CHAPTERS = {
         admission_grades=35, admission_rate0=12, admission_growth=1.45, admission_rate_step=1.9,
         sign_up_fee=4, star_room=[6, 7], star_stage=4, star_seat=1, star_time=3,
         room_star_req=[0, 12, 32, 62, 100, 150, 210, 280],
-        teacher_levels=8, offline_coe=0.3,
+        teacher_levels=8, offline_coe=0.45,
     ),
 }
 
@@ -127,7 +127,9 @@ def breakthrough_cost(c, i, s):
     g = 10 * s - 1
     n = g // 10
     ordinary = base_level_cost(c, i) + sum(9 * inc[k] for k in range(n)) + (g % 10) * inc[min(n, 9)]
-    return round(ordinary * p["breakthrough_mult"])
+    # The last breakthrough (99 to 100) ends the track: a smaller jump keeps the final stretch moving.
+    mult = p["breakthrough_mult"] * (0.5 if s == STAGES else 1.0)
+    return round(ordinary * mult)
 
 
 def lesson_tuition(c, i, level):

@@ -17,7 +17,8 @@ def chapter_tables(coud_stars):
                    ShopRoomMaxCount=C[c]["shops"]) for c in range(1, 5)]
     review = [dict(ID=k, Type=1, Condition=[cond], IsAalid=1) for k, cond in enumerate([3, 10, 30], 1)]
     ads = [dict(chapterID=c, revenueCoe=[100.0, 0.5, 300.0, 0.3, 600.0, 0.2, 1200.0, 0.1]) for c in range(1, 5)]
-    mall = [dict(Id=1, Time=[60, 180, 360, 720], IncomePro=[60.0, 90.0, 120.0, 180.0])]
+    # Offline tiers: ends in hours, and per tier the divisor of the per-minute income (1 = the full rate).
+    mall = [dict(Id=1, Time=[2, 4, 8, 12], IncomePro=[1.0, 1.5, 2.0, 3.0])]
     return dict(ChapterMap=maps, ChapterMaxRoomCount=counts, Review=review, AdsRevenue=ads, ShopMallAdmin=mall)
 
 
@@ -105,6 +106,6 @@ def app_const():
         IllWarkExtendMinGold=[C[c]["scale"] * 500 for c in range(1, 5)], OpeanSweepTowerCount=10, TrainBaseJewelCount=5,
         IllicitGoodCount=4, IllicitMustGoodIndex=[5, 7, 9], IllicitMustGoodCount=[1, 2, 2], Admission4CostType=2,
         Admission4CostCount=30.0, promoteAwardType=1, TrainBaseTime=60, addCombatCountNeedJeweel=10,
-        retainOfflinepRatio240=[60.0, 80.0, 100.0, 150.0], retainClassRoomCoe240=0.4, retainRoomChapter4Coe240=0.35,
+        retainOfflinepRatio240=[1.0, 1.2, 1.5, 2.0], retainClassRoomCoe240=0.6, retainRoomChapter4Coe240=0.55,
     )
     return v

@@ -29,12 +29,26 @@ def amount(v):
     return f"{v:.0f}"
 
 
+def FC_offline(per):
+    import families_chapter as FC
+    row = FC.chapter_tables({c: 0 for c in range(1, 5)})["ShopMallAdmin"][0]
+    prev, minutes = 0, 0.0
+    for t, p in zip(row["Time"], row["IncomePro"]):
+        minutes += (t - prev) * 60 / p
+        prev = t
+    coe = B.CHAPTERS[1]["offline_coe"]
+    return (f"Offline: tiers end at {row['Time']} h with divisors {row['IncomePro']}; a full {row['Time'][-1]} h away "
+            f"pays {minutes:.0f} min of income x {coe} = {minutes * coe:.0f} min (twice that after the offline advert).")
+
+
 def render(sims, per):
     L = ["# Balance report", "",
          "Written by content/tables/generate.py from the model in generator/balance.py; do not edit by hand.",
          "Greedy run: a player who buys the affordable upgrade with the best income gain per gold (one tap a",
          "second) and otherwise waits; classrooms, seats, lesson times and admissions only, other facilities",
          f"folded in as +{int(sim.SIDE_INCOME_SHARE * 100)} % income. Amounts in gold (K, M, B, T).", ""]
+    mall = FC_offline(per)
+    L += [mall, ""]
     for c in range(1, 5):
         p = B.CHAPTERS[c]
         s = sims[c]

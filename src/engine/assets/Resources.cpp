@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/log/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/scene/World.h"
 
 namespace engine::assets {
@@ -27,11 +28,7 @@ std::string pathOf(const std::string& name) {
 
 const std::string& Resources::Folder() {
     State& s = state();
-    if (!s.folder) {
-        std::error_code ec;
-        auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        s.folder = ((ec ? std::filesystem::current_path(ec) : exe.parent_path()) / "Resources").string();
-    }
+    if (!s.folder) s.folder = platform::ExecutableDir() + "/Resources";
     return *s.folder;
 }
 

@@ -98,6 +98,10 @@ protected:
     // The object's parent changed / one of its direct children was added, removed or reordered.
     virtual void OnTransformParentChanged() {}
     virtual void OnTransformChildrenChanged() {}
+    // Application events, sent to every awake component on an active object (enabled or not).
+    virtual void OnApplicationFocus(bool hasFocus) {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
 
 private:
     friend class GameObject;

@@ -2,6 +2,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -29,12 +30,28 @@ SceneManager& SceneManager::Get() {
 }
 
 bool SceneManager::LoadScene(const std::string& name) {
-    if (world_.InFrame()) {
+    if (world_.closing_) return false;
+    // Inside a frame, or asked by a callback of a load in progress: load once the current work is done.
+    if (world_.InFrame() || loading_) {
         if (!pending_.empty() && pending_ != name) log::Info("Scene load {} replaced by {}", pending_, name);
         pending_ = name;
         return true;
     }
-    return loadNow(name);
+    bool ok = loadNow(name);
+    runPending();
+    return ok;
+}
+
+void SceneManager::runPending() {
+    // A load's callbacks may ask for another; a chain that never settles is cut short.
+    for (int i = 0; i < 8 && !pending_.empty(); ++i) {
+        std::string next = std::exchange(pending_, {});
+        loadNow(next);
+    }
+    if (!pending_.empty()) {
+        log::Error("LoadScene: scene loads keep asking for more; {} dropped", pending_);
+        pending_.clear();
+    }
 }
 
 bool SceneManager::loadNow(const std::string& name) {
@@ -43,7 +60,9 @@ bool SceneManager::loadNow(const std::string& name) {
         return false;
     }
     auto next = std::make_unique<Scene>(name);
+    loading_ = true;
     if (!source_(name, *next)) {
+        loading_ = false;
         log::Error("LoadScene({}): no such scene", name);
         return false;
     }
@@ -61,6 +80,7 @@ bool SceneManager::loadNow(const std::string& name) {
         for (auto& s : subscribers_) still = still || s.first == id;
         if (still) fn(*active_);
     }
+    loading_ = false;
     return true;
 }
 

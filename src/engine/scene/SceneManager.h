@@ -27,7 +27,8 @@ using SceneSource = std::function<bool(const std::string& name, Scene& into)>;
 //   4. the scene-loaded subscribers run in the order they subscribed;
 //   5. Start runs in the next frame's start pass.
 // Called during a frame the load is queued and done at the end of that frame (the last request wins);
-// called outside a frame (start-up, tests) it is done at once.
+// called outside a frame (start-up, tests) it is done at once. A load asked for by the Awake, OnEnable,
+// OnDestroy or loaded subscribers of a load in progress follows right after that load completes.
 class SceneManager {
 public:
     explicit SceneManager(World& world);
@@ -57,12 +58,14 @@ public:
 private:
     friend class World;
     bool loadNow(const std::string& name);
+    void runPending();
 
     World& world_;
     SceneSource source_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> kept_;
     std::string pending_;
+    bool loading_ = false;
     int nextId_ = 1;
     std::vector<std::pair<int, std::function<void(Scene&)>>> subscribers_;
 };

@@ -29,10 +29,15 @@ World::World()
 World::World(App& app) : World() {
     app_ = &app;
     appListener_ = app.OnFrame([this](const FrameInfo& frame) { Step(frame.unscaledDelta); });
+    appEvents_ = app.OnEvent([this](AppEvent e) { SendAppEvent(e); });
 }
 
 World::~World() {
-    if (app_) app_->Remove(appListener_);
+    if (app_) {
+        app_->Remove(appListener_);
+        app_->Remove(appEvents_);
+    }
+    closing_ = true;
     tweens_->KillAll(false);
     destroyRoots(scenes_->ActiveScene());
     destroyRoots(scenes_->KeptScene());
@@ -77,10 +82,31 @@ void World::Step(double unscaledDelta) {
     compact();
     inFrame_ = false;
 
-    if (!scenes_->pending_.empty()) {
-        std::string name = std::move(scenes_->pending_);
-        scenes_->pending_.clear();
-        scenes_->loadNow(name);
+    scenes_->runPending();
+}
+
+void World::SendAppEvent(AppEvent event) {
+    const size_t count = updates_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = updates_[i];
+        if (!c || c->destroying_ || !c->gameObject_->activeInHierarchy_) continue;
+        switch (event) {
+            case AppEvent::FocusLost:
+                c->OnApplicationFocus(false);
+                break;
+            case AppEvent::FocusGained:
+                c->OnApplicationFocus(true);
+                break;
+            case AppEvent::Pause:
+                c->OnApplicationPause(true);
+                break;
+            case AppEvent::Resume:
+                c->OnApplicationPause(false);
+                break;
+            case AppEvent::Quit:
+                c->OnApplicationQuit();
+                break;
+        }
     }
 }
 

@@ -22,6 +22,7 @@ class MainThreadQueue;
 class TweenManager;
 class Scene;
 struct FrameInfo;
+enum class AppEvent;
 
 // One World per process (tests make their own); the newest one is Current(). Constructed with an App
 // it steps on every App frame and the App's time scale is the time scale; without one, call Step().
@@ -52,6 +53,8 @@ public:
 
     // One frame of `unscaledDelta` real seconds.
     void Step(double unscaledDelta);
+    // Passes an application event (focus, pause, quit) to the components; the App's events come here.
+    void SendAppEvent(AppEvent event);
     bool InFrame() const { return inFrame_; }
     long long frameCount() const { return frameCount_; }
 
@@ -107,12 +110,14 @@ private:
 
     App* app_ = nullptr;
     int appListener_ = 0;
+    int appEvents_ = 0;
     World* previous_ = nullptr;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<MainThreadQueue> mainThread_;
     std::unique_ptr<TweenManager> tweens_;
     bool inFrame_ = false;
+    bool closing_ = false;  // in the destructor: no more scene loads
     long long frameCount_ = 0;
     double time_ = 0, deltaTime_ = 0, unscaledTime_ = 0, unscaledDeltaTime_ = 0;
     double timeScale_ = 1.0;

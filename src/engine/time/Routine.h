@@ -26,6 +26,9 @@ struct RoutineWait {
 // A routine runs up to its first co_await inside StartCoroutine, then is resumed by the World in the
 // frame phase of what it waits for (see World.h). A Routine that is never started does nothing.
 // An exception escaping a routine is logged and ends that routine only.
+// Beware lambdas: a coroutine lambda's captures live in the lambda object, which is usually gone by the
+// first resume. Pass what the routine needs as parameters (copied into its frame), or use a member
+// function: `StartCoroutine(Blink())` keeps `this`, which is safe because the routine ends with its owner.
 class [[nodiscard]] Routine {
 public:
     struct promise_type {

@@ -62,28 +62,41 @@ bool Scheduler::IsInvoking(const Component& owner, std::string_view name) const 
 
 void Scheduler::runInvokes() {
     const double now = world_.time();
-    // Calls may add or cancel invocations: work on the due ones by index into a sorted list of seqs.
-    for (int calls = 0; calls < kMaxCatchUp * 10; ++calls) {
-        InvokeEntry* next = nullptr;
-        for (auto& e : invokes_) {
+    // Each round calls every due invocation once, by due time then creation order; further rounds
+    // catch up repeating ones whose period is shorter than the frame. Entries are kept by index:
+    // calls may add invocations (appended) or cancel them (flagged), never remove them.
+    std::vector<size_t> due;
+    for (int round = 0; round < kMaxCatchUp; ++round) {
+        due.clear();
+        for (size_t i = 0; i < invokes_.size(); ++i) {
+            InvokeEntry& e = invokes_[i];
             if (e.cancelled || e.at > now + kEpsilon) continue;
             if (!e.owner || e.owner->IsDestroying()) {
                 e.cancelled = true;
                 continue;
             }
-            if (!next || e.at < next->at || (e.at == next->at && e.seq < next->seq)) next = &e;
+            due.push_back(i);
         }
-        if (!next) break;
-        std::function<void()> action = next->action;
-        if (next->rate > 0) {
-            next->at += next->rate;
-            // A frame far longer than the period: skip ahead rather than call without end.
-            if (now - next->at > next->rate * kMaxCatchUp) next->at = now + next->rate;
-        } else {
-            next->cancelled = true;
+        if (due.empty()) break;
+        std::sort(due.begin(), due.end(), [this](size_t a, size_t b) {
+            const InvokeEntry &x = invokes_[a], &y = invokes_[b];
+            return x.at != y.at ? x.at < y.at : x.seq < y.seq;
+        });
+        for (size_t i : due) {
+            InvokeEntry& e = invokes_[i];
+            if (e.cancelled || !e.owner || e.owner->IsDestroying()) continue;
+            std::function<void()> action = e.action;
+            if (e.rate > 0) {
+                e.at += e.rate;
+            } else {
+                e.cancelled = true;
+            }
+            if (action) action();  // may grow invokes_: `e` is not used after this
         }
-        if (action) action();
     }
+    // A frame far longer than kMaxCatchUp periods: skip ahead rather than call without end.
+    for (auto& e : invokes_)
+        if (!e.cancelled && e.rate > 0 && e.at <= now) e.at = now + e.rate;
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
 }
 

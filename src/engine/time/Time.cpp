@@ -2,6 +2,7 @@
 #include "engine/time/Time.h"
 
 #include "engine/scene/World.h"
+#include "engine/time/Clock.h"
 
 namespace engine {
 
@@ -22,6 +23,9 @@ double Time::timeScale() {
 }
 void Time::SetTimeScale(double scale) {
     if (World* w = World::Current()) w->SetTimeScale(scale);
+}
+double Time::realtimeSinceStartup() {
+    return WallClock::RealtimeSinceStartup();
 }
 long long Time::frameCount() {
     return World::Current() ? World::Current()->frameCount() : 0;

@@ -15,6 +15,8 @@ public:
     // Shared with the App: the game's setting replaces the --time-scale flag's.
     static void SetTimeScale(double scale);
     static long long frameCount();
+    // Real seconds since the process started, read from the steady clock (not from frames).
+    static double realtimeSinceStartup();
     // The step the game's smoothing formulas use (never changes the frame rate).
     static double fixedDeltaTime() { return fixedDelta_; }
     static void SetFixedDeltaTime(double seconds) { fixedDelta_ = seconds; }

@@ -1,0 +1,19 @@
+// Text assets for the table and language loaders.
+#include "core/AssetMgrTextSource.h"
+
+#include "core/AssetMgr.h"
+
+namespace core {
+
+std::optional<std::string> AssetMgrTextSource::LoadText(const std::string& bundleName,
+                                                        const std::string& assetName) {
+    auto asset = AssetMgr::Instance().LoadAsset(bundleName, assetName, AssetType::Text);
+    if (!asset) return std::nullopt;
+    return std::string(asset->Text());
+}
+
+void AssetMgrTextSource::CloseBundle(const std::string& bundleName) {
+    AssetMgr::Instance().UnloadAsset(bundleName, true, true);
+}
+
+}  // namespace core

@@ -1,0 +1,16 @@
+// The table and language loaders' text source in the game: text assets through the asset manager.
+#pragma once
+
+#include "tables/TableSource.h"
+
+namespace core {
+
+// LoadText takes one reference on the bundle (AssetMgr.LoadAsset, with its log lines when something
+// is missing); CloseBundle unloads it with everything loaded from it, whatever its count.
+class AssetMgrTextSource : public tables::TableSource {
+public:
+    std::optional<std::string> LoadText(const std::string& bundleName, const std::string& assetName) override;
+    void CloseBundle(const std::string& bundleName) override;
+};
+
+}  // namespace core

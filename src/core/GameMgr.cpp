@@ -1,0 +1,143 @@
+// The one-time start-up in its fixed order, each step relying on the ones before it.
+#include "core/GameMgr.h"
+
+#include "core/AssetMgrTextSource.h"
+#include "core/GameVersion.h"
+#include "core/MainThreadUtil.h"
+#include "core/SceneLoadingMgr.h"
+#include "core/SceneLoadingParm.h"
+#include "engine/app/App.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "platform/ZoSDKMgr.h"
+#include "save/PlayerDataMgr.h"
+#include "tables/GameLink.h"
+#include "tables/JsonDataLoaderMgr.h"
+#include "tables/LanguageMgr.h"
+
+namespace core {
+
+void GameMgr::RegisterComponents() {
+    engine::ComponentRegistry::Register<GameMgr>("GameMgr");
+    engine::ComponentRegistry::Register<SceneLoadingMgr>("SceneLoadingMgr");
+    engine::ComponentRegistry::Register<SceneLoadingParm>("SceneLoadingParm");
+}
+
+void GameMgr::Awake() {
+    LoadMode = AssetLoadMode::AssetBundleMode;
+    if (engine::World* world = engine::World::Current())
+        sceneLoadedSubscription_ = world->scenes().OnSceneLoaded(
+            [this](engine::Scene& scene) { SceneManager_sceneLoaded(scene.name()); });
+}
+
+void GameMgr::OnDestroy() {
+    if (sceneLoadedSubscription_)
+        if (engine::World* world = engine::World::Current())
+            world->scenes().Unsubscribe(sceneLoadedSubscription_);
+    sceneLoadedSubscription_ = 0;
+}
+
+bool GameMgr::fail(const std::string& step, const std::string& message) {
+    startupError_ = step + ": " + message;
+    engine::log::Error("{}", *startupError_);
+    return false;
+}
+
+void GameMgr::Init() {
+    // The game clock starts with the process; the manager object already lives across scenes.
+    InitEnvironment();
+    // The store's account service is set up before the loading bar asks it to log in: without it no
+    // login answer would ever come and the bar would stop at 30 %.
+    platform::ZoSDKMgr::Init();
+    InitGame();
+}
+
+void GameMgr::InitEnvironment() {
+    if (engine::App* app = engine::App::Current()) app->SetTargetFrameRate(45);
+}
+
+void GameMgr::InitGame() {
+    if (!AssetMgr::Instance().Init(LoadMode)) {
+        fail("AssetMgr.Init", "the bundle folder could not be opened");
+        return;
+    }
+    tables::SetTextSource(std::make_shared<AssetMgrTextSource>());
+    tables::Link().loadMode = [this] { return int(LoadMode); };
+    if (auto error = JsonDataLoaderMgr::Instance().LoadGameData()) {
+        fail("JsonDataLoaderMgr.LoadGameData", error->ToString());
+        return;
+    }
+
+    save::PlayerDataMgr::Configure(save::SaveFolder(persistentDataPath), kGameVersion);
+    tables::Link().currentChapter = []() -> std::optional<int> {
+        if (!save::PlayerDataMgr::g_playerData) return std::nullopt;
+        return save::PlayerDataMgr::g_playerData->curChapterID;
+    };
+    tables::Link().languageSetting = []() -> std::optional<int> {
+        if (!save::PlayerDataMgr::g_playerData) return std::nullopt;
+        return std::get<2>(save::PlayerDataMgr::g_playerData->GameSetting);
+    };
+    tables::Link().retainOfflinepRatio240 = []() -> std::optional<bool> {
+        if (!save::PlayerDataMgr::g_playerData) return std::nullopt;
+        return save::PlayerDataMgr::g_playerData->retainOfflinepRatio_240;
+    };
+    save::PlayerDataMgr playerDataMgr;
+    playerDataMgr.InitPlayerData();
+    if (!save::PlayerDataMgr::g_playerData) {
+        fail("PlayerDataMgr.InitPlayerData", "no save could be loaded or created");
+        return;
+    }
+
+    if (!languageOverride.empty()) {
+        if (int setting = LanguageSettingOfCode(languageOverride))
+            std::get<2>(save::PlayerDataMgr::g_playerData->GameSetting) = setting;
+        else
+            engine::log::Error("unknown language code: {}", languageOverride);
+    }
+    if (!LanguageMgr::InitLanguage())
+        engine::log::Error("LanguageMgr.InitLanguage: the language table did not load");
+
+    // The panel framework, canvas scaling, audio, save manager and global state join here as they arrive.
+    MainThreadUtil::Instance()->Sign();
+    AddReviewData();
+}
+
+int GameMgr::LanguageSettingOfCode(const std::string& code) {
+    for (int setting = 1; setting <= 15; ++setting)
+        if (LanguageMgr::CodeOf(LanguageMgr::LanguageOfSetting(setting)) == code) return setting;
+    return 0;
+}
+
+void GameMgr::AddReviewData() {
+    save::PlayerData* data = save::PlayerDataMgr::g_playerData.get();
+    if (!data) return;
+    data->reviewSaveData.LoginTime += 1;
+    m_startCountPlayerGameTime = true;
+}
+
+std::string GameMgr::GetTargetSceneName() const {
+    int chapter = save::PlayerDataMgr::g_playerData ? save::PlayerDataMgr::g_playerData->curChapterID : 1;
+    return "Capter_" + std::to_string(chapter);
+}
+
+void GameMgr::Update() {
+    if (!m_startCountPlayerGameTime) return;
+    m_curTime += float(engine::Time::deltaTime());
+    if (m_curTime > 1.0f) {
+        m_curTime = 0;
+        if (save::PlayerData* data = save::PlayerDataMgr::g_playerData.get())
+            data->reviewSaveData.PlayTime += 1;
+    }
+}
+
+void GameMgr::SceneManager_sceneLoaded(const std::string& sceneName) {
+    if (sceneName.rfind("Capter_", 0) != 0) return;
+    engine::log::Info("chapter scene {} loaded", sceneName);
+}
+
+}  // namespace core

@@ -1,0 +1,53 @@
+// The game manager on the built-in "Manager" object: the one-time start-up of every manager, in order, and
+// the play-time counter of the store-review record.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/AssetMgr.h"
+#include "core/Singleton.h"
+
+namespace core {
+
+class GameMgr : public Singleton<GameMgr> {
+public:
+    AssetLoadMode LoadMode = AssetLoadMode::AssetBundleMode;
+    bool m_startCountPlayerGameTime = false;
+    float m_curTime = 0;
+
+    // Where saves and preferences live; set by the executable before the start-up runs.
+    static inline std::string persistentDataPath;
+    // A language code ("CN", "EN", "Thai" ...) from the command line; it replaces the save's setting.
+    static inline std::string languageOverride;
+    // The setting (1 to 15) whose language has this code; 0 when none has.
+    static int LanguageSettingOfCode(const std::string& code);
+
+    void Init();
+    void InitEnvironment();
+    void InitGame();
+    void AddReviewData();
+    std::string GetTargetSceneName() const;
+
+    // The start-up step that failed, with what it said; the loading bar never starts after one.
+    const std::optional<std::string>& StartupError() const { return startupError_; }
+
+    // Runs on every scene load, first of all subscribers: the chapter scene's set-up.
+    void SceneManager_sceneLoaded(const std::string& sceneName);
+
+    // Registers the start-up's component types ("GameMgr", "SceneLoadingMgr", "SceneLoadingParm").
+    static void RegisterComponents();
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    bool fail(const std::string& step, const std::string& message);
+    std::optional<std::string> startupError_;
+    int sceneLoadedSubscription_ = 0;
+};
+
+}  // namespace core
