@@ -22,7 +22,7 @@ namespace app {
 const char* Usage() {
     return "usage: quillmere [--headless] [--run-for S] [--time-scale X] [--data-dir DIR] [--lang CODE]\n"
            "                 [--screenshot FILE --at S] [--log FILE] [--login ok|fail[:CODE]|silent|absent]\n"
-           "                 [--gallery]\n";
+           "                 [--gallery] [--chapter N]\n";
 }
 
 namespace {
@@ -80,6 +80,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--login: expected ok, fail, fail:CODE, silent or absent, not " + o.login;
                 return std::nullopt;
             }
+        } else if (a == "--chapter") {
+            double n;
+            if (!number(n, 1)) return std::nullopt;
+            if (n > 4 || n != double(int(n))) {
+                error = "--chapter: expected 1 to 4";
+                return std::nullopt;
+            }
+            o.chapter = int(n);
         } else if (a == "--log") {
             if (!value(o.logFile)) return std::nullopt;
         } else {
@@ -128,6 +136,7 @@ int main(int argc, char** argv) {
         core::AssetMgr::RegisterComponents();
         core::GameMgr::RegisterComponents();
         core::GameMgr::persistentDataPath = engine::platform::DataDir();
+        core::GameMgr::chapterOverride = options->chapter;
         platform::LocalGameCenter::Settings store = platform::LocalGameCenter::Current();
         platform::LocalGameCenter::ParseMode(options->login, store);
         store.answerOnWorker = !options->headless;

@@ -19,6 +19,8 @@ public:
 
     // Where saves and preferences live; set by the executable before the start-up runs.
     static inline std::string persistentDataPath;
+    // Set from the command line: > 0 opens that chapter's campus in place of the save's current one.
+    static inline int chapterOverride = 0;
 
     void Init();
     void InitEnvironment();
