@@ -30,7 +30,9 @@ CHAPTERS = {
             "ground1": ["class1", "class2"], "ground2": ["class3", "class4"],
             "ground3": ["class5", "class6"], "ground4": ["class7", "class8"],
         },
-        "camera": {"look": "class1", "size": 13},
+        "camera": {"look": "class1", "size": 14},
+        "theme": {"grass": "#8fd16a", "lawn": "#7fc45c", "path": "#eadcb8", "edge": "#d6c59c", "sky": "#8fc873",
+                  "trees": ["Pine_1", "Pine_2", "Pine_3", "Pine_Pink", "Tree_Round"]},
     },
     2: {
         "title": "Twin Terraces",
@@ -48,6 +50,8 @@ CHAPTERS = {
             "g5": ["class4"], "g6": ["class5", "shop3", "shop4"], "g7": ["spec", "train"],
         },
         "camera": {"look": "class2", "size": 14},
+        "theme": {"grass": "#92cf6e", "lawn": "#a3d97e", "path": "#dcd6e6", "edge": "#bdb4cf", "sky": "#9bd27c",
+                  "trees": ["Tree_Round", "Tree_Pink", "Pine_2", "Tree_Pink", "Bush"]},
     },
     3: {
         "title": "Lantern Hollow",
@@ -65,6 +69,8 @@ CHAPTERS = {
             "g5": ["class5", "live4", "live5"], "g6": ["class6"], "g7": ["class7", "shop3", "shop4"],
         },
         "camera": {"look": "class2", "size": 15},
+        "theme": {"grass": "#a9c95c", "lawn": "#b8d46c", "path": "#ecd2a4", "edge": "#d3b07a", "sky": "#b7cf6a",
+                  "trees": ["Tree_Autumn", "Tree_Gold", "Pine_3", "Tree_Autumn", "Pine_Pink"]},
     },
     4: {
         "title": "Skyreach Spires",
@@ -82,5 +88,7 @@ CHAPTERS = {
             "g5": ["class5", "class6"], "g6": ["class7", "class8"],
         },
         "camera": {"look": "class2", "size": 16},
+        "theme": {"grass": "#9fd6a0", "lawn": "#b4e2b2", "path": "#e6ecf5", "edge": "#b9c6dc", "sky": "#7fb6e8",
+                  "trees": ["Pine_Snow", "Pine_Snow", "Pine_1", "Tree_Frost", "Pine_Snow"]},
     },
 }

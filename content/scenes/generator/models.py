@@ -62,10 +62,13 @@ def room_shell(w, d, wall, trim, floor, floor2=None, h=2.3, tower=None, roof=Non
     """An open-fronted room: tall walls at the back (+z) and right (+x), low walls in front."""
     parts = [box(floor, (0, 0.15, 0), (w, 0.3, d))]
     if floor2:  # a checkered floor: a few darker tiles
-        for i in range(int(w) - 1):
-            for j in range(int(d) - 1):
+        cols, rows = int(w // 2), int(d // 2)
+        for i in range(cols):
+            for j in range(rows):
                 if (i + j) % 2 == 0:
-                    parts.append(box(floor2, (-w / 2 + 1 + i, 0.305, -d / 2 + 1 + j), (0.96, 0.01, 0.96)))
+                    x = -w / 2 + (w - cols * 2) / 2 + 1 + i * 2
+                    z = -d / 2 + (d - rows * 2) / 2 + 1 + j * 2
+                    parts.append(box(floor2, (x, 0.305, z), (1.96, 0.01, 1.96)))
     t = 0.3
     parts += [
         box(wall, (0, 0.3 + h / 2, d / 2 - t / 2), (w, h, t)),
@@ -113,10 +116,15 @@ CLASS_COLOURS = [  # trim, floor, floor tile, carpet, tower roof
 ]
 
 
+CHAPTER_WALLS = [WALL, "#e6eef8", "#f4e4cf", "#f6f8fc"]
+
+
 def classroom(ch, cid):
     trim, floor, tile, carpet, roofc = CLASS_COLOURS[(cid - 1 + ch * 3) % len(CLASS_COLOURS)]
     w, d = 7.0, 6.0
-    parts = room_shell(w, d, WALL, trim, floor, tile, tower=(w / 2 - 0.5, d / 2 - 0.5, 0.85, 3.4, roofc) if cid % 2 else None)
+    wall = CHAPTER_WALLS[ch - 1]
+    towered = cid % 2 == 1 or ch == 4  # the spires of the last campus: a tower on every room
+    parts = room_shell(w, d, wall, trim, floor, tile, tower=(w / 2 - 0.5, d / 2 - 0.5, 0.85, 3.4 + (ch == 4) * 1.2, roofc) if towered else None)
     parts.append(box(BOARD, (w / 2 - 0.33, 1.5, -0.3), (0.06, 1.0, 2.2)))
     parts.append(box(WOOD, (w / 2 - 0.36, 0.96, -0.3), (0.1, 0.06, 2.3)))
     parts.append(box(carpet, (0.2, 0.31, -0.2), (3.6, 0.02, 3.4)))
@@ -319,6 +327,17 @@ def flowers():
     return parts
 
 
+def gate():
+    """The campus gate: two towers and a banner across the avenue (the road runs along z)."""
+    parts = []
+    for x in (-1.9, 1.9):
+        parts += [box(STONE, (x, 1.1, 0), (0.7, 2.2, 0.7)), cone(PURPLE, (x, 2.2, 0), 0.6, 1.0, 4) | {"rotation": [0, 45, 0]},
+                  sphere(GOLD, (x, 3.25, 0), 0.1, 5, 2)]
+    parts += [box(PURPLE, (0, 2.0, 0), (3.2, 0.35, 0.3)), box(CREAM, (0, 2.0, -0.16), (1.6, 0.22, 0.02)),
+              box(GOLD, (0, 2.2, 0), (3.4, 0.06, 0.36))]
+    return parts
+
+
 def lamp():
     return [cyl(INK, (0, 0, 0), 0.06, 1.8, 5), sphere(WINDOW, (0, 1.9, 0), 0.18, 6, 3), cone(INK, (0, 2.0, 0), 0.22, 0.2, 6)]
 
@@ -427,7 +446,7 @@ def chapter_classrooms(tables):
     return out
 
 
-def library_models(tables):
+def library_models(tables, themes):
     lib = {}
     for ch, cid, levels, ab, chair_ab, relic_ab in chapter_classrooms(tables):
         lib[ab] = classroom(ch, cid)
@@ -480,10 +499,24 @@ def library_models(tables):
     lib["Bush"] = bush("#4fa85a")
     lib["Flowers"] = flowers()
     lib["Lamp"] = lamp()
+    lib["Gate"] = gate()
     lib["Bench"] = bench()
     lib["Fence"] = fence_segment()
     lib["Hedge"] = hedge()
     lib["Rock"] = rock()
+    for n in range(1, 5):
+        theme = themes[n]
+        lib[f"Tile_Grass_{n}"] = tile(theme["grass"], 0.2)
+        lib[f"Tile_Lawn_{n}"] = tile(theme["lawn"], 0.04)
+        lib[f"Tile_Path_{n}"] = tile(theme["path"], 0.05)
+        lib[f"Tile_PathEdge_{n}"] = tile(theme["edge"], 0.04)
+    lib["Tile_Cliff"] = [box("#9b7653", (0, -1.5, 0), (1, 3, 1)), box("#7d5c3f", (0, -3.2, 0), (0.8, 0.6, 0.8))]
+    lib["Tree_Autumn"] = round_tree("#e8843c")
+    lib["Tree_Gold"] = round_tree("#f4c542")
+    lib["Tree_Frost"] = round_tree("#cfe6f5")
+    lib["Pine_Snow"] = pine("#2f8a47") + [cone(WHITE, (0, 2.45, 0), 0.32, 0.55, 7)]
+    lib["Lantern"] = [cyl(WOOD_DARK, (0, 0, 0), 0.05, 1.4, 5), box(WOOD_DARK, (0.2, 1.4, 0), (0.5, 0.05, 0.05)),
+                      sphere("#ff9f43", (0.4, 1.2, 0), 0.16, 6, 3)]
     lib["Tile_Grass"] = tile(GRASS, 0.2)
     lib["Tile_Lawn"] = tile(GRASS_DARK, 0.04)
     lib["Tile_Path"] = tile(PATH, 0.05)

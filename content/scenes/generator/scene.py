@@ -559,7 +559,7 @@ def cells_rect(campus, words):
 def plate(campus, name, words, kids=None, active=True):
     rect = cells_rect(campus, words) or (0, 0, 1, 1)
     x0, z0, x1, z1 = rect
-    o = slab(name, "Tile_Lawn", x0 + 0.3, z0 + 0.5, x1 - 0.3, z1 - 0.5, y=0.2, active=active)
+    o = slab(name, f"Tile_Lawn_{campus.n}", x0 + 0.3, z0 + 0.5, x1 - 0.3, z1 - 0.5, y=-0.02, active=active)
     o["children"] = kids or []
     return o, rect
 
@@ -609,7 +609,7 @@ def pieces_chapter_1(campus):
         obj("shouyingtai2", desk_pos(campus, 3), model="CashCheck", active=True),
         obj("autosell", campus.building("autosell"), model="AutoSell")]))
     g4.append(obj("ground_cangting", children=[
-        slab("cangting_diban", "Tile_Stone", cant[0] + 0.6, cant[1] + 1.4, cant[2] - 0.6, cant[3] - 0.6, y=0.21),
+        slab("cangting_diban", "Tile_Stone", cant[0] + 0.6, cant[1] + 1.4, cant[2] - 0.6, cant[3] - 0.6, y=0.0),
         fence_ring("cangting_weiqiang", cant, active=False),
         wall("cangting_geqiang1", cant, "west"), wall("cangting_geqiang2", cant, "east")]))
     for hname, word in (("G", "live5"), ("H", "live6")):
@@ -731,21 +731,26 @@ def pieces(campus):
 
 
 def ground(campus):
-    kids = [slab("Grass", "Tile_Grass", campus.xmin - 6, campus.zmin - 6, campus.xmax + 6, campus.zmax + 6, y=-0.2)]
+    n = campus.n
+    kids = [slab("Grass", f"Tile_Grass_{n}", campus.xmin - 6, campus.zmin - 6, campus.xmax + 6, campus.zmax + 6, y=-0.2)]
     # walks along every row, the avenue, the gate square
     for r in range(campus.rows):
         z = campus.walk_z(r)
-        kids.append(slab(f"Walk_{r}", "Tile_Path", campus.xav - WALK_W / 2, z - WALK_W / 2, campus.xmax - 0.5, z + WALK_W / 2, y=0.0))
-        kids.append(slab(f"WalkEdge_{r}", "Tile_PathEdge", campus.xav - WALK_W / 2 - 0.15, z - WALK_W / 2 - 0.15, campus.xmax - 0.35,
+        kids.append(slab(f"Walk_{r}", f"Tile_Path_{n}", campus.xav - WALK_W / 2, z - WALK_W / 2, campus.xmax - 0.5, z + WALK_W / 2, y=0.0))
+        kids.append(slab(f"WalkEdge_{r}", f"Tile_PathEdge_{n}", campus.xav - WALK_W / 2 - 0.15, z - WALK_W / 2 - 0.15, campus.xmax - 0.35,
                          z + WALK_W / 2 + 0.15, y=0.0))
     top = campus.walk_z(campus.rows - 1)
-    kids.append(slab("Avenue", "Tile_Path", campus.xav - WALK_W / 2, campus.zmin - 2, campus.xav + WALK_W / 2, top + WALK_W / 2, y=0.005))
+    kids.append(slab("Avenue", f"Tile_Path_{n}", campus.xav - WALK_W / 2, campus.zmin - 2, campus.xav + WALK_W / 2, top + WALK_W / 2, y=0.005))
     # every building's doorstep
     for w in campus.cells:
         if any(w.startswith(k) for k in ("lawn", "pines", "flowers", "pond", "fountain")):
             continue
         x, _, z = campus.door(w)
-        kids.append(slab(f"Step_{w}", "Tile_Path", x - 0.9, z, x + 0.9, z + 2.0, y=0.01))
+        kids.append(slab(f"Step_{w}", f"Tile_Path_{n}", x - 0.9, z, x + 0.9, z + 2.0, y=0.01))
+    if n == 4:  # the campus in the clouds: the plateau's rock edge
+        x0, z0, x1, z1 = campus.xmin - 6, campus.zmin - 6, campus.xmax + 6, campus.zmax + 6
+        kids.append(slab("CliffSouth", "Tile_Cliff", x0, z0, x1, z0 + 1))
+        kids.append(slab("CliffWest", "Tile_Cliff", x0, z0, x0 + 1, z1))
     fx, _, fz = campus.center(resolve(campus, "fountain"))
     kids.append(slab("FountainSquare", "Tile_Stone", fx - 3.6, fz - 3.0, fx + 3.6, fz + 3.6, y=0.0))
     return obj("Ground", children=kids)
@@ -753,37 +758,39 @@ def ground(campus):
 
 def decor(campus):
     rnd = random.Random(campus.n * 101)
+    trees = campus.layout["theme"]["trees"]
     kids = []
     for w, (c, r) in campus.cells.items():
         x, _, z = campus.center(w)
         if w.startswith("pines"):
             for k in range(4):
                 kids.append(obj(f"Pine_{w}_{k}", (x + rnd.uniform(-3, 3), 0, z + rnd.uniform(-1.5, 3.2)),
-                                model=rnd.choice(["Pine_1", "Pine_2", "Pine_3", "Pine_Pink"]), rot=(0, rnd.uniform(0, 360), 0)))
+                                model=rnd.choice(trees), rot=(0, rnd.uniform(0, 360), 0)))
         elif w.startswith("flowers") or w.startswith("lawn"):
             for k in range(3):
                 kids.append(obj(f"Flowers_{w}_{k}", (x - 2 + k * 2, 0, z + rnd.uniform(-0.5, 2.5)),
-                                model=rnd.choice(["Flowers", "Bush", "Tree_Pink", "Tree_Round"])))
+                                model=rnd.choice(["Flowers", "Bush", trees[1], trees[4]])))
             kids.append(obj(f"Bench_{w}", (x, 0, z - 1.4), model="Bench"))
         elif w.startswith("pond"):
             kids.append(slab(f"Pond_{w}", "Tile_Water", x - 2.5, z - 1.5, x + 2.5, z + 2.5, y=0.01))
             kids.append(obj(f"Rock_{w}", (x + 2.6, 0, z + 2.6), model="Rock"))
         elif w == "fountain2":
             kids.append(obj("Fountain_2", (x, 0, z + 0.5), model="Fountain"))
+    kids.append(obj("Gate", (campus.xav, 0, campus.zmin + 1.2), model="Gate"))
     # lamps along the avenue and a ring of trees round the campus
     for r in range(campus.rows):
-        kids.append(obj(f"Lamp_{r}", (campus.xav - 1.6, 0, campus.walk_z(r) + 1.6), model="Lamp"))
+        kids.append(obj(f"Lamp_{r}", (campus.xav - 1.6, 0, campus.walk_z(r) + 1.6), model="Lantern" if campus.n == 3 else "Lamp"))
     k = 0
     for x in frange(campus.xmin - 2, campus.xmax + 3, 3.2):
         for z in (campus.zmax + 1.5 + rnd.uniform(0, 2), campus.zmin - 3 - rnd.uniform(0, 2)):
             if abs(x - campus.xav) < 2.5 and z < 0:
                 continue  # the gate stays open
-            kids.append(obj(f"Edge_{k}", (x, 0, z), model=rnd.choice(["Pine_1", "Pine_2", "Pine_3", "Pine_Pink", "Tree_Round"]),
+            kids.append(obj(f"Edge_{k}", (x, 0, z), model=rnd.choice(trees),
                             rot=(0, rnd.uniform(0, 360), 0)))
             k += 1
     for z in frange(campus.zmin - 1, campus.zmax + 1, 3.4):
         for x in (campus.xmin - 2 - rnd.uniform(0, 2), campus.xmax + 2 + rnd.uniform(0, 2)):
-            kids.append(obj(f"Edge_{k}", (x, 0, z), model=rnd.choice(["Pine_1", "Pine_2", "Pine_Pink", "Bush"]),
+            kids.append(obj(f"Edge_{k}", (x, 0, z), model=rnd.choice(trees),
                             rot=(0, rnd.uniform(0, 360), 0)))
             k += 1
     # fences along the walks
@@ -803,41 +810,107 @@ def frange(a, b, step):
     return out
 
 
-def visitors(campus):
-    """Students seen on the walks at first glance; the spawner's students join them."""
+def visitors(campus, built):
+    """Students seen at first glance: at their desks, in the reception lines and on the walks. The
+    spawner's students join them."""
     rnd = random.Random(campus.n * 17)
     ids = [10000 + i for i in range(18)]
     kids = []
-    spots = []
+
+    def student(pos, yaw, back):
+        mid, lvl = rnd.choice(ids), rnd.randint(1, 5)
+        name = f"Student_{mid}_{lvl}" + ("_back" if back else "")
+        kids.append(obj(f"Student_{len(kids)}", pos, model=name, rot=(0, yaw, 0)))
+
+    for slot in range(1, built + 1):
+        for k, (sx, sy, sz) in enumerate(seat_grid(campus, f"class{slot}", 6)):
+            if rnd.random() < 0.75:
+                student((sx, sy, sz - 0.45), 180, True)
+    for i in range(1, campus.layout["desks"] + 1):
+        x, _, z = desk_pos(campus, i)
+        for q in range(rnd.randint(1, 3)):
+            student((x, 0.3, z - 1.0 - q * 0.85), 180, True)
     for r in range(campus.rows):
         z = campus.walk_z(r)
-        for _ in range(3):
-            spots.append((rnd.uniform(campus.xav, campus.xmax - 2), 0, z + rnd.uniform(-0.6, 0.6)))
-    for i, p in enumerate(spots):
-        mid = rnd.choice(ids)
-        lvl = rnd.randint(1, 5)
-        back = rnd.random() < 0.5
-        kids.append(obj(f"Student_{i}", p, model=f"Student_{mid}_{lvl}" + ("_back" if back else ""),
-                        rot=(0, rnd.choice([0, 90, 180, 270]), 0)))
+        for _ in range(3 if r < 3 else 1):
+            east = rnd.random() < 0.5
+            student((rnd.uniform(campus.xav + 2, campus.xmax - 3), 0, z + rnd.uniform(-0.5, 0.5)), 90 if east else -90,
+                    False)
+    for _ in range(3):
+        student((campus.xav + rnd.uniform(-0.5, 0.5), 0, rnd.uniform(campus.zmin + 1, campus.zmax - 6)), 0, False)
     return obj("Visitors", children=kids)
 
 
 # ---------------------------------------------------------------- camera
 
 
-def camera(campus):
-    look = campus.building(campus.layout["camera"]["look"])
-    pitch, yaw = 38.0, 45.0
-    p, y = math.radians(pitch), math.radians(yaw)
+PITCH, YAW, RIG_DISTANCE = 38.0, 45.0, 60.0
+
+
+def rig_at(look):
+    """Where the camera rig stands to have `look` in the middle of the screen."""
+    p, y = math.radians(PITCH), math.radians(YAW)
     fwd = (math.sin(y) * math.cos(p), -math.sin(p), math.cos(y) * math.cos(p))
-    pos = tuple(look[i] - fwd[i] * 60 for i in range(3))
+    return tuple(look[i] - fwd[i] * RIG_DISTANCE for i in range(3))
+
+
+def camera(campus):
+    pos = rig_at(campus.building(campus.layout["camera"]["look"]))
+    pitch, yaw = PITCH, YAW
     size = campus.layout["camera"]["size"]
     return [
         obj("Main Camera", pos, rot=(pitch, yaw, 0), tag="MainCamera", components=[
-            {"type": "Camera", "fields": {"orthographicSize": size, "backgroundColor": "#8fc873", "farClipPlane": 300}},
+            {"type": "Camera", "fields": {"orthographicSize": size, "backgroundColor": campus.layout["theme"]["sky"], "farClipPlane": 300}},
             {"type": "TouchCamera", "fields": {"minZoom": 7, "maxZoom": size + 6, "autoScrollDamp": 600}}]),
         obj("UICamera"),
     ]
+
+
+def camera_template(campus):
+    """The look points of the chapter: rig positions that frame each room, as groups of points named
+    after the camera director's fields (one child per entry, in entry order)."""
+    def looks(words):
+        return [point(f"P{i}", rig_at(campus.building(resolve(campus, w)))) for i, w in enumerate(words)]
+
+    def one(word):
+        return rig_at(campus.building(resolve(campus, word)))
+
+    lists = {
+        "LookClassRoomPos": [f"class{i}" for i in range(1, campus.count("class") + 1)],
+        "LookLiveRoomPos": [f"live{i}" for i in range(1, campus.count("live") + 1)],
+        "LookOfficeRoomPos": ["office"], "LookCanTingRoomPos": ["canteen"],
+        "LookShopRoomPos": [f"shop{i}" for i in range(1, campus.count("shop") + 1)],
+        "LookPromotePos": [f"promote{i}" for i in range(1, campus.count("promote") + 1)],
+        "LookCashCheckPos": ["hall"] * campus.layout["desks"], "LookReceptionPosList": ["hall"] * campus.layout["desks"],
+        "LookLiExamPosList": ["train"],
+    }
+    kids = [obj(name, children=looks(words)) for name, words in lists.items()]
+    singles = {"LookLockerPos": "cloth", "LookTechTreePos": "tree", "LookWishHousePos": "wish", "LookFountainPos": "fountain",
+               "LookVendingPos": "autosell", "LookDoorPos": "hall", "LookLibraryPos": "library", "LookSpecShopPos": "spec"}
+    kids += [point(name, one(word)) for name, word in singles.items()]
+    big = resolve(campus, "class7")
+    bx, by, bz = campus.building(big)
+    kids.append(obj("classRoom7", children=[point(f"P{i}", rig_at((bx - 2 + i, by, bz))) for i in range(5)]))
+    kids.append(point("doorEff_chapter4", rig_at(campus.door(big))))
+    return {"name": f"camera_chapter{campus.n}", "children": kids}
+
+
+def marker_prefabs():
+    """The build marker and the "full" signs that the reception lines show over a room."""
+    signs = [obj(n, (0, 1.9, 0), active=(n == "CanUnLock")) for n in ("CanUnLock", "CoinShort", "RequireLVShort")]
+    signs.append(obj("ShopState", (0, 1.9, 0), active=False))
+    signs.append(obj("UnlockRoom8", (0, 1.9, 0), [obj("Title"), obj("Cost"), obj("CanBuild"), obj("CannotBuild", active=False)],
+                     active=False))
+    signs.append(obj("ShopHintImg", (0, 2.6, 0), active=False))
+    wait = obj("WaitOpen", tag="WaitOpen", children=[obj("Plot", model="WaitOpen")] + signs,
+               components=[{"type": "BoxCollider", "fields": {"center": [0, 0.5, 0], "size": [6.6, 1.0, 5.6]}}])
+    out = {"WaitOpen": wait}
+    for i in (1, 2, 3):
+        out[f"lockerFull_{i}"] = obj(f"lockerFull_{i}", children=[obj("Sign", model="FullSign_Locker"),
+                                                                 obj("Arrow", (0, 3.1, 0), model="Marker")])
+    for name in ("bedFull", "bedFull2"):
+        out[name] = obj(name, children=[obj("Sign", model="FullSign_Bed"), obj("Arrow", (0, 3.1, 0), model="Marker")])
+    return out
 
 
 # ---------------------------------------------------------------- the scenes
@@ -861,7 +934,7 @@ def build_chapter(n, layout, lib):
     objects += classroom_objects(campus, plots)
     objects += reception_objects(campus) + canteen_objects(campus) + shop_objects(campus) + live_objects(campus)
     objects += small_facilities(campus)
-    objects += [decor(campus), visitors(campus)]
+    objects += [decor(campus), visitors(campus, built)]
     # The hall stands apart from the anchors: its desks are loaded into it by the reception.
     objects.append(obj("HallBuilding", campus.building("hall"), [obj("Hall", model="Hall")] +
                        [obj(f"Desk_{i}", (desk_pos(campus, i)[0] - campus.building("hall")[0], 0.3, 0.6), model="CashCheck")
