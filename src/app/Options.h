@@ -20,6 +20,7 @@ struct Options {
     bool help = false;
     std::string login = "ok";  // the local store's login answer: ok, fail[:CODE], silent or absent
     bool gallery = false;      // the engine's showcase scene instead of the game
+    int chapter = 0;           // > 0: start in that chapter's campus whatever the save says
 };
 
 // Parses argv; on an unknown flag or a bad value returns nothing and sets `error`.

@@ -22,7 +22,7 @@ namespace app {
 const char* Usage() {
     return "usage: quillmere [--headless] [--run-for S] [--time-scale X] [--data-dir DIR] [--assets DIR]\n"
            "                 [--lang CODE] [--screenshot FILE --at S] [--log FILE]\n"
-           "                 [--login ok|fail[:CODE]|silent|absent] [--gallery]\n";
+           "                 [--login ok|fail[:CODE]|silent|absent] [--gallery] [--chapter N]\n";
 }
 
 namespace {
@@ -82,6 +82,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--login: expected ok, fail, fail:CODE, silent or absent, not " + o.login;
                 return std::nullopt;
             }
+        } else if (a == "--chapter") {
+            double n;
+            if (!number(n, 1)) return std::nullopt;
+            if (n > 4 || n != double(int(n))) {
+                error = "--chapter: expected 1 to 4";
+                return std::nullopt;
+            }
+            o.chapter = int(n);
         } else if (a == "--log") {
             if (!value(o.logFile)) return std::nullopt;
         } else {
@@ -132,6 +140,7 @@ int main(int argc, char** argv) {
         core::GameMgr::RegisterComponents();
         core::GameMgr::persistentDataPath = engine::platform::DataDir();
         core::GameMgr::languageOverride = options->lang;
+        core::GameMgr::chapterOverride = options->chapter;
         platform::LocalGameCenter::Settings store = platform::LocalGameCenter::Current();
         platform::LocalGameCenter::ParseMode(options->login, store);
         store.answerOnWorker = !options->headless;

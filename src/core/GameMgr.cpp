@@ -122,6 +122,7 @@ void GameMgr::AddReviewData() {
 
 std::string GameMgr::GetTargetSceneName() const {
     int chapter = save::PlayerDataMgr::g_playerData ? save::PlayerDataMgr::g_playerData->curChapterID : 1;
+    if (chapterOverride > 0) chapter = chapterOverride;
     return "Capter_" + std::to_string(chapter);
 }
 
