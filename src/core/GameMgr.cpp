@@ -19,6 +19,11 @@
 #include "tables/GameLink.h"
 #include "tables/JsonDataLoaderMgr.h"
 #include "tables/LanguageMgr.h"
+#include "ui/AutoMachCanvasScaler.h"
+#include "ui/HeadPanel.h"
+#include "ui/HomePagePanel.h"
+#include "ui/UIMgr.h"
+#include "ui/UiRegistry.h"
 
 namespace core {
 
@@ -26,6 +31,7 @@ void GameMgr::RegisterComponents() {
     engine::ComponentRegistry::Register<GameMgr>("GameMgr");
     engine::ComponentRegistry::Register<SceneLoadingMgr>("SceneLoadingMgr");
     engine::ComponentRegistry::Register<SceneLoadingParm>("SceneLoadingParm");
+    ui::RegisterComponents();
 }
 
 void GameMgr::Awake() {
@@ -102,7 +108,9 @@ void GameMgr::InitGame() {
     if (!LanguageMgr::InitLanguage())
         engine::log::Error("LanguageMgr.InitLanguage: the language table did not load");
 
-    // The panel framework, canvas scaling, audio, save manager and global state join here as they arrive.
+    ui::UIMgr::Init();
+    if (auto* scaler = ui::AutoMachCanvasScaler::Instance()) scaler->Init();
+    // Audio, the save manager and the global state join here as they arrive.
     MainThreadUtil::Instance()->Sign();
     AddReviewData();
 }
@@ -139,6 +147,9 @@ void GameMgr::Update() {
 void GameMgr::SceneManager_sceneLoaded(const std::string& sceneName) {
     if (sceneName.rfind("Capter_", 0) != 0) return;
     engine::log::Info("chapter scene {} loaded", sceneName);
+    // The top bar and the home page open on every chapter scene.
+    ui::UIMgr::ShowPanel<ui::HeadPanel>();
+    ui::UIMgr::ShowPanel<ui::HomePagePanel>();
 }
 
 }  // namespace core
