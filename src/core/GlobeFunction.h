@@ -15,6 +15,7 @@
 #include "core/BigInt.h"
 #include "core/DateTime.h"
 #include "core/GameEvent.h"
+#include "core/SchoolRates.h"
 #include "core/Singleton.h"
 
 namespace core {
@@ -40,7 +41,8 @@ public:
     static inline bool IsOpenOfflineUI = true;
     static inline bool GetOfflineReven = true;
     static inline std::function<void()> AddMagicianExpEvent;
-    static inline std::vector<int> wizardIDArray_Chpater4;
+    // The chapter-4 magician list of the run (wizardIDArray_Chpater4 and its length).
+    static inline Chapter4Wizards chapter4Wizards;
     static inline GameGoldChange GameGoldChangeEvent;
     static inline GameEvent<> GameStarChangeEvent;
     static inline GameEvent<> GameStoneChangeEvent;
@@ -67,7 +69,6 @@ public:
     bool isEnterGame = false;
     bool isLoadingEnter = false;
     bool ShowReview = true;
-    int wizardIDArray_Lenth_Chpater4 = 0;
     std::string isAndoridDevice = "isAndoridDevice";
     std::string numStr;
     PlayLightAnimEvent PlayLightningAnim;
@@ -119,6 +120,17 @@ public:
     static BigInteger Multiplication(const BigInteger& v, float f);
     static BigInteger DivisionMethod(const BigInteger& v, float f);
     static BigInteger AddOperation(const BigInteger& v, float f);
+
+    // ---- student-flow rates and advert rewards -------------------------------------------------------
+    float CalculateStudentsPerMinute();
+    double GetStudentConmeInterval();
+    float GetCollegeApplauseRate();
+    // Gold raised by the school's stars over the chapter's advert-revenue pairs.
+    BigInteger GetAdsRevene(const BigInteger& gold);
+    static void AddwizardIDtOArray(int classroomID);
+    static int GetWizardID_Chapter4();
+    // The facing of a stand number: 1 to 4 as they are (Up, Down, Left, Right), anything else Up.
+    static int GetAiDir(int n);
 
     // Where the tick reads input and idle settings; tests replace it.
     static inline std::function<bool()> AnyInputDown;

@@ -41,20 +41,6 @@ void setActive(engine::Ref<engine::GameObject>& object, bool active) {
     if (engine::GameObject* o = object.get()) o->SetActive(active);
 }
 
-double studentComeInterval(int campaignId) {
-    std::optional<int> effect;
-    if (campaignId != 0)
-        if (auto* row = CampaignActivity_DataBase::GetPropertyByID(campaignId)) effect = row->Effect;
-    const save::Chapter* c = PlayerDataMgr::GetChapter(-1);
-    const int grade = c ? c->recruitInfo.SchoolConceptGrade : 1;
-    const auto* gradeRow = InstituteOfPhilosophy_DataBase::GetPropertyByID(grade);
-    std::vector<bool> praise = c ? c->PlayerPriseList : std::vector<bool>{};
-    const auto& k = AppConst_Data::DataArray;
-    const float applause = CollegeApplauseRate(
-        praise, {k.PercentValue1, k.PercentValue2, k.PercentValue3, k.PercentValue4, k.PercentValue5});
-    return StudentComeInterval(StudentsPerMinute(effect, applause, gradeRow ? gradeRow->Attribute : 0));
-}
-
 }  // namespace
 
 void GlobeFunction::Tick(float dt, bool anyInputDown) {
@@ -135,7 +121,7 @@ void GlobeFunction::ChecActivityTimeDown(float dt) {
     }
     engine::log::Info("##倒计时结束++：{}", CurrentActivituId);
     CurrentActivituId = 0;
-    standin::AIGenerator::SetAiGeneraTime(studentComeInterval(CurrentActivituId));
+    standin::AIGenerator::SetAiGeneraTime(GetStudentConmeInterval());
     isTimeDowning = false;
     PlayLightningAnim.Invoke(false);
 }
