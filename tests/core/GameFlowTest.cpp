@@ -201,3 +201,39 @@ TEST(ClockAcrossRuns, ASaveRecordedAheadOfTheDeviceClockNeverYieldsANegativeSpan
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SceneRoads, TheMapPiecesOpenForTheChaptersClassroomCount) {
+    using save::RoomState;
+    struct Case {
+        int chapter;
+        std::vector<std::pair<int, RoomState>> rooms;
+        std::optional<int> count;
+    } cases[] = {
+        // Chapter 1 counts its records, less one.
+        {1, {{1, RoomState::Open}, {2, RoomState::Open}, {3, RoomState::Locked}, {4, RoomState::Locked}}, 3},
+        {2,
+         {{1, RoomState::Open},
+          {2, RoomState::Open},
+          {3, RoomState::Open},
+          {4, RoomState::Locked},
+          {5, RoomState::WaitOpen}},
+         3},
+        // Chapter 4 takes the highest open index.
+        {4, {{1, RoomState::Open}, {2, RoomState::Open}, {5, RoomState::Open}, {6, RoomState::Locked}}, 5},
+        {4, {{1, RoomState::Locked}}, 0},
+        {5, {{1, RoomState::Open}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        save::PlayerDataMgr::Reset();
+        save::PlayerDataMgr::g_playerData = std::make_unique<save::PlayerData>();
+        auto& rooms = save::PlayerDataMgr::g_playerData->chapterDic[c.chapter].classRoomSaveDic;
+        for (auto [index, state] : c.rooms) rooms.emplace(index, save::ClassRoomSave(index, state));
+        save::PlayerDataMgr::g_playerData->curChapterID = c.chapter;
+        EXPECT_EQ(core::GameMgr::MapPieceClassRoomCount(c.chapter), c.count) << c.chapter;
+    }
+    save::PlayerDataMgr::Reset();
+}
+
+}  // namespace

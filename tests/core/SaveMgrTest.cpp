@@ -6,6 +6,7 @@
 #include "GameRun.h"
 #include "core/SaveMgr.h"
 #include "engine/app/App.h"
+#include "tables/TableFamilies.h"
 
 namespace {
 
@@ -155,6 +156,73 @@ TEST(SaveMgr, TheChapterSceneStartsTheOpeningThatTheSaveAsksFor) {
     core::SaveMgr::Instance()->SceneManager_sceneLoaded("JumpScene");
     EXPECT_TRUE(core::SaveMgr::Instance()->m_isLoadingScene);
     save::PlayerDataMgr::Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// A chapter-3 save (saving always allowed) in a bare world, outside any chapter scene until told.
+class SaveMgrUnit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Prefs::Open((dir.path() / "prefs.txt").string());
+        save::PlayerDataMgr::Reset();
+        save::PlayerDataMgr::g_playerData = std::make_unique<save::PlayerData>();
+        save::PlayerDataMgr::g_playerData->curChapterID = 3;
+        save::PlayerDataMgr::g_playerData->NoviceGuide.GuideProgres = GuideStep::Guide_Null;
+        AppConst_Data::DataArray.OfflineTime = 300;
+        core::GlobeFunction::IsOpenOfflineUI = false;
+        mgr = core::SaveMgr::Instance();
+        mgr->m_isLoadingScene = false;
+    }
+    void TearDown() override {
+        save::PlayerDataMgr::Reset();
+        platform::SDKManager::ResetForTests();
+        platform::SDKManager::OnEvent = nullptr;
+    }
+    void AwayFor(int seconds) {
+        save::PlayerDataMgr::g_playerData->chapterDic[3].offlineRevenueSave.LastOfflineTime =
+            core::AddSeconds(core::TimeHelp::GetNowTime(), -seconds);
+    }
+
+    testutil::TempDir dir;
+    testutil::LogCapture log;
+    engine::World world;
+    core::SaveMgr* mgr = nullptr;
+};
+
+TEST_F(SaveMgrUnit, TheOfflinePanelIsAskedForOnceTheTuningsTimeAwayHasPassed) {
+    AwayFor(299);
+    mgr->HandleFocus(true);
+    EXPECT_FALSE(mgr->IsInvoking("OpenOfflineUI"));
+    AwayFor(300);
+    mgr->HandleFocus(true);
+    EXPECT_TRUE(mgr->IsInvoking("OpenOfflineUI"));
+    EXPECT_TRUE(core::GlobeFunction::IsOpenOfflineUI);
+    // A second return within the 0.2 s makes no second request.
+    mgr->CancelInvoke("OpenOfflineUI");
+    mgr->HandleFocus(true);
+    EXPECT_FALSE(mgr->IsInvoking("OpenOfflineUI"));
+}
+
+TEST_F(SaveMgrUnit, OnlineTimeReportsEachThresholdOnceInOrder) {
+    platform::SDKManager::Init();
+    std::vector<std::string> events;
+    platform::SDKManager::OnEvent = [&](std::string_view name, std::string_view key, std::string_view value) {
+        if (key == "OnlineGameTime") events.push_back(std::string(value));
+    };
+    save::PlayerData& data = *save::PlayerDataMgr::g_playerData;
+    data.UserOnlineTime = 25;
+    mgr->OnlineGameTimeRend();
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"OnlineGameTime_5", "OnlineGameTime_10", "OnlineGameTime_20"}));
+    data.UserOnlineTime = 61;
+    mgr->OnlineGameTimeRend();
+    mgr->OnlineGameTimeRend();
+    EXPECT_EQ(events.size(), 7u);
+    EXPECT_EQ(events.back(), "OnlineGameTime_60");
+    EXPECT_TRUE(data.OnlineGameTime_60min);
 }
 
 }  // namespace
