@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "core/AssetMgr.h"
 #include "core/GameMgr.h"
+#include "core/GlobeFunction.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -153,6 +154,8 @@ int main(int argc, char** argv) {
         core::AssetMgr::RegisterComponents();
         core::GameMgr::RegisterComponents();
         core::GameMgr::persistentDataPath = engine::platform::DataDir();
+        // A headless run has no player who could go idle and close the idle panel.
+        if (options->headless) core::GlobeFunction::AnyInputDown = [] { return true; };
         core::GameMgr::languageOverride = options->lang;
         core::GameMgr::chapterOverride = options->chapter;
         platform::LocalGameCenter::Settings store = platform::LocalGameCenter::Current();
