@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "core/AssetMgr.h"
 #include "core/GameMgr.h"
+#include "core/GlobeFunction.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -21,9 +22,10 @@
 namespace app {
 
 const char* Usage() {
-    return "usage: quillmere [--headless] [--run-for S] [--time-scale X] [--data-dir DIR] [--lang CODE]\n"
-           "                 [--screenshot FILE --at S] [--log FILE] [--login ok|fail[:CODE]|silent|absent]\n"
-           "                 [--gallery] [--size WxH] [--open-panel NAME]\n";
+    return "usage: quillmere [--headless] [--run-for S] [--time-scale X] [--data-dir DIR] [--assets DIR]\n"
+           "                 [--lang CODE] [--screenshot FILE --at S] [--log FILE]\n"
+           "                 [--login ok|fail[:CODE]|silent|absent] [--gallery] [--chapter N]\n"
+           "                 [--size WxH] [--open-panel NAME]\n";
 }
 
 namespace {
@@ -70,6 +72,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!number(o.screenshotAt, 0)) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return std::nullopt;
         } else if (a == "--lang") {
             if (!value(o.lang)) return std::nullopt;
         } else if (a == "--screenshot") {
@@ -81,6 +85,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--login: expected ok, fail, fail:CODE, silent or absent, not " + o.login;
                 return std::nullopt;
             }
+        } else if (a == "--chapter") {
+            double n;
+            if (!number(n, 1)) return std::nullopt;
+            if (n > 4 || n != double(int(n))) {
+                error = "--chapter: expected 1 to 4";
+                return std::nullopt;
+            }
+            o.chapter = int(n);
         } else if (a == "--size") {
             std::string text;
             if (!value(text)) return std::nullopt;
@@ -117,6 +129,7 @@ int main(int argc, char** argv) {
     }
     engine::log::Init(options->logFile);
     if (!options->dataDir.empty()) engine::platform::SetDataDir(options->dataDir);
+    if (!options->assetsDir.empty()) engine::platform::SetStreamingAssetsDir(options->assetsDir);
 
     engine::AppOptions appOptions;
     appOptions.headless = options->headless;
@@ -141,7 +154,10 @@ int main(int argc, char** argv) {
         core::AssetMgr::RegisterComponents();
         core::GameMgr::RegisterComponents();
         core::GameMgr::persistentDataPath = engine::platform::DataDir();
+        // A headless run has no player who could go idle and close the idle panel.
+        if (options->headless) core::GlobeFunction::AnyInputDown = [] { return true; };
         core::GameMgr::languageOverride = options->lang;
+        core::GameMgr::chapterOverride = options->chapter;
         platform::LocalGameCenter::Settings store = platform::LocalGameCenter::Current();
         platform::LocalGameCenter::ParseMode(options->login, store);
         store.answerOnWorker = !options->headless;
