@@ -77,18 +77,18 @@ struct PromoteMgr {
     static void Init() {}
 };
 
-// Interface.
+// Interface (bodies in src/ui/CoreStandIns.cpp).
 struct UIMgr {
-    static void HideAllUI() {}
+    static void HideAllUI();
 };
 struct HomePagePanel {
-    static void RefreshBtn() {}
-    static void InitRender() {}
-    static void SetIllicitMarketTips() {}
+    static void RefreshBtn();
+    static void InitRender();
+    static void SetIllicitMarketTips();
 };
 struct CoveringPanel {
-    static void Show() {}
-    static void Hide() {}
+    static void Show();
+    static void Hide();
 };
 struct OfflineRevenuePanel {
     // Shows the panel, or recomputes it and brings it to the front when it is already open.
@@ -101,14 +101,14 @@ struct EffectMgr {
     static void OnInit() {}
 };
 struct TipsMgr {
-    static void HildTipsUI() {}
+    static void HildTipsUI();
 };
 struct MusicMgr {
     static void RestartMusic() {}
     static void SetIsPauseBG(bool /*pause*/) {}
 };
 struct GameSettingPanel {
-    static void Hide() {}
+    static void Hide();
 };
 struct ChapterItem {
     static void OnInit(int /*index*/) {}

@@ -9,7 +9,7 @@ namespace ui {
 void CoveringPanel::OnShow(const UIDataPtr& data) {
     mPanelData = std::dynamic_pointer_cast<CoveringPanelData>(data);
     transform().SetAsLastSibling();
-    if (auto* m = UIPanelManager::Instance())
+    if (auto* m = UIPanelManager::Current())
         if (UIBase* idle = m->GetUIByAllUIDic("hanguppanel")) idle->transform().SetAsLastSibling();
     closePanelDownTime = kLongestCover;
 }

@@ -23,10 +23,9 @@ public:
     static inline std::function<void()> ClearMakeFull;
     // Leaves the game through the store's exit dialog.
     static inline std::function<void()> ExitGame;
-    // Returns to the loading scene, which rebuilds the interface in the new language.
+    // Replaces the game manager's reload (tests); by default the game returns to the loading scene, which
+    // rebuilds the interface in the new language.
     static inline std::function<void()> ReloadGame;
-    // The smallest reload: the interface root goes, "Loading" builds it again.
-    static void ReloadThroughLoading();
 
     std::shared_ptr<GameSettingPanelData> mPanelData;
     engine::Text* SettingTitle_Text = nullptr;

@@ -29,7 +29,7 @@ void PanelPreview::Request(engine::SceneManager& scenes, const std::string& pane
                 TipsMgr::Instance()->OpenTipsUI(TipsType::CommonTips, LanguageMgr::GetTranstion(55, 5));
             else if (panelName == "MagicTreeTipsPanel")
                 TipsMgr::Instance()->OpenMagicTreeTipsUI(TipsType::magicTree, 3725.0);
-            else if (auto* m = UIPanelManager::Instance())
+            else if (auto* m = UIPanelManager::Current())
                 m->ShowUI(panelName, nullptr);
         });
     });

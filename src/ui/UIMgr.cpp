@@ -9,7 +9,7 @@
 namespace ui {
 
 void UIMgr::Init() {
-    if (auto* m = UIPanelManager::Instance()) m->Init();
+    if (auto* m = UIPanelManager::Instance()) m->Init();  // the root's manager, made when there is no root
     save::PlayerDataHooks& hooks = save::PlayerDataMgr::Hooks();
     // Each display is skipped while its panel is not open.
     hooks.RenewalText_Gold = [] {

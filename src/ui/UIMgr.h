@@ -44,36 +44,36 @@ public:
     }
     template <typename T>
     static void HideUI(std::function<void()> action = nullptr) {
-        if (auto* m = UIPanelManager::Instance()) m->HideUI(NameOf<T>(), std::move(action));
+        if (auto* m = UIPanelManager::Current()) m->HideUI(NameOf<T>(), std::move(action));
     }
     template <typename T>
     static void SpeacHideUI(std::function<void()> action = nullptr) {
-        if (auto* m = UIPanelManager::Instance()) m->SpeacHideUI(NameOf<T>(), std::move(action));
+        if (auto* m = UIPanelManager::Current()) m->SpeacHideUI(NameOf<T>(), std::move(action));
     }
     template <typename T>
     static T* GetUI() {
-        auto* m = UIPanelManager::Instance();
+        auto* m = UIPanelManager::Current();
         return m ? dynamic_cast<T*>(m->GetUIByAllUIDic(UIPanelManager::KeyOf(NameOf<T>()))) : nullptr;
     }
     template <typename T>
     static bool IsShowing() {
-        auto* m = UIPanelManager::Instance();
+        auto* m = UIPanelManager::Current();
         return m && m->GetShowingUIDicIsHavePanel(NameOf<T>());
     }
     static void HideAllUI(bool hideAll) {
-        if (auto* m = UIPanelManager::Instance()) m->HideAllUI(hideAll);
+        if (auto* m = UIPanelManager::Current()) m->HideAllUI(hideAll);
     }
     static void HideUILevel(UILevel level) {
-        if (auto* m = UIPanelManager::Instance()) m->HideUILevel(level);
+        if (auto* m = UIPanelManager::Current()) m->HideUILevel(level);
     }
     static void ClearAllDic() {
-        if (auto* m = UIPanelManager::Instance()) m->ClearAllDic();
+        if (auto* m = UIPanelManager::Current()) m->ClearAllDic();
     }
 
 private:
     template <typename T>
     static void show(UIDataPtr data, const std::vector<PanelType>& conditions, bool special) {
-        auto* m = UIPanelManager::Instance();
+        auto* m = UIPanelManager::Current();
         if (!m || !m->IsCanShowUI(PanelType{NameOf<T>()}, data, conditions)) return;
         if (special)
             m->SpeacShowUI(NameOf<T>(), data);

@@ -62,6 +62,7 @@ void UIPanelManager::ReadFields(const engine::Value& f) {
 }
 
 void UIPanelManager::Awake() {
+    current_ = this;
     for (int i = 0; i < kUILevelCount; ++i) levelTrans[i] = transform().FindDeep(kLevelNames[i]);
     if (!designObjName_.empty())
         if (engine::Transform* t = transform().FindDeep(designObjName_)) DesignObj = &t->gameObject();
@@ -71,6 +72,7 @@ void UIPanelManager::Awake() {
 }
 
 void UIPanelManager::OnDestroy() {
+    if (current_.get() == this) current_ = nullptr;
     if (sceneLoadedSubscription_)
         if (engine::World* world = engine::World::Current())
             world->scenes().Unsubscribe(sceneLoadedSubscription_);

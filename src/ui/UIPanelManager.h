@@ -71,6 +71,8 @@ public:
     void ClearAllDic();
 
     static std::string KeyOf(const std::string& name);
+    // The manager of the live interface root, or null; unlike Instance() it never creates one.
+    static UIPanelManager* Current() { return current_.get(); }
 
     // "PreloadUIPanel", "PreLoadPanelName" and "DesignObj" (a child name).
     void ReadFields(const engine::Value& fields) override;
@@ -81,6 +83,7 @@ protected:
 
 private:
     void show(const std::string& name, const UIDataPtr& data, bool special);
+    static inline engine::Ref<UIPanelManager> current_;
     std::string designObjName_;
     int sceneLoadedSubscription_ = 0;
 };

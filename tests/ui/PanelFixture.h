@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "TempDir.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
@@ -37,6 +38,8 @@ protected:
             }
             return found;
         });
+        // Saves made by the panels go to a folder of the test's own.
+        save::PlayerDataMgr::Configure(save::SaveFolder(saves.path()), "1.0.0");
         save::PlayerDataMgr::g_playerData = std::make_unique<save::PlayerData>();
         save::PlayerDataMgr::g_playerData->chapterDic[1];
         world = std::make_unique<engine::World>();
@@ -53,7 +56,7 @@ protected:
     }
     void TearDown() override {
         world.reset();
-        save::PlayerDataMgr::g_playerData.reset();
+        save::PlayerDataMgr::Reset();
         ui::UIPanelManager::SetTemplateSource(nullptr);
         ui::UIPanelManager::ClearWaitList();
         engine::SetScreenSizeOverride({0, 0});
@@ -64,5 +67,6 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world->Step(1.0 / 45);
     }
+    testutil::TempDir saves;
     std::unique_ptr<engine::World> world;
 };
