@@ -121,10 +121,10 @@ void GameSettingPanel::SwitchMusic() {
     SetActive(MusicOn_Obj, isMusicOn);
     if (auto* setting = Setting()) std::get<0>(*setting) = isMusicOn;
     if (!isMusicOn) {
-        UiAudio::Call(UiAudio::PauseBG);
+        UiAudio::PauseMusic();
     } else {
         UiAudio::Play("click");
-        UiAudio::Call(UiAudio::ResumBG);
+        UiAudio::ResumeMusic();
     }
 }
 
@@ -134,10 +134,10 @@ void GameSettingPanel::SwitchSound() {
     SetActive(SoundOn_Obj, isEffectOn);
     if (auto* setting = Setting()) std::get<1>(*setting) = isEffectOn;
     if (isEffectOn) {
-        UiAudio::Call(UiAudio::ResumEffect);
+        UiAudio::ResumeEffects();
     } else {
         UiAudio::Play("click");
-        UiAudio::Call(UiAudio::PauseEffect);
+        UiAudio::PauseEffects();
     }
 }
 

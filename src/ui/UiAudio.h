@@ -1,5 +1,5 @@
-// The sounds the panels ask for. The audio manager fills these in when it starts; until then the sound
-// effects go to the save's sound hook and the music switches only change what is stored.
+// The sounds the panels ask for. The audio manager may fill these in; until it does, sound effects go to
+// the save's sound hook and the switches mute and unmute the mixer's music and effect groups.
 #pragma once
 
 #include <functional>
@@ -12,9 +12,12 @@ struct UiAudio {
     static inline std::function<void()> PauseBG, ResumBG, PauseEffect, ResumEffect;
 
     static void Play(std::string_view clip);
-    static void Call(const std::function<void()>& f) {
-        if (f) f();
-    }
+    static void PauseMusic();
+    static void ResumeMusic();
+    static void PauseEffects();
+    static void ResumeEffects();
+    // The stored switches, applied to the mixer at start-up.
+    static void ApplySetting(bool musicOn, bool effectsOn);
 };
 
 }  // namespace ui

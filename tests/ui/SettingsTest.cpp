@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PanelFixture.h"
+#include "engine/audio/Audio.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Selectable.h"
 #include "ui/GameSettingPanel.h"
@@ -55,6 +56,22 @@ TEST_F(SettingsTest, SwitchesStoreTheSettingAndPlayTheirClicksInOrder) {
                                                "resume music", "resume effects"}));
     EXPECT_TRUE(std::get<0>(Setting()));
     EXPECT_TRUE(std::get<1>(Setting()));
+}
+
+TEST_F(SettingsTest, WithoutAnAudioManagerTheSwitchesMuteTheMixerGroups) {
+    ui::UiAudio::PauseBG = ui::UiAudio::ResumBG = ui::UiAudio::PauseEffect = ui::UiAudio::ResumEffect =
+        nullptr;
+    engine::Audio::SetSilent(true);
+    ui::GameSettingPanel* panel = Open();
+    panel->MusicIsOn_Btn->Press();
+    EXPECT_TRUE(engine::Audio::GroupMuted(engine::AudioGroup::Music));
+    EXPECT_FALSE(engine::Audio::GroupMuted(engine::AudioGroup::Effects));
+    panel->SoundIsOn_Btn->Press();
+    EXPECT_TRUE(engine::Audio::GroupMuted(engine::AudioGroup::Effects));
+    panel->MusicIsOn_Btn->Press();
+    panel->SoundIsOn_Btn->Press();
+    EXPECT_FALSE(engine::Audio::GroupMuted(engine::AudioGroup::Music));
+    EXPECT_FALSE(engine::Audio::GroupMuted(engine::AudioGroup::Effects));
 }
 
 TEST_F(SettingsTest, ALanguageChangeSavesAndReloadsButTheLanguageInUseDoesNothing) {
