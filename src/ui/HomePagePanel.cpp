@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/AssetMgr.h"
 #include "core/DateTime.h"
 #include "core/DelayTaskManager.h"
 #include "core/TimeHelp.h"
@@ -232,6 +233,7 @@ void HomePagePanel::OnEnable() {
     SetActive(ObjOf(TowerRanking_Btn), OpenClassRooms(2) > 1);
     SetActive(TowerRankLock, OpenClassRooms(2) < 2);
     IsClickMapBtn = false;
+    if (save::Chapter* c = save::PlayerDataMgr::GetChapter(-1)) eventSave = &c->specialEventSave;
     BeginDailyDivinationAward();
     int chapter = CurrentChapter();
     SetActive(ObjOf(Task_btn), chapter <= 2);
@@ -398,6 +400,50 @@ engine::Transform* HomePagePanel::Guide_GetTrechTreeBtnPos() const {
     return Science_btn ? &Science_btn->transform() : nullptr;
 }
 
+namespace {
+void SetTipClickable(engine::Button* tip, bool show, bool clickable) {
+    if (!tip) return;
+    tip->gameObject().SetActive(show);
+    tip->interactable = clickable;
+}
+}  // namespace
+
+void HomePagePanel::BeginSpecialEvent(bool isGameBegin) {
+    if (save::Chapter* c = Data() ? save::PlayerDataMgr::GetChapter(-1) : nullptr)
+        eventSave = &c->specialEventSave;
+    if (!eventSave) return;
+    SetActive(AnimaBg_obj, false);
+    SetTipClickable(SpecialEventTip_btn, eventSave->eventState == save::EventState::ES_Start, true);
+    int type = int(eventSave->eventType);
+    auto nameAndIcon = [this](int row, int index) {
+        if (SpecialEventName_Text) SpecialEventName_Text->SetText(LanguageMgr::GetTranstion(52, row));
+        const SpecialEvent_PropertyBase* event = SpecialEvent_DataBase::GetPropertyByIndex(index);
+        if (event && event->icon && SpecialEventIcon_img)
+            if (auto sprite = core::AssetMgr::Instance().LoadTexture("specialevent", *event->icon))
+                SpecialEventIcon_img->sprite = sprite;
+    };
+    if (eventSave->eventType == save::SpecialEventType::ST_DailyPaper ||
+        eventSave->eventType == save::SpecialEventType::ST_CollageEchange) {
+        nameAndIcon(type, type - 1);
+    } else if (eventSave->eventType == save::SpecialEventType::ST_ClearMonster) {
+        nameAndIcon(2, 1);
+        if (isGameBegin) {
+            bool ss = eventSave->rewardGrade == save::RewardGrade::SS;
+            SetTipClickable(SpecialEventTip_btn, true, !ss);
+            if (ss) SetActive(AnimaBg_obj, true);
+        }
+    }
+    isLoad = true;
+    SetActive(ObjOf(SpecialEvent_btn), true);
+}
+
+void HomePagePanel::WaitReceiveAward(bool isGameBegin) {
+    SetTipClickable(SpecialEventTip_btn, true, true);
+    if (isGameBegin && eventSave && eventSave->rewardGrade == save::RewardGrade::SS)
+        SetActive(AnimaBg_obj, true);
+    if (SpecialEventTime_Text) SpecialEventTime_Text->SetText(LanguageMgr::GetTranstion(1, 15));
+}
+
 void HomePagePanel::EndSpecialEvent() {
     SetActive(ObjOf(SpecialEvent_btn), true);
     SetActive(ObjOf(SpecialEvent_btn), false);
@@ -406,6 +452,9 @@ void HomePagePanel::EndSpecialEvent() {
 
 void HomePagePanel::EventMaintainTime(const std::string& time) {
     if (SpecialEventTime_Text) SpecialEventTime_Text->SetText(time);
+    if (eventSave && eventSave->eventType == save::SpecialEventType::ST_ClearMonster &&
+        eventSave->rewardGrade == save::RewardGrade::SS)
+        SetTipClickable(SpecialEventTip_btn, true, false);
 }
 
 void HomePagePanel::SpecialEvent2OpenAnima() {

@@ -102,6 +102,7 @@ public:
     engine::GameObject* avatarTips = nullptr;
     std::vector<engine::GameObject*> refreshBtnList;
     engine::Button* lottery_btn = nullptr;
+    save::SpecialEventSave* eventSave = nullptr;
     bool isLoad = false;
     bool illicitMarketTips = false;
 
@@ -123,6 +124,8 @@ public:
     void HideTaskUI();
     engine::Transform* Guide_GetTaskBtnPos() const;
     engine::Transform* Guide_GetTrechTreeBtnPos() const;
+    void BeginSpecialEvent(bool isGameBegin);
+    void WaitReceiveAward(bool isGameBegin);
     void EndSpecialEvent();
     void EventMaintainTime(const std::string& time);
     void SpecialEvent2OpenAnima();
