@@ -14,6 +14,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiComponents.h"
 #include "save/PlayerDataMgr.h"
+#include "save/SaveFileByThread.h"
 #include "ui/UIMgr.h"
 #include "ui/UiRegistry.h"
 
@@ -55,6 +56,7 @@ protected:
         ui::UIMgr::Init();
     }
     void TearDown() override {
+        save::SaveFileByThread::Flush();  // the background writer finishes before its folder goes
         world.reset();
         save::PlayerDataMgr::Reset();
         ui::UIPanelManager::SetTemplateSource(nullptr);
