@@ -20,6 +20,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "platform/ZoSDKMgr.h"
+#include "save/GameSaveTables.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/GameLink.h"
 #include "tables/JsonDataLoaderMgr.h"
@@ -87,6 +88,9 @@ void GameMgr::InitGame() {
     }
 
     save::PlayerDataMgr::Configure(save::SaveFolder(persistentDataPath), kGameVersion);
+    // A new save and the repair read the tables just loaded.
+    static save::GameSaveTables gameTables;
+    save::PlayerDataMgr::SetTables(&gameTables);
     tables::Link().currentChapter = []() -> std::optional<int> {
         if (!save::PlayerDataMgr::g_playerData) return std::nullopt;
         return save::PlayerDataMgr::g_playerData->curChapterID;
