@@ -1,6 +1,5 @@
 // The showcase scene: a small campus corner in the game's look under an isometric camera, with a turning star clip,
 // a banner waved by a skeletal animation and particle motes, and a card with every widget and a money pop-up clip.
-// rises and fades.
 #include "app/Gallery.h"
 
 #include <cmath>
