@@ -19,7 +19,7 @@ test: build
 	ctest --preset $(PRESET)
 
 test-asan:
-	$(MAKE) test PRESET=asan
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ASAN_OPTIONS=detect_leaks=1 $(MAKE) test PRESET=asan
 
 bench: build
 	build/$(PRESET)/bench/quillmere-bench

@@ -25,5 +25,5 @@ function(qm_add_test_suite name dir)
     QM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QM_BINARY_DIR="${PROJECT_BINARY_DIR}")
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -34,7 +34,7 @@ template this thread_local throw true try typedef typeid typename union unsigned
 wchar_t while xor xor_eq'''.split())
 FAMILY_RULES = {'dense', 'keyStart', 'firstKey', 'rows', 'blocks', 'ascending'}
 COLUMN_RULES = {'len', 'minLen', 'maxLen', 'minLenFrom', 'lenFrom', 'sameLen', 'ascending', 'pairsAscending',
-                'positive', 'slotMod1000'}
+                'positive', 'slotMod1000', 'consecutive', 'first'}
 
 
 def fail(msg):
@@ -199,11 +199,13 @@ def column_rules(f, c):
         parts.append(f'.lenFromPlus = {int(c["lenFrom"].get("plus", 0))}')
     if 'sameLen' in c:
         parts.append(f'.sameLenColumn = {col_index(f, c["sameLen"], "sameLen")}')
-    for k in ('ascending', 'pairsAscending', 'positive', 'slotMod1000'):
+    for k in ('ascending', 'pairsAscending', 'positive', 'slotMod1000', 'consecutive'):
         if c.get(k):
             parts.append(f'.{k} = true')
+    if 'first' in c:
+        parts.append(f'.first = {int(c["first"])}')
     if any(k in c for k in ('len', 'minLen', 'maxLen', 'minLenFrom', 'lenFrom', 'sameLen', 'ascending',
-                            'pairsAscending', 'slotMod1000')) and c['type'] not in ARRAY_TYPES:
+                            'pairsAscending', 'slotMod1000', 'consecutive', 'first')) and c['type'] not in ARRAY_TYPES:
         fail(f'{f["name"]}.{c["name"]}: array rules on a column that is no array')
     if c.get('positive') and c['type'] not in NUMBER_TYPES | {'int[]', 'float[]', 'bigint[]'}:
         fail(f'{f["name"]}.{c["name"]}: positive on a column that holds no number')
@@ -230,9 +232,9 @@ def source(families, shard):
                    f'{rules_init(f)}}};')
         out.append('')
         if f.get('object'):
-            out.append(f'std::optional<tables::LoadError> Load_{n}(const std::string& text) {{')
+            out.append(f'std::optional<tables::LoadError> Load_{n}(std::string text) {{')
             out.append(f'    {n}_Property object;')
-            out.append(f'    if (auto e = tables::ReadObject<{n}_Property>(text, "{n}_Data", kSet_{n}, object)) return e;')
+            out.append(f'    if (auto e = tables::ReadObject<{n}_Property>(std::move(text), "{n}_Data", kSet_{n}, object)) return e;')
             out.append(f'    {n}_Data::DataArray = std::move(object);')
             out.append('    return std::nullopt;')
             out.append('}')
@@ -243,9 +245,9 @@ def source(families, shard):
             continue
         for asset, ch, prop, holder, setter, by_id, by_index in tables_of(f):
             tag = f'{n}_{ch}' if ch else n
-            out.append(f'std::optional<tables::LoadError> Load_{tag}(const std::string& text) {{')
+            out.append(f'std::optional<tables::LoadError> Load_{tag}(std::string text) {{')
             out.append(f'    std::vector<{prop}> rows;')
-            out.append(f'    if (auto e = tables::ReadRows<{n}_PropertyBase>(text, "{asset}", kSet_{n}, rows)) return e;')
+            out.append(f'    if (auto e = tables::ReadRows<{n}_PropertyBase>(std::move(text), "{asset}", kSet_{n}, rows)) return e;')
             out.append(f'    {holder}::DataArray = std::move(rows);')
             out.append(f'    {holder}::{setter}();')
             out.append('    return std::nullopt;')

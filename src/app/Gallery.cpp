@@ -3,12 +3,14 @@
 #include "app/Gallery.h"
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "engine/app/App.h"
 #include "engine/input/Physics.h"
 #include "engine/input/TouchCamera.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UiComponents.h"
@@ -185,7 +187,8 @@ Gallery::Gallery(App& app) : state_(std::make_unique<State>()) {
 
     // The campus corner.
     GameObject* world = GameObject::Create("Campus");
-    Place(Ground(), {0, 0, 0}, 0, &world->transform());
+    // The ground's edges are never on screen, and its outline shell would cover the whole frame.
+    Place(Ground(), {0, 0, 0}, 0, &world->transform())->GetComponent<ModelRenderer>()->outline = false;
     GameObject* room = Place(Classroom(), {-1, 0, -1.5f}, 0, &world->transform());
     room->SetTag("ClassRoom");
     auto* box = room->AddComponent<BoxCollider>();
@@ -215,6 +218,29 @@ Gallery::Gallery(App& app) : state_(std::make_unique<State>()) {
         Place(body, {0, 0, 0}, 0, &s->transform(), robes[i % 4]);
         Place(head, {0, 0, 0}, 0, &s->transform());
     }
+
+    // A sprite sheet beside the classroom: four frames of a bubble, played by the sheet material.
+    Bitmap sheet(128, 128);
+    const Color bubbles[] = {Color::Hex(0x7fd3ff), Color::Hex(0xa58bff), Color::Hex(0xff9bd2),
+                             Color::Hex(0xffe27a)};
+    for (int f = 0; f < 4; ++f)
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                float d = std::hypot(x - 31.5f, y - 31.5f), r = 18.0f + 4 * f;
+                Color c = d < r - 3 ? bubbles[f] : d < r ? ui::kInk : Color::Clear();
+                uint32_t px = c.Packed();
+                std::memcpy(sheet.At((f % 2) * 64 + x, (f / 2) * 64 + y), &px, 4);
+            }
+    GameObject* bubble = GameObject::Create("Bubble", &world->transform());
+    bubble->transform().SetPosition({-5.5f, 2.2f, 0.5f});
+    auto* sr = bubble->AddComponent<SpriteRenderer>();
+    sr->sprite = Sprite::FromImage(std::move(sheet), "bubble");
+    sr->sprite->pixelsPerUnit = 50;
+    auto sheetMaterial = std::make_shared<Material>(Shader::Find("UI/SequenceFrameAnimation"));
+    sheetMaterial->SetFloat("_RowCount", 2);
+    sheetMaterial->SetFloat("_ColCount", 2);
+    sheetMaterial->SetFloat("_Speed", 4);
+    sr->SetMaterial(sheetMaterial);
 
     GameObject* rig = GameObject::Create("Main Camera");
     rig->SetTag("MainCamera");
@@ -343,6 +369,12 @@ Gallery::Gallery(App& app) : state_(std::make_unique<State>()) {
         Image* s = ui::CreatePanel("Skill", &row->transform(), {0.5f, 0.5f}, {0, 0}, {110, 58},
                                    open ? Color::Hex(0xe9e2fb) : Color::Hex(0xe6e0d2), 16, open ? 3 : 0);
         Label(&s->transform(), skills[i], 34, {0, 0}, {100, 56}, Color::White(), TextAnchor::MiddleCenter);
+        if (!open) {
+            // Locked slots draw through the grey material.
+            auto grey = std::make_shared<Material>(Shader::Find("UI/ImageGreyShader"));
+            grey->SetInt("_IsGray", -1);
+            for (Graphic* gr : s->gameObject().GetComponentsInChildren<Graphic>()) gr->SetMaterial(grey);
+        }
     }
 }
 

@@ -12,6 +12,7 @@ struct Options {
     std::optional<double> runFor;
     double timeScale = 1.0;
     std::string dataDir;
+    std::string assetsDir;  // the packed bundle folder, in place of StreamingAssets beside the binary
     std::string lang;
     std::string screenshot;
     double screenshotAt = 0;

@@ -20,9 +20,9 @@
 namespace app {
 
 const char* Usage() {
-    return "usage: quillmere [--headless] [--run-for S] [--time-scale X] [--data-dir DIR] [--lang CODE]\n"
-           "                 [--screenshot FILE --at S] [--log FILE] [--login ok|fail[:CODE]|silent|absent]\n"
-           "                 [--gallery] [--chapter N]\n";
+    return "usage: quillmere [--headless] [--run-for S] [--time-scale X] [--data-dir DIR] [--assets DIR]\n"
+           "                 [--lang CODE] [--screenshot FILE --at S] [--log FILE]\n"
+           "                 [--login ok|fail[:CODE]|silent|absent] [--gallery] [--chapter N]\n";
 }
 
 namespace {
@@ -69,6 +69,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!number(o.screenshotAt, 0)) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return std::nullopt;
         } else if (a == "--lang") {
             if (!value(o.lang)) return std::nullopt;
         } else if (a == "--screenshot") {
@@ -114,6 +116,7 @@ int main(int argc, char** argv) {
     }
     engine::log::Init(options->logFile);
     if (!options->dataDir.empty()) engine::platform::SetDataDir(options->dataDir);
+    if (!options->assetsDir.empty()) engine::platform::SetStreamingAssetsDir(options->assetsDir);
 
     engine::AppOptions appOptions;
     appOptions.headless = options->headless;
@@ -137,6 +140,7 @@ int main(int argc, char** argv) {
         core::GameMgr::RegisterComponents();
         core::GameMgr::persistentDataPath = engine::platform::DataDir();
         core::GameMgr::chapterOverride = options->chapter;
+        core::GameMgr::languageOverride = options->lang;
         platform::LocalGameCenter::Settings store = platform::LocalGameCenter::Current();
         platform::LocalGameCenter::ParseMode(options->login, store);
         store.answerOnWorker = !options->headless;

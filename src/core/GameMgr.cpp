@@ -93,12 +93,24 @@ void GameMgr::InitGame() {
         return;
     }
 
+    if (!languageOverride.empty()) {
+        if (int setting = LanguageSettingOfCode(languageOverride))
+            std::get<2>(save::PlayerDataMgr::g_playerData->GameSetting) = setting;
+        else
+            engine::log::Error("unknown language code: {}", languageOverride);
+    }
     if (!LanguageMgr::InitLanguage())
         engine::log::Error("LanguageMgr.InitLanguage: the language table did not load");
 
     // The panel framework, canvas scaling, audio, save manager and global state join here as they arrive.
     MainThreadUtil::Instance()->Sign();
     AddReviewData();
+}
+
+int GameMgr::LanguageSettingOfCode(const std::string& code) {
+    for (int setting = 1; setting <= 15; ++setting)
+        if (LanguageMgr::CodeOf(LanguageMgr::LanguageOfSetting(setting)) == code) return setting;
+    return 0;
 }
 
 void GameMgr::AddReviewData() {

@@ -58,6 +58,14 @@ float GradeCoefficient(GradeKind kind, int chapter, int level) {
     return 1.0f;
 }
 
+void ApplyRetainOfflineValues() {
+    AppConst_Property& c = AppConst_Data::DataArray;
+    c.OfflineClassRoomCoe = c.retainClassRoomCoe240;
+    c.OfflineClassRoomChapter4Coe = c.retainRoomChapter4Coe240;
+    if (!ShopMallAdmin_Data::DataArray.empty())
+        ShopMallAdmin_Data::DataArray[0].IncomePro = c.retainOfflinepRatio240;
+}
+
 void LogTuningOutOfRange(const char* what, size_t index, size_t size) {
     engine::log::Error("AppConst {}: entry {} missing (array has {})", what, index, size);
 }

@@ -57,6 +57,11 @@ T TuningAt(const std::optional<std::vector<T>>& values, size_t index, T fallback
 
 void LogTuningOutOfRange(const char* what, size_t index, size_t size);
 
+// With the player data's flag `retainOfflinepRatio_240` set, the offline revenue calls this before each
+// computation: the retain values replace `OfflineClassRoomCoe`, `OfflineClassRoomChapter4Coe` and the
+// `IncomePro` tiers of `ShopMallAdmin` row 0 for the rest of the run.
+void ApplyRetainOfflineValues();
+
 template <class T>
 T TuningAt(const std::optional<std::vector<T>>& values, size_t index, T fallback, const char* what) {
     if (values && index < values->size()) return (*values)[index];

@@ -85,8 +85,13 @@ JsonNumber ExponentInteger(std::string_view mantissa, std::string_view exponent)
 }  // namespace
 
 JsonNumber ClassifyNumber(std::string_view text) {
-    size_t point = text.find('.');
-    size_t exp = text.find_first_of("eE");
+    size_t point = std::string_view::npos;
+    size_t exp = std::string_view::npos;
+    for (size_t k = 0; k < text.size(); ++k) {
+        char c = text[k];
+        if (c == '.' && point == std::string_view::npos) point = k;
+        if ((c == 'e' || c == 'E') && exp == std::string_view::npos) exp = k;
+    }
     if (point != std::string_view::npos) {
         JsonNumber n;
         if (text.size() - point - 1 > 6) {

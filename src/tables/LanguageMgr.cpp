@@ -91,6 +91,7 @@ bool LanguageMgr::LoadLanguage(SystemLanguage systemLanguage) {
         }
         case static_cast<int>(tables::AssetLoadMode::EditorMode):
             loadLuanguageName = code;
+            LoadLanguageInEditor();
             return true;
         default:
             return false;
@@ -114,8 +115,9 @@ std::optional<std::string> LanguageMgr::LoadLanguageInAssetBundle(const std::str
 }
 
 std::optional<std::string> LanguageMgr::ParseSheets(const std::string& jsonValue, LanguageData& out) {
+    std::string text = jsonValue;
     std::string scratch;
-    const std::string& json = tables::detail::PrepareText(jsonValue, scratch);
+    const std::string& json = tables::detail::PrepareText(text, scratch);
     rapidjson::Document doc;
     doc.Parse<rapidjson::kParseCommentsFlag>(json.c_str());
     if (doc.HasParseError())

@@ -29,6 +29,8 @@ public:
     static bool LoadLanguage(tables::SystemLanguage systemLanguage);
     // Loads and installs the sheets of `code` from the text source; the error text when it fails.
     static std::optional<std::string> LoadLanguageInAssetBundle(const std::string& code);
+    // The editor load mode reads no file.
+    static void LoadLanguageInEditor() {}
     // Turns a language file's text into sheets and installs them; nothing changes when it fails.
     static std::optional<std::string> InitLanguagText(const std::string& jsonValue);
 

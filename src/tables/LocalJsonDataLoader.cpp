@@ -18,7 +18,7 @@ std::optional<tables::LoadError> LocalJsonDataLoader::LoadInAssetBundle(tables::
             source.CloseBundle(bundle);
             return tables::LoadError{asset, -1, "", "", "no such asset (bundle \"" + bundle + "\")", 0};
         }
-        if (auto error = table->load(*textAsset)) {
+        if (auto error = table->load(std::move(*textAsset))) {
             source.CloseBundle(bundle);
             textAsset.reset();
             return error;

@@ -185,6 +185,20 @@ void CheckColumns(const void* row, int rowIndex, const ColumnSet& set, TableChec
                         break;
                     }
         }
+        if (r.consecutive) {
+            std::optional<double> previous;
+            for (size_t i = 0; i < v.numbers.size(); ++i) {
+                if (v.numbers[i] <= 0) continue;
+                if (previous && v.numbers[i] != *previous + 1) {
+                    report(fmt::format("entry {} ({}) must follow {}: the ids count up by one", i,
+                                       NumberText(v.numbers[i]), NumberText(*previous)));
+                    break;
+                }
+                previous = v.numbers[i];
+            }
+        }
+        if (r.first && v.isArray && v.present && (v.numbers.empty() || v.numbers[0] != double(*r.first)))
+            report(fmt::format("entry 0 must be {}", *r.first));
         if (r.positive)
             for (double x : v.numbers)
                 if (!(x > 0)) {

@@ -44,6 +44,8 @@ struct ColumnRules {
     bool pairsAscending = false;
     bool positive = false;
     bool slotMod1000 = false;
+    bool consecutive = false;      // the elements above 0 count up by one
+    std::optional<int64_t> first;  // element 0 must be this
 };
 
 // Content rules of a whole table.

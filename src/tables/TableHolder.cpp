@@ -1,6 +1,8 @@
 // Log lines of the table lookups.
 #include "tables/TableHolder.h"
 
+#include "engine/log/Log.h"
+
 namespace tables::detail {
 
 void LogIdMiss(int id) {

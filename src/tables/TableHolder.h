@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/log/Log.h"
 #include "tables/GameLink.h"
 
 namespace tables {

@@ -2,25 +2,23 @@
 #include "tables/TableReader.h"
 
 #include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "tables/JsonNumber.h"
 
 namespace tables::detail {
 
-const std::string& PrepareText(const std::string& text, std::string& scratch) {
-    size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    if (text.find('\'', start) == std::string::npos) {
-        if (start == 0) return text;
-        scratch.assign(text, start);
-        return scratch;
-    }
+std::string& PrepareText(std::string& text, std::string& scratch) {
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+    if (text.find('\'') == std::string::npos) return text;
     enum class S { Plain, Double, Single, LineComment, BlockComment } s = S::Plain;
     scratch.clear();
     scratch.reserve(text.size() + 16);
-    for (size_t i = start; i < text.size(); ++i) {
+    for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         char next = i + 1 < text.size() ? text[i + 1] : '\0';
         switch (s) {
@@ -79,8 +77,8 @@ int LineOf(const std::string& text, size_t offset) {
                    std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
-std::string ParseErrorText(rapidjson::ParseErrorCode code) {
-    return rapidjson::GetParseError_En(code);
+std::string ParseErrorText(int code) {
+    return rapidjson::GetParseError_En(static_cast<rapidjson::ParseErrorCode>(code));
 }
 
 std::string Quoted(const char* s, size_t n) {
@@ -95,6 +93,8 @@ std::string Quoted(const char* s, size_t n) {
 
 namespace tables {
 namespace {
+
+static_assert(kTableParseFlags == (rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseCommentsFlag));
 
 // Why a value fits no column; the texts name the column rule that refused it.
 constexpr const char* kRefuseInt = "an int column takes whole numbers within 32 bits";
@@ -216,15 +216,18 @@ public:
             case State::Value: {
                 const Column& c = Col();
                 switch (c.type) {
+                    // Room for the usual lengths up front: most arrays are text keys or short lists.
                     case ColumnType::TextKey:
+                        Field<IntList>(c, m_cur).emplace().reserve(2);
+                        break;
                     case ColumnType::IntArray:
-                        Field<IntList>(c, m_cur).emplace();
+                        Field<IntList>(c, m_cur).emplace().reserve(4);
                         break;
                     case ColumnType::FloatArray:
-                        Field<FloatList>(c, m_cur).emplace();
+                        Field<FloatList>(c, m_cur).emplace().reserve(4);
                         break;
                     case ColumnType::BigIntArray:
-                        Field<BigIntList>(c, m_cur).emplace();
+                        Field<BigIntList>(c, m_cur).emplace().reserve(4);
                         break;
                     case ColumnType::StringArray:
                         Field<StringList>(c, m_cur).emplace();
@@ -292,8 +295,12 @@ private:
         return -1;
     }
     bool Matches(int k, const char* s, SizeType n) const {
+        // Column names are short: a plain loop beats a call to memcmp.
         std::string_view name = m_set.columns[k].name;
-        return name.size() == n && std::memcmp(name.data(), s, n) == 0;
+        if (name.size() != n) return false;
+        for (SizeType i = 0; i < n; ++i)
+            if (name[i] != s[i]) return false;
+        return true;
     }
 
     bool SkipScalar() {
@@ -331,8 +338,62 @@ private:
         return true;
     }
 
+    // Plain integers of up to 18 digits are by far the most common numbers: read them without classifying.
+    static bool QuickInteger(const char* s, SizeType n, int64_t& out) {
+        const char* p = s;
+        const char* end = s + n;
+        bool negative = p < end && *p == '-';
+        if (negative) ++p;
+        if (p == end || end - p > 18) return false;
+        int64_t v = 0;
+        for (; p < end; ++p) {
+            unsigned d = static_cast<unsigned>(*p - '0');
+            if (d > 9) return false;
+            v = v * 10 + d;
+        }
+        out = negative ? -v : v;
+        return true;
+    }
+
     // Reads one number for a column (or an array element) of type `type`.
     bool Number(ColumnType type, const char* s, SizeType n) {
+        int64_t quick = 0;
+        if (QuickInteger(s, n, quick)) {
+            bool fitsInt = quick >= INT32_MIN && quick <= INT32_MAX;
+            bool element = m_state == State::Array;
+            const Column& c = Col();
+            switch (type) {
+                case ColumnType::Int:
+                    if (!fitsInt) break;
+                    if (element)
+                        Field<IntList>(c, m_cur)->push_back(static_cast<int32_t>(quick));
+                    else
+                        Field<int32_t>(c, m_cur) = static_cast<int32_t>(quick);
+                    return true;
+                case ColumnType::Long:
+                    Field<int64_t>(c, m_cur) = quick;
+                    return true;
+                case ColumnType::Float:
+                    if (!fitsInt) break;
+                    if (element)
+                        Field<FloatList>(c, m_cur)->push_back(static_cast<float>(quick));
+                    else
+                        Field<float>(c, m_cur) = static_cast<float>(quick);
+                    return true;
+                case ColumnType::BigInt:
+                    if (element)
+                        Field<BigIntList>(c, m_cur)->emplace_back(quick);
+                    else
+                        Field<BigInt>(c, m_cur) = quick;
+                    return true;
+                default:
+                    break;
+            }
+        }
+        return ClassifiedNumber(type, s, n);
+    }
+
+    bool ClassifiedNumber(ColumnType type, const char* s, SizeType n) {
         std::string_view text(s, n);
         JsonNumber num = ClassifyNumber(text);
         const Column& c = Col();
@@ -424,14 +485,23 @@ private:
 
 }  // namespace
 
-std::optional<LoadError> ReadTable(const std::string& text, const std::string& asset, const ColumnSet& set,
+std::optional<LoadError> ReadTable(std::string& text, const std::string& asset, const ColumnSet& set,
                                    RowSink sink, void* object) {
     std::string scratch;
-    const std::string& json = detail::PrepareText(text, scratch);
+    std::string& json = detail::PrepareText(text, scratch);
+    // Every row is an object: counting the braces sizes the rows at once (nested objects only overcount).
+    if (sink.reserve) {
+        size_t braces = 0;
+        for (const char* p = json.data();
+             (p = static_cast<const char*>(std::memchr(p, '{', json.data() + json.size() - p))); ++p)
+            ++braces;
+        sink.reserve(sink.rows, braces);
+    }
     RowReader handler(set, asset, sink, object);
     rapidjson::Reader reader;
-    rapidjson::StringStream stream(json.c_str());
-    rapidjson::ParseResult result = reader.Parse<kTableParseFlags>(stream, handler);
+    rapidjson::InsituStringStream stream(json.data());
+    rapidjson::ParseResult result =
+        reader.Parse<kTableParseFlags | rapidjson::kParseInsituFlag>(stream, handler);
     if (handler.error) {
         handler.error->line = detail::LineOf(json, result.Offset());
         return handler.error;

@@ -2,8 +2,6 @@
 // over every number as its raw text so that the number kinds follow the file's spelling.
 #pragma once
 
-#include <rapidjson/reader.h>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,34 +11,37 @@
 
 namespace tables {
 
-constexpr unsigned kTableParseFlags = rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseCommentsFlag;
+// RapidJSON's kParseNumbersAsStringsFlag | kParseCommentsFlag: every number reaches the reader as its text.
+constexpr unsigned kTableParseFlags = 64u | 32u;
 
 // Appends a zero row to the table being read and returns it as a pointer to the family's row type.
 struct RowSink {
     void* (*add)(void* rows) = nullptr;
     void* rows = nullptr;
+    void (*reserve)(void* rows, size_t count) = nullptr;
 };
 
-// Reads a row table through `sink`, or (sink without `add`) a one-object table onto `object`.
-std::optional<LoadError> ReadTable(const std::string& text, const std::string& asset, const ColumnSet& set,
+// Reads a row table through `sink`, or (sink without `add`) a one-object table onto `object`. The text is
+// parsed in place and is garbage afterwards.
+std::optional<LoadError> ReadTable(std::string& text, const std::string& asset, const ColumnSet& set,
                                    RowSink sink, void* object);
 
 // Reads a row table onto `rows` (cleared first); `Base` is the family's row type. On failure `rows` holds
 // what was read so far.
 template <class Base, class Row>
-std::optional<LoadError> ReadRows(const std::string& text, const std::string& asset, const ColumnSet& set,
+std::optional<LoadError> ReadRows(std::string text, const std::string& asset, const ColumnSet& set,
                                   std::vector<Row>& rows) {
     rows.clear();
     RowSink sink{[](void* v) -> void* {
                      return static_cast<Base*>(&static_cast<std::vector<Row>*>(v)->emplace_back());
                  },
-                 &rows};
+                 &rows, [](void* v, size_t n) { static_cast<std::vector<Row>*>(v)->reserve(n); }};
     return ReadTable(text, asset, set, sink, nullptr);
 }
 
 // Reads a one-object table onto `object`.
 template <class Row>
-std::optional<LoadError> ReadObject(const std::string& text, const std::string& asset, const ColumnSet& set,
+std::optional<LoadError> ReadObject(std::string text, const std::string& asset, const ColumnSet& set,
                                     Row& object) {
     return ReadTable(text, asset, set, RowSink{}, &object);
 }
@@ -49,9 +50,9 @@ namespace detail {
 
 // Drops a UTF-8 byte-order mark and rewrites single-quoted strings as double-quoted ones (the reader takes
 // both); returns `text` itself when there is nothing to rewrite, else `scratch`.
-const std::string& PrepareText(const std::string& text, std::string& scratch);
+std::string& PrepareText(std::string& text, std::string& scratch);
 int LineOf(const std::string& text, size_t offset);
-std::string ParseErrorText(rapidjson::ParseErrorCode code);
+std::string ParseErrorText(int rapidjsonErrorCode);
 std::string Quoted(const char* s, size_t n);
 
 }  // namespace detail

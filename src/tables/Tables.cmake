@@ -15,3 +15,5 @@ add_custom_command(
   COMMENT "Generating the table families from tables.schema.json"
   VERBATIM)
 target_sources(qm_game PRIVATE ${QM_TABLES_FILES})
+# Line tables only for the generated code: full debug info of its hundreds of row types doubles the compile time.
+set_source_files_properties(${QM_TABLES_FILES} PROPERTIES COMPILE_OPTIONS "-g1")

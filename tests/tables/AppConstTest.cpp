@@ -66,3 +66,13 @@ TEST(APPConstValues, AreTheFixedOnes) {
     EXPECT_FLOAT_EQ(APPConst::AiBasicMoveSpeed, 2.0f);
     EXPECT_EQ(APPConst::unlockRankTowerClassRoomID, 2);
 }
+
+TEST_F(TablesTest, RetainValuesReplaceTheOfflineFactorsAndTiers) {
+    ASSERT_FALSE(Load("AppConst_Data", R"({"OfflineClassRoomCoe": 0.5, "OfflineClassRoomChapter4Coe": 0.25,
+        "retainClassRoomCoe240": 0.8, "retainRoomChapter4Coe240": 0.6, "retainOfflinepRatio240": [60, 120]})"));
+    ASSERT_FALSE(Load("ShopMallAdmin_Data", R"([{"Id": 1, "Time": [60, 600], "IncomePro": [60, 90]}])"));
+    tables::ApplyRetainOfflineValues();
+    EXPECT_FLOAT_EQ(AppConst_Data::DataArray.OfflineClassRoomCoe, 0.8f);
+    EXPECT_FLOAT_EQ(AppConst_Data::DataArray.OfflineClassRoomChapter4Coe, 0.6f);
+    EXPECT_EQ(ShopMallAdmin_DataBase::GetPropertyByIndex(0)->IncomePro, (std::vector<float>{60, 120}));
+}

@@ -75,7 +75,7 @@ TEST_F(AccessorTest, MissesLogAndGiveNullOrRowZero) {
     EXPECT_EQ(ClassRoomSeat_DataBase::GetPropertyByIndex(3, 1), &ClassRoomSeat_1_Data::DataArray[0]);
     EXPECT_EQ(ClassRoomSeat_DataBase::GetPropertyByIndex(2, 1)->MaxSitCount, 21);
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{"DataArray中没有该ID：9", "DataArray下标越界：-1",
-                                                    "DataArray下标越界：3"}));
+                                                      "DataArray下标越界：3"}));
 }
 
 TEST_F(AccessorTest, AnEmptyTableHasNoRowToGive) {

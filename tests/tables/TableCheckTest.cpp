@@ -92,3 +92,20 @@ TEST_F(TablesTest, CheckReportsEveryBrokenRuleWithItsPlace) {
     EXPECT_EQ(ProblemsOf(check, "EN.txt").size(), 1u);  // a missing language file
     EXPECT_EQ(ClassRoomBasic_1_Data::ArrayLenth, 0);    // the check leaves the holders empty
 }
+
+TEST_F(TablesTest, CheckFollowsTheGoodsOrderOfShopsAndMachines) {
+    tabletest::ScratchDir dir;
+    dir.WriteEmptyTables();
+    dir.Write("Shops_2_Data.json", R"([{"ID": 1, "PropsId": [2001, 0, 2002, 2004]}])");
+    dir.Write("VendingMachine_1_Data.json", R"([{"ID": 1, "PropsId": [1002, 1003]}])");
+    tabletest::LogCapture quiet;
+    tables::TableCheck check = tables::CheckFolder(dir.path(), std::nullopt);
+    EXPECT_EQ(ProblemsOf(check, "Shops_2_Data"),
+              std::vector<std::string>{
+                  "table Shops_2_Data, row 0, column PropsId, value [2001, 0, 2002, 2004]: entry 3 "
+                  "(2004) must follow 2002: the ids count up by one"});
+    EXPECT_EQ(
+        ProblemsOf(check, "VendingMachine_1_Data"),
+        std::vector<std::string>{
+            "table VendingMachine_1_Data, row 0, column PropsId, value [1002, 1003]: entry 0 must be 1001"});
+}

@@ -1,14 +1,21 @@
 // `quillmere-tool save dump|check FILE`: reads any MS-NRBF stream; prints it, or only says whether it reads.
+// `quillmere-tool save new DIR [TABLES]`: writes a new player's save into DIR (tables from the folder
+// TABLES).
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <vector>
 
 #include "Tool.h"
+#include "save/NewSaveCommand.h"
 #include "engine/serial/Dump.h"
 #include "engine/serial/Graph.h"
 
 namespace {
+
+using Args = std::vector<std::string>;
 
 bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     std::ifstream in(path, std::ios::binary);
@@ -17,9 +24,10 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
     return !in.bad();
 }
 
-int Run(const std::vector<std::string>& args) {
-    if (args.size() != 2 || (args[0] != "dump" && args[0] != "check")) {
-        std::fputs("usage: quillmere-tool save dump|check FILE\n", stderr);
+// Parses FILE (args[1]); on success hands the graph to `then`, else prints the error and returns 1.
+int WithGraph(const Args& args, const std::function<int(const engine::serial::Graph&)>& then) {
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage: quillmere-tool save %s FILE\n", args[0].c_str());
         return 2;
     }
     std::vector<std::uint8_t> bytes;
@@ -33,10 +41,36 @@ int Run(const std::vector<std::string>& args) {
         std::fprintf(stderr, "%s: %s\n", args[1].c_str(), status.ToString().c_str());
         return 1;
     }
-    if (args[0] == "dump") std::fputs(engine::serial::DumpGraph(graph).c_str(), stdout);
-    return 0;
+    return then(graph);
+}
+
+int Dump(const Args& args) {
+    return WithGraph(args, [](const engine::serial::Graph& g) {
+        std::fputs(engine::serial::DumpGraph(g).c_str(), stdout);
+        return 0;
+    });
+}
+
+int Check(const Args& args) {
+    return WithGraph(args, [](const engine::serial::Graph&) { return 0; });
+}
+
+// Sub-commands by their word; more join this table.
+const std::map<std::string, std::function<int(const Args&)>> kSubcommands = {
+    {"dump", Dump},
+    {"check", Check},
+    {"new", save::NewSaveCommand},
+};
+
+int Run(const Args& args) {
+    auto it = args.empty() ? kSubcommands.end() : kSubcommands.find(args[0]);
+    if (it == kSubcommands.end()) {
+        std::fputs("usage: quillmere-tool save dump|check FILE | save new DIR [TABLES]\n", stderr);
+        return 2;
+    }
+    return it->second(args);
 }
 
 }  // namespace
 
-QM_TOOL_COMMAND("save", "save dump|check FILE", Run);
+QM_TOOL_COMMAND("save", "save dump|check FILE | save new DIR [TABLES]", Run);

@@ -371,6 +371,8 @@ public:
         glDepthMask(GL_TRUE);
     }
 
+    void Finish() override { glFinish(); }
+
     bool ReadPixels(Bitmap& out) override {
         out = Bitmap(width_, height_);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -56,7 +56,8 @@ void MeshBuilder::Box(glm::vec3 size, Color color) {
     Quad(p[0], p[1], p[5], p[4], color);  // -y
 }
 
-void MeshBuilder::Cylinder(float radius, float height, int segments, Color color, float topRadius) {
+void MeshBuilder::Cylinder(float radius, float height, int segments, Color color, float topRadius,
+                           bool bottomCap) {
     if (segments < 3) segments = 3;
     if (topRadius < 0) topRadius = radius;
     glm::vec3 bottomCenter{0, 0, 0}, topCenter{0, height, 0};
@@ -71,7 +72,7 @@ void MeshBuilder::Cylinder(float radius, float height, int segments, Color color
         } else {
             Triangle(b0, b1, topCenter, color);
         }
-        Triangle(bottomCenter, b1, b0, color);
+        if (bottomCap) Triangle(bottomCenter, b1, b0, color);
     }
 }
 

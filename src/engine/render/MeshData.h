@@ -45,9 +45,11 @@ public:
 
     void Box(glm::vec3 size, Color color);
     // topRadius < 0 means the same as radius; 0 makes a cone.
-    void Cylinder(float radius, float height, int segments, Color color, float topRadius = -1);
-    void Cone(float radius, float height, int segments, Color color) {
-        Cylinder(radius, height, segments, color, 0);
+    // Without the bottom cap for parts whose underside is never seen (fewer triangles).
+    void Cylinder(float radius, float height, int segments, Color color, float topRadius = -1,
+                  bool bottomCap = true);
+    void Cone(float radius, float height, int segments, Color color, bool bottomCap = true) {
+        Cylinder(radius, height, segments, color, 0, bottomCap);
     }
     void Sphere(float radius, int segments, int rings, Color color);
     // profile: (radius, height) points from bottom to top, turned around the y axis.

@@ -35,10 +35,10 @@ void AddPart(MeshBuilder& builder, const ModelPart& part, const glm::mat4& model
             builder.Box(s, part.color);
             break;
         case PrimitiveKind::Cylinder:
-            builder.Cylinder(s.x, s.y, part.segments, part.color, s.z);
+            builder.Cylinder(s.x, s.y, part.segments, part.color, s.z, part.bottomCap);
             break;
         case PrimitiveKind::Cone:
-            builder.Cone(s.x, s.y, part.segments, part.color);
+            builder.Cone(s.x, s.y, part.segments, part.color, part.bottomCap);
             break;
         case PrimitiveKind::Sphere:
             builder.Sphere(s.x, part.segments, part.rings, part.color);

@@ -32,6 +32,7 @@ struct ModelPart {
     glm::vec3 size{1, 1, -1};
     int segments = 8;               // around the axis (cylinder, cone, sphere, lathe)
     int rings = 4;                  // sphere only
+    bool bottomCap = true;          // cylinder and cone: false leaves the never-seen underside open
     std::vector<glm::vec2> points;  // lathe: (radius, y) profile; extrude: (x, z) outline
 };
 

@@ -90,6 +90,8 @@ public:
     virtual void DrawUi(const UiDrawList& list) = 0;
     // Reads the frame drawn so far (before the swap); false on the null device.
     virtual bool ReadPixels(Bitmap& out) = 0;
+    // Waits until the frame's drawing is done (benchmarks).
+    virtual void Finish() {}
 
     const FrameStats& Stats() const { return stats_; }
 

@@ -7,6 +7,24 @@
 
 namespace engine {
 
+namespace {
+SpriteResolver& Resolver() {
+    static SpriteResolver r;
+    return r;
+}
+}  // namespace
+
+void SetSpriteResolver(SpriteResolver resolver) {
+    Resolver() = std::move(resolver);
+}
+
+std::shared_ptr<Sprite> ResolveSprite(std::string_view name) {
+    if (name.empty() || !Resolver()) return nullptr;
+    auto s = Resolver()(name);
+    if (!s) log::Error("sprite not found: {}", name);
+    return s;
+}
+
 glm::vec2 Sprite::Uv(glm::vec2 local) const {
     if (!texture || texture->Width() == 0 || texture->Height() == 0) return local;
     float x = rect.x + local.x * rect.z;

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,11 @@ struct Sprite {
 
     static std::shared_ptr<Sprite> FromImage(Bitmap image, std::string name = {}, bool smooth = true);
 };
+
+// How sprites named in scene and prefab data are found (the bundles install one); null when unknown.
+using SpriteResolver = std::function<std::shared_ptr<Sprite>(std::string_view name)>;
+void SetSpriteResolver(SpriteResolver resolver);
+std::shared_ptr<Sprite> ResolveSprite(std::string_view name);
 
 class SpriteAtlas {
 public:

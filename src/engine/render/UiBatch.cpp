@@ -1,6 +1,8 @@
 // Interface vertex assembly and command merging.
 #include "engine/render/UiBatch.h"
 
+#include <algorithm>
+
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -52,13 +54,31 @@ void UiBatch::RoundedRectClipped(glm::vec2 mn, glm::vec2 mx, glm::vec2 cmn, glm:
     if (k <= 0) k = 1;
     glm::vec4 shape{half.x * k, half.y * k, radius * k, borderWidth * k};
     uint32_t c = fill.Packed(), c2 = border.Packed();
-    float mode = float(kUiRoundedRect | (grey ? kUiGrey : 0));
-    glm::vec2 p[4] = {{cmn.x, cmn.y}, {cmx.x, cmn.y}, {cmx.x, cmx.y}, {cmn.x, cmx.y}};
-    const int order[6] = {0, 1, 2, 0, 2, 3};
-    UiVertex v[6];
-    for (int i = 0; i < 6; ++i)
-        v[i] = {xf(p[order[i]]), {0.5f, 0.5f}, c, c2, (p[order[i]] - center) * k, shape, mode};
-    push(0, v, 6);
+    float shapeMode = float(kUiRoundedRect | (grey ? kUiGrey : 0));
+    float solidMode = float(kUiSolid | (grey ? kUiGrey : 0));
+    auto quad = [&](glm::vec2 a, glm::vec2 b, float mode) {
+        a = glm::max(a, cmn);
+        b = glm::min(b, cmx);
+        if (b.x <= a.x || b.y <= a.y) return;
+        glm::vec2 p[4] = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
+        const int order[6] = {0, 1, 2, 0, 2, 3};
+        UiVertex v[6];
+        for (int i = 0; i < 6; ++i)
+            v[i] = {xf(p[order[i]]), {0.5f, 0.5f}, c, c2, (p[order[i]] - center) * k, shape, mode};
+        push(0, v, 6);
+    };
+    // Only the rim needs the shape's distance test: the inside of a large rectangle is drawn plain.
+    float inset = std::max(std::min(radius, std::min(half.x, half.y)), borderWidth) + 1.5f / k;
+    if (half.x > inset * 2 && half.y > inset * 2) {
+        glm::vec2 imn = mn + inset, imx = mx - inset;
+        quad(imn, imx, solidMode);
+        quad(mn, {mx.x, imn.y}, shapeMode);              // bottom band
+        quad({mn.x, imx.y}, mx, shapeMode);              // top band
+        quad({mn.x, imn.y}, {imn.x, imx.y}, shapeMode);  // left
+        quad({imx.x, imn.y}, {mx.x, imx.y}, shapeMode);  // right
+    } else {
+        quad(mn, mx, shapeMode);
+    }
 }
 
 void UiBatch::Triangle(Texture* texture, const glm::vec2 p[3], const glm::vec2 uv[3], Color color, int mode,

@@ -127,9 +127,13 @@ std::string BigIntegerText(const Graph& g, const Object& o) {
         if (a.kind != Object::Kind::Array || g.ArrayOf(a).element.type != BinaryType::Primitive ||
             g.ArrayOf(a).element.primitive != PrimitiveType::UInt32)
             return {};
+        // Decimal text costs quadratic time in the size: a hostile stream's giant number is only measured.
+        if (a.count > 1024)
+            return fmt::format(" = ({}-bit {})", a.count * 32, sign.i < 0 ? "negative" : "positive");
+        std::vector<std::uint32_t> limbs(a.count);
+        for (std::uint32_t i = 0; i < a.count; ++i) limbs[i] = std::uint32_t(g.values[a.first + i].u);
         value = 0;
-        for (std::uint32_t i = a.count; i > 0; --i)
-            value = (value << 32) | BigInteger(g.values[a.first + i - 1].u);
+        if (!limbs.empty()) boost::multiprecision::import_bits(value, limbs.begin(), limbs.end(), 32, false);
         if (sign.i < 0) value = -value;
     } else if (bits.kind != Value::Kind::Null) {
         return {};

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <memory>
@@ -64,8 +65,7 @@ constexpr PrimitiveType PrimitiveCode() {
 }
 
 template <class F>
-concept Primitive = PrimitiveCode<F>()
-!= PrimitiveType::None;
+concept Primitive = (PrimitiveCode<F>() != PrimitiveType::None);
 
 // "Name, Assembly" as generic arguments carry it.
 template <class F>
@@ -194,12 +194,6 @@ constexpr bool IsArrayField() {
     }
 }
 
-// Reference types that are not nullable in C++ still have a null slot in a List's spare capacity.
-template <class F>
-constexpr bool IsReferenceKind() {
-    return Field<F>::kReference;
-}
-
 // BinaryFormatter runs nulls together except in arrays of arrays.
 template <class F>
 void Nulls(ObjectWriter& w, std::uint32_t n) {
@@ -253,20 +247,22 @@ void WriteArray(ObjectWriter& w, std::int32_t id, std::size_t size, std::size_t 
             Nulls<F>(w, nulls + std::uint32_t(capacity - size));
         } else {
             w.Nulls(nulls);
-            for (std::size_t i = size; i < capacity; ++i) Field<F>::Write(w, F{});
+            // A List's spare slots hold default values; the writer may keep pointers into them until the
+            // stream is done, so they are one long-lived object, not temporaries.
+            static const F kDefault{};
+            for (std::size_t i = size; i < capacity; ++i) Field<F>::Write(w, kDefault);
         }
     }
 }
 
 // Reads the first `count` elements of an array object, calling put(i, value).
 template <class Put>
-bool ForElements(ObjectReader& r, const Value& v, std::string_view arrayType, std::size_t count, Put&& put) {
+bool ForElements(ObjectReader& r, const Value& v, std::size_t count, Put&& put) {
     const Object* a = r.Expect(v, Object::Kind::Array);
     if (!a) return false;
     if (count > a->count)
         return r.Fail(
             fmt::format("{} elements declared, the array (object id {}) holds {}", count, a->id, a->count));
-    (void)arrayType;
     for (std::size_t i = 0; i < count; ++i)
         if (!put(i, r.g.values[a->first + i])) return false;
     return true;
@@ -585,7 +581,7 @@ struct Field<Array<F>> {
         const Object* a = r.Expect(v, Object::Kind::Array);
         if (!a || !r.Enter(v.object)) return false;
         out.resize(a->count);
-        bool ok = detail::ForElements(r, v, TypeName(), a->count, [&](std::size_t i, const Value& e) {
+        bool ok = detail::ForElements(r, v, a->count, [&](std::size_t i, const Value& e) {
             if constexpr (std::is_same_v<F, bool>) {
                 bool b = false;
                 if (!Field<bool>::Read(r, e, b)) return false;
@@ -631,7 +627,7 @@ struct Field<std::vector<F>> {
     }
     static void WriteItems(ObjectWriter& w, std::int32_t id, const void* p) {
         if (!p) {  // the empty array that every empty list of this type shares
-            detail::WriteArray<F>(w, id, 0, 0, [](std::size_t) -> F { return F{}; });
+            detail::WriteArray<F>(w, id, 0, 0, [](std::size_t) -> const F& { std::abort(); });
             return;
         }
         const auto& v = *static_cast<const std::vector<F>*>(p);
@@ -669,7 +665,7 @@ struct Field<std::vector<F>> {
         if (std::uint32_t(n) > a->count)
             return r.Fail(fmt::format("size {} but the items array holds {}", n, a->count));
         out.resize(std::size_t(n));
-        return detail::ForElements(r, *items, TypeName(), std::size_t(n), [&](std::size_t i, const Value& e) {
+        return detail::ForElements(r, *items, std::size_t(n), [&](std::size_t i, const Value& e) {
             if constexpr (std::is_same_v<F, bool>) {
                 bool b = false;
                 if (!Field<bool>::Read(r, e, b)) return false;
@@ -772,7 +768,7 @@ requires(std::is_integral_v<K> || SavedEnum<K>) struct Field<std::map<K, V>> {
         s.At("KeyValuePairs");
         const Object* a = r.Expect(*pairs, Object::Kind::Array);
         if (!a) return false;
-        return detail::ForElements(r, *pairs, TypeName(), a->count, [&](std::size_t, const Value& e) {
+        return detail::ForElements(r, *pairs, a->count, [&](std::size_t, const Value& e) {
             detail::ClassScope kv(r, e, PairName());
             if (!kv) return false;
             const Value* key = kv.Require("key");

@@ -96,6 +96,10 @@ constexpr std::size_t PrimitiveSize(PrimitiveType t) {
     }
 }
 
+bool IsValidUtf8(std::string_view s);
+// Each byte that starts no valid sequence becomes U+FFFD, as .NET's encoder does with a lone surrogate.
+std::string ToValidUtf8(std::string_view s);
+
 std::string_view PrimitiveName(PrimitiveType t);  // "Int32", ...; "" for codes that are no primitive
 std::string_view RecordName(RecordType t);
 

@@ -13,38 +13,6 @@ namespace {
 constexpr std::size_t kSlotsPerByte = 16;
 constexpr std::size_t kSlotsSlack = 4096;
 
-bool ValidUtf8(std::string_view s) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const auto* end = p + s.size();
-    while (p < end) {
-        unsigned c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int n;
-        std::uint32_t cp;
-        if ((c & 0xE0) == 0xC0) {
-            n = 1, cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            n = 2, cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            n = 3, cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (end - p <= n) return false;
-        for (int i = 1; i <= n; ++i) {
-            if ((p[i] & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (p[i] & 0x3F);
-        }
-        static constexpr std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        p += n + 1;
-    }
-    return true;
-}
-
 bool ValidDecimal(std::string_view s) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
@@ -157,7 +125,7 @@ bool Parser::String(std::string_view& out) {
     }
     if (len > Left()) return Fail(at, fmt::format("string of {} bytes, {} left", len, Left()));
     out = std::string_view(reinterpret_cast<const char*>(bytes_.data() + pos_), len);
-    if (!ValidUtf8(out)) return Fail(at, "string is not valid UTF-8");
+    if (!IsValidUtf8(out)) return Fail(at, "string is not valid UTF-8");
     pos_ += len;
     return true;
 }
@@ -227,7 +195,7 @@ bool Parser::Primitive(PrimitiveType t, Value& v) {
             std::size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 4;
             if (!Need(n)) return false;
             std::string_view s(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
-            if (!ValidUtf8(s) || n == 4) return Fail(at, "Char is not one UTF-8 encoded UTF-16 unit");
+            if (!IsValidUtf8(s) || n == 4) return Fail(at, "Char is not one UTF-8 encoded UTF-16 unit");
             std::uint32_t cp = n == 1 ? b : n == 2 ? (b & 0x1F) : (b & 0x0F);
             for (std::size_t i = 1; i < n; ++i) cp = (cp << 6) | (bytes_[pos_ + i] & 0x3F);
             pos_ += n;

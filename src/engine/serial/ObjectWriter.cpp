@@ -24,6 +24,7 @@ void ObjectWriter::Text(std::string_view s) {
 }
 
 void ObjectWriter::Char(char16_t c) {
+    if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;  // half a surrogate pair has no UTF-8 form
     if (c < 0x80) {
         U8(std::uint8_t(c));
     } else if (c < 0x800) {
@@ -88,7 +89,8 @@ void ObjectWriter::BeginClass(std::int32_t id, const ClassMeta& meta) {
 }
 
 void ObjectWriter::String(std::string_view s) {
-    auto [it, fresh] = strings_.try_emplace(std::string(s), 0);
+    if (!IsValidUtf8(s)) s = repaired_.emplace_back(ToValidUtf8(s));
+    auto [it, fresh] = strings_.try_emplace(s, 0);
     if (!fresh) {
         Seen(it->second);
         U8(std::uint8_t(RecordType::MemberReference));

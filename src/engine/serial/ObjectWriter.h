@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -59,7 +60,8 @@ public:
     }
     // Opens a class record: its full metadata the first time, ClassWithId afterwards. Members follow.
     void BeginClass(std::int32_t id, const ClassMeta& meta);
-    // A member or element that is a string: written once, referenced afterwards.
+    // A member or element that is a string: written once, referenced afterwards. Text that is not UTF-8 is
+    // repaired, so that a save we write is always one we can read.
     void String(std::string_view s);
     void Null() { U8(std::uint8_t(RecordType::ObjectNull)); }
     void Nulls(std::uint32_t n);
@@ -105,7 +107,9 @@ private:
     std::int32_t lastId_ = 0;
     std::vector<std::int32_t> metaIds_;  // by ClassMeta::slot; 0 = not yet written
     std::unordered_map<std::string_view, std::int32_t> libraries_;
-    std::unordered_map<std::string, std::int32_t> strings_;
+    // Keyed by the text of the graph being written (or of `repaired_`), which outlives the writer.
+    std::unordered_map<std::string_view, std::int32_t> strings_;
+    std::deque<std::string> repaired_;
     std::unordered_map<std::string, std::int32_t> shared_;
     std::vector<Pending> queue_;
 };

@@ -132,7 +132,14 @@ void Image::Populate(UiBatch& batch, const UiDrawContext& ctx) {
         if (shadowOffset != glm::vec2(0) && shadowColor.a > 0) {
             Color sc = shadowColor;
             sc.a *= ctx.alpha * color.a;
-            batch.RoundedRect(r.min + shadowOffset, r.max() + shadowOffset, cornerRadius, sc, 0, sc, isGrey);
+            glm::vec2 smn = r.min + shadowOffset, smx = r.max() + shadowOffset;
+            if (c.a >= 1 && shadowOffset.x == 0 && shadowOffset.y < 0) {
+                // An opaque shape covers its shadow but for the strip below it.
+                batch.RoundedRectClipped(smn, smx, smn, {smx.x, r.min.y + cornerRadius + 1}, cornerRadius, sc,
+                                         0, sc, isGrey);
+            } else {
+                batch.RoundedRect(smn, smx, cornerRadius, sc, 0, sc, isGrey);
+            }
         }
         if (fillAmount >= 1)
             batch.RoundedRect(r.min, r.max(), cornerRadius, c, borderWidth, border, isGrey);
@@ -198,6 +205,7 @@ void Graphic::ReadFields(const Value& f) {
 
 void Image::ReadFields(const Value& f) {
     Graphic::ReadFields(f);
+    if (auto sp = ResolveSprite(f["sprite"].AsString())) sprite = sp;
     std::string t = f["type"].AsString();
     if (t == "Simple") type = Type::Simple;
     if (t == "Sliced") type = Type::Sliced;

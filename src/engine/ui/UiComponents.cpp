@@ -4,6 +4,7 @@
 #include "engine/input/Physics.h"
 #include "engine/input/TouchCamera.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
@@ -40,6 +41,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<EventTrigger>("EventTrigger");
     ComponentRegistry::Register<ModelRenderer>("ModelRenderer");
     ComponentRegistry::Register<Camera>("Camera");
+    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<BoxCollider>("BoxCollider");
     ComponentRegistry::Register<TouchCamera>("TouchCamera");
 }

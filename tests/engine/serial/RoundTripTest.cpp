@@ -154,3 +154,21 @@ TEST(SerialRoundTrip, DateKindsScalarsAndLongNullRuns) {
         EXPECT_EQ(back.dates, x.dates);
     }
 }
+
+TEST(SerialRoundTrip, TextThatIsNotUtf8IsRepairedSoTheSaveStaysReadable) {
+    namespace serial = engine::serial;
+    rt::GemSave g{1, std::string("ab\xff"
+                                 "c\xe4\xb8",
+                                 6)};
+    rt::GemSave back;
+    serial::Status s = serial::Deserialize(serial::Serialize(g), back);
+    ASSERT_TRUE(s.ok()) << s.ToString();
+    EXPECT_EQ(back.name,
+              "ab\xEF\xBF\xBD"
+              "c\xEF\xBF\xBD\xEF\xBF\xBD");
+    rt::Scalars x;
+    x.letter = u'\xd800';
+    rt::Scalars y;
+    ASSERT_TRUE(serial::Deserialize(serial::Serialize(x), y).ok());
+    EXPECT_EQ(y.letter, u'\ufffd');
+}

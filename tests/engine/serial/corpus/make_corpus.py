@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 # Writes the malformed-stream corpus (bad/) and its valid seeds (good/) for the save reader's replay test
-# and fuzzer. Run from this folder; the files are committed, this script only documents how they were made.
+# and fuzzer. The files are committed; this script documents how they were made. Run from this folder as
+#   python3 make_corpus.py ../../../../build/release/serial-peer/everything.bin
+# (the peer program's fixture, which becomes good/everything-mono.bin and the seed of one bad file).
 import os
 import shutil
 import struct

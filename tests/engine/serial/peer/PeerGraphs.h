@@ -128,6 +128,8 @@ struct Everything {
     std::vector<serial::BigInteger> lbig;
     std::vector<serial::DateTime> ldt;
     std::optional<std::vector<GemSave>> lNull;
+    std::vector<std::optional<GemSave>>
+        lSparse;  // 511 nulls in a row with the spare slots: ObjectNullMultiple
     serial::Array<std::int32_t> arr, arrEmpty;
     serial::Array<std::uint8_t> bytes;
     serial::Array<double> darr;
@@ -156,7 +158,8 @@ struct Everything {
         v("bigPos", bigPos), v("bigNeg", bigNeg), v("t3", t3), v("t2", t2), v("tNull", tNull);
         v("tMixed", tMixed), v("li", li), v("liEmpty", liEmpty), v("liEmpty2", liEmpty2), v("ls", ls);
         v("lgems", lgems), v("lArr", lArr), v("lb", lb), v("lk", lk), v("lbig", lbig), v("ldt", ldt);
-        v("lNull", lNull), v("arr", arr), v("arrEmpty", arrEmpty), v("bytes", bytes), v("darr", darr);
+        v("lNull", lNull), v("lSparse", lSparse), v("arr", arr), v("arrEmpty", arrEmpty), v("bytes", bytes),
+            v("darr", darr);
         v("sarr", sarr), v("garr", garr), v("dGems", dGems), v("dKind", dKind), v("dEmpty", dEmpty);
         v("dLists", dLists), v("dLong", dLong), v("nested", nested), v("nullGem", nullGem), v("pt", pt);
         v("chapter", chapter);
@@ -197,6 +200,8 @@ inline Everything MakeEverything() {
     x.lk = {TouchAdType::T_SchoolCelebration, TouchAdType::T_UpSpeed};
     x.lbig = {Pow(2, 64), -1};
     x.ldt = {Date(Ticks(2024, 2, 29, 23, 59, 59), K::Utc)};
+    x.lSparse.resize(257);
+    x.lSparse[0] = GemSave{0, "first", 0};
     x.arr = {1, -2, 3};
     x.bytes = {0, 255, 7};
     x.darr = {0.5, -1e-300};

@@ -92,6 +92,7 @@ public class Everything {
     public List<BigInteger> lbig = new List<BigInteger>();
     public List<DateTime> ldt = new List<DateTime>();
     public List<GemSave> lNull = null;
+    public List<GemSave> lSparse = new List<GemSave>();
     public int[] arr = { 1, -2, 3 };
     public int[] arrEmpty = new int[0];
     public byte[] bytes = { 0, 255, 7 };
@@ -126,6 +127,7 @@ public class Everything {
         lbig.Add(BigInteger.Pow(2, 64));
         lbig.Add(-1);
         ldt.Add(new DateTime(2024, 2, 29, 23, 59, 59, DateTimeKind.Utc));
+        for (int i = 0; i < 257; ++i) lSparse.Add(i == 0 ? new GemSave(0, "first", 0) : null);
         for (int i = 1; i <= 10; ++i) dGems.Add(i, new GemSave(i, "gem" + i, i * 1000));
         for (int i = 0; i < 5; ++i) dKind.Add((TouchAdType)i, i * 10);
         dLists.Add(1, new List<int>());
