@@ -913,6 +913,57 @@ def marker_prefabs():
     return out
 
 
+# Screen facings of the isometric view as model yaws (a model faces -z at yaw 0).
+FACING = {"down": 45, "right": 315, "up": 225, "left": 135}
+STUDENT_UP_POSES = ["fuwen_back", "Research_back", "Researchzuoli_back", "standread_back", "read_back",
+                    "fxlv1_back", "fxlv2_back", "fxlv3_back", "fxlv1_front", "fxlv2_front", "fxlv3_front",
+                    "eat_front", "zhangbu"]
+STUDENT_DOWN_POSES = ["read_front", "fxlv1_front", "fxlv2_front", "fxlv3_front", "fxlv1_back", "fxlv2_back",
+                      "fxlv3_back", "eat_back"]
+
+
+def facing(name, model, side, active=False, y=0.0):
+    return obj(name, (0, y, 0), model=model, rot=(0, FACING[side], 0), active=active)
+
+
+def figure_prefab(name, front, back, up_poses, down_poses):
+    """A figure seen from four sides: "UpAndRight" holds the up (back) and right (front) models and the
+    poses seen from behind, "DownAndLeft" the down (front) and left (back) models; one shows at a time."""
+    def pose(p, half):
+        side = half[0] if p.endswith("_back") or p in ("Researchzuoli_back",) else half[1]
+        lift = 0.6 if p.startswith("fxlv") else 0.0
+        return facing(p, back if p.endswith("_back") else front, side, y=lift)
+
+    up = [facing("back", back, "up"), facing("front", front, "right")] + [pose(p, ("up", "right")) for p in up_poses]
+    down = [facing("front", front, "down", active=True), facing("back", back, "left")] + \
+        [pose(p, ("left", "down")) for p in down_poses]
+    return obj(name, children=[obj("UpAndRight", children=up), obj("DownAndLeft", children=down)])
+
+
+def asset_prefabs(lib):
+    """Templates the game loads by the asset names of its tables: rooms, chairs, relics, shops, students,
+    teachers and creatures. Each holds its model; figures hold one model per facing."""
+    out = {}
+    for name in lib:
+        if name.startswith(("ClassRoom_", "Chair_", "house_U_desk_", "MagicRelic_", "Shop_", "SpecShop_")):
+            out[name] = obj(name, children=[obj("Model", model=name)])
+        elif name.startswith("Student_") and not name.endswith("_back"):
+            out[name] = figure_prefab(name, name, name + "_back", STUDENT_UP_POSES, STUDENT_DOWN_POSES)
+        elif name.startswith("Teacher_") or name == "TeachingAssistant":
+            out[name] = figure_prefab(name, name, name, ["zuoli"], ["zuoli"])
+    out["principal"] = figure_prefab("principal", "Principal", "Principal", [], [])
+    for i in (1, 2, 3, 4):
+        out[f"bird{i}"] = obj(f"bird{i}", children=[obj(f"Bird_{k}", (k * 0.8, 2.5 + k * 0.3, -k * 0.5), model="Bird")
+                                                    for k in range(3)])
+    out["FlyHorse"] = obj("FlyHorse", children=[facing("front", "FlyHorse", "down", active=True),
+                                                facing("back", "FlyHorse", "up")])
+    out["FlyDragonBasic"] = obj("FlyDragonBasic", children=[
+        facing("back", "FlyDragon_1", "up", y=1.0), facing("front_fly", "FlyDragon_1", "down", y=1.0),
+        facing("front_idle", "FlyDragon_1", "down", active=True)])
+    out["g6_men_g"] = obj("g6_men_g", children=[obj("Door", model="Gate", scale=(0.6, 0.8, 0.6))])
+    return out
+
+
 # ---------------------------------------------------------------- the scenes
 
 
