@@ -449,6 +449,10 @@ TEST(CampusTemplates, TableNamedAssetsLoadWithTheirParts) {
          {"CanUnLock", "CoinShort", "RequireLVShort", "ShopState", "UnlockRoom8", "ShopHintImg"})
         EXPECT_TRUE(resolve("WaitOpen")->Root().transform().Find(sign)) << sign;
     EXPECT_EQ(resolve("camera_chapter1")->Root().transform().Find("LookClassRoomPos")->childCount(), 8);
+    // The transition card between chapters and its bar.
+    ASSERT_TRUE(world.scenes().LoadScene("JumpScene"));
+    EXPECT_TRUE(world.scenes().ActiveScene().Find("JumpCanvas/Card/BarBack/LoadFillImage"));
+    EXPECT_TRUE(world.scenes().ActiveScene().Find("JumpCanvas/Card/Ribbon/Title"));
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 

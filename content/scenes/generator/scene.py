@@ -153,8 +153,8 @@ class Campus:
         return f"D{c}_{r}"
 
 
-FALLBACK = {"cloth": "hall", "canteen": "hall", "library": "office", "spec": "shop1", "train": "class1",
-            "shop1": "spec", "shop3": "shop1", "shop4": "shop1", "live1": "hall", "live2": "live1", "live3": "live1",
+FALLBACK = {"cloth": "hall", "canteen": "hall", "library": "office", "special": "shop1", "train": "class1",
+            "shop1": "special", "shop3": "shop1", "shop4": "shop1", "live1": "hall", "live2": "live1", "live3": "live1",
             "live4": "live1", "live5": "live4", "live6": "live4", "class5": "class1", "class6": "class5",
             "class7": "class5", "class4": "class1", "promote2": "promote1", "autosell": "hall", "office": "hall",
             "fountain": "hall"}
@@ -232,7 +232,7 @@ ROUTES = {
     "Promote-MoveBack-2": ("hall", "promote1"), "ClassToOffice": ("class1", "office"),
     "LiveRoom_Stair_Down_1": ("live2", "hall"), "MoveOutFromAutoSell-Chapter2": ("autosell", "gate"),
     "CashCheck-MoveIn-Chapter2-2": ("gate", "hall"),
-    "Class7_To_SpecShop_Chpater3_1": ("class7", "spec"), "Class7_To_SpecShop_Chpater3_2": ("spec", "class7"),
+    "Class7_To_SpecShop_Chpater3_1": ("class7", "special"), "Class7_To_SpecShop_Chpater3_2": ("special", "class7"),
 }
 for _i in range(1, 7):
     ROUTES[f"Live-MoveIn-{_i}"] = ("hall", f"live{_i}")
@@ -431,9 +431,9 @@ def shop_objects(campus):
                                                      obj("StandPoints", children=points("P", stands)),
                                                      point("SellerPos", (x, 0.3, z + 0.3))]))
     out = [obj("ShopRoomMgr", children=shops)] if shops else []
-    if campus.has("spec"):
-        x, _, z = campus.building("spec")
-        out.append(obj("SpecShopMgr", children=[door_queue(campus, "spec"),
+    if campus.has("special"):
+        x, _, z = campus.building("special")
+        out.append(obj("SpecShopMgr", children=[door_queue(campus, "special"),
                                                obj("StandPoints", children=points("P", [(x - 1 + k, 0, z - 1.6) for k in range(3)]))]))
     return out
 
@@ -492,7 +492,7 @@ def spawner(campus):
 
 
 ROOM_MODEL = {"hall": "Hall", "cloth": "ChangeClothRoom", "canteen": "CanTingRoom", "office": "OfficeRoom",
-              "library": "LibraryRoom", "spec": "SpecShop_1", "train": "TrainRoom", "autosell": "AutoSell"}
+              "library": "LibraryRoom", "special": "SpecShop_1", "train": "TrainRoom", "autosell": "AutoSell"}
 
 
 def anchor(name, pos, shown=None, second=None):
@@ -520,7 +520,7 @@ def local_mgr(campus, plots, built):
     kids.append(anchor("CanTingRoom", campus.building("canteen") if canteen else (0, 0, 0),
                        "CanTingRoom" if canteen else None) | ({} if canteen else {"active": False}))
     kids.append(obj("OfficeRoom", children=[anchor("OfficeRoom_1", campus.building("office"), "OfficeRoom")]))
-    for group, word in (("LibraryRoom", "library"), ("SpecShopRoom", "spec"), ("TrainRoom", "train")):
+    for group, word in (("LibraryRoom", "library"), ("SpecShopRoom", "special"), ("TrainRoom", "train")):
         kids.append(obj(group, children=[anchor(f"{group}_1", campus.building(word), ROOM_MODEL[word])]
                         if campus.has(word) else []))
     cloth = []
@@ -660,13 +660,13 @@ def scenery(name, campus, rect, seed, active=True, count=4):
     return obj(name, children=kids, active=active)
 
 
-def pieces_generic(campus, spec):
+def pieces_generic(campus, plan):
     """Chapters 2 to 4: plates g1.. with their walls, from a table of children per plate."""
     p = campus.layout["plates"]
     roots = []
     for pname, words in p.items():
         o, rect = plate(campus, pname, words)
-        for k, child in enumerate(spec.get(pname, [])):
+        for k, child in enumerate(plan.get(pname, [])):
             if isinstance(child, tuple):
                 cname, grandkids = child
                 sub, srect = plate(campus, cname, words[k % len(words):][:1] or words)
@@ -679,7 +679,7 @@ def pieces_generic(campus, spec):
     return roots
 
 
-CH2_SPEC = {
+CH2_PLAN = {
     "g1": ["g1_gq"],
     "g2": ["g2_gq_a", "g2_gq_b", "g2_gq_c", ("unlock_g2_1", ["unlock_g2_1_gq1", "unlock_g2_1_gq2"]),
            ("unlock_g2_2", ["unlock_g2_2_gq1", "unlock_g2_2_gq2"])],
@@ -691,20 +691,20 @@ CH2_VARIANTS = ["live1_k"] + [f"live1_m_shop{s}" for s in (1, 2, 3)] + [
     f"{base}_shop{s}" for base in ("live2_h_t_c", "live2_j_t", "live2_m_t", "live2_n_t_c", "live2_n_t_c_x",
                                    "live3_h_t_c", "live3_j_t", "live3_m_t", "live3_n_t_c", "live3_n_t_c_x")
     for s in (1, 2, 3)]
-CH3_SPEC = {
+CH3_PLAN = {
     "g1": ["g1_gq"], "g2": ["g2_gq"], "g3": ["g3_gq"], "g4": ["g4_gq"],
     "g5": [("g5 1", ["g5_gq_a", "g5_gq_b", "g5_unlock1_gq"]), ("g5_unlock1", ["g5_unlock2_gq"]), ("g5_unlock2", [])],
     "g6": ["g6_gq"], "g7": [("g7 1", []), ("g7_unlock", []), "g7_gq", "g7_unlock_gq"],
 }
-CH4_SPEC = {"g1": ["g1_gq"], "g2": ["g2_gq"], "g3": ["g3_gq"], "g4": ["g4_gq"], "g5": [], "g6": []}
+CH4_PLAN = {"g1": ["g1_gq"], "g2": ["g2_gq"], "g3": ["g3_gq"], "g4": ["g4_gq"], "g5": [], "g6": []}
 
 
 def pieces(campus):
     n = campus.n
     if n == 1:
         return pieces_chapter_1(campus)
-    spec = {2: CH2_SPEC, 3: CH3_SPEC, 4: CH4_SPEC}[n]
-    kids = pieces_generic(campus, spec)
+    plan = {2: CH2_PLAN, 3: CH3_PLAN, 4: CH4_PLAN}[n]
+    kids = pieces_generic(campus, plan)
     dating = []
     if n == 3:
         dating.append(collider("SecondCashCheckOther", desk_pos(campus, 2)))
@@ -834,8 +834,9 @@ def visitors(campus, built):
         z = campus.walk_z(r)
         for _ in range(3 if r < 3 else 1):
             east = rnd.random() < 0.5
-            student((rnd.uniform(campus.xav + 2, campus.xmax - 3), 0, z + rnd.uniform(-0.5, 0.5)), 90 if east else -90,
-                    False)
+            # walking east is walking away from the camera: seen from behind
+            student((rnd.uniform(campus.xav + 2, campus.xmax - 3), 0, z + rnd.uniform(-0.5, 0.5)), 270 if east else 90,
+                    east)
     for _ in range(3):
         student((campus.xav + rnd.uniform(-0.5, 0.5), 0, rnd.uniform(campus.zmin + 1, campus.zmax - 6)), 0, False)
     return obj("Visitors", children=kids)
@@ -886,7 +887,7 @@ def camera_template(campus):
     }
     kids = [obj(name, children=looks(words)) for name, words in lists.items()]
     singles = {"LookLockerPos": "cloth", "LookTechTreePos": "tree", "LookWishHousePos": "wish", "LookFountainPos": "fountain",
-               "LookVendingPos": "autosell", "LookDoorPos": "hall", "LookLibraryPos": "library", "LookSpecShopPos": "spec"}
+               "LookVendingPos": "autosell", "LookDoorPos": "hall", "LookLibraryPos": "library", "LookSpecShopPos": "special"}
     kids += [point(name, one(word)) for name, word in singles.items()]
     big = resolve(campus, "class7")
     bx, by, bz = campus.building(big)
