@@ -3,7 +3,7 @@ looks up (routes, anchors, map pieces, queue lines, spawn points, point sets of 
 import math
 import random
 
-CELL = 8.0
+CELL_X, CELL_Z = 9.5, 8.6  # a cell: the room (7 x 6), a garden gap beside it, its walk in front
 WALK_W = 2.2
 
 # ---------------------------------------------------------------- scene objects
@@ -69,11 +69,11 @@ class Campus:
                 if w != "-":
                     self.cells.setdefault(w, (c, self.rows - 1 - i))
         self.grid = rows
-        self.x0 = -self.cols * CELL / 2 + CELL / 2
-        self.z0 = -self.rows * CELL / 2 + CELL / 2
-        self.xav = self.x0 - CELL / 2 - 1.6  # the avenue
-        self.xmin, self.xmax = self.xav - 3, self.x0 + (self.cols - 0.5) * CELL + 1
-        self.zmin, self.zmax = self.z0 - CELL / 2 - 3, self.z0 + (self.rows - 0.5) * CELL + 1
+        self.x0 = -self.cols * CELL_X / 2 + CELL_X / 2
+        self.z0 = -self.rows * CELL_Z / 2 + CELL_Z / 2
+        self.xav = self.x0 - CELL_X / 2 - 1.0  # the avenue
+        self.xmin, self.xmax = self.xav - 3, self.x0 + (self.cols - 0.5) * CELL_X + 1
+        self.zmin, self.zmax = self.z0 - CELL_Z / 2 - 3, self.z0 + (self.rows - 0.5) * CELL_Z + 1
         self.gate = (self.xav, 0, self.zmin + 0.5)
         self.east = (self.xmax - 0.5, 0, self.walk_z(0))
         self._graph()
@@ -89,18 +89,18 @@ class Campus:
 
     def center(self, w):
         c, r = self.cells[w]
-        return (self.x0 + c * CELL, 0, self.z0 + r * CELL)
+        return (self.x0 + c * CELL_X, 0, self.z0 + r * CELL_Z)
 
     def building(self, w):
         x, _, z = self.center(w)
         return (x, 0, z + 1)
 
     def walk_z(self, row):
-        return self.z0 + row * CELL - 3.2
+        return self.z0 + row * CELL_Z - 3.2
 
     def door(self, w):
         c, r = self.cells[w]
-        return (self.x0 + c * CELL, 0, self.walk_z(r))
+        return (self.x0 + c * CELL_X, 0, self.walk_z(r))
 
     def inside(self, w):
         x, _, z = self.building(w)
@@ -124,7 +124,7 @@ class Campus:
             last = j
             for c in range(self.cols):
                 d = f"D{c}_{r}"
-                self.nodes[d] = (self.x0 + c * CELL, 0, self.walk_z(r))
+                self.nodes[d] = (self.x0 + c * CELL_X, 0, self.walk_z(r))
                 add(last, d)
                 last = d
             if r == 0:
@@ -549,8 +549,8 @@ def cells_rect(campus, words):
     for w in words:
         if campus.has(w):
             x, _, z = campus.center(w)
-            xs += [x - CELL / 2, x + CELL / 2]
-            zs += [z - CELL / 2, z + CELL / 2]
+            xs += [x - CELL_X / 2, x + CELL_X / 2]
+            zs += [z - CELL_Z / 2, z + CELL_Z / 2]
     if not xs:
         return None
     return min(xs), min(zs), max(xs), max(zs)
@@ -777,6 +777,17 @@ def decor(campus):
         elif w == "fountain2":
             kids.append(obj("Fountain_2", (x, 0, z + 0.5), model="Fountain"))
     kids.append(obj("Gate", (campus.xav, 0, campus.zmin + 1.2), model="Gate"))
+    # a garden strip between neighbouring rooms: a tree at the back, bushes and flowers towards the walk
+    trees_near = trees
+    for r in range(campus.rows):
+        for c in range(campus.cols):
+            x = campus.x0 + (c + 0.5) * CELL_X
+            z = campus.z0 + r * CELL_Z + 1
+            if c == campus.cols - 1 and r > 0:
+                continue
+            kids.append(obj(f"GapTree_{c}_{r}", (x, 0, z + 2.2), model=rnd.choice(trees_near), rot=(0, rnd.uniform(0, 360), 0)))
+            kids.append(obj(f"GapBush_{c}_{r}", (x, 0, z - 1.4), model=rnd.choice(["Bush", "Flowers"]),
+                            rot=(0, 90, 0)))
     # lamps along the avenue and a ring of trees round the campus
     for r in range(campus.rows):
         kids.append(obj(f"Lamp_{r}", (campus.xav - 1.6, 0, campus.walk_z(r) + 1.6), model="Lantern" if campus.n == 3 else "Lamp"))
@@ -862,7 +873,7 @@ def camera(campus):
     return [
         obj("Main Camera", pos, rot=(pitch, yaw, 0), tag="MainCamera", components=[
             {"type": "Camera", "fields": {"orthographicSize": size, "backgroundColor": campus.layout["theme"]["sky"], "farClipPlane": 300}},
-            {"type": "TouchCamera", "fields": {"minZoom": 7, "maxZoom": size + 6, "autoScrollDamp": 600}}]),
+            {"type": "TouchCamera", "fields": {"minZoom": 7, "maxZoom": size + 3, "autoScrollDamp": 600}}]),
         obj("UICamera"),
     ]
 
