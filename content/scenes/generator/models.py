@@ -463,6 +463,7 @@ def library_models(tables, themes):
     for ch in range(1, 5):
         for row in json.load(open(tables / f"Teachers_{ch}_Data.json")):
             lib[row["ModelName"]] = teacher(ch, row.get("ID", 1))
+    lib["Principal"] = figure("#3b2a63", GOLD, SKINS[4], 5, staff=True, beard=True)
     lib["TeachingAssistant"] = figure("#6e8fb0", "#44607f", SKINS[0], 2)
     for row in json.load(open(tables / "WizardGuide_Data.json")):
         for level, name in enumerate(row["ModelName"], start=1):
