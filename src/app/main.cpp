@@ -17,13 +17,15 @@
 #include "engine/ui/UiComponents.h"
 #include "platform/LocalGameCenter.h"
 #include "platform/SDKAndroid.h"
+#include "ui/PanelPreview.h"
 
 namespace app {
 
 const char* Usage() {
-    return "usage: quillmere [--headless] [--run-for S] [--time-scale X] [--data-dir DIR] [--lang CODE]\n"
-           "                 [--screenshot FILE --at S] [--log FILE] [--login ok|fail[:CODE]|silent|absent]\n"
-           "                 [--gallery]\n";
+    return "usage: quillmere [--headless] [--run-for S] [--time-scale X] [--data-dir DIR] [--assets DIR]\n"
+           "                 [--lang CODE] [--screenshot FILE --at S] [--log FILE]\n"
+           "                 [--login ok|fail[:CODE]|silent|absent] [--gallery] [--chapter N]\n"
+           "                 [--size WxH] [--open-panel NAME]\n";
 }
 
 namespace {
@@ -70,6 +72,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!number(o.screenshotAt, 0)) return std::nullopt;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return std::nullopt;
         } else if (a == "--lang") {
             if (!value(o.lang)) return std::nullopt;
         } else if (a == "--screenshot") {
@@ -81,6 +85,24 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--login: expected ok, fail, fail:CODE, silent or absent, not " + o.login;
                 return std::nullopt;
             }
+        } else if (a == "--chapter") {
+            double n;
+            if (!number(n, 1)) return std::nullopt;
+            if (n > 4 || n != double(int(n))) {
+                error = "--chapter: expected 1 to 4";
+                return std::nullopt;
+            }
+            o.chapter = int(n);
+        } else if (a == "--size") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            if (std::sscanf(text.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 ||
+                o.height <= 0) {
+                error = "--size: expected WxH, not " + text;
+                return std::nullopt;
+            }
+        } else if (a == "--open-panel") {
+            if (!value(o.openPanel)) return std::nullopt;
         } else if (a == "--log") {
             if (!value(o.logFile)) return std::nullopt;
         } else {
@@ -107,12 +129,15 @@ int main(int argc, char** argv) {
     }
     engine::log::Init(options->logFile);
     if (!options->dataDir.empty()) engine::platform::SetDataDir(options->dataDir);
+    if (!options->assetsDir.empty()) engine::platform::SetStreamingAssetsDir(options->assetsDir);
 
     engine::AppOptions appOptions;
     appOptions.headless = options->headless;
     appOptions.runFor = options->runFor;
     appOptions.timeScale = options->timeScale;
     appOptions.fixedStep = !options->screenshot.empty();
+    appOptions.width = options->width;
+    appOptions.height = options->height;
     engine::App application(appOptions);
     application.SetTargetFrameRate(45);
     application.SetClearColor(0.56f, 0.78f, 0.45f);
@@ -132,11 +157,13 @@ int main(int argc, char** argv) {
         // A headless run has no player who could go idle and close the idle panel.
         if (options->headless) core::GlobeFunction::AnyInputDown = [] { return true; };
         core::GameMgr::languageOverride = options->lang;
+        core::GameMgr::chapterOverride = options->chapter;
         platform::LocalGameCenter::Settings store = platform::LocalGameCenter::Current();
         platform::LocalGameCenter::ParseMode(options->login, store);
         store.answerOnWorker = !options->headless;
         platform::LocalGameCenter::Configure(store);
         core::AssetMgr::UseBundleScenes(world.scenes());
+        if (!options->openPanel.empty()) ui::PanelPreview::Request(world.scenes(), options->openPanel);
         if (!world.scenes().LoadScene("Loading")) return 1;
     }
     engine::Renderer::Get().Attach(application);

@@ -24,6 +24,12 @@
 #include "tables/GameLink.h"
 #include "tables/JsonDataLoaderMgr.h"
 #include "tables/LanguageMgr.h"
+#include "ui/AutoMachCanvasScaler.h"
+#include "ui/GameSettingPanel.h"
+#include "ui/HeadPanel.h"
+#include "ui/HomePagePanel.h"
+#include "ui/UIMgr.h"
+#include "ui/UiRegistry.h"
 
 namespace core {
 
@@ -35,6 +41,7 @@ void GameMgr::RegisterComponents() {
     engine::ComponentRegistry::Register<SaveMgr>("SaveMgr");
     engine::ComponentRegistry::Register<GlobeFunction>("GlobeFunction");
     engine::ComponentRegistry::Register<HangUpPanel>("HangUpPanel");
+    ui::RegisterComponents();
 }
 
 void GameMgr::Awake() {
@@ -116,7 +123,16 @@ void GameMgr::InitGame() {
     if (!LanguageMgr::InitLanguage())
         engine::log::Error("LanguageMgr.InitLanguage: the language table did not load");
 
-    // The panel framework, canvas scaling and audio join here as they arrive.
+    ui::UIMgr::Init();
+    if (auto* scaler = ui::AutoMachCanvasScaler::Instance()) scaler->Init();
+    ui::GameSettingPanel::ReloadGame = [] {
+        if (GameMgr* game = GameMgr::Instance()) game->ReloadGame();
+    };
+    ui::GameSettingPanel::ClearMakeFull = [] {
+        GlobeFunction::isBeginMakeFull = false;
+        GlobeFunction::beginMakeFull_btn = nullptr;
+    };
+    // Audio joins here when it arrives.
     MainThreadUtil::Instance()->Sign();
     SaveMgr::Instance()->Init();
     GlobeFunction::Instance()->Init();
@@ -138,6 +154,7 @@ void GameMgr::AddReviewData() {
 
 std::string GameMgr::GetTargetSceneName() const {
     int chapter = save::PlayerDataMgr::g_playerData ? save::PlayerDataMgr::g_playerData->curChapterID : 1;
+    if (chapterOverride > 0) chapter = chapterOverride;
     return "Capter_" + std::to_string(chapter);
 }
 

@@ -23,6 +23,8 @@ public:
     static inline std::string languageOverride;
     // The setting (1 to 15) whose language has this code; 0 when none has.
     static int LanguageSettingOfCode(const std::string& code);
+    // Set from the command line: > 0 opens that chapter's campus in place of the save's current one.
+    static inline int chapterOverride = 0;
 
     void Init();
     void InitEnvironment();

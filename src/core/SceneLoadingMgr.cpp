@@ -13,7 +13,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
 #include "platform/SDKManager.h"
 #include "platform/ZoSDKMgr.h"
 #include "ui/UICommonPopup.h"
@@ -47,6 +49,7 @@ void SceneLoadingMgr::LoadScene() {
         const std::string& error = *game->StartupError();
         engine::log::Error("start-up failed: {}", error);
         ui::UICommonPopup::Show(error);
+        showStartupError(error);
         if (engine::App* app = engine::App::Current(); app && app->Headless()) app->Quit(1);
         return;
     }
@@ -56,6 +59,17 @@ void SceneLoadingMgr::LoadScene() {
     m_startLoad = true;
     curLoadedValue = 0;
     engine::log::Info("loading: the bar runs towards {}", m_targetSceneName);
+}
+
+void SceneLoadingMgr::showStartupError(const std::string& error) {
+    if (!sceneLoadingParm) return;
+    engine::Transform* hint = sceneLoadingParm->transform().FindDeep("Hint");
+    engine::Text* text = hint ? hint->gameObject().GetComponent<engine::Text>() : nullptr;
+    if (!text) return;
+    text->SetText("The game could not start:\n" + error);
+    text->color = engine::Color::Hex(0xff6b5a);
+    text->wrap = true;
+    if (auto* rect = hint->gameObject().GetComponent<engine::RectTransform>()) rect->sizeDelta = {660, 240};
 }
 
 void SceneLoadingMgr::ShowCanvans() {

@@ -51,6 +51,8 @@ protected:
 
 private:
     void stepLoginWait();
+    // Puts the failed start-up step's message on the loading canvas in place of its hint.
+    void showStartupError(const std::string& error);
     float loginWaitLeft_ = -1;
     engine::CancelToken loginWaitToken_;
 };

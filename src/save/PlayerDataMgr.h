@@ -30,6 +30,8 @@ public:
     // ---- loading and saving ---------------------------------------------------------------------------
     // The start-up load: temporary copies, main file, backup, else a new save.
     void InitPlayerData();
+    // Lets the tables read the current chapter, the language setting and the offline flag of the save.
+    static void LinkTables();
     static void SaveData();
     static void SaveBackUpData();
     static void SaveSubData();

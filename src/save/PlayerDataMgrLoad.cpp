@@ -1,13 +1,14 @@
 // The access point's set-up, the start-up load with its fall-backs, the save operations and the version
 // stamp.
 #include <charconv>
-#include <chrono>
-#include <cstdlib>
 #include <system_error>
 
+#include "core/TimeHelp.h"
 #include "engine/log/Log.h"
+#include "engine/platform/SystemInfo.h"
 #include "save/PlayerDataMgr.h"
 #include "save/SerializHelp.h"
+#include "tables/GameLink.h"
 
 namespace save {
 
@@ -112,10 +113,7 @@ void PlayerDataMgr::Reset() {
 
 DateTime PlayerDataMgr::Now() {
     if (auto& now = Hooks().Now) return now();
-    auto micros = std::chrono::duration_cast<std::chrono::microseconds>(
-                      std::chrono::system_clock::now().time_since_epoch())
-                      .count();
-    return DateTimeFromUnixMicros(micros);
+    return core::TimeHelp::GetNowTime();
 }
 
 DateTime DateTimeFromUnixMicros(std::int64_t micros) {
@@ -124,12 +122,48 @@ DateTime DateTimeFromUnixMicros(std::int64_t micros) {
 }
 
 std::int32_t DiffSecondByTwoDateTime(DateTime a, DateTime b, std::int32_t maxSecond) {
-    std::int64_t diff = (a.ticks - b.ticks) / 10000000;
-    if (diff < 0) diff = -diff;
-    return diff > maxSecond ? maxSecond : static_cast<std::int32_t>(diff);
+    return core::TimeHelp::DiffSecondByTwoDateTime(a, b, maxSecond);
 }
 
+namespace {
+// Finds the newest date-time anywhere in a saved graph.
+struct NewestDateTime {
+    DateTime newest;
+
+    template <class F>
+    void operator()(const char*, F& f) {
+        walk(f);
+    }
+    void walk(DateTime& t) {
+        if (t.ticks > newest.ticks) newest = t;
+    }
+    template <engine::serial::Record R>
+    void walk(R& r) {
+        r.Visit(*this);
+    }
+    template <class T>
+    void walk(std::optional<T>& o) {
+        if (o) walk(*o);
+    }
+    template <class T>
+    void walk(std::vector<T>& v) {
+        for (auto&& x : v) walk(x);
+    }
+    template <class K, class V>
+    void walk(std::map<K, V>& m) {
+        for (auto& [k, x] : m) walk(x);
+    }
+    template <class... T>
+    void walk(std::tuple<T...>& t) {
+        std::apply([this](auto&... x) { (walk(x), ...); }, t);
+    }
+    template <class T>
+    void walk(T&&) {}
+};
+}  // namespace
+
 void PlayerDataMgr::InitPlayerData() {
+    LinkTables();
     g_playerData.reset();
     g_playerSubData.reset();
     const std::string tempMain = tempName(kPlayerDataFile);
@@ -181,6 +215,26 @@ void PlayerDataMgr::InitPlayerData() {
         SaveData();
     }
     if (readMainOrBackup) engine::log::Info("读取玩家存档成功！");
+    // The game clock never runs behind a moment the save has already recorded.
+    NewestDateTime newest;
+    g_playerData->Visit(newest);
+    if (newest.newest.ticks > 0) core::TimeHelp::SetFloor(newest.newest);
+}
+
+void PlayerDataMgr::LinkTables() {
+    auto& link = tables::Link();
+    link.currentChapter = []() -> std::optional<int> {
+        if (!g_playerData) return std::nullopt;
+        return g_playerData->curChapterID;
+    };
+    link.retainOfflinepRatio240 = []() -> std::optional<bool> {
+        if (!g_playerData) return std::nullopt;
+        return g_playerData->retainOfflinepRatio_240;
+    };
+    link.languageSetting = []() -> std::optional<int> {
+        if (!g_playerData) return std::nullopt;
+        return std::get<2>(g_playerData->GameSetting);
+    };
 }
 
 void PlayerDataMgr::SaveData() {
@@ -258,13 +312,7 @@ std::int32_t PlayerDataMgr::GetDefauleLaugaueIndex() {
     if (h.SystemLanguage) {
         lang = h.SystemLanguage();
     } else {
-        for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-            const char* v = std::getenv(var);
-            if (v && *v) {
-                lang = v;
-                break;
-            }
-        }
+        lang = engine::platform::GetSystemLanguage().raw;
     }
     for (char& ch : lang)
         if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');

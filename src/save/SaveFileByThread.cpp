@@ -2,51 +2,47 @@
 #include "save/SaveFileByThread.h"
 
 #include "engine/log/Log.h"
+#include "engine/time/ThreadPool.h"
 #include "save/SaveFile.h"
 
 namespace save {
 
 std::mutex SaveFileByThread::lockObj;
 
-ThreadJobRunner::ThreadJobRunner() : thread_([this] { run(); }) {}
+PoolJobRunner::~PoolJobRunner() {
+    Drain();
+}
 
-ThreadJobRunner::~ThreadJobRunner() {
-    {
-        std::lock_guard lock(mutex_);
-        stop_ = true;
+void PoolJobRunner::Post(std::function<void()> job) {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+    if (pumping_) return;
+    pumping_ = true;
+    if (!engine::ThreadPool::Shared().Submit([this] { pump(); })) {
+        // The pool is shutting down: the player's progress is written here and now.
+        pumping_ = false;
+        auto queued = std::move(jobs_);
+        jobs_.clear();
+        for (auto& j : queued) j();
     }
-    wake_.notify_all();
-    thread_.join();
 }
 
-void ThreadJobRunner::Post(std::function<void()> job) {
-    {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-    }
-    wake_.notify_one();
-}
-
-void ThreadJobRunner::Drain() {
+void PoolJobRunner::pump() {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return jobs_.empty() && !busy_; });
-}
-
-void ThreadJobRunner::run() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-        // Queued saves still run at shutdown: they are the player's progress.
-        if (jobs_.empty()) return;
+    while (!jobs_.empty()) {
         auto job = std::move(jobs_.front());
         jobs_.pop_front();
-        busy_ = true;
         lock.unlock();
         job();
         lock.lock();
-        busy_ = false;
-        if (jobs_.empty()) idle_.notify_all();
     }
+    pumping_ = false;
+    idle_.notify_all();
+}
+
+void PoolJobRunner::Drain() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return jobs_.empty() && !pumping_; });
 }
 
 namespace {
@@ -54,7 +50,7 @@ JobRunner* g_runner = nullptr;
 }
 
 JobRunner& SaveFileByThread::Runner() {
-    static ThreadJobRunner fallback;
+    static PoolJobRunner fallback;
     return g_runner ? *g_runner : fallback;
 }
 
@@ -79,7 +75,7 @@ bool SaveFileByThread::WriteFileByBinary(const std::filesystem::path& path,
         engine::log::Error("保存{0}数据失败:{1}", className, error);
         return false;
     }
-    engine::log::Info("保存{0}数据成功", className);
+    engine::log::Error("保存{0}数据成功", className);
     return true;
 }
 

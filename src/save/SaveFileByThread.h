@@ -8,12 +8,11 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace save {
 
-// Where write jobs run. The engine's thread pool takes this place once it exists.
+// Where write jobs run.
 class JobRunner {
 public:
     virtual ~JobRunner() = default;
@@ -22,23 +21,20 @@ public:
     virtual void Drain() = 0;
 };
 
-// One worker thread with a queue; jobs run in the order they were posted.
-class ThreadJobRunner final : public JobRunner {
+// Jobs on the engine's shared thread pool, one at a time and in the order they were posted, so that a
+// later save of a file can never be overtaken by an earlier one.
+class PoolJobRunner final : public JobRunner {
 public:
-    ThreadJobRunner();
-    ~ThreadJobRunner() override;
+    ~PoolJobRunner() override;
     void Post(std::function<void()> job) override;
     void Drain() override;
 
 private:
-    void run();
+    void pump();
     std::mutex mutex_;
-    std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<std::function<void()>> jobs_;
-    bool busy_ = false;
-    bool stop_ = false;
-    std::thread thread_;
+    bool pumping_ = false;
 };
 
 class SaveFileByThread {
@@ -50,7 +46,7 @@ public:
     static bool WriteFileByBinary(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes,
                                   const std::string& className);
 
-    // The runner that SaveByBinary posts to; a ThreadJobRunner unless replaced.
+    // The runner that SaveByBinary posts to; a PoolJobRunner unless replaced.
     static JobRunner& Runner();
     static void SetRunner(JobRunner* runner);
     // Waits for every queued save (quit, tests).

@@ -47,11 +47,11 @@ TEST_F(CurrencyTest, SpendingDuringTheOpeningIsFreeAndGainsAreNotTaskGold) {
 
 TEST_F(CurrencyTest, OverspendingRaisesTheNegativeBalanceThenClampsAndLogs) {
     Progress(7);
-    LogCapture log;
+    testutil::LogCapture log;
     PlayerDataMgr::SetGold(-1500);
     EXPECT_EQ(calls, std::vector<std::string>{"gold:-500"});
     EXPECT_EQ(PlayerDataMgr::GetGold(), 0);
-    EXPECT_TRUE(log.Has("金币为负"));
+    EXPECT_TRUE(log.HasError("金币为负"));
 }
 
 TEST_F(CurrencyTest, GainAtProgressSixTestsTheSideGuides) {
@@ -61,11 +61,11 @@ TEST_F(CurrencyTest, GainAtProgressSixTestsTheSideGuides) {
 }
 
 TEST_F(CurrencyTest, MissingChapter) {
-    LogCapture log;
+    testutil::LogCapture log;
     EXPECT_EQ(PlayerDataMgr::GetGold(3), 100000);
-    EXPECT_TRUE(log.Has("找不到数据"));
+    EXPECT_TRUE(log.HasError("找不到数据"));
     PlayerDataMgr::SetGold(5, 3);
-    EXPECT_TRUE(log.Has("未获取数据"));
+    EXPECT_TRUE(log.HasError("未获取数据"));
     EXPECT_EQ(PlayerDataMgr::GetSchoolStar(3), 0);
     EXPECT_TRUE(calls.empty());
 }
@@ -106,10 +106,10 @@ TEST_F(CurrencyTest, MagicStoneThresholdsInOrder) {
                                                "other_magicStoneGain/magicStoneGain_count/count_500"}));
     EXPECT_EQ(prefs["magicStoneGain"], 600);
     calls.clear();
-    LogCapture log;
+    testutil::LogCapture log;
     PlayerDataMgr::SetMagicStone(-700);
     EXPECT_EQ(PlayerDataMgr::GetMagicStone(), 0);
-    EXPECT_TRUE(log.Has("魔力为负"));
+    EXPECT_TRUE(log.HasError("魔力为负"));
     EXPECT_EQ(calls,
               (std::vector<std::string>{"stone", "other_magicStoneExpend/magicStoneExpend_count/count_100",
                                         "other_magicStoneExpend/magicStoneExpend_count/count_500"}));
@@ -117,16 +117,16 @@ TEST_F(CurrencyTest, MagicStoneThresholdsInOrder) {
 
 TEST_F(CurrencyTest, HolyWaterKeepsItsNegativeBalanceOthersClamp) {
     PlayerDataMgr::g_playerData->holyWater = 10;
-    LogCapture log;
+    testutil::LogCapture log;
     PlayerDataMgr::SetHolyWater(-20);
     EXPECT_EQ(PlayerDataMgr::GetHolyWater(), -10);
-    EXPECT_TRUE(log.Has("圣水为负"));
+    EXPECT_TRUE(log.HasError("圣水为负"));
     PlayerDataMgr::SetMagicFruit(-3);
     EXPECT_EQ(PlayerDataMgr::GetMagicFruit(), 0);
-    EXPECT_TRUE(log.Has("魔法果实为负"));
+    EXPECT_TRUE(log.HasError("魔法果实为负"));
     PlayerDataMgr::SetWizardChip(-3);
     EXPECT_EQ(PlayerDataMgr::GetWizardChip(), 0);
-    EXPECT_TRUE(log.Has("巫力为负"));
+    EXPECT_TRUE(log.HasError("巫力为负"));
     PlayerDataMgr::SetHolyWater(5);
     PlayerDataMgr::SetMagicFruit(5);
     EXPECT_EQ(calls, (std::vector<std::string>{"sound:getwater", "sound:getfruit"}));

@@ -119,11 +119,11 @@ TEST_F(MagicianTest, MissingMagicianRowChangesNothing) {
     PlayerDataMgr::AddWizarGuide_toPromote(10000, 99999, 1);
     auto* m = PlayerDataMgr::GetHaveWizardGuide(99999);
     ASSERT_TRUE(m);
-    LogCapture log;
+    testutil::LogCapture log;
     EXPECT_FALSE(PlayerDataMgr::AddMagicianExp_diff(99999, 50, true));
     PlayerDataMgr::AddMagicianExp(99999, 50);
     EXPECT_EQ(m->curExp, 0);
-    EXPECT_TRUE(log.Has("Magician_Property 获取数据有误"));
+    EXPECT_TRUE(log.HasError("Magician_Property 获取数据有误"));
     EXPECT_FALSE(PlayerDataMgr::AddMagicianExp_diff(12345, 5, true));
 }
 
@@ -178,9 +178,9 @@ TEST_F(OfflineTimeTest, StampsRunningBattlesAndReportsAMissingChapter) {
     PlayerDataMgr::SetOfflineTime(false, -1, -1);
     EXPECT_EQ(adv[1].OfflineTime, now_);
     EXPECT_EQ(adv[2].OfflineTime, DateTime{});
-    LogCapture log;
+    testutil::LogCapture log;
     PlayerDataMgr::SetOfflineTime(true, 3, -1);
-    EXPECT_TRUE(log.Has("未获取离线收益数据:3"));
+    EXPECT_TRUE(log.HasError("未获取离线收益数据:3"));
 }
 
 }  // namespace

@@ -120,11 +120,11 @@ TEST_F(RepairTest, ClassroomTrim) {
         auto& rooms = p.chapterDic.at(1).classRoomSaveDic;
         rooms.clear();
         for (int k = r.first; k <= r.last; ++k) rooms[k] = ClassRoomSave(k, RoomState::Open);
-        LogCapture log;
+        testutil::LogCapture log;
         CheckPlayerDate(p, tables_, {});
         EXPECT_EQ(rooms.size(), 8u);
         EXPECT_EQ(rooms.count(r.removed), 0u);
-        EXPECT_TRUE(log.Has("教室数量越界，章节：1;count:9"));
+        EXPECT_TRUE(log.HasError("教室数量越界，章节：1;count:9"));
     }
     PlayerData p = MakeSave("t");
     auto& rooms = p.chapterDic.at(1).classRoomSaveDic;

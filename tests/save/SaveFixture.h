@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <mutex>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "LogCapture.h"
 #include "engine/log/Log.h"
 #include "engine/serial/Serial.h"
 #include "save/PlayerDataMgr.h"
@@ -84,40 +84,11 @@ public:
     bool HasMagicianRow(int id, int star) const override { return id != 99999; }
 };
 
-// Collects log lines while alive.
-class LogCapture {
+// Runs each write job at once on the posting thread, so that a test sees its files and log lines in order.
+class InlineJobRunner final : public JobRunner {
 public:
-    LogCapture() {
-        id_ = engine::log::AddHook([this](engine::log::Level level, std::string_view text) {
-            std::lock_guard lock(mutex_);
-            lines_.emplace_back(text);
-            if (level == engine::log::Level::Error) errors_.emplace_back(text);
-        });
-    }
-    ~LogCapture() { engine::log::RemoveHook(id_); }
-    std::vector<std::string> Lines() {
-        std::lock_guard lock(mutex_);
-        return lines_;
-    }
-    bool Has(std::string_view text) {
-        auto l = Lines();
-        return std::any_of(l.begin(), l.end(), [&](auto& s) { return s == text; });
-    }
-    bool HasPrefix(std::string_view text) {
-        auto l = Lines();
-        return std::any_of(l.begin(), l.end(), [&](auto& s) { return s.rfind(text, 0) == 0; });
-    }
-    void Clear() {
-        std::lock_guard lock(mutex_);
-        lines_.clear();
-        errors_.clear();
-    }
-
-private:
-    int id_;
-    std::mutex mutex_;
-    std::vector<std::string> lines_;
-    std::vector<std::string> errors_;
+    void Post(std::function<void()> job) override { job(); }
+    void Drain() override {}
 };
 
 // A fresh save folder and access point for each test.
@@ -134,9 +105,11 @@ protected:
         PlayerDataMgr::SetTables(&tables_);
         PlayerDataMgr::Hooks().Now = [this] { return now_; };
         PlayerDataMgr::Hooks().SystemLanguage = [] { return std::string("en_US"); };
+        SaveFileByThread::SetRunner(&inline_);
     }
     void TearDown() override {
         SaveFileByThread::Flush();
+        SaveFileByThread::SetRunner(nullptr);
         PlayerDataMgr::Reset();
         std::filesystem::remove_all(dir_);
     }
@@ -176,6 +149,7 @@ protected:
     }
 
     SmallTables tables_;
+    InlineJobRunner inline_;
     DateTime now_ = DateTimeFromUnixMicros(1'700'000'000'000'000);
     std::filesystem::path dir_;
     static inline std::atomic<int> counter_{0};

@@ -1,0 +1,69 @@
+// The playback of named clips on one object: times, wrap modes, cross-fade weights, blended sampling and
+// events. The Animation and Animator components are built on it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+
+namespace engine {
+
+class AnimationState {
+public:
+    AnimationClipPtr clip;
+    std::string name;
+    float time = 0;  // seconds since the start, growing over loops
+    float speed = 1;
+    float weight = 0;
+    bool enabled = false;
+    WrapMode wrapMode = WrapMode::Once;
+
+    float length() const { return clip ? clip->length : 0; }
+    // Time over length; past 1 after loops.
+    float normalizedTime() const { return length() > 0 ? time / length() : 0; }
+    void SetNormalizedTime(float t) { SetTime(t * length()); }
+    void SetTime(float t);
+
+private:
+    friend class ClipPlayer;
+    float fadeTarget_ = 1;
+    float fadeSpeed_ = 0;  // weight per second; 0: no fade running
+    bool fresh_ = true;    // events at the start time still to fire
+};
+
+class ClipPlayer {
+public:
+    ClipPlayer() = default;
+    // A copy has the same clips, none of them playing.
+    ClipPlayer(const ClipPlayer& other);
+    ClipPlayer& operator=(const ClipPlayer&) = delete;
+
+    AnimationState* Add(AnimationClipPtr clip, std::string name = {});
+    AnimationState* Find(const std::string& name) const;
+    const std::vector<std::unique_ptr<AnimationState>>& States() const { return states_; }
+
+    // Starts the named clip from its beginning at full weight and stops every other. False when unknown.
+    bool Play(const std::string& name);
+    // Fades the named clip in (from the start unless it is playing) and every other out over `fade`
+    // seconds; they stop when their weight reaches 0.
+    bool CrossFade(const std::string& name, float fade);
+    void Stop();
+    void Stop(const std::string& name);
+    bool IsPlaying(const std::string& name) const;
+    bool IsPlaying() const;
+
+    // Advances `dt` seconds: times, weights, the pose of `object`, then the events passed.
+    void Advance(GameObject& object, float dt);
+    // Applies the current pose without advancing.
+    void Sample(GameObject& object) const;
+
+private:
+    std::vector<std::unique_ptr<AnimationState>> states_;
+};
+
+// The sample time inside the clip for a running time under a wrap mode.
+float WrapTime(float time, float length, WrapMode mode);
+
+}  // namespace engine
