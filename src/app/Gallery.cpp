@@ -119,8 +119,12 @@ ModelData Primitives() {
 
 ModelData StudentBody() {
     ModelData m{"gallery.student.body", {}};
-    m.parts.push_back(Part(PrimitiveKind::Cone, Color::White(), {0, 0, 0}, {0.32f, 0.9f, 0}, 7));  // robe
+    // Low poly: the undersides of robe and hat are never seen.
+    ModelPart robe = Part(PrimitiveKind::Cone, Color::White(), {0, 0, 0}, {0.32f, 0.9f, 0}, 7);
+    robe.bottomCap = false;
+    m.parts.push_back(robe);
     ModelPart hat = Part(PrimitiveKind::Cone, Color::White(), {0, 1.02f, 0}, {0.26f, 0.55f, 0}, 7);
+    hat.bottomCap = false;
     m.parts.push_back(hat);
     m.parts.push_back(
         Part(PrimitiveKind::Cylinder, Color::White(), {0, 0.98f, 0}, {0.34f, 0.05f, -1}, 8));  // brim

@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "core/AssetMgr.h"
 #include "core/GameMgr.h"
+#include "core/GlobeFunction.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -16,13 +17,16 @@
 #include "engine/ui/UiComponents.h"
 #include "platform/LocalGameCenter.h"
 #include "platform/SDKAndroid.h"
+#include "save/SaveFileByThread.h"
+#include "ui/PanelPreview.h"
 
 namespace app {
 
 const char* Usage() {
     return "usage: quillmere [--headless] [--run-for S] [--time-scale X] [--data-dir DIR] [--assets DIR]\n"
            "                 [--lang CODE] [--screenshot FILE --at S] [--log FILE]\n"
-           "                 [--login ok|fail[:CODE]|silent|absent] [--gallery]\n";
+           "                 [--login ok|fail[:CODE]|silent|absent] [--gallery] [--chapter N]\n"
+           "                 [--size WxH] [--open-panel NAME]\n";
 }
 
 namespace {
@@ -82,6 +86,24 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 error = "--login: expected ok, fail, fail:CODE, silent or absent, not " + o.login;
                 return std::nullopt;
             }
+        } else if (a == "--chapter") {
+            double n;
+            if (!number(n, 1)) return std::nullopt;
+            if (n > 4 || n != double(int(n))) {
+                error = "--chapter: expected 1 to 4";
+                return std::nullopt;
+            }
+            o.chapter = int(n);
+        } else if (a == "--size") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            if (std::sscanf(text.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 ||
+                o.height <= 0) {
+                error = "--size: expected WxH, not " + text;
+                return std::nullopt;
+            }
+        } else if (a == "--open-panel") {
+            if (!value(o.openPanel)) return std::nullopt;
         } else if (a == "--log") {
             if (!value(o.logFile)) return std::nullopt;
         } else {
@@ -93,6 +115,55 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 }
 
 }  // namespace app
+
+// One run of the game or the gallery; the window, the world and every scene object end with it.
+static int Play(const app::Options& opts) {
+    engine::AppOptions appOptions;
+    appOptions.headless = opts.headless;
+    appOptions.runFor = opts.runFor;
+    appOptions.timeScale = opts.timeScale;
+    appOptions.fixedStep = !opts.screenshot.empty();
+    appOptions.width = opts.width;
+    appOptions.height = opts.height;
+    engine::App application(appOptions);
+    application.SetTargetFrameRate(45);
+    application.SetClearColor(0.56f, 0.78f, 0.45f);
+    engine::Input::Get().Attach(application);  // touches first, so this frame's components see them
+    engine::World world(application);          // scenes, components, timers and tweens step on every frame
+    engine::log::Info("Quillmere starting ({})", opts.headless ? "headless" : "window");
+    std::unique_ptr<app::Gallery> gallery;
+    if (opts.gallery) {
+        gallery = std::make_unique<app::Gallery>(application);
+    } else {
+        // Scenes come from the bundles beside the binary; the game starts in "Loading".
+        engine::RegisterUiComponents();
+        engine::LoadSystemFonts();  // the Noto faces the "fonts" bundle names
+        core::AssetMgr::RegisterComponents();
+        core::GameMgr::RegisterComponents();
+        core::GameMgr::persistentDataPath = engine::platform::DataDir();
+        // A headless run has no player who could go idle and close the idle panel.
+        if (opts.headless) core::GlobeFunction::AnyInputDown = [] { return true; };
+        core::GameMgr::languageOverride = opts.lang;
+        core::GameMgr::chapterOverride = opts.chapter;
+        platform::LocalGameCenter::Settings store = platform::LocalGameCenter::Current();
+        platform::LocalGameCenter::ParseMode(opts.login, store);
+        store.answerOnWorker = !opts.headless;
+        platform::LocalGameCenter::Configure(store);
+        core::AssetMgr::UseBundleScenes(world.scenes());
+        if (!opts.openPanel.empty()) ui::PanelPreview::Request(world.scenes(), opts.openPanel);
+        if (!world.scenes().LoadScene("Loading")) return 1;
+    }
+    engine::Renderer::Get().Attach(application);
+    if (!opts.screenshot.empty())
+        engine::Renderer::Get().RequestScreenshot(opts.screenshot, opts.screenshotAt);
+    int code = application.Run();
+    platform::SDKAndroid::Instance()->Shutdown();  // no store answer may arrive while the world closes
+    engine::Renderer::Get().Detach();
+    gallery.reset();
+    engine::log::Info("Quillmere stopped after {:.1f} game-seconds, {} frames", application.Frame().time,
+                      application.Frame().frame);
+    return code;
+}
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -110,43 +181,8 @@ int main(int argc, char** argv) {
     if (!options->dataDir.empty()) engine::platform::SetDataDir(options->dataDir);
     if (!options->assetsDir.empty()) engine::platform::SetStreamingAssetsDir(options->assetsDir);
 
-    engine::AppOptions appOptions;
-    appOptions.headless = options->headless;
-    appOptions.runFor = options->runFor;
-    appOptions.timeScale = options->timeScale;
-    appOptions.fixedStep = !options->screenshot.empty();
-    engine::App application(appOptions);
-    application.SetTargetFrameRate(45);
-    application.SetClearColor(0.56f, 0.78f, 0.45f);
-    engine::Input::Get().Attach(application);  // touches first, so this frame's components see them
-    engine::World world(application);          // scenes, components, timers and tweens step on every frame
-    engine::log::Info("Quillmere starting ({})", options->headless ? "headless" : "window");
-    std::unique_ptr<app::Gallery> gallery;
-    if (options->gallery) {
-        gallery = std::make_unique<app::Gallery>(application);
-    } else {
-        // Scenes come from the bundles beside the binary; the game starts in "Loading".
-        engine::RegisterUiComponents();
-        engine::LoadSystemFonts();  // the Noto faces the "fonts" bundle names
-        core::AssetMgr::RegisterComponents();
-        core::GameMgr::RegisterComponents();
-        core::GameMgr::persistentDataPath = engine::platform::DataDir();
-        core::GameMgr::languageOverride = options->lang;
-        platform::LocalGameCenter::Settings store = platform::LocalGameCenter::Current();
-        platform::LocalGameCenter::ParseMode(options->login, store);
-        store.answerOnWorker = !options->headless;
-        platform::LocalGameCenter::Configure(store);
-        core::AssetMgr::UseBundleScenes(world.scenes());
-        if (!world.scenes().LoadScene("Loading")) return 1;
-    }
-    engine::Renderer::Get().Attach(application);
-    if (!options->screenshot.empty())
-        engine::Renderer::Get().RequestScreenshot(options->screenshot, options->screenshotAt);
-    int code = application.Run();
-    platform::SDKAndroid::Instance()->Shutdown();  // no store answer may arrive while the world closes
-    engine::Renderer::Get().Detach();
-    gallery.reset();
-    engine::log::Info("Quillmere stopped after {:.1f} game-seconds, {} frames", application.Frame().time,
-                      application.Frame().frame);
+    int code = Play(*options);
+    // Saves posted while the world closed reach the disk before the process (and its libraries) end.
+    save::SaveFileByThread::Flush();
     return code;
 }

@@ -32,6 +32,8 @@ void AssetMgr::UseBundleScenes(engine::SceneManager& scenes) {
     scenes.SetSource(engine::assets::MakeBundleSceneSource(dir, save::SerializHelp::GetKey()));
     engine::assets::SetPrefabResolver(
         engine::assets::MakeBundlePrefabResolver(dir, save::SerializHelp::GetKey()));
+    engine::ModelCache::Get().SetLoader(
+        engine::assets::MakeBundleModelLoader(dir, save::SerializHelp::GetKey()));
 }
 
 bool AssetMgr::Init(AssetLoadMode mode) {

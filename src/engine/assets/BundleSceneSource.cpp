@@ -9,6 +9,7 @@
 #include "engine/assets/ObjectTreeJson.h"
 #include "engine/assets/PrefabTemplate.h"
 #include "engine/log/Log.h"
+#include "engine/render/ModelJson.h"
 
 namespace engine::assets {
 
@@ -43,6 +44,22 @@ PrefabResolver MakeBundlePrefabResolver(std::function<std::string()> bundleDir, 
         }
         (*cache)[name] = t;
         return t;
+    };
+}
+
+ModelCache::Loader MakeBundleModelLoader(std::function<std::string()> bundleDir, std::uint64_t prefixLength,
+                                         std::string bundleName) {
+    auto bundle = std::make_shared<std::shared_ptr<AssetBundle>>();
+    return [bundleDir = std::move(bundleDir), prefixLength, bundleName = std::move(bundleName), bundle](
+               const std::string& name, ModelData& out) {
+        std::string error;
+        if (!*bundle) *bundle = AssetBundle::LoadFromFile(bundleDir() + bundleName, prefixLength, error);
+        AssetPtr asset = *bundle ? (*bundle)->LoadAsset(name, AssetType::Model, error) : nullptr;
+        if (!asset || !ModelFromText(asset->Text(), out, error)) {
+            log::Error("model {}: {}", name, error);
+            return false;
+        }
+        return true;
     };
 }
 

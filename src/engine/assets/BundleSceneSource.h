@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/assets/PrefabTemplate.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/SceneManager.h"
 
 namespace engine::assets {
@@ -17,5 +18,10 @@ SceneSource MakeBundleSceneSource(std::function<std::string()> bundleDir, std::u
 // Resolves "prefab" references in scene and prefab data from prefab <Name> of bundle lower(<Name>),
 // opened outside any reference counting. Each template is read once and kept.
 PrefabResolver MakeBundlePrefabResolver(std::function<std::string()> bundleDir, std::uint64_t prefixLength);
+
+// Reads model <Name> from the one bundle `bundleName` that holds every model; the bundle is opened on
+// first use and kept open. An unknown model logs an error and fails.
+ModelCache::Loader MakeBundleModelLoader(std::function<std::string()> bundleDir, std::uint64_t prefixLength,
+                                         std::string bundleName = "models");
 
 }  // namespace engine::assets

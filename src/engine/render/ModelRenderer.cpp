@@ -73,6 +73,15 @@ const ModelData* ModelCache::FindModel(const std::string& name) const {
     return it == models_.end() ? nullptr : &it->second;
 }
 
+const ModelData* ModelCache::Resolve(const std::string& name) {
+    if (const ModelData* known = FindModel(name)) return known;
+    ModelData data;
+    if (!loader_ || name.empty() || !loader_(name, data)) return nullptr;
+    data.name = name;
+    AddModel(std::move(data));
+    return FindModel(name);
+}
+
 void ModelCache::Clear() {
     meshes_.clear();
     models_.clear();
@@ -83,7 +92,7 @@ bool ModelRenderer::SetModel(const std::string& name) {
         mesh_ = mesh;
         return true;
     }
-    if (const ModelData* data = ModelCache::Get().FindModel(name)) {
+    if (const ModelData* data = ModelCache::Get().Resolve(name)) {
         mesh_ = ModelCache::Get().MeshFor(*data);
         return true;
     }

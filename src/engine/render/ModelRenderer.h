@@ -2,6 +2,7 @@
 // the scene is seen through.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,11 +24,17 @@ public:
     // Registers a model's data so renderers can ask for it by name (bundles do this as they load).
     void AddModel(ModelData model);
     const ModelData* FindModel(const std::string& name) const;
+    // Asked for a model that is not registered yet (e.g. read from a bundle); true when it filled `out`.
+    using Loader = std::function<bool(const std::string& name, ModelData& out)>;
+    void SetLoader(Loader loader) { loader_ = std::move(loader); }
+    // Registered, or fetched through the loader and registered; null when neither knows it.
+    const ModelData* Resolve(const std::string& name);
     void Clear();
 
 private:
     std::map<std::string, std::shared_ptr<Mesh>, std::less<>> meshes_;
     std::map<std::string, ModelData, std::less<>> models_;
+    Loader loader_;
 };
 
 class ModelRenderer : public Component {

@@ -1,0 +1,531 @@
+"""The model library: every campus model as a list of coloured primitives.
+
+Each builder returns a list of parts; `library()` maps model names to them. Models stand on y = 0 and
+face -z (towards the camera's lower left) unless noted. Colours follow the campus palette below.
+"""
+import json
+import math
+
+# The palette: warm, saturated, a little soft.
+GRASS, GRASS_DARK, PATH, PATH_EDGE, DIRT = "#8fd16a", "#79bd57", "#eadcb8", "#d6c59c", "#d9b98a"
+WALL, WALL_SHADE, PURPLE, PURPLE_DARK = "#ece6f5", "#d8d0e8", "#7b5bd6", "#5b3fb0"
+BLUE, BLUE_DARK, ORANGE, TEAL, PINK, GOLD = "#4d8fe0", "#2f6cbf", "#e8843c", "#3fb07a", "#f29bc2", "#f4c542"
+WOOD, WOOD_DARK, RED, CREAM, WHITE, INK = "#b07a4a", "#8a5a3b", "#c9413a", "#fff3d6", "#ffffff", "#3b2a4a"
+WATER, STONE, SKIN, BOARD, WINDOW = "#5fc3f0", "#dfe6f2", "#f1c9a5", "#2f5d4a", "#fff0a8"
+LEAF = ["#3e9b4f", "#57b45f", "#2f8a47"]
+
+
+def r(v):
+    return round(v, 3)
+
+
+def part(kind, color, pos=(0, 0, 0), size=(1, 1, 1), rot=None, seg=None, points=None, rings=None):
+    p = {"kind": kind, "color": color, "position": [r(x) for x in pos], "size": [r(x) for x in size]}
+    if rot:
+        p["rotation"] = [r(x) for x in rot]
+    if seg:
+        p["segments"] = seg
+    if rings:
+        p["rings"] = rings
+    if points:
+        p["points"] = [[r(a), r(b)] for a, b in points]
+    return p
+
+
+def box(color, pos, size, rot=None):
+    return part("box", color, pos, size, rot)
+
+
+def cyl(color, pos, radius, height, seg=8, top=-1):
+    return part("cylinder", color, pos, (radius, height, top), seg=seg)
+
+
+def cone(color, pos, radius, height, seg=8):
+    return part("cone", color, pos, (radius, height, 0), seg=seg)
+
+
+def sphere(color, pos, radius, seg=8, rings=4):
+    return part("sphere", color, pos, (radius, 0, 0), seg=seg, rings=rings)
+
+
+def lathe(color, pos, points, seg=10):
+    return part("lathe", color, pos, (1, 1, 1), seg=seg, points=points)
+
+
+def extrude(color, pos, height, points):
+    return part("extrude", color, pos, (1, height, 1), points=points)
+
+
+# ---------------------------------------------------------------- rooms
+
+def room_shell(w, d, wall, trim, floor, floor2=None, h=2.3, tower=None, roof=None, windows=True):
+    """An open-fronted room: tall walls at the back (+z) and right (+x), low walls in front."""
+    parts = [box(floor, (0, 0.15, 0), (w, 0.3, d))]
+    if floor2:  # a checkered floor: a few darker tiles
+        cols, rows = int(w // 2), int(d // 2)
+        for i in range(cols):
+            for j in range(rows):
+                if (i + j) % 2 == 0:
+                    x = -w / 2 + (w - cols * 2) / 2 + 1 + i * 2
+                    z = -d / 2 + (d - rows * 2) / 2 + 1 + j * 2
+                    parts.append(box(floor2, (x, 0.305, z), (1.96, 0.01, 1.96)))
+    t = 0.3
+    parts += [
+        box(wall, (0, 0.3 + h / 2, d / 2 - t / 2), (w, h, t)),
+        box(wall, (w / 2 - t / 2, 0.3 + h / 2, 0), (t, h, d)),
+        box(WALL_SHADE, (-w / 2 + t / 2, 0.55, 0), (t, 0.5, d)),
+        box(WALL_SHADE, (-w / 4 - 0.6, 0.55, -d / 2 + t / 2), (w / 2 - 1.2, 0.5, t)),
+        box(WALL_SHADE, (w / 4 + 0.6, 0.55, -d / 2 + t / 2), (w / 2 - 1.2, 0.5, t)),
+        box(trim, (0, 0.35 + h, d / 2 - t / 2), (w + 0.1, 0.16, t + 0.12)),
+        box(trim, (w / 2 - t / 2, 0.35 + h, 0), (t + 0.12, 0.16, d + 0.1)),
+        box(trim, (-w / 2 + t / 2, 0.83, 0), (t + 0.12, 0.1, d + 0.1)),
+        box(trim, (-w / 4 - 0.6, 0.83, -d / 2 + t / 2), (w / 2 - 1.2, 0.1, t + 0.12)),
+        box(trim, (w / 4 + 0.6, 0.83, -d / 2 + t / 2), (w / 2 - 1.2, 0.1, t + 0.12)),
+    ]
+    if windows:
+        n = max(2, int(w / 2))
+        for i in range(n):
+            x = -w / 2 + (i + 0.5) * w / n
+            parts.append(box(WINDOW, (x, 1.5, d / 2 - t - 0.01), (0.55, 0.9, 0.05)))
+            parts.append(cyl(WINDOW, (x, 1.95, d / 2 - t - 0.03), 0.275, 0.05, 6) | {"rotation": [90, 0, 0]})
+    if tower:
+        tx, tz, tr, th, tcol = tower
+        parts.append(cyl(CREAM, (tx, 0.3, tz), tr, th, 8))
+        parts.append(cone(tcol, (tx, 0.3 + th, tz), tr * 1.3, th * 0.7, 8))
+        parts.append(box(WINDOW, (tx - tr * 0.72, 0.3 + th * 0.7, tz - tr * 0.72), (0.3, 0.5, 0.05), (0, 45, 0)))
+    if roof:
+        parts.append(box(roof, (0, 0.3 + h + 0.6, d / 2 - 0.2), (w + 0.3, 0.2, 0.8), (20, 0, 0)))
+    return parts
+
+
+def desk_set(x, z, wood=WOOD):
+    return [box(wood, (x, 0.75, z), (0.9, 0.1, 0.55)), box(WOOD_DARK, (x, 0.52, z), (0.7, 0.38, 0.35))]
+
+
+CLASS_COLOURS = [  # trim, floor, floor tile, carpet, tower roof
+    (PURPLE, "#d9ccf5", "#c4b2ee", RED, PURPLE),
+    (BLUE, "#d4e4f7", "#bcd3ef", "#e0584a", BLUE),
+    (TEAL, "#d6efdf", "#bfe3cb", "#e8843c", TEAL),
+    (ORANGE, "#f6e0c8", "#eccba6", "#7b5bd6", ORANGE),
+    ("#d94f8a", "#f6d7e5", "#eec0d4", BLUE, "#d94f8a"),
+    (GOLD, "#f6ecc4", "#ecdc9c", TEAL, "#e0a52c"),
+    ("#5a6fd6", "#d8dcf6", "#c2c8ef", GOLD, "#5a6fd6"),
+    ("#49a3a0", "#d3ecea", "#b9dfdc", PINK, "#49a3a0"),
+    ("#9b59b6", "#e6d5ee", "#d4bce2", GOLD, "#9b59b6"),
+    ("#c0392b", "#f4d6d2", "#ecbdb7", BLUE, "#c0392b"),
+]
+
+
+CHAPTER_WALLS = [WALL, "#e6eef8", "#f4e4cf", "#f6f8fc"]
+
+
+def classroom(ch, cid):
+    trim, floor, tile, carpet, roofc = CLASS_COLOURS[(cid - 1 + ch * 3) % len(CLASS_COLOURS)]
+    w, d = 7.0, 6.0
+    wall = CHAPTER_WALLS[ch - 1]
+    towered = cid % 2 == 1 or ch == 4  # the spires of the last campus: a tower on every room
+    parts = room_shell(w, d, wall, trim, floor, tile, tower=(w / 2 - 0.5, d / 2 - 0.5, 0.85, 3.4 + (ch == 4) * 1.2, roofc) if towered else None)
+    parts.append(box(BOARD, (w / 2 - 0.33, 1.5, -0.3), (0.06, 1.0, 2.2)))
+    parts.append(box(WOOD, (w / 2 - 0.36, 0.96, -0.3), (0.1, 0.06, 2.3)))
+    parts.append(box(carpet, (0.2, 0.31, -0.2), (3.6, 0.02, 3.4)))
+    parts.append(box(GOLD, (0.2, 0.305, -0.2), (3.8, 0.01, 3.6)))
+    # a bookcase on the back wall
+    parts.append(box(WOOD_DARK, (-1.8, 1.1, d / 2 - 0.55), (1.4, 1.6, 0.4)))
+    for i, c in enumerate([RED, BLUE, TEAL, GOLD]):
+        parts.append(box(c, (-2.3 + i * 0.33, 1.25, d / 2 - 0.74), (0.26, 0.5, 0.04)))
+    # the teacher's lectern and a crystal ball
+    parts.append(box(WOOD, (2.1, 0.75, 1.6), (0.8, 0.9, 0.5)))
+    parts.append(sphere("#b48cf0", (2.1, 1.35, 1.6), 0.18, 6, 3))
+    # a sign plate on the low front wall showing the room number in dots
+    for i in range(min(cid, 5)):
+        parts.append(sphere(GOLD, (-w / 2 + 0.1, 0.95, -1.0 + i * 0.35), 0.09, 5, 2))
+    return parts
+
+
+def chair(ch, cid, lev, variant=""):
+    wood = [WOOD, "#c08850", "#9b6a43", "#7a5fd0"][min(lev, 10) // 3 % 4]
+    parts = desk_set(0, 0.25, wood)
+    parts += [box(wood, (0, 0.45, -0.3), (0.42, 0.07, 0.38)), box(WOOD_DARK, (0, 0.22, -0.3), (0.3, 0.42, 0.3)),
+              box(wood, (0, 0.75, -0.48), (0.42, 0.55, 0.06))]
+    if lev >= 7:
+        parts.append(sphere("#b48cf0", (0.3, 0.9, 0.3), 0.1, 6, 3))
+    if lev >= 10:
+        parts.append(box(GOLD, (-0.25, 0.84, 0.3), (0.25, 0.08, 0.18)))
+    if variant == "_b":
+        parts.append(box(PURPLE, (0, 0.5, -0.3), (0.44, 0.04, 0.4)))
+    return parts
+
+
+def relic(ch, cid):
+    colour = CLASS_COLOURS[cid % len(CLASS_COLOURS)][0]
+    return [cyl(STONE, (0, 0, 0), 0.35, 0.5, 6), sphere(colour, (0, 0.75, 0), 0.25, 6, 3),
+            cone(GOLD, (0, 0.95, 0), 0.12, 0.35, 5)]
+
+
+def wait_open():
+    """The build marker: a dug plot with a sign post and a hammer."""
+    parts = [box(DIRT, (0, 0.04, 0), (6.6, 0.08, 5.6)), box("#c9a676", (0, 0.085, 0), (6.0, 0.01, 5.0))]
+    for x in (-3.2, 3.2):
+        for z in (-2.7, 2.7):
+            parts.append(cyl(WHITE, (x, 0, z), 0.08, 0.6, 5))
+    parts += [box(WHITE, (0, 0.45, -2.7), (6.4, 0.08, 0.06)), box(WHITE, (-3.2, 0.45, 0), (0.06, 0.08, 5.4)),
+              box(WOOD_DARK, (0, 0.6, 0), (0.12, 1.2, 0.12)), box(CREAM, (0, 1.35, 0), (1.3, 0.8, 0.12), (0, 45, 0)),
+              box(WOOD_DARK, (0.1, 1.4, -0.1), (0.5, 0.1, 0.06), (0, 45, 35)), box("#8a8f9a", (0.25, 1.55, -0.25), (0.28, 0.16, 0.08), (0, 45, 35))]
+    return parts
+
+
+def office():
+    parts = room_shell(5, 5, WALL, BLUE, "#d4e4f7", "#bcd3ef", tower=(2.0, 2.0, 0.7, 3.0, BLUE))
+    parts += desk_set(0, 0.6) + desk_set(-1.3, 0.6) + [box(BOARD, (2.17, 1.5, -0.8), (0.06, 0.8, 1.4))]
+    return parts
+
+
+def cash_check():
+    """A reception desk: a curved wooden counter with a ledger and a bell."""
+    return [box(WOOD, (0, 0.5, 0), (2.2, 1.0, 0.7)), box("#c08850", (0, 1.04, 0), (2.4, 0.08, 0.85)),
+            box(PURPLE, (0, 0.5, -0.36), (2.0, 0.5, 0.02)), box(CREAM, (-0.5, 1.1, 0), (0.5, 0.05, 0.35)),
+            cyl(GOLD, (0.6, 1.08, 0), 0.12, 0.1, 6), sphere(GOLD, (0.6, 1.2, 0), 0.07, 5, 2)]
+
+
+def hall():
+    """The entrance hall around the reception desks."""
+    parts = room_shell(8, 6, WALL, PURPLE, "#efe3c4", "#e4d3a8", tower=(3.5, 2.5, 1.0, 4.2, PURPLE))
+    parts.append(box(RED, (0, 0.31, -0.5), (1.4, 0.02, 5.0)))
+    return parts
+
+
+def change_cloth():
+    parts = room_shell(5, 4, WALL, PINK, "#f6d7e5", "#eec0d4")
+    for i in range(3):
+        x = -1.4 + i * 1.4
+        parts += [box(WOOD, (x, 1.1, 1.5), (1.1, 1.6, 0.5)), box(PINK, (x, 1.2, 1.24), (0.9, 1.2, 0.02))]
+    return parts
+
+
+def canteen():
+    parts = room_shell(8, 6, WALL, ORANGE, "#f6e0c8", "#eccba6", roof=ORANGE)
+    parts += [box(STONE, (2.5, 0.75, 2.3), (2.4, 0.9, 0.7)), cyl("#8a8f9a", (2.0, 1.2, 2.3), 0.3, 0.35, 8),
+              cyl("#8a8f9a", (3.0, 1.2, 2.3), 0.3, 0.35, 8)]
+    for i in range(2):
+        for j in range(2):
+            x, z = -2.2 + i * 2.6, -1.2 + j * 2.0
+            parts += [box(WOOD, (x, 0.75, z), (1.6, 0.1, 0.8)), box(WOOD_DARK, (x, 0.5, z), (0.2, 0.4, 0.2)),
+                      box(RED, (x, 0.81, z), (1.4, 0.01, 0.6))]
+    return parts
+
+
+SHOP_COLOURS = {1: RED, 2: BLUE, 3: TEAL, 4: GOLD, 5: PINK}
+
+
+def shop(kind):
+    c = SHOP_COLOURS.get(kind, PURPLE)
+    parts = [box("#efe3c4", (0, 0.15, 0), (4, 0.3, 3.6)), box(WALL, (0, 1.35, 1.6), (4, 2.1, 0.3)),
+             box(WALL, (1.85, 1.35, 0), (0.3, 2.1, 3.6)), box(WOOD, (0, 0.7, -0.8), (3.2, 0.8, 0.6)),
+             box(CREAM, (0, 1.13, -0.8), (3.4, 0.06, 0.75))]
+    for i in range(4):  # the striped awning
+        parts.append(box(c if i % 2 == 0 else WHITE, (-1.5 + i * 1.0, 2.35, -0.9), (1.0, 0.08, 1.4), (-18, 0, 0)))
+    goods = [(RED, 0.16), (GOLD, 0.14), (BLUE, 0.15), (TEAL, 0.13)]
+    for i, (g, s) in enumerate(goods):
+        parts.append(sphere(g, (-1.2 + i * 0.8, 1.3, -0.8), s, 6, 3))
+    parts.append(box(c, (0, 2.0, 1.42), (1.6, 0.45, 0.05)))
+    return parts
+
+
+def spec_shop():
+    parts = shop(5)
+    parts.append(cone(PURPLE, (1.6, 2.4, 1.3), 0.7, 1.4, 8))
+    return parts
+
+
+def live_room(i):
+    c = [BLUE, TEAL, PINK, ORANGE, PURPLE, GOLD][(i - 1) % 6]
+    parts = room_shell(6, 5, WALL, c, "#f2e6d2", None, roof=c)
+    for k in range(3):
+        x = -1.8 + k * 1.8
+        parts += [box(WOOD, (x, 0.5, 1.2), (1.0, 0.4, 1.9)), box(WHITE, (x, 0.75, 1.2), (0.9, 0.12, 1.8)),
+                  box(c, (x, 0.82, 0.9), (0.92, 0.06, 1.2)), box(WHITE, (x, 0.86, 1.9), (0.6, 0.12, 0.3))]
+    return parts
+
+
+def library():
+    parts = room_shell(8, 6, WALL, "#5a6fd6", "#d8dcf6", "#c2c8ef", tower=(3.5, 2.5, 1.0, 4.4, "#5a6fd6"))
+    for k in range(3):
+        parts.append(box(WOOD_DARK, (-2.5 + k * 2.2, 1.2, 2.4), (1.8, 1.8, 0.5)))
+        for b, colr in enumerate([RED, BLUE, TEAL, GOLD, PURPLE]):
+            parts.append(box(colr, (-3.2 + k * 2.2 + b * 0.33, 1.4, 2.13), (0.25, 0.5, 0.04)))
+    parts += desk_set(-1.5, -0.8) + desk_set(0.5, -0.8) + desk_set(-1.5, 0.6) + desk_set(0.5, 0.6)
+    return parts
+
+
+def train_room():
+    parts = [box("#d9c29a", (0, 0.1, 0), (8, 0.2, 6)), box(WHITE, (0, 0.205, 0), (7.4, 0.01, 5.4))]
+    for k in range(3):
+        x = -2.5 + k * 2.5
+        parts += [cyl(WOOD_DARK, (x, 0.2, 1.8), 0.1, 1.4, 6), cyl(RED, (x, 1.2, 1.8), 0.35, 0.06, 8),
+                  cyl(WHITE, (x, 1.21, 1.77), 0.22, 0.06, 8), cyl(RED, (x, 1.22, 1.74), 0.1, 0.06, 8)]
+    for x in (-3.9, 3.9):
+        for z in (-2.9, 2.9):
+            parts.append(cyl(WOOD, (x, 0, z), 0.12, 0.9, 6))
+    parts += [box(WOOD, (0, 0.75, 2.9), (7.8, 0.1, 0.1)), box(WOOD, (3.9, 0.75, 0), (0.1, 0.1, 5.8))]
+    return parts
+
+
+def promote_station():
+    return [cyl(STONE, (0, 0, 0), 1.0, 0.25, 10), cyl("#b48cf0", (0, 0.25, 0), 0.8, 0.05, 10),
+            cyl(STONE, (-0.7, 0.25, 0.5), 0.12, 1.6, 6), cyl(STONE, (0.7, 0.25, 0.5), 0.12, 1.6, 6),
+            box(PURPLE, (0, 1.9, 0.5), (1.7, 0.22, 0.25)), sphere(GOLD, (0, 2.15, 0.5), 0.16, 6, 3)]
+
+
+def fountain():
+    basin = lathe(STONE, (0, 0, 0), [(1.8, 0), (1.9, 0.45), (1.62, 0.5), (1.55, 0.22), (0, 0.22)], 12)
+    return [basin, cyl(WATER, (0, 0.22, 0), 1.58, 0.14, 12), cyl(STONE, (0, 0.22, 0), 0.3, 1.0, 8),
+            lathe(STONE, (0, 1.1, 0), [(0.75, 0), (0.8, 0.18), (0.5, 0.22), (0, 0.22)], 10),
+            cyl(WATER, (0, 1.25, 0), 0.55, 0.08, 10), sphere(WATER, (0, 1.6, 0), 0.22, 6, 3),
+            cone(WATER, (0, 1.65, 0), 0.12, 0.45, 6)]
+
+
+def wish_house():
+    return [box("#efe3c4", (0, 0.15, 0), (3, 0.3, 3)), cyl(PINK, (0, 0.3, 0), 1.1, 1.8, 8),
+            cone(PURPLE, (0, 2.1, 0), 1.5, 1.6, 8), sphere(GOLD, (0, 3.8, 0), 0.2, 6, 3),
+            box(WOOD_DARK, (0, 0.85, -1.05), (0.6, 1.1, 0.1)), box(WINDOW, (0.75, 1.4, -0.75), (0.35, 0.4, 0.05), (0, 45, 0))]
+
+
+def magic_tree(level):
+    s = [0.7, 1.0, 1.3][level - 1]
+    parts = [cyl(WOOD_DARK, (0, 0, 0), 0.3 * s, 1.6 * s, 7), sphere("#9d6be0", (0, 2.2 * s, 0), 1.2 * s, 8, 4),
+             sphere("#b48cf0", (0.6 * s, 2.7 * s, 0.2), 0.8 * s, 7, 3), sphere("#8a55d6", (-0.6 * s, 2.5 * s, -0.3), 0.7 * s, 7, 3)]
+    for k in range(level + 1):
+        a = k * 2.4
+        parts.append(sphere(GOLD, (math.cos(a) * 1.0 * s, 2.0 * s + (k % 2) * 0.6, math.sin(a) * 1.0 * s), 0.16, 5, 2))
+    return parts
+
+
+def autosell():
+    return [box(RED, (0, 0.9, 0), (1.0, 1.8, 0.8)), box("#a8e0f5", (-0.1, 1.1, -0.41), (0.6, 1.0, 0.03)),
+            box(WHITE, (0.35, 0.9, -0.41), (0.15, 0.6, 0.03)), box(GOLD, (0, 1.85, 0), (1.05, 0.1, 0.85))]
+
+
+# ---------------------------------------------------------------- scenery
+
+def pine(colour, s=1.0):
+    return [cyl(WOOD_DARK, (0, 0, 0), 0.16 * s, 0.6 * s, 5), cone(colour, (0, 0.45 * s, 0), 0.95 * s, 1.5 * s, 7),
+            cone(colour, (0, 1.2 * s, 0), 0.75 * s, 1.3 * s, 7), cone(colour, (0, 1.9 * s, 0), 0.5 * s, 1.1 * s, 7)]
+
+
+def round_tree(colour):
+    return [cyl(WOOD_DARK, (0, 0, 0), 0.14, 0.8, 5), sphere(colour, (0, 1.3, 0), 0.75, 7, 4)]
+
+
+def bush(colour):
+    return [sphere(colour, (0, 0.3, 0), 0.45, 6, 3), sphere(colour, (0.35, 0.25, 0.1), 0.3, 6, 3)]
+
+
+def flowers():
+    parts = [box(GRASS_DARK, (0, 0.05, 0), (1.2, 0.1, 0.6))]
+    for i, c in enumerate([PINK, GOLD, WHITE, RED, PINK]):
+        parts.append(sphere(c, (-0.45 + i * 0.22, 0.15, (i % 2) * 0.2 - 0.1), 0.09, 5, 2))
+    return parts
+
+
+def gate():
+    """The campus gate: two towers and a banner across the avenue (the road runs along z)."""
+    parts = []
+    for x in (-1.9, 1.9):
+        parts += [box(STONE, (x, 1.1, 0), (0.7, 2.2, 0.7)), cone(PURPLE, (x, 2.2, 0), 0.6, 1.0, 4) | {"rotation": [0, 45, 0]},
+                  sphere(GOLD, (x, 3.25, 0), 0.1, 5, 2)]
+    parts += [box(PURPLE, (0, 2.0, 0), (3.2, 0.35, 0.3)), box(CREAM, (0, 2.0, -0.16), (1.6, 0.22, 0.02)),
+              box(GOLD, (0, 2.2, 0), (3.4, 0.06, 0.36))]
+    return parts
+
+
+def lamp():
+    return [cyl(INK, (0, 0, 0), 0.06, 1.8, 5), sphere(WINDOW, (0, 1.9, 0), 0.18, 6, 3), cone(INK, (0, 2.0, 0), 0.22, 0.2, 6)]
+
+
+def bench():
+    return [box(WOOD, (0, 0.4, 0), (1.4, 0.08, 0.45)), box(WOOD, (0, 0.7, 0.2), (1.4, 0.35, 0.06)),
+            box(INK, (-0.55, 0.2, 0), (0.08, 0.4, 0.4)), box(INK, (0.55, 0.2, 0), (0.08, 0.4, 0.4))]
+
+
+def fence_segment():
+    """One unit of white picket fence along x, to be scaled in x."""
+    return [box(WHITE, (0, 0.35, 0), (1.0, 0.07, 0.06)), box(WHITE, (0, 0.2, 0), (1.0, 0.06, 0.06)),
+            box(WHITE, (0, 0.25, 0), (0.08, 0.5, 0.08))]
+
+
+def hedge():
+    return [box("#4fa85a", (0, 0.35, 0), (1.0, 0.7, 0.6))]
+
+
+def tile(colour, h=0.06):
+    return [box(colour, (0, h / 2, 0), (1.0, h, 1.0))]
+
+
+def rock():
+    return [sphere("#b9b4c4", (0, 0.1, 0), 0.35, 5, 2), sphere("#cfc9d8", (0.3, 0.05, 0.1), 0.2, 5, 2)]
+
+
+def marker():
+    """A small glowing ring: queue places and stand points seen in editor views."""
+    return [cyl(GOLD, (0, 0, 0), 0.2, 0.02, 6)]
+
+
+def full_sign(emoji_colour):
+    return [box(CREAM, (0, 2.6, 0), (1.0, 0.6, 0.08)), box(emoji_colour, (0, 2.6, -0.05), (0.6, 0.3, 0.02))]
+
+
+# ---------------------------------------------------------------- characters
+
+MAGICIAN_COLOURS = [  # robe, hat
+    (PURPLE, PURPLE_DARK), (BLUE, BLUE_DARK), (ORANGE, "#c9652a"), (TEAL, "#2e8a5f"), ("#d94f8a", "#b03a6e"),
+    (GOLD, "#d9a52c"), ("#5a6fd6", "#3f52b5"), ("#49a3a0", "#2f7f7c"), (RED, "#9e2f29"), ("#9b59b6", "#7a3f94"),
+]
+SKINS = ["#f1c9a5", "#e0ac7e", "#c68a5c", "#8d5a3b", "#f6d7c0"]
+
+
+def figure(robe, hat, skin, level, back=False, staff=False, beard=False):
+    parts = [cone(robe, (0, 0, 0), 0.3, 0.85, 7), cyl(robe, (0, 0, 0), 0.3, 0.1, 7),
+             sphere(skin, (0, 0.85, 0), 0.19, 7, 4),
+             cyl(hat, (0, 0.97, 0), 0.32, 0.05, 8), cone(hat, (0, 1.0, 0), 0.22, 0.55, 7)]
+    if not back:
+        parts += [box(INK, (-0.07, 0.88, -0.175), (0.04, 0.05, 0.02)), box(INK, (0.07, 0.88, -0.175), (0.04, 0.05, 0.02))]
+        parts.append(box(WHITE, (0, 0.55, -0.2), (0.14, 0.22, 0.02), (-18, 0, 0)))  # the collar
+    if level >= 2:
+        parts.append(cyl(GOLD, (0, 1.02, 0), 0.225, 0.05, 7))  # hat band
+    if level >= 3:
+        parts.append(sphere(GOLD, (0.0, 1.32, -0.09 if not back else 0.09), 0.05, 4, 2))
+    if level >= 4:
+        parts.append(cyl(GOLD, (0, 0.02, 0), 0.31, 0.06, 7))  # robe hem
+    if level >= 5 or staff:
+        parts += [cyl(WOOD_DARK, (0.3, 0, -0.05), 0.03, 1.1, 4), sphere("#b48cf0", (0.3, 1.13, -0.05), 0.08, 5, 2)]
+    if beard:
+        parts.append(cone(WHITE, (0, 0.62, -0.12), 0.13, 0.25, 5) | {"rotation": [180, 0, 0], "position": [0, 0.87, -0.13]})
+    return parts
+
+
+def student(mid, level, back=False):
+    robe, hat = MAGICIAN_COLOURS[(mid - 10000) % len(MAGICIAN_COLOURS)]
+    return figure(robe, hat, SKINS[(mid * 7) % len(SKINS)], level, back)
+
+
+def teacher(ch, tid):
+    robe = ["#3b2a63", "#2f4f7a", "#5b2a4a", "#2a5b4a"][(tid + ch) % 4]
+    hat = [PURPLE_DARK, BLUE_DARK, "#7a3f94", "#2e8a5f"][(tid * 3 + ch) % 4]
+    return [p for p in figure(robe, hat, SKINS[(tid + ch) % len(SKINS)], 3, staff=True, beard=tid % 2 == 1)]
+
+
+def fly_horse():
+    return [box(WHITE, (0, 1.0, 0), (0.6, 0.55, 1.3)), box(WHITE, (0, 1.55, -0.7), (0.35, 0.7, 0.35), (-25, 0, 0)),
+            box(WHITE, (0, 1.9, -0.95), (0.3, 0.3, 0.55)), cone(GOLD, (0, 2.05, -1.1), 0.05, 0.35, 4),
+            box("#f6e0f5", (-0.6, 1.35, 0), (0.9, 0.06, 0.7), (0, 0, 20)), box("#f6e0f5", (0.6, 1.35, 0), (0.9, 0.06, 0.7), (0, 0, -20)),
+            cyl(WHITE, (-0.2, 0, -0.45), 0.08, 0.75, 5), cyl(WHITE, (0.2, 0, -0.45), 0.08, 0.75, 5),
+            cyl(WHITE, (-0.2, 0, 0.45), 0.08, 0.75, 5), cyl(WHITE, (0.2, 0, 0.45), 0.08, 0.75, 5),
+            box(PINK, (0, 1.35, 0.7), (0.12, 0.5, 0.25), (30, 0, 0)), box(PINK, (0, 1.95, -0.6), (0.1, 0.35, 0.4))]
+
+
+def dragon(colour):
+    return [sphere(colour, (0, 0.7, 0), 0.45, 7, 4), sphere(colour, (0, 1.15, -0.45), 0.3, 6, 3),
+            cone(GOLD, (-0.12, 1.35, -0.45), 0.06, 0.25, 4), cone(GOLD, (0.12, 1.35, -0.45), 0.06, 0.25, 4),
+            box(colour, (-0.55, 0.9, 0.05), (0.7, 0.06, 0.5), (0, 0, 25)), box(colour, (0.55, 0.9, 0.05), (0.7, 0.06, 0.5), (0, 0, -25)),
+            cone(colour, (0, 0.55, 0.45), 0.18, 0.7, 5) | {"rotation": [-70, 0, 0]},
+            box(INK, (-0.1, 1.2, -0.72), (0.05, 0.06, 0.02)), box(INK, (0.1, 1.2, -0.72), (0.05, 0.06, 0.02))]
+
+
+def bird():
+    return [sphere(WHITE, (0, 0, 0), 0.18, 5, 3), box(WHITE, (0, 0.05, 0), (0.7, 0.03, 0.2)), cone(GOLD, (0, 0, -0.18), 0.05, 0.12, 4)]
+
+
+# ---------------------------------------------------------------- the library
+
+def chapter_classrooms(tables):
+    """(chapter, classroom id, chair thresholds) from the classroom tables."""
+    out = []
+    for ch in range(1, 5):
+        for row in json.load(open(tables / f"ClassRoomBasic_{ch}_Data.json")):
+            out.append((ch, row["ClassRoomID"], row["ChairChangeLv"], row["abName"], row["chairAbName"], row["SpecWeaponAb"]))
+    return out
+
+
+def library_models(tables, themes):
+    lib = {}
+    for ch, cid, levels, ab, chair_ab, relic_ab in chapter_classrooms(tables):
+        lib[ab] = classroom(ch, cid)
+        lib[relic_ab] = relic(ch, cid)
+        split = (ch == 1 and cid in (9, 10)) or (ch == 2 and cid == 4)
+        for lev in levels:
+            if split:
+                lib[f"{chair_ab}_{lev}_a"] = chair(ch, cid, lev)
+                lib[f"{chair_ab}_{lev}_b"] = chair(ch, cid, lev, "_b")
+            else:
+                lib[f"{chair_ab}_{lev}"] = chair(ch, cid, lev)
+    for k in range(1, 5):
+        lib[f"house_U_desk_{k}"] = chair(3, 7, k * 3)
+    for ch in range(1, 5):
+        for row in json.load(open(tables / f"Teachers_{ch}_Data.json")):
+            lib[row["ModelName"]] = teacher(ch, row.get("ID", 1))
+    lib["Principal"] = figure("#3b2a63", GOLD, SKINS[4], 5, staff=True, beard=True)
+    lib["TeachingAssistant"] = figure("#6e8fb0", "#44607f", SKINS[0], 2)
+    for row in json.load(open(tables / "WizardGuide_Data.json")):
+        for level, name in enumerate(row["ModelName"], start=1):
+            lib[name] = student(row["ID"], level)
+            lib[name + "_back"] = student(row["ID"], level, back=True)
+    for kind in range(1, 6):
+        lib[f"Shop_{kind}"] = shop(kind)
+    lib["SpecShop_1"] = spec_shop()
+    lib["WaitOpen"] = wait_open()
+    lib["OfficeRoom"] = office()
+    lib["CashCheck"] = cash_check()
+    lib["Hall"] = hall()
+    lib["ChangeClothRoom"] = change_cloth()
+    lib["CanTingRoom"] = canteen()
+    for i in range(1, 7):
+        lib[f"LiveRoom_{i}"] = live_room(i)
+    lib["LibraryRoom"] = library()
+    lib["TrainRoom"] = train_room()
+    lib["PromoteStation"] = promote_station()
+    lib["Fountain"] = fountain()
+    lib["WishHouse"] = wish_house()
+    for lev in (1, 2, 3):
+        lib[f"MagicTree_{lev}"] = magic_tree(lev)
+    lib["AutoSell"] = autosell()
+    lib["FlyHorse"] = fly_horse()
+    for i, c in enumerate(["#e0584a", TEAL, "#5a6fd6", GOLD], start=1):
+        lib[f"FlyDragon_{i}"] = dragon(c)
+    lib["Bird"] = bird()
+    for i, c in enumerate(LEAF):
+        lib[f"Pine_{i + 1}"] = pine(c)
+    lib["Pine_Pink"] = pine(PINK)
+    lib["Tree_Round"] = round_tree("#57b45f")
+    lib["Tree_Pink"] = round_tree("#f4a7c9")
+    lib["Bush"] = bush("#4fa85a")
+    lib["Flowers"] = flowers()
+    lib["Lamp"] = lamp()
+    lib["Gate"] = gate()
+    lib["Bench"] = bench()
+    lib["Fence"] = fence_segment()
+    lib["Hedge"] = hedge()
+    lib["Rock"] = rock()
+    for n in range(1, 5):
+        theme = themes[n]
+        lib[f"Tile_Grass_{n}"] = tile(theme["grass"], 0.2)
+        lib[f"Tile_Lawn_{n}"] = tile(theme["lawn"], 0.04)
+        lib[f"Tile_Path_{n}"] = tile(theme["path"], 0.05)
+        lib[f"Tile_PathEdge_{n}"] = tile(theme["edge"], 0.04)
+    lib["Tile_Cliff"] = [box("#9b7653", (0, -1.5, 0), (1, 3, 1)), box("#7d5c3f", (0, -3.2, 0), (0.8, 0.6, 0.8))]
+    lib["Tree_Autumn"] = round_tree("#e8843c")
+    lib["Tree_Gold"] = round_tree("#f4c542")
+    lib["Tree_Frost"] = round_tree("#cfe6f5")
+    lib["Pine_Snow"] = pine("#2f8a47") + [cone(WHITE, (0, 2.45, 0), 0.32, 0.55, 7)]
+    lib["Lantern"] = [cyl(WOOD_DARK, (0, 0, 0), 0.05, 1.4, 5), box(WOOD_DARK, (0.2, 1.4, 0), (0.5, 0.05, 0.05)),
+                      sphere("#ff9f43", (0.4, 1.2, 0), 0.16, 6, 3)]
+    lib["Tile_Grass"] = tile(GRASS, 0.2)
+    lib["Tile_Lawn"] = tile(GRASS_DARK, 0.04)
+    lib["Tile_Path"] = tile(PATH, 0.05)
+    lib["Tile_PathEdge"] = tile(PATH_EDGE, 0.04)
+    lib["Tile_Dirt"] = tile(DIRT, 0.05)
+    lib["Tile_Stone"] = tile("#d8d0e8", 0.06)
+    lib["Tile_Water"] = tile(WATER, 0.05)
+    lib["Marker"] = marker()
+    lib["FullSign_Bed"] = full_sign(BLUE)
+    lib["FullSign_Locker"] = full_sign(PINK)
+    return lib

@@ -1,0 +1,1064 @@
+"""Turns a campus layout into scene data: ground, buildings, scenery and every named object the game
+looks up (routes, anchors, map pieces, queue lines, spawn points, point sets of the facilities)."""
+import math
+import random
+
+CELL_X, CELL_Z = 9.5, 8.6  # a cell: the room (7 x 6), a garden gap beside it, its walk in front
+WALK_W = 2.2
+
+# ---------------------------------------------------------------- scene objects
+
+
+def obj(name, pos=(0, 0, 0), children=None, model=None, rot=None, scale=None, active=True, tag=None,
+        components=None):
+    o = {"name": name}
+    if not active:
+        o["active"] = False
+    if tag:
+        o["tag"] = tag
+    t = {}
+    if any(abs(v) > 1e-9 for v in pos):
+        t["position"] = [round(v, 3) for v in pos]
+    if rot:
+        t["rotation"] = [round(v, 3) for v in rot]
+    if scale:
+        t["scale"] = [round(v, 3) for v in scale]
+    if t:
+        o["transform"] = t
+    comps = list(components or [])
+    if model:
+        comps.append({"type": "ModelRenderer", "fields": {"model": model}})
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
+
+
+def point(name, p):
+    return obj(name, p)
+
+
+def points(prefix, pts):
+    return [point(f"{prefix}{i}", p) for i, p in enumerate(pts)]
+
+
+def slab(name, model, x0, z0, x1, z1, y=0.0, active=True, children=None):
+    """A tile model stretched over a rectangle."""
+    return obj(name, ((x0 + x1) / 2, y, (z0 + z1) / 2), children, model, scale=(abs(x1 - x0), 1, abs(z1 - z0)),
+               active=active)
+
+
+def lerp(a, b, t):
+    return tuple(a[i] + (b[i] - a[i]) * t for i in range(3))
+
+
+# ---------------------------------------------------------------- the grid
+
+
+class Campus:
+    def __init__(self, n, layout):
+        self.n = n
+        self.layout = layout
+        rows = [r.split() for r in layout["grid"]]
+        self.rows = len(rows)
+        self.cols = max(len(r) for r in rows)
+        self.cells = {}  # word -> (col, row from the bottom)
+        for i, r in enumerate(rows):
+            for c, w in enumerate(r):
+                if w != "-":
+                    self.cells.setdefault(w, (c, self.rows - 1 - i))
+        self.grid = rows
+        self.x0 = -self.cols * CELL_X / 2 + CELL_X / 2
+        self.z0 = -self.rows * CELL_Z / 2 + CELL_Z / 2
+        self.xav = self.x0 - CELL_X / 2 - 1.0  # the avenue
+        self.xmin, self.xmax = self.xav - 3, self.x0 + (self.cols - 0.5) * CELL_X + 1
+        self.zmin, self.zmax = self.z0 - CELL_Z / 2 - 3, self.z0 + (self.rows - 0.5) * CELL_Z + 1
+        self.gate = (self.xav, 0, self.zmin + 0.5)
+        self.east = (self.xmax - 0.5, 0, self.walk_z(0))
+        self._graph()
+
+    def has(self, w):
+        return w in self.cells
+
+    def count(self, prefix):
+        n = 0
+        while self.has(f"{prefix}{n + 1}"):
+            n += 1
+        return n
+
+    def center(self, w):
+        c, r = self.cells[w]
+        return (self.x0 + c * CELL_X, 0, self.z0 + r * CELL_Z)
+
+    def building(self, w):
+        x, _, z = self.center(w)
+        return (x, 0, z + 1)
+
+    def walk_z(self, row):
+        return self.z0 + row * CELL_Z - 3.2
+
+    def door(self, w):
+        c, r = self.cells[w]
+        return (self.x0 + c * CELL_X, 0, self.walk_z(r))
+
+    def inside(self, w):
+        x, _, z = self.building(w)
+        return (x, 0, z - 1.2)
+
+    # The walk graph: every row's walk joins the avenue; the avenue runs from the gate to the top row.
+    def _graph(self):
+        self.nodes, self.edges = {}, {}
+
+        def add(a, b):
+            self.edges.setdefault(a, set()).add(b)
+            self.edges.setdefault(b, set()).add(a)
+
+        self.nodes["gate"] = self.gate
+        prev = "gate"
+        for r in range(self.rows):
+            j = f"J{r}"
+            self.nodes[j] = (self.xav, 0, self.walk_z(r))
+            add(prev, j)
+            prev = j
+            last = j
+            for c in range(self.cols):
+                d = f"D{c}_{r}"
+                self.nodes[d] = (self.x0 + c * CELL_X, 0, self.walk_z(r))
+                add(last, d)
+                last = d
+            if r == 0:
+                self.nodes["east"] = self.east
+                add(last, "east")
+
+    def path(self, a, b):
+        dist, prev, todo = {a: 0.0}, {}, {a}
+        while todo:
+            u = min(todo, key=lambda k: dist[k])
+            todo.remove(u)
+            if u == b:
+                break
+            for v in self.edges.get(u, ()):
+                nd = dist[u] + math.dist(self.nodes[u], self.nodes[v])
+                if nd < dist.get(v, 1e18):
+                    dist[v], prev[v] = nd, u
+                    todo.add(v)
+        out = [b]
+        while out[-1] != a:
+            out.append(prev[out[-1]])
+        return [self.nodes[k] for k in reversed(out)]
+
+    def node_of(self, w):
+        c, r = self.cells[w]
+        return f"D{c}_{r}"
+
+
+FALLBACK = {"cloth": "hall", "canteen": "hall", "library": "office", "special": "shop1", "train": "class1",
+            "shop1": "special", "shop3": "shop1", "shop4": "shop1", "live1": "hall", "live2": "live1", "live3": "live1",
+            "live4": "live1", "live5": "live4", "live6": "live4", "class5": "class1", "class6": "class5",
+            "class7": "class5", "class4": "class1", "promote2": "promote1", "autosell": "hall", "office": "hall",
+            "fountain": "hall"}
+
+
+def resolve(campus, key):
+    seen = set()
+    while key not in ("gate", "east") and not campus.has(key) and key not in seen:
+        seen.add(key)
+        key = FALLBACK.get(key, "hall")
+    if key not in ("gate", "east") and not campus.has(key):
+        key = "hall"
+    return key
+
+
+def route_points(campus, a, b):
+    """Points from inside facility a (or a gate) to inside facility b."""
+    a, b = resolve(campus, a), resolve(campus, b)
+    pts, na, nb = [], a, b
+    if a not in ("gate", "east"):
+        pts.append(campus.inside(a))
+        na = campus.node_of(a)
+    if b not in ("gate", "east"):
+        nb = campus.node_of(b)
+    pts += campus.path(na, nb)
+    if b not in ("gate", "east"):
+        pts.append(campus.inside(b))
+    if len(pts) < 4:  # short routes still get a few points to walk through
+        pts = [pts[0]] + [lerp(pts[0], pts[-1], t) for t in (0.33, 0.66)] + [pts[-1]]
+    return pts
+
+
+# Route name -> (from, to). Every chapter scene holds every route, laid out on its own campus.
+ROUTES = {
+    "Despawn-Out-1": ("hall", "gate"), "Despawn-Out-1-Left_Chapter4": ("promote1", "gate"),
+    "Despawn-Out-1-Right-Cgaoter4": ("promote2", "east"), "Despawn-Out-2": ("class1", "east"),
+    "CashCheck-MoveIn-LeftChapter4": ("gate", "hall"), "CashCheck-MoveIn-RightChapter4": ("east", "hall"),
+    "ShopingGroup": ("gate", "shop1"), "TransferIn": ("gate", "fountain"), "Manager_Round_In": ("fountain", "class1"),
+    "TransferStudent": ("class1", "promote1"), "FlyHorseEvenMoveIn": ("fountain", "hall"),
+    "CashCheck-MoveIn": ("gate", "hall"), "CashCheck-MoveOut": ("hall", "gate"),
+    "CashCheck2-MoveIn": ("promote1", "hall"), "CashCheck2-MoveOut": ("hall", "east"),
+    "CashCheck_1ToCashCheck_2": ("hall", "hall"), "CashCheckToClass": ("hall", "class1"),
+    "CashCheckToClass2": ("hall", "class5"), "MoveOutFromCashCheck2-Chapter2": ("hall", "gate"),
+    "ChangeCloth-MoveIn": ("hall", "cloth"), "ChangeCloth-MoveOut": ("cloth", "gate"),
+    "ChangeCloth-MoveToClassRoom": ("cloth", "class1"),
+    "Promote-MoveForward-2-Left": ("promote1", "hall"), "Promote-MoveForward-2-Right": ("promote2", "hall"),
+    "Promote-MoveRight-In-2": ("hall", "promote2"), "Promote-MoveLeft-2": ("promote1", "gate"),
+    "Promote-MoveRight-Out-2": ("promote2", "east"), "Promote_In_Chpater3_1": ("class7", "promote1"),
+    "Promote_In_Chpater3_SeatBackOff": ("class7", "class7"), "Promote_In_Chpater3_Back": ("promote1", "gate"),
+    "PromoteOutLeft_Chapter4": ("promote1", "gate"), "PromoteOutRight_Chapter4": ("promote2", "east"),
+    "Live-MoveIn-4-6": ("hall", "live4"), "Live-MoveOut-4-6": ("live4", "class1"),
+    "Live-CanTing-MoveIn": ("hall", "live1"), "Live-CanTing-MoveOut": ("live1", "hall"),
+    "CanTing-MoveOut-1": ("canteen", "gate"), "Live-CanTing-MoveInClass": ("live1", "class1"),
+    "Live-CanTing-MoveFromClass": ("class1", "live1"), "Live-MoveToShop": ("live1", "shop1"),
+    "Live-AuotSell-Right": ("live4", "autosell"), "AutoSellStand": ("autosell", "autosell"),
+    "ClassToShop-1-4": ("class1", "shop1"), "ClassToShop-5-8": ("class5", "shop1"), "ClassToShop-In": ("shop1", "shop1"),
+    "Shop-Out": ("shop1", "gate"), "ShopToClass-1-4": ("shop1", "class1"), "ShopToClass-5-8": ("shop1", "class5"),
+    "Class_4_5_Stair_Up": ("class1", "class4"), "Class_4_5_Stair_Down": ("class4", "class1"),
+    "Class_1_To_LiveRoom": ("class1", "live1"), "Class_2_To_LiveRoom": ("class2", "live1"),
+    "Class_4_To_LiveRoom": ("class4", "live1"), "LiveRoom_ToClassroom_1": ("live1", "class1"),
+    "LiveRoom_ToClassroom_2": ("live1", "class2"), "LiveRoom_To_Classroom_4": ("live1", "class4"),
+    "LiveRoom_Stair_Up_1": ("hall", "live2"), "LiveRoom_Stair_Up_2": ("live1", "live3"),
+    "LiveRoom_Stair_Down_2": ("live3", "live1"), "Class_4_To_ShopRoom": ("class4", "shop1"),
+    "ShopRoom_To_ClassRoom_4": ("shop1", "class4"), "Chapter_2_Class_2_Exit": ("class2", "gate"),
+    "LibraryMoveIn": ("hall", "library"), "LibraryMoveOut": ("library", "gate"),
+    "ShopRoom_Stair_Up_1": ("class1", "shop1"), "ShopRoom_Stair_Down_1": ("shop1", "class1"),
+    "ShopRoom_Stair_Up_2": ("class1", "shop3"), "ShopRoom_Stair_Down_2": ("shop3", "class1"),
+    "ShopInPath": ("hall", "shop1"), "ShopOutPath": ("shop1", "gate"),
+    "Class1_Out_Chapter4_Left": ("class1", "gate"), "Class1_Out_Chapter4_Right": ("class1", "east"),
+    "Class5_LeftToRight_Chapter4": ("class5", "class8"), "Class5_RightToLeft_Chapter4": ("class8", "class5"),
+    "Class5_LeftEnter_Chapter4": ("gate", "class5"), "Class5_RightEnter_Chapter4": ("east", "class5"),
+    "Class6_LeftEnter_Chapter4": ("gate", "class6"), "Class6_RightEnter_Chapter4": ("east", "class6"),
+    "OfficeToClass": ("office", "class1"), "OfficeToClass_2": ("office", "class5"),
+    "TeacherMoveInLeft_Chapter4": ("gate", "office"),
+    "Promote-MoveBack-2": ("hall", "promote1"), "ClassToOffice": ("class1", "office"),
+    "LiveRoom_Stair_Down_1": ("live2", "hall"), "MoveOutFromAutoSell-Chapter2": ("autosell", "gate"),
+    "CashCheck-MoveIn-Chapter2-2": ("gate", "hall"),
+    "Class7_To_SpecShop_Chpater3_1": ("class7", "special"), "Class7_To_SpecShop_Chpater3_2": ("special", "class7"),
+}
+for _i in range(1, 7):
+    ROUTES[f"Live-MoveIn-{_i}"] = ("hall", f"live{_i}")
+    ROUTES[f"Live-MoveOut-{_i}"] = (f"live{_i}", "hall")
+
+
+def special_route(campus, name):
+    """Routes that are not walks between two doors."""
+    if name == "AutoSellStand":
+        x, _, z = campus.door(resolve(campus, "autosell"))
+        return [(x - 1.0, 0, z + 0.6), (x, 0, z + 0.6), (x + 1.0, 0, z + 0.6)]
+    if name in ("CashCheck_1ToCashCheck_2",):
+        return [desk_pos(campus, 1, front=1.0), desk_pos(campus, 1, front=1.6), desk_pos(campus, 2, front=1.6),
+                desk_pos(campus, 2, front=1.0)]
+    if name == "Promote_In_Chpater3_SeatBackOff":
+        x, _, z = campus.building(resolve(campus, "class7"))
+        return [(x - 1.0, 0, z), (x - 1.5, 0, z - 1.0)]
+    if name == "ClassToShop-In":
+        s = resolve(campus, "shop1")
+        return [campus.door(s), lerp(campus.door(s), campus.inside(s), 0.5), campus.inside(s)]
+    return None
+
+
+def fly_path(start, end, height):
+    return [start, lerp(start, end, 0.25)[:1] + (height * 0.7,) + lerp(start, end, 0.25)[2:],
+            lerp(start, end, 0.5)[:1] + (height,) + lerp(start, end, 0.5)[2:],
+            lerp(start, end, 0.75)[:1] + (height * 0.7,) + lerp(start, end, 0.75)[2:], end]
+
+
+def road_path_mgr(campus):
+    kids = []
+    for name, (a, b) in ROUTES.items():
+        pts = special_route(campus, name) or route_points(campus, a, b)
+        kids.append(obj(name, children=points("P", pts)))
+    # The flying horse: in from the sky over the gate, down at the fountain square, away to the east.
+    land = campus.center(resolve(campus, "fountain"))
+    land = (land[0] + 2.0, 0, land[2] - 1.5)
+    sky_in = (campus.xmin - 6, 9, campus.zmin - 6)
+    sky_out = (campus.xmax + 6, 9, campus.zmax + 6)
+    hover = (land[0], 1.5, land[2])
+    kids.append(obj("FlyHorse-0", children=points("P", [sky_in, lerp(sky_in, hover, 0.5), hover, land])))
+    kids.append(obj("FlyHorse-1", children=points("P", [land, (land[0] + 0.8, 0, land[2])])))
+    kids.append(obj("FlyHorse-2", children=points("P", [(land[0] + 0.8, 0, land[2]), hover])))
+    kids.append(obj("FlyHorse-3", children=points("P", [hover, lerp(hover, sky_out, 0.5), sky_out])))
+    # One flight per dragon seat of classroom 6: up from the seat, a loop over the campus, back down.
+    seats = []
+    x, _, z = campus.building(resolve(campus, "class6"))
+    for s in range(10):
+        seat = (x - 2.4 + (s % 5) * 1.2, 0.3, z - 1.5 + (s // 5) * 1.6)
+        far = (seat[0] + 6, 0.3, seat[2] + 4)
+        loop = fly_path(seat, far, 6) + fly_path(far, seat, 6)[1:]
+        seats.append(obj(f"Seat_{s}", seat, points("P", loop)))
+    kids.append(obj("Class6_FlyPath_Chapter4", children=seats))
+    return obj("RoadPathMgr", children=kids)
+
+
+# ---------------------------------------------------------------- facilities
+
+
+def desk_pos(campus, i, front=0.0):
+    x, _, z = campus.building("hall")
+    n = campus.layout["desks"]
+    dx = (i - (n + 1) / 2) * 2.4
+    return (x + dx, 0, z + 0.6 - front)
+
+
+def queue_line(name, head, step=(0, 0, -0.9), places=5, up=True, turn_west=True):
+    """Five places from the head outwards, then the line-check point (and the upper one)."""
+    pts, p = [], head
+    for i in range(places):
+        pts.append(p)
+        nxt = (p[0] + step[0], 0, p[2] + step[2])
+        p = nxt
+    kids = points("Pos_", pts)
+    kids.append(point("LineCheck", (p[0] + step[0] * 0.5, 0, p[2] + step[2] * 0.5)))
+    if up:
+        kids.append(point("LineCheck_Up", (p[0] - 0.8, 0, p[2])))
+    return obj(name, children=kids)
+
+
+def door_queue(campus, w, name="QueueLine", places=5):
+    x, _, z = campus.door(w)
+    head = (x + 1.4, 0, z + 0.5)
+    return queue_line(name, head, step=(0.8, 0, 0), places=places)
+
+
+def seat_grid(campus, w, count, cols=3):
+    x, _, z = campus.building(w)
+    out = []
+    for s in range(count):
+        col, row = s % cols, s // cols
+        out.append((x - 1.8 + col * 1.2, 0.3, z - 1.6 + row * 1.1))
+    return out
+
+
+def classroom_type_point(campus, slot, cid):
+    w = f"class{slot}"
+    x, _, z = campus.building(w)
+    seats = []
+    for s, (sx, sy, sz) in enumerate(seat_grid(campus, w, 12)):
+        seats.append(obj(f"Seat_{s}", (sx, sy, sz), [
+            point("Chair", (sx, sy, sz)), point("Sit", (sx, sy + 0.2, sz - 0.25)),
+            point("Pre_1", (x - 2.7, 0.3, sz - 0.55)), point("Pre_2", (sx - 0.6, 0.3, sz - 0.55)),
+            point("Pre_3", (sx, 0.3, sz - 0.55))]))
+    rows = [(x - 2.7, 0.3, z - 1.6 + r * 1.1 - 0.55) for r in range(4)]
+    dx, _, dz = campus.door(w)
+    door_in = [(dx, 0, dz), (dx, 0.3, dz + 1.6), (x - 2.7, 0.3, z - 2.2)]
+    kids = [
+        obj("SeatPoints", children=seats),
+        obj("EnterSitPoints", children=points("P", rows)),
+        obj("ExitSitPoints", children=points("P", rows)),
+        obj("EnterDoorPoints", children=points("P", door_in)),
+        obj("ExitDoorPoints", children=points("P", list(reversed(door_in)))),
+        obj("TeacherPos", children=[
+            point("Watch", (x + 2.1, 0.3, z + 1.2)),
+            obj("Walk", children=points("P", [(x + 2.2, 0.3, z), (x + 2.2, 0.3, z + 1.8), (x + 1.4, 0.3, z + 2.0)])),
+            obj("MoveIn", children=points("P", [(dx, 0, dz), (x + 2.0, 0.3, z - 2.2), (x + 2.2, 0.3, z)]))]),
+        point("SpecWeaponPos", (x - 2.6, 0.3, z + 2.2)),
+    ]
+    if campus.n == 4 and cid == 5:
+        kids += [obj("EnterSitPoints2", children=points("P", [(x + 2.7, 0.3, p[2]) for p in rows])),
+                 obj("ExitSitPoints2", children=points("P", [(x + 2.7, 0.3, p[2]) for p in rows])),
+                 obj("EnterDoorPoints2", children=points("P", [(dx + 2.5, 0, dz), (x + 2.7, 0.3, z - 2.2)])),
+                 obj("ExitDoorPoints2", children=points("P", [(x + 2.7, 0.3, z - 2.2), (dx + 2.5, 0, dz)]))]
+    return obj(f"ClassRoomTypePoint_{cid}", children=kids)
+
+
+def classroom_objects(campus, plots):
+    mgr, paths = [], []
+    for slot, ids in enumerate(plots, start=1):
+        w = f"class{slot}"
+        dx, _, dz = campus.door(w)
+        mgr.append(obj(f"ClassRoom_{slot}", campus.building(w), [
+            door_queue(campus, w, "QueueLine"),
+            queue_line("QueueLine_2", (dx - 1.4, 0, dz + 0.5), step=(-0.8, 0, 0)),
+            point("DoorIn", (dx, 0, dz + 0.6)), point("DoorOut", (dx + 0.6, 0, dz + 0.6)),
+            point("DoorIn_2", (dx - 0.6, 0, dz + 0.6)), point("DoorOut_2", (dx - 1.0, 0, dz + 0.6))]))
+        paths.append(obj(f"ClassRoomPoint_{slot}", children=[classroom_type_point(campus, slot, cid) for cid in ids]))
+    return [obj("ClassRoomMgr", children=mgr), obj("ClassRoomPathMgr", children=paths)]
+
+
+def reception_objects(campus):
+    desks = []
+    for i in range(1, campus.layout["desks"] + 1):
+        p = desk_pos(campus, i)
+        dx, _, dz = campus.door("hall")
+        head = (p[0], 0, p[2] - 1.0)
+        kids = [point("DeskPos", (p[0], 0, p[2] + 0.6)), point("BackPos", (p[0] - 0.8, 0, p[2] - 1.0)),
+                queue_line("QueueLine", head, step=(0, 0, -0.85), places=5),
+                obj("CircleParent", (p[0], 2.2, p[2]), [obj("GreenCircle", children=[obj("Program")]),
+                                                        obj("RainbowCircle", children=[obj("Program")])])]
+        desks.append(obj(f"CashCheck_{i}", p, kids))
+    out = [obj("CashCheckMgr", children=desks)]
+    if campus.has("cloth"):
+        x, _, z = campus.building("cloth")
+        lockers = [(x - 1.4 + i * 1.4, 0.3, z + 1.0) for i in range(3)]
+        out.append(obj("ChangeClothMgr", children=[door_queue(campus, "cloth"),
+                                                  obj("LockerPoints", children=points("P", lockers))]))
+    return out
+
+
+def canteen_objects(campus):
+    if not campus.has("canteen"):
+        return []
+    x, _, z = campus.building("canteen")
+    desks = []
+    for i in range(4):
+        dxp, dzp = x - 2.2 + (i % 2) * 2.6, z - 1.2 + (i // 2) * 2.0
+        seats = []
+        for k, sx in enumerate((-0.5, 0.5)):
+            seats.append(obj(f"Seat_{k}", (dxp + sx, 0.3, dzp - 0.55), [point("Out", (dxp + sx, 0.3, dzp - 0.95))]))
+        desks.append(obj(f"Desk_{i}", (dxp, 0.3, dzp), seats))
+    dx, _, dz = campus.door("canteen")
+    aisle = [(x - 3.3, 0.3, z - 2.3), (x - 3.3, 0.3, z - 0.2), (x - 3.3, 0.3, z + 1.6), (dx - 0.4, 0.3, z - 2.5),
+             (x + 3.3, 0.3, z - 2.3), (x + 3.3, 0.3, z - 0.2), (x + 3.3, 0.3, z + 1.6), (dx + 0.4, 0.3, z - 2.5)]
+    lanes = []
+    for k in range(3):
+        common = [(dx, 0, dz), (dx, 0.3, z - 2.6), (x - 1 + k, 0.3, z - 2.0)]
+        seat_pts = [(x - 2.7 + k * 2.6 + s * 1.0, 0.3, z - 1.75 + (s % 2) * 2.0) for s in range(4)]
+        lanes.append(obj(f"Lane_{k}", children=points("P", common + seat_pts)))
+    food = [(x + 1.5, 0.3, z + 1.6), (x + 2.5, 0.3, z + 1.6), (x + 3.2, 0.3, z + 1.0)]
+    point_set = obj("CanTingRoomPoint_1", children=[obj("DeskPoints", children=desks),
+                                                   obj("OutPath", children=points("P", aisle)),
+                                                   obj("InPath", children=lanes),
+                                                   obj("TakeFood", children=points("P", food))])
+    return [obj("CanTingRoomPathMgr", children=[point_set]), obj("CanTingQueueLine", children=door_queue(campus, "canteen")["children"])]
+
+
+def shop_objects(campus):
+    shops = []
+    for i in range(1, campus.count("shop") + 1):
+        w = f"shop{i}"
+        x, _, z = campus.building(w)
+        stands = [(x - 1.0 + k * 1.0, 0, z - 1.6) for k in range(3)]
+        shops.append(obj(f"ShopRoom_{i}", (x, 0, z), [door_queue(campus, w, places=5),
+                                                     obj("StandPoints", children=points("P", stands)),
+                                                     point("SellerPos", (x, 0.3, z + 0.3))]))
+    out = [obj("ShopRoomMgr", children=shops)] if shops else []
+    if campus.has("special"):
+        x, _, z = campus.building("special")
+        out.append(obj("SpecShopMgr", children=[door_queue(campus, "special"),
+                                               obj("StandPoints", children=points("P", [(x - 1 + k, 0, z - 1.6) for k in range(3)]))]))
+    return out
+
+
+def live_objects(campus):
+    rooms = []
+    for i in range(1, campus.count("live") + 1):
+        w = f"live{i}"
+        x, _, z = campus.building(w)
+        beds = [obj(f"Bed_{k}", (x - 1.8 + (k % 3) * 1.8, 0.75, z + 1.2 - (k // 3) * 0.0),
+                    [point("Sleep", (x - 1.8 + (k % 3) * 1.8, 0.9, z + 1.2)),
+                     point("Stand", (x - 1.8 + (k % 3) * 1.8, 0.3, z - 0.2))]) for k in range(3)]
+        dx, _, dz = campus.door(w)
+        rooms.append(obj(f"LiveRoom_{i}", (x, 0, z), [obj("Beds", children=beds),
+                                                     obj("DoorIn", children=points("P", [(dx, 0, dz), (x, 0.3, z - 1.8)])),
+                                                     obj("DoorOut", children=points("P", [(x, 0.3, z - 1.8), (dx, 0, dz)]))]))
+    return [obj("LiveRoomMgr", children=rooms)] if rooms else []
+
+
+def small_facilities(campus):
+    out = []
+    if campus.has("library"):
+        out.append(obj("LibraryRoomMgr", children=[door_queue(campus, "library"),
+                                                  obj("Seats", children=points("P", seat_grid(campus, "library", 8, 4)))]))
+    if campus.has("train"):
+        x, _, z = campus.building("train")
+        out.append(obj("TrainRoomMgr", children=[door_queue(campus, "train"),
+                                                obj("Desks", children=points("P", [(x - 2.5 + k * 2.5, 0.2, z + 1.0) for k in range(3)]))]))
+    promos = []
+    for i in range(1, campus.count("promote") + 1):
+        w = f"promote{i}"
+        promos.append(obj(f"Promote_{i}", campus.building(w), [door_queue(campus, w),
+                                                             point("StandPos", campus.building(w))]))
+    out.append(obj("PromoteMgr", children=promos))
+    # The office: where teachers start their day and the points they leave from.
+    ox, _, oz = campus.building("office")
+    out.append(obj("TeacherMgr", children=[point("OfficeDoor", campus.door("office")),
+                                          obj("OfficeSeats", children=points("P", [(ox - 1.3, 0.3, oz + 0.3), (ox, 0.3, oz + 0.3)]))]))
+    # Creatures: the horse lands by the fountain; dragons rest by classroom 6.
+    fx, _, fz = campus.center(resolve(campus, "fountain"))
+    cx, _, cz = campus.building(resolve(campus, "class6"))
+    out.append(obj("CreatureMgr", children=[point("FlyHorseLand", (fx + 2.0, 0, fz - 1.5)),
+                                           obj("DragonIdle", children=points("P", [(cx - 2.4 + k * 1.2, 0.3, cz + 2.6) for k in range(5)]))]))
+    return out
+
+
+def spawner(campus):
+    return obj("AIGenerator", children=[
+        point("SpawnPointTrans", campus.gate), point("SpawnPointTrans_Chapter4_Right", campus.east),
+        point("DispawnPointTrans", (campus.gate[0], 0, campus.gate[2] - 1.5)),
+        point("ShopingPointTrans", campus.door(resolve(campus, "shop1"))),
+        obj("LeftSpawnPartic", campus.gate, active=False), obj("RightSpawnPartic", campus.east, active=False)])
+
+
+# ---------------------------------------------------------------- anchors and shown models
+
+
+ROOM_MODEL = {"hall": "Hall", "cloth": "ChangeClothRoom", "canteen": "CanTingRoom", "office": "OfficeRoom",
+              "library": "LibraryRoom", "special": "SpecShop_1", "train": "TrainRoom", "autosell": "AutoSell"}
+
+
+def anchor(name, pos, shown=None, second=None):
+    model_kids = [obj(shown, model=shown)] if shown else []
+    return obj(name, pos, [obj("Model", children=model_kids), obj("Seats", children=second or [])])
+
+
+def local_mgr(campus, plots, built):
+    n = campus.n
+    classes = []
+    for slot, ids in enumerate(plots, start=1):
+        shown = f"ClassRoom_{n}_{ids[0]}" if slot <= built else "WaitOpen"
+        chairs = []
+        if slot <= built:
+            chairs = [obj(f"Chair_{s}", (sx - campus.building(f"class{slot}")[0], 0.3, sz - campus.building(f"class{slot}")[2]),
+                          model=f"Chair_{n}_{ids[0]}_1" if not (n == 1 and ids[0] in (9, 10)) else f"Chair_{n}_{ids[0]}_1_a")
+                      for s, (sx, _, sz) in enumerate(seat_grid(campus, f"class{slot}", 6))]
+        classes.append(anchor(f"ClassRoom_{slot}", campus.building(f"class{slot}"), shown, chairs))
+    lives = [anchor(f"LiveRoom_{i}", campus.building(f"live{i}"), f"LiveRoom_{i}" if i <= 2 else "WaitOpen")
+             for i in range(1, campus.count("live") + 1)]
+    shops = [anchor(f"ShopRoom_{i}", campus.building(f"shop{i}"), f"Shop_{i}" if i <= 2 else "WaitOpen")
+             for i in range(1, campus.count("shop") + 1)]
+    kids = [obj("ClassRoom", children=classes), obj("LiveRoom", children=lives), obj("ShopRoom", children=shops)]
+    canteen = campus.has("canteen")
+    kids.append(anchor("CanTingRoom", campus.building("canteen") if canteen else (0, 0, 0),
+                       "CanTingRoom" if canteen else None) | ({} if canteen else {"active": False}))
+    kids.append(obj("OfficeRoom", children=[anchor("OfficeRoom_1", campus.building("office"), "OfficeRoom")]))
+    for group, word in (("LibraryRoom", "library"), ("SpecShopRoom", "special"), ("TrainRoom", "train")):
+        kids.append(obj(group, children=[anchor(f"{group}_1", campus.building(word), ROOM_MODEL[word])]
+                        if campus.has(word) else []))
+    cloth = []
+    if campus.has("cloth"):
+        x, _, z = campus.building("cloth")
+        cloth = [anchor(f"ChangeCloth_{i + 1}", (x - 1.4 + i * 1.4, 0.3, z + 1.5)) for i in range(3)]
+        cloth[0]["children"][0]["children"] = [obj("ChangeClothRoom", (1.4, -0.3, -1.5), model="ChangeClothRoom")]
+    kids.append(obj("ChangeCloth", children=cloth))
+    fx, _, fz = campus.center(resolve(campus, "fountain"))
+    kids.append(obj("Fountain", (fx, 0, fz + 0.5), [obj("FountainModel", model="Fountain")]))
+    wx, _, wz = campus.building(resolve(campus, "wish"))
+    kids.append(obj("WishHouse", (wx, 0, wz), [obj("WishHouseModel", model="WishHouse")]))
+    tx, _, tz = campus.building(resolve(campus, "tree"))
+    kids.append(obj("TechTree", children=[obj(f"TechTree_{k}", (tx, 0, tz), [obj("Model", model=f"MagicTree_{k}")] if k == 2 else None)
+                                          for k in (1, 2, 3)]))
+    hx, _, hz = campus.door("hall")
+    kids.append(point("ReporterPos", (hx - 2.0, 0, hz - 0.8)))
+    return obj("LocalMgr", children=kids)
+
+
+# ---------------------------------------------------------------- map pieces
+
+
+def cells_rect(campus, words):
+    xs, zs = [], []
+    for w in words:
+        if campus.has(w):
+            x, _, z = campus.center(w)
+            xs += [x - CELL_X / 2, x + CELL_X / 2]
+            zs += [z - CELL_Z / 2, z + CELL_Z / 2]
+    if not xs:
+        return None
+    return min(xs), min(zs), max(xs), max(zs)
+
+
+def plate(campus, name, words, kids=None, active=True):
+    rect = cells_rect(campus, words) or (0, 0, 1, 1)
+    x0, z0, x1, z1 = rect
+    o = slab(name, f"Tile_Lawn_{campus.n}", x0 + 0.3, z0 + 0.5, x1 - 0.3, z1 - 0.5, y=-0.02, active=active)
+    o["children"] = kids or []
+    return o, rect
+
+
+def wall(name, rect, side="north", active=False, kids=None):
+    x0, z0, x1, z1 = rect
+    if side == "north":
+        a, b = (x0 + 0.5, z1 - 0.3), (x1 - 0.5, z1 - 0.3)
+    elif side == "east":
+        a, b = (x1 - 0.3, z0 + 0.5), (x1 - 0.3, z1 - 0.5)
+    elif side == "west":
+        a, b = (x0 + 0.3, z0 + 0.5), (x0 + 0.3, z1 - 0.5)
+    else:
+        a, b = (x0 + 0.5, z0 + 0.3), (x1 - 0.5, z0 + 0.3)
+    length = math.dist(a, b)
+    yaw = -math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
+    o = obj(name, ((a[0] + b[0]) / 2, 0.2, (a[1] + b[1]) / 2), kids, "Hedge", rot=(0, yaw, 0), scale=(length, 1, 1),
+            active=active)
+    return o
+
+
+def fence_ring(name, rect, active=True, kids=None):
+    x0, z0, x1, z1 = rect
+    segs = [wall(f"{name}_N", rect, "north", True), wall(f"{name}_E", rect, "east", True)]
+    for s in segs:
+        s["components"][0]["fields"]["model"] = "Fence"
+        s["transform"]["scale"] = [s["transform"]["scale"][0], 1.2, 1]
+    return obj(name, children=segs + (kids or []), active=active)
+
+
+def sides(n):
+    return ["north", "east", "west", "south"][n % 4]
+
+
+def pieces_chapter_1(campus):
+    p = campus.layout["plates"]
+    g = {}
+    rects = {}
+    for i in range(1, 5):
+        o, rect = plate(campus, f"ground{i}", p[f"ground{i}"])
+        o["children"].append(wall(f"ground{i}_geqiang", rect))
+        g[i], rects[i] = o, rect
+    r4 = rects[4]
+    cant = cells_rect(campus, ["canteen"])
+    g4 = g[4]["children"]
+    g4.append(fence_ring("ground4_weiqiang", cells_rect(campus, ["autosell", "live4"]), kids=[
+        obj("shouyingtai2", desk_pos(campus, 3), model="CashCheck", active=True),
+        obj("autosell", campus.building("autosell"), model="AutoSell")]))
+    g4.append(obj("ground_cangting", children=[
+        slab("cangting_diban", "Tile_Stone", cant[0] + 0.6, cant[1] + 1.4, cant[2] - 0.6, cant[3] - 0.6, y=0.0),
+        fence_ring("cangting_weiqiang", cant, active=False),
+        wall("cangting_geqiang1", cant, "west"), wall("cangting_geqiang2", cant, "east")]))
+    for hname, word in (("G", "live5"), ("H", "live6")):
+        o, rect = plate(campus, f"ground_house_{hname}", [word])
+        o["children"].append(wall(f"house_{hname}_geqiang", rect, "west"))
+        g4.append(o)
+    g4.append(wall("house_F_geqiang", cells_rect(campus, ["live4"]), "west"))
+    g4.append(wall("office_geqiang", cells_rect(campus, ["office"]), "south"))
+    g4.append(wall("unlock_live_A_geiqiang", cells_rect(campus, ["live1"]), "east"))
+    lb, lbr = plate(campus, "unlock_live_B", ["live2"])
+    lb["children"].append(wall("unlock_live_B_geiqiang", lbr, "east"))
+    g4.append(lb)
+    g4.append(plate(campus, "unlock_live_C", ["live3"])[0])
+    for i, word in ((1, "live4"), (2, "live5"), (3, "live6")):
+        o, rect = plate(campus, f"unlock_shop_{i}", [word])
+        if i < 3:
+            o["children"].append(wall(f"unlock_shop_{i}_geqiang", rect, "north"))
+        g4.append(o)
+    hall = cells_rect(campus, ["hall"])
+    root = obj("ground", children=[g[1], g[2], g[3], g[4], obj("DaTingOther", children=[
+        collider("SecondCashCheckOther", desk_pos(campus, 2)), collider("ThirdCashCheckOther", desk_pos(campus, 3)),
+        collider("AutoSell", campus.building("autosell"))])])
+    # The surrounding scenery, switched with the school's size.
+    east = cells_rect(campus, ["live4", "live5", "live6"])
+    zb = obj("zhoubian", children=[
+        scenery("ground4_o", campus, east, 1, active=False),
+        obj("c", children=[scenery("co", campus, east, 2)] + [scenery(f"cos{k}", campus, east, 3 + k) for k in (1, 2, 3)], active=False),
+        scenery("g", campus, east, 10, active=False),
+        obj("cg", children=[scenery("cgo", campus, east, 11)] + [scenery(f"cgos{k}", campus, east, 12 + k) for k in (1, 2, 3)], active=False),
+        scenery("gh", campus, east, 20, active=False),
+        obj("chg", children=[scenery("chgo", campus, east, 21)] + [scenery(f"chgs{k}", campus, east, 22 + k) for k in (1, 2, 3)], active=False)])
+    return [root, zb]
+
+
+def collider(name, pos, size=(2.0, 2.0, 1.5)):
+    return obj(name, pos, components=[{"type": "BoxCollider", "fields": {"center": [0, 1, 0], "size": list(size)}}])
+
+
+def scenery(name, campus, rect, seed, active=True, count=4):
+    """A small cluster of trees and flowers along the campus's outer edge."""
+    rnd = random.Random(seed * 7919 + campus.n)
+    kids = []
+    x1 = campus.xmax + 1.5
+    for k in range(count):
+        z = rnd.uniform(campus.zmin + 2, campus.zmax - 2)
+        model = rnd.choice(["Pine_1", "Pine_2", "Tree_Round", "Flowers", "Bush", "Pine_Pink"])
+        kids.append(obj(f"{name}_{k}", (x1 + rnd.uniform(0, 3), 0, z), model=model, rot=(0, rnd.uniform(0, 360), 0)))
+    return obj(name, children=kids, active=active)
+
+
+def pieces_generic(campus, plan):
+    """Chapters 2 to 4: plates g1.. with their walls, from a table of children per plate."""
+    p = campus.layout["plates"]
+    roots = []
+    for pname, words in p.items():
+        o, rect = plate(campus, pname, words)
+        for k, child in enumerate(plan.get(pname, [])):
+            if isinstance(child, tuple):
+                cname, grandkids = child
+                sub, srect = plate(campus, cname, words[k % len(words):][:1] or words)
+                for j, gk in enumerate(grandkids):
+                    sub["children"].append(wall(gk, srect, sides(j)))
+                o["children"].append(sub)
+            else:
+                o["children"].append(wall(child, rect, sides(k)))
+        roots.append(o)
+    return roots
+
+
+CH2_PLAN = {
+    "g1": ["g1_gq"],
+    "g2": ["g2_gq_a", "g2_gq_b", "g2_gq_c", ("unlock_g2_1", ["unlock_g2_1_gq1", "unlock_g2_1_gq2"]),
+           ("unlock_g2_2", ["unlock_g2_2_gq1", "unlock_g2_2_gq2"])],
+    "g3": ["g3_gq_a", "g3_gq_b", "g3_gq_c", "g3_gq_d", "g3_gq_e",
+           ("unlock_g3_1", ["unlock_g3_1_gq1", "unlock_g3_1_gq2", "unlock_g3_1_gq3"])],
+    "g4": ["g4_gq"], "g5": ["g5_gq_a", "g5_gq_b"], "g6": ["g6_gq_a", "g6_gq_b", "g6_gq_c"], "g7": [],
+}
+CH2_VARIANTS = ["live1_k"] + [f"live1_m_shop{s}" for s in (1, 2, 3)] + [
+    f"{base}_shop{s}" for base in ("live2_h_t_c", "live2_j_t", "live2_m_t", "live2_n_t_c", "live2_n_t_c_x",
+                                   "live3_h_t_c", "live3_j_t", "live3_m_t", "live3_n_t_c", "live3_n_t_c_x")
+    for s in (1, 2, 3)]
+CH3_PLAN = {
+    "g1": ["g1_gq"], "g2": ["g2_gq"], "g3": ["g3_gq"], "g4": ["g4_gq"],
+    "g5": [("g5 1", ["g5_gq_a", "g5_gq_b", "g5_unlock1_gq"]), ("g5_unlock1", ["g5_unlock2_gq"]), ("g5_unlock2", [])],
+    "g6": ["g6_gq"], "g7": [("g7 1", []), ("g7_unlock", []), "g7_gq", "g7_unlock_gq"],
+}
+CH4_PLAN = {"g1": ["g1_gq"], "g2": ["g2_gq"], "g3": ["g3_gq"], "g4": ["g4_gq"], "g5": [], "g6": []}
+
+
+def pieces(campus):
+    n = campus.n
+    if n == 1:
+        return pieces_chapter_1(campus)
+    plan = {2: CH2_PLAN, 3: CH3_PLAN, 4: CH4_PLAN}[n]
+    kids = pieces_generic(campus, plan)
+    dating = []
+    if n == 3:
+        dating.append(collider("SecondCashCheckOther", desk_pos(campus, 2)))
+    if n in (3, 4):
+        dating.append(collider("AutoSell", campus.building("autosell")))
+        kids.append(obj("autosell", campus.building("autosell"), model="AutoSell"))
+    if dating:
+        kids.append(obj("DaTingOther", children=dating))
+    if n == 4:
+        g5 = next(k for k in kids if k["name"] == "g5")
+        x, _, z = campus.building("class6")
+        g5["children"].append(obj("longtai_xyz", (x, 0.3, z), [point(f"Desk_{k}", (x - 2.4 + (k % 5) * 1.2, 0.3, z - 1.5 + (k // 5) * 1.6))
+                                                             for k in range(10)]))
+    root = obj(campus.layout["root"], children=kids)
+    out = [root]
+    if n == 2:
+        rect = (campus.xmin, campus.zmin, campus.xmax, campus.zmax)
+        out.append(obj("scence2_1_zhoubian", children=[scenery(v, campus, rect, i + 40, active=(v == "live1_k"))
+                                                       for i, v in enumerate(CH2_VARIANTS)]))
+    return out
+
+
+# ---------------------------------------------------------------- ground and scenery
+
+
+def ground(campus):
+    n = campus.n
+    kids = [slab("Grass", f"Tile_Grass_{n}", campus.xmin - 6, campus.zmin - 6, campus.xmax + 6, campus.zmax + 6, y=-0.2)]
+    # walks along every row, the avenue, the gate square
+    for r in range(campus.rows):
+        z = campus.walk_z(r)
+        kids.append(slab(f"Walk_{r}", f"Tile_Path_{n}", campus.xav - WALK_W / 2, z - WALK_W / 2, campus.xmax - 0.5, z + WALK_W / 2, y=0.0))
+        kids.append(slab(f"WalkEdge_{r}", f"Tile_PathEdge_{n}", campus.xav - WALK_W / 2 - 0.15, z - WALK_W / 2 - 0.15, campus.xmax - 0.35,
+                         z + WALK_W / 2 + 0.15, y=0.0))
+    top = campus.walk_z(campus.rows - 1)
+    kids.append(slab("Avenue", f"Tile_Path_{n}", campus.xav - WALK_W / 2, campus.zmin - 2, campus.xav + WALK_W / 2, top + WALK_W / 2, y=0.005))
+    # every building's doorstep
+    for w in campus.cells:
+        if any(w.startswith(k) for k in ("lawn", "pines", "flowers", "pond", "fountain")):
+            continue
+        x, _, z = campus.door(w)
+        kids.append(slab(f"Step_{w}", f"Tile_Path_{n}", x - 0.9, z, x + 0.9, z + 2.0, y=0.01))
+    if n == 4:  # the campus in the clouds: the plateau's rock edge
+        x0, z0, x1, z1 = campus.xmin - 6, campus.zmin - 6, campus.xmax + 6, campus.zmax + 6
+        kids.append(slab("CliffSouth", "Tile_Cliff", x0, z0, x1, z0 + 1))
+        kids.append(slab("CliffWest", "Tile_Cliff", x0, z0, x0 + 1, z1))
+    fx, _, fz = campus.center(resolve(campus, "fountain"))
+    kids.append(slab("FountainSquare", "Tile_Stone", fx - 3.6, fz - 3.0, fx + 3.6, fz + 3.6, y=0.0))
+    return obj("Ground", children=kids)
+
+
+def decor(campus):
+    rnd = random.Random(campus.n * 101)
+    trees = campus.layout["theme"]["trees"]
+    kids = []
+    for w, (c, r) in campus.cells.items():
+        x, _, z = campus.center(w)
+        if w.startswith("pines"):
+            for k in range(4):
+                kids.append(obj(f"Pine_{w}_{k}", (x + rnd.uniform(-3, 3), 0, z + rnd.uniform(-1.5, 3.2)),
+                                model=rnd.choice(trees), rot=(0, rnd.uniform(0, 360), 0)))
+        elif w.startswith("flowers") or w.startswith("lawn"):
+            for k in range(3):
+                kids.append(obj(f"Flowers_{w}_{k}", (x - 2 + k * 2, 0, z + rnd.uniform(-0.5, 2.5)),
+                                model=rnd.choice(["Flowers", "Bush", trees[1], trees[4]])))
+            kids.append(obj(f"Bench_{w}", (x, 0, z - 1.4), model="Bench"))
+        elif w.startswith("pond"):
+            kids.append(slab(f"Pond_{w}", "Tile_Water", x - 2.5, z - 1.5, x + 2.5, z + 2.5, y=0.01))
+            kids.append(obj(f"Rock_{w}", (x + 2.6, 0, z + 2.6), model="Rock"))
+        elif w == "fountain2":
+            kids.append(obj("Fountain_2", (x, 0, z + 0.5), model="Fountain"))
+    kids.append(obj("Gate", (campus.xav, 0, campus.zmin + 1.2), model="Gate"))
+    # a garden strip between neighbouring rooms: a tree at the back, bushes and flowers towards the walk
+    trees_near = trees
+    for r in range(campus.rows):
+        for c in range(campus.cols):
+            x = campus.x0 + (c + 0.5) * CELL_X
+            z = campus.z0 + r * CELL_Z + 1
+            if c == campus.cols - 1 and r > 0:
+                continue
+            kids.append(obj(f"GapTree_{c}_{r}", (x, 0, z + 2.2), model=rnd.choice(trees_near), rot=(0, rnd.uniform(0, 360), 0)))
+            kids.append(obj(f"GapBush_{c}_{r}", (x, 0, z - 1.4), model=rnd.choice(["Bush", "Flowers"]),
+                            rot=(0, 90, 0)))
+    # lamps along the avenue and a ring of trees round the campus
+    for r in range(campus.rows):
+        kids.append(obj(f"Lamp_{r}", (campus.xav - 1.6, 0, campus.walk_z(r) + 1.6), model="Lantern" if campus.n == 3 else "Lamp"))
+    k = 0
+    for x in frange(campus.xmin - 2, campus.xmax + 3, 3.2):
+        for z in (campus.zmax + 1.5 + rnd.uniform(0, 2), campus.zmin - 3 - rnd.uniform(0, 2)):
+            if abs(x - campus.xav) < 2.5 and z < 0:
+                continue  # the gate stays open
+            kids.append(obj(f"Edge_{k}", (x, 0, z), model=rnd.choice(trees),
+                            rot=(0, rnd.uniform(0, 360), 0)))
+            k += 1
+    for z in frange(campus.zmin - 1, campus.zmax + 1, 3.4):
+        for x in (campus.xmin - 2 - rnd.uniform(0, 2), campus.xmax + 2 + rnd.uniform(0, 2)):
+            kids.append(obj(f"Edge_{k}", (x, 0, z), model=rnd.choice(trees),
+                            rot=(0, rnd.uniform(0, 360), 0)))
+            k += 1
+    # fences along the walks
+    for r in range(campus.rows):
+        z = campus.walk_z(r) - WALK_W / 2 - 0.3
+        if r == 0:
+            kids.append(obj(f"Fence_{r}", ((campus.xav + campus.xmax) / 2 + 1, 0, z), model="Fence",
+                            scale=(campus.xmax - campus.xav - 2, 1, 1)))
+    return obj("Scenery", children=kids)
+
+
+def frange(a, b, step):
+    out, v = [], a
+    while v <= b:
+        out.append(v)
+        v += step
+    return out
+
+
+def visitors(campus, built):
+    """Students seen at first glance: at their desks, in the reception lines and on the walks. The
+    spawner's students join them."""
+    rnd = random.Random(campus.n * 17)
+    ids = [10000 + i for i in range(18)]
+    kids = []
+
+    def student(pos, yaw, back):
+        mid, lvl = rnd.choice(ids), rnd.randint(1, 5)
+        name = f"Student_{mid}_{lvl}" + ("_back" if back else "")
+        kids.append(obj(f"Student_{len(kids)}", pos, model=name, rot=(0, yaw, 0)))
+
+    for slot in range(1, built + 1):
+        for k, (sx, sy, sz) in enumerate(seat_grid(campus, f"class{slot}", 6)):
+            if rnd.random() < 0.75:
+                student((sx, sy, sz - 0.45), 180, True)
+    for i in range(1, campus.layout["desks"] + 1):
+        x, _, z = desk_pos(campus, i)
+        for q in range(rnd.randint(1, 3)):
+            student((x, 0.3, z - 1.0 - q * 0.85), 180, True)
+    for r in range(campus.rows):
+        z = campus.walk_z(r)
+        for _ in range(3 if r < 3 else 1):
+            east = rnd.random() < 0.5
+            # walking east is walking away from the camera: seen from behind
+            student((rnd.uniform(campus.xav + 2, campus.xmax - 3), 0, z + rnd.uniform(-0.5, 0.5)), 270 if east else 90,
+                    east)
+    for _ in range(3):
+        student((campus.xav + rnd.uniform(-0.5, 0.5), 0, rnd.uniform(campus.zmin + 1, campus.zmax - 6)), 0, False)
+    return obj("Visitors", children=kids)
+
+
+# ---------------------------------------------------------------- camera
+
+
+PITCH, YAW, RIG_DISTANCE = 38.0, 45.0, 60.0
+
+
+def rig_at(look):
+    """Where the camera rig stands to have `look` in the middle of the screen."""
+    p, y = math.radians(PITCH), math.radians(YAW)
+    fwd = (math.sin(y) * math.cos(p), -math.sin(p), math.cos(y) * math.cos(p))
+    return tuple(look[i] - fwd[i] * RIG_DISTANCE for i in range(3))
+
+
+def camera(campus):
+    pos = rig_at(campus.building(campus.layout["camera"]["look"]))
+    pitch, yaw = PITCH, YAW
+    size = campus.layout["camera"]["size"]
+    return [
+        obj("Main Camera", pos, rot=(pitch, yaw, 0), tag="MainCamera", components=[
+            {"type": "Camera", "fields": {"orthographicSize": size, "backgroundColor": campus.layout["theme"]["sky"], "farClipPlane": 300}},
+            {"type": "TouchCamera", "fields": {"minZoom": 7, "maxZoom": size + 3, "autoScrollDamp": 600}}]),
+        obj("UICamera"),
+    ]
+
+
+def camera_template(campus):
+    """The look points of the chapter: rig positions that frame each room, as groups of points named
+    after the camera director's fields (one child per entry, in entry order)."""
+    def looks(words):
+        return [point(f"P{i}", rig_at(campus.building(resolve(campus, w)))) for i, w in enumerate(words)]
+
+    def one(word):
+        return rig_at(campus.building(resolve(campus, word)))
+
+    lists = {
+        "LookClassRoomPos": [f"class{i}" for i in range(1, campus.count("class") + 1)],
+        "LookLiveRoomPos": [f"live{i}" for i in range(1, campus.count("live") + 1)],
+        "LookOfficeRoomPos": ["office"], "LookCanTingRoomPos": ["canteen"],
+        "LookShopRoomPos": [f"shop{i}" for i in range(1, campus.count("shop") + 1)],
+        "LookPromotePos": [f"promote{i}" for i in range(1, campus.count("promote") + 1)],
+        "LookCashCheckPos": ["hall"] * campus.layout["desks"], "LookReceptionPosList": ["hall"] * campus.layout["desks"],
+        "LookLiExamPosList": ["train"],
+    }
+    kids = [obj(name, children=looks(words)) for name, words in lists.items()]
+    singles = {"LookLockerPos": "cloth", "LookTechTreePos": "tree", "LookWishHousePos": "wish", "LookFountainPos": "fountain",
+               "LookVendingPos": "autosell", "LookDoorPos": "hall", "LookLibraryPos": "library", "LookSpecShopPos": "special"}
+    kids += [point(name, one(word)) for name, word in singles.items()]
+    big = resolve(campus, "class7")
+    bx, by, bz = campus.building(big)
+    kids.append(obj("classRoom7", children=[point(f"P{i}", rig_at((bx - 2 + i, by, bz))) for i in range(5)]))
+    kids.append(point("doorEff_chapter4", rig_at(campus.door(big))))
+    return {"name": f"camera_chapter{campus.n}", "children": kids}
+
+
+def marker_prefabs():
+    """The build marker and the "full" signs that the reception lines show over a room."""
+    signs = [obj(n, (0, 1.9, 0), active=(n == "CanUnLock")) for n in ("CanUnLock", "CoinShort", "RequireLVShort")]
+    signs.append(obj("ShopState", (0, 1.9, 0), active=False))
+    signs.append(obj("UnlockRoom8", (0, 1.9, 0), [obj("Title"), obj("Cost"), obj("CanBuild"), obj("CannotBuild", active=False)],
+                     active=False))
+    signs.append(obj("ShopHintImg", (0, 2.6, 0), active=False))
+    wait = obj("WaitOpen", tag="WaitOpen", children=[obj("Plot", model="WaitOpen")] + signs,
+               components=[{"type": "BoxCollider", "fields": {"center": [0, 0.5, 0], "size": [6.6, 1.0, 5.6]}}])
+    out = {"WaitOpen": wait}
+    for i in (1, 2, 3):
+        out[f"lockerFull_{i}"] = obj(f"lockerFull_{i}", children=[obj("Sign", model="FullSign_Locker"),
+                                                                 obj("Arrow", (0, 3.1, 0), model="Marker")])
+    for name in ("bedFull", "bedFull2"):
+        out[name] = obj(name, children=[obj("Sign", model="FullSign_Bed"), obj("Arrow", (0, 3.1, 0), model="Marker")])
+    return out
+
+
+# Screen facings of the isometric view as model yaws (a model faces -z at yaw 0).
+FACING = {"down": 45, "right": 315, "up": 225, "left": 135}
+STUDENT_UP_POSES = ["fuwen_back", "Research_back", "Researchzuoli_back", "standread_back", "read_back",
+                    "fxlv1_back", "fxlv2_back", "fxlv3_back", "fxlv1_front", "fxlv2_front", "fxlv3_front",
+                    "eat_front", "zhangbu"]
+STUDENT_DOWN_POSES = ["read_front", "fxlv1_front", "fxlv2_front", "fxlv3_front", "fxlv1_back", "fxlv2_back",
+                      "fxlv3_back", "eat_back"]
+
+
+def facing(name, model, side, active=False, y=0.0):
+    return obj(name, (0, y, 0), model=model, rot=(0, FACING[side], 0), active=active)
+
+
+def figure_prefab(name, front, back, up_poses, down_poses):
+    """A figure seen from four sides: "UpAndRight" holds the up (back) and right (front) models and the
+    poses seen from behind, "DownAndLeft" the down (front) and left (back) models; one shows at a time."""
+    def pose(p, half):
+        side = half[0] if p.endswith("_back") or p in ("Researchzuoli_back",) else half[1]
+        lift = 0.6 if p.startswith("fxlv") else 0.0
+        return facing(p, back if p.endswith("_back") else front, side, y=lift)
+
+    up = [facing("back", back, "up"), facing("front", front, "right")] + [pose(p, ("up", "right")) for p in up_poses]
+    down = [facing("front", front, "down", active=True), facing("back", back, "left")] + \
+        [pose(p, ("left", "down")) for p in down_poses]
+    return obj(name, children=[obj("UpAndRight", children=up), obj("DownAndLeft", children=down)])
+
+
+def asset_prefabs(lib):
+    """Templates the game loads by the asset names of its tables: rooms, chairs, relics, shops, students,
+    teachers and creatures. Each holds its model; figures hold one model per facing."""
+    out = {}
+    for name in lib:
+        if name.startswith(("ClassRoom_", "Chair_", "house_U_desk_", "MagicRelic_", "Shop_", "SpecShop_")):
+            out[name] = obj(name, children=[obj("Model", model=name)])
+        elif name.startswith("Student_") and not name.endswith("_back"):
+            out[name] = figure_prefab(name, name, name + "_back", STUDENT_UP_POSES, STUDENT_DOWN_POSES)
+        elif name.startswith("Teacher_") or name == "TeachingAssistant":
+            out[name] = figure_prefab(name, name, name, ["zuoli"], ["zuoli"])
+    out["principal"] = figure_prefab("principal", "Principal", "Principal", [], [])
+    for i in (1, 2, 3, 4):
+        out[f"bird{i}"] = obj(f"bird{i}", children=[obj(f"Bird_{k}", (k * 0.8, 2.5 + k * 0.3, -k * 0.5), model="Bird")
+                                                    for k in range(3)])
+    out["FlyHorse"] = obj("FlyHorse", children=[facing("front", "FlyHorse", "down", active=True),
+                                                facing("back", "FlyHorse", "up")])
+    out["FlyDragonBasic"] = obj("FlyDragonBasic", children=[
+        facing("back", "FlyDragon_1", "up", y=1.0), facing("front_fly", "FlyDragon_1", "down", y=1.0),
+        facing("front_idle", "FlyDragon_1", "down", active=True)])
+    out["g6_men_g"] = obj("g6_men_g", children=[obj("Door", model="Gate", scale=(0.6, 0.8, 0.6))])
+    return out
+
+
+# ---------------------------------------------------------------- the scenes
+
+
+def plot_ids(tables_dir, n):
+    import json
+    return [row["ClassRoomArray"] if "ClassRoomArray" in row else list(row.values())[1]
+            for row in json.load(open(tables_dir / f"ClassRoomPlot_{n}_Data.json"))]
+
+
+def build_chapter(n, layout, lib):
+    import pathlib
+    tables = pathlib.Path(__file__).resolve().parent.parent.parent / "tables"
+    campus = Campus(n, layout)
+    plots = plot_ids(tables, n)
+    assert campus.count("class") == len(plots), f"chapter {n}: {campus.count('class')} plots drawn, {len(plots)} in the tables"
+    built = {1: 3, 2: 3, 3: 4, 4: 4}[n]
+    objects = camera(campus) + [ground(campus)] + pieces(campus) + [
+        local_mgr(campus, plots, built), road_path_mgr(campus), spawner(campus)]
+    objects += classroom_objects(campus, plots)
+    objects += reception_objects(campus) + canteen_objects(campus) + shop_objects(campus) + live_objects(campus)
+    objects += small_facilities(campus)
+    objects += [decor(campus), visitors(campus, built)]
+    # The hall stands apart from the anchors: its desks are loaded into it by the reception.
+    objects.append(obj("HallBuilding", campus.building("hall"), [obj("Hall", model="Hall")] +
+                       [obj(f"Desk_{i}", (desk_pos(campus, i)[0] - campus.building("hall")[0], 0.3, 0.6), model="CashCheck")
+                        for i in range(1, min(2, layout["desks"]) + 1)]))
+    for i in range(1, campus.count("promote") + 1):
+        objects.append(obj(f"PromoteStation_{i}", campus.building(f"promote{i}"), model="PromoteStation"))
+    check_models(objects, lib)
+    return {"name": f"Capter_{n}", "objects": objects}
+
+
+def check_models(objects, lib):
+    for o in objects:
+        for c in o.get("components", []):
+            m = c.get("fields", {}).get("model")
+            assert m is None or m in lib, f"unknown model {m}"
+        check_models(o.get("children", []), lib)
+
+
+def rect_t(anchor_min, anchor_max, pos, size, pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor_min), "anchorMax": list(anchor_max),
+                                                "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}}
+
+
+def ui(name, rt, comps=(), children=None, active=True):
+    o = {"name": name, "components": [rt] + list(comps)}
+    if children:
+        o["children"] = children
+    if not active:
+        o["active"] = False
+    return o
+
+
+def build_jump_scene():
+    mid = (0.5, 0.5)
+    card = ui("Card", rect_t(mid, mid, (0, 0), (600, 420)), [
+        {"type": "Image", "fields": {"color": "#FFF3D6", "type": "RoundedRect", "cornerRadius": 34, "borderWidth": 4,
+                                     "borderColor": "#3B2A4A", "raycastTarget": False}}], [
+        ui("Ribbon", rect_t((0.5, 1), (0.5, 1), (0, -4), (440, 84)), [
+            {"type": "Image", "fields": {"color": "#7B5BD6", "type": "RoundedRect", "cornerRadius": 22, "borderWidth": 4,
+                                         "borderColor": "#3B2A4A", "raycastTarget": False}}], [
+            ui("Title", rect_t(mid, mid, (0, 0), (420, 76)), [
+                {"type": "Text", "fields": {"text": "New Campus", "fontSize": 40, "bold": True, "alignment": 4,
+                                            "color": "#FFFFFF", "outlineWidth": 3, "outlineColor": "#3B2A4A",
+                                            "raycastTarget": False}}])]),
+        ui("Emblem", rect_t(mid, mid, (0, 40), (200, 160)), [
+            {"type": "Text", "fields": {"text": "🏰", "fontSize": 110, "alignment": 4, "color": "#FFFFFF",
+                                        "raycastTarget": False}}]),
+        ui("Hint", rect_t(mid, mid, (0, -70), (540, 50)), [
+            {"type": "Text", "fields": {"text": "Packing the trunks…", "fontSize": 28, "alignment": 4,
+                                        "color": "#6E6480", "raycastTarget": False}}]),
+        ui("BarBack", rect_t(mid, mid, (0, -140), (480, 40)), [
+            {"type": "Image", "fields": {"color": "#D9C9A3", "type": "RoundedRect", "cornerRadius": 20,
+                                         "raycastTarget": False}}], [
+            ui("LoadFillImage", rect_t(mid, mid, (0, 0), (468, 28)), [
+                {"type": "Image", "fields": {"color": "#F4C542", "type": "Filled", "fillMethod": 0, "fillOrigin": 0,
+                                             "fillAmount": 0, "raycastTarget": False}}])]),
+    ])
+    canvas = {"name": "JumpCanvas", "components": [
+        {"type": "Canvas", "fields": {"sortingOrder": 10}},
+        {"type": "CanvasScaler", "fields": {"referenceResolution": [720, 1280], "matchWidthOrHeight": 0}}],
+        "children": [ui("Background", rect_t((0, 0), (1, 1), (0, 0), (0, 0)), [
+            {"type": "Image", "fields": {"color": "#3B2A63", "raycastTarget": False}}]), card]}
+    return {"name": "JumpScene", "objects": [
+        {"name": "JumpSceneMgr", "components": [{"type": "SceneJumpMgr"}]}, canvas]}
