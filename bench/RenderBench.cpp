@@ -232,31 +232,21 @@ static void BM_CampusFrameGl(benchmark::State& state) {
 }
 BENCHMARK(BM_CampusFrameGl)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-static void BM_CampusFrameVariants(benchmark::State& state) {
+// Parts of the same frame, to see where the time goes: 1 without outlines, 2 without the interface,
+// 3 the interface alone, 4 the interface without its open panel, 5 an empty frame (clear and finish).
+static void BM_CampusFrameParts(benchmark::State& state) {
     Campus campus;
-    if (!campus.ok) return;
+    if (!campus.ok) {
+        state.SkipWithError("no GL 3.3 context (run with SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
     int v = int(state.range(0));
     if (v == 1) Renderer::Get().Pass().outlinePixels = 0;
-    if (v == 2)
-        for (Canvas* c : Canvas::All()) c->gameObject().SetActive(false);
-    if (v == 3) Renderer::Get().SetCameraSource(nullptr);
-    if (v == 4 || v == 6) {
-        Renderer::Get().SetCameraSource(nullptr);
-        FindObject("UIRoot/Card")->SetActive(false);
-    }
-    if (v == 5) {
-        Renderer::Get().SetCameraSource(nullptr);
-        FindObject("UIRoot")->SetActive(false);
-    }
+    if (v == 2 || v == 5) FindObject("UIRoot")->SetActive(false);
+    if (v >= 3) FindObject("Main Camera")->SetActive(false);
+    if (v == 4) FindObject("UIRoot/Card")->SetActive(false);
     for (int i = 0; i < 10; ++i) campus.Frame();
     for (auto _ : state) campus.Frame();
     Renderer::Get().Pass().outlinePixels = 1.6f;
 }
-BENCHMARK(BM_CampusFrameVariants)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
-    ->Arg(4)
-    ->Arg(5)
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+BENCHMARK(BM_CampusFrameParts)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -1,11 +1,15 @@
-// The showcase scene: a small campus corner in the game's look under an isometric camera, and a card
-// with texts in four scripts and every widget; a money pop-up rises and fades in a loop.
+// The showcase scene: a small campus corner in the game's look under an isometric camera, a spinning star
+// clip and a fountain's spray, and a card with texts in four scripts and every widget; a money pop-up clip
+// rises and fades.
 #include "app/Gallery.h"
 
 #include <cmath>
 #include <cstring>
 #include <numbers>
 
+#include "engine/anim/AnimComponents.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/app/App.h"
 #include "engine/input/Physics.h"
 #include "engine/input/TouchCamera.h"
@@ -115,8 +119,12 @@ ModelData Primitives() {
 
 ModelData StudentBody() {
     ModelData m{"gallery.student.body", {}};
-    m.parts.push_back(Part(PrimitiveKind::Cone, Color::White(), {0, 0, 0}, {0.32f, 0.9f, 0}, 7));  // robe
+    // Low poly: the undersides of robe and hat are never seen.
+    ModelPart robe = Part(PrimitiveKind::Cone, Color::White(), {0, 0, 0}, {0.32f, 0.9f, 0}, 7);
+    robe.bottomCap = false;
+    m.parts.push_back(robe);
     ModelPart hat = Part(PrimitiveKind::Cone, Color::White(), {0, 1.02f, 0}, {0.26f, 0.55f, 0}, 7);
+    hat.bottomCap = false;
     m.parts.push_back(hat);
     m.parts.push_back(
         Part(PrimitiveKind::Cylinder, Color::White(), {0, 0.98f, 0}, {0.34f, 0.05f, -1}, 8));  // brim
@@ -156,17 +164,29 @@ protected:
     }
 };
 
-// The money pop-up: rises and fades over a second, again and again.
-class MoneyPop : public Component {
-protected:
-    void Update() override {
-        double t = std::fmod(World::Current()->time(), 1.6);
-        float k = float(std::min(1.0, t / 1.2));
-        if (auto* rt = GetComponent<RectTransform>()) rt->SetAnchoredPosition({-160, 300 + 60 * k});
-        if (auto* g = GetComponent<CanvasGroup>()) g->alpha = 1 - k * k;
-        transform().SetLocalScale(glm::vec3(0.8f + 0.2f * std::min(1.0f, k * 4)));
-    }
-};
+// The money pop-up as a clip: rises, grows in and fades over 1.2 s, then waits, in a loop.
+AnimationClipPtr MoneyPopClip() {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "moneypop";
+    clip->wrapMode = WrapMode::Loop;
+    clip->length = 1.6f;
+    clip->AddCurve("", "anchoredPosition.y", {{0, 300}, {1.2f, 360}});
+    clip->AddCurve("", "alpha", {{0, 1}, {0.6f, 0.75f}, {1.2f, 0}});
+    clip->AddCurve("", "localScale.x", {{0, 0.8f}, {0.3f, 1}});
+    clip->AddCurve("", "localScale.y", {{0, 0.8f}, {0.3f, 1}});
+    return clip;
+}
+
+// A star over the classroom tower that bobs and turns.
+AnimationClipPtr StarClip() {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->name = "idle";
+    clip->wrapMode = WrapMode::Loop;
+    clip->length = 2;
+    clip->AddCurve("", "localPosition.y", {{0, 2.2f}, {1, 2.8f}, {2, 2.2f}});
+    clip->AddCurve("", "localEulerAngles.y", {{0, 0}, {2, 359}});
+    return clip;
+}
 
 Text* Label(Transform* parent, const std::string& text, float size, glm::vec2 pos, glm::vec2 box,
             Color c = ui::kInk, TextAnchor align = TextAnchor::MiddleLeft, bool bold = false) {
@@ -183,6 +203,7 @@ struct Gallery::State {};
 Gallery::Gallery(App& app) : state_(std::make_unique<State>()) {
     (void)app;
     RegisterUiComponents();
+    RegisterAnimComponents();
     LoadSystemFonts();
 
     // The campus corner.
@@ -194,7 +215,50 @@ Gallery::Gallery(App& app) : state_(std::make_unique<State>()) {
     auto* box = room->AddComponent<BoxCollider>();
     box->center = {0, 1.3f, 0};
     box->size = {6, 2.6f, 5};
-    Place(Fountain(), {5.5f, 0, 6.5f}, 0, &world->transform());
+    GameObject* fountain = Place(Fountain(), {5.5f, 0, 6.5f}, 0, &world->transform());
+    // Water thrown up from the fountain's top, falling back.
+    GameObject* spray = GameObject::Create("Spray", &fountain->transform());
+    spray->transform().SetLocalPosition({0, 1.4f, 0});
+    auto* water = spray->AddComponent<ParticleSystem>();
+    water->emissionRate = 60;
+    water->startSpeed = {3.2f, 4.2f};
+    water->startLifetime = {0.7f, 0.9f};
+    water->startSize = {0.16f, 0.26f};
+    water->startColor = Color::Hex(0xbfe9ff);
+    water->endColor = Color::Hex(0x5fc3f0);
+    water->endSize = 0.5f;
+    water->gravityModifier = 1;
+    water->coneAngle = 14;
+    water->randomSeed = 3;
+    water->Simulate(1.0f);
+    ModelData starModel{"gallery.star", {}};
+    {
+        ModelPart star = Part(PrimitiveKind::Extrude, Color::Hex(0xffd84a), {0, 0, 0}, {1, 0.25f, 1});
+        for (int i = 0; i < 10; ++i) {
+            float a = std::numbers::pi_v<float> * 2 * i / 10 + std::numbers::pi_v<float> / 2;
+            float r = i % 2 ? 0.3f : 0.7f;
+            star.points.push_back({std::cos(a) * r, std::sin(a) * r});
+        }
+        star.rotation = {90, 0, 0};
+        starModel.parts.push_back(star);
+    }
+    GameObject* star = Place(starModel, {-5.5f, 2.2f, -1.0f}, 0, &world->transform());
+    // Magic motes rising from the classroom's carpet.
+    GameObject* motes = GameObject::Create("Motes", &room->transform());
+    motes->transform().SetLocalPosition({0.3f, 0.4f, 0.4f});
+    auto* glow = motes->AddComponent<ParticleSystem>();
+    glow->emissionRate = 40;
+    glow->startSpeed = {0.8f, 1.6f};
+    glow->startLifetime = {1.2f, 1.8f};
+    glow->startSize = {0.12f, 0.22f};
+    glow->startColor = Color::Hex(0xfff0a8);
+    glow->endColor = Color::Hex(0xd36fe0);
+    glow->endSize = 0.4f;
+    glow->coneAngle = 30;
+    glow->shapeRadius = 1.2f;
+    glow->randomSeed = 9;
+    glow->Simulate(1.5f);
+    star->AddComponent<Animation>()->AddClip(StarClip());
     Place(Primitives(), {-4.5f, 0, 8.2f}, 0, &world->transform());
     ModelData green = Tree(Color::Hex(0x3e9b4f)), light = Tree(Color::Hex(0x57b45f)),
               pink = Tree(Color::Hex(0xf29bc2));
@@ -277,7 +341,7 @@ Gallery::Gallery(App& app) : state_(std::make_unique<State>()) {
     Text* popText = Label(&pop->transform(), "🪙+340", 40, {0, 0}, {200, 60}, Color::Hex(0xffd84a),
                           TextAnchor::MiddleCenter, true);
     popText->outlineWidth = 3;
-    pop->gameObject().AddComponent<MoneyPop>();
+    pop->gameObject().AddComponent<Animation>()->AddClip(MoneyPopClip());
 
     // The card.
     Image* card = ui::CreatePanel("Card", root, {0.5f, 0}, {0, 400}, {680, 760}, ui::kCream, 34, 4);
@@ -308,6 +372,20 @@ Gallery::Gallery(App& app) : state_(std::make_unique<State>()) {
     Button* upgrade =
         ui::CreateButton("Upgrade", c, {0.5f, 0.5f}, {225, 50}, {190, 86}, "Upgrade\n🪙 2,140");
     upgrade->gameObject().GetComponentInChildren<Text>()->fontSize = 26;
+    // Golden sparks around the upgrade button, drawn inside the card.
+    RectTransform* sparks =
+        ui::CreateRect("UpgradeSys", &upgrade->transform(), {0.5f, 0.5f}, {0, 40}, {10, 10});
+    auto* sparkle = sparks->gameObject().AddComponent<ParticleSystem>();
+    sparkle->emissionRate = 30;
+    sparkle->startSpeed = {30, 70};
+    sparkle->startLifetime = {0.5f, 0.8f};
+    sparkle->startSize = {8, 14};
+    sparkle->startColor = Color::Hex(0xffe27a);
+    sparkle->endColor = Color::Hex(0xffb020, 0);
+    sparkle->coneAngle = 50;
+    sparkle->shapeRadius = 70;
+    sparkle->randomSeed = 5;
+    sparks->gameObject().AddComponent<UIParticle>();
     Button* locked = ui::CreateButton("AddSeat", c, {0.5f, 0.5f}, {225, -50}, {190, 70}, "🔒 96,000",
                                       ui::kGrey, ui::kGreyDark);
     locked->interactable = false;

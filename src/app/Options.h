@@ -18,9 +18,11 @@ struct Options {
     double screenshotAt = 0;
     std::string logFile;
     bool help = false;
-    std::string login = "ok";  // the local store's login answer: ok, fail[:CODE], silent or absent
-    bool gallery = false;      // the engine's showcase scene instead of the game
-    int chapter = 0;           // > 0: start in that chapter's campus whatever the save says
+    std::string login = "ok";        // the local store's login answer: ok, fail[:CODE], silent or absent
+    bool gallery = false;            // the engine's showcase scene instead of the game
+    int chapter = 0;                 // > 0: start in that chapter's campus whatever the save says
+    int width = 720, height = 1280;  // window (or offscreen) size
+    std::string openPanel;           // a panel opened on the first chapter scene, for looking at it
 };
 
 // Parses argv; on an unknown flag or a bad value returns nothing and sets `error`.

@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "core/AssetMgr.h"
 #include "core/GameMgr.h"
+#include "core/GlobeFunction.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -16,13 +17,15 @@
 #include "engine/ui/UiComponents.h"
 #include "platform/LocalGameCenter.h"
 #include "platform/SDKAndroid.h"
+#include "ui/PanelPreview.h"
 
 namespace app {
 
 const char* Usage() {
     return "usage: quillmere [--headless] [--run-for S] [--time-scale X] [--data-dir DIR] [--assets DIR]\n"
            "                 [--lang CODE] [--screenshot FILE --at S] [--log FILE]\n"
-           "                 [--login ok|fail[:CODE]|silent|absent] [--gallery] [--chapter N]\n";
+           "                 [--login ok|fail[:CODE]|silent|absent] [--gallery] [--chapter N]\n"
+           "                 [--size WxH] [--open-panel NAME]\n";
 }
 
 namespace {
@@ -90,6 +93,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.chapter = int(n);
+        } else if (a == "--size") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            if (std::sscanf(text.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 ||
+                o.height <= 0) {
+                error = "--size: expected WxH, not " + text;
+                return std::nullopt;
+            }
+        } else if (a == "--open-panel") {
+            if (!value(o.openPanel)) return std::nullopt;
         } else if (a == "--log") {
             if (!value(o.logFile)) return std::nullopt;
         } else {
@@ -123,6 +136,8 @@ int main(int argc, char** argv) {
     appOptions.runFor = options->runFor;
     appOptions.timeScale = options->timeScale;
     appOptions.fixedStep = !options->screenshot.empty();
+    appOptions.width = options->width;
+    appOptions.height = options->height;
     engine::App application(appOptions);
     application.SetTargetFrameRate(45);
     application.SetClearColor(0.56f, 0.78f, 0.45f);
@@ -139,13 +154,16 @@ int main(int argc, char** argv) {
         core::AssetMgr::RegisterComponents();
         core::GameMgr::RegisterComponents();
         core::GameMgr::persistentDataPath = engine::platform::DataDir();
-        core::GameMgr::chapterOverride = options->chapter;
+        // A headless run has no player who could go idle and close the idle panel.
+        if (options->headless) core::GlobeFunction::AnyInputDown = [] { return true; };
         core::GameMgr::languageOverride = options->lang;
+        core::GameMgr::chapterOverride = options->chapter;
         platform::LocalGameCenter::Settings store = platform::LocalGameCenter::Current();
         platform::LocalGameCenter::ParseMode(options->login, store);
         store.answerOnWorker = !options->headless;
         platform::LocalGameCenter::Configure(store);
         core::AssetMgr::UseBundleScenes(world.scenes());
+        if (!options->openPanel.empty()) ui::PanelPreview::Request(world.scenes(), options->openPanel);
         if (!world.scenes().LoadScene("Loading")) return 1;
     }
     engine::Renderer::Get().Attach(application);

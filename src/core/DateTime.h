@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/serial/Record.h"
 
@@ -30,6 +33,11 @@ struct CivilTime {
     int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0;
 };
 CivilTime ToCivil(DateTime t);
+
+// One fixed, locale-independent text form, "yyyy-MM-dd HH:mm:ss", for logs and stored markers.
+std::string FormatDateTime(DateTime t);
+// Reads that form back (kind Local); nothing when the text is not in it.
+std::optional<DateTime> ParseDateTime(std::string_view text);
 
 inline DateTime AddSeconds(DateTime t, double seconds) {
     t.ticks += static_cast<std::int64_t>(seconds * kTicksPerSecond);

@@ -3,7 +3,12 @@
 
 #include "core/AssetMgrTextSource.h"
 #include "core/GameVersion.h"
+#include "core/GlobeFunction.h"
+#include "core/HangUpPanel.h"
 #include "core/MainThreadUtil.h"
+#include "core/SaveClock.h"
+#include "core/SaveMgr.h"
+#include "core/SceneJumpMgr.h"
 #include "core/SceneLoadingMgr.h"
 #include "core/SceneLoadingParm.h"
 #include "engine/app/App.h"
@@ -19,6 +24,9 @@
 #include "tables/GameLink.h"
 #include "tables/JsonDataLoaderMgr.h"
 #include "tables/LanguageMgr.h"
+#include "ui/AutoMachCanvasScaler.h"
+#include "ui/UIMgr.h"
+#include "ui/UiRegistry.h"
 
 namespace core {
 
@@ -26,6 +34,11 @@ void GameMgr::RegisterComponents() {
     engine::ComponentRegistry::Register<GameMgr>("GameMgr");
     engine::ComponentRegistry::Register<SceneLoadingMgr>("SceneLoadingMgr");
     engine::ComponentRegistry::Register<SceneLoadingParm>("SceneLoadingParm");
+    ui::RegisterComponents();
+    engine::ComponentRegistry::Register<SceneJumpMgr>("SceneJumpMgr");
+    engine::ComponentRegistry::Register<SaveMgr>("SaveMgr");
+    engine::ComponentRegistry::Register<GlobeFunction>("GlobeFunction");
+    engine::ComponentRegistry::Register<HangUpPanel>("HangUpPanel");
 }
 
 void GameMgr::Awake() {
@@ -86,12 +99,17 @@ void GameMgr::InitGame() {
         if (!save::PlayerDataMgr::g_playerData) return std::nullopt;
         return save::PlayerDataMgr::g_playerData->retainOfflinepRatio_240;
     };
+    // The save reads the game clock and raises the global events; once loaded, the clock never runs
+    // behind the newest time it recorded, however the device clock was set meanwhile.
+    HookSaveClock();
+    GlobeFunction::WireSaveHooks();
     save::PlayerDataMgr playerDataMgr;
     playerDataMgr.InitPlayerData();
     if (!save::PlayerDataMgr::g_playerData) {
         fail("PlayerDataMgr.InitPlayerData", "no save could be loaded or created");
         return;
     }
+    FloorClockToSave();
 
     if (!languageOverride.empty()) {
         if (int setting = LanguageSettingOfCode(languageOverride))
@@ -102,8 +120,12 @@ void GameMgr::InitGame() {
     if (!LanguageMgr::InitLanguage())
         engine::log::Error("LanguageMgr.InitLanguage: the language table did not load");
 
-    // The panel framework, canvas scaling, audio, save manager and global state join here as they arrive.
+    ui::UIMgr::Init();
+    if (auto* scaler = ui::AutoMachCanvasScaler::Instance()) scaler->Init();
+    // Audio joins here when it arrives.
     MainThreadUtil::Instance()->Sign();
+    SaveMgr::Instance()->Init();
+    GlobeFunction::Instance()->Init();
     AddReviewData();
 }
 
@@ -137,8 +159,10 @@ void GameMgr::Update() {
 }
 
 void GameMgr::SceneManager_sceneLoaded(const std::string& sceneName) {
-    if (sceneName.rfind("Capter_", 0) != 0) return;
+    if (sceneName == "Loading" || sceneName == "JumpScene") return;
     engine::log::Info("chapter scene {} loaded", sceneName);
+    StartGame();
+    SaveMgr::Instance()->SceneManager_sceneLoaded(sceneName);
 }
 
 }  // namespace core

@@ -19,12 +19,12 @@ public:
 
     // Where saves and preferences live; set by the executable before the start-up runs.
     static inline std::string persistentDataPath;
-    // Set from the command line: > 0 opens that chapter's campus in place of the save's current one.
-    static inline int chapterOverride = 0;
     // A language code ("CN", "EN", "Thai" ...) from the command line; it replaces the save's setting.
     static inline std::string languageOverride;
     // The setting (1 to 15) whose language has this code; 0 when none has.
     static int LanguageSettingOfCode(const std::string& code);
+    // Set from the command line: > 0 opens that chapter's campus in place of the save's current one.
+    static inline int chapterOverride = 0;
 
     void Init();
     void InitEnvironment();
@@ -37,6 +37,16 @@ public:
 
     // Runs on every scene load, first of all subscribers: the chapter scene's set-up.
     void SceneManager_sceneLoaded(const std::string& sceneName);
+    // The campus set-up of a chapter scene, in its fixed order.
+    void StartGame();
+    // The chapter change: saves, then passes through "JumpScene" to the chapter's scene.
+    void LoadJumpScene(int chapterID);
+    // Adds the chapter's records when the save does not hold it yet, and makes it current.
+    void AddNewChapter(int chapterID);
+    // Back to "Loading" after a language change: rebuilds the interface root only.
+    void ReloadGame();
+    // The classroom count the map pieces of a chapter open for; none for an unknown chapter.
+    static std::optional<int> MapPieceClassRoomCount(int chapter);
 
     // Registers the start-up's component types ("GameMgr", "SceneLoadingMgr", "SceneLoadingParm").
     static void RegisterComponents();

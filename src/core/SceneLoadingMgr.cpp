@@ -58,6 +58,7 @@ void SceneLoadingMgr::LoadScene() {
     m_isGameInit = true;
     m_startLoad = true;
     curLoadedValue = 0;
+    engine::log::Info("loading: the bar runs towards {}", m_targetSceneName);
 }
 
 void SceneLoadingMgr::showStartupError(const std::string& error) {

@@ -257,7 +257,10 @@ bool PlayerDataMgr::IsSaveAllowed() {
         case 1:
             return static_cast<std::int32_t>(GetNowGuidePro()) > 5;
         case 2:
-            return g_playerData && g_playerData->NoviceGuide.Chaper2_BeginGame;
+            // Also once the opening can no longer run (tutorial over with the flag unset): such a
+            // chapter would otherwise never save again.
+            return g_playerData &&
+                   (g_playerData->NoviceGuide.Chaper2_BeginGame || GetNowGuidePro() == GuideStep::Guide_Null);
         default:
             return true;
     }

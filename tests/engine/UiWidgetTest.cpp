@@ -303,3 +303,21 @@ TEST_F(UiTest, FilledImagesCutTheirGeometry) {
     canvas->Draw(list, 720, 1280);
     EXPECT_TRUE(list.vertices.empty());
 }
+
+TEST_F(UiTest, HigherSortingOrdersDrawAndTakeTapsOnTop) {
+    Canvas* top = ui::CreateCanvas("Tips", 0, 5);
+    Button* high = ui::CreateButton("High", &top->transform(), {0.5f, 0.5f}, {0, 0}, {200, 200}, "");
+    Button* low = ui::CreateButton("Low", root, {0.5f, 0.5f}, {0, 0}, {200, 200}, "");
+    int highClicks = 0, lowClicks = 0;
+    high->onClick.AddListener([&] { ++highClicks; });
+    low->onClick.AddListener([&] { ++lowClicks; });
+    Tap({360, 640});
+    EXPECT_EQ(highClicks, 1);
+    EXPECT_EQ(lowClicks, 0);
+    // Drawn in the same order: the top canvas's vertices come last.
+    ASSERT_EQ(Canvas::All().front(), canvas);
+    ASSERT_EQ(Canvas::All().back(), top);
+    top->sortingOrder = -1;
+    Tap({360, 640});
+    EXPECT_EQ(lowClicks, 1);
+}

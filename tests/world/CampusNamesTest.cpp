@@ -10,6 +10,7 @@
 #include "LogCapture.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
+#include "core/GameMgr.h"
 #include "engine/assets/BundleSceneSource.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/World.h"
@@ -450,6 +451,7 @@ TEST(CampusTemplates, TableNamedAssetsLoadWithTheirParts) {
         EXPECT_TRUE(resolve("WaitOpen")->Root().transform().Find(sign)) << sign;
     EXPECT_EQ(resolve("camera_chapter1")->Root().transform().Find("LookClassRoomPos")->childCount(), 8);
     // The transition card between chapters and its bar.
+    core::GameMgr::RegisterComponents();
     ASSERT_TRUE(world.scenes().LoadScene("JumpScene"));
     EXPECT_TRUE(world.scenes().ActiveScene().Find("JumpCanvas/Card/BarBack/LoadFillImage"));
     EXPECT_TRUE(world.scenes().ActiveScene().Find("JumpCanvas/Card/Ribbon/Title"));

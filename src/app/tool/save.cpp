@@ -1,6 +1,5 @@
 // `quillmere-tool save dump|check FILE`: reads any MS-NRBF stream; prints it, or only says whether it reads.
-// `quillmere-tool save new DIR [TABLES]`: writes a new player's save into DIR (tables from the folder
-// TABLES).
+// `quillmere-tool save new DIR [TABLES]`: writes a new player's save into DIR, with the tables in TABLES.
 #include <cstdio>
 #include <fstream>
 #include <functional>

@@ -28,6 +28,14 @@ float WrapTime(float time, float length, WrapMode mode) {
     }
 }
 
+ClipPlayer::ClipPlayer(const ClipPlayer& other) {
+    for (const auto& s : other.states_)
+        if (AnimationState* copy = Add(s->clip, s->name)) {
+            copy->speed = s->speed;
+            copy->wrapMode = s->wrapMode;
+        }
+}
+
 AnimationState* ClipPlayer::Add(AnimationClipPtr clip, std::string name) {
     if (!clip) return nullptr;
     if (name.empty()) name = clip->name;

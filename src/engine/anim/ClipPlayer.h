@@ -35,6 +35,11 @@ private:
 
 class ClipPlayer {
 public:
+    ClipPlayer() = default;
+    // A copy has the same clips, none of them playing.
+    ClipPlayer(const ClipPlayer& other);
+    ClipPlayer& operator=(const ClipPlayer&) = delete;
+
     AnimationState* Add(AnimationClipPtr clip, std::string name = {});
     AnimationState* Find(const std::string& name) const;
     const std::vector<std::unique_ptr<AnimationState>>& States() const { return states_; }

@@ -76,15 +76,15 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     Registry().push_back(this);
-    overlay_ = Renderer::Get().AddOverlay(1000, [this](UiDrawList& list, int w, int h) {
-        if (IsRootCanvas(*this)) Draw(list, w, h);
+    // One overlay draws every root canvas, lowest sorting order first, into one list.
+    static int overlay = Renderer::Get().AddOverlay(1000, [](UiDrawList& list, int w, int h) {
+        for (Canvas* c : All()) c->Draw(list, w, h);
     });
+    (void)overlay;
 }
 
 void Canvas::OnDisable() {
     std::erase(Registry(), this);
-    Renderer::Get().Remove(overlay_);
-    overlay_ = 0;
 }
 
 void Canvas::OnDestroy() {

@@ -74,7 +74,6 @@ private:
     void visitNode(GameObject& object, VisitState state,
                    const std::function<bool(GameObject&, const VisitState&)>& visit);
     float scale_ = 1;
-    int overlay_ = 0;
 };
 
 // True when the object or an ancestor has an interactable-false canvas group (up to an ignoring one).

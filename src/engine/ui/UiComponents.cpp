@@ -1,6 +1,7 @@
 // Component registration of the interface, drawing and input facilities.
 #include "engine/ui/UiComponents.h"
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/input/Physics.h"
 #include "engine/input/TouchCamera.h"
 #include "engine/render/ModelRenderer.h"
@@ -44,6 +45,7 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<BoxCollider>("BoxCollider");
     ComponentRegistry::Register<TouchCamera>("TouchCamera");
+    RegisterAnimComponents();
 }
 
 }  // namespace engine

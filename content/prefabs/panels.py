@@ -1,0 +1,346 @@
+#!/usr/bin/env python3
+"""Writes the panel prefabs of the interface (one <Panel>.json per panel, bundle = lower-case name).
+
+The look: dark currency pills along the top, round cream icon buttons with red badges, a purple bottom
+bar, rounded cream cards with a purple title ribbon, bold text with outlined numbers, green and grey
+buttons. Positions are in the 720 x 1280 reference canvas; objects anchor to the edge they belong to, so
+tall screens only add room in the middle. Run: python3 content/prefabs/panels.py
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+CREAM, SAND, PURPLE, PURPLE_DARK, INK = "#fdf5e2", "#f3e6c6", "#6b4fbb", "#4f3a91", "#3a2e4a"
+GREEN, GREEN_DARK, GREY, GREY_DARK, RED = "#6cc04a", "#4e9a35", "#b9b4c4", "#8e889c", "#e84a3c"
+PILL = "#332b42c8"
+WHITE = "#ffffff"
+
+# Panel settings: levels, show modes and tweens as the framework numbers them.
+BOTTOM, VIEW, DIALOG, FRONT, TIPS = 1, 2, 3, 4, 6
+DO_NOTHING, DO_SCALE, DO_FADE = 0, 1, 4
+MIDDLE_LEFT, MIDDLE_CENTER, MIDDLE_RIGHT, UPPER_LEFT = 3, 4, 5, 0
+
+
+def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor), "anchorMax": list(anchor),
+                                                "pivot": list(pivot), "anchoredPosition": list(pos),
+                                                "sizeDelta": list(size)}}
+
+
+def stretch(inset=0):
+    return {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+                                                "sizeDelta": [-2 * inset, -2 * inset]}}
+
+
+def image(fill, radius=20, border=0, border_color=INK, shadow=None, raycast=True):
+    f = {"type": "RoundedRect", "color": fill, "cornerRadius": radius, "borderWidth": border,
+         "borderColor": border_color, "raycastTarget": raycast}
+    if shadow:
+        f["shadowOffset"] = [0, -shadow]
+        f["shadowColor"] = "#3a2e4a59"
+    return {"type": "Image", "fields": f}
+
+
+def node(name, components, children=None, active=True):
+    n = {"name": name, "components": components}
+    if not active:
+        n["active"] = False
+    if children:
+        n["children"] = children
+    return n
+
+
+def text(name, value="", size=28, color=INK, align=MIDDLE_CENTER, bold=True, outline=0, box=None,
+         anchor=(0.5, 0.5), pos=(0, 0), lang=None, active=True):
+    f = {"text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold,
+         "raycastTarget": False}
+    if outline:
+        f["outlineWidth"] = outline
+        f["outlineColor"] = INK
+    comps = [rect(anchor, pos, box) if box else stretch(), {"type": "Text", "fields": f}]
+    if lang:
+        comps.append({"type": "LanguageText", "fields": {"sheet": lang[0], "row": lang[1]}})
+    return node(name, comps, active=active)
+
+
+def glyph(name, emoji, size=48, pos=(0, 0), box=(90, 90), anchor=(0.5, 0.5), active=True):
+    return text(name, emoji, size, WHITE, MIDDLE_CENTER, False, 0, box, anchor, pos, active=active)
+
+
+def badge(name, pos=(34, 34), active=False):
+    return node(name, [rect((0.5, 0.5), pos, (26, 26)), image(RED, 13, 3, WHITE, raycast=False)], active=active)
+
+
+def button(name, anchor, pos, size, children, fill=CREAM, radius=20, border=3, shadow=5, active=True):
+    return node(name, [rect(anchor, pos, size), image(fill, radius, border, INK, shadow), {"type": "Button"}],
+                children, active)
+
+
+def icon_button(name, anchor, pos, emoji, extra=(), label=None, active=True):
+    kids = [glyph("Icon", emoji, 48)]
+    if label:
+        kids.append(text("Label", "", 18, WHITE, MIDDLE_CENTER, True, 2, (120, 28), (0.5, 0), (0, -12),
+                         lang=label))
+    return button(name, anchor, pos, (84, 84), kids + list(extra), active=active)
+
+
+def green_button(name, anchor, pos, size, label_lang=None, label="", fill=GREEN, shade=GREEN_DARK):
+    return node(name, [rect(anchor, pos, size), image(fill, 18, 3, INK, 6), {"type": "Button"}],
+                [node("Shade", [rect((0.5, 0), (0, 10), (size[0] - 10, 16)), image(shade, 8, raycast=False)]),
+                 text(name + "_Text", label, 28, WHITE, MIDDLE_CENTER, True, 2, (size[0], size[1]),
+                      lang=label_lang)])
+
+
+def card(name, size, title_name, title_lang, children, close_name, pos=(0, 0)):
+    """A cream card with a purple ribbon across its top edge and a red round close button."""
+    w, h = size
+    ribbon = node("Ribbon", [rect((0.5, 1), (0, 0), (w - 120, 78)), image(PURPLE, 22, 4, INK, 4, False)],
+                  [text(title_name, "", 36, WHITE, MIDDLE_CENTER, True, 2, (w - 140, 70), lang=title_lang)])
+    close = node(close_name, [rect((1, 1), (-14, -14), (72, 72)), image(RED, 36, 4, WHITE, 4), {"type": "Button"}],
+                 [glyph("X", "✖", 30, box=(60, 60))])
+    return node(name, [rect((0.5, 0.5), pos, size), image(CREAM, 34, 4, INK, 8)],
+                [node("Inner", [stretch(0), {"type": "CanvasGroup"}], children), ribbon, close])
+
+
+def dim(name="Bg"):
+    return node(name, [stretch(-400), image("#1e162b8c", 0), {"type": "Button"},
+                       {"type": "CanvasGroup", "fields": {"alpha": 0}}])
+
+
+def panel(name, level, anim, children, fields=None, components=()):
+    f = {"uiLevel": level, "animType": anim}
+    f.update(fields or {})
+    return node(name, [stretch(), {"type": name, "fields": f}] + list(components), children)
+
+
+def pill(name, button_name, text_name, emoji, icon_name, x):
+    icon = node(icon_name, [rect((0, 0.5), (34, 2), (70, 70)), image("#00000000", 0, raycast=False)],
+                [glyph("Glyph", emoji, 46, box=(70, 70))])
+    return node(name, [rect((0.5, 1), (x, -52), (212, 62)), image(PILL, 31, 0)],
+                [icon, text(text_name, "0", 32, WHITE, MIDDLE_CENTER, True, 3, (136, 60), (0.5, 0.5), (24, 0)),
+                 node(button_name, [stretch(), image("#00000000", 31), {"type": "Button"}])])
+
+
+def head_panel():
+    return panel("HeadPanel", BOTTOM, DO_NOTHING, [
+        pill("SchoolStar", "SchoolStar_Btn", "SchoolStar_Text", "⭐", "SchoolStatIcon_img", -232),
+        pill("Gold", "Gold_Btn", "Gold_Text", "🪙", "GoldIcon", 0),
+        pill("MagicStone", "MagicSton_Btn", "MagicStone_Text", "💎", "MagicStoneIcon", 232),
+    ])
+
+
+def tips_box(name, head, desc, pos, anchor=(0, 1)):
+    return node(name, [rect(anchor, pos, (360, 130), (0, 1)), image(CREAM, 18, 3, INK, 4, False)], [
+        text(head, "", 24, PURPLE, MIDDLE_LEFT, True, 0, (330, 36), (0.5, 1), (0, -26)),
+        text(desc, "", 20, INK, UPPER_LEFT, False, 0, (330, 70), (0.5, 0), (0, 42)),
+    ], active=False)
+
+
+def slot(name, emoji, time_name, btn_name, icon_name, pos, tips, extra=()):
+    icon = node(icon_name, [rect((0, 0.5), (34, 0), (60, 60)), image("#00000000", 0, raycast=False),
+                            {"type": "CanvasGroup"}], [glyph("Glyph", emoji, 38, box=(60, 60))])
+    return node(name, [rect((0, 1), pos, (170, 64), (0, 0.5)), image(PILL, 32, 0)], [
+        icon, text(time_name, "00:00", 24, WHITE, MIDDLE_CENTER, True, 2, (100, 56), (0.5, 0.5), (28, 0)),
+        node(btn_name, [stretch(), image("#00000000", 32), {"type": "Button"}]), tips] + list(extra), active=False)
+
+
+def home_page_panel():
+    left, right = (0, 1), (1, 1)
+    bar_items = [
+        ("forms_btn", "🏰", (11, 0), []),
+        ("Wizar_btn", "🧙", (112, 0), [badge("MagicianUpIcon_obj", (34, 46))]),
+        ("MagicianTa_Btn", "⚔️", (82, 0), [badge("CambatTipPos_obj", (34, 46)),
+                                           glyph("CambatLock_obj", "🔒", 30, (30, -20), (44, 44), active=False)]),
+        ("Science_btn", "🌳", (27, 0), [badge("TechtreeUpIcon_obj", (34, 46))]),
+        ("JewelShop_Btn", "🛍️", (79, 0), [badge("JewelShopTips_obj", (34, 46)),
+                                          glyph("JewelShopSkeleton_obj", "✨", 30, (-30, 40), (44, 44), active=False)]),
+    ]
+    bar_children = []
+    for i, (name, emoji, lang, extra) in enumerate(bar_items):
+        x = (i + 0.5) / len(bar_items)
+        icon = glyph("JewelShopIcon_obj" if name == "JewelShop_Btn" else "Icon", emoji, 64, (0, 14), (100, 90))
+        label = text("Label", "", 22, WHITE, MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 24), lang=lang)
+        label["components"][1]["fields"]["wrap"] = False
+        bar_children.append(node(name, [rect((x, 0.5), (0, 0), (140, 140)), image("#00000000", 20),
+                                        {"type": "Button"}], [icon, label] + extra))
+    bottom_bar = node("BottomBar", [{"type": "RectTransform", "fields": {
+        "anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0.5, 0], "sizeDelta": [0, 150]}},
+        image(PURPLE, 0, 0), ], [node("Edge", [{"type": "RectTransform", "fields": {
+            "anchorMin": [0, 1], "anchorMax": [1, 1], "sizeDelta": [0, 6]}}, image(PURPLE_DARK, 0, raycast=False)]),
+        # Buttons of features not open yet are hidden; the others share the bar evenly.
+        node("Buttons", [stretch(), {"type": "HorizontalLayoutGroup", "fields": {
+            "childAlignment": MIDDLE_CENTER, "childControlWidth": False, "childControlHeight": False,
+            "childForceExpandWidth": True, "childForceExpandHeight": False}}], bar_children)])
+
+    task = icon_button("Task_btn", left, (62, -150), "", label=(55, 0), extra=[
+        glyph("TaskInprogress_Img", "📜", 48, box=(80, 80)),
+        glyph("TaskComplete_Img", "✅", 44, box=(80, 80), active=False)])
+    task["children"][0]["components"][1]["fields"]["text"] = ""
+    # Image components on the two task looks, so the badge code can treat them as images.
+    for child in task["children"][1:]:
+        child["components"].insert(1, image("#00000000", 0, raycast=False))
+    lottery = icon_button("lottery_btn", left, (62, -150), "🎡", label=(98, 0), active=False)
+    event = node("SpecialEvent_btn", [rect(left, (62, -270), (84, 84)), image(CREAM, 20, 3, INK, 5),
+                                      {"type": "Button"}], [
+        node("AnimaBg_obj", [stretch(-10), image("#ffd84a80", 28, raycast=False)], active=False),
+        node("SpecialEventIcon_img", [rect((0.5, 0.5), (0, 0), (70, 70)), image("#00000000", 0, raycast=False)],
+             [glyph("Glyph", "🎪", 44, box=(70, 70))]),
+        text("SpecialEventName_Text", "", 18, WHITE, MIDDLE_CENTER, True, 2, (140, 26), (0.5, 0), (0, -12)),
+        text("SpecialEventTime_Text", "", 18, "#ffd84a", MIDDLE_CENTER, True, 2, (140, 26), (0.5, 0), (0, -36)),
+        node("SpecialEventTip_btn", [rect((0.5, 0.5), (34, 34), (26, 26)), image(RED, 13, 3, WHITE),
+                                     {"type": "Button"}], active=False),
+    ], active=False)
+
+    settings = icon_button("Setting_Btn", right, (-62, -150), "⚙️")
+    map_btn = icon_button("Map_btn", right, (-62, -250), "🗺️", [badge("MapTips_obj")], label=(20, 0))
+    ranking = icon_button("TowerRanking_Btn", right, (-62, -370), "🏆", [
+        badge("TowerRankingTips_obj", (-34, 34)), badge("avatarTips"),
+        glyph("TowerRankLock", "🔒", 30, (30, -24), (44, 44), active=False),
+        node("TowerUnlockEff_1", [stretch(-14), image("#ffd84a70", 30, raycast=False)], active=False),
+        button("TowerRankingReceive_Btn", (0, 0.5), (-40, 0), (52, 52), [glyph("Gift", "🎁", 30, box=(50, 50))],
+               radius=26),
+    ], label=(85, 1), active=False)
+
+    ads = []
+    for i, (name, emoji) in enumerate([("item1_btn", "⚡"), ("item2_btn", "👥"), ("item3_btn", "🎁"),
+                                       ("item4_btn", "📣"), ("item5_Btn", "🎉")]):
+        ads.append(node(name, [rect((0.5, 0.5), (0, 0), (76, 76)), image("#fff6d6", 38, 3, "#e0a93a", 4),
+                               {"type": "Button"}], [glyph("Icon", emoji, 40, box=(70, 70))], active=False))
+    touch_ads = node("TouchAd_trans", [rect((0, 0.5), (160, 220), (120, 400)),
+                                       {"type": "VerticalLayoutGroup", "fields": {"spacing": 10}}], ads)
+
+    boosts = node("Boosts", [rect(left, (20, -380), (10, 10), (0, 1))], [
+        slot("UpSpeed_obj", "⚡", "Time_text", "UpSpeedBtn", "UpSpeedIcon", (0, 0),
+             node("UpSpeedTips", [rect()], active=False)),
+        slot("UpRevenue_obj", "🎉", "UpRevenueTime_text", "UpRevenueAward_Btn", "UpRevenueIcon", (0, -74),
+             tips_box("UpRevenueTips_obj", "UpRevenueTipsHead_text", "UpRevenueTipsDesc_text", (180, 32))),
+        slot("RankingSpecSkill_obj", "🏆", "RankingSpecSkillTime_Text", "RankingSpecSkilAward_Btn",
+             "RankingSpecSkillIcon_img", (0, -148),
+             tips_box("RankingSpecSkilTips_obj", "RankingSpecSkilHead_text", "RankingSpecSkilAwardTips_text",
+                      (180, 32)),
+             [node("RankingSpecSkillTime_img", [rect((0.5, 0), (0, 4), (140, 6)),
+                                                 {"type": "Image", "fields": {"type": "Filled", "fillMethod": 0,
+                                                                              "color": "#ffd84a",
+                                                                              "raycastTarget": False}}])]),
+        slot("DivinationAward_obj", "🔮", "DivinationAwardTime_Text", "DivinationAward_Btn",
+             "DivinationAwardIcon_img", (0, -222),
+             tips_box("DivinationAwardTips_obj", "DivinationAwardTipsHead_text", "DivinationAwardTips_text",
+                      (180, 32))),
+    ])
+    flight = [
+        node("blackPanel_obj", [stretch(-400), image("#000000a0", 0)], active=False),
+        node("DivinationSkeleton_Trans", [rect((0.5, 0.5), (0, 0), (160, 160))],
+             [node("DivinationSkeletonIcon_Img", [stretch(), image("#00000000", 0, raycast=False)],
+                   [glyph("Glyph", "🔮", 110, box=(160, 160))])], active=False),
+        node("TowerUnlockEff_2", [rect((0.5, 0), (-140, 75), (150, 150)), image("#ffd84a70", 40, raycast=False)],
+             active=False),
+    ]
+    return panel("HomePagePanel", BOTTOM, DO_NOTHING,
+                 [touch_ads, boosts, task, lottery, event, settings, map_btn, ranking, bottom_bar] + flight)
+
+
+def switch(name, on_name, off_name, y):
+    return node(name, [rect((1, 0.5), (-130, y), (150, 64)), image(SAND, 32, 3, INK), {"type": "Button"}], [
+        node(on_name, [stretch(), image(GREEN, 32, 3, INK, raycast=False)],
+             [text("On", "ON", 26, WHITE, MIDDLE_CENTER, True, 2)]),
+        node(off_name, [stretch(), image(GREY, 32, 3, INK, raycast=False)],
+             [text("Off", "OFF", 26, WHITE, MIDDLE_CENTER, True, 2)], active=False),
+    ])
+
+
+def row_card(children, y, h=110):
+    return node("Row", [rect((0.5, 1), (0, y), (540, h), (0.5, 1)), image(SAND, 22, 0, raycast=False)], children)
+
+
+def game_setting_panel():
+    rows = [
+        row_card([text("MusicTitle_Text", "", 30, INK, MIDDLE_LEFT, True, 0, (300, 60), (0, 0.5), (180, 0)),
+                  glyph("Note", "🎵", 40, (-230, 0), (60, 60)), switch("MusicIsOn_Btn", "MusicOn_Obj", "MusicOff_Obj", 0)],
+                 -110),
+        row_card([text("SoundTitle_Text", "", 30, INK, MIDDLE_LEFT, True, 0, (300, 60), (0, 0.5), (180, 0)),
+                  glyph("Speaker", "🔔", 40, (-230, 0), (60, 60)),
+                  switch("SoundIsOn_Btn", "SoundOn_Obj", "SoundOff_Obj", 0)], -236),
+        row_card([text("LanguageTitle_Text", "", 30, INK, MIDDLE_LEFT, True, 0, (200, 60), (0, 0.5), (130, 0)),
+                  glyph("Globe", "🌐", 40, (-230, 0), (60, 60)),
+                  node("LanaguageDropSelect_Dropdown", [rect((1, 0.5), (-170, 0), (280, 64)),
+                                                         image(CREAM, 16, 3, INK), {"type": "Dropdown"}],
+                       [text("Label", "", 26, INK, MIDDLE_CENTER, True, 0, (220, 60), (0.5, 0.5), (-20, 0))]),
+                  node("DropSelect_Btn", [rect((1, 0.5), (-58, 0), (50, 50)), image(PURPLE, 12, 2, INK),
+                                          {"type": "Button"}], [text("Arrow", "▼", 22, WHITE)])], -362),
+        row_card([text("restoreDesc", "", 22, "#6e6480", MIDDLE_LEFT, False, 0, (300, 90), (0, 0.5), (170, 0)),
+                  green_button("restoreBtn", (1, 0.5), (-110, 0), (180, 76), None, "", GREY, GREY_DARK)], -488, 110),
+    ]
+    rows[3]["children"][1]["children"][1]["name"] = "restoreBtnTxt"
+    rows[3]["children"][1]["children"][1]["components"][1]["fields"]["text"] = "⏻"
+    return panel("GameSettingPanel", DIALOG, DO_SCALE,
+                 [dim("BgCloseBtn"),
+                  card("Card", (600, 640), "SettingTitle_Text", None, rows, "SettingClose_Btn")],
+                 {"DoAnimContent": "Card", "UIBackGround": "BgCloseBtn"})
+
+
+def institute_glory_panel():
+    inner = [
+        glyph("Star", "⭐", 90, (0, 120), (130, 120), (0.5, 0.5)),
+        text("GloryLev_Text", "0/0", 48, WHITE, MIDDLE_CENTER, True, 3, (400, 70), (0.5, 0.5), (0, 30)),
+        text("GloryDesc_Text", "", 24, "#6e6480", MIDDLE_CENTER, False, 0, (440, 70), (0.5, 0.5), (0, -40)),
+        node("ProgressRow", [rect((0.5, 0.5), (0, -115), (440, 64)), image(SAND, 22, 0, raycast=False)],
+             [text("GloryProgress_Text", "", 30, "#447B02", MIDDLE_CENTER, True, 0, (420, 60))]),
+    ]
+    return panel("InstituteGloryPanel", DIALOG, DO_SCALE,
+                 [dim("BgCloseBtn"), card("Card", (540, 440), "GloryTitle_Text", None, inner, "GloryClose_Btn")],
+                 {"DoAnimContent": "Card", "UIBackGround": "BgCloseBtn"})
+
+
+def tips_panel():
+    bg = node("TipsBg_Trans", [rect((0.5, 0.5), (0, 260), (560, 96)), image(PILL, 48, 0, raycast=False)], [
+        glyph("Icon_obj", "✨", 44, (-230, 0), (70, 70)),
+        node("AvatarIcon_Obj", [rect((0.5, 0.5), (-230, 0), (72, 72)), image(CREAM, 36, 3, INK, raycast=False)],
+             [node("AvatarIcon_img", [stretch(4), image("#00000000", 32, raycast=False)],
+                   [glyph("Glyph", "🧑‍🎓", 40, box=(64, 64))])], active=False),
+        glyph("BuildIcon_img", "🏗️", 44, (-230, 0), (70, 70), active=False),
+        text("Dec_Text", "", 28, WHITE, MIDDLE_CENTER, True, 2, (420, 86), (0.5, 0.5), (30, 0)),
+    ])
+    return panel("TipsPanel", TIPS, DO_NOTHING, [bg])
+
+
+def magic_tree_tips_panel():
+    bg = node("TipsBg_Trans", [rect((0.5, 0.5), (0, 120), (560, 150)), image(CREAM, 26, 4, INK, 6)], [
+        glyph("Info", "💡", 44, (-230, 0), (70, 70)),
+        text("Dec_Text", "", 28, INK, MIDDLE_CENTER, True, 0, (420, 130), (0.5, 0.5), (30, 0)),
+        node("Close_Btn", [rect((1, 1), (-8, -8), (56, 56)), image(RED, 28, 3, WHITE, 3), {"type": "Button"}],
+             [glyph("X", "✖", 24, box=(50, 50))]),
+    ])
+    return panel("MagicTreeTipsPanel", TIPS, DO_NOTHING, [bg], components=[{"type": "CanvasGroup"}])
+
+
+def common_popup():
+    bg = node("PopupBg", [rect((0.5, 0.5), (0, 0), (580, 220)), image(CREAM, 30, 4, INK, 8)], [
+        node("Ribbon", [rect((0.5, 1), (0, 0), (300, 20)), image(PURPLE, 10, 0, raycast=False)]),
+        text("PopContent_Text", "", 30, INK, MIDDLE_CENTER, True, 0, (500, 170)),
+        node("CloseBtn", [rect((1, 1), (-10, -10), (60, 60)), image(RED, 30, 3, WHITE, 3), {"type": "Button"}],
+             [glyph("X", "✖", 26, box=(50, 50))]),
+    ])
+    return panel("UICommonPopup", TIPS, DO_NOTHING, [bg], components=[{"type": "CanvasGroup"}])
+
+
+def covering_panel():
+    return panel("CoveringPanel", FRONT, DO_NOTHING, [node("Blocker", [stretch(-400), image("#00000000", 0)])])
+
+
+PANELS = [head_panel, home_page_panel, game_setting_panel, institute_glory_panel, tips_panel,
+          magic_tree_tips_panel, common_popup, covering_panel]
+
+
+def main():
+    for make in PANELS:
+        prefab = make()
+        path = os.path.join(HERE, prefab["name"] + ".json")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("// Written by panels.py; edit the generator, not this file.\n")
+            json.dump(prefab, f, ensure_ascii=False, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,143 @@
+// The game manager's scene roads: the campus set-up of a chapter scene, the chapter jump through
+// "JumpScene", a new chapter's records, and the reload through "Loading".
+#include "core/GameMgr.h"
+
+#include "core/GlobeFunction.h"
+#include "core/PoolMgr.h"
+#include "core/SceneLoadingFlag.h"
+#include "core/StandIns.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/tween/TweenManager.h"
+#include "save/CheckPlayerDate.h"
+#include "save/PlayerDataMgr.h"
+#include "tables/LanguageMgr.h"
+#include "ui/HeadPanel.h"
+#include "ui/HomePagePanel.h"
+#include "ui/UIMgr.h"
+
+namespace core {
+
+namespace {
+
+using save::PlayerDataMgr;
+
+// The classroom count the map pieces open for, by chapter; nothing for another chapter.
+std::optional<int> mapPieceCount(int chapter) {
+    const save::Chapter* c = PlayerDataMgr::GetChapter(chapter);
+    if (!c) return std::nullopt;
+    const auto& rooms = c->classRoomSaveDic;
+    switch (chapter) {
+        case 1:
+            return int(rooms.size()) - 1;
+        case 2:
+        case 3: {
+            int open = 0;
+            for (const auto& [index, room] : rooms)
+                if (room.roomState == save::RoomState::Open) ++open;
+            return open;
+        }
+        case 4: {
+            int highest = 0;
+            for (const auto& [index, room] : rooms)
+                if (room.roomState == save::RoomState::Open) highest = std::max(highest, index);
+            return highest;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+void completeAllTweens() {
+    if (engine::World* world = engine::World::Current()) world->tweens().KillAll(true);
+}
+
+}  // namespace
+
+std::optional<int> GameMgr::MapPieceClassRoomCount(int chapter) {
+    return mapPieceCount(chapter);
+}
+
+void GameMgr::StartGame() {
+    if (PlayerDataMgr::g_playerData)
+        save::CheckPlayerDate(*PlayerDataMgr::g_playerData, PlayerDataMgr::Tables(), PlayerDataMgr::Hooks());
+    const int c = PlayerDataMgr::GetGameChaperId();
+    standin::BlockMgr::Init();
+    standin::LocalMgr::Init();
+    standin::ShopRoomPathMgr::Init();
+    standin::ClassRoomPathMgr::Init();
+    standin::LiveRoomPathMgr::Init();
+    standin::CanTingRoomPathMgr::Init();
+    if (c == 2) {
+        standin::LibraryRoomPathMgr::Init();
+        standin::LibraryRoomMgr::Init();
+    }
+    standin::OfficeRoomMgr::Init();
+    standin::ClassRoomMgr::Init();
+    standin::LiveRoomMgr::Init();
+    if (c == 2) {
+        standin::ShopRoomMgr::Init();
+        standin::TrainingMgr::Init();
+        standin::SpecShopMgr::Init();
+    } else if (c == 4) {
+        standin::ShopRoomMgr::Init();
+    } else if (c == 3) {
+        standin::SpecShopMgr::Init();
+    }
+    standin::CanTingMgr::Init();
+    standin::CashCheckMgr::Init();
+    standin::ChangeClothMgr::Init();
+    standin::PromoteMgr::Init();
+    if (std::optional<int> count = mapPieceCount(c)) standin::BlockMgr::UnLockBlock(*count);
+    ui::UIMgr::ShowPanel<ui::HeadPanel>();
+    ui::UIMgr::ShowPanel<ui::HomePagePanel>();
+    // Moved transforms are synchronised into the ray-cast scene on demand only: nothing to switch off.
+    standin::EffectMgr::OnInit();
+    standin::TaskManager::GetGameTaskData();
+    GlobeFunction::Instance()->isEnterGame = true;
+}
+
+void GameMgr::LoadJumpScene(int chapterID) {
+    standin::UIMgr::HideAllUI();
+    completeAllTweens();
+    PlayerDataMgr::SetOfflineTime(true, -1, -1);
+    GlobeFunction::IsOpenOfflineUI = true;
+    if (PlayerDataMgr::g_playerData) PlayerDataMgr::g_playerData->curChapterID = chapterID;
+    PlayerDataMgr::SaveData();
+    engine::log::Info("jump to chapter {}", chapterID);
+    if (engine::World* world = engine::World::Current()) world->scenes().LoadScene("JumpScene");
+}
+
+void GameMgr::AddNewChapter(int chapterID) {
+    save::PlayerData* data = PlayerDataMgr::g_playerData.get();
+    if (!data || data->chapterDic.contains(chapterID)) return;
+    data->AddChapter(chapterID);
+    data->SetNewChapterData(chapterID, PlayerDataMgr::Tables(), PlayerDataMgr::Now());
+}
+
+void GameMgr::ReloadGame() {
+    standin::AIGenerator::SetDonGenAi();
+    if (PoolMgr* pools = PoolMgr::Instance()) pools->DespawnAll();
+    standin::UIMgr::HideAllUI();
+    if (!LanguageMgr::InitLanguage())
+        engine::log::Error("LanguageMgr.InitLanguage: the language table did not load");
+    standin::MusicMgr::RestartMusic();
+    completeAllTweens();
+    standin::CombatMgr::ChangeLanguage();
+    engine::World* world = engine::World::Current();
+    if (engine::GameObject* root = engine::FindObject("UIRoot", true)) {
+        // Renamed so that the new root made by "Loading" is the only one found by name.
+        root->SetName("UIRoot (destroyed)");
+        if (world && world->InFrame())
+            engine::Destroy(root);
+        else
+            engine::DestroyImmediate(root);
+        SceneLoadingFlag::Instance()->LoadedUIRoot = true;
+    }
+    engine::log::Info("reload");
+    if (world) world->scenes().LoadScene("Loading");
+}
+
+}  // namespace core

@@ -1,0 +1,64 @@
+// The jump bar: the loading bar's interpolation without the login gate.
+#include "core/SceneJumpMgr.h"
+
+#include <algorithm>
+
+#include "core/GameMgr.h"
+#include "core/StandIns.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "save/PlayerDataMgr.h"
+
+namespace core {
+
+namespace {
+void setUIRootActive(bool active) {
+    if (engine::GameObject* root = engine::FindObject("UIRoot", true)) root->SetActive(active);
+}
+}  // namespace
+
+void SceneJumpMgr::Awake() {
+    IsBeginJump = false;
+    curLoadedValue = 0;
+    ShowTargetChapetObj(save::PlayerDataMgr::GetGameChaperId());
+}
+
+void SceneJumpMgr::ShowTargetChapetObj(int targetChapterID) {
+    standin::ChapterItem::OnInit(targetChapterID - 1);
+    IsBeginJump = true;
+    curLoadedValue = 0;
+}
+
+void SceneJumpMgr::OnEnable() {
+    standin::TipsMgr::HildTipsUI();
+    setUIRootActive(false);
+    standin::TaskManager::SetIsChecking(false);
+}
+
+void SceneJumpMgr::Update() {
+    StepBar();
+}
+
+void SceneJumpMgr::StepBar() {
+    if (!IsBeginJump) return;
+    float v = curLoadedValue;
+    rate = v < 30 ? 0.5f : v < 90 ? 1.0f : 2.0f;
+    const float t = std::clamp(float(engine::Time::fixedDeltaTime()) * rate, 0.0f, 1.0f);
+    v = v + (100 - v) * t;
+    curLoadedValue = v;
+    if (v >= 99.99f) {
+        curLoadedValue = v = 100;
+        const std::string target =
+            GameMgr::Instance() ? GameMgr::Instance()->GetTargetSceneName() : "Capter_1";
+        if (engine::World* world = engine::World::Current()) world->scenes().LoadScene(target);
+        IsBeginJump = false;
+        setUIRootActive(true);
+        standin::HomePagePanel::InitRender();
+        standin::MusicMgr::RestartMusic();
+    }
+    standin::ChapterItem::SetImagFillde(v / 100);
+}
+
+}  // namespace core

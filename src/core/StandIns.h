@@ -1,0 +1,163 @@
+// Calls into managers and panels of the campus, tutorial, events, adventure and interface that are not
+// built yet. Each is an empty body under the name it will carry, so the start-up, scene set-up and save
+// manager show their full order now; the owning code replaces the body when it arrives.
+#pragma once
+
+namespace core::standin {
+
+// Camera director (campus world).
+struct CameraExcursion {
+    static constexpr int CamTo_ClassRoom = 10;
+    static constexpr int CamTo_Door = 21;
+    static void OnInit() {}                                            // loads the chapter's camera points
+    static void NovuceGuidChangeCamPos(int /*eff*/, int /*index*/) {}  // door at once for the tutorial
+    static void UpdateChangeCamPos(int /*eff*/, int /*roomIndex*/, bool /*immediate*/) {}
+};
+
+// Map pieces, anchors and walking paths (campus world).
+struct BlockMgr {
+    static void Init() {}
+    static void UnLockBlock(int /*classRoomCount*/) {}
+};
+struct LocalMgr {
+    static void Init() {}
+};
+struct ShopRoomPathMgr {
+    static void Init() {}
+};
+struct ClassRoomPathMgr {
+    static void Init() {}
+};
+struct LiveRoomPathMgr {
+    static void Init() {}
+};
+struct CanTingRoomPathMgr {
+    static void Init() {}
+};
+struct LibraryRoomPathMgr {
+    static void Init() {}
+};
+struct AIGenerator {
+    static void SetDonGenAi() {}                        // stops spawning
+    static void SetAiGeneraTime(double /*seconds*/) {}  // the new spawn interval
+};
+
+// Facilities.
+struct LibraryRoomMgr {
+    static void Init() {}
+};
+struct OfficeRoomMgr {
+    static void Init() {}
+};
+struct ClassRoomMgr {
+    static void Init() {}
+};
+struct LiveRoomMgr {
+    static void Init() {}
+};
+struct ShopRoomMgr {
+    static void Init() {}
+};
+struct TrainingMgr {
+    static void Init() {}
+};
+struct SpecShopMgr {
+    static void Init() {}
+};
+struct CanTingMgr {
+    static void Init() {}
+};
+struct CashCheckMgr {
+    static void Init() {}
+};
+struct ChangeClothMgr {
+    static void Init() {}
+};
+struct PromoteMgr {
+    static void Init() {}
+};
+
+// Interface.
+struct UIMgr {
+    static void HideAllUI() {}
+};
+struct HomePagePanel {
+    static void RefreshBtn() {}
+    static void InitRender() {}
+    static void SetIllicitMarketTips() {}
+};
+struct CoveringPanel {
+    static void Show() {}
+    static void Hide() {}
+};
+struct OfflineRevenuePanel {
+    // Shows the panel, or recomputes it and brings it to the front when it is already open.
+    static void ShowOrAgainShow() {}
+};
+struct MagicianTowerPanel {
+    static void OfflineRevenue() {}  // settles the battles that ran while the player was away
+};
+struct EffectMgr {
+    static void OnInit() {}
+};
+struct TipsMgr {
+    static void HildTipsUI() {}
+};
+struct MusicMgr {
+    static void RestartMusic() {}
+    static void SetIsPauseBG(bool /*pause*/) {}
+};
+struct GameSettingPanel {
+    static void Hide() {}
+};
+struct ChapterItem {
+    static void OnInit(int /*index*/) {}
+    static void SetImagFillde(float /*amount*/) {}
+};
+
+// Tutorial and tasks.
+struct NoviceGuideMgr {
+    static void PlayGameBeginGuide() {}
+};
+struct TaskManager {
+    static void GetGameTaskData() {}
+    static void SetIsChecking(bool /*checking*/) {}
+};
+
+// Events, adverts, divination, monsters and the tower.
+struct SpecialEventMgr {
+    static void Init() {}
+    static void SetFocus(bool /*focus*/) {}
+};
+struct TouchAdMgr {
+    static void Init() {}
+};
+struct SceneEventMgr {
+    static void Init() {}
+};
+struct DailyDivinationMgr {
+    static void SetDownTine() {}
+};
+struct TowerUpTimeDown {
+    static void Sign() {}
+    static void CalcuOffLineTime() {}
+    static void SetTowerTime() {}  // stamps the tower countdown's time on focus loss
+};
+struct CombatMgr {
+    static void ChangeLanguage() {}
+};
+struct TechTree {
+    // CompcutSkill then SynchronizeToSave of every fruit record.
+    static void ResyncAllFruits() {}
+};
+struct WishHouseOpenBtn {
+    static void TimeCompute() {}
+};
+struct WizardTowerRanking {
+    static void ComputeSpecSkillDownTime() {}
+};
+struct FaceBookManager {
+    static void LogActionEvent(const char* /*action*/, const char* /*key*/, const char* /*value*/) {}
+};
+
+}  // namespace core::standin

@@ -1,0 +1,288 @@
+// Particle simulation, and the two ways particles reach the screen: camera-facing quads through the scene
+// batcher, dots through a panel's draw list.
+#include "engine/anim/ParticleSystem.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/random/Random.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/UiBatch.h"
+#include "engine/scene/Value.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+namespace {
+
+struct Live {
+    std::vector<ParticleSystem*> systems;
+    int source = 0;
+    std::shared_ptr<Mesh> quad;
+};
+
+Live& L() {
+    static Live l;
+    return l;
+}
+
+// A unit square facing both ways, so it shows whatever the camera's side.
+std::shared_ptr<Mesh> Quad() {
+    Live& l = L();
+    if (l.quad) return l.quad;
+    MeshBuilder b;
+    glm::vec3 a{-0.5f, -0.5f, 0}, c{0.5f, -0.5f, 0}, d{0.5f, 0.5f, 0}, e{-0.5f, 0.5f, 0};
+    b.Quad(a, c, d, e, Color::White());
+    b.Quad(a, e, d, c, Color::White());
+    l.quad = std::make_shared<Mesh>(b.Build());
+    return l.quad;
+}
+
+void EnsureSource() {
+    Live& l = L();
+    if (l.source) return;
+    // After the models (order 0), so quads inside a building still depth-test against it.
+    l.source = Renderer::Get().AddSceneSource(10, [](SceneBatcher& batcher) {
+        Camera* cam = Camera::main();
+        if (!cam) return;
+        glm::mat4 facing = glm::mat4_cast(cam->transform().rotation());
+        auto mesh = Quad();
+        for (ParticleSystem* s : L().systems) {
+            if (s->GetComponent<UIParticle>() || !s->gameObject().activeInHierarchy()) continue;
+            float k = s->scale * s->transform().lossyScale().x;
+            for (const auto& p : s->particles()) {
+                glm::mat4 m = glm::translate(glm::mat4(1), s->WorldPosition(p)) * facing;
+                float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+                m = glm::scale(m, glm::vec3(std::max(0.0f, p.size * k * (1 + (s->endSize - 1) * t))));
+                batcher.Add(*mesh, m, p.color, false);
+            }
+        }
+    });
+}
+
+MinMax ReadMinMax(const Value& v, MinMax def) {
+    if (v.IsNumber()) return MinMax(v.AsFloat());
+    if (v.IsArray()) return MinMax(v[0].AsFloat(def.min), v[1].AsFloat(def.max));
+    return def;
+}
+
+}  // namespace
+
+ParticleSystem::ParticleSystem(const ParticleSystem& o)
+    : Component(o),
+      duration(o.duration),
+      loop(o.loop),
+      playOnAwake(o.playOnAwake),
+      startLifetime(o.startLifetime),
+      startSpeed(o.startSpeed),
+      startSize(o.startSize),
+      startColor(o.startColor),
+      endColor(o.endColor),
+      endSize(o.endSize),
+      gravityModifier(o.gravityModifier),
+      scale(o.scale),
+      maxParticles(o.maxParticles),
+      simulationSpace(o.simulationSpace),
+      emissionRate(o.emissionRate),
+      bursts(o.bursts),
+      coneAngle(o.coneAngle),
+      shapeRadius(o.shapeRadius),
+      randomSeed(o.randomSeed) {}
+
+std::vector<ParticleSystem*> ParticleSystem::family(bool withChildren) {
+    if (!withChildren) return {this};
+    return gameObject().GetComponentsInChildren<ParticleSystem>(true);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+    for (ParticleSystem* s : family(withChildren)) {
+        if (s->paused_) {
+            s->paused_ = false;
+            continue;
+        }
+        if (s->playing_ && s->emitting_) continue;
+        s->playing_ = s->emitting_ = true;
+        s->time_ = 0;
+        s->emitCarry_ = 0;
+        s->nextBurst_ = 0;
+    }
+}
+
+void ParticleSystem::Stop(bool withChildren, bool clear) {
+    for (ParticleSystem* s : family(withChildren)) {
+        s->emitting_ = false;
+        s->paused_ = false;
+        if (clear) s->particles_.clear();
+        if (s->particles_.empty()) s->playing_ = false;
+    }
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+    for (ParticleSystem* s : family(withChildren))
+        if (s->playing_) s->paused_ = true;
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+    for (ParticleSystem* s : family(withChildren)) s->particles_.clear();
+}
+
+void ParticleSystem::Emit(int count) {
+    for (int i = 0; i < count; ++i) spawn();
+    if (count > 0) playing_ = true;
+}
+
+void ParticleSystem::Simulate(float seconds, bool withChildren) {
+    for (ParticleSystem* s : family(withChildren)) {
+        float left = seconds;
+        while (left > 0) {
+            float dt = std::min(left, 1 / 30.0f);
+            s->step(dt);
+            left -= dt;
+        }
+    }
+}
+
+glm::vec3 ParticleSystem::WorldPosition(const Particle& p) const {
+    return simulationSpace == Space::World ? p.position : transform().TransformPoint(p.position);
+}
+
+float ParticleSystem::draw(const MinMax& m) {
+    return Random::Range(rng_, m.min, m.max);
+}
+
+void ParticleSystem::spawn() {
+    if (int(particles_.size()) >= maxParticles) return;
+    Particle p;
+    float k = scale;
+    // A direction within the cone around the local up axis, from a point of the shape's disc.
+    float spread = coneAngle * std::numbers::pi_v<float> / 180;
+    float tilt = std::acos(1 - Random::Range(rng_, 0.0f, 1.0f) * (1 - std::cos(spread)));
+    float turn = Random::Range(rng_, 0.0f, 2 * std::numbers::pi_v<float>);
+    glm::vec3 dir{std::sin(tilt) * std::cos(turn), std::cos(tilt), std::sin(tilt) * std::sin(turn)};
+    float r = shapeRadius * std::sqrt(Random::Range(rng_, 0.0f, 1.0f));
+    float at = Random::Range(rng_, 0.0f, 2 * std::numbers::pi_v<float>);
+    p.position = glm::vec3(std::cos(at) * r, 0, std::sin(at) * r) * k;
+    p.velocity = dir * draw(startSpeed) * k;
+    if (simulationSpace == Space::World) {
+        p.position = transform().TransformPoint(p.position);
+        p.velocity = transform().TransformDirection(p.velocity);
+    }
+    p.lifetime = std::max(0.01f, draw(startLifetime));
+    p.size = draw(startSize);
+    p.color = startColor;
+    particles_.push_back(p);
+}
+
+void ParticleSystem::step(float dt) {
+    if (paused_ || dt <= 0) return;
+    if (playing_ && emitting_) {
+        float from = time_, to = time_ + dt;
+        for (; nextBurst_ < bursts.size(); ++nextBurst_) {
+            if (bursts[nextBurst_].time > to || bursts[nextBurst_].time > duration) break;
+            for (int i = 0; i < bursts[nextBurst_].count; ++i) spawn();
+        }
+        emitCarry_ += emissionRate * (std::min(to, duration) - std::min(from, duration));
+        for (; emitCarry_ >= 1; emitCarry_ -= 1) spawn();
+        time_ = to;
+        if (time_ >= duration) {
+            if (loop) {
+                time_ = std::fmod(time_, std::max(0.001f, duration));
+                nextBurst_ = 0;
+                // Bursts at the very start of the next cycle wait for the next step.
+            } else {
+                emitting_ = false;
+            }
+        }
+    }
+    // Gravity pulls down the world's y; in local space that is the emitter's view of it.
+    glm::vec3 g{0, -9.81f * gravityModifier * scale, 0};
+    if (simulationSpace == Space::Local) g = transform().InverseTransformDirection(g);
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity += g * dt;
+        p.position += p.velocity * dt;
+        float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+        p.color = Lerp(startColor, endColor, t);
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+    if (!emitting_ && particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::ReadFields(const Value& f) {
+    duration = f.GetFloat("duration", duration);
+    loop = f.GetBool("loop", loop);
+    playOnAwake = f.GetBool("playOnAwake", playOnAwake);
+    startLifetime = ReadMinMax(f["startLifetime"], startLifetime);
+    startSpeed = ReadMinMax(f["startSpeed"], startSpeed);
+    startSize = ReadMinMax(f["startSize"], startSize);
+    if (auto c = Color::Parse(f.GetString("startColor"))) startColor = *c;
+    if (auto c = Color::Parse(f.GetString("endColor"))) endColor = *c;
+    endSize = f.GetFloat("endSize", endSize);
+    gravityModifier = f.GetFloat("gravityModifier", gravityModifier);
+    scale = f.GetFloat("scale", scale);
+    maxParticles = f.GetInt("maxParticles", maxParticles);
+    std::string space = f.GetString("simulationSpace");
+    if (space == "World") simulationSpace = Space::World;
+    if (space == "Local") simulationSpace = Space::Local;
+    emissionRate = f.GetFloat("emissionRate", emissionRate);
+    if (f.Has("bursts")) {
+        bursts.clear();
+        for (const Value& b : f["bursts"].Items()) bursts.push_back({b.GetFloat("time"), b.GetInt("count")});
+    }
+    std::sort(bursts.begin(), bursts.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; });
+    coneAngle = f.GetFloat("coneAngle", coneAngle);
+    shapeRadius = f.GetFloat("shapeRadius", shapeRadius);
+    randomSeed = unsigned(f.GetInt64("randomSeed", randomSeed));
+}
+
+void ParticleSystem::Awake() {
+    if (randomSeed) rng_.seed(randomSeed);
+    std::sort(bursts.begin(), bursts.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; });
+}
+
+void ParticleSystem::OnEnable() {
+    EnsureSource();
+    L().systems.push_back(this);
+    // The first play waits for Start, so that code adding the component can still configure it.
+    if (started() && playOnAwake) Play(false);
+}
+
+void ParticleSystem::Start() {
+    if (playOnAwake && !playing_) Play(false);
+}
+
+void ParticleSystem::OnDisable() {
+    std::erase(L().systems, this);
+    // A hidden effect starts afresh when shown again.
+    particles_.clear();
+    playing_ = emitting_ = paused_ = false;
+}
+
+void ParticleSystem::Update() {
+    step(float(Time::deltaTime()));
+}
+
+void UIParticle::Populate(UiBatch& batch, const UiDrawContext& ctx) {
+    auto* system = GetComponent<ParticleSystem>();
+    if (!system) return;
+    batch.SetTransform(glm::mat3(1.0f));
+    float pixels = glm::length(glm::vec3(ctx.world[0]));
+    glm::mat4 toWorld = ctx.world;
+    if (system->simulationSpace == ParticleSystem::Space::World) toWorld = glm::mat4(1.0f);
+    for (const auto& p : system->particles()) {
+        glm::vec2 at = glm::vec2(toWorld * glm::vec4(p.position, 1));
+        float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+        float half = 0.5f * p.size * system->scale * (1 + (system->endSize - 1) * t) * pixels;
+        if (half <= 0.05f) continue;
+        Color c = p.color * color;
+        c.a *= ctx.alpha;
+        batch.RoundedRect(at - half, at + half, half, c, 0, Color::Clear());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+// Particle emitters: bursts and a steady rate of particles with a lifetime, start size, colour and speed,
+// gravity and a cone of directions; simulated every frame and drawn as small camera-facing quads in the
+// scene, or as round dots inside a panel (UIParticle).
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <random>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/scene/Component.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A value drawn between two bounds each time a particle is born (equal bounds: a constant).
+struct MinMax {
+    float min = 0, max = 0;
+    MinMax() = default;
+    MinMax(float v) : min(v), max(v) {}
+    MinMax(float lo, float hi) : min(lo), max(hi) {}
+};
+
+class ParticleSystem : public Component {
+public:
+    struct Burst {
+        float time = 0;
+        int count = 0;
+    };
+    struct Particle {
+        glm::vec3 position{0};  // in the emitter's local space (simulationSpace Local) or the world's
+        glm::vec3 velocity{0};
+        float age = 0, lifetime = 1, size = 1;
+        Color color = Color::White();
+    };
+    enum class Space { Local, World };
+
+    // Main.
+    float duration = 5;  // one emission cycle, seconds
+    bool loop = true;
+    bool playOnAwake = true;
+    MinMax startLifetime{1};
+    MinMax startSpeed{2};
+    MinMax startSize{0.3f};
+    Color startColor = Color::White();
+    Color endColor = Color::White().WithAlpha(0);  // the colour a particle fades to at its death
+    float endSize = 1;                             // size multiplier at death
+    float gravityModifier = 0;                     // times 9.81 units/s² down the world's y
+    float scale = 1;                               // multiplies sizes, speeds and the shape
+    int maxParticles = 1000;
+    Space simulationSpace = Space::Local;
+    // Emission.
+    float emissionRate = 10;  // particles per second while emitting
+    std::vector<Burst> bursts;
+    // Shape: directions within coneAngle degrees of the emitter's up axis, from points within shapeRadius.
+    float coneAngle = 25;
+    float shapeRadius = 0;
+    unsigned randomSeed = 0;  // 0: a different sequence each run
+
+    ParticleSystem() = default;
+    // A copy gets the settings, not the particles.
+    ParticleSystem(const ParticleSystem& o);
+
+    // Starts (or resumes) emitting; with children, every particle system below too.
+    void Play(bool withChildren = true);
+    // Stops emitting; live particles finish their lives unless `clear`.
+    void Stop(bool withChildren = true, bool clear = false);
+    void Pause(bool withChildren = true);
+    // Removes every live particle.
+    void Clear(bool withChildren = true);
+    // Makes `count` particles now, playing or not.
+    void Emit(int count);
+    // Runs the system `seconds` ahead at once (for previews and tests).
+    void Simulate(float seconds, bool withChildren = true);
+
+    bool isPlaying() const { return playing_ && !paused_; }
+    bool isEmitting() const { return playing_ && emitting_ && !paused_; }
+    bool isPaused() const { return paused_; }
+    bool IsAlive() const { return isEmitting() || !particles_.empty(); }
+    int particleCount() const { return int(particles_.size()); }
+    float time() const { return time_; }
+    const std::vector<Particle>& particles() const { return particles_; }
+    // A particle's position in the world.
+    glm::vec3 WorldPosition(const Particle& p) const;
+
+    // Fields: "duration", "loop", "playOnAwake", "startLifetime", "startSpeed", "startSize" (a number or
+    // [min, max]), "startColor", "endColor" ("#RRGGBBAA"), "endSize", "gravityModifier", "scale",
+    // "maxParticles", "simulationSpace" ("Local" / "World"), "emissionRate", "bursts" ([{"time", "count"}]),
+    // "coneAngle", "shapeRadius", "randomSeed".
+    void ReadFields(const Value& fields) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    std::vector<ParticleSystem*> family(bool withChildren);
+    void step(float dt);
+    void spawn();
+    float draw(const MinMax& m);
+
+    std::vector<Particle> particles_;
+    bool playing_ = false, emitting_ = false, paused_ = false;
+    float time_ = 0;        // within the current cycle
+    float emitCarry_ = 0;   // fractional particles owed by the rate
+    size_t nextBurst_ = 0;  // bursts of this cycle already made
+    std::mt19937 rng_{std::random_device{}()};
+};
+
+// Draws the particle system of its object inside a canvas: each particle a round dot of its size in
+// canvas units. The scene path leaves systems that have one alone.
+class UIParticle : public Graphic {
+public:
+    UIParticle() { raycastTarget = false; }
+    void Populate(UiBatch& batch, const UiDrawContext& context) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// The panel opened for a look: shown through the manager 1 s into the chapter scene.
+#include "ui/PanelPreview.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
+#include "tables/LanguageMgr.h"
+#include "ui/TipsMgr.h"
+#include "ui/UICommonPopup.h"
+#include "ui/UIPanelManager.h"
+
+namespace ui {
+
+void PanelPreview::Request(engine::SceneManager& scenes, const std::string& panelName) {
+    scenes.OnSceneLoaded([panelName, done = false](engine::Scene& scene) mutable {
+        if (done || scene.name().rfind("Capter_", 0) != 0) return;
+        done = true;
+        engine::tween::DelayedCall(1.0, [panelName] {
+            // The message panels show with a sample text, as their callers would.
+            if (panelName == "UICommonPopup")
+                UICommonPopup::Show(LanguageMgr::GetTranstion(1, 10));
+            else if (panelName == "TipsPanel")
+                TipsMgr::Instance()->OpenTipsUI(TipsType::CommonTips, LanguageMgr::GetTranstion(55, 5));
+            else if (panelName == "MagicTreeTipsPanel")
+                TipsMgr::Instance()->OpenMagicTreeTipsUI(TipsType::magicTree, 3725.0);
+            else if (auto* m = UIPanelManager::Instance())
+                m->ShowUI(panelName, nullptr);
+        });
+    });
+}
+
+}  // namespace ui

@@ -1,0 +1,239 @@
+// The roads between scenes on the real bundles: start-up and its bar, chapter jump, reload, the idle
+// panel, and the game clock across a restart.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "GameRun.h"
+#include "core/HangUpPanel.h"
+#include "core/SceneLoadingFlag.h"
+#include "core/SceneLoadingMgr.h"
+#include "engine/scene/GameObject.h"
+#include "engine/serial/Serial.h"
+#include "tables/TableFamilies.h"
+
+namespace {
+
+using testutil::GameRun;
+
+int CountInfo(GameRun& run, const std::string& text) {
+    return int(std::count_if(run.log().lines.begin(), run.log().lines.end(),
+                             [&](auto& l) { return l.text == text; }));
+}
+
+TEST(StartUp, TheCanvasFollowsTheScreenShape) {
+    struct Case {
+        glm::vec2 screen;
+        bool tall;
+        float distance;
+    } cases[] = {{{1080, 2268}, false, 633.0f}, {{1080, 2280}, true, 925.082f}};
+    for (const Case& c : cases) {
+        testutil::TempDir dir;
+        GameRun::Options options;
+        options.screen = c.screen;
+        GameRun run(dir, options);
+        core::SceneLoadingMgr* loading = core::SceneLoadingMgr::Instance();
+        ASSERT_TRUE(loading);
+        EXPECT_FLOAT_EQ(loading->distance, c.distance);
+        ASSERT_TRUE(loading->iponeXCanvanObj && loading->normalCanvanObj);
+        EXPECT_EQ(loading->iponeXCanvanObj->activeSelf(), c.tall);
+        EXPECT_EQ(loading->normalCanvanObj->activeSelf(), !c.tall);
+    }
+}
+
+TEST(StartUp, TheBarWaitsForTheLoginBetween30And90AndLoadsTheChapterOnce) {
+    testutil::TempDir dir;
+    GameRun::Options options;
+    options.login = platform::LocalGameCenter::LoginMode::Silent;
+    GameRun run(dir, options);
+    core::SceneLoadingMgr* loading = core::SceneLoadingMgr::Instance();
+    EXPECT_FLOAT_EQ(loading->rate, 0.5f);
+    // Just below 30 the bar still moves without a login.
+    loading->curLoadedValue = 29.9f;
+    run.Frame();
+    const double step = engine::Time::fixedDeltaTime();
+    EXPECT_NEAR(loading->curLoadedValue, 29.9 + (100 - 29.9) * step * 0.5, 1e-3);
+    // From 30 on it stands until the login succeeds, however long that takes.
+    loading->curLoadedValue = 30;
+    run.Run(20);
+    EXPECT_FLOAT_EQ(loading->curLoadedValue, 30);
+    EXPECT_EQ(run.scene(), "Loading");
+    platform::ZoSDKMgr::HasLogin = true;
+    run.Frame();
+    EXPECT_FLOAT_EQ(loading->rate, 1);
+    loading->curLoadedValue = 95;
+    run.Frame();
+    EXPECT_FLOAT_EQ(loading->rate, 2);
+    loading->curLoadedValue = 99.99f;
+    run.Frame();
+    EXPECT_EQ(run.scene(), "Capter_1");
+    EXPECT_TRUE(platform::SDKManager::Initialised());
+    run.Run(5);
+    EXPECT_EQ(CountInfo(run, "chapter scene Capter_1 loaded"), 1);
+}
+
+TEST(StartUp, EveryStartCountsOneLogin) {
+    testutil::TempDir dir;
+    int first = 0, saved = 0, second = 0;
+    {
+        GameRun::Options options;
+        options.afterStartUp = [&] { first = save::PlayerDataMgr::g_playerData->reviewSaveData.LoginTime; };
+        GameRun run(dir, options);
+        ASSERT_TRUE(run.RunUntilScene("Capter_1"));
+        // Scene loads do not count; the tick's own per-frame count (kept as it is) does.
+        saved = run.data().reviewSaveData.LoginTime;
+        save::PlayerDataMgr::SaveData();
+    }
+    GameRun::Options options;
+    options.afterStartUp = [&] { second = save::PlayerDataMgr::g_playerData->reviewSaveData.LoginTime; };
+    GameRun run(dir, options);
+    // A new save starts at 0: the start adds 1, the tick at most the first frame.
+    EXPECT_GE(first, 1);
+    EXPECT_LE(first, 2);
+    EXPECT_EQ(second - saved, first);
+}
+
+TEST(SceneRoads, AChapterJumpSavesAndPassesThroughTheJumpScene) {
+    testutil::TempDir dir;
+    GameRun run(dir);
+    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
+    core::GameMgr* game = core::GameMgr::Instance();
+    game->AddNewChapter(2);
+    game->LoadJumpScene(2);
+    run.Frame();
+    EXPECT_EQ(run.scene(), "JumpScene");
+    engine::GameObject* root = engine::FindObject("UIRoot", true);
+    ASSERT_TRUE(root);
+    EXPECT_FALSE(root->activeSelf());
+    EXPECT_TRUE(core::GlobeFunction::IsOpenOfflineUI);
+    ASSERT_TRUE(run.RunUntilScene("Capter_2"));
+    EXPECT_TRUE(root->activeSelf());
+    EXPECT_FALSE(core::GlobeFunction::IsOpenOfflineUI);
+    EXPECT_EQ(CountInfo(run, "chapter scene Capter_2 loaded"), 1);
+    // The file on disk already names the new chapter.
+    save::SaveFileByThread::Flush();
+    std::ifstream in(dir / "PlayerData.data", std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    save::PlayerData onDisk;
+    ASSERT_TRUE(engine::serial::Deserialize(bytes, onDisk).ok());
+    EXPECT_EQ(onDisk.curChapterID, 2);
+    EXPECT_TRUE(onDisk.chapterDic.contains(2));
+    // A chapter the save already holds is left as it is.
+    game->AddNewChapter(1);
+    EXPECT_EQ(run.data().curChapterID, 2);
+}
+
+TEST(SceneRoads, AReloadRebuildsTheInterfaceRootButNotTheManager) {
+    testutil::TempDir dir;
+    GameRun run(dir);
+    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
+    engine::Ref<engine::GameObject> oldRoot = engine::FindObject("UIRoot", true);
+    engine::Ref<engine::GameObject> manager = engine::FindObject("Manager", true);
+    ASSERT_TRUE(oldRoot.get() && manager.get());
+    const int logins = CountInfo(run, "chapter scene Capter_1 loaded");
+    core::GameMgr::Instance()->ReloadGame();
+    run.Frame();
+    EXPECT_EQ(run.scene(), "Loading");
+    EXPECT_FALSE(oldRoot.get());
+    engine::GameObject* newRoot = engine::FindObject("UIRoot", true);
+    ASSERT_TRUE(newRoot);
+    EXPECT_FALSE(core::SceneLoadingFlag::Instance()->LoadedUIRoot);
+    // The login succeeded before, so the bar runs through without a second wait.
+    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
+    EXPECT_EQ(engine::FindObject("Manager", true), manager.get());
+    EXPECT_EQ(CountInfo(run, "chapter scene Capter_1 loaded"), logins + 1);
+    EXPECT_EQ(run.data().curChapterID, 1);
+}
+
+TEST(IdlePanel, OpensAfterTheIdleMinutesAndHoldsTheGameAtOnePercent) {
+    testutil::TempDir dir;
+    GameRun::Options options;
+    options.attended = false;
+    GameRun run(dir, options);
+    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
+    const double limit = AppConst_Data::DataArray.MaxHangUpTime * 60.0;
+    ASSERT_GT(limit, 10);
+    // A touch shortly before the limit starts the count again.
+    bool touch = true;
+    core::GlobeFunction::AnyInputDown = [&] { return std::exchange(touch, false); };
+    run.Run(limit - 5);
+    touch = true;
+    const double touchedAt = run.world().time();
+    run.Run(limit - 1);
+    EXPECT_FALSE(core::GlobeFunction::isOpenHangPanel);
+    run.Run(3, [] { return core::GlobeFunction::isOpenHangPanel; });
+    ASSERT_TRUE(core::GlobeFunction::isOpenHangPanel);
+    EXPECT_NEAR(run.world().time() - touchedAt, limit, 4 * GameRun::kFrame);
+    EXPECT_DOUBLE_EQ(engine::Time::timeScale(), 0.01);
+    // Whatever sets the speed back, the open panel holds it down.
+    engine::Time::SetTimeScale(1);
+    run.Frame();
+    EXPECT_DOUBLE_EQ(engine::Time::timeScale(), 0.01);
+    core::HangUpPanel* panel = core::HangUpPanel::Current();
+    ASSERT_TRUE(panel);
+    panel->Close();
+    EXPECT_FALSE(core::GlobeFunction::isOpenHangPanel);
+    EXPECT_DOUBLE_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(core::HangUpPanel::Current());
+}
+
+TEST(ClockAcrossRuns, ASaveRecordedAheadOfTheDeviceClockNeverYieldsANegativeSpan) {
+    testutil::TempDir dir;
+    core::DateTime ahead;
+    {
+        GameRun run(dir);
+        ASSERT_TRUE(run.RunUntilScene("Capter_1"));
+        // As if the device clock has since been set back a day.
+        ahead = core::AddSeconds(core::TimeHelp::GetNowTime(), 86400);
+        run.data().chapterDic[1].offlineRevenueSave.LastOfflineTime = ahead;
+        save::PlayerDataMgr::SaveData();
+    }
+    GameRun run(dir);
+    EXPECT_GE(core::TimeHelp::GetNowTime().ticks, ahead.ticks);
+    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
+    run.Run(10);
+    const core::DateTime now = core::TimeHelp::GetNowTime();
+    const core::TimeSpan away =
+        core::Subtract(now, run.data().chapterDic[1].offlineRevenueSave.LastOfflineTime);
+    EXPECT_GE(away.ticks, 0);
+    EXPECT_GE(core::TimeHelp::GetNowTime().ticks, now.ticks);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SceneRoads, TheMapPiecesOpenForTheChaptersClassroomCount) {
+    using save::RoomState;
+    struct Case {
+        int chapter;
+        std::vector<std::pair<int, RoomState>> rooms;
+        std::optional<int> count;
+    } cases[] = {
+        // Chapter 1 counts its records, less one.
+        {1, {{1, RoomState::Open}, {2, RoomState::Open}, {3, RoomState::Locked}, {4, RoomState::Locked}}, 3},
+        {2,
+         {{1, RoomState::Open},
+          {2, RoomState::Open},
+          {3, RoomState::Open},
+          {4, RoomState::Locked},
+          {5, RoomState::WaitOpen}},
+         3},
+        // Chapter 4 takes the highest open index.
+        {4, {{1, RoomState::Open}, {2, RoomState::Open}, {5, RoomState::Open}, {6, RoomState::Locked}}, 5},
+        {4, {{1, RoomState::Locked}}, 0},
+        {5, {{1, RoomState::Open}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        save::PlayerDataMgr::Reset();
+        save::PlayerDataMgr::g_playerData = std::make_unique<save::PlayerData>();
+        auto& rooms = save::PlayerDataMgr::g_playerData->chapterDic[c.chapter].classRoomSaveDic;
+        for (auto [index, state] : c.rooms) rooms.emplace(index, save::ClassRoomSave(index, state));
+        save::PlayerDataMgr::g_playerData->curChapterID = c.chapter;
+        EXPECT_EQ(core::GameMgr::MapPieceClassRoomCount(c.chapter), c.count) << c.chapter;
+    }
+    save::PlayerDataMgr::Reset();
+}
+
+}  // namespace

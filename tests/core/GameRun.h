@@ -1,0 +1,116 @@
+// A whole game in a test: the packed bundles and built-in resources beside the build, a scratch data
+// folder, the local store login, and a world stepped frame by frame at 45 frames per second.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "LogCapture.h"
+#include "TempDir.h"
+#include "core/AB_ResFilePath.h"
+#include "core/AssetMgr.h"
+#include "core/GameMgr.h"
+#include "core/GlobeFunction.h"
+#include "core/TimeHelp.h"
+#include "engine/assets/Resources.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiComponents.h"
+#include "platform/LocalGameCenter.h"
+#include "platform/SDKManager.h"
+#include "platform/ZoSDKMgr.h"
+#include "save/PlayerDataMgr.h"
+#include "save/SaveFileByThread.h"
+
+namespace testutil {
+
+struct GameRunOptions {
+    glm::vec2 screen{1080, 1920};
+    platform::LocalGameCenter::LoginMode login = platform::LocalGameCenter::LoginMode::Succeed;
+    // Someone keeps touching the screen, so the idle panel never opens.
+    bool attended = true;
+    // Runs right after the start-up (the first frame), before any chapter scene.
+    std::function<void()> afterStartUp;
+};
+
+class GameRun {
+public:
+    static constexpr double kFrame = 1.0 / 45;
+
+    using Options = GameRunOptions;
+
+    explicit GameRun(const TempDir& data, Options options = {}) : data_(data) { Boot(options); }
+    ~GameRun() { Shutdown(); }
+
+    // Starts the process again on the same data folder (a new run of the app).
+    void Restart(Options options = {}) {
+        Shutdown();
+        Boot(options);
+    }
+
+    engine::World& world() { return *world_; }
+    LogCapture& log() { return log_; }
+    std::string scene() { return world_->scenes().ActiveSceneName(); }
+    save::PlayerData& data() { return *save::PlayerDataMgr::g_playerData; }
+
+    void Frame() { world_->Step(kFrame); }
+    // Steps frames until `seconds` of scaled game time have passed or `until` holds.
+    void Run(double seconds, const std::function<bool()>& until = {}) {
+        const double end = world_->time() + seconds;
+        while (world_->time() < end) {
+            Frame();
+            if (until && until()) return;
+        }
+    }
+    bool RunUntilScene(const std::string& name, double maxSeconds = 30) {
+        Run(maxSeconds, [&] { return scene() == name; });
+        return scene() == name;
+    }
+
+private:
+    void Boot(const Options& options) {
+        core::TimeHelp::ResetForTest();
+        save::PlayerDataMgr::Reset();
+        platform::ZoSDKMgr::ResetForTests();
+        platform::SDKManager::ResetForTests();
+        core::AssetMgr::Instance().Reset();
+        core::GlobeFunction::IsOpenOfflineUI = true;
+        core::GlobeFunction::isOpenHangPanel = false;
+        core::GlobeFunction::AnyInputDown = options.attended ? std::function<bool()>([] { return true; })
+                                                             : std::function<bool()>([] { return false; });
+        engine::Prefs::Open((data_.path() / "prefs.txt").string());
+        core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
+        engine::assets::Resources::SetFolder(QM_BINARY_DIR "/src/app/Resources");
+        engine::RegisterUiComponents();
+        core::AssetMgr::RegisterComponents();
+        core::GameMgr::RegisterComponents();
+        core::GameMgr::persistentDataPath = data_.path().string();
+        platform::LocalGameCenter::Settings store;
+        store.mode = options.login;
+        store.answerOnWorker = false;
+        platform::LocalGameCenter::Configure(store);
+        engine::SetScreenSizeOverride(options.screen);
+        world_ = std::make_unique<engine::World>();
+        core::AssetMgr::UseBundleScenes(world_->scenes());
+        ASSERT_TRUE(world_->scenes().LoadScene("Loading"));
+        Frame();
+        ASSERT_TRUE(save::PlayerDataMgr::g_playerData) << "the start-up did not load a save";
+        if (options.afterStartUp) options.afterStartUp();
+    }
+    void Shutdown() {
+        save::SaveFileByThread::Flush();
+        world_.reset();
+        core::GlobeFunction::AnyInputDown = nullptr;
+    }
+
+    const TempDir& data_;
+    LogCapture log_;
+    std::unique_ptr<engine::World> world_;
+};
+
+}  // namespace testutil

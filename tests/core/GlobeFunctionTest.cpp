@@ -1,0 +1,113 @@
+// The global state object: the save's changes reach the global events, the scene hook's first visits and
+// prop places, the quit, and the campaign countdown of the tick.
+#include <gtest/gtest.h>
+
+#include "LogCapture.h"
+#include "TempDir.h"
+#include "core/GlobeFunction.h"
+#include "engine/app/App.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "platform/SDKManager.h"
+#include "save/PlayerDataMgr.h"
+#include "tables/TableFamilies.h"
+
+namespace {
+
+using core::GlobeFunction;
+
+class GlobeFunctionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Prefs::Open((dir.path() / "prefs.txt").string());
+        save::PlayerDataMgr::Reset();
+        save::PlayerDataMgr::g_playerData = std::make_unique<save::PlayerData>();
+        data().curChapterID = 2;
+        data().chapterDic[1];
+        data().chapterDic[2];
+        AppConst_Data::DataArray.MaxHangUpTime = 5;
+        AppConst_Data::DataArray.PlayInterstitialAdsTime = 600;
+        GlobeFunction::WireSaveHooks();
+        gf = GlobeFunction::Instance();
+    }
+    void TearDown() override {
+        GlobeFunction::GameGoldChangeEvent.RemoveAllListeners();
+        GlobeFunction::aiSpeedChangeEven.RemoveAllListeners();
+        save::PlayerDataMgr::Reset();
+        platform::SDKManager::ResetForTests();
+        platform::SDKManager::OnEvent = nullptr;
+    }
+    save::PlayerData& data() { return *save::PlayerDataMgr::g_playerData; }
+
+    testutil::TempDir dir;
+    testutil::LogCapture log;
+    engine::World world;
+    GlobeFunction* gf = nullptr;
+};
+
+TEST_F(GlobeFunctionTest, TheSavesChangesRaiseTheGlobalEventsUntilTheAppQuits) {
+    std::vector<std::string> gold;
+    int stars = 0, speed = 0;
+    GlobeFunction::GameGoldChangeEvent.AddListener([&](std::string_view text, const core::BigInteger& value) {
+        gold.push_back(std::string(text) + value.str());
+    });
+    GlobeFunction::GameStarChangeEvent.AddListener([&] { ++stars; });
+    GlobeFunction::aiSpeedChangeEven.AddListener([&](float) { ++speed; });
+    save::PlayerDataMgr::SetGold(250);
+    save::PlayerDataMgr::SetSchoolStar(3);
+    EXPECT_EQ(gold, std::vector<std::string>{"250"});
+    EXPECT_EQ(stars, 1);
+    // Quitting drops the currency listeners only; the walking students keep their speed listener.
+    world.SendAppEvent(engine::AppEvent::Quit);
+    EXPECT_TRUE(log.HasInfo("Application Quit!!!"));
+    save::PlayerDataMgr::SetGold(1);
+    GlobeFunction::aiSpeedChangeEven.Invoke(1.5f);
+    EXPECT_EQ(gold.size(), 1u);
+    EXPECT_EQ(speed, 1);
+}
+
+TEST_F(GlobeFunctionTest, EachChapterSceneReportsItsFirstVisitOnceAndPlacesTheProps) {
+    platform::SDKManager::Init();
+    std::vector<std::string> events;
+    platform::SDKManager::OnEvent = [&](std::string_view name, std::string_view key, std::string_view value) {
+        events.push_back(std::string(name) + "|" + std::string(key) + "|" + std::string(value));
+    };
+    engine::GameObject* lightning = engine::GameObject::Create("lightning");
+    gf->Lightning = lightning;
+    gf->OnSceneLoaded("Capter_2");
+    gf->OnSceneLoaded("Capter_2");
+    EXPECT_EQ(events, std::vector<std::string>{"other_map|map_num|map_ 2"});
+    EXPECT_TRUE(std::get<1>(data().ChapterUnlockTuple));
+    EXPECT_FALSE(lightning->activeSelf());
+    EXPECT_EQ(lightning->transform().position(), glm::vec3(-7, 2.5f, 10.5f));
+    // The jump scene neither reports nor hides; the props still follow the save's chapter.
+    data().curChapterID = 4;
+    lightning->SetActive(true);
+    gf->OnSceneLoaded("JumpScene");
+    EXPECT_TRUE(lightning->activeSelf());
+    EXPECT_EQ(lightning->transform().position(), glm::vec3(-8, 2.5f, 7.5f));
+    EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(GlobeFunctionTest, ACampaignCountsDownOncePerSecondAndEndsItsLightning) {
+    data().chapterDic[2].recruitInfo.ActivityCountDown_2 = 3;
+    std::vector<bool> lightning;
+    gf->PlayLightningAnim.AddListener([&](bool on) { lightning.push_back(on); });
+    gf->CheckActivityTimeDowm();
+    EXPECT_TRUE(gf->isTimeDowning);
+    for (int second = 0; second < 3; ++second) {
+        gf->Tick(0.5f, true);
+        EXPECT_EQ(data().chapterDic[2].recruitInfo.ActivityCountDown_2,
+                  3 - second);  // half a second: no step
+        gf->Tick(0.5f, true);
+        EXPECT_EQ(gf->CurrentActivituId, second < 2 ? 2 : 0) << second;
+    }
+    EXPECT_EQ(data().chapterDic[2].recruitInfo.ActivityCountDown_2, 0);
+    EXPECT_FALSE(gf->isTimeDowning);
+    EXPECT_TRUE(log.HasInfo("##倒计时结束++：2"));
+    EXPECT_EQ(lightning, (std::vector<bool>{true, false}));
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+// Particle emitters: bursts and rate, lifetimes, gravity, stop and clear with children, prefab fields.
+#include <gtest/gtest.h>
+
+#include "engine/anim/AnimComponents.h"
+#include "engine/anim/Animation.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Value.h"
+#include "engine/scene/World.h"
+
+using namespace engine;
+
+namespace {
+
+class ParticleTest : public ::testing::Test {
+protected:
+    void SetUp() override { world = std::make_unique<World>(); }
+    void Run(double seconds, double step = 0.05) {
+        for (double t = 0; t < seconds - 1e-9; t += step) world->Step(step);
+    }
+    ParticleSystem* Make(GameObject* o) {
+        auto* p = o->AddComponent<ParticleSystem>();
+        p->randomSeed = 7;
+        return p;
+    }
+    std::unique_ptr<World> world;
+};
+
+}  // namespace
+
+TEST_F(ParticleTest, BurstAndRateMakeParticlesThatDieAfterTheirLifetime) {
+    GameObject* o = GameObject::Create("Sparks");
+    auto* p = Make(o);
+    p->playOnAwake = false;
+    p->loop = false;
+    p->duration = 1;
+    p->emissionRate = 20;
+    p->bursts = {{0, 30}};
+    p->startLifetime = 0.5f;
+    p->Play();
+    world->Step(0.1);
+    EXPECT_EQ(p->particleCount(), 32);  // the burst and 0.1 s of the rate
+    Run(0.9);
+    EXPECT_FALSE(p->isEmitting());  // one cycle, no loop
+    EXPECT_LE(p->particleCount(), 11);
+    Run(0.6);
+    EXPECT_EQ(p->particleCount(), 0);
+    EXPECT_FALSE(p->isPlaying());
+}
+
+TEST_F(ParticleTest, GravityPullsDownAndScaleGrowsTheSpread) {
+    GameObject* o = GameObject::Create("Fountain");
+    auto* p = Make(o);
+    p->playOnAwake = false;
+    p->startSpeed = 0;
+    p->gravityModifier = 1;
+    p->startLifetime = 5;
+    p->Emit(1);
+    Run(1, 0.01);
+    ASSERT_EQ(p->particleCount(), 1);
+    EXPECT_NEAR(p->particles()[0].position.y, -0.5f * 9.81f, 0.1f);
+    EXPECT_NEAR(p->particles()[0].color.a, 0.8f, 0.01f);  // fading towards the end colour
+
+    p->Clear();
+    p->gravityModifier = 0;
+    p->startSpeed = 1;
+    p->scale = 3;
+    p->Emit(1);
+    Run(1, 0.01);
+    EXPECT_NEAR(glm::length(p->particles()[0].position), 3, 0.05f);
+}
+
+TEST_F(ParticleTest, PlayStopAndClearReachTheChildren) {
+    GameObject* root = GameObject::Create("UpgradeSys");
+    auto* a = Make(root);
+    GameObject* child = GameObject::Create("Glow", &root->transform());
+    auto* b = Make(child);
+    a->playOnAwake = b->playOnAwake = false;
+    a->Stop();
+    a->Play();
+    EXPECT_TRUE(b->isPlaying());
+    Run(0.5);
+    EXPECT_GT(b->particleCount(), 0);
+    a->Stop();
+    EXPECT_FALSE(b->isEmitting());
+    EXPECT_GT(b->particleCount(), 0);  // stopped, the live ones finish
+    a->Clear();
+    EXPECT_EQ(b->particleCount(), 0);
+    a->Play();
+    a->Stop(false);
+    EXPECT_TRUE(b->isEmitting());
+}
+
+TEST_F(ParticleTest, PrefabFieldsReachTheComponents) {
+    RegisterAnimComponents();
+    Value fields = Value::MakeObject({{"emissionRate", 0},
+                                      {"startSize", Value::MakeArray({0.1, 0.2})},
+                                      {"startColor", "#ffd84a"},
+                                      {"playOnAwake", false},
+                                      {"loop", false}});
+    fields.Set("bursts", Value::MakeArray({Value::MakeObject({{"time", 0}, {"count", 5}})}));
+    GameObject* o = GameObject::Create("Effect");
+    auto* p = static_cast<ParticleSystem*>(ComponentRegistry::Create("ParticleSystem", *o, fields));
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->isPlaying());
+    p->Play();
+    world->Step(0.05);
+    ASSERT_EQ(p->particleCount(), 5);
+    for (const auto& q : p->particles()) {
+        EXPECT_GE(q.size, 0.1f);
+        EXPECT_LE(q.size, 0.2f);
+    }
+    for (const char* name :
+         {"Animation", "Animator", "SkeletonAnimation", "SkeletonGraphic", "UIParticle", "AudioSource"})
+        EXPECT_TRUE(ComponentRegistry::IsRegistered(name)) << name;
+    // A copy carries the settings but no particles.
+    GameObject* copy = Instantiate(*o);
+    auto* q = copy->GetComponent<ParticleSystem>();
+    EXPECT_EQ(q->particleCount(), 0);
+    EXPECT_EQ(q->bursts.size(), 1u);
+}
