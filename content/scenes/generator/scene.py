@@ -867,7 +867,9 @@ def rig_at(look):
 
 
 def camera(campus):
-    pos = rig_at(campus.building(campus.layout["camera"]["look"]))
+    # the interface's bottom bar covers the lowest part of the screen: look a little south of the room
+    x, y, z = campus.building(campus.layout["camera"]["look"])
+    pos = rig_at((x - 1.5, y, z - 3.5))
     pitch, yaw = PITCH, YAW
     size = campus.layout["camera"]["size"]
     return [
