@@ -13,6 +13,7 @@
 #include "core/GameMgr.h"
 #include "engine/assets/BundleSceneSource.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/SceneBatcher.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiComponents.h"
 #include "save/SerializHelpKey.h"
@@ -403,6 +404,27 @@ TEST_P(CampusNames, EveryModelResolves) {
     };
     for (engine::GameObject* root : world.scenes().ActiveScene().roots()) walk(root->transform());
     EXPECT_GT(shown, 100);
+
+    // The opening view, even zoomed out as far as the player may, stays within the software renderer's
+    // frame budget.
+    auto* camera = Root("Main Camera")->GetComponent<engine::Camera>();
+    engine::CameraView view;
+    view.position = camera->transform().position();
+    view.rotation = camera->transform().rotation();
+    view.orthographicSize = camera->orthographicSize + 3;
+    view.viewportWidth = 720;
+    view.viewportHeight = 1280;
+    engine::SceneBatcher batcher;
+    batcher.Begin(view);
+    std::function<void(const Transform&)> draw = [&](const Transform& t) {
+        if (!t.gameObject().activeSelf()) return;
+        if (auto* r = t.gameObject().GetComponent<engine::ModelRenderer>(); r && r->mesh())
+            batcher.Add(*r->mesh(), t.localToWorldMatrix());
+        for (int i = 0; i < t.childCount(); ++i) draw(*t.GetChild(i));
+    };
+    for (engine::GameObject* root : world.scenes().ActiveScene().roots()) draw(root->transform());
+    EXPECT_GT(batcher.Added() - batcher.Culled(), 50);
+    EXPECT_LT(batcher.Triangles(), 20000);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
