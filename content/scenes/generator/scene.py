@@ -834,6 +834,8 @@ def visitors(campus, built):
         kids.append(obj(f"Student_{len(kids)}", pos, model=name, rot=(0, yaw, 0)))
 
     for slot in range(1, built + 1):
+        tx, _, tz = campus.building(f"class{slot}")
+        kids.append(obj(f"Teacher_{slot}", (tx + 1.6, 0.3, tz + 0.9), model=f"Teacher_{campus.n}_{slot}", rot=(0, 60, 0)))
         for k, (sx, sy, sz) in enumerate(seat_grid(campus, f"class{slot}", 6)):
             if rnd.random() < 0.75:
                 student((sx, sy, sz - 0.45), 180, True)
