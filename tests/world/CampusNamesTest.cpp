@@ -468,6 +468,8 @@ TEST(CampusTemplates, TableNamedAssetsLoadWithTheirParts) {
                            "bedFull2",        "camera_chapter4", "FlyHorse",       "FlyDragonBasic"};
     for (const char* name : rooms) EXPECT_TRUE(resolve(name)) << name;
     EXPECT_TRUE(resolve("WaitOpen")->Root().CompareTag("WaitOpen"));
+    for (const char* part : {"UpAndRight/back", "UpAndRight/front_fly", "UpAndRight/front_idle"})
+        EXPECT_TRUE(resolve("FlyDragon-5")->Root().transform().Find(part)) << part;
     for (const char* sign :
          {"CanUnLock", "CoinShort", "RequireLVShort", "ShopState", "UnlockRoom8", "ShopHintImg"})
         EXPECT_TRUE(resolve("WaitOpen")->Root().transform().Find(sign)) << sign;

@@ -971,11 +971,13 @@ def asset_prefabs(lib):
     for i in (1, 2, 3, 4):
         out[f"bird{i}"] = obj(f"bird{i}", children=[obj(f"Bird_{k}", (k * 0.8, 2.5 + k * 0.3, -k * 0.5), model="Bird")
                                                     for k in range(3)])
-    out["FlyHorse"] = obj("FlyHorse", children=[facing("front", "FlyHorse", "down", active=True),
-                                                facing("back", "FlyHorse", "up")])
-    out["FlyDragonBasic"] = obj("FlyDragonBasic", children=[
-        facing("back", "FlyDragon_1", "up", y=1.0), facing("front_fly", "FlyDragon_1", "down", y=1.0),
-        facing("front_idle", "FlyDragon_1", "down", active=True)])
+    out["FlyHorse"] = obj("FlyHorse", children=[obj("Model", model="FlyHorse")], components=[
+        {"type": "BoxCollider", "fields": {"center": [0, 1.2, 0], "size": [1.6, 2.2, 1.8]}}])
+    out["FlyDragonBasic"] = obj("FlyDragonBasic")  # the dragon model of the chair level becomes its first child
+    for level, model in ((1, "FlyDragon_1"), (5, "FlyDragon_2"), (9, "FlyDragon_3")):
+        out[f"FlyDragon-{level}"] = obj(f"FlyDragon-{level}", children=[obj("UpAndRight", children=[
+            facing("back", model, "up", y=1.0), facing("front_fly", model, "down", y=1.0),
+            facing("front_idle", model, "down", active=True)])])
     out["g6_men_g"] = obj("g6_men_g", children=[obj("Door", model="Gate", scale=(0.6, 0.8, 0.6))])
     return out
 
