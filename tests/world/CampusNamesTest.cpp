@@ -440,6 +440,7 @@ namespace {
 TEST(CampusTemplates, TableNamedAssetsLoadWithTheirParts) {
     testutil::LogCapture log;
     engine::RegisterUiComponents();
+    core::GameMgr::RegisterComponents();  // the transition card carries the jump controller
     core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
     engine::World world;
     core::AssetMgr::UseBundleScenes(world.scenes());

@@ -1066,4 +1066,5 @@ def build_jump_scene():
         {"type": "CanvasScaler", "fields": {"referenceResolution": [720, 1280], "matchWidthOrHeight": 0}}],
         "children": [ui("Background", rect_t((0, 0), (1, 1), (0, 0), (0, 0)), [
             {"type": "Image", "fields": {"color": "#3B2A63", "raycastTarget": False}}]), card]}
-    return {"name": "JumpScene", "objects": [{"name": "JumpSceneMgr", "components": [{"type": "SceneJumpMgr"}]}, canvas]}
+    return {"name": "JumpScene", "objects": [
+        {"name": "JumpSceneMgr", "components": [{"type": "SceneJumpMgr"}]}, canvas]}
