@@ -13,6 +13,7 @@
 #include "core/GameMgr.h"
 #include "engine/assets/BundleSceneSource.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/SceneBatcher.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiComponents.h"
 #include "save/SerializHelpKey.h"
@@ -403,6 +404,27 @@ TEST_P(CampusNames, EveryModelResolves) {
     };
     for (engine::GameObject* root : world.scenes().ActiveScene().roots()) walk(root->transform());
     EXPECT_GT(shown, 100);
+
+    // The opening view, even zoomed out as far as the player may, stays within the software renderer's
+    // frame budget.
+    auto* camera = Root("Main Camera")->GetComponent<engine::Camera>();
+    engine::CameraView view;
+    view.position = camera->transform().position();
+    view.rotation = camera->transform().rotation();
+    view.orthographicSize = camera->orthographicSize + 3;
+    view.viewportWidth = 720;
+    view.viewportHeight = 1280;
+    engine::SceneBatcher batcher;
+    batcher.Begin(view);
+    std::function<void(const Transform&)> draw = [&](const Transform& t) {
+        if (!t.gameObject().activeSelf()) return;
+        if (auto* r = t.gameObject().GetComponent<engine::ModelRenderer>(); r && r->mesh())
+            batcher.Add(*r->mesh(), t.localToWorldMatrix());
+        for (int i = 0; i < t.childCount(); ++i) draw(*t.GetChild(i));
+    };
+    for (engine::GameObject* root : world.scenes().ActiveScene().roots()) draw(root->transform());
+    EXPECT_GT(batcher.Added() - batcher.Culled(), 50);
+    EXPECT_LT(batcher.Triangles(), 20000);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
@@ -447,11 +469,14 @@ TEST(CampusTemplates, TableNamedAssetsLoadWithTheirParts) {
                            "bedFull2",        "camera_chapter4", "FlyHorse",       "FlyDragonBasic"};
     for (const char* name : rooms) EXPECT_TRUE(resolve(name)) << name;
     EXPECT_TRUE(resolve("WaitOpen")->Root().CompareTag("WaitOpen"));
+    for (const char* part : {"UpAndRight/back", "UpAndRight/front_fly", "UpAndRight/front_idle"})
+        EXPECT_TRUE(resolve("FlyDragon-5")->Root().transform().Find(part)) << part;
     for (const char* sign :
          {"CanUnLock", "CoinShort", "RequireLVShort", "ShopState", "UnlockRoom8", "ShopHintImg"})
         EXPECT_TRUE(resolve("WaitOpen")->Root().transform().Find(sign)) << sign;
     EXPECT_EQ(resolve("camera_chapter1")->Root().transform().Find("LookClassRoomPos")->childCount(), 8);
     // The transition card between chapters and its bar.
+    core::GameMgr::RegisterComponents();
     ASSERT_TRUE(world.scenes().LoadScene("JumpScene"));
     EXPECT_TRUE(world.scenes().ActiveScene().Find("JumpCanvas/Card/BarBack/LoadFillImage"));
     EXPECT_TRUE(world.scenes().ActiveScene().Find("JumpCanvas/Card/Ribbon/Title"));

@@ -834,6 +834,8 @@ def visitors(campus, built):
         kids.append(obj(f"Student_{len(kids)}", pos, model=name, rot=(0, yaw, 0)))
 
     for slot in range(1, built + 1):
+        tx, _, tz = campus.building(f"class{slot}")
+        kids.append(obj(f"Teacher_{slot}", (tx + 1.6, 0.3, tz + 0.9), model=f"Teacher_{campus.n}_{slot}", rot=(0, 60, 0)))
         for k, (sx, sy, sz) in enumerate(seat_grid(campus, f"class{slot}", 6)):
             if rnd.random() < 0.75:
                 student((sx, sy, sz - 0.45), 180, True)
@@ -867,7 +869,9 @@ def rig_at(look):
 
 
 def camera(campus):
-    pos = rig_at(campus.building(campus.layout["camera"]["look"]))
+    # the interface's bottom bar covers the lowest part of the screen: look a little south of the room
+    x, y, z = campus.building(campus.layout["camera"]["look"])
+    pos = rig_at((x - 1.5, y, z - 3.5))
     pitch, yaw = PITCH, YAW
     size = campus.layout["camera"]["size"]
     return [
@@ -967,11 +971,13 @@ def asset_prefabs(lib):
     for i in (1, 2, 3, 4):
         out[f"bird{i}"] = obj(f"bird{i}", children=[obj(f"Bird_{k}", (k * 0.8, 2.5 + k * 0.3, -k * 0.5), model="Bird")
                                                     for k in range(3)])
-    out["FlyHorse"] = obj("FlyHorse", children=[facing("front", "FlyHorse", "down", active=True),
-                                                facing("back", "FlyHorse", "up")])
-    out["FlyDragonBasic"] = obj("FlyDragonBasic", children=[
-        facing("back", "FlyDragon_1", "up", y=1.0), facing("front_fly", "FlyDragon_1", "down", y=1.0),
-        facing("front_idle", "FlyDragon_1", "down", active=True)])
+    out["FlyHorse"] = obj("FlyHorse", children=[obj("Model", model="FlyHorse")], components=[
+        {"type": "BoxCollider", "fields": {"center": [0, 1.2, 0], "size": [1.6, 2.2, 1.8]}}])
+    out["FlyDragonBasic"] = obj("FlyDragonBasic")  # the dragon model of the chair level becomes its first child
+    for level, model in ((1, "FlyDragon_1"), (5, "FlyDragon_2"), (9, "FlyDragon_3")):
+        out[f"FlyDragon-{level}"] = obj(f"FlyDragon-{level}", children=[obj("UpAndRight", children=[
+            facing("back", model, "up", y=1.0), facing("front_fly", model, "down", y=1.0),
+            facing("front_idle", model, "down", active=True)])])
     out["g6_men_g"] = obj("g6_men_g", children=[obj("Door", model="Gate", scale=(0.6, 0.8, 0.6))])
     return out
 
