@@ -20,11 +20,13 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "platform/ZoSDKMgr.h"
+#include "save/GameSaveTables.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/GameLink.h"
 #include "tables/JsonDataLoaderMgr.h"
 #include "tables/LanguageMgr.h"
 #include "ui/AutoMachCanvasScaler.h"
+#include "ui/GameSettingPanel.h"
 #include "ui/UIMgr.h"
 #include "ui/UiRegistry.h"
 
@@ -34,11 +36,11 @@ void GameMgr::RegisterComponents() {
     engine::ComponentRegistry::Register<GameMgr>("GameMgr");
     engine::ComponentRegistry::Register<SceneLoadingMgr>("SceneLoadingMgr");
     engine::ComponentRegistry::Register<SceneLoadingParm>("SceneLoadingParm");
-    ui::RegisterComponents();
     engine::ComponentRegistry::Register<SceneJumpMgr>("SceneJumpMgr");
     engine::ComponentRegistry::Register<SaveMgr>("SaveMgr");
     engine::ComponentRegistry::Register<GlobeFunction>("GlobeFunction");
     engine::ComponentRegistry::Register<HangUpPanel>("HangUpPanel");
+    ui::RegisterComponents();
 }
 
 void GameMgr::Awake() {
@@ -87,6 +89,9 @@ void GameMgr::InitGame() {
     }
 
     save::PlayerDataMgr::Configure(save::SaveFolder(persistentDataPath), kGameVersion);
+    // A new save and the repair read the tables just loaded.
+    static save::GameSaveTables gameTables;
+    save::PlayerDataMgr::SetTables(&gameTables);
     tables::Link().currentChapter = []() -> std::optional<int> {
         if (!save::PlayerDataMgr::g_playerData) return std::nullopt;
         return save::PlayerDataMgr::g_playerData->curChapterID;
@@ -122,6 +127,13 @@ void GameMgr::InitGame() {
 
     ui::UIMgr::Init();
     if (auto* scaler = ui::AutoMachCanvasScaler::Instance()) scaler->Init();
+    ui::GameSettingPanel::ReloadGame = [] {
+        if (GameMgr* game = GameMgr::Instance()) game->ReloadGame();
+    };
+    ui::GameSettingPanel::ClearMakeFull = [] {
+        GlobeFunction::isBeginMakeFull = false;
+        GlobeFunction::beginMakeFull_btn = nullptr;
+    };
     // Audio joins here when it arrives.
     MainThreadUtil::Instance()->Sign();
     SaveMgr::Instance()->Init();

@@ -3,7 +3,10 @@
 
 #include "core/AssetMgr.h"
 #include "core/GameMgr.h"
+#include "core/SceneLoadingFlag.h"
 #include "engine/log/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,6 +24,23 @@ std::tuple<bool, bool, std::int32_t>* Setting() {
 }
 
 }  // namespace
+
+void GameSettingPanel::ReloadThroughLoading() {
+    engine::World* world = engine::World::Current();
+    if (!world) return;
+    if (!LanguageMgr::InitLanguage())
+        engine::log::Error("LanguageMgr.InitLanguage: the language table did not load");
+    if (engine::GameObject* root = engine::FindObject("UIRoot", true)) {
+        // Renamed so that the root the loading scene builds is the only one found by name.
+        root->SetName("UIRoot (destroyed)");
+        if (world->InFrame())
+            engine::Destroy(root);
+        else
+            engine::DestroyImmediate(root);
+        core::SceneLoadingFlag::Instance()->LoadedUIRoot = true;
+    }
+    world->scenes().LoadScene("Loading");
+}
 
 void GameSettingPanel::Awake() {
     UIBase::Awake();

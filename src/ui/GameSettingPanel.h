@@ -26,6 +26,9 @@ public:
     // Replaces the game manager's reload (tests); by default the game returns to the loading scene, which
     // rebuilds the interface in the new language.
     static inline std::function<void()> ReloadGame;
+    // The interface's part of a reload: the language again, the interface root destroyed and flagged for
+    // rebuilding, then the loading scene.
+    static void ReloadThroughLoading();
 
     std::shared_ptr<GameSettingPanelData> mPanelData;
     engine::Text* SettingTitle_Text = nullptr;
