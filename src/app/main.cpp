@@ -17,6 +17,7 @@
 #include "engine/ui/UiComponents.h"
 #include "platform/LocalGameCenter.h"
 #include "platform/SDKAndroid.h"
+#include "save/SaveFileByThread.h"
 #include "ui/PanelPreview.h"
 
 namespace app {
@@ -171,6 +172,8 @@ int main(int argc, char** argv) {
         engine::Renderer::Get().RequestScreenshot(options->screenshot, options->screenshotAt);
     int code = application.Run();
     platform::SDKAndroid::Instance()->Shutdown();  // no store answer may arrive while the world closes
+    // Every queued save reaches the disk before the writer's thread pool and the log are torn down.
+    save::SaveFileByThread::Flush();
     engine::Renderer::Get().Detach();
     gallery.reset();
     engine::log::Info("Quillmere stopped after {:.1f} game-seconds, {} frames", application.Frame().time,
