@@ -116,6 +116,55 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 
 }  // namespace app
 
+// One run of the game or the gallery; the window, the world and every scene object end with it.
+static int Play(const app::Options& opts) {
+    engine::AppOptions appOptions;
+    appOptions.headless = opts.headless;
+    appOptions.runFor = opts.runFor;
+    appOptions.timeScale = opts.timeScale;
+    appOptions.fixedStep = !opts.screenshot.empty();
+    appOptions.width = opts.width;
+    appOptions.height = opts.height;
+    engine::App application(appOptions);
+    application.SetTargetFrameRate(45);
+    application.SetClearColor(0.56f, 0.78f, 0.45f);
+    engine::Input::Get().Attach(application);  // touches first, so this frame's components see them
+    engine::World world(application);          // scenes, components, timers and tweens step on every frame
+    engine::log::Info("Quillmere starting ({})", opts.headless ? "headless" : "window");
+    std::unique_ptr<app::Gallery> gallery;
+    if (opts.gallery) {
+        gallery = std::make_unique<app::Gallery>(application);
+    } else {
+        // Scenes come from the bundles beside the binary; the game starts in "Loading".
+        engine::RegisterUiComponents();
+        engine::LoadSystemFonts();  // the Noto faces the "fonts" bundle names
+        core::AssetMgr::RegisterComponents();
+        core::GameMgr::RegisterComponents();
+        core::GameMgr::persistentDataPath = engine::platform::DataDir();
+        // A headless run has no player who could go idle and close the idle panel.
+        if (opts.headless) core::GlobeFunction::AnyInputDown = [] { return true; };
+        core::GameMgr::languageOverride = opts.lang;
+        core::GameMgr::chapterOverride = opts.chapter;
+        platform::LocalGameCenter::Settings store = platform::LocalGameCenter::Current();
+        platform::LocalGameCenter::ParseMode(opts.login, store);
+        store.answerOnWorker = !opts.headless;
+        platform::LocalGameCenter::Configure(store);
+        core::AssetMgr::UseBundleScenes(world.scenes());
+        if (!opts.openPanel.empty()) ui::PanelPreview::Request(world.scenes(), opts.openPanel);
+        if (!world.scenes().LoadScene("Loading")) return 1;
+    }
+    engine::Renderer::Get().Attach(application);
+    if (!opts.screenshot.empty())
+        engine::Renderer::Get().RequestScreenshot(opts.screenshot, opts.screenshotAt);
+    int code = application.Run();
+    platform::SDKAndroid::Instance()->Shutdown();  // no store answer may arrive while the world closes
+    engine::Renderer::Get().Detach();
+    gallery.reset();
+    engine::log::Info("Quillmere stopped after {:.1f} game-seconds, {} frames", application.Frame().time,
+                      application.Frame().frame);
+    return code;
+}
+
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
@@ -132,51 +181,8 @@ int main(int argc, char** argv) {
     if (!options->dataDir.empty()) engine::platform::SetDataDir(options->dataDir);
     if (!options->assetsDir.empty()) engine::platform::SetStreamingAssetsDir(options->assetsDir);
 
-    engine::AppOptions appOptions;
-    appOptions.headless = options->headless;
-    appOptions.runFor = options->runFor;
-    appOptions.timeScale = options->timeScale;
-    appOptions.fixedStep = !options->screenshot.empty();
-    appOptions.width = options->width;
-    appOptions.height = options->height;
-    engine::App application(appOptions);
-    application.SetTargetFrameRate(45);
-    application.SetClearColor(0.56f, 0.78f, 0.45f);
-    engine::Input::Get().Attach(application);  // touches first, so this frame's components see them
-    engine::World world(application);          // scenes, components, timers and tweens step on every frame
-    engine::log::Info("Quillmere starting ({})", options->headless ? "headless" : "window");
-    std::unique_ptr<app::Gallery> gallery;
-    if (options->gallery) {
-        gallery = std::make_unique<app::Gallery>(application);
-    } else {
-        // Scenes come from the bundles beside the binary; the game starts in "Loading".
-        engine::RegisterUiComponents();
-        engine::LoadSystemFonts();  // the Noto faces the "fonts" bundle names
-        core::AssetMgr::RegisterComponents();
-        core::GameMgr::RegisterComponents();
-        core::GameMgr::persistentDataPath = engine::platform::DataDir();
-        // A headless run has no player who could go idle and close the idle panel.
-        if (options->headless) core::GlobeFunction::AnyInputDown = [] { return true; };
-        core::GameMgr::languageOverride = options->lang;
-        core::GameMgr::chapterOverride = options->chapter;
-        platform::LocalGameCenter::Settings store = platform::LocalGameCenter::Current();
-        platform::LocalGameCenter::ParseMode(options->login, store);
-        store.answerOnWorker = !options->headless;
-        platform::LocalGameCenter::Configure(store);
-        core::AssetMgr::UseBundleScenes(world.scenes());
-        if (!options->openPanel.empty()) ui::PanelPreview::Request(world.scenes(), options->openPanel);
-        if (!world.scenes().LoadScene("Loading")) return 1;
-    }
-    engine::Renderer::Get().Attach(application);
-    if (!options->screenshot.empty())
-        engine::Renderer::Get().RequestScreenshot(options->screenshot, options->screenshotAt);
-    int code = application.Run();
-    platform::SDKAndroid::Instance()->Shutdown();  // no store answer may arrive while the world closes
-    // Every queued save reaches the disk before the writer's thread pool and the log are torn down.
+    int code = Play(*options);
+    // Saves posted while the world closed reach the disk before the process (and its libraries) end.
     save::SaveFileByThread::Flush();
-    engine::Renderer::Get().Detach();
-    gallery.reset();
-    engine::log::Info("Quillmere stopped after {:.1f} game-seconds, {} frames", application.Frame().time,
-                      application.Frame().frame);
     return code;
 }

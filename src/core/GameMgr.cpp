@@ -20,14 +20,13 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "platform/ZoSDKMgr.h"
+#include "save/GameSaveTables.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/GameLink.h"
 #include "tables/JsonDataLoaderMgr.h"
 #include "tables/LanguageMgr.h"
 #include "ui/AutoMachCanvasScaler.h"
 #include "ui/GameSettingPanel.h"
-#include "ui/HeadPanel.h"
-#include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
 #include "ui/UiRegistry.h"
 
@@ -90,6 +89,9 @@ void GameMgr::InitGame() {
     }
 
     save::PlayerDataMgr::Configure(save::SaveFolder(persistentDataPath), kGameVersion);
+    // A new save and the repair read the tables just loaded.
+    static save::GameSaveTables gameTables;
+    save::PlayerDataMgr::SetTables(&gameTables);
     tables::Link().currentChapter = []() -> std::optional<int> {
         if (!save::PlayerDataMgr::g_playerData) return std::nullopt;
         return save::PlayerDataMgr::g_playerData->curChapterID;

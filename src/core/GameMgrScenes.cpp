@@ -12,6 +12,7 @@
 #include "engine/tween/TweenManager.h"
 #include "save/CheckPlayerDate.h"
 #include "save/PlayerDataMgr.h"
+#include "tables/LanguageMgr.h"
 #include "ui/GameSettingPanel.h"
 #include "ui/HeadPanel.h"
 #include "ui/HomePagePanel.h"
