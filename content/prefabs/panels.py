@@ -327,8 +327,18 @@ def covering_panel():
     return panel("CoveringPanel", FRONT, DO_NOTHING, [node("Blocker", [stretch(-400), image("#00000000", 0)])])
 
 
+def hang_up_panel():
+    # The whole screen is the close button: any touch wakes the game again.
+    card = node("Card", [rect((0.5, 0.5), (0, 0), (560, 320)), image(CREAM, 34, 4, INK, 8, False)], [
+        text("Desc1_Text", "", 30, INK, MIDDLE_CENTER, True, 0, (500, 160), (0.5, 0.5), (0, 40)),
+        text("Click_Text", "", 24, "#6e6480", MIDDLE_CENTER, False, 0, (500, 60), (0.5, 0.5), (0, -90)),
+    ])
+    return panel("HangUpPanel", FRONT, DO_NOTHING,
+                 [node("CloseBtn_Btn", [stretch(-400), image("#1e162bcc", 0), {"type": "Button"}]), card])
+
+
 PANELS = [head_panel, home_page_panel, game_setting_panel, institute_glory_panel, tips_panel,
-          magic_tree_tips_panel, common_popup, covering_panel]
+          magic_tree_tips_panel, common_popup, covering_panel, hang_up_panel]
 
 
 def main():

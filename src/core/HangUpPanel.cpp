@@ -1,12 +1,13 @@
-// The idle panel's show, per-frame hold of the time scale and close action.
+// The idle panel's texts, its show (a save, in front of the others), the per-frame hold of the time scale
+// and the close action.
 #include "core/HangUpPanel.h"
 
 #include "core/GlobeFunction.h"
 #include "core/SaveMgr.h"
 #include "core/StandIns.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "ui/GameSettingPanel.h"
@@ -14,41 +15,31 @@
 
 namespace core {
 
-namespace {
-engine::Ref<HangUpPanel> g_panel;
-}
-
-HangUpPanel* HangUpPanel::Show() {
-    HangUpPanel* panel = g_panel.get();
-    if (!panel) {
-        engine::GameObject* root = engine::FindObject("UIRoot", true);
-        engine::GameObject* object =
-            engine::GameObject::Create("HangUpPanel", root ? &root->transform() : nullptr);
-        if (!root) engine::DontDestroyOnLoad(object);
-        panel = object->AddComponent<HangUpPanel>();
-        g_panel = panel;
-    }
-    panel->gameObject().SetActive(true);
-    if (!panel->initialised_) {
-        panel->initialised_ = true;
-        panel->OnInit();
-    }
-    panel->OnShow();
-    return panel;
+void HangUpPanel::Show() {
+    ui::UIMgr::ShowPanel<HangUpPanel>();
 }
 
 HangUpPanel* HangUpPanel::Current() {
-    HangUpPanel* panel = g_panel.get();
+    HangUpPanel* panel = ui::UIMgr::GetUI<HangUpPanel>();
     return panel && panel->gameObject().activeInHierarchy() ? panel : nullptr;
 }
 
+void HangUpPanel::Awake() {
+    UIBase::Awake();
+    Desc1_Text = Widget<engine::Text>("Desc1_Text");
+    Click_Text = Widget<engine::Text>("Click_Text");
+    CloseBtn_Btn = Widget<engine::Button>("CloseBtn_Btn");
+}
+
 void HangUpPanel::OnInit() {
-    Desc1_Text = LanguageMgr::GetTranstion(74, 5);
-    Click_Text = LanguageMgr::GetTranstion(74, 6);
+    if (CloseBtn_Btn) CloseBtn_Btn->onClick.AddListener([this] { Close(); });
+    if (Desc1_Text) Desc1_Text->SetText(LanguageMgr::GetTranstion(74, 5));
+    if (Click_Text) Click_Text->SetText(LanguageMgr::GetTranstion(74, 6));
     GlobeFunction::Instance()->PlayAdsOver();
 }
 
-void HangUpPanel::OnShow() {
+void HangUpPanel::OnShow(const ui::UIDataPtr& data) {
+    if (auto own = std::dynamic_pointer_cast<HangUpPanelData>(data)) mPanelData = own;
     SaveMgr::Instance()->SaveGameData();
     transform().SetAsLastSibling();
     ui::UIMgr::HideUI<ui::GameSettingPanel>();
@@ -56,12 +47,13 @@ void HangUpPanel::OnShow() {
 }
 
 void HangUpPanel::Update() {
-    if (engine::Time::timeScale() >= 0.1) engine::Time::SetTimeScale(GlobeFunction::kHangUpTimeScale);
+    // Not while its hide runs after the close.
+    if (GlobeFunction::isOpenHangPanel && engine::Time::timeScale() >= 0.1) engine::Time::SetTimeScale(GlobeFunction::kHangUpTimeScale);
 }
 
 void HangUpPanel::Close() {
     engine::Time::SetTimeScale(1);
-    gameObject().SetActive(false);
+    ui::UIMgr::HideUI<HangUpPanel>();
     GlobeFunction::isOpenHangPanel = false;
     if (save::PlayerDataMgr::g_playerData && save::PlayerDataMgr::g_playerData->chapterDic.contains(2)) {
         const save::Chapter& c2 = save::PlayerDataMgr::g_playerData->chapterDic.at(2);

@@ -1,35 +1,41 @@
 // The idle panel: shown when the player has not touched the game for the tuning's idle minutes; it holds
-// the game at 1 % speed until the player closes it. A plain component on the interface root until the
-// panel framework carries it.
+// the game at 1 % speed until the player closes it.
 #pragma once
 
-#include <string>
+#include <memory>
 
-#include "engine/scene/Component.h"
+#include "ui/UIBase.h"
+
+namespace engine {
+class Text;
+class Button;
+}  // namespace engine
 
 namespace core {
 
-struct HangUpPanelData {};
+struct HangUpPanelData : ui::UIDataBase {};
 
-class HangUpPanel : public engine::Component {
+class HangUpPanel : public ui::UIBase {
 public:
-    std::string Desc1_Text;
-    std::string Click_Text;
+    std::shared_ptr<HangUpPanelData> mPanelData;
+    engine::Text* Desc1_Text = nullptr;
+    engine::Text* Click_Text = nullptr;
+    engine::Button* CloseBtn_Btn = nullptr;
 
-    // Shows the panel, creating it on first use.
-    static HangUpPanel* Show();
-    // The shown panel, or null.
+    // Shows the panel (no argument).
+    static void Show();
+    // The panel while it is showing, or null.
     static HangUpPanel* Current();
-    // The close button.
+    // The close button's action.
     void Close();
 
-protected:
-    void Update() override;
+    void OnInit() override;
+    void OnShow(const ui::UIDataPtr& data) override;
+    void OnHide() override {}
 
-private:
-    void OnInit();
-    void OnShow();
-    bool initialised_ = false;
+protected:
+    void Awake() override;
+    void Update() override;
 };
 
 }  // namespace core

@@ -174,6 +174,7 @@ TEST(IdlePanel, OpensAfterTheIdleMinutesAndHoldsTheGameAtOnePercent) {
     ASSERT_TRUE(panel);
     panel->Close();
     EXPECT_FALSE(core::GlobeFunction::isOpenHangPanel);
+    run.Frame();
     EXPECT_DOUBLE_EQ(engine::Time::timeScale(), 1);
     EXPECT_FALSE(core::HangUpPanel::Current());
 }
