@@ -87,7 +87,7 @@ def icon_button(name, anchor, pos, emoji, extra=(), label=None, active=True):
 
 def green_button(name, anchor, pos, size, label_lang=None, label="", fill=GREEN, shade=GREEN_DARK):
     return node(name, [rect(anchor, pos, size), image(fill, 18, 3, INK, 6), {"type": "Button"}],
-                [node("Shade", [rect((0.5, 0), (0, 10), (size[0] - 10, 16)), image(shade, 8, raycast=False)]),
+                [node("Shade", [rect((0.5, 0), (0, 7), (size[0] - 14, 8)), image(shade, 4, raycast=False)]),
                  text(name + "_Text", label, 28, WHITE, MIDDLE_CENTER, True, 2, (size[0], size[1]),
                       lang=label_lang)])
 
@@ -255,15 +255,15 @@ def row_card(children, y, h=110):
 
 def game_setting_panel():
     rows = [
-        row_card([text("MusicTitle_Text", "", 30, INK, MIDDLE_LEFT, True, 0, (300, 60), (0, 0.5), (180, 0)),
+        row_card([text("MusicTitle_Text", "", 30, INK, MIDDLE_LEFT, True, 0, (240, 60), (0, 0.5), (220, 0)),
                   glyph("Note", "🎵", 40, (-230, 0), (60, 60)), switch("MusicIsOn_Btn", "MusicOn_Obj", "MusicOff_Obj", 0)],
                  -110),
-        row_card([text("SoundTitle_Text", "", 30, INK, MIDDLE_LEFT, True, 0, (300, 60), (0, 0.5), (180, 0)),
+        row_card([text("SoundTitle_Text", "", 30, INK, MIDDLE_LEFT, True, 0, (240, 60), (0, 0.5), (220, 0)),
                   glyph("Speaker", "🔔", 40, (-230, 0), (60, 60)),
                   switch("SoundIsOn_Btn", "SoundOn_Obj", "SoundOff_Obj", 0)], -236),
-        row_card([text("LanguageTitle_Text", "", 30, INK, MIDDLE_LEFT, True, 0, (200, 60), (0, 0.5), (130, 0)),
+        row_card([text("LanguageTitle_Text", "", 26, INK, MIDDLE_LEFT, True, 0, (150, 60), (0, 0.5), (175, 0)),
                   glyph("Globe", "🌐", 40, (-230, 0), (60, 60)),
-                  node("LanaguageDropSelect_Dropdown", [rect((1, 0.5), (-170, 0), (280, 64)),
+                  node("LanaguageDropSelect_Dropdown", [rect((1, 0.5), (-160, 0), (270, 64)),
                                                          image(CREAM, 16, 3, INK), {"type": "Dropdown"}],
                        [text("Label", "", 26, INK, MIDDLE_CENTER, True, 0, (220, 60), (0.5, 0.5), (-20, 0))]),
                   node("DropSelect_Btn", [rect((1, 0.5), (-58, 0), (50, 50)), image(PURPLE, 12, 2, INK),
@@ -272,7 +272,7 @@ def game_setting_panel():
                   green_button("restoreBtn", (1, 0.5), (-110, 0), (180, 76), None, "", GREY, GREY_DARK)], -488, 110),
     ]
     rows[3]["children"][1]["children"][1]["name"] = "restoreBtnTxt"
-    rows[3]["children"][1]["children"][1]["components"][1]["fields"]["text"] = "⏻"
+    rows[3]["children"][1]["children"][1]["components"][1]["fields"]["text"] = "🚪"
     return panel("GameSettingPanel", DIALOG, DO_SCALE,
                  [dim("BgCloseBtn"),
                   card("Card", (600, 640), "SettingTitle_Text", None, rows, "SettingClose_Btn")],
@@ -316,7 +316,6 @@ def magic_tree_tips_panel():
 
 def common_popup():
     bg = node("PopupBg", [rect((0.5, 0.5), (0, 0), (580, 220)), image(CREAM, 30, 4, INK, 8)], [
-        node("Ribbon", [rect((0.5, 1), (0, 0), (300, 20)), image(PURPLE, 10, 0, raycast=False)]),
         text("PopContent_Text", "", 30, INK, MIDDLE_CENTER, True, 0, (500, 170)),
         node("CloseBtn", [rect((1, 1), (-10, -10), (60, 60)), image(RED, 30, 3, WHITE, 3), {"type": "Button"}],
              [glyph("X", "✖", 26, box=(50, 50))]),

@@ -1,6 +1,5 @@
-// The showcase scene: a small campus corner in the game's look under an isometric camera, a spinning star
-// clip and a fountain's spray, and a card with texts in four scripts and every widget; a money pop-up clip
-// rises and fades.
+// The showcase scene: a small campus corner in the game's look under an isometric camera, with a turning star clip,
+// a banner waved by a skeletal animation and particle motes, and a card with every widget and a money pop-up clip.
 #include "app/Gallery.h"
 
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/app/App.h"
 #include "engine/input/Physics.h"
 #include "engine/input/TouchCamera.h"
@@ -242,7 +242,31 @@ Gallery::Gallery(App& app) : state_(std::make_unique<State>()) {
         star.rotation = {90, 0, 0};
         starModel.parts.push_back(star);
     }
-    GameObject* star = Place(starModel, {-5.5f, 2.2f, -1.0f}, 0, &world->transform());
+    GameObject* star = Place(starModel, {-5.5f, 2.2f, 3.0f}, 0, &world->transform());
+    // A banner on a pole, waved by a skeletal animation of its "cloth" bone, with a skin for its colour.
+    GameObject* pole = Place(
+        ModelData{"gallery.pole",
+                  {Part(PrimitiveKind::Cylinder, Color::Hex(0x8a5a3b), {0, 0, 0}, {0.08f, 3.2f, -1}, 6)}},
+        {3.6f, 0, -3.2f}, 45, &world->transform());
+    GameObject* cloth = GameObject::Create("cloth", &pole->transform());
+    cloth->transform().SetLocalPosition({0, 2.7f, 0});
+    for (auto [name, color] : {std::pair{"red", 0xe05a4f}, std::pair{"blue", 0x4d8fe0}}) {
+        GameObject* flag = Place(
+            ModelData{std::string("gallery.flag.") + name,
+                      {Part(PrimitiveKind::Box, Color::Hex(color), {0.55f, 0, 0}, {1.1f, 0.7f, 0.05f})}},
+            {0, 0, 0}, 0, &cloth->transform());
+        flag->SetName(std::string("flag_") + name);
+    }
+    std::string error;
+    auto banner = SkeletonData::FromJson("banner", R"({
+        "skins": {"red": ["flag_red"], "blue": ["flag_blue"]}, "defaultSkin": "red",
+        "animations": {"wave": {"duration": 1.6, "bones": {"cloth": {
+            "rotate": [[0, -8], [0.8, 8], [1.6, -8]], "scale": [[0, 1, 1], [0.8, 0.85, 1.05], [1.6, 1, 1]]}}}}})",
+                                         error);
+    auto* skeleton = pole->AddComponent<SkeletonAnimation>();
+    skeleton->SetSkeletonData(banner);
+    skeleton->SetSkin("blue");
+    skeleton->SetAnimation(0, "wave", true);
     // Magic motes rising from the classroom's carpet.
     GameObject* motes = GameObject::Create("Motes", &room->transform());
     motes->transform().SetLocalPosition({0.3f, 0.4f, 0.4f});

@@ -26,6 +26,7 @@
 #include "tables/JsonDataLoaderMgr.h"
 #include "tables/LanguageMgr.h"
 #include "ui/AutoMachCanvasScaler.h"
+#include "ui/GameSettingPanel.h"
 #include "ui/UIMgr.h"
 #include "ui/UiRegistry.h"
 
@@ -35,11 +36,11 @@ void GameMgr::RegisterComponents() {
     engine::ComponentRegistry::Register<GameMgr>("GameMgr");
     engine::ComponentRegistry::Register<SceneLoadingMgr>("SceneLoadingMgr");
     engine::ComponentRegistry::Register<SceneLoadingParm>("SceneLoadingParm");
-    ui::RegisterComponents();
     engine::ComponentRegistry::Register<SceneJumpMgr>("SceneJumpMgr");
     engine::ComponentRegistry::Register<SaveMgr>("SaveMgr");
     engine::ComponentRegistry::Register<GlobeFunction>("GlobeFunction");
     engine::ComponentRegistry::Register<HangUpPanel>("HangUpPanel");
+    ui::RegisterComponents();
 }
 
 void GameMgr::Awake() {
@@ -126,6 +127,13 @@ void GameMgr::InitGame() {
 
     ui::UIMgr::Init();
     if (auto* scaler = ui::AutoMachCanvasScaler::Instance()) scaler->Init();
+    ui::GameSettingPanel::ReloadGame = [] {
+        if (GameMgr* game = GameMgr::Instance()) game->ReloadGame();
+    };
+    ui::GameSettingPanel::ClearMakeFull = [] {
+        GlobeFunction::isBeginMakeFull = false;
+        GlobeFunction::beginMakeFull_btn = nullptr;
+    };
     // Audio joins here when it arrives.
     MainThreadUtil::Instance()->Sign();
     SaveMgr::Instance()->Init();

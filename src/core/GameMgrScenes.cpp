@@ -4,7 +4,6 @@
 
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
-#include "core/SceneLoadingFlag.h"
 #include "core/StandIns.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +13,7 @@
 #include "save/CheckPlayerDate.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
+#include "ui/GameSettingPanel.h"
 #include "ui/HeadPanel.h"
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
@@ -100,7 +100,7 @@ void GameMgr::StartGame() {
 }
 
 void GameMgr::LoadJumpScene(int chapterID) {
-    standin::UIMgr::HideAllUI();
+    ui::UIMgr::HideAllUI(true);
     completeAllTweens();
     PlayerDataMgr::SetOfflineTime(true, -1, -1);
     GlobeFunction::IsOpenOfflineUI = true;
@@ -120,24 +120,13 @@ void GameMgr::AddNewChapter(int chapterID) {
 void GameMgr::ReloadGame() {
     standin::AIGenerator::SetDonGenAi();
     if (PoolMgr* pools = PoolMgr::Instance()) pools->DespawnAll();
-    standin::UIMgr::HideAllUI();
-    if (!LanguageMgr::InitLanguage())
-        engine::log::Error("LanguageMgr.InitLanguage: the language table did not load");
+    ui::UIMgr::HideAllUI(true);
     standin::MusicMgr::RestartMusic();
     completeAllTweens();
     standin::CombatMgr::ChangeLanguage();
-    engine::World* world = engine::World::Current();
-    if (engine::GameObject* root = engine::FindObject("UIRoot", true)) {
-        // Renamed so that the new root made by "Loading" is the only one found by name.
-        root->SetName("UIRoot (destroyed)");
-        if (world && world->InFrame())
-            engine::Destroy(root);
-        else
-            engine::DestroyImmediate(root);
-        SceneLoadingFlag::Instance()->LoadedUIRoot = true;
-    }
     engine::log::Info("reload");
-    if (world) world->scenes().LoadScene("Loading");
+    // The language again, the interface root destroyed (and flagged for rebuilding), then "Loading".
+    ui::GameSettingPanel::ReloadThroughLoading();
 }
 
 }  // namespace core

@@ -127,6 +127,13 @@ public:
     float GetCollegeApplauseRate();
     // Gold raised by the school's stars over the chapter's advert-revenue pairs.
     BigInteger GetAdsRevene(const BigInteger& gold);
+    // Course-skill bonuses of the current chapter, summed for one magician, and over every chapter.
+    static std::vector<CourseSkillBonus> GetSkillCourseBonus();
+    static CourseSkillBonus GetSkillCourseBonus(int magicianId);
+    static std::vector<CourseSkillBonus> GetAllChpaterSkillCourseBonus();
+    static CourseSkillBonus GetAllChaperSkillCourseBonus(int magicianId);
+    // Promotion chance added by the open magic relics of every chapter for one magician.
+    static float GetClassroomRelicWizardAddProb(int magicianId);
     static void AddwizardIDtOArray(int classroomID);
     static int GetWizardID_Chapter4();
     // The facing of a stand number: 1 to 4 as they are (Up, Down, Left, Right), anything else Up.

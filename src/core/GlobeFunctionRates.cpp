@@ -56,6 +56,73 @@ int GlobeFunction::GetWizardID_Chapter4() {
     return chapter4Wizards.GetWizardID_Chapter4();
 }
 
+namespace {
+
+// Whether the course skill is unlocked in the chapter; a missing entry is recorded as locked.
+bool skillUnlocked(save::Chapter& chapter, int skillId) {
+    return chapter.classRoomSkillUnlock.try_emplace(skillId, false).first->second;
+}
+
+void appendChapterSkillBonuses(int chapterId, save::Chapter& chapter, std::vector<CourseSkillBonus>& out) {
+    for (const auto& [index, room] : chapter.classRoomSaveDic) {
+        const auto* classroom = ClassRoomBasic_DataBase::GetPropertyByID(room.classRoomID, chapterId);
+        if (!classroom || !classroom->UnlockSkill) continue;
+        for (size_t slot = 0; slot < room.OpenSkillTuple.size(); ++slot) {
+            if (!room.OpenSkillTuple[slot] || slot >= classroom->UnlockSkill->size()) continue;
+            const int skillId = (*classroom->UnlockSkill)[slot];
+            const auto* skill = SkillCourse_DataBase::GetPropertyByID(skillId, chapterId);
+            if (!skill) continue;
+            out.push_back({skill->AddWizardID, skill->AddSuccRate, skill->AddWizardValue, skill->AddWizardID,
+                           skill->AddCapacityWizardID,
+                           skillUnlocked(chapter, skillId) ? skill->AddWorperCapacityProb : 0});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<CourseSkillBonus> GlobeFunction::GetSkillCourseBonus() {
+    std::vector<CourseSkillBonus> out;
+    const int chapterId = PlayerDataMgr::GetGameChaperId();
+    if (save::Chapter* c = PlayerDataMgr::GetChapter(-1)) appendChapterSkillBonuses(chapterId, *c, out);
+    return out;
+}
+
+CourseSkillBonus GlobeFunction::GetSkillCourseBonus(int magicianId) {
+    const auto list = GetSkillCourseBonus();
+    return SumSkillCourseBonus(list, magicianId);
+}
+
+std::vector<CourseSkillBonus> GlobeFunction::GetAllChpaterSkillCourseBonus() {
+    std::vector<CourseSkillBonus> out;
+    if (save::PlayerData* data = PlayerDataMgr::g_playerData.get())
+        for (auto& [chapterId, chapter] : data->chapterDic)
+            appendChapterSkillBonuses(chapterId, chapter, out);
+    return out;
+}
+
+CourseSkillBonus GlobeFunction::GetAllChaperSkillCourseBonus(int magicianId) {
+    const auto list = GetAllChpaterSkillCourseBonus();
+    return SumSkillCourseBonus(list, magicianId);
+}
+
+float GlobeFunction::GetClassroomRelicWizardAddProb(int magicianId) {
+    int sum = 0;
+    save::PlayerData* data = PlayerDataMgr::g_playerData.get();
+    if (!data) return 0;
+    for (const auto& [chapterId, chapter] : data->chapterDic)
+        for (const auto& [index, room] : chapter.classRoomSaveDic) {
+            if (!room.IsOpenMagicRelic) continue;
+            const auto* classroom = ClassRoomBasic_DataBase::GetPropertyByID(room.classRoomID, chapterId);
+            if (!classroom) continue;
+            const auto* relic = Artifact_DataBase::GetPropertyByID(classroom->Artifact, chapterId);
+            if (!relic || !relic->ArtSecSkill || relic->ArtSecSkill->size() < 3) continue;
+            const auto& sec = *relic->ArtSecSkill;
+            if (sec[2] == magicianId && sec[0] == 3) sum += sec[1];
+        }
+    return float(sum);
+}
+
 int GlobeFunction::GetAiDir(int n) {
     return n >= 1 && n <= 4 ? n : 1;
 }

@@ -14,6 +14,8 @@
 #include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/HomePagePanel.h"
+#include "ui/UIMgr.h"
 
 namespace core {
 
@@ -99,7 +101,7 @@ void GlobeFunction::Tick(float dt, bool anyInputDown) {
     const CivilTime ref = ToCivil(data->IllicitMarket->refTime);
     const CivilTime now = ToCivil(nowTime);
     if (ref.day >= now.day && ref.month >= now.month && ref.year >= now.year) return;
-    standin::HomePagePanel::SetIllicitMarketTips();
+    if (auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>()) home->SetIllicitMarketTips();
     illicitMarketTips = true;
 }
 

@@ -9,6 +9,8 @@
 #include "engine/time/Time.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
+#include "ui/GameSettingPanel.h"
+#include "ui/UIMgr.h"
 
 namespace core {
 
@@ -49,7 +51,7 @@ void HangUpPanel::OnInit() {
 void HangUpPanel::OnShow() {
     SaveMgr::Instance()->SaveGameData();
     transform().SetAsLastSibling();
-    standin::GameSettingPanel::Hide();
+    ui::UIMgr::HideUI<ui::GameSettingPanel>();
     // PlayerDataMgr.PlayInterstitialADs(true) shows no advert in this game.
 }
 

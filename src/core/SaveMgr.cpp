@@ -13,6 +13,9 @@
 #include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/CoveringPanel.h"
+#include "ui/HomePagePanel.h"
+#include "ui/UIMgr.h"
 
 namespace core {
 
@@ -54,7 +57,8 @@ bool SaveMgr::CanSaveGameData() {
 void SaveMgr::guardedSave(bool backup) {
     const char* which = backup ? "backup save" : "main save";
     if (!CanSaveGameData()) {
-        engine::log::Info("{} held back at {:.1f} s: the chapter's opening is not done", which, engine::Time::time());
+        engine::log::Info("{} held back at {:.1f} s: the chapter's opening is not done", which,
+                          engine::Time::time());
         return;
     }
     // While the idle panel is open the stamp stays put, so the idle time counts as time away.
@@ -113,7 +117,7 @@ void SaveMgr::HandleFocus(bool focus) {
         if (chapterSceneLoaded(*this)) {
             ShowOfflinePanel();
             standin::DailyDivinationMgr::SetDownTine();
-            standin::HomePagePanel::RefreshBtn();
+            if (auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>()) home->RefreshBtn();
         }
         standin::TowerUpTimeDown::CalcuOffLineTime();
     } else {
@@ -142,12 +146,12 @@ void SaveMgr::ShowOfflinePanel() {
     if (away < AppConst_Data::DataArray.OfflineTime) return;
     if (GlobeFunction::IsOpenOfflineUI) return;
     GlobeFunction::IsOpenOfflineUI = true;
-    standin::CoveringPanel::Show();
+    ui::UIMgr::ShowPanel<ui::CoveringPanel>();
     Invoke("OpenOfflineUI", kOfflinePanelDelay, [this] { OpenOfflineUI(); });
 }
 
 void SaveMgr::OpenOfflineUI() {
-    standin::CoveringPanel::Hide();
+    ui::UIMgr::HideUI<ui::CoveringPanel>();
     standin::MagicianTowerPanel::OfflineRevenue();
     standin::OfflineRevenuePanel::ShowOrAgainShow();
 }

@@ -10,6 +10,9 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "save/PlayerDataMgr.h"
+#include "ui/HomePagePanel.h"
+#include "ui/TipsMgr.h"
+#include "ui/UIMgr.h"
 
 namespace core {
 
@@ -32,7 +35,7 @@ void SceneJumpMgr::ShowTargetChapetObj(int targetChapterID) {
 }
 
 void SceneJumpMgr::OnEnable() {
-    standin::TipsMgr::HildTipsUI();
+    ui::TipsMgr::Instance()->HildTipsUI();
     setUIRootActive(false);
     standin::TaskManager::SetIsChecking(false);
 }
@@ -55,7 +58,7 @@ void SceneJumpMgr::StepBar() {
         if (engine::World* world = engine::World::Current()) world->scenes().LoadScene(target);
         IsBeginJump = false;
         setUIRootActive(true);
-        standin::HomePagePanel::InitRender();
+        if (auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>()) home->InitRender();
         standin::MusicMgr::RestartMusic();
     }
     standin::ChapterItem::SetImagFillde(v / 100);

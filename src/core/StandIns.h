@@ -78,18 +78,6 @@ struct PromoteMgr {
 };
 
 // Interface.
-struct UIMgr {
-    static void HideAllUI() {}
-};
-struct HomePagePanel {
-    static void RefreshBtn() {}
-    static void InitRender() {}
-    static void SetIllicitMarketTips() {}
-};
-struct CoveringPanel {
-    static void Show() {}
-    static void Hide() {}
-};
 struct OfflineRevenuePanel {
     // Shows the panel, or recomputes it and brings it to the front when it is already open.
     static void ShowOrAgainShow() {}
@@ -100,15 +88,9 @@ struct MagicianTowerPanel {
 struct EffectMgr {
     static void OnInit() {}
 };
-struct TipsMgr {
-    static void HildTipsUI() {}
-};
 struct MusicMgr {
     static void RestartMusic() {}
     static void SetIsPauseBG(bool /*pause*/) {}
-};
-struct GameSettingPanel {
-    static void Hide() {}
 };
 struct ChapterItem {
     static void OnInit(int /*index*/) {}

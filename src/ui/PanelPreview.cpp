@@ -1,8 +1,12 @@
 // The panel opened for a look: shown through the manager 1 s into the chapter scene.
 #include "ui/PanelPreview.h"
 
+#include <memory>
+
+#include "engine/log/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "tables/LanguageMgr.h"
 #include "ui/TipsMgr.h"
@@ -12,9 +16,11 @@
 namespace ui {
 
 void PanelPreview::Request(engine::SceneManager& scenes, const std::string& panelName) {
-    scenes.OnSceneLoaded([panelName, done = false](engine::Scene& scene) mutable {
-        if (done || scene.name().rfind("Capter_", 0) != 0) return;
-        done = true;
+    auto done = std::make_shared<bool>(false);
+    scenes.OnSceneLoaded([panelName, done](engine::Scene& scene) {
+        if (*done || scene.name().rfind("Capter_", 0) != 0) return;
+        *done = true;
+        engine::log::Info("opening {} at {:.2f} s", panelName, engine::Time::time() + 1.0);
         engine::tween::DelayedCall(1.0, [panelName] {
             // The message panels show with a sample text, as their callers would.
             if (panelName == "UICommonPopup")

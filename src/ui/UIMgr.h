@@ -21,9 +21,8 @@ public:
         return {PanelType{NameOf<C>()}...};
     }
 
-    static void Init() {
-        if (auto* m = UIPanelManager::Instance()) m->Init();
-    }
+    // Starts the panel manager and connects the save's display hooks to the panels.
+    static void Init();
 
     // The delay has no effect; the condition types are the panels allowed on screen for this one to show.
     template <typename T, typename... C>

@@ -3,6 +3,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/AutoMachCanvasScaler.h"
+#include "ui/ChooseAvatarPanel.h"
 #include "ui/CoveringPanel.h"
 #include "ui/GameSettingPanel.h"
 #include "ui/HeadPanel.h"
@@ -29,6 +30,8 @@ void RegisterComponents() {
     ComponentRegistry::Register<MagicTreeTipsPanel>("MagicTreeTipsPanel");
     ComponentRegistry::Register<UICommonPopup>("UICommonPopup");
     ComponentRegistry::Register<CoveringPanel>("CoveringPanel");
+    ComponentRegistry::Register<AvatarItem>("AvatarItem");
+    ComponentRegistry::Register<ChooseAvatarPanel>("ChooseAvatarPanel");
 }
 
 }  // namespace ui

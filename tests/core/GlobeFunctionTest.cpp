@@ -1,7 +1,8 @@
 // The global state object: the save's changes reach the global events, the scene hook's first visits and
-// prop places, the quit, and the campaign countdown of the tick.
+// prop places, the quit, the campaign countdown of the tick, and the school bonuses on the real tables.
 #include <gtest/gtest.h>
 
+#include "GameRun.h"
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "core/GlobeFunction.h"
@@ -108,6 +109,38 @@ TEST_F(GlobeFunctionTest, ACampaignCountsDownOncePerSecondAndEndsItsLightning) {
     EXPECT_FALSE(gf->isTimeDowning);
     EXPECT_TRUE(log.HasInfo("##倒计时结束++：2"));
     EXPECT_EQ(lightning, (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SchoolBonuses, AnOpenedCourseSkillAddsItsBonusToItsMagician) {
+    testutil::TempDir dir;
+    testutil::GameRun run(dir);
+    save::ClassRoomSave& room = run.data().chapterDic[1].classRoomSaveDic.begin()->second;
+    const auto* classroom = ClassRoomBasic_DataBase::GetPropertyByID(room.classRoomID, 1);
+    ASSERT_TRUE(classroom && classroom->UnlockSkill && !classroom->UnlockSkill->empty());
+    const int skillId = classroom->UnlockSkill->front();
+    const auto* skill = SkillCourse_DataBase::GetPropertyByID(skillId, 1);
+    ASSERT_TRUE(skill);
+    EXPECT_TRUE(GlobeFunction::GetSkillCourseBonus().empty());
+    room.OpenSkillTuple[0] = true;
+    const auto list = GlobeFunction::GetSkillCourseBonus();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].WizardId, skill->AddWizardID);
+    EXPECT_EQ(list[0].AddWorperCapacityProb, 0);  // the skill itself is not unlocked yet
+    EXPECT_FALSE(run.data().chapterDic[1].classRoomSkillUnlock.at(skillId));
+    run.data().chapterDic[1].classRoomSkillUnlock[skillId] = true;
+    const core::CourseSkillBonus sum = GlobeFunction::GetAllChaperSkillCourseBonus(skill->AddWizardID);
+    EXPECT_EQ(sum.WizardId, skill->AddWizardID);
+    EXPECT_EQ(sum.PromoteSucBonus, skill->AddSuccRate);
+    EXPECT_EQ(sum.MagicValueBonus, skill->AddWizardValue);
+    EXPECT_EQ(GlobeFunction::GetSkillCourseBonus()[0].AddWorperCapacityProb, skill->AddWorperCapacityProb);
+    // Advert gold: a school without stars gets the gold as it is.
+    run.data().chapterDic[1].schoolStar = 0;
+    EXPECT_EQ(GlobeFunction::Instance()->GetAdsRevene(1000), core::BigInteger(1000));
+    EXPECT_GT(GlobeFunction::Instance()->GetStudentConmeInterval(), 0);
 }
 
 }  // namespace

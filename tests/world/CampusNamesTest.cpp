@@ -10,9 +10,13 @@
 #include "LogCapture.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
+#include "core/GameMgr.h"
+#include "engine/assets/BundleSceneSource.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/SceneBatcher.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiComponents.h"
+#include "save/SerializHelpKey.h"
 
 namespace {
 
@@ -400,10 +404,83 @@ TEST_P(CampusNames, EveryModelResolves) {
     };
     for (engine::GameObject* root : world.scenes().ActiveScene().roots()) walk(root->transform());
     EXPECT_GT(shown, 100);
+
+    // The opening view, even zoomed out as far as the player may, stays within the software renderer's
+    // frame budget.
+    auto* camera = Root("Main Camera")->GetComponent<engine::Camera>();
+    engine::CameraView view;
+    view.position = camera->transform().position();
+    view.rotation = camera->transform().rotation();
+    view.orthographicSize = camera->orthographicSize + 3;
+    view.viewportWidth = 720;
+    view.viewportHeight = 1280;
+    engine::SceneBatcher batcher;
+    batcher.Begin(view);
+    std::function<void(const Transform&)> draw = [&](const Transform& t) {
+        if (!t.gameObject().activeSelf()) return;
+        if (auto* r = t.gameObject().GetComponent<engine::ModelRenderer>(); r && r->mesh())
+            batcher.Add(*r->mesh(), t.localToWorldMatrix());
+        for (int i = 0; i < t.childCount(); ++i) draw(*t.GetChild(i));
+    };
+    for (engine::GameObject* root : world.scenes().ActiveScene().roots()) draw(root->transform());
+    EXPECT_GT(batcher.Added() - batcher.Culled(), 50);
+    EXPECT_LT(batcher.Triangles(), 20000);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, CampusNames, ::testing::ValuesIn(kChapters),
                          [](const auto& info) { return "Chapter" + std::to_string(info.param.id); });
+
+}  // namespace
+
+namespace {
+
+// The templates the tables name load from their bundles: every figure shows one facing per side, and
+// every room, chair and relic carries a model that resolves.
+TEST(CampusTemplates, TableNamedAssetsLoadWithTheirParts) {
+    testutil::LogCapture log;
+    engine::RegisterUiComponents();
+    core::GameMgr::RegisterComponents();  // the transition card carries the jump controller
+    core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
+    engine::World world;
+    core::AssetMgr::UseBundleScenes(world.scenes());
+    auto resolve = engine::assets::MakeBundlePrefabResolver(
+        [] { return core::AB_ResFilePath::GetAssetBundleDirPath(); }, save::SerializHelp::GetKey());
+
+    const char* figures[] = {"Student_10000_1", "Student_10017_5",   "Teacher_1_1",
+                             "Teacher_4_8",     "TeachingAssistant", "principal"};
+    for (const char* name : figures) {
+        auto t = resolve(name);
+        ASSERT_TRUE(t) << name;
+        for (const char* side :
+             {"UpAndRight/back", "UpAndRight/front", "DownAndLeft/front", "DownAndLeft/back"}) {
+            Transform* part = t->Root().transform().Find(side);
+            ASSERT_TRUE(part) << name << " " << side;
+            auto* r = part->gameObject().GetComponent<engine::ModelRenderer>();
+            ASSERT_TRUE(r) << name << " " << side;
+            EXPECT_TRUE(r->mesh()) << name << " " << side;
+        }
+    }
+    EXPECT_TRUE(resolve("Student_10000_1")->Root().transform().Find("UpAndRight/read_back"));
+    EXPECT_TRUE(resolve("Student_10000_1")->Root().transform().Find("DownAndLeft/read_front"));
+    const char* rooms[] = {"ClassRoom_1_1",   "ClassRoom_1_10",  "ClassRoom_4_8",  "Chair_1_1_1",
+                           "Chair_1_10_10_b", "Chair_2_4_7_a",   "house_U_desk_4", "MagicRelic_3_7",
+                           "Shop_5",          "SpecShop_1",      "WaitOpen",       "lockerFull_3",
+                           "bedFull2",        "camera_chapter4", "FlyHorse",       "FlyDragonBasic"};
+    for (const char* name : rooms) EXPECT_TRUE(resolve(name)) << name;
+    EXPECT_TRUE(resolve("WaitOpen")->Root().CompareTag("WaitOpen"));
+    for (const char* part : {"UpAndRight/back", "UpAndRight/front_fly", "UpAndRight/front_idle"})
+        EXPECT_TRUE(resolve("FlyDragon-5")->Root().transform().Find(part)) << part;
+    for (const char* sign :
+         {"CanUnLock", "CoinShort", "RequireLVShort", "ShopState", "UnlockRoom8", "ShopHintImg"})
+        EXPECT_TRUE(resolve("WaitOpen")->Root().transform().Find(sign)) << sign;
+    EXPECT_EQ(resolve("camera_chapter1")->Root().transform().Find("LookClassRoomPos")->childCount(), 8);
+    // The transition card between chapters and its bar.
+    core::GameMgr::RegisterComponents();
+    ASSERT_TRUE(world.scenes().LoadScene("JumpScene"));
+    EXPECT_TRUE(world.scenes().ActiveScene().Find("JumpCanvas/Card/BarBack/LoadFillImage"));
+    EXPECT_TRUE(world.scenes().ActiveScene().Find("JumpCanvas/Card/Ribbon/Title"));
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
 
 }  // namespace

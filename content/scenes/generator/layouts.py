@@ -6,8 +6,8 @@ that runs along the row. An avenue runs north-south along the west edge from the
 the screen), joining every row's walk; the fountain square sits at the gate.
 
 Words: classN (classroom build slot N), liveN (dormitory N), shopN (shop build slot N), hall (the
-entrance hall with the reception desks), cloth (changing room), canteen, office, library, spec (special
-shop), train (training ground), promoteN (promotion station N), fountain, wish (wish house), tree (magic
+entrance hall with the reception desks), cloth (changing room), canteen, office, library, special (the
+special shop), train (training ground), promoteN (promotion station N), fountain, wish (wish house), tree (magic
 tree), autosell (vending machine), lawn, pines, flowers, pond. "-" is an empty lawn cell.
 
 `pieces` names the map pieces that show and hide as the school grows: a plate covers the cells of the
@@ -40,14 +40,14 @@ CHAPTERS = {
             "pines   library  office   wish     tree     pines",
             "live3   class4   class5   shop3    shop4    pines",
             "live2   class1   class2   class3   shop1    shop2",
-            "live1   hall     canteen  spec     train    autosell",
+            "live1   hall     canteen  special     train    autosell",
             "fountain lawn    promote1 promote2 flowers  pond",
         ],
         "desks": 2,
         "root": "ground_scence2",
         "plates": {
             "g1": ["class1"], "g2": ["class2"], "g3": ["class3", "canteen"], "g4": ["library"],
-            "g5": ["class4"], "g6": ["class5", "shop3", "shop4"], "g7": ["spec", "train"],
+            "g5": ["class4"], "g6": ["class5", "shop3", "shop4"], "g7": ["special", "train"],
         },
         "camera": {"look": "class2", "size": 14},
         "theme": {"grass": "#92cf6e", "lawn": "#a3d97e", "path": "#dcd6e6", "edge": "#bdb4cf", "sky": "#9bd27c",
@@ -59,7 +59,7 @@ CHAPTERS = {
             "pines   library  office   wish     tree     pines    pines",
             "live3   class5   class6   class7   shop3    shop4    live5",
             "live2   class1   class2   class3   class4   shop1    live4",
-            "live1   hall     cloth    canteen  spec     shop2    train",
+            "live1   hall     cloth    canteen  special     shop2    train",
             "fountain lawn    promote1 promote2 autosell flowers  pond",
         ],
         "desks": 2,

@@ -211,6 +211,8 @@ def canteen():
             x, z = -2.2 + i * 2.6, -1.2 + j * 2.0
             parts += [box(WOOD, (x, 0.75, z), (1.6, 0.1, 0.8)), box(WOOD_DARK, (x, 0.5, z), (0.2, 0.4, 0.2)),
                       box(RED, (x, 0.81, z), (1.4, 0.01, 0.6))]
+            for sx in (-0.5, 0.5):  # a stool on each side of the table for every seat
+                parts += [cyl(WOOD_DARK, (x + sx, 0.3, z - 0.6), 0.18, 0.28, 6), cyl(WOOD_DARK, (x + sx, 0.3, z + 0.6), 0.18, 0.28, 6)]
     return parts
 
 
@@ -463,6 +465,7 @@ def library_models(tables, themes):
     for ch in range(1, 5):
         for row in json.load(open(tables / f"Teachers_{ch}_Data.json")):
             lib[row["ModelName"]] = teacher(ch, row.get("ID", 1))
+    lib["Principal"] = figure("#3b2a63", GOLD, SKINS[4], 5, staff=True, beard=True)
     lib["TeachingAssistant"] = figure("#6e8fb0", "#44607f", SKINS[0], 2)
     for row in json.load(open(tables / "WizardGuide_Data.json")):
         for level, name in enumerate(row["ModelName"], start=1):

@@ -3,7 +3,7 @@ looks up (routes, anchors, map pieces, queue lines, spawn points, point sets of 
 import math
 import random
 
-CELL = 8.0
+CELL_X, CELL_Z = 9.5, 8.6  # a cell: the room (7 x 6), a garden gap beside it, its walk in front
 WALK_W = 2.2
 
 # ---------------------------------------------------------------- scene objects
@@ -69,11 +69,11 @@ class Campus:
                 if w != "-":
                     self.cells.setdefault(w, (c, self.rows - 1 - i))
         self.grid = rows
-        self.x0 = -self.cols * CELL / 2 + CELL / 2
-        self.z0 = -self.rows * CELL / 2 + CELL / 2
-        self.xav = self.x0 - CELL / 2 - 1.6  # the avenue
-        self.xmin, self.xmax = self.xav - 3, self.x0 + (self.cols - 0.5) * CELL + 1
-        self.zmin, self.zmax = self.z0 - CELL / 2 - 3, self.z0 + (self.rows - 0.5) * CELL + 1
+        self.x0 = -self.cols * CELL_X / 2 + CELL_X / 2
+        self.z0 = -self.rows * CELL_Z / 2 + CELL_Z / 2
+        self.xav = self.x0 - CELL_X / 2 - 1.0  # the avenue
+        self.xmin, self.xmax = self.xav - 3, self.x0 + (self.cols - 0.5) * CELL_X + 1
+        self.zmin, self.zmax = self.z0 - CELL_Z / 2 - 3, self.z0 + (self.rows - 0.5) * CELL_Z + 1
         self.gate = (self.xav, 0, self.zmin + 0.5)
         self.east = (self.xmax - 0.5, 0, self.walk_z(0))
         self._graph()
@@ -89,18 +89,18 @@ class Campus:
 
     def center(self, w):
         c, r = self.cells[w]
-        return (self.x0 + c * CELL, 0, self.z0 + r * CELL)
+        return (self.x0 + c * CELL_X, 0, self.z0 + r * CELL_Z)
 
     def building(self, w):
         x, _, z = self.center(w)
         return (x, 0, z + 1)
 
     def walk_z(self, row):
-        return self.z0 + row * CELL - 3.2
+        return self.z0 + row * CELL_Z - 3.2
 
     def door(self, w):
         c, r = self.cells[w]
-        return (self.x0 + c * CELL, 0, self.walk_z(r))
+        return (self.x0 + c * CELL_X, 0, self.walk_z(r))
 
     def inside(self, w):
         x, _, z = self.building(w)
@@ -124,7 +124,7 @@ class Campus:
             last = j
             for c in range(self.cols):
                 d = f"D{c}_{r}"
-                self.nodes[d] = (self.x0 + c * CELL, 0, self.walk_z(r))
+                self.nodes[d] = (self.x0 + c * CELL_X, 0, self.walk_z(r))
                 add(last, d)
                 last = d
             if r == 0:
@@ -153,8 +153,8 @@ class Campus:
         return f"D{c}_{r}"
 
 
-FALLBACK = {"cloth": "hall", "canteen": "hall", "library": "office", "spec": "shop1", "train": "class1",
-            "shop1": "spec", "shop3": "shop1", "shop4": "shop1", "live1": "hall", "live2": "live1", "live3": "live1",
+FALLBACK = {"cloth": "hall", "canteen": "hall", "library": "office", "special": "shop1", "train": "class1",
+            "shop1": "special", "shop3": "shop1", "shop4": "shop1", "live1": "hall", "live2": "live1", "live3": "live1",
             "live4": "live1", "live5": "live4", "live6": "live4", "class5": "class1", "class6": "class5",
             "class7": "class5", "class4": "class1", "promote2": "promote1", "autosell": "hall", "office": "hall",
             "fountain": "hall"}
@@ -232,7 +232,7 @@ ROUTES = {
     "Promote-MoveBack-2": ("hall", "promote1"), "ClassToOffice": ("class1", "office"),
     "LiveRoom_Stair_Down_1": ("live2", "hall"), "MoveOutFromAutoSell-Chapter2": ("autosell", "gate"),
     "CashCheck-MoveIn-Chapter2-2": ("gate", "hall"),
-    "Class7_To_SpecShop_Chpater3_1": ("class7", "spec"), "Class7_To_SpecShop_Chpater3_2": ("spec", "class7"),
+    "Class7_To_SpecShop_Chpater3_1": ("class7", "special"), "Class7_To_SpecShop_Chpater3_2": ("special", "class7"),
 }
 for _i in range(1, 7):
     ROUTES[f"Live-MoveIn-{_i}"] = ("hall", f"live{_i}")
@@ -431,9 +431,9 @@ def shop_objects(campus):
                                                      obj("StandPoints", children=points("P", stands)),
                                                      point("SellerPos", (x, 0.3, z + 0.3))]))
     out = [obj("ShopRoomMgr", children=shops)] if shops else []
-    if campus.has("spec"):
-        x, _, z = campus.building("spec")
-        out.append(obj("SpecShopMgr", children=[door_queue(campus, "spec"),
+    if campus.has("special"):
+        x, _, z = campus.building("special")
+        out.append(obj("SpecShopMgr", children=[door_queue(campus, "special"),
                                                obj("StandPoints", children=points("P", [(x - 1 + k, 0, z - 1.6) for k in range(3)]))]))
     return out
 
@@ -492,7 +492,7 @@ def spawner(campus):
 
 
 ROOM_MODEL = {"hall": "Hall", "cloth": "ChangeClothRoom", "canteen": "CanTingRoom", "office": "OfficeRoom",
-              "library": "LibraryRoom", "spec": "SpecShop_1", "train": "TrainRoom", "autosell": "AutoSell"}
+              "library": "LibraryRoom", "special": "SpecShop_1", "train": "TrainRoom", "autosell": "AutoSell"}
 
 
 def anchor(name, pos, shown=None, second=None):
@@ -520,7 +520,7 @@ def local_mgr(campus, plots, built):
     kids.append(anchor("CanTingRoom", campus.building("canteen") if canteen else (0, 0, 0),
                        "CanTingRoom" if canteen else None) | ({} if canteen else {"active": False}))
     kids.append(obj("OfficeRoom", children=[anchor("OfficeRoom_1", campus.building("office"), "OfficeRoom")]))
-    for group, word in (("LibraryRoom", "library"), ("SpecShopRoom", "spec"), ("TrainRoom", "train")):
+    for group, word in (("LibraryRoom", "library"), ("SpecShopRoom", "special"), ("TrainRoom", "train")):
         kids.append(obj(group, children=[anchor(f"{group}_1", campus.building(word), ROOM_MODEL[word])]
                         if campus.has(word) else []))
     cloth = []
@@ -549,8 +549,8 @@ def cells_rect(campus, words):
     for w in words:
         if campus.has(w):
             x, _, z = campus.center(w)
-            xs += [x - CELL / 2, x + CELL / 2]
-            zs += [z - CELL / 2, z + CELL / 2]
+            xs += [x - CELL_X / 2, x + CELL_X / 2]
+            zs += [z - CELL_Z / 2, z + CELL_Z / 2]
     if not xs:
         return None
     return min(xs), min(zs), max(xs), max(zs)
@@ -660,13 +660,13 @@ def scenery(name, campus, rect, seed, active=True, count=4):
     return obj(name, children=kids, active=active)
 
 
-def pieces_generic(campus, spec):
+def pieces_generic(campus, plan):
     """Chapters 2 to 4: plates g1.. with their walls, from a table of children per plate."""
     p = campus.layout["plates"]
     roots = []
     for pname, words in p.items():
         o, rect = plate(campus, pname, words)
-        for k, child in enumerate(spec.get(pname, [])):
+        for k, child in enumerate(plan.get(pname, [])):
             if isinstance(child, tuple):
                 cname, grandkids = child
                 sub, srect = plate(campus, cname, words[k % len(words):][:1] or words)
@@ -679,7 +679,7 @@ def pieces_generic(campus, spec):
     return roots
 
 
-CH2_SPEC = {
+CH2_PLAN = {
     "g1": ["g1_gq"],
     "g2": ["g2_gq_a", "g2_gq_b", "g2_gq_c", ("unlock_g2_1", ["unlock_g2_1_gq1", "unlock_g2_1_gq2"]),
            ("unlock_g2_2", ["unlock_g2_2_gq1", "unlock_g2_2_gq2"])],
@@ -691,20 +691,20 @@ CH2_VARIANTS = ["live1_k"] + [f"live1_m_shop{s}" for s in (1, 2, 3)] + [
     f"{base}_shop{s}" for base in ("live2_h_t_c", "live2_j_t", "live2_m_t", "live2_n_t_c", "live2_n_t_c_x",
                                    "live3_h_t_c", "live3_j_t", "live3_m_t", "live3_n_t_c", "live3_n_t_c_x")
     for s in (1, 2, 3)]
-CH3_SPEC = {
+CH3_PLAN = {
     "g1": ["g1_gq"], "g2": ["g2_gq"], "g3": ["g3_gq"], "g4": ["g4_gq"],
     "g5": [("g5 1", ["g5_gq_a", "g5_gq_b", "g5_unlock1_gq"]), ("g5_unlock1", ["g5_unlock2_gq"]), ("g5_unlock2", [])],
     "g6": ["g6_gq"], "g7": [("g7 1", []), ("g7_unlock", []), "g7_gq", "g7_unlock_gq"],
 }
-CH4_SPEC = {"g1": ["g1_gq"], "g2": ["g2_gq"], "g3": ["g3_gq"], "g4": ["g4_gq"], "g5": [], "g6": []}
+CH4_PLAN = {"g1": ["g1_gq"], "g2": ["g2_gq"], "g3": ["g3_gq"], "g4": ["g4_gq"], "g5": [], "g6": []}
 
 
 def pieces(campus):
     n = campus.n
     if n == 1:
         return pieces_chapter_1(campus)
-    spec = {2: CH2_SPEC, 3: CH3_SPEC, 4: CH4_SPEC}[n]
-    kids = pieces_generic(campus, spec)
+    plan = {2: CH2_PLAN, 3: CH3_PLAN, 4: CH4_PLAN}[n]
+    kids = pieces_generic(campus, plan)
     dating = []
     if n == 3:
         dating.append(collider("SecondCashCheckOther", desk_pos(campus, 2)))
@@ -777,6 +777,17 @@ def decor(campus):
         elif w == "fountain2":
             kids.append(obj("Fountain_2", (x, 0, z + 0.5), model="Fountain"))
     kids.append(obj("Gate", (campus.xav, 0, campus.zmin + 1.2), model="Gate"))
+    # a garden strip between neighbouring rooms: a tree at the back, bushes and flowers towards the walk
+    trees_near = trees
+    for r in range(campus.rows):
+        for c in range(campus.cols):
+            x = campus.x0 + (c + 0.5) * CELL_X
+            z = campus.z0 + r * CELL_Z + 1
+            if c == campus.cols - 1 and r > 0:
+                continue
+            kids.append(obj(f"GapTree_{c}_{r}", (x, 0, z + 2.2), model=rnd.choice(trees_near), rot=(0, rnd.uniform(0, 360), 0)))
+            kids.append(obj(f"GapBush_{c}_{r}", (x, 0, z - 1.4), model=rnd.choice(["Bush", "Flowers"]),
+                            rot=(0, 90, 0)))
     # lamps along the avenue and a ring of trees round the campus
     for r in range(campus.rows):
         kids.append(obj(f"Lamp_{r}", (campus.xav - 1.6, 0, campus.walk_z(r) + 1.6), model="Lantern" if campus.n == 3 else "Lamp"))
@@ -823,6 +834,8 @@ def visitors(campus, built):
         kids.append(obj(f"Student_{len(kids)}", pos, model=name, rot=(0, yaw, 0)))
 
     for slot in range(1, built + 1):
+        tx, _, tz = campus.building(f"class{slot}")
+        kids.append(obj(f"Teacher_{slot}", (tx + 1.6, 0.3, tz + 0.9), model=f"Teacher_{campus.n}_{slot}", rot=(0, 60, 0)))
         for k, (sx, sy, sz) in enumerate(seat_grid(campus, f"class{slot}", 6)):
             if rnd.random() < 0.75:
                 student((sx, sy, sz - 0.45), 180, True)
@@ -834,8 +847,9 @@ def visitors(campus, built):
         z = campus.walk_z(r)
         for _ in range(3 if r < 3 else 1):
             east = rnd.random() < 0.5
-            student((rnd.uniform(campus.xav + 2, campus.xmax - 3), 0, z + rnd.uniform(-0.5, 0.5)), 90 if east else -90,
-                    False)
+            # walking east is walking away from the camera: seen from behind
+            student((rnd.uniform(campus.xav + 2, campus.xmax - 3), 0, z + rnd.uniform(-0.5, 0.5)), 270 if east else 90,
+                    east)
     for _ in range(3):
         student((campus.xav + rnd.uniform(-0.5, 0.5), 0, rnd.uniform(campus.zmin + 1, campus.zmax - 6)), 0, False)
     return obj("Visitors", children=kids)
@@ -855,13 +869,15 @@ def rig_at(look):
 
 
 def camera(campus):
-    pos = rig_at(campus.building(campus.layout["camera"]["look"]))
+    # the interface's bottom bar covers the lowest part of the screen: look a little south of the room
+    x, y, z = campus.building(campus.layout["camera"]["look"])
+    pos = rig_at((x - 1.5, y, z - 3.5))
     pitch, yaw = PITCH, YAW
     size = campus.layout["camera"]["size"]
     return [
         obj("Main Camera", pos, rot=(pitch, yaw, 0), tag="MainCamera", components=[
             {"type": "Camera", "fields": {"orthographicSize": size, "backgroundColor": campus.layout["theme"]["sky"], "farClipPlane": 300}},
-            {"type": "TouchCamera", "fields": {"minZoom": 7, "maxZoom": size + 6, "autoScrollDamp": 600}}]),
+            {"type": "TouchCamera", "fields": {"minZoom": 7, "maxZoom": size + 3, "autoScrollDamp": 600}}]),
         obj("UICamera"),
     ]
 
@@ -886,7 +902,7 @@ def camera_template(campus):
     }
     kids = [obj(name, children=looks(words)) for name, words in lists.items()]
     singles = {"LookLockerPos": "cloth", "LookTechTreePos": "tree", "LookWishHousePos": "wish", "LookFountainPos": "fountain",
-               "LookVendingPos": "autosell", "LookDoorPos": "hall", "LookLibraryPos": "library", "LookSpecShopPos": "spec"}
+               "LookVendingPos": "autosell", "LookDoorPos": "hall", "LookLibraryPos": "library", "LookSpecShopPos": "special"}
     kids += [point(name, one(word)) for name, word in singles.items()]
     big = resolve(campus, "class7")
     bx, by, bz = campus.building(big)
@@ -910,6 +926,59 @@ def marker_prefabs():
                                                                  obj("Arrow", (0, 3.1, 0), model="Marker")])
     for name in ("bedFull", "bedFull2"):
         out[name] = obj(name, children=[obj("Sign", model="FullSign_Bed"), obj("Arrow", (0, 3.1, 0), model="Marker")])
+    return out
+
+
+# Screen facings of the isometric view as model yaws (a model faces -z at yaw 0).
+FACING = {"down": 45, "right": 315, "up": 225, "left": 135}
+STUDENT_UP_POSES = ["fuwen_back", "Research_back", "Researchzuoli_back", "standread_back", "read_back",
+                    "fxlv1_back", "fxlv2_back", "fxlv3_back", "fxlv1_front", "fxlv2_front", "fxlv3_front",
+                    "eat_front", "zhangbu"]
+STUDENT_DOWN_POSES = ["read_front", "fxlv1_front", "fxlv2_front", "fxlv3_front", "fxlv1_back", "fxlv2_back",
+                      "fxlv3_back", "eat_back"]
+
+
+def facing(name, model, side, active=False, y=0.0):
+    return obj(name, (0, y, 0), model=model, rot=(0, FACING[side], 0), active=active)
+
+
+def figure_prefab(name, front, back, up_poses, down_poses):
+    """A figure seen from four sides: "UpAndRight" holds the up (back) and right (front) models and the
+    poses seen from behind, "DownAndLeft" the down (front) and left (back) models; one shows at a time."""
+    def pose(p, half):
+        side = half[0] if p.endswith("_back") or p in ("Researchzuoli_back",) else half[1]
+        lift = 0.6 if p.startswith("fxlv") else 0.0
+        return facing(p, back if p.endswith("_back") else front, side, y=lift)
+
+    up = [facing("back", back, "up"), facing("front", front, "right")] + [pose(p, ("up", "right")) for p in up_poses]
+    down = [facing("front", front, "down", active=True), facing("back", back, "left")] + \
+        [pose(p, ("left", "down")) for p in down_poses]
+    return obj(name, children=[obj("UpAndRight", children=up), obj("DownAndLeft", children=down)])
+
+
+def asset_prefabs(lib):
+    """Templates the game loads by the asset names of its tables: rooms, chairs, relics, shops, students,
+    teachers and creatures. Each holds its model; figures hold one model per facing."""
+    out = {}
+    for name in lib:
+        if name.startswith(("ClassRoom_", "Chair_", "house_U_desk_", "MagicRelic_", "Shop_", "SpecShop_")):
+            out[name] = obj(name, children=[obj("Model", model=name)])
+        elif name.startswith("Student_") and not name.endswith("_back"):
+            out[name] = figure_prefab(name, name, name + "_back", STUDENT_UP_POSES, STUDENT_DOWN_POSES)
+        elif name.startswith("Teacher_") or name == "TeachingAssistant":
+            out[name] = figure_prefab(name, name, name, ["zuoli"], ["zuoli"])
+    out["principal"] = figure_prefab("principal", "Principal", "Principal", [], [])
+    for i in (1, 2, 3, 4):
+        out[f"bird{i}"] = obj(f"bird{i}", children=[obj(f"Bird_{k}", (k * 0.8, 2.5 + k * 0.3, -k * 0.5), model="Bird")
+                                                    for k in range(3)])
+    out["FlyHorse"] = obj("FlyHorse", children=[obj("Model", model="FlyHorse")], components=[
+        {"type": "BoxCollider", "fields": {"center": [0, 1.2, 0], "size": [1.6, 2.2, 1.8]}}])
+    out["FlyDragonBasic"] = obj("FlyDragonBasic")  # the dragon model of the chair level becomes its first child
+    for level, model in ((1, "FlyDragon_1"), (5, "FlyDragon_2"), (9, "FlyDragon_3")):
+        out[f"FlyDragon-{level}"] = obj(f"FlyDragon-{level}", children=[obj("UpAndRight", children=[
+            facing("back", model, "up", y=1.0), facing("front_fly", model, "down", y=1.0),
+            facing("front_idle", model, "down", active=True)])])
+    out["g6_men_g"] = obj("g6_men_g", children=[obj("Door", model="Gate", scale=(0.6, 0.8, 0.6))])
     return out
 
 
@@ -997,4 +1066,5 @@ def build_jump_scene():
         {"type": "CanvasScaler", "fields": {"referenceResolution": [720, 1280], "matchWidthOrHeight": 0}}],
         "children": [ui("Background", rect_t((0, 0), (1, 1), (0, 0), (0, 0)), [
             {"type": "Image", "fields": {"color": "#3B2A63", "raycastTarget": False}}]), card]}
-    return {"name": "JumpScene", "objects": [{"name": "JumpSceneMgr", "components": [{"type": "SceneJumpMgr"}]}, canvas]}
+    return {"name": "JumpScene", "objects": [
+        {"name": "JumpSceneMgr", "components": [{"type": "SceneJumpMgr"}]}, canvas]}

@@ -138,6 +138,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Simulate(float seconds, bool withChildren) {
     for (ParticleSystem* s : family(withChildren)) {
+        if (!s->playing_) s->Play(false);
         float left = seconds;
         while (left > 0) {
             float dt = std::min(left, 1 / 30.0f);

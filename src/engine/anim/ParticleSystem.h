@@ -71,7 +71,7 @@ public:
     void Clear(bool withChildren = true);
     // Makes `count` particles now, playing or not.
     void Emit(int count);
-    // Runs the system `seconds` ahead at once (for previews and tests).
+    // Runs the system `seconds` ahead at once, playing it first when it is not (effects shown mid-way).
     void Simulate(float seconds, bool withChildren = true);
 
     bool isPlaying() const { return playing_ && !paused_; }

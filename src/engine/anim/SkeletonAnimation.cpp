@@ -178,6 +178,7 @@ void SkeletonAnimation::advanceEntry(TrackEntry& e, float dt) {
 
 void SkeletonAnimation::Advance(float delta) {
     ensureInitialized();
+    delta *= timeScale;
     std::vector<int> indices;
     for (auto& [i, t] : tracks_) indices.push_back(i);
     for (int i : indices) {

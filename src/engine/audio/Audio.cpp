@@ -49,6 +49,12 @@ struct State {
 
     void close() {
         if (!open) return;
+        if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+            // SDL has already shut down (the end of the process): nothing left to close.
+            open = false;
+            music.stream = nullptr;
+            return;
+        }
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         if (music.stream) Mix_FreeMusic(music.stream);

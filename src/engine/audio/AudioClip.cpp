@@ -20,6 +20,8 @@ namespace engine {
 struct AudioClip::Chunk {
     std::vector<std::uint8_t> buffer;  // device-format samples the chunk points into
     Mix_Chunk* chunk = nullptr;
+    int rate = 0, channels = 0;
+    std::uint16_t format = 0;
     ~Chunk() {
         if (chunk) Mix_FreeChunk(chunk);
     }
@@ -199,10 +201,17 @@ const std::vector<std::int16_t>& AudioClip::Pcm() {
 void* AudioClip::ChunkFor(float pitch, int deviceRate, std::uint16_t deviceFormat, int deviceChannels) {
     int key = std::max(1, int(std::lround(pitch * 100)));
     auto it = chunks_.find(key);
-    if (it != chunks_.end()) return it->second->chunk;
+    if (it != chunks_.end()) {
+        const Chunk& c = *it->second;
+        if (c.rate == deviceRate && c.format == deviceFormat && c.channels == deviceChannels) return c.chunk;
+        chunks_.erase(it);  // made for a device opened with another format
+    }
     const auto& pcm = Pcm();
     if (pcm.empty()) return nullptr;
     auto chunk = std::make_unique<Chunk>();
+    chunk->rate = deviceRate;
+    chunk->format = deviceFormat;
+    chunk->channels = deviceChannels;
     // Playing the samples as if they were recorded at rate × pitch shifts the pitch (and the length).
     int fromRate = std::max(1, int(std::lround(frequency_ * key / 100.0)));
     if (!Convert(reinterpret_cast<const std::uint8_t*>(pcm.data()), pcm.size() * 2, AUDIO_S16SYS, channels_,

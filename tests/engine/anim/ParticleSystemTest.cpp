@@ -90,6 +90,12 @@ TEST_F(ParticleTest, PlayStopAndClearReachTheChildren) {
     a->Play();
     a->Stop(false);
     EXPECT_TRUE(b->isEmitting());
+    // Simulating a stopped system plays it ahead, children included.
+    a->Stop(true, true);
+    a->Simulate(0.5f);
+    EXPECT_TRUE(a->isEmitting());
+    EXPECT_GT(a->particleCount(), 0);
+    EXPECT_GT(b->particleCount(), 0);
 }
 
 TEST_F(ParticleTest, PrefabFieldsReachTheComponents) {

@@ -11,6 +11,7 @@
 
 #include "LogCapture.h"
 #include "TempDir.h"
+#include "engine/app/App.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
@@ -181,4 +182,38 @@ TEST_F(AudioTest, DiskDriverReceivesTheMixedSamples) {
     ASSERT_GT(bytes.size(), 44100u * 2 * 2 / 10);
     size_t nonZero = std::count_if(bytes.begin(), bytes.end(), [](char c) { return c != 0; });
     EXPECT_GT(nonZero, bytes.size() / 10);
+}
+
+TEST_F(AudioTest, OggDecodesOnDemandAndStreamsAsMusic) {
+    // fixtures/tone.ogg: a quarter second of 440 Hz, mono, 22050 Hz, made with libvorbisenc.
+    std::ifstream in(std::string(QM_SOURCE_DIR) + "/tests/engine/audio/fixtures/tone.ogg", std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(bytes.empty());
+    std::string error;
+    auto clip = AudioClip::Decode("background", bytes, error);
+    ASSERT_TRUE(clip) << error;
+    EXPECT_EQ(clip->frequency(), 22050);
+    EXPECT_EQ(clip->channels(), 1);
+    EXPECT_NEAR(clip->length(), 0.25, 0.01);
+    const auto& pcm = clip->Pcm();
+    ASSERT_EQ(int64_t(pcm.size()), clip->samples());
+    EXPECT_GT(*std::max_element(pcm.begin(), pcm.end()), 8000);  // the tone, not silence
+    Audio::PlayMusic(clip, true);
+    EXPECT_TRUE(Audio::History().back().mixed);
+    EXPECT_TRUE(Audio::IsMusicPlaying());
+    int v = Audio::Play(clip, {AudioGroup::Effects, 1, 0.5f, false});
+    EXPECT_TRUE(Audio::IsPlaying(v));
+}
+
+TEST_F(AudioTest, HeadlessAppOpensNoDeviceButKeepsTheState) {
+    AppOptions options;
+    options.headless = true;
+    App app(options);
+    auto click = Tone("click", 0.1);
+    int v = Audio::Play(click, {});
+    EXPECT_FALSE(Audio::DeviceOpen());
+    EXPECT_TRUE(Audio::IsPlaying(v));
+    ASSERT_EQ(Audio::History().size(), 1u);
+    EXPECT_TRUE(Audio::History()[0].audible);
+    EXPECT_FALSE(Audio::History()[0].mixed);
 }

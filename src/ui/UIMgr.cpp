@@ -1,0 +1,46 @@
+// The facade's start: the panel manager, and the save's displays pointed at the panels that show them.
+#include "ui/UIMgr.h"
+
+#include "save/PlayerDataMgr.h"
+#include "ui/AvatarMgr.h"
+#include "ui/HeadPanel.h"
+#include "ui/HomePagePanel.h"
+
+namespace ui {
+
+void UIMgr::Init() {
+    if (auto* m = UIPanelManager::Instance()) m->Init();
+    save::PlayerDataHooks& hooks = save::PlayerDataMgr::Hooks();
+    // Each display is skipped while its panel is not open.
+    hooks.RenewalText_Gold = [] {
+        if (HeadPanel* bar = HeadPanel::Open()) bar->RenewalText_Gold();
+    };
+    hooks.RenewalText_SchoolStar = [] {
+        if (HeadPanel* bar = HeadPanel::Open()) bar->RenewalText_SchoolStar();
+    };
+    hooks.RenewalText_MagicStone = [] {
+        if (HeadPanel* bar = HeadPanel::Open()) bar->RenewalText_MagicStone();
+    };
+    hooks.PlaySchoolStorEff = [] {
+        if (HeadPanel* bar = HeadPanel::Open()) bar->PlaySchoolStorEff();
+    };
+    hooks.ComputeChangeNewScene = [] {
+        if (HomePagePanel* home = HomePagePanel::Open()) home->ComputeChangeNewScene();
+    };
+    hooks.ComputeTechTreeUp = [] {
+        if (HomePagePanel* home = HomePagePanel::Open()) home->ComputeTechTreeUp();
+    };
+    hooks.ComputeMagicianUpStar = [](std::int32_t id) {
+        HomePagePanel* home = HomePagePanel::Open();
+        if (!home) return;
+        if (id < 0)
+            home->ComputeMagicianUpStar();
+        else
+            home->ComputeMagicianUpStar(id);
+    };
+    hooks.UnlockAvatar = [](save::AvatarType type, std::int32_t id, std::int32_t count) {
+        AvatarMgr::Instance()->UnlockAvatar(type, id, count);
+    };
+}
+
+}  // namespace ui

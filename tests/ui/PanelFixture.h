@@ -1,0 +1,68 @@
+// A headless world with the interface root of the game, panels read from the shipped prefab files, and a
+// fresh save in memory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiComponents.h"
+#include "save/PlayerDataMgr.h"
+#include "ui/UIMgr.h"
+#include "ui/UiRegistry.h"
+
+class PanelFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::RegisterUiComponents();
+        ui::RegisterComponents();
+        engine::SetScreenSizeOverride({720, 1280});
+        ui::UIPanelManager::ClearWaitList();
+        ui::UIPanelManager::SetTemplateSource([](const std::string& key) {
+            std::shared_ptr<engine::assets::PrefabTemplate> found;
+            for (const auto& entry : std::filesystem::directory_iterator(Prefabs())) {
+                std::string stem = entry.path().stem().string();
+                if (entry.path().extension() != ".json" || ui::UIPanelManager::KeyOf(stem) != key) continue;
+                std::ifstream in(entry.path());
+                std::stringstream text;
+                text << in.rdbuf();
+                std::string error;
+                found = engine::assets::PrefabTemplate::FromText(stem, text.str(), error);
+                EXPECT_TRUE(found) << error;
+            }
+            return found;
+        });
+        save::PlayerDataMgr::g_playerData = std::make_unique<save::PlayerData>();
+        save::PlayerDataMgr::g_playerData->chapterDic[1];
+        world = std::make_unique<engine::World>();
+        engine::GameObject* root = engine::GameObject::Create("UIRoot");
+        engine::DontDestroyOnLoad(root);
+        root->AddComponent<engine::RectTransform>();
+        root->AddComponent<engine::Canvas>();
+        for (const char* level : {"WorldToScreen", "Bottom", "View", "Dialog", "Front", "Guide", "Tips"})
+            engine::GameObject::Create(level, &root->transform())
+                ->AddComponent<engine::RectTransform>()
+                ->Stretch();
+        root->AddComponent<ui::UIPanelManager>();
+        ui::UIMgr::Init();
+    }
+    void TearDown() override {
+        world.reset();
+        save::PlayerDataMgr::g_playerData.reset();
+        ui::UIPanelManager::SetTemplateSource(nullptr);
+        ui::UIPanelManager::ClearWaitList();
+        engine::SetScreenSizeOverride({0, 0});
+    }
+    static std::filesystem::path Prefabs() {
+        return std::filesystem::path(QM_SOURCE_DIR) / "content" / "prefabs";
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world->Step(1.0 / 45);
+    }
+    std::unique_ptr<engine::World> world;
+};
