@@ -28,6 +28,7 @@ SINE = [math.sin(2.0 * math.pi * i / TABLE_SIZE) for i in range(TABLE_SIZE)]
 EFFECT_PEAK_DB = -3.0
 MUSIC_RMS_DB = -12.0
 MUSIC_PEAK_DB = -1.0
+MUSIC_LIMIT_DB = -4.0  # the limiter's knee: only note onsets reach above it
 
 
 def db(value):
@@ -629,9 +630,19 @@ def render_music(loop):
         mix_into(out, hat, at(step + 0.5), 0.05 + 0.02 * rng.random(), wrap=True)
 
     rms = math.sqrt(math.fsum(map(mul, out, out)) / total) or 1.0
-    peak = max(map(abs, out)) or 1.0
-    gain = min(db(MUSIC_RMS_DB) / rms, db(MUSIC_PEAK_DB) / peak)
-    return scale(out, gain)
+    return soft_limit(scale(out, db(MUSIC_RMS_DB) / rms), db(MUSIC_LIMIT_DB), db(MUSIC_PEAK_DB))
+
+
+def soft_limit(signal, knee, ceiling):
+    """Leaves samples below the knee alone and bends the rare louder ones smoothly under the ceiling."""
+    room = ceiling - knee
+
+    def bend(v):
+        if -knee <= v <= knee:
+            return v
+        return math.copysign(knee + room * math.tanh((abs(v) - knee) / room), v)
+
+    return list(map(bend, signal))
 
 
 # ---- output ---------------------------------------------------------------------------------------
