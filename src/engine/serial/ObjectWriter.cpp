@@ -92,9 +92,7 @@ void ObjectWriter::String(std::string_view s) {
     if (!IsValidUtf8(s)) s = repaired_.emplace_back(ToValidUtf8(s));
     auto [it, fresh] = strings_.try_emplace(s, 0);
     if (!fresh) {
-        Seen(it->second);
-        U8(std::uint8_t(RecordType::MemberReference));
-        I32(it->second);
+        SeenReference(it->second);
         return;
     }
     it->second = NewId();
@@ -119,9 +117,7 @@ void ObjectWriter::Nulls(std::uint32_t n) {
 void ObjectWriter::SharedReference(const std::string& key, WriteFn fn) {
     auto [it, fresh] = shared_.try_emplace(key, 0);
     if (!fresh) {
-        Seen(it->second);
-        U8(std::uint8_t(RecordType::MemberReference));
-        I32(it->second);
+        SeenReference(it->second);
         return;
     }
     it->second = NewId();

@@ -103,6 +103,12 @@ private:
         if (id != lastId_) ++nextId_;
         lastId_ = id;
     }
+    // A reference to an object written before (or queued): the id counts as asked about again.
+    void SeenReference(std::int32_t id) {
+        Seen(id);
+        U8(std::uint8_t(RecordType::MemberReference));
+        I32(id);
+    }
     std::int32_t nextId_ = 1;
     std::int32_t lastId_ = 0;
     std::vector<std::int32_t> metaIds_;  // by ClassMeta::slot; 0 = not yet written
