@@ -48,7 +48,6 @@ void SceneLoadingMgr::LoadScene() {
         // The bar never starts after a failed start-up: the player sees what failed instead.
         const std::string& error = *game->StartupError();
         engine::log::Error("start-up failed: {}", error);
-        ui::UICommonPopup::Show(error);
         showStartupError(error);
         if (engine::App* app = engine::App::Current(); app && app->Headless()) app->Quit(1);
         return;
@@ -63,13 +62,19 @@ void SceneLoadingMgr::LoadScene() {
 
 void SceneLoadingMgr::showStartupError(const std::string& error) {
     if (!sceneLoadingParm) return;
+    // The bar will not move: its place holds the message instead.
+    if (engine::Transform* bar = sceneLoadingParm->transform().FindDeep("BarBack"))
+        bar->gameObject().SetActive(false);
     engine::Transform* hint = sceneLoadingParm->transform().FindDeep("Hint");
     engine::Text* text = hint ? hint->gameObject().GetComponent<engine::Text>() : nullptr;
     if (!text) return;
     text->SetText("The game could not start:\n" + error);
-    text->color = engine::Color::Hex(0xff6b5a);
+    text->color = engine::Color::Hex(0xff8a7a);
     text->wrap = true;
-    if (auto* rect = hint->gameObject().GetComponent<engine::RectTransform>()) rect->sizeDelta = {660, 240};
+    if (auto* rect = hint->gameObject().GetComponent<engine::RectTransform>()) {
+        rect->sizeDelta = {640, 300};
+        rect->SetAnchoredPosition({0, 260});
+    }
 }
 
 void SceneLoadingMgr::ShowCanvans() {
