@@ -28,7 +28,9 @@ TEST(SerialErrors, FlippedBytesNeverCrash) {
         auto copy = bytes;
         copy[i] ^= 0xA5;
         corpus::Outcome o = corpus::ReadAll(copy);
-        if (!o.parse.ok()) EXPECT_LE(o.parse.offset, copy.size());
+        if (!o.parse.ok()) {
+            EXPECT_LE(o.parse.offset, copy.size());
+        }
     }
 }
 
