@@ -89,6 +89,22 @@ struct PlayerDataHooks {
     std::function<bool()> IsIndiaLanguage;
     std::function<std::string()> SystemLanguage;
 
+    // Room figures: the teachers' study-time bonus (percent) of a classroom kind, and the fruit-skill
+    // bonus applied to a canteen meal's payment. Unset: no bonus.
+    std::function<float(std::int32_t roomID)> GetTeacherSkill_ClassRoomStudyTimeProb;
+    std::function<BigInteger(std::int32_t canTingID, const BigInteger& revenue)> FruitSkillCanTingRevenue;
+
+    // The bonus calculator's figures behind the income per minute and the study roll. Unset: the room's
+    // own figure (dormitory stay, classroom tuition, the stage's success rate).
+    std::function<BigInteger(std::int32_t liveRoomID)> FruitSkillLiveRoomRevenue;
+    std::function<BigInteger(std::int32_t buildIndex, std::int32_t classRoomID)> FruitSkillClassRoomRevenue;
+    std::function<float(float rate, std::int32_t classRoomID, bool isLearned, std::int32_t shopRoomIndex)>
+        FruitSkillGetStudyProb;
+    // After a school-concept upgrade: whether every reception grade is reached, then the fully-upgraded
+    // check.
+    std::function<bool()> CheckReception;
+    std::function<void()> CheckBuildRote;
+
     MagicianRules magician;
 };
 
