@@ -14,6 +14,7 @@ namespace save {
 
 struct HaveWizardGuideSave;
 struct TechTreeSave;
+struct PromoteSave;
 
 enum class AvatarType : std::int32_t { AP_Wizard = 0, AP_Teacher = 1, AP_Monster = 2, AP_TowerLayer = 3 };
 
@@ -104,6 +105,15 @@ struct PlayerDataHooks {
     // check.
     std::function<bool()> CheckReception;
     std::function<void()> CheckBuildRote;
+
+    // Promotion stations: the recomputations after a stored upgrade level (fee count and experience; service
+    // time and the manager's timer; places and the manager's maximum), the candidate re-choice after a stage
+    // change, and the bonus calculator's effective chance (a fraction) of a base chance in percent.
+    std::function<void(PromoteSave&)> PromoteFeeChanged;
+    std::function<void(PromoteSave&)> PromoteTimeChanged;
+    std::function<void(PromoteSave&)> PromotePlacesChanged;
+    std::function<void(PromoteSave&)> SetPromoteMagician;
+    std::function<float(std::int32_t magicianId, float prob)> FruitSkillGetPromoteProb;
 
     MagicianRules magician;
 };

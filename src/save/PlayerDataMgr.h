@@ -164,6 +164,16 @@ public:
     static const ClassRoomStage_PropertyBase* GetClassRoomStage_DataByIndex(std::int32_t classRoomID,
                                                                             std::int32_t classRoomLevl);
     static void AddLearningSuccessCount(std::int32_t buildID, std::int32_t chapterID = -1);
+    static std::int32_t GetClassRoomUnlockCount(std::int32_t chapter = -1);
+    static bool GetClassRoomSkillIsUnlock(std::int32_t skillID, std::int32_t chapterId = -1);
+    static void ClassRoomSkillUnlock(std::int32_t skillID, std::int32_t chapterId = -1);
+    static BigInteger GetCashCheckRevenue(const BigInteger& baseReven, std::int32_t chapterID = -1);
+    static float GetMagicianAdvanProb(std::int32_t id);
+    static Dict<std::int32_t, MagicianPromoteProbSave>* GetAllMagicianAdvanProbDic();
+    static void SetClassRoomUpSetMagicianProb(std::int32_t classRoomID, std::int32_t classRoomStage);
+    static void UpAdFeeSave(std::int32_t id, std::int32_t feeLv, std::int32_t chapterID = -1);
+    static void UpAdTimeSave(std::int32_t id, std::int32_t timeLv, std::int32_t chapterID = -1);
+    static void UpAdPeopleNumSave(std::int32_t id, std::int32_t lv, std::int32_t chapterID = -1);
     static BigInteger GetClassRoomTuition(std::int32_t classIndex, std::int32_t classRoomID);
     static std::int32_t GetStudyRate(std::int32_t buildIndex, std::int32_t classRoomID);
     static bool StudyRateOfSucc(std::int32_t buildIndex, std::int32_t classRoomID, bool isLearned,
