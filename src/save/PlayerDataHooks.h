@@ -14,6 +14,7 @@ namespace save {
 
 struct HaveWizardGuideSave;
 struct TechTreeSave;
+struct PromoteSave;
 
 enum class AvatarType : std::int32_t { AP_Wizard = 0, AP_Teacher = 1, AP_Monster = 2, AP_TowerLayer = 3 };
 
@@ -88,6 +89,31 @@ struct PlayerDataHooks {
     // as an ISO 639 code with an optional region ("zh", "zh-Hant", "de-AT").
     std::function<bool()> IsIndiaLanguage;
     std::function<std::string()> SystemLanguage;
+
+    // Room figures: the teachers' study-time bonus (percent) of a classroom kind, and the fruit-skill
+    // bonus applied to a canteen meal's payment. Unset: no bonus.
+    std::function<float(std::int32_t roomID)> GetTeacherSkill_ClassRoomStudyTimeProb;
+    std::function<BigInteger(std::int32_t canTingID, const BigInteger& revenue)> FruitSkillCanTingRevenue;
+
+    // The bonus calculator's figures behind the income per minute and the study roll. Unset: the room's
+    // own figure (dormitory stay, classroom tuition, the stage's success rate).
+    std::function<BigInteger(std::int32_t liveRoomID)> FruitSkillLiveRoomRevenue;
+    std::function<BigInteger(std::int32_t buildIndex, std::int32_t classRoomID)> FruitSkillClassRoomRevenue;
+    std::function<float(float rate, std::int32_t classRoomID, bool isLearned, std::int32_t shopRoomIndex)>
+        FruitSkillGetStudyProb;
+    // After a school-concept upgrade: whether every reception grade is reached, then the fully-upgraded
+    // check.
+    std::function<bool()> CheckReception;
+    std::function<void()> CheckBuildRote;
+
+    // Promotion stations: the recomputations after a stored upgrade level (fee count and experience; service
+    // time and the manager's timer; places and the manager's maximum), the candidate re-choice after a stage
+    // change, and the bonus calculator's effective chance (a fraction) of a base chance in percent.
+    std::function<void(PromoteSave&)> PromoteFeeChanged;
+    std::function<void(PromoteSave&)> PromoteTimeChanged;
+    std::function<void(PromoteSave&)> PromotePlacesChanged;
+    std::function<void(PromoteSave&)> SetPromoteMagician;
+    std::function<float(std::int32_t magicianId, float prob)> FruitSkillGetPromoteProb;
 
     MagicianRules magician;
 };

@@ -4,15 +4,23 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
+#include "core/Random.h"
 #include "save/PlayerData.h"
 #include "save/PlayerDataHooks.h"
 #include "save/SaveFile.h"
 #include "save/SaveTables.h"
 
+struct ClassRoomStage_PropertyBase;
+
 namespace save {
+
+// The room kinds that have a per-chapter limit.
+enum class RoomType : std::int32_t { ClassRoom = 0, LiveRoom = 1, OfficeRoom = 2, ShopRoom = 3 };
 
 class PlayerDataMgr {
 public:
@@ -86,6 +94,120 @@ public:
     static bool GetMagicianLevelData(std::int32_t id, std::int32_t level);
     // The adventure map (1 to 4) of a magician id, 0 for none.
     static std::int32_t AdventureMapOf(std::int32_t magicianId);
+
+    // ---- rooms: records, open counts, limits and shared room figures -----------------------------------
+    static Dict<std::int32_t, ClassRoomSave>* GetClassRoomDataList(std::int32_t chaperID = -1,
+                                                                   std::int32_t chapterSceneID = 0);
+    static ClassRoomSave* GetClassRoomData(std::int32_t buildIndex, std::int32_t chaperID = -1,
+                                           std::int32_t chapterSceneID = 0);
+    static Dict<std::int32_t, CashCheckSave>* GetCashCheckDataDic(std::int32_t chaperID = -1);
+    static List<CashCheckItemSave>* GetCashCheckDataList(std::int32_t cashCheckID,
+                                                         std::int32_t chaperID = -1);
+    static Dict<std::int32_t, ChangeClothSave>* GetChangeClothDataList(std::int32_t chaperID = -1,
+                                                                       std::int32_t chapterSceneID = 0);
+    static ChangeClothSave* GetChangeClothData(std::int32_t id, std::int32_t chaperID = -1,
+                                               std::int32_t chapterSceneID = 0);
+    static ClassRoomSave* GetClassRoomData_ToRoomId(std::int32_t roomID, std::int32_t chaperID = -1,
+                                                    std::int32_t chapterSceneID = 0);
+    static Dict<std::int32_t, LiveRoomSave>* GetLiveRoomDataList(std::int32_t chaperID = -1,
+                                                                 std::int32_t chapterSceneID = 0);
+    static LiveRoomSave* GetLiveRoomData(std::int32_t liveRoomID, std::int32_t chaperID = -1,
+                                         std::int32_t chapterSceneID = 0);
+    static Dict<std::int32_t, CanTingRoomSave>* GetCanTingRoomDataList(std::int32_t chaperID = -1,
+                                                                       std::int32_t chapterSceneID = 0);
+    static CanTingRoomSave* GetCanTingRoomData(std::int32_t CanTingID, std::int32_t chaperID = -1);
+    static Dict<std::int32_t, TrainingSave>* GetTraningRoomDataList(std::int32_t chaperID = -1);
+    static TrainingSave* GetTrainRoomData(std::int32_t chaperID = -1);
+    static Dict<std::int32_t, SpecShopSave>* GetSpecShopRoomDataList(std::int32_t chaperID = -1);
+    static Dict<std::int32_t, PromoteSave>* GetPromoteDataList(std::int32_t chaperID = -1,
+                                                               std::int32_t chapterSceneID = 0);
+    static PromoteSave* GetPromoteData(std::int32_t promoteID, std::int32_t chaperID = -1,
+                                       std::int32_t chapterSceneID = 0);
+    static Dict<std::int32_t, OfficeRoomSave>* GetOfficeRoomDataList(std::int32_t chaperID = -1,
+                                                                     std::int32_t chapterSceneID = 0);
+    static OfficeRoomSave* GetOfficeRoomData(std::int32_t officeRoomID, std::int32_t chaperID = -1,
+                                             std::int32_t chapterSceneID = 0);
+    static LibraryRoomSave* GetLibraryRoomData(std::int32_t chaperID = -1);
+    static FountainSave* GetFountainSave();
+    static MagicTreeSave* GetMagicTreeSave();
+
+    static std::int32_t GetLiveRoomUnlockCount(std::int32_t chapter = -1);
+    static std::int32_t GetCanTingRoomUnlockCount(std::int32_t chapter = -1);
+    static std::int32_t GetTrainRoomUnlockCount(std::int32_t chapter = -1);
+    static std::int32_t GetShopRoomUnlockCount(std::int32_t chapter = -1);
+    static std::int32_t GetSpecShopRoomUnlockCount(std::int32_t chapter = -1);
+    static std::int32_t GetLiveRoomDataCount(std::int32_t chaperID = -1);
+    static std::int32_t GetCanTingOpenCount(std::int32_t chaperID = -1);
+    static std::int32_t GetTraningCount(std::int32_t chaperID = -1);
+    static std::int32_t GetShopCount(std::int32_t chaperID = -1);
+    static std::int32_t GetLibraryOpenCount(std::int32_t chaperID = -1);
+    static std::int32_t GetClassRoomCount();
+    static bool IsClassRoomOpened(std::int32_t buildIndex, std::int32_t chaperID = -1,
+                                  std::int32_t chapterSceneID = 0);
+    static bool IsLibraryRoomOpened(std::int32_t chaperID = -1);
+    static bool CanTingRoomOpen(std::int32_t CanTingID, std::int32_t chaperID = -1);
+    static bool IsPromoteOpen(std::int32_t promoteID, std::int32_t chaperID = -1);
+    static std::int32_t GetMaxRoomCount(RoomType type, std::int32_t chaperID = -1);
+
+    static std::int32_t GetClassRoomStage(std::int32_t buildIndex);
+    static std::int32_t GetLibraryRoomStage();
+    static double GetClassRoomStudyTime(std::int32_t buildIndex, std::int32_t roomID);
+    static float GetLiveRoomSleepTime(std::int32_t roomID);
+    static float GetCanTingSeverTime(std::int32_t canTingID);
+    static BigInteger GetCanTingRevenue(std::int32_t canTingID);
+    static BigInteger GetDormRevenue(std::int32_t dormID);
+    static double GetCashierEffiency(std::int32_t cashCheckID, std::int32_t cashierID);
+    static double GetLockerEffiency(std::int32_t lockerID);
+    static float GetAIPatience();
+
+    // ---- economy: tuition, study rolls, admissions, evaluations, income per minute, tasks, settings -----
+    static const ClassRoomStage_PropertyBase* GetClassRoomStage_DataByIndex(std::int32_t classRoomID,
+                                                                            std::int32_t classRoomLevl);
+    static void AddLearningSuccessCount(std::int32_t buildID, std::int32_t chapterID = -1);
+    static std::int32_t GetClassRoomUnlockCount(std::int32_t chapter = -1);
+    static bool GetClassRoomSkillIsUnlock(std::int32_t skillID, std::int32_t chapterId = -1);
+    static void ClassRoomSkillUnlock(std::int32_t skillID, std::int32_t chapterId = -1);
+    static BigInteger GetCashCheckRevenue(const BigInteger& baseReven, std::int32_t chapterID = -1);
+    static float GetMagicianAdvanProb(std::int32_t id);
+    static Dict<std::int32_t, MagicianPromoteProbSave>* GetAllMagicianAdvanProbDic();
+    static void SetClassRoomUpSetMagicianProb(std::int32_t classRoomID, std::int32_t classRoomStage);
+    static void UpAdFeeSave(std::int32_t id, std::int32_t feeLv, std::int32_t chapterID = -1);
+    static void UpAdTimeSave(std::int32_t id, std::int32_t timeLv, std::int32_t chapterID = -1);
+    static void UpAdPeopleNumSave(std::int32_t id, std::int32_t lv, std::int32_t chapterID = -1);
+    static BigInteger GetClassRoomTuition(std::int32_t classIndex, std::int32_t classRoomID);
+    static std::int32_t GetStudyRate(std::int32_t buildIndex, std::int32_t classRoomID);
+    static bool StudyRateOfSucc(std::int32_t buildIndex, std::int32_t classRoomID, bool isLearned,
+                                std::int32_t shopRoomIndex, core::IRandom& random = core::Rand());
+    static std::int32_t GetSchoolConceptGrade(std::int32_t chaperID = -1);
+    static void SetUpSchoolConceptGrade(std::int32_t chaperID = -1);
+    static std::int64_t GetSchoolActivityCountDown(std::int32_t activityId, std::int32_t chaperID = -1);
+    static void SetSchoolActivityCountDown(std::int32_t activityId, std::int64_t time,
+                                           std::int32_t chaperID = -1);
+    static float GetCollegeAdmissionsEfficiency(std::int32_t chaperID = -1);
+    static List<EvaluationSystem>* GetEvaluaReserveList(std::int32_t chaperID = -1);
+    static List<bool>* GetPlayerProseList(std::int32_t chaperID = -1);
+    static List<EvaluationSystem>* GetEvaluaTionList(std::int32_t chaperID = -1);
+    static List<Array<std::int32_t>>* GetPriseShowList(std::int32_t chaperID = -1);
+    static void SetEvaluaTionList(const EvaluationSystem& evaluation, std::int32_t chaperID = -1);
+    static bool GetDialogueDisplay();
+    static void SetDialogueDisplay(bool display);
+    static BigInteger GetTotalRevenue();
+    // Gold per minute of the current chapter's campus; never below 1 (an empty campus reports 5000).
+    static BigInteger CalculatingTuitionBenefits();
+    static List<GameTask>* GetGameTaskList(std::int32_t chaperID = -1);
+    static void ClearGameTaskList(std::int32_t chaperID = -1);
+    static std::int32_t GetInprogressTaskID(std::int32_t chaperID = -1);
+    static void SetInprogressTaskID(std::int32_t inProgressId, std::int32_t chaperID = -1);
+    static std::tuple<bool, bool, std::int32_t> GetGameSetting();
+    static void SetGameSetting(std::optional<bool> music, std::optional<bool> sound,
+                               std::optional<std::int32_t> language);
+    static std::tuple<bool, bool, bool, bool> GetChapterUnlockTuple();
+    static void SetChapterUnlockData(std::int32_t chapterId);
+    static void SetOperaTeacherNum();
+    static void SetOperaBuffNum();
+    static void SetWizardStarNum();
+    static List<std::int32_t>* GetHighLevStudyIndexList(std::int32_t chaperID = -1);
+    static std::int32_t GetClassRoomMaxUnlockIndex(std::int32_t chapter = -1);
 
     // Index 1 to 15 into the language list, from the device.
     static std::int32_t GetDefauleLaugaueIndex();
