@@ -209,6 +209,25 @@ public:
     static List<std::int32_t>* GetHighLevStudyIndexList(std::int32_t chaperID = -1);
     static std::int32_t GetClassRoomMaxUnlockIndex(std::int32_t chapter = -1);
 
+    // ---- play clocks, lottery and daily records ---------------------------------------------------------
+    static DateTime GetOfflineTime(std::int32_t chapterID = -1);
+    static DateTime GetUserFirstLoginTime();
+    static void SetUserFirstLoginTime(DateTime time);
+    static std::int64_t GetUserOnlineTime();
+    static void SetUserOnlineTime(std::int32_t time);
+    // The lottery is the player's; the chapter arguments are not read.
+    static DateTime GetLotteryTime(std::int32_t chapterID = -1);
+    static void SetLotteryTime(std::int32_t chapterID = -1);
+    static std::int32_t GetLotteryTimes(std::int32_t chapterID = -1);
+    static void SetLotteryTimes(std::int32_t addTimes, std::int32_t chapterID = -1);
+    static void ResetLotteryTimes(std::int32_t chapterID = -1);
+    // The stored won-reward list (null without player data).
+    static List<std::int32_t>* GetLotteryHasRewardList(std::int32_t chapterID = -1);
+    static IllicitMarket* GetIllicitMarket();
+    static bool GetDailyDicinationProb(DivinationType skillType, float& prob);
+    static float GetDailyDicinationProb(DivinationType skillType);
+    static std::int32_t GetAllChaperSchoolStar();
+
     // Index 1 to 15 into the language list, from the device.
     static std::int32_t GetDefauleLaugaueIndex();
 
