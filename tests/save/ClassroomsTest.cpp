@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "LogCapture.h"
+#include "ShippedTables.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/FolderTableSource.h"
 #include "tables/JsonDataLoaderMgr.h"
@@ -13,16 +14,9 @@
 namespace save::test {
 namespace {
 
-const std::filesystem::path kTables = std::filesystem::path(QM_SOURCE_DIR) / "content" / "tables";
-
 class ClassroomsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        tables::SetTextSource(std::make_shared<tables::FolderTableSource>(kTables));
-        auto error = JsonDataLoaderMgr::Instance().LoadGameData();
-        ASSERT_FALSE(error.has_value()) << error->ToString();
-        tables::SetTextSource(nullptr);
-    }
+    static void SetUpTestSuite() { LoadShippedTables(); }
     void SetUp() override {
         PlayerDataMgr::Reset();
         PlayerDataMgr::g_playerData = std::make_unique<PlayerData>();

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "LogCapture.h"
+#include "ShippedTables.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/FolderTableSource.h"
 #include "tables/JsonDataLoaderMgr.h"
@@ -13,8 +14,6 @@
 
 namespace save::test {
 namespace {
-
-const std::filesystem::path kTables = std::filesystem::path(QM_SOURCE_DIR) / "content" / "tables";
 
 class FixedRandom final : public core::IRandom {
 public:
@@ -47,12 +46,7 @@ private:
 // dormitory 1 open (3 beds) and dormitory 2 waiting, the canteen open (2 seats), the library waiting.
 class EconomyTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        tables::SetTextSource(std::make_shared<tables::FolderTableSource>(kTables));
-        auto error = JsonDataLoaderMgr::Instance().LoadGameData();
-        ASSERT_FALSE(error.has_value()) << error->ToString();
-        tables::SetTextSource(nullptr);
-    }
+    static void SetUpTestSuite() { LoadShippedTables(); }
 
     void SetUp() override {
         PlayerDataMgr::Reset();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "LogCapture.h"
+#include "ShippedTables.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/FolderTableSource.h"
 #include "tables/JsonDataLoaderMgr.h"
@@ -13,18 +14,11 @@
 namespace save::test {
 namespace {
 
-const std::filesystem::path kTables = std::filesystem::path(QM_SOURCE_DIR) / "content" / "tables";
-
 // A chapter-1 campus: classrooms open at various levels behind a waiting plot, two dormitories, the canteen,
 // a reception desk with two cashiers and the changing room with two lockers.
 class RoomsTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        tables::SetTextSource(std::make_shared<tables::FolderTableSource>(kTables));
-        auto error = JsonDataLoaderMgr::Instance().LoadGameData();
-        ASSERT_FALSE(error.has_value()) << error->ToString();
-        tables::SetTextSource(nullptr);
-    }
+    static void SetUpTestSuite() { LoadShippedTables(); }
 
     void SetUp() override {
         PlayerDataMgr::Reset();
@@ -130,7 +124,8 @@ TEST_F(RoomsTest, HooksBendTheStudyTimeAndTheMealPayment) {
     EXPECT_DOUBLE_EQ(PlayerDataMgr::GetClassRoomStudyTime(1, 1), 7.5);
     // No lower bound: a reduction past the study time gives a negative lesson.
     chapter().classRoomSaveDic[1].classRoomServerTimeLev = 30;
-    EXPECT_DOUBLE_EQ(PlayerDataMgr::GetClassRoomStudyTime(1, 1), -2.2);  // (12 - 15) x 0.75 = -2.25, half to even
+    EXPECT_DOUBLE_EQ(PlayerDataMgr::GetClassRoomStudyTime(1, 1),
+                     -2.2);  // (12 - 15) x 0.75 = -2.25, half to even
     row = saved;
 
     PlayerDataMgr::Hooks().FruitSkillCanTingRevenue = [](std::int32_t, const BigInteger& v) { return v * 3; };
