@@ -2,6 +2,8 @@
 // "JumpScene", a new chapter's records, and the reload through "Loading".
 #include "core/GameMgr.h"
 
+#include "classrooms/ClassRoomMgr.h"
+
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
 #include "core/StandIns.h"
@@ -17,6 +19,7 @@
 #include "ui/HeadPanel.h"
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
+#include "world/BlockMgr.h"
 
 namespace core {
 
@@ -64,7 +67,7 @@ void GameMgr::StartGame() {
     if (PlayerDataMgr::g_playerData)
         save::CheckPlayerDate(*PlayerDataMgr::g_playerData, PlayerDataMgr::Tables(), PlayerDataMgr::Hooks());
     const int c = PlayerDataMgr::GetGameChaperId();
-    standin::BlockMgr::Init();
+    world::BlockMgr::Instance()->Init();
     standin::LocalMgr::Init();
     standin::ShopRoomPathMgr::Init();
     standin::ClassRoomPathMgr::Init();
@@ -75,7 +78,7 @@ void GameMgr::StartGame() {
         standin::LibraryRoomMgr::Init();
     }
     standin::OfficeRoomMgr::Init();
-    standin::ClassRoomMgr::Init();
+    classrooms::ClassRoomMgr::Instance()->Init();
     standin::LiveRoomMgr::Init();
     if (c == 2) {
         standin::ShopRoomMgr::Init();
@@ -90,7 +93,7 @@ void GameMgr::StartGame() {
     standin::CashCheckMgr::Init();
     standin::ChangeClothMgr::Init();
     standin::PromoteMgr::Init();
-    if (std::optional<int> count = mapPieceCount(c)) standin::BlockMgr::UnLockBlock(*count);
+    if (std::optional<int> count = mapPieceCount(c)) world::BlockMgr::Instance()->UnLockBlock(*count);
     ui::UIMgr::ShowPanel<ui::HeadPanel>();
     ui::UIMgr::ShowPanel<ui::HomePagePanel>();
     // Moved transforms are synchronised into the ray-cast scene on demand only: nothing to switch off.

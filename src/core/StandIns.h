@@ -3,6 +3,14 @@
 // manager show their full order now; the owning code replaces the body when it arrives.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
 namespace core::standin {
 
 // Camera director (campus world).
@@ -15,10 +23,6 @@ struct CameraExcursion {
 };
 
 // Map pieces, anchors and walking paths (campus world).
-struct BlockMgr {
-    static void Init() {}
-    static void UnLockBlock(int /*classRoomCount*/) {}
-};
 struct LocalMgr {
     static void Init() {}
 };
@@ -47,9 +51,6 @@ struct LibraryRoomMgr {
     static void Init() {}
 };
 struct OfficeRoomMgr {
-    static void Init() {}
-};
-struct ClassRoomMgr {
     static void Init() {}
 };
 struct LiveRoomMgr {
@@ -86,7 +87,18 @@ struct MagicianTowerPanel {
     static void OfflineRevenue() {}  // settles the battles that ran while the player was away
 };
 struct EffectMgr {
+    static constexpr int CamTo_ShopRoom = 11;
+    static constexpr int CamTo_OfficeRoom = 12;
+    static constexpr int CamTo_CanTingRoom = 13;
+    static constexpr int CamTo_LiveRoom = 14;
+    static constexpr int CamTo_Library = 23;
+    static constexpr int CamTo_SpecShop = 25;
     static void OnInit() {}
+    // The unlock sequences replace these two (StandIns.cpp): without the camera and effects, each listed
+    // classroom [slot, id] shows its model and lets students in, then the next plot shows its marker; a
+    // built dormitory is opened.
+    static void PlayRoomListEff(const std::vector<std::array<std::int32_t, 2>>& list);
+    static void PlayUnlockRoomEff(int buildIndex, int id, int effId, engine::GameObject* parent);
 };
 struct MusicMgr {
     static void RestartMusic() {}

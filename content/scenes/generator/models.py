@@ -372,6 +372,13 @@ def marker():
     return [cyl(GOLD, (0, 0, 0), 0.2, 0.02, 6)]
 
 
+def build_sign(coin, gem, star=False):
+    """A status sign floating over a plot: a coin (or a star) over a small diamond."""
+    top = [box(coin, (0, 0.6, 0), (0.7, 0.14, 0.7)), box(coin, (0, 0.6, 0), (0.7, 0.14, 0.7), (0, 45, 0))] if star \
+        else [cyl(coin, (0, 0.55, 0), 0.45, 0.14, 12), cyl(WHITE, (0, 0.69, 0), 0.28, 0.02, 12)]
+    return top + [box(gem, (0, 0.1, 0), (0.32, 0.32, 0.32), (45, 0, 45))]
+
+
 def full_sign(emoji_colour):
     return [box(CREAM, (0, 2.6, 0), (1.0, 0.6, 0.08)), box(emoji_colour, (0, 2.6, -0.05), (0.6, 0.3, 0.02))]
 
@@ -528,6 +535,9 @@ def library_models(tables, themes):
     lib["Tile_Stone"] = tile("#d8d0e8", 0.06)
     lib["Tile_Water"] = tile(WATER, 0.05)
     lib["Marker"] = marker()
+    lib["Sign_CanBuild"] = build_sign(GOLD, TEAL)
+    lib["Sign_CoinShort"] = build_sign("#9aa0a8", RED)
+    lib["Sign_StarShort"] = build_sign(PURPLE, RED, star=True)
     lib["FullSign_Bed"] = full_sign(BLUE)
     lib["FullSign_Locker"] = full_sign(PINK)
     return lib

@@ -371,7 +371,8 @@ def classroom_objects(campus, plots):
             point("DoorIn", (dx, 0, dz + 0.6)), point("DoorOut", (dx + 0.6, 0, dz + 0.6)),
             point("DoorIn_2", (dx - 0.6, 0, dz + 0.6)), point("DoorOut_2", (dx - 1.0, 0, dz + 0.6))]))
         paths.append(obj(f"ClassRoomPoint_{slot}", children=[classroom_type_point(campus, slot, cid) for cid in ids]))
-    return [obj("ClassRoomMgr", children=mgr), obj("ClassRoomPathMgr", children=paths)]
+    return [obj("ClassRoomMgr", children=mgr, components=[{"type": "ClassRoomMgr"}]),
+            obj("ClassRoomPathMgr", children=paths)]
 
 
 def reception_objects(campus):
@@ -631,7 +632,7 @@ def pieces_chapter_1(campus):
     hall = cells_rect(campus, ["hall"])
     root = obj("ground", children=[g[1], g[2], g[3], g[4], obj("DaTingOther", children=[
         collider("SecondCashCheckOther", desk_pos(campus, 2)), collider("ThirdCashCheckOther", desk_pos(campus, 3)),
-        collider("AutoSell", campus.building("autosell"))])])
+        collider("AutoSell", campus.building("autosell"))])], components=[{"type": "BlockMgr"}])
     # The surrounding scenery, switched with the school's size.
     east = cells_rect(campus, ["live4", "live5", "live6"])
     zb = obj("zhoubian", children=[
@@ -718,7 +719,7 @@ def pieces(campus):
         x, _, z = campus.building("class6")
         g5["children"].append(obj("longtai_xyz", (x, 0.3, z), [point(f"Desk_{k}", (x - 2.4 + (k % 5) * 1.2, 0.3, z - 1.5 + (k // 5) * 1.6))
                                                              for k in range(10)]))
-    root = obj(campus.layout["root"], children=kids)
+    root = obj(campus.layout["root"], children=kids, components=[{"type": "BlockMgr"}])
     out = [root]
     if n == 2:
         rect = (campus.xmin, campus.zmin, campus.xmax, campus.zmax)
@@ -913,13 +914,17 @@ def camera_template(campus):
 
 def marker_prefabs():
     """The build marker and the "full" signs that the reception lines show over a room."""
-    signs = [obj(n, (0, 1.9, 0), active=(n == "CanUnLock")) for n in ("CanUnLock", "CoinShort", "RequireLVShort")]
-    signs.append(obj("ShopState", (0, 1.9, 0), active=False))
-    signs.append(obj("UnlockRoom8", (0, 1.9, 0), [obj("Title"), obj("Cost"), obj("CanBuild"), obj("CannotBuild", active=False)],
+    looks = {"CanUnLock": "Sign_CanBuild", "CoinShort": "Sign_CoinShort", "RequireLVShort": "Sign_StarShort"}
+    signs = [obj(n, (0, 1.9, 0), model=m, active=(n == "CanUnLock")) for n, m in looks.items()]
+    signs.append(obj("ShopState", (0, 1.9, 0), model="Sign_CanBuild", active=False))
+    signs.append(obj("UnlockRoom8", (0, 1.9, 0), [obj("Title"), obj("Cost"), obj("CanBuild", model="Sign_CanBuild"),
+                                                  obj("CannotBuild", model="Sign_CoinShort", active=False)],
                      active=False))
-    signs.append(obj("ShopHintImg", (0, 2.6, 0), active=False))
+    signs.append(obj("ShopHintImg", (0, 2.6, 0), model="Marker", active=False))
+    # The marker sits on its anchor's floor; the signs float above it.
     wait = obj("WaitOpen", tag="WaitOpen", children=[obj("Plot", model="WaitOpen")] + signs,
-               components=[{"type": "BoxCollider", "fields": {"center": [0, 0.5, 0], "size": [6.6, 1.0, 5.6]}}])
+               components=[{"type": "BoxCollider", "fields": {"center": [0, 0.5, 0], "size": [6.6, 1.0, 5.6]}},
+                           {"type": "WaitOpen", "fields": {"waitPoint": [0, 0, 0]}}])
     out = {"WaitOpen": wait}
     for i in (1, 2, 3):
         out[f"lockerFull_{i}"] = obj(f"lockerFull_{i}", children=[obj("Sign", model="FullSign_Locker"),
