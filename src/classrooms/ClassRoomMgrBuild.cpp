@@ -32,6 +32,7 @@ engine::Transform* ClassRoomMgr::SlotAnchor(int buildIndex) {
 }
 
 int ClassRoomMgr::PlotFirstClassRoomID(int buildIndex, int chapter) {
+    if (chapter == -1) chapter = PlayerDataMgr::GetGameChaperId();
     if (buildIndex < 1 || buildIndex > ClassRoomPlot_DataBase::GetArrayLenth(chapter)) return 0;
     const auto* row = ClassRoomPlot_DataBase::GetPropertyByIndex(buildIndex - 1, chapter);
     if (!row || !row->ClassRoomID || row->ClassRoomID->empty()) return 0;
@@ -101,7 +102,8 @@ void ClassRoomMgr::HandleDestory(int buildIndex) {
 void ClassRoomMgr::RenderOpenClassRoom(int buildIndex, const save::ClassRoomSave& save) {
     engine::Transform* node = modelNode(buildIndex);
     if (!node) return;
-    const auto* row = ClassRoomBasic_DataBase::GetPropertyByID(save.classRoomID, -1);
+    const auto* row =
+        ClassRoomBasic_DataBase::GetPropertyByID(save.classRoomID, PlayerDataMgr::GetGameChaperId());
     if (!row || !row->abName) return;
     ClearAnchorModel(buildIndex);
     if (engine::Transform* model = core::AssetMgr::Instance().LoadGameobj(*row->abName)) {
@@ -111,7 +113,9 @@ void ClassRoomMgr::RenderOpenClassRoom(int buildIndex, const save::ClassRoomSave
 }
 
 void ClassRoomMgr::RenderWaitOpenClassRoom(int buildIndex, const save::ClassRoomSave* /*save*/) {
-    if (buildIndex < 1 || buildIndex > ClassRoomPlot_DataBase::GetArrayLenth(-1)) return;
+    if (buildIndex < 1 ||
+        buildIndex > ClassRoomPlot_DataBase::GetArrayLenth(PlayerDataMgr::GetGameChaperId()))
+        return;
     HandleWaitOpen(buildIndex);
 }
 
@@ -125,7 +129,8 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
     }
     room->roomState = RoomState::Open;
     room->classRoomID = classRoomID;
-    if (const auto* row = ClassRoomBasic_DataBase::GetPropertyByID(classRoomID, -1))
+    if (const auto* row =
+            ClassRoomBasic_DataBase::GetPropertyByID(classRoomID, PlayerDataMgr::GetGameChaperId()))
         PlayerDataMgr::SetSchoolStar(row->UnlockRoomAddStart, -1);
     // The next slot of the plot table waits for its build.
     if (auto* rooms = PlayerDataMgr::GetClassRoomDataList(-1)) {

@@ -350,7 +350,8 @@ void WaitOpen::OnClickWaitOpen() {
             return;
         }
     }
-    if (RoomUnLockCallBack) RoomUnLockCallBack(m_buildIndex, m_id);
+    // Paying re-runs the status computation, which replaces the action while it runs: run a copy.
+    if (auto action = RoomUnLockCallBack) action(m_buildIndex, m_id);
 }
 
 void WaitOpen::ShowSceneBuild() {

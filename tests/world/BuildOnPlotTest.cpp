@@ -1,0 +1,68 @@
+// A new player's campus, the whole game running: the next classroom plot carries its marker, and a tap on
+// it with the gold in hand builds the room, pays for it on the top bar and grows the map.
+#include <gtest/gtest.h>
+
+#include "../core/GameRun.h"
+#include "core/GlobeFormat.h"
+#include "engine/ui/Text.h"
+#include "save/PlayerDataMgr.h"
+#include "tables/TableFamilies.h"
+#include "ui/HeadPanel.h"
+#include "world/BlockMgr.h"
+#include "world/WaitOpen.h"
+
+namespace {
+
+using save::PlayerDataMgr;
+using save::RoomState;
+
+engine::Transform* SlotModel(int slot) {
+    engine::GameObject* o =
+        engine::FindObject("LocalMgr/ClassRoom/ClassRoom_" + std::to_string(slot) + "/Model", true);
+    return o ? &o->transform() : nullptr;
+}
+
+TEST(BuildOnPlot, TappingTheNextPlotWithEnoughGoldBuildsTheRoomAndGrowsTheMap) {
+    testutil::TempDir dir;
+    testutil::GameRun run(dir);
+    ASSERT_TRUE(run.RunUntilScene("Capter_1", 60));
+    run.Run(1);
+    // Past the opening tutorial, so that the build takes the gold.
+    PlayerDataMgr::SetNowGuidePro(save::GuideStep::over);
+
+    ASSERT_TRUE(SlotModel(2));
+    world::WaitOpen* marker = SlotModel(2)->gameObject().GetComponentInChildren<world::WaitOpen>();
+    ASSERT_TRUE(marker) << "the waiting plot shows its marker";
+    EXPECT_EQ(marker->m_tagType, world::TagType::ClassRoom);
+    EXPECT_EQ(marker->m_buildIndex, 2);
+    EXPECT_FALSE(SlotModel(3)->gameObject().GetComponentInChildren<world::WaitOpen>(true))
+        << "slot 3 has no record";
+
+    const auto* row = ClassRoomBasic_DataBase::GetPropertyByID(marker->m_id, 1);
+    ASSERT_TRUE(row);
+    save::Chapter* chapter = PlayerDataMgr::GetChapter(-1);
+    chapter->new_gold = 0;
+    PlayerDataMgr::SetGold(core::BigInteger(row->CostGold) + 7, -1);
+    EXPECT_EQ(marker->shownSign(), world::WaitOpen::Sign::MeetTheCondition);
+    world::BlockMgr* map = world::BlockMgr::Instance();
+    ASSERT_TRUE(map && map->Piece("ground2"));
+    EXPECT_FALSE(map->Piece("ground2")->activeSelf());
+
+    marker->OnClickWaitOpen();
+    run.Run(0.5);
+
+    EXPECT_EQ(chapter->new_gold, 7);
+    EXPECT_EQ(chapter->classRoomSaveDic.at(2).roomState, RoomState::Open);
+    EXPECT_TRUE(map->Piece("ground2")->activeSelf()) << "the map grows with the classroom";
+    ui::HeadPanel* bar = ui::HeadPanel::Open();
+    ASSERT_TRUE(bar && bar->Gold_Text);
+    EXPECT_EQ(bar->Gold_Text->text(), core::NumberExtension(core::BigInteger(7)));
+    // The room stands on its anchor, and the slot after it waits with its own marker.
+    ASSERT_EQ(SlotModel(2)->childCount(), 1);
+    EXPECT_EQ(SlotModel(2)->GetChild(0)->gameObject().name().rfind(*row->abName, 0), 0u);
+    world::WaitOpen* next = SlotModel(3)->gameObject().GetComponentInChildren<world::WaitOpen>();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->m_buildIndex, 3);
+}
+
+}  // namespace
