@@ -1,12 +1,17 @@
 // The classroom manager: the campus's classroom slots, their plots, models and students.
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "classrooms/ClassRoom.h"
 #include "core/Singleton.h"
 #include "engine/scene/Object.h"
 #include "save/PlayerDataMgr.h"
+
+namespace world {
+class AILogic;
+}
 
 namespace classrooms {
 
@@ -34,6 +39,14 @@ public:
     static engine::Transform* SlotAnchor(int buildIndex);
     // The first classroom id of the plot table's row for the slot; 0 when the table has none.
     static int PlotFirstClassRoomID(int buildIndex, int chapter = -1);
+
+    // ---- students (stand-in until the classrooms' student side lands) -----------------------------------
+
+    static inline std::function<void(int, world::AILogic*)> moveToClassRoomHook;
+    // Sends the student to that classroom's area check; forwards to the hook a test may set.
+    static void MoveToClassRoom(int buildIndex, world::AILogic* ai) {
+        if (moveToClassRoomHook) moveToClassRoomHook(buildIndex, ai);
+    }
 
 private:
     void ClearAnchorModel(int buildIndex);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "classrooms/ClassRoomMgr.h"
 #include "engine/log/Log.h"
 #include "save/PlayerDataMgr.h"
 

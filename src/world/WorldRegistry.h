@@ -1,4 +1,4 @@
-// Component names of the campus world's scene objects and templates.
+// Registers the component types of the campus world.
 #pragma once
 
 namespace world {
