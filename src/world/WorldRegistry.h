@@ -1,0 +1,6 @@
+// Component names of the campus world.
+#pragma once
+
+namespace world {
+void RegisterComponents();
+}
