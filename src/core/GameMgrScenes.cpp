@@ -20,6 +20,7 @@
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
 #include "world/BlockMgr.h"
+#include "world/LocalMgr.h"
 
 namespace core {
 
@@ -68,7 +69,7 @@ void GameMgr::StartGame() {
         save::CheckPlayerDate(*PlayerDataMgr::g_playerData, PlayerDataMgr::Tables(), PlayerDataMgr::Hooks());
     const int c = PlayerDataMgr::GetGameChaperId();
     world::BlockMgr::Instance()->Init();
-    standin::LocalMgr::Init();
+    world::LocalMgr::Instance()->Init();
     standin::ShopRoomPathMgr::Init();
     standin::ClassRoomPathMgr::Init();
     standin::LiveRoomPathMgr::Init();

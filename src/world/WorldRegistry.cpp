@@ -6,7 +6,11 @@
 #include "world/AILogic.h"
 #include "world/BFS_Mgr.h"
 #include "world/BlockMgr.h"
+#include "world/CameraExcursion.h"
+#include "world/CarmerMgr.h"
+#include "world/LocalMgr.h"
 #include "world/MiniDragonAction.h"
+#include "world/RaycastMgr.h"
 #include "world/RoadPathMgr.h"
 #include "world/SimpleNavigate.h"
 #include "world/WaitOpen.h"
@@ -23,6 +27,15 @@ void RegisterComponents() {
     ComponentRegistry::Register<BlockMgr>("BlockMgr");
     ComponentRegistry::Register<WaitOpen>("WaitOpen");
     ComponentRegistry::Register<classrooms::ClassRoomMgr>("ClassRoomMgr");
+    // A tapped plot: the hit collider sits on the marker's own object.
+    RaycastMgr::SetTagAction(TagType::WaitOpen, [](engine::GameObject& hit) {
+        if (auto* marker = hit.GetComponentInParent<WaitOpen>()) marker->OnClickWaitOpen();
+    });
+    ComponentRegistry::Register<CameraExcursion>("CameraExcursion");
+    ComponentRegistry::Register<CarmerMgr>("CarmerMgr");
+    ComponentRegistry::Register<CameraSetting>("CameraSetting");
+    ComponentRegistry::Register<LocalMgr>("LocalMgr");
+    ComponentRegistry::Register<RaycastMgr>("RaycastMgr");
 }
 
 }  // namespace world

@@ -4,11 +4,15 @@
 
 #include "../core/GameRun.h"
 #include "core/GlobeFormat.h"
+#include "engine/input/Input.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/HeadPanel.h"
 #include "world/BlockMgr.h"
+#include "world/CarmerMgr.h"
+#include "world/RaycastMgr.h"
 #include "world/WaitOpen.h"
 
 namespace {
@@ -48,7 +52,17 @@ TEST(BuildOnPlot, TappingTheNextPlotWithEnoughGoldBuildsTheRoomAndGrowsTheMap) {
     ASSERT_TRUE(map && map->Piece("ground2"));
     EXPECT_FALSE(map->Piece("ground2")->activeSelf());
 
-    marker->OnClickWaitOpen();
+    // A quick, still tap on the marker, through the scene's tap picker.
+    world::RaycastMgr* picker = engine::FindObjectOfType<world::RaycastMgr>();
+    engine::Camera* camera = world::CarmerMgr::Instance()->MainCamera();
+    ASSERT_TRUE(picker && camera);
+    const glm::vec3 at = camera->WorldToScreenPoint(marker->transform().position() + glm::vec3(0, 0.5f, 0));
+    engine::Touch touch;
+    touch.position = glm::vec2(at);
+    touch.phase = engine::TouchPhase::Began;
+    picker->ShootRay_Touch(touch, false, 100);
+    touch.phase = engine::TouchPhase::Ended;
+    picker->ShootRay_Touch(touch, false, 100.1f);
     run.Run(0.5);
 
     EXPECT_EQ(chapter->new_gold, 7);
