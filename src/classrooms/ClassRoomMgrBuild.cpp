@@ -23,6 +23,13 @@ engine::Transform* modelNode(int buildIndex) {
     return anchor ? anchor->GetChild(0) : nullptr;
 }
 
+// Child 1 holds the seats; only an open room shows them.
+void showSeats(int buildIndex, bool show) {
+    engine::Transform* anchor = ClassRoomMgr::SlotAnchor(buildIndex);
+    if (engine::Transform* seats = anchor ? anchor->GetChild(1) : nullptr)
+        seats->gameObject().SetActive(show);
+}
+
 }  // namespace
 
 engine::Transform* ClassRoomMgr::SlotAnchor(int buildIndex) {
@@ -70,6 +77,7 @@ void ClassRoomMgr::Init() {
 }
 
 void ClassRoomMgr::ClearAnchorModel(int buildIndex) {
+    showSeats(buildIndex, false);
     engine::Transform* node = modelNode(buildIndex);
     if (!node) return;
     // Hidden at once so that nothing finds it before it is freed at the end of the frame.
@@ -106,6 +114,7 @@ void ClassRoomMgr::RenderOpenClassRoom(int buildIndex, const save::ClassRoomSave
         ClassRoomBasic_DataBase::GetPropertyByID(save.classRoomID, PlayerDataMgr::GetGameChaperId());
     if (!row || !row->abName) return;
     ClearAnchorModel(buildIndex);
+    showSeats(buildIndex, true);
     if (engine::Transform* model = core::AssetMgr::Instance().LoadGameobj(*row->abName)) {
         model->SetParent(node, false);
         model->SetLocalPosition(glm::vec3(0));

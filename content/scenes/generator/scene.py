@@ -1039,7 +1039,7 @@ def build_chapter(n, layout, lib):
     campus = Campus(n, layout)
     plots = plot_ids(tables, n)
     assert campus.count("class") == len(plots), f"chapter {n}: {campus.count('class')} plots drawn, {len(plots)} in the tables"
-    built = {1: 3, 2: 3, 3: 4, 4: 4}[n]
+    built = 1  # as a new save has it: one classroom open, the next plot waiting
     objects = camera(campus) + [ground(campus)] + pieces(campus) + [
         local_mgr(campus, plots, built), road_path_mgr(campus), spawner(campus)]
     objects += classroom_objects(campus, plots)
