@@ -10,6 +10,10 @@ public:
     int buildIndex = 0;
     // Students may enter; off while the room is being built and its unlock sequence plays.
     bool canMoveInClassRoom = true;
+
+    // The fire-man and dragon props of the classroom's dressing; the classrooms add them.
+    void ShowFireMan(bool /*show*/) {}
+    void ShowDragon(bool /*show*/) {}
 };
 
 }  // namespace classrooms

@@ -11,7 +11,8 @@
 
 namespace world {
 class AILogic;
-}
+class TeacherLogic;
+}  // namespace world
 
 namespace classrooms {
 
@@ -50,8 +51,11 @@ public:
 
 private:
     void ClearAnchorModel(int buildIndex);
+    // Until the office sets up the classrooms' people, an open classroom shows its teaching assistant.
+    void SetUpAssistant(int buildIndex, const save::ClassRoomSave& save);
 
     std::map<int, engine::Ref<ClassRoom>> classRooms_;
+    std::map<int, engine::Ref<world::TeacherLogic>> assistants_;
 };
 
 }  // namespace classrooms

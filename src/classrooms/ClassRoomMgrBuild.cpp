@@ -8,6 +8,7 @@
 #include "tables/TableFamilies.h"
 #include "world/BlockMgr.h"
 #include "world/TagType.h"
+#include "world/TeacherLogic.h"
 #include "world/WaitOpen.h"
 
 namespace classrooms {
@@ -119,6 +120,27 @@ void ClassRoomMgr::RenderOpenClassRoom(int buildIndex, const save::ClassRoomSave
         model->SetParent(node, false);
         model->SetLocalPosition(glm::vec3(0));
     }
+    SetUpAssistant(buildIndex, save);
+}
+
+void ClassRoomMgr::SetUpAssistant(int buildIndex, const save::ClassRoomSave& save) {
+    if (auto it = assistants_.find(buildIndex); it != assistants_.end() && it->second) return;
+    const auto* row =
+        ClassRoomBasic_DataBase::GetPropertyByID(save.classRoomID, PlayerDataMgr::GetGameChaperId());
+    if (!row || !row->TeachingAssistantAbName) return;
+    core::AssetMgr& assets = core::AssetMgr::Instance();
+    engine::Transform* actor = assets.LoadGameobj("Teacher_Basic");
+    if (!actor) return;
+    auto* teacher = actor->gameObject().GetComponent<world::TeacherLogic>();
+    engine::Transform* model = assets.LoadGameobj(*row->TeachingAssistantAbName);
+    if (!teacher || !model) return;
+    model->SetParent(actor, false);
+    model->SetLocalPosition(glm::vec3(0));
+    // Starts in the classroom: at its first wander point, or its door when it has none.
+    teacher->Init(row->TeachingAssistantID, model, buildIndex, save.classRoomID, false, false);
+    if (!teacher->teacherMoveInClassList.empty())
+        teacher->TeleporToTarget(teacher->teacherMoveInClassList.back());
+    assistants_[buildIndex] = teacher;
 }
 
 void ClassRoomMgr::RenderWaitOpenClassRoom(int buildIndex, const save::ClassRoomSave* /*save*/) {

@@ -2,10 +2,18 @@
 // rely on, and the facility replaces it.
 #pragma once
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
 
 #include "classrooms/ClassRoomMgr.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "save/PlayerDataMgr.h"
 
 namespace classrooms {
@@ -22,7 +30,62 @@ struct ClassRoomBuildInPanelData {
     int BuildId = 0;
 };
 
+// The points of one classroom of a plot that its teacher uses.
+struct ClassRoomTypePoint {
+    std::vector<glm::vec3> teacherWalkPosArray;
+    engine::GameObject* teacherWatchTrans = nullptr;  // named with the facing at the watch point
+    std::vector<glm::vec3> teacherMoveInList;
+};
+
 namespace standin {
+
+// The world positions of a node's children, in order.
+inline std::vector<glm::vec3> ChildPoints(const engine::Transform* t) {
+    std::vector<glm::vec3> out;
+    for (int i = 0; t && i < t->childCount(); ++i) out.push_back(t->GetChild(i)->position());
+    return out;
+}
+
+// The classroom route holder replaces this: reads "TeacherPos" of the classroom's type point, whose child
+// 0 is the watch point, "Walk" the wander points and "MoveIn" the path in from the door.
+struct ClassRoomPathMgr {
+    static std::optional<ClassRoomTypePoint> GetClassRoomChairPoint(int buildIndex, int classRoomID) {
+        engine::GameObject* o = engine::FindObject(
+            fmt::format("ClassRoomPathMgr/ClassRoomPoint_{}/ClassRoomTypePoint_{}/TeacherPos", buildIndex,
+                        classRoomID),
+            true);
+        if (!o) {
+            engine::log::Error("Wrong ClassRoom:{}", buildIndex);
+            return std::nullopt;
+        }
+        engine::Transform& pos = o->transform();
+        ClassRoomTypePoint point;
+        if (pos.childCount() > 0) point.teacherWatchTrans = &pos.GetChild(0)->gameObject();
+        point.teacherWalkPosArray = ChildPoints(pos.Find("Walk"));
+        point.teacherMoveInList = ChildPoints(pos.Find("MoveIn"));
+        return point;
+    }
+};
+
+// The office replaces this: from teacher n's office seat out through the office door.
+struct OfficePathMgr {
+    static std::vector<glm::vec3> GetDeskOutPath(int n) {
+        std::vector<glm::vec3> out;
+        engine::GameObject* seats = engine::FindObject("TeacherMgr/OfficeSeats", true);
+        if (seats && seats->transform().childCount() > 0) {
+            const int i = std::clamp(n - 1, 0, seats->transform().childCount() - 1);
+            out.push_back(seats->transform().GetChild(i)->position());
+        }
+        return out;
+    }
+    // The office's door path (OfficeRoomMgr.TeachOutPathList).
+    static std::vector<glm::vec3> TeachOutPathList() {
+        std::vector<glm::vec3> out;
+        if (engine::GameObject* door = engine::FindObject("TeacherMgr/OfficeDoor", true))
+            out.push_back(door->transform().position());
+        return out;
+    }
+};
 
 // The build tip bar replaces this.
 struct ClassRoomBuildTipBar {

@@ -13,6 +13,7 @@
 #include "world/RaycastMgr.h"
 #include "world/RoadPathMgr.h"
 #include "world/SimpleNavigate.h"
+#include "world/TeacherLogic.h"
 #include "world/WaitOpen.h"
 
 namespace world {
@@ -26,6 +27,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<BFSNode>("BFSNode");
     ComponentRegistry::Register<BlockMgr>("BlockMgr");
     ComponentRegistry::Register<WaitOpen>("WaitOpen");
+    ComponentRegistry::Register<TeacherLogic>("TeacherLogic");
     ComponentRegistry::Register<classrooms::ClassRoomMgr>("ClassRoomMgr");
     // A tapped plot: the hit collider sits on the marker's own object.
     RaycastMgr::SetTagAction(TagType::WaitOpen, [](engine::GameObject& hit) {

@@ -2,6 +2,8 @@
 // it with the gold in hand builds the room, pays for it on the top bar and grows the map.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "../core/GameRun.h"
 #include "core/GlobeFormat.h"
 #include "engine/input/Input.h"
@@ -13,6 +15,8 @@
 #include "world/BlockMgr.h"
 #include "world/CarmerMgr.h"
 #include "world/RaycastMgr.h"
+#include "world/SimpleNavigate.h"
+#include "world/TeacherLogic.h"
 #include "world/WaitOpen.h"
 
 namespace {
@@ -77,6 +81,21 @@ TEST(BuildOnPlot, TappingTheNextPlotWithEnoughGoldBuildsTheRoomAndGrowsTheMap) {
     world::WaitOpen* next = SlotModel(3)->gameObject().GetComponentInChildren<world::WaitOpen>();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->m_buildIndex, 3);
+
+    // The new room's teaching assistant wanders between its points.
+    world::TeacherLogic* assistant = nullptr;
+    for (world::TeacherLogic* t : engine::FindObjectsOfType<world::TeacherLogic>())
+        if (t->m_classRoomIndex == 2) assistant = t;
+    ASSERT_TRUE(assistant) << "an open classroom shows its teacher";
+    EXPECT_EQ(assistant->m_classRoomID, marker->m_id);
+    ASSERT_GT(assistant->m_teacheWalkPosArrayLenth, 0);
+    run.Run(20, [&] { return assistant->m_startWalk; });
+    EXPECT_TRUE(assistant->m_startWalk);
+    const glm::vec3 at2 = assistant->transform().position();
+    bool onAPoint = false;
+    for (const glm::vec3& p : assistant->teacheWalkPosArray)
+        onAPoint = onAPoint || glm::distance(p, at2) < 0.2f;
+    EXPECT_TRUE(onAPoint) << "idles at one of its wander points";
 }
 
 }  // namespace

@@ -347,7 +347,7 @@ def classroom_type_point(campus, slot, cid):
         obj("EnterDoorPoints", children=points("P", door_in)),
         obj("ExitDoorPoints", children=points("P", list(reversed(door_in)))),
         obj("TeacherPos", children=[
-            point("Watch", (x + 2.1, 0.3, z + 1.2)),
+            point("2", (x + 2.1, 0.3, z + 1.2)),  # the watch point, named with its facing (down)
             obj("Walk", children=points("P", [(x + 2.2, 0.3, z), (x + 2.2, 0.3, z + 1.8), (x + 1.4, 0.3, z + 2.0)])),
             obj("MoveIn", children=points("P", [(dx, 0, dz), (x + 2.0, 0.3, z - 2.2), (x + 2.2, 0.3, z)]))]),
         point("SpecWeaponPos", (x - 2.6, 0.3, z + 2.2)),
@@ -1010,6 +1010,9 @@ def asset_prefabs(lib):
             out[name] = figure_prefab(name, name, name, ["zuoli"], ["zuoli"])
     out["principal"] = figure_prefab("principal", "Principal", "Principal", [], [])
     out["AI_Basic"] = student_template()
+    # The teacher's own object: its mover and logic; its model is put under it.
+    out["Teacher_Basic"] = obj("Teacher_Basic", components=[
+        {"type": "SimpleNavigate", "fields": {"MoveSpeed": 1.5, "EnableRotation": False}}, {"type": "TeacherLogic"}])
     for i in (1, 2, 3, 4):
         out[f"bird{i}"] = obj(f"bird{i}", children=[obj(f"Bird_{k}", (k * 0.8, 2.5 + k * 0.3, -k * 0.5), model="Bird")
                                                     for k in range(3)])
