@@ -176,6 +176,34 @@ TEST_F(AvatarRebuildTest, ATeacherOfAMissingChapterIsNotHired) {
     EXPECT_FALSE(unlocked(7));
 }
 
+TEST_F(AvatarRebuildTest, ChaptersAboveTwoCountOnlyOnceTheSaveHoldsThree) {
+    // An extra row whose teacher and monster live in chapter 3.
+    auto& rows = ChooseAvatar_Data::DataArray;
+    ChooseAvatar_Property teacherRow;
+    teacherRow.ID = 17;
+    teacherRow.Teacher = std::vector<std::int32_t>{3, 5};
+    ChooseAvatar_Property monsterRow;
+    monsterRow.ID = 18;
+    monsterRow.Monster = std::vector<std::int32_t>{3, 1, 1};
+    rows.push_back(teacherRow);
+    rows.push_back(monsterRow);
+    Chapter& c3 = enter(3);
+    data().curChapterID = 2;
+    c3.officeRoomSaveDic[1].teacherDic[5] = TeachersSave{};
+    c3.NewSceneEventSaveList.resize(6);
+    c3.NewSceneEventSaveList[0].count = 1;
+    data().chapterDic.erase(1);  // chapters 2 and 3 only
+    PlayerDataMgr::ResAvatar();
+    const bool withTwo = unlocked(17) || unlocked(18);
+    enter(1);
+    data().curChapterID = 2;
+    PlayerDataMgr::ResAvatar();
+    const bool withThree = unlocked(17) && unlocked(18);
+    rows.resize(rows.size() - 2);
+    EXPECT_FALSE(withTwo);
+    EXPECT_TRUE(withThree);
+}
+
 TEST_F(AvatarRebuildTest, LeftAloneOnceChapterTwoHasTwoOpenClassroomsOrIsMissing) {
     data().chapterDic[2].classRoomSaveDic[2].roomState = RoomState::Open;
     const auto before = data().chooseAvatarSaveDic;
