@@ -1,6 +1,8 @@
-// Component names of the campus world.
+// Registers the component types of the campus world.
 #pragma once
 
 namespace world {
+
 void RegisterComponents();
-}
+
+}  // namespace world
