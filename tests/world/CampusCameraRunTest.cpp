@@ -68,6 +68,7 @@ TEST(CampusCamera, AFingerTapOnAClassroomReachesItsTagPastTheHomePage) {
     ASSERT_TRUE(run.RunUntilScene("Capter_1"));
     run.Run(0.5);
     std::vector<std::string> taps;
+    const RaycastMgr::TagActionTable installed = RaycastMgr::TagActions();
     RaycastMgr::SetTagAction(TagType::ClassRoom, [&](engine::GameObject& o) { taps.push_back(o.name()); });
     CameraExcursion* cam = CameraExcursion::Instance();
     cam->UpdateChangeCamPos(ui::Eff_Id::CamTo_ClassRoom, 1, false);
@@ -101,7 +102,7 @@ TEST(CampusCamera, AFingerTapOnAClassroomReachesItsTagPastTheHomePage) {
     EXPECT_EQ(taps.size(), 1u);
     RaycastMgr::Instance()->ShootPointRay(bar);  // the room is there behind the bar
     EXPECT_EQ(taps.size(), 2u);
-    RaycastMgr::ClearTagActions();
+    RaycastMgr::SetTagActions(installed);
     input.Reset();
 }
 
