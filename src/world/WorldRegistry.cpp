@@ -4,7 +4,11 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "world/AILogic.h"
 #include "world/BFS_Mgr.h"
+#include "world/CameraExcursion.h"
+#include "world/CarmerMgr.h"
+#include "world/LocalMgr.h"
 #include "world/MiniDragonAction.h"
+#include "world/RaycastMgr.h"
 #include "world/RoadPathMgr.h"
 #include "world/SimpleNavigate.h"
 
@@ -17,6 +21,11 @@ void RegisterComponents() {
     ComponentRegistry::Register<AILogic>("AILogic");
     ComponentRegistry::Register<MiniDragonAction>("MiniDragonAction");
     ComponentRegistry::Register<BFSNode>("BFSNode");
+    ComponentRegistry::Register<CameraExcursion>("CameraExcursion");
+    ComponentRegistry::Register<CarmerMgr>("CarmerMgr");
+    ComponentRegistry::Register<CameraSetting>("CameraSetting");
+    ComponentRegistry::Register<LocalMgr>("LocalMgr");
+    ComponentRegistry::Register<RaycastMgr>("RaycastMgr");
 }
 
 }  // namespace world
