@@ -95,28 +95,6 @@ void CameraExcursion::OnInit() {
     }
 }
 
-void CameraExcursion::CopyLookData(const CameraExcursion& from) {
-    LookClassRoomPos = from.LookClassRoomPos;
-    LookLiveRoomPos = from.LookLiveRoomPos;
-    LookOfficeRoomPos = from.LookOfficeRoomPos;
-    LookCanTingRoomPos = from.LookCanTingRoomPos;
-    LookShopRoomPos = from.LookShopRoomPos;
-    LookPromotePos = from.LookPromotePos;
-    LookCashCheckPos = from.LookCashCheckPos;
-    LookReceptionPosList = from.LookReceptionPosList;
-    LookLiExamPosList = from.LookLiExamPosList;
-    LookLockerPos = from.LookLockerPos;
-    LookTechTreePos = from.LookTechTreePos;
-    LookWishHousePos = from.LookWishHousePos;
-    LookFountainPos = from.LookFountainPos;
-    LookVendingPos = from.LookVendingPos;
-    LookDoorPos = from.LookDoorPos;
-    LookLibraryPos = from.LookLibraryPos;
-    LookSpecShopPos = from.LookSpecShopPos;
-    classRoom7 = from.classRoom7;
-    doorEff_chapter4 = from.doorEff_chapter4;
-}
-
 float CameraExcursion::zoom() const {
     return panZoomCamera ? panZoomCamera->zoomSize() : 0;
 }

@@ -71,8 +71,6 @@ public:
     // The tutorial's fixed moves: no zoom change, no callback; `index` is 0-based here.
     void NovuceGuidChangeCamPos(ui::Eff_Id _pos, int index);
 
-    // Copies the look data of another director (the chapter template's).
-    void CopyLookData(const CameraExcursion& from);
     void ReadFields(const engine::Value& fields) override;
 
     static std::string TemplateName(int chapterId) { return "camera_chapter" + std::to_string(chapterId); }

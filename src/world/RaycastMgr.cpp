@@ -14,8 +14,8 @@ namespace world {
 
 namespace {
 
-std::array<RaycastMgr::TagAction, kTagTypeCount>& actions() {
-    static std::array<RaycastMgr::TagAction, kTagTypeCount> table;
+RaycastMgr::TagActionTable& actions() {
+    static RaycastMgr::TagActionTable table;
     return table;
 }
 
@@ -71,6 +71,14 @@ void RaycastMgr::SetTagAction(TagType tag, TagAction action) {
 
 void RaycastMgr::ClearTagActions() {
     for (auto& a : actions()) a = nullptr;
+}
+
+RaycastMgr::TagActionTable RaycastMgr::TagActions() {
+    return actions();
+}
+
+void RaycastMgr::SetTagActions(TagActionTable table) {
+    actions() = std::move(table);
 }
 
 std::string RaycastMgr::TapLog(TagType tag, engine::GameObject& hit) {

@@ -4,7 +4,9 @@
 
 #include <glm/vec2.hpp>
 
+#include <array>
 #include <functional>
+#include <string>
 
 #include "core/Singleton.h"
 #include "engine/input/Input.h"
@@ -41,6 +43,10 @@ public:
     // install WaitOpen). A tag without one logs that its panel is not there yet.
     static void SetTagAction(TagType tag, TagAction action);
     static void ClearTagActions();
+    // Every tag's action at once, for code that swaps them for a while (tests) and puts them back.
+    using TagActionTable = std::array<TagAction, kTagTypeCount>;
+    static TagActionTable TagActions();
+    static void SetTagActions(TagActionTable table);
     // The information-level line a tap on an object of this tag logs; empty for none.
     static std::string TapLog(TagType tag, engine::GameObject& hit);
 

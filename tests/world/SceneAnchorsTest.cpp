@@ -224,10 +224,18 @@ TEST_F(SceneAnchorsTest, TheCameraTemplateOfEachChapterFramesItsRooms) {
                 << "shop " << slot;
         EXPECT_TRUE(near(LookedAt(camera, cam->LookOfficeRoomPos[0]),
                          anchors->GetOfficeRoomViewParentTrans(1, 0)->position()));
-        // The player cannot pan any look point out of reach: each lies inside the rig's area.
+        // Every look point lies inside the area the rig is kept in, or the clamp would fight the glides.
         const engine::PanZoom& pz = cam->panZoomCamera->settings();
         EXPECT_TRUE(pz.clampArea);
-        for (const glm::vec3& p : cam->LookClassRoomPos) {
+        std::vector<glm::vec3> all = {cam->LookLockerPos,   cam->LookTechTreePos, cam->LookWishHousePos,
+                                      cam->LookFountainPos, cam->LookVendingPos,  cam->LookDoorPos,
+                                      cam->LookLibraryPos,  cam->LookSpecShopPos, cam->doorEff_chapter4};
+        for (const auto* list :
+             {&cam->LookClassRoomPos, &cam->LookLiveRoomPos, &cam->LookOfficeRoomPos,
+              &cam->LookCanTingRoomPos, &cam->LookShopRoomPos, &cam->LookPromotePos, &cam->LookCashCheckPos,
+              &cam->LookReceptionPosList, &cam->LookLiExamPosList, &cam->classRoom7})
+            all.insert(all.end(), list->begin(), list->end());
+        for (const glm::vec3& p : all) {
             EXPECT_GE(p.x, pz.areaMin.x);
             EXPECT_LE(p.x, pz.areaMax.x);
             EXPECT_GE(p.z, pz.areaMin.y);
@@ -239,6 +247,7 @@ TEST_F(SceneAnchorsTest, TheCameraTemplateOfEachChapterFramesItsRooms) {
 TEST_F(SceneAnchorsTest, ATapOnAShippedRoomReachesItsTag) {
     Load(1);
     std::vector<std::string> taps;
+    const RaycastMgr::TagActionTable installed = RaycastMgr::TagActions();
     RaycastMgr::SetTagAction(TagType::ClassRoom, [&](engine::GameObject& o) { taps.push_back(o.name()); });
     CameraExcursion* cam = CameraExcursion::Instance();
     cam->OnInit();
@@ -246,7 +255,7 @@ TEST_F(SceneAnchorsTest, ATapOnAShippedRoomReachesItsTag) {
     camera.transform().SetPosition(cam->LookClassRoomPos[0]);
     engine::CameraView view = camera.View();
     RaycastMgr::Instance()->ShootPointRay({view.viewportWidth / 2.0f, view.viewportHeight / 2.0f});
-    RaycastMgr::ClearTagActions();
+    RaycastMgr::SetTagActions(installed);
     ASSERT_EQ(taps.size(), 1u);
     EXPECT_EQ(taps[0].rfind("ClassRoom_1_", 0), 0u) << taps[0];
 }

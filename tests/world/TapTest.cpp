@@ -41,6 +41,7 @@ protected:
         cam->AddComponent<CarmerMgr>();
         box_ = Box("Desk", "CashCheck", {0, 0, 0});
         mgr_ = engine::GameObject::Create("RaycastMgr")->AddComponent<RaycastMgr>();
+        installed_ = RaycastMgr::TagActions();
         for (int i = 1; i < kTagTypeCount - 1; ++i)
             RaycastMgr::SetTagAction(TagType(i), [this, i](engine::GameObject& source) {
                 taps_.push_back(TagMgr::GetTag(TagType(i)) + ":" + source.name());
@@ -49,7 +50,7 @@ protected:
         Frame();
     }
     void TearDown() override {
-        RaycastMgr::ClearTagActions();
+        RaycastMgr::SetTagActions(installed_);
         engine::Input::Get().Reset();
         world_.reset();
         save::PlayerDataMgr::Reset();
@@ -88,6 +89,7 @@ protected:
     std::unique_ptr<engine::World> world_;
     engine::GameObject* box_ = nullptr;
     RaycastMgr* mgr_ = nullptr;
+    RaycastMgr::TagActionTable installed_;  // the game's own, put back after the test
     std::vector<std::string> taps_;
 };
 

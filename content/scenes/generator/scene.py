@@ -1002,7 +1002,10 @@ def asset_prefabs(lib):
     teachers and creatures. Each holds its model; figures hold one model per facing."""
     out = {}
     for name in lib:
-        if name.startswith(("ClassRoom_", "Chair_", "house_U_desk_", "MagicRelic_", "Shop_", "SpecShop_")):
+        if name.startswith("ClassRoom_"):
+            # A room put on its anchor during play is tapped like the one the scene starts with.
+            out[name] = obj(name, children=[obj("Model", model=name)], **tapped("ClassRoom"))
+        elif name.startswith(("Chair_", "house_U_desk_", "MagicRelic_", "Shop_", "SpecShop_")):
             out[name] = obj(name, children=[obj("Model", model=name)])
         elif name.startswith("Student_") and not name.endswith("_back"):
             out[name] = figure_prefab(name, name, name + "_back", STUDENT_UP_POSES, STUDENT_DOWN_POSES)
