@@ -3,7 +3,20 @@
 // manager show their full order now; the owning code replaces the body when it arrives.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/GameObject.h"
+#include "ui/UpgradeEff.h"
+
 namespace core::standin {
+
+// Every stand-in that stands for a visible step reports its name here (tests follow the order of steps).
+inline std::function<void(std::string_view)> Trace;
+inline void Called(std::string_view what) {
+    if (Trace) Trace(what);
+}
 
 // Camera director (campus world).
 struct CameraExcursion {
@@ -11,7 +24,22 @@ struct CameraExcursion {
     static constexpr int CamTo_Door = 21;
     static void OnInit() {}                                            // loads the chapter's camera points
     static void NovuceGuidChangeCamPos(int /*eff*/, int /*index*/) {}  // door at once for the tutorial
-    static void UpdateChangeCamPos(int /*eff*/, int /*roomIndex*/, bool /*immediate*/) {}
+    // The glides arrive at once here; the camera director replaces them with 0.5 s tweens.
+    static void UpdateChangeCamPos(int eff, int roomIndex, bool immediate,
+                                   std::function<void()> UnlockClassRoom = nullptr) {
+        Called("CameraExcursion.UpdateChangeCamPos " + std::to_string(eff) + " " + std::to_string(roomIndex));
+        if (!immediate && UnlockClassRoom) UnlockClassRoom();
+    }
+    static void UpdateClassRoom7MoveCam(const ui::UpgradeEff& /*eff*/,
+                                        std::function<void()> UnlockClassRoom) {
+        Called("CameraExcursion.UpdateClassRoom7MoveCam");
+        if (UnlockClassRoom) UnlockClassRoom();
+    }
+    static void UpdateClassRoom7MoveCam_chapter4(const ui::UpgradeEff& /*eff*/,
+                                                 std::function<void()> UnlockClassRoom) {
+        Called("CameraExcursion.UpdateClassRoom7MoveCam_chapter4");
+        if (UnlockClassRoom) UnlockClassRoom();
+    }
 };
 
 // Map pieces, anchors and walking paths (campus world).
@@ -21,6 +49,18 @@ struct BlockMgr {
 };
 struct LocalMgr {
     static void Init() {}
+    // The scene-anchors object itself.
+    static engine::Transform* Root() {
+        engine::GameObject* o = engine::FindObject("LocalMgr", true);
+        return o ? &o->transform() : nullptr;
+    }
+    // Child `childIndex` of the anchor of classroom build slot `buildIndex` (from 1); null when missing.
+    static engine::Transform* GetClassRoomViewParentTrans(int buildIndex, int childIndex) {
+        engine::Transform* root = Root();
+        engine::Transform* group = root ? root->Find("ClassRoom") : nullptr;
+        engine::Transform* slot = group ? group->GetChild(buildIndex - 1) : nullptr;
+        return slot ? slot->GetChild(childIndex) : nullptr;
+    }
 };
 struct ShopRoomPathMgr {
     static void Init() {}
@@ -85,10 +125,8 @@ struct OfflineRevenuePanel {
 struct MagicianTowerPanel {
     static void OfflineRevenue() {}  // settles the battles that ran while the player was away
 };
-struct EffectMgr {
-    static void OnInit() {}
-};
 struct MusicMgr {
+    static void PlayMusicEff(std::string_view clip) { Called(std::string("MusicMgr.PlayMusicEff ") += clip); }
     static void RestartMusic() {}
     static void SetIsPauseBG(bool /*pause*/) {}
 };

@@ -1004,6 +1004,8 @@ def build_chapter(n, layout, lib):
     objects += reception_objects(campus) + canteen_objects(campus) + shop_objects(campus) + live_objects(campus)
     objects += small_facilities(campus)
     objects += [decor(campus), visitors(campus, built)]
+    # The campus effects live and die with the chapter scene.
+    objects.append(obj("EffectMgr", components=[{"type": "EffectMgr"}]))
     # The hall stands apart from the anchors: its desks are loaded into it by the reception.
     objects.append(obj("HallBuilding", campus.building("hall"), [obj("Hall", model="Hall")] +
                        [obj(f"Desk_{i}", (desk_pos(campus, i)[0] - campus.building("hall")[0], 0.3, 0.6), model="CashCheck")

@@ -1,0 +1,61 @@
+// One effect of the campus: a particle effect with an optional amount label that floats over the spot
+// where the effect plays.
+#pragma once
+
+#include <functional>
+
+#include "core/BigInt.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Animator;
+class CanvasGroup;
+class ParticleSystem;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace ui {
+
+// The label of a template is any Text below the effect; its parent (when that is a rect directly under the
+// effect) is the holder that follows the effect across the screen, the Text's own object carries the
+// label's canvas group and animator. The label lives in the interface's world layer while the effect lives.
+class EffectObject : public engine::Component {
+public:
+    engine::Text* money_Text = nullptr;
+    engine::CanvasGroup* Text_CGroup = nullptr;
+    engine::ParticleSystem* effect = nullptr;
+    engine::Animator* animator = nullptr;
+
+    // Screen offset of the label above the effect, in interface units.
+    float labelLift = 40;
+
+    // A positive amount shows "+amount" (the animator restarts its default state); anything else hides the
+    // label. The particle effect plays in both cases.
+    void PlayEff(const core::BigInteger& amount);
+    // Plays the particle effect; a given action runs `time` seconds later.
+    void PlayEff(std::function<void()> action, float time);
+    void Stop();
+    void SetEffScale(float s);
+
+    // The holder the label follows the effect with (null when the template has no label).
+    engine::RectTransform* LabelHolder() const { return holder_; }
+
+    void ReadFields(const engine::Value& fields) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void LateUpdate() override;
+
+private:
+    void findParts();
+    void follow();
+    void showLabel(bool shown);
+    engine::RectTransform* holder_ = nullptr;
+    bool labelMoved_ = false;
+};
+
+}  // namespace ui
