@@ -38,6 +38,10 @@ void showCover() {
 void hideCover() {
     UIMgr::HideUI<CoveringPanel>();
 }
+// The store-review prompt belongs to the running game's global state; nothing to ask without it.
+void checkReview(core::RevieCheckType type) {
+    if (auto* g = engine::FindObjectOfType<core::GlobeFunction>()) g->CheckReview(type, 0);
+}
 }  // namespace
 
 UpgradeEff& EffectMgr::GetUpgradeEff(int32_t key) {
@@ -94,8 +98,7 @@ void EffectMgr::PlayUnlockRoomEff(int32_t index, int32_t roomId, Eff_Id eff, eng
 void EffectMgr::unlockArrived(int32_t index, int32_t roomId, Eff_Id eff, engine::Transform* parent) {
     PlayEffect(Eff_Id::CamTo_ClassRoom, 1, parent, 0, [eff] {
         hideCover();
-        if (eff == Eff_Id::CamTo_CanTingRoom)
-            if (auto* g = core::GlobeFunction::Instance()) g->CheckReview(core::RevieCheckType::CanTing, 0);
+        if (eff == Eff_Id::CamTo_CanTingRoom) checkReview(core::RevieCheckType::CanTing);
     });
     core::standin::MusicMgr::PlayMusicEff("newbuild");
     switch (eff) {
@@ -175,7 +178,7 @@ void EffectMgr::roomListDone() {
         cls::ClassRoomMgr::RenderWaitOpenClassRoom(last + 1, next);
     }
     hideCover();
-    if (auto* g = core::GlobeFunction::Instance()) g->CheckReview(core::RevieCheckType::Class, 0);
+    checkReview(core::RevieCheckType::Class);
     startDeferredGuide();
     roomIdList.clear();
     UpRoomEffIng = false;
