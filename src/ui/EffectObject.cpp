@@ -22,31 +22,46 @@ void EffectObject::findParts() {
         effect = GetComponent<engine::ParticleSystem>();
         if (!effect) effect = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
     }
-    if (!money_Text) money_Text = gameObject().GetComponentInChildren<engine::Text>(true);
-    if (!money_Text) return;
-    engine::GameObject& label = money_Text->gameObject();
-    if (!Text_CGroup) Text_CGroup = label.GetComponent<engine::CanvasGroup>();
-    if (!animator) animator = label.GetComponent<engine::Animator>();
-    engine::Transform* parent = label.transform().parent();
-    engine::RectTransform* parentRect =
-        parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
-    holder_ = parentRect && parent != &transform() ? parentRect : label.GetComponent<engine::RectTransform>();
+    auto* text = gameObject().GetComponentInChildren<engine::Text>(true);
+    if (!text) return;
+    engine::Transform* parent = text->transform().parent();
+    engine::GameObject& holder =
+        parent && parent != &transform() && parent->gameObject().GetComponent<engine::RectTransform>()
+            ? parent->gameObject()
+            : text->gameObject();
+    labelTemplate_ = &holder;
+    holder.SetActive(false);
+}
+
+void EffectObject::bindLabel(engine::GameObject& holder) {
+    holder_ = holder.GetComponent<engine::RectTransform>();
+    money_Text = holder.GetComponentInChildren<engine::Text>(true);
+    Text_CGroup = money_Text ? money_Text->gameObject().GetComponent<engine::CanvasGroup>() : nullptr;
+    animator = money_Text ? money_Text->gameObject().GetComponent<engine::Animator>() : nullptr;
+}
+
+// The label is drawn by the interface, so a copy goes into the world layer of the interface root; the
+// effect keeps it in step and takes it along when it goes.
+void EffectObject::makeLabel() {
+    engine::GameObject* source = labelTemplate_.get();
+    auto* m = UIPanelManager::Current();
+    engine::Transform* layer = m ? m->GetPanelParen(UILevel::WorldToScreen) : nullptr;
+    if (!source || !layer) return;
+    engine::GameObject* copy = engine::Instantiate(*source, layer);
+    if (!copy) return;
+    copy->SetName(source->name());
+    copy->SetActive(true);
+    bindLabel(*copy);
 }
 
 void EffectObject::Awake() {
     findParts();
-    if (!holder_) return;
-    // The label is drawn by the interface, so it moves into the world layer of the interface root; the
-    // effect keeps it in step and takes it along when it goes.
-    if (auto* m = UIPanelManager::Current())
-        if (engine::Transform* layer = m->GetPanelParen(UILevel::WorldToScreen)) {
-            holder_->transform().SetParent(layer, false);
-            labelMoved_ = true;
-        }
+    makeLabel();
     showLabel(gameObject().activeInHierarchy());
 }
 
 void EffectObject::OnEnable() {
+    if (!holder_.get()) makeLabel();
     showLabel(true);
 }
 
@@ -55,13 +70,14 @@ void EffectObject::OnDisable() {
 }
 
 void EffectObject::OnDestroy() {
-    if (holder_ && labelMoved_) engine::Destroy(&holder_->gameObject());
+    if (engine::RectTransform* holder = holder_.get()) engine::Destroy(&holder->gameObject());
     holder_ = nullptr;
 }
 
 void EffectObject::showLabel(bool shown) {
-    if (!holder_ || !labelMoved_) return;
-    holder_->gameObject().SetActive(shown);
+    engine::RectTransform* holder = holder_.get();
+    if (!holder) return;
+    holder->gameObject().SetActive(shown);
     if (shown) follow();
 }
 
@@ -70,20 +86,27 @@ void EffectObject::LateUpdate() {
 }
 
 void EffectObject::follow() {
-    if (!holder_ || !labelMoved_) return;
+    engine::RectTransform* holder = holder_.get();
+    if (!holder) return;
     engine::Camera* camera = engine::Camera::main();
-    auto* layer = holder_->transform().parent()
-                      ? holder_->transform().parent()->gameObject().GetComponent<engine::RectTransform>()
+    auto* layer = holder->transform().parent()
+                      ? holder->transform().parent()->gameObject().GetComponent<engine::RectTransform>()
                       : nullptr;
     if (!camera || !layer) return;
     glm::vec3 screen = camera->WorldToScreenPoint(transform().position());
     glm::vec2 local;
     if (!engine::ScreenPointToLocalPointInRectangle(*layer, glm::vec2(screen), local)) return;
-    holder_->anchorMin = holder_->anchorMax = glm::vec2(0.5f);
-    holder_->SetAnchoredPosition(local + glm::vec2(0, labelLift));
+    holder->anchorMin = holder->anchorMax = glm::vec2(0.5f);
+    holder->SetAnchoredPosition(local + glm::vec2(0, labelLift));
 }
 
 void EffectObject::PlayEff(const core::BigInteger& amount) {
+    if (!holder_.get()) {
+        // The interface root went and took the label with it.
+        money_Text = nullptr;
+        Text_CGroup = nullptr;
+        animator = nullptr;
+    }
     if (amount > 0) {
         if (Text_CGroup) Text_CGroup->alpha = 1;
         if (money_Text) money_Text->SetText("+" + core::GlobeFunction::NumberExtension(amount));

@@ -19,7 +19,8 @@ namespace ui {
 
 // The label of a template is any Text below the effect; its parent (when that is a rect directly under the
 // effect) is the holder that follows the effect across the screen, the Text's own object carries the
-// label's canvas group and animator. The label lives in the interface's world layer while the effect lives.
+// label's canvas group and animator. A copy of the holder lives in the interface's world layer while the
+// effect lives.
 class EffectObject : public engine::Component {
 public:
     engine::Text* money_Text = nullptr;
@@ -39,7 +40,7 @@ public:
     void SetEffScale(float s);
 
     // The holder the label follows the effect with (null when the template has no label).
-    engine::RectTransform* LabelHolder() const { return holder_; }
+    engine::RectTransform* LabelHolder() const { return holder_.get(); }
 
     void ReadFields(const engine::Value& fields) override;
 
@@ -52,10 +53,14 @@ protected:
 
 private:
     void findParts();
+    void bindLabel(engine::GameObject& holder);
+    void makeLabel();
     void follow();
     void showLabel(bool shown);
-    engine::RectTransform* holder_ = nullptr;
-    bool labelMoved_ = false;
+    // The interface root may go before the effect does (a reload), taking the label with it.
+    engine::Ref<engine::RectTransform> holder_;
+    // The label as the template has it, kept hidden under the effect: a fresh interface root gets a new copy.
+    engine::Ref<engine::GameObject> labelTemplate_;
 };
 
 }  // namespace ui

@@ -240,6 +240,7 @@ class CampusNames : public ::testing::TestWithParam<Chapter> {
 protected:
     void SetUp() override {
         engine::RegisterUiComponents();
+        core::GameMgr::RegisterComponents();  // the scenes carry game managers
         core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
         core::AssetMgr::UseBundleScenes(world.scenes());
         std::string name = "Capter_" + std::to_string(GetParam().id);
