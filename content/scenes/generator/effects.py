@@ -20,7 +20,7 @@ def rgba(hex_rgb, alpha=1.0):
     return f"{hex_rgb}{int(round(alpha * 255)):02X}"
 
 
-def particles(count, colour, fade_to, size=(0.12, 0.3), speed=(1.2, 2.6), life=(0.7, 1.3), radius=0.5,
+def particles(count, colour, fade_to, size=(0.08, 0.2), speed=(1.2, 2.6), life=(0.7, 1.3), radius=0.5,
               cone=50, gravity=-0.08, play=False, loop=False, rate=0.0, duration=1.2):
     return {"type": "ParticleSystem", "fields": {
         "duration": duration, "loop": loop, "playOnAwake": play, "startLifetime": list(life),
@@ -37,7 +37,7 @@ def sparkle(name, main, accent, count=22, radius=0.6, play=False, big=False, chi
         particles(max(6, count // 2), accent, CREAM, size=(0.08 * scale, 0.18 * scale), speed=(0.4, 1.0),
                   life=(1.0, 1.6), radius=radius * 1.2, cone=80, gravity=-0.05, play=play)])
     root = obj(name, components=[
-        particles(count, main, accent, size=(0.12 * scale, 0.3 * scale), speed=(1.2 * scale, 2.6 * scale),
+        particles(count, main, accent, size=(0.08 * scale, 0.2 * scale), speed=(1.2 * scale, 2.6 * scale),
                   radius=radius, play=play),
         {"type": "EffectObject"}], children=[glitter, *children])
     return root
@@ -49,16 +49,18 @@ def label(colour=GOLD, glyph="🪙"):
         {"path": "", "property": "anchoredPosition.y", "keys": [[0, 0], [0.3, 34], [1.4, 74]]},
         {"path": "", "property": "localScale.x", "keys": [[0, 0.6], [0.15, 1.15], [0.3, 1]]},
         {"path": "", "property": "localScale.y", "keys": [[0, 0.6], [0.15, 1.15], [0.3, 1]]},
-        {"path": "", "property": "color.a", "keys": [[0, 1], [1.0, 1], [1.4, 0]]}]}
+        {"path": "", "property": "color.a", "keys": [[0, 1], [1.0, 1], [1.4, 0]]},
+        {"path": "Coin", "property": "color.a", "keys": [[0, 1], [1.0, 1], [1.4, 0]]}]}
     amount = {"name": "Amount", "components": [
-        {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [240, 56]}},
-        {"type": "Text", "fields": {"text": "", "fontSize": 36, "color": colour, "alignment": 4, "bold": True,
+        {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": [96, 0],
+                                             "sizeDelta": [240, 56]}},
+        {"type": "Text", "fields": {"text": "", "fontSize": 36, "color": colour, "alignment": 3, "bold": True,
                                     "outlineWidth": 3, "outlineColor": INK, "raycastTarget": False, "wrap": False}},
         {"type": "CanvasGroup", "fields": {"alpha": 0, "interactable": False, "blocksRaycasts": False}},
         {"type": "Animator", "fields": {"states": {"Rise": rise}, "default": "Rise"}}],
         "children": [{"name": "Coin", "components": [
             {"type": "RectTransform", "fields": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
-                                                 "anchoredPosition": [-6, 0], "sizeDelta": [44, 44]}},
+                                                 "anchoredPosition": [-22, 0], "sizeDelta": [44, 44]}},
             {"type": "Text", "fields": {"text": glyph, "fontSize": 32, "color": "#ffffff", "alignment": 4,
                                         "bold": False, "raycastTarget": False}}]}]}
     return {"name": "Label", "components": [
