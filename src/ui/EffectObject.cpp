@@ -13,6 +13,15 @@
 
 namespace ui {
 
+namespace {
+// A replay restarts the effect: a second pop-up at the same spot bursts again rather than being ignored
+// while the first one still runs.
+void restart(engine::ParticleSystem& effect) {
+    effect.Stop();
+    effect.Play();
+}
+}  // namespace
+
 void EffectObject::ReadFields(const engine::Value& fields) {
     labelLift = fields.GetFloat("labelLift", labelLift);
 }
@@ -115,12 +124,12 @@ void EffectObject::PlayEff(const core::BigInteger& amount) {
         if (Text_CGroup) Text_CGroup->alpha = 0;
         if (money_Text) money_Text->SetText("");
     }
-    if (effect) effect->Play();
+    if (effect) restart(*effect);
 }
 
 void EffectObject::PlayEff(std::function<void()> action, float time) {
     if (effect)
-        effect->Play();
+        restart(*effect);
     else
         engine::log::Error("未赋值");
     // The action still follows without a particle effect, so a sequence waiting for it goes on.

@@ -31,8 +31,12 @@ public:
     // Screen offset of the label above the effect, in interface units.
     float labelLift = 40;
 
+    EffectObject() = default;
+    // A copy finds its own parts in its own tree.
+    EffectObject(const EffectObject& other) : engine::Component(other), labelLift(other.labelLift) {}
+
     // A positive amount shows "+amount" (the animator restarts its default state); anything else hides the
-    // label. The particle effect plays in both cases.
+    // label. The particle effect plays from its start in both cases.
     void PlayEff(const core::BigInteger& amount);
     // Plays the particle effect; a given action runs `time` seconds later.
     void PlayEff(std::function<void()> action, float time);

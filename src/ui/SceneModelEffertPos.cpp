@@ -47,6 +47,8 @@ int SceneModelEffertPos::chapter() const {
 }
 
 void SceneModelEffertPos::Awake() {
+    EffPosList.clear();
+    BuildShopRoomList.clear();
     ClassRoomList = listOf("ClassRoomList");
     ClassRoomChairList = listOf("ClassRoomChairList");
     LiveRoomList = listOf("LiveRoomList");

@@ -66,8 +66,11 @@ TEST_F(EffectMgrTest, ReceptionPopUpsUseOneObjectPerLineAndKeysPastTheTableShowN
         EXPECT_TRUE(shown->effect->isPlaying());
         EXPECT_EQ(shown->transform().position(), desk->position());
     }
-    // A second payment on line 2 replays the same pop-up with the new amount.
+    // A second payment on line 2 replays the same pop-up with the new amount, from its start.
+    Seconds(0.5);
+    ASSERT_GT(effects->MoneyEffList[2]->effect->time(), 0.4f);
     effects->PlayCashCheckGoldEff(2, Spot({9, 0, 9}), 77);
+    EXPECT_EQ(effects->MoneyEffList[2]->effect->time(), 0.0f);
     EXPECT_EQ(effects->effTransDic[Eff_Id::Eff_CashCheckGold][2].get(), effects->MoneyEffList[2].get());
     EXPECT_EQ(Label(effects->MoneyEffList[2].get()), "+77");
     EXPECT_EQ(effects->MoneyEffList[2]->transform().position(), desk->position());  // reuse does not move it
