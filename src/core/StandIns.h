@@ -7,9 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/GameObject.h"
-#include "ui/UpgradeEff.h"
-
 namespace core::standin {
 
 // Every stand-in that stands for a visible step reports its name here (tests follow the order of steps).
@@ -18,49 +15,10 @@ inline void Called(std::string_view what) {
     if (Trace) Trace(what);
 }
 
-// Camera director (campus world).
-struct CameraExcursion {
-    static constexpr int CamTo_ClassRoom = 10;
-    static constexpr int CamTo_Door = 21;
-    static void OnInit() {}                                            // loads the chapter's camera points
-    static void NovuceGuidChangeCamPos(int /*eff*/, int /*index*/) {}  // door at once for the tutorial
-    // The glides arrive at once here; the camera director replaces them with 0.5 s tweens.
-    static void UpdateChangeCamPos(int eff, int roomIndex, bool immediate,
-                                   std::function<void()> UnlockClassRoom = nullptr) {
-        Called("CameraExcursion.UpdateChangeCamPos " + std::to_string(eff) + " " + std::to_string(roomIndex));
-        if (!immediate && UnlockClassRoom) UnlockClassRoom();
-    }
-    static void UpdateClassRoom7MoveCam(const ui::UpgradeEff& /*eff*/,
-                                        std::function<void()> UnlockClassRoom) {
-        Called("CameraExcursion.UpdateClassRoom7MoveCam");
-        if (UnlockClassRoom) UnlockClassRoom();
-    }
-    static void UpdateClassRoom7MoveCam_chapter4(const ui::UpgradeEff& /*eff*/,
-                                                 std::function<void()> UnlockClassRoom) {
-        Called("CameraExcursion.UpdateClassRoom7MoveCam_chapter4");
-        if (UnlockClassRoom) UnlockClassRoom();
-    }
-};
-
-// Map pieces, anchors and walking paths (campus world).
+// Map pieces and walking paths (campus world).
 struct BlockMgr {
     static void Init() {}
     static void UnLockBlock(int /*classRoomCount*/) {}
-};
-struct LocalMgr {
-    static void Init() {}
-    // The scene-anchors object itself.
-    static engine::Transform* Root() {
-        engine::GameObject* o = engine::FindObject("LocalMgr", true);
-        return o ? &o->transform() : nullptr;
-    }
-    // Child `childIndex` of the anchor of classroom build slot `buildIndex` (from 1); null when missing.
-    static engine::Transform* GetClassRoomViewParentTrans(int buildIndex, int childIndex) {
-        engine::Transform* root = Root();
-        engine::Transform* group = root ? root->Find("ClassRoom") : nullptr;
-        engine::Transform* slot = group ? group->GetChild(buildIndex - 1) : nullptr;
-        return slot ? slot->GetChild(childIndex) : nullptr;
-    }
 };
 struct ShopRoomPathMgr {
     static void Init() {}

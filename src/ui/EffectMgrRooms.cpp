@@ -4,7 +4,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "classrooms/ClassRoomStandIns.h"
+#include "classrooms/ClassroomStandIns.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/StandIns.h"
@@ -19,10 +19,11 @@
 #include "ui/EffectObject.h"
 #include "ui/SceneModelEffertPos.h"
 #include "ui/UIMgr.h"
+#include "world/CameraExcursion.h"
+#include "world/LocalMgr.h"
 
 namespace ui {
 
-using core::standin::CameraExcursion;
 using save::PlayerDataMgr;
 namespace cls = classrooms::standin;
 namespace svc = services::standin;
@@ -37,6 +38,17 @@ void showCover() {
 }
 void hideCover() {
     UIMgr::HideUI<CoveringPanel>();
+}
+world::CameraExcursion& camera() {
+    return *world::CameraExcursion::Instance();
+}
+// A glide's tween lives on the camera rig, which can outlast this manager (a scene change mid-glide); a late
+// arrival then does nothing.
+template <class Step>
+std::function<void()> whileAlive(EffectMgr* self, Step step) {
+    return [ref = engine::Ref<EffectMgr>(self), step = std::move(step)] {
+        if (EffectMgr* m = ref.get()) step(*m);
+    };
 }
 // The store-review prompt belongs to the running game's global state; nothing to ask without it.
 void checkReview(core::RevieCheckType type) {
@@ -72,8 +84,8 @@ void EffectMgr::Update() {
         if (roomIdListIndex < int32_t(roomIdList.size())) {
             beginUnlock = false;
             const int32_t slot = roomIdList[size_t(roomIdListIndex)].first;
-            CameraExcursion::UpdateChangeCamPos(int(Eff_Id::CamTo_ClassRoom), slot, false,
-                                                [this] { roomListStep(); });
+            camera().UpdateChangeCamPos(Eff_Id::CamTo_ClassRoom, slot, false,
+                                        whileAlive(this, [](EffectMgr& m) { m.roomListStep(); }));
         } else {
             roomListDone();
         }
@@ -89,10 +101,11 @@ void EffectMgr::Update() {
 void EffectMgr::PlayUnlockRoomEff(int32_t index, int32_t roomId, Eff_Id eff, engine::Transform* parent) {
     showCover();
     engine::Ref<engine::GameObject> where = parent ? &parent->gameObject() : nullptr;
-    CameraExcursion::UpdateChangeCamPos(int(eff), index, false, [this, index, roomId, eff, where] {
-        engine::GameObject* p = where.get();
-        unlockArrived(index, roomId, eff, p ? &p->transform() : nullptr);
-    });
+    camera().UpdateChangeCamPos(eff, index, false,
+                                whileAlive(this, [index, roomId, eff, where](EffectMgr& m) {
+                                    engine::GameObject* p = where.get();
+                                    m.unlockArrived(index, roomId, eff, p ? &p->transform() : nullptr);
+                                }));
 }
 
 void EffectMgr::unlockArrived(int32_t index, int32_t roomId, Eff_Id eff, engine::Transform* parent) {
@@ -162,8 +175,8 @@ void EffectMgr::roomListStep() {
     if (!record || record->roomState != save::RoomState::Open)
         engine::log::Error("classroom {} is not open before its unlock is shown", slot);
     cls::ClassRoomMgr::RenderOpenClassRoom(slot, record);
-    PlayEffect(Eff_Id::CamTo_ClassRoom, 1, core::standin::LocalMgr::GetClassRoomViewParentTrans(slot, 0), 0,
-               [this] {
+    PlayEffect(Eff_Id::CamTo_ClassRoom, 1, world::LocalMgr::Instance()->GetClassRoomViewParentTrans(slot, 0),
+               0, [this] {
                    roomIdListIndex += 1;
                    beginUnlock = true;
                });
@@ -194,7 +207,7 @@ void EffectMgr::ensureAnchors() {
         core::AssetMgr::Instance().LoadGameobj("scenemodeleffertpos_" + std::to_string(chapter));
     if (!t) return;
     ModelEffPos = t->gameObject().GetComponent<SceneModelEffertPos>();
-    if (engine::Transform* anchors = core::standin::LocalMgr::Root()) t->SetParent(anchors, false);
+    t->SetParent(&world::LocalMgr::Instance()->transform(), false);
 }
 
 void EffectMgr::ClassRoomUpgradeEff() {
@@ -226,13 +239,13 @@ void EffectMgr::IPlayRoomPropEff() {
         if (!buildProp_EffParent.empty()) {
             ClearNeedlessEffPos(buildProp_EffParent);
             const int chapter = PlayerDataMgr::GetGameChaperId();
-            auto arrived = [this] { WaitLookRoom(); };
+            auto arrived = whileAlive(this, [](EffectMgr& m) { m.WaitLookRoom(); });
             if (chapter == 3 && eff.effid == Eff_Id::CamTo_ClassRoom && eff.buildId == 7)
-                CameraExcursion::UpdateClassRoom7MoveCam(eff, arrived);
+                camera().UpdateClassRoom7MoveCam(eff, arrived);
             else if (chapter == 4 && eff.effid == Eff_Id::CamTo_ClassRoom && eff.buildId == 6)
-                CameraExcursion::UpdateClassRoom7MoveCam_chapter4(eff, arrived);
+                camera().UpdateClassRoom7MoveCam_chapter4(eff, arrived);
             else
-                CameraExcursion::UpdateChangeCamPos(int(eff.effid), eff.buildId, false, arrived);
+                camera().UpdateChangeCamPos(eff.effid, eff.buildId, false, arrived);
             return;
         }
         if (eff.effid != Eff_Id::CamTo_OfficeRoom) RenderSceneModel(eff);
@@ -406,20 +419,22 @@ void EffectMgr::playPromoteUpgrade() {
         upgradeEff.clear();
         return;
     }
-    CameraExcursion::UpdateChangeCamPos(int(Eff_Id::Eff_Promote), eff->buildId, false, [this, eff] {
-        const int chapter = PlayerDataMgr::GetGameChaperId();
-        const int index = chapter == 4 ? 1 : eff->buildId - 1;
-        EffectObject* e = index >= 0 && index < int(promoteUpEffList.size())
-                              ? promoteUpEffList[size_t(index)].get()
-                              : nullptr;
-        engine::GameObject* anchor = buildProp_EffParent.empty() ? nullptr : buildProp_EffParent[0].get();
-        if (e && anchor) {
-            e->transform().SetPosition(anchor->transform().position());
-            e->PlayEff(nullptr, 0);
-        }
-        RenderSceneModel(*eff);
-        upgradeEff.clear();
-    });
+    camera().UpdateChangeCamPos(
+        Eff_Id::Eff_Promote, eff->buildId, false, whileAlive(this, [eff](EffectMgr& m) {
+            const int chapter = PlayerDataMgr::GetGameChaperId();
+            const int index = chapter == 4 ? 1 : eff->buildId - 1;
+            EffectObject* e = index >= 0 && index < int(m.promoteUpEffList.size())
+                                  ? m.promoteUpEffList[size_t(index)].get()
+                                  : nullptr;
+            engine::GameObject* anchor =
+                m.buildProp_EffParent.empty() ? nullptr : m.buildProp_EffParent[0].get();
+            if (e && anchor) {
+                e->transform().SetPosition(anchor->transform().position());
+                e->PlayEff(nullptr, 0);
+            }
+            m.RenderSceneModel(*eff);
+            m.upgradeEff.clear();
+        }));
 }
 
 }  // namespace ui

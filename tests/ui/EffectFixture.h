@@ -1,7 +1,9 @@
 // The interface world of PanelFixture plus the campus effects: the effect templates packed from the
-// shipped prefab files, the pools, an effect manager, a scene-anchor skeleton and a log of the steps the
-// stand-ins saw.
+// shipped prefab files, the pools, an effect manager, the camera rig with its director, a scene-anchor
+// skeleton and a log of the steps the stand-ins saw.
 #pragma once
+
+#include <glm/geometric.hpp>
 
 #include <filesystem>
 #include <string>
@@ -15,11 +17,15 @@
 #include "core/StandIns.h"
 #include "engine/assets/BundlePrefix.h"
 #include "engine/assets/Packer.h"
+#include "engine/input/TouchCamera.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/ui/EventSystem.h"
 #include "ui/CoveringPanel.h"
 #include "ui/EffectMgr.h"
 #include "ui/EffectObject.h"
+#include "world/CameraExcursion.h"
+#include "world/LocalMgr.h"
 
 class EffectFixture : public PanelFixture {
 protected:
@@ -52,6 +58,24 @@ protected:
         cam->transform().SetPosition({-20, 30, -20});
         cam->transform().SetRotation(engine::CameraView::Isometric(38, 45));
         cam->AddComponent<engine::Camera>();
+        cam->AddComponent<engine::TouchCamera>()->SetZoomSize(11.5f);
+        camera = cam->AddComponent<world::CameraExcursion>();
+        // Look points numbered by kind, so each target is recognisable: entry i of the kind with base b
+        // stands at (b, 30, i).
+        auto list = [](float base, int n) {
+            std::vector<glm::vec3> out;
+            for (int i = 0; i < n; ++i) out.push_back(Look(base, i));
+            return out;
+        };
+        camera->LookClassRoomPos = list(kClassRooms, 8);
+        camera->LookLiveRoomPos = list(kLiveRooms, 3);
+        camera->LookOfficeRoomPos = list(kOffice, 1);
+        camera->LookCanTingRoomPos = list(kCanTing, 1);
+        camera->LookShopRoomPos = list(kShops, 3);
+        camera->LookPromotePos = list(kPromote, 2);
+        camera->LookCashCheckPos = list(kCashCheck, 2);
+        camera->LookLockerPos = Look(kLocker);
+        camera->classRoom7 = list(kBigClassRoom, 5);
         // The anchors of two classroom slots, as the scene has them.
         auto* local = engine::GameObject::Create("LocalMgr");
         auto* rooms = engine::GameObject::Create("ClassRoom", &local->transform());
@@ -61,6 +85,9 @@ protected:
             engine::GameObject::Create("Model", &a->transform());
             engine::GameObject::Create("Seats", &a->transform());
         }
+        anchors = local->AddComponent<world::LocalMgr>();
+        anchors->classRoomChairInsParentArray = {&rooms->transform().GetChild(0)->gameObject(),
+                                                 &rooms->transform().GetChild(1)->gameObject()};
         effects = engine::GameObject::Create("EffectMgr")->AddComponent<ui::EffectMgr>();
         ui::EffectMgr::UpRoomEffIng = false;
         ui::EffectMgr::UpRoomEffOverAction.clear();
@@ -74,11 +101,26 @@ protected:
     }
     void Seconds(double s) { Frames(int(s * 45 + 0.5)); }
     bool Covered() { return ui::UIMgr::IsShowing<ui::CoveringPanel>(); }
+    // A finger put down in the middle of the screen lands on the interface, so it neither taps the campus
+    // nor drags the camera.
+    bool TouchBlocked() {
+        engine::Canvas::ForceUpdateCanvases();
+        return engine::EventSystem::Get().RaycastAll({360, 640}) != nullptr;
+    }
+    static constexpr float kClassRooms = 100, kLiveRooms = 200, kOffice = 300, kCanTing = 400, kShops = 500,
+                           kPromote = 600, kCashCheck = 700, kLocker = 1000, kBigClassRoom = 1800;
+    static glm::vec3 Look(float base, int i = 0) { return {base, 30, float(i)}; }
+    glm::vec3 Rig() const { return camera->transform().position(); }
+    // The rig stands at the look point of that kind's entry.
+    bool RigAt(float base, int i = 0) const { return glm::distance(Rig(), Look(base, i)) < 1e-3f; }
+    float Zoom() const { return camera->GetComponent<engine::TouchCamera>()->zoomSize(); }
     // The steps seen so far, then forgotten.
     std::vector<std::string> TakeSteps() { return std::exchange(steps, {}); }
 
     testutil::TempDir bundles;
     testutil::LogCapture log;
     ui::EffectMgr* effects = nullptr;
+    world::CameraExcursion* camera = nullptr;
+    world::LocalMgr* anchors = nullptr;
     std::vector<std::string> steps;
 };

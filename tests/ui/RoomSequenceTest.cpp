@@ -1,5 +1,5 @@
-// The room unlock and upgrade sequences: their order of steps, the covering panel that holds input while
-// they run, and the tutorial steps they defer.
+// The room unlock and upgrade sequences: their order of steps around the camera's glides, the covering
+// panel that holds input while they run, and the tutorial steps they defer.
 #include <gtest/gtest.h>
 
 #include "EffectFixture.h"
@@ -56,21 +56,55 @@ TEST_F(RoomSequenceTest, SingleRoomUnlockCoversGlidesSparklesAndOpensTheRoom) {
     effects->PlayUnlockRoomEff(2, 2, Eff_Id::CamTo_LiveRoom, &plot->transform());
     EXPECT_TRUE(Covered());
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);  // a single room does not hold the tutorial back
-    EXPECT_EQ(TakeSteps(), (Steps{"CameraExcursion.UpdateChangeCamPos 14 2", "MusicMgr.PlayMusicEff newbuild",
-                                  "LiveRoomMgr.UnlockLiveRoom 2"}));
+    // Nothing opens before the camera has glided to dormitory 2.
+    Seconds(0.45);
+    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_FALSE(RigAt(kLiveRooms, 1));
+    EXPECT_TRUE(TouchBlocked());
+    Seconds(0.1);
+    EXPECT_TRUE(RigAt(kLiveRooms, 1));
+    EXPECT_EQ(TakeSteps(), (Steps{"MusicMgr.PlayMusicEff newbuild", "LiveRoomMgr.UnlockLiveRoom 2"}));
     EffectObject* sparkle = effects->effTransDic[Eff_Id::CamTo_ClassRoom][1].get();
     ASSERT_NE(sparkle, nullptr);
     EXPECT_EQ(sparkle->transform().position(), plot->transform().position());
     EXPECT_TRUE(sparkle->effect->isPlaying());
     Seconds(2.3);
     EXPECT_TRUE(Covered());
-    Seconds(0.4);
+    EXPECT_TRUE(TouchBlocked());
+    Seconds(0.2);
     EXPECT_FALSE(Covered());
+    EXPECT_FALSE(TouchBlocked());
 
     // The next unlock reuses the one room sparkle.
     effects->PlayUnlockRoomEff(1, 1, Eff_Id::CamTo_OfficeRoom, &plot->transform());
+    Seconds(0.55);
+    EXPECT_TRUE(RigAt(kOffice));
     EXPECT_EQ(effects->effTransDic[Eff_Id::CamTo_ClassRoom][1].get(), sparkle);
     EXPECT_EQ(TakeSteps().back(), "OfficeRoomMgr.UnLockOfficeRoom");
+    Seconds(2.5);
+    EXPECT_FALSE(Covered());
+}
+
+TEST_F(RoomSequenceTest, CanteenUnlockWidensTheViewAndAMissingLookPointLeavesOnlyTheCover) {
+    engine::GameObject* plot = engine::GameObject::Create("Plot");
+    effects->PlayUnlockRoomEff(1, 1, Eff_Id::CamTo_CanTingRoom, &plot->transform());
+    EXPECT_FLOAT_EQ(Zoom(), 16);
+    Seconds(0.55);
+    EXPECT_TRUE(RigAt(kCanTing));
+    EXPECT_EQ(TakeSteps(), Steps{"MusicMgr.PlayMusicEff newbuild"});
+    Seconds(2.5);
+    EXPECT_FALSE(Covered());
+
+    // A shop slot the chapter has no look point for: the camera stays, nothing opens, and the covering
+    // panel goes by itself.
+    const glm::vec3 before = Rig();
+    effects->PlayUnlockRoomEff(9, 1, Eff_Id::CamTo_ShopRoom, &plot->transform());
+    Seconds(1);
+    EXPECT_EQ(Rig(), before);
+    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_TRUE(Covered());
+    Seconds(ui::CoveringPanel::kLongestCover);
+    EXPECT_FALSE(Covered());
 }
 
 TEST_F(RoomSequenceTest, ClassroomListPlaysEachRoomInTurnUnderOneCoverAndThenTheDeferredGuideOnce) {
@@ -79,17 +113,24 @@ TEST_F(RoomSequenceTest, ClassroomListPlaysEachRoomInTurnUnderOneCoverAndThenThe
     EXPECT_TRUE(EffectMgr::UpRoomEffIng);
     // The tutorial defers a side guide while the list runs.
     EffectMgr::UpRoomEffOverAction.push_back(save::GuideStep(7));
-    Frames(1);
-    EXPECT_EQ(TakeSteps(), (Steps{"CameraExcursion.UpdateChangeCamPos 10 1", "MusicMgr.PlayMusicEff newbuild",
-                                  "ClassRoomMgr.RenderOpenClassRoom 1"}));
+    Seconds(0.45);
+    EXPECT_TRUE(TakeSteps().empty());  // gliding to slot 1
+    Seconds(0.1);
+    EXPECT_TRUE(RigAt(kClassRooms, 0));
+    EXPECT_EQ(TakeSteps(), (Steps{"MusicMgr.PlayMusicEff newbuild", "ClassRoomMgr.RenderOpenClassRoom 1"}));
     EffectObject* sparkle = effects->effTransDic[Eff_Id::CamTo_ClassRoom][1].get();
     ASSERT_NE(sparkle, nullptr);
     EXPECT_EQ(sparkle->transform().position(), glm::vec3(10, 0, 5));  // child 0 of the slot's anchor
     Seconds(2.3);
     EXPECT_TRUE(TakeSteps().empty());  // the second room waits for the first one's sparkle
-    Seconds(0.4);
-    EXPECT_EQ(TakeSteps(), (Steps{"CameraExcursion.UpdateChangeCamPos 10 2", "MusicMgr.PlayMusicEff newbuild",
-                                  "ClassRoomMgr.RenderOpenClassRoom 2"}));
+    EXPECT_TRUE(RigAt(kClassRooms, 0));
+    Seconds(0.3);
+    EXPECT_FALSE(RigAt(kClassRooms, 0));  // on its way to slot 2
+    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_TRUE(TouchBlocked());
+    Seconds(0.5);
+    EXPECT_TRUE(RigAt(kClassRooms, 1));
+    EXPECT_EQ(TakeSteps(), (Steps{"MusicMgr.PlayMusicEff newbuild", "ClassRoomMgr.RenderOpenClassRoom 2"}));
     EXPECT_EQ(sparkle->transform().position(), glm::vec3(20, 0, 5));
     EXPECT_TRUE(Covered());
     EXPECT_TRUE(EffectMgr::UpRoomEffIng);
@@ -120,14 +161,23 @@ TEST_F(RoomSequenceTest, UpgradesPlayInSlotOrderOneSecondApartAndReleaseInputAft
     EXPECT_TRUE(EffectMgr::UpRoomEffIng);
     ASSERT_NE(effects->ModelEffPos.get(), nullptr);  // the chapter's anchors came with the first upgrade
     EXPECT_EQ(effects->ModelEffPos->transform().parent(), &engine::FindObject("LocalMgr")->transform());
-    EXPECT_EQ(TakeSteps(), Steps{"CameraExcursion.UpdateChangeCamPos 10 1"});
+    // The sparkles wait for the camera.
+    Seconds(0.45);
+    EXPECT_FALSE(effects->roomUpgradeEffList_Less[0]->effect->isPlaying());
+    EXPECT_TRUE(TouchBlocked());
+    Seconds(0.1);
+    EXPECT_TRUE(RigAt(kClassRooms, 0));
     EXPECT_TRUE(effects->roomUpgradeEffList_Less[0]->effect->isPlaying());
-    Seconds(0.2);
+    EXPECT_TRUE(TakeSteps().empty());
+    Seconds(0.1);
     EXPECT_EQ(TakeSteps(), ClassroomRender(1));
     Seconds(0.85);
+    EXPECT_TRUE(RigAt(kClassRooms, 0));
+    Seconds(0.15);
+    EXPECT_FALSE(RigAt(kClassRooms, 0));  // a second after the render, on to slot 2
+    Seconds(0.5);
+    EXPECT_TRUE(RigAt(kClassRooms, 1));
     EXPECT_TRUE(TakeSteps().empty());
-    Seconds(0.12);
-    EXPECT_EQ(TakeSteps(), Steps{"CameraExcursion.UpdateChangeCamPos 10 2"});
     Seconds(0.15);
     EXPECT_EQ(TakeSteps(), ClassroomRender(2));
     // The sequence ends a second after the last render.
@@ -138,6 +188,7 @@ TEST_F(RoomSequenceTest, UpgradesPlayInSlotOrderOneSecondApartAndReleaseInputAft
     Seconds(0.3);
     EXPECT_EQ(TakeSteps(), Steps{"NoviceGuideMgr.PlayThouchGuide 9"});
     EXPECT_FALSE(Covered());
+    EXPECT_FALSE(TouchBlocked());
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);
     EXPECT_TRUE(effects->upgradeEff.empty());
     Seconds(2);
@@ -146,8 +197,11 @@ TEST_F(RoomSequenceTest, UpgradesPlayInSlotOrderOneSecondApartAndReleaseInputAft
 
 TEST_F(RoomSequenceTest, UpgradeWithoutAnchorsRendersAtOnceWithoutACameraMove) {
     Classroom(1, 10, 19);  // no new ten, no seat, no relic
+    const glm::vec3 before = Rig();
     effects->ClassRoomUpgradeEff();
     EXPECT_EQ(TakeSteps(), ClassroomRender(1));
+    Seconds(1);
+    EXPECT_EQ(Rig(), before);
     EXPECT_FALSE(Covered());
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);
 }
@@ -157,7 +211,7 @@ TEST_F(RoomSequenceTest, DeferredGuideWaitsWhileAGuideDialogueIsOpen) {
     EffectMgr::UpRoomEffOverAction.push_back(save::GuideStep(9));
     guidance::standin::NoviceGuideMgr::isBeginGuide = true;
     effects->ClassRoomUpgradeEff();
-    Seconds(0.5);
+    Seconds(1);
     for (const std::string& s : TakeSteps()) EXPECT_EQ(s.find("PlayThouchGuide"), std::string::npos);
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);
     EXPECT_EQ(EffectMgr::UpRoomEffOverAction.size(), 1u);
@@ -168,7 +222,7 @@ TEST_F(RoomSequenceTest, KeysPastTheLastSlotAreDroppedUnplayed) {
     ui::UpgradeEff& far = Classroom(9, 9, 10);
     far.buildId = 9;
     effects->ClassRoomUpgradeEff();
-    Seconds(3);
+    Seconds(4);
     Steps steps = TakeSteps();
     for (const std::string& s : steps) EXPECT_EQ(s.find(" 9"), std::string::npos) << s;
     EXPECT_TRUE(effects->upgradeEff.empty());
@@ -193,6 +247,8 @@ TEST_F(RoomSequenceTest, CloseTogetherAnchorsAreThinnedToThreeSparkles) {
     d.newLevel = 5;
     effects->ClassRoomUpgradeEff();
     EXPECT_EQ(effects->buildProp_EffParent.size(), 3u);
+    Seconds(0.55);
+    EXPECT_TRUE(RigAt(kLiveRooms, 0));
     for (auto& e : effects->roomUpgradeEffList_Less) EXPECT_TRUE(e->effect->isPlaying());
     for (auto& e : effects->roomUpgradeEffList_More) EXPECT_FALSE(e->effect->isPlaying());
     EXPECT_EQ(effects->roomUpgradeEffList_Less[1]->transform().position(), glm::vec3(3, 0, 0));
@@ -209,8 +265,10 @@ TEST_F(RoomSequenceTest, PromotionRoomUpgradePlaysOnTheNextFrameWithoutCover) {
     effects->PromoteUpgradeEff();
     EXPECT_TRUE(TakeSteps().empty());
     Frames(1);
-    EXPECT_EQ(TakeSteps(),
-              (Steps{"CameraExcursion.UpdateChangeCamPos 4 1", "PromoteMgr.RenderPromoteModel"}));
+    EXPECT_FALSE(RigAt(kPromote, 0));
+    Seconds(0.55);
+    EXPECT_TRUE(RigAt(kPromote, 0));
+    EXPECT_EQ(TakeSteps(), Steps{"PromoteMgr.RenderPromoteModel"});
     EXPECT_TRUE(effects->promoteUpEffList[0]->effect->isPlaying());
     EXPECT_FALSE(Covered());
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);
@@ -227,7 +285,7 @@ TEST_F(RoomSequenceTest, LastKeyFinishesTheSequenceOnceAndStartsOneDeferredGuide
     last.buildId = last.roomId = 2;
     EffectMgr::UpRoomEffOverAction = {save::GuideStep(9), save::GuideStep(10)};
     effects->ClassRoomUpgradeEff();
-    Seconds(1.4);
+    Seconds(3.5);
     Steps steps = TakeSteps();
     EXPECT_EQ(steps.back(), "NoviceGuideMgr.PlayThouchGuide 9");
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);

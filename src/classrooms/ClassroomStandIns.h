@@ -1,10 +1,29 @@
-// Classroom and office calls of the campus presentation. Each stand-in only reports itself; the classroom
-// facility replaces them with its managers.
+// Calls of the campus into the classrooms and the office, which are not built yet. The students' calls
+// forward to a hook that is empty unless a test sets it; the presentation's calls only report themselves.
+// The classrooms replace them with their own managers.
 #pragma once
+
+#include <functional>
 
 #include "core/StandIns.h"
 #include "save/PlayerData.h"
 #include "ui/UpgradeEff.h"
+
+namespace world {
+class AILogic;
+}
+
+namespace classrooms {
+
+struct ClassRoomMgr {
+    static inline std::function<void(int, world::AILogic*)> moveToClassRoomHook;
+    // Sends the student to that classroom's area check (the classrooms replace this).
+    static void MoveToClassRoom(int buildIndex, world::AILogic* ai) {
+        if (moveToClassRoomHook) moveToClassRoomHook(buildIndex, ai);
+    }
+};
+
+}  // namespace classrooms
 
 namespace classrooms::standin {
 
