@@ -256,6 +256,29 @@ TEST_F(RoomSequenceTest, CloseTogetherAnchorsAreThinnedToThreeSparkles) {
     EXPECT_EQ(TakeSteps().back(), "LiveRoomMgr.ShowSceneBed");
 }
 
+TEST_F(RoomSequenceTest, ChapterThreeBigClassroomUsesItsOwnShot) {
+    save::PlayerDataMgr::g_playerData->curChapterID = 3;
+    save::PlayerDataMgr::g_playerData->chapterDic[3].classRoomSaveDic[7] =
+        save::ClassRoomSave(7, save::RoomState::Open);
+    auto* root = engine::GameObject::Create("Anchors");
+    auto* relics = engine::GameObject::Create("magicRelic", &root->transform());
+    for (int i = 0; i < 7; ++i)
+        engine::GameObject::Create("Relic_" + std::to_string(i + 1), &relics->transform())
+            ->transform()
+            .SetPosition({float(i), 0, 0});
+    effects->ModelEffPos = root->AddComponent<ui::SceneModelEffertPos_3>();
+    ui::UpgradeEff& d = Classroom(7, 10, 10);
+    d.magicRelic = true;
+    effects->ClassRoomUpgradeEff();
+    EXPECT_FLOAT_EQ(Zoom(), 17);
+    Seconds(0.55);
+    EXPECT_TRUE(RigAt(kBigClassRoom, 2));  // the wide shot, not the slot's look point
+    EXPECT_EQ(effects->roomUpgradeEffList_Less[0]->transform().position(), glm::vec3(6, 0, 0));
+    Seconds(0.15);
+    EXPECT_EQ(TakeSteps(), Steps{"ClassRoomMgr.UnLockSpecWeapon 7"});
+    EXPECT_FALSE(Covered());
+}
+
 TEST_F(RoomSequenceTest, PromotionRoomUpgradePlaysOnTheNextFrameWithoutCover) {
     ui::UpgradeEff& d = effects->GetUpgradeEff(0);
     d.effid = Eff_Id::Eff_Promote;
