@@ -96,7 +96,7 @@ void FlyDragonAction::ChangeModel(int level) {
         rider->SetChapter4_Class6_DragonHigh(level);
 }
 
-void FlyDragonAction::show(FlyDrganState state, float clipSpeed) {
+void FlyDragonAction::show(FlyDrganState state, std::optional<float> clipSpeed) {
     struct Model {
         FlyDrganState state;
         engine::GameObject* object;
@@ -117,7 +117,7 @@ void FlyDragonAction::show(FlyDrganState state, float clipSpeed) {
         if (m.state != state) continue;
         if (m.object) m.object->SetActive(true);
         if (!m.clips) continue;
-        if (engine::AnimationState* s = (*m.clips)[m.clip]) s->speed = clipSpeed;
+        if (engine::AnimationState* s = (*m.clips)[m.clip]; s && clipSpeed) s->speed = *clipSpeed;
         m.clips->Play(m.clip);
     }
 }
@@ -146,13 +146,12 @@ void FlyDragonAction::SetAiFlyBack(float speed) {
 
 void FlyDragonAction::SetAiIdle() {
     flyDrganState = FlyDrganState::Idle;
-    show(FlyDrganState::Idle, 1);
+    show(FlyDrganState::Idle, std::nullopt);
 }
 
 void FlyDragonAction::SetCurAnim() {
     if (flyDrganState == FlyDrganState::None) return;
-    // The new model's clips start at their own speed.
-    show(flyDrganState, 1);
+    show(flyDrganState, std::nullopt);
 }
 
 engine::GameObject* FlyDragonAction::findSprite() const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/anim/Animation.h"
@@ -75,7 +76,8 @@ protected:
     void Update() override { Tick(); }
 
 private:
-    void show(FlyDrganState state, float clipSpeed);
+    // Shows the state's model alone and plays its clip, at `clipSpeed` when given.
+    void show(FlyDrganState state, std::optional<float> clipSpeed);
     engine::GameObject* findSprite() const;
 };
 

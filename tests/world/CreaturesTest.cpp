@@ -216,6 +216,7 @@ TEST_F(Creatures, ANewChairLevelSwapsTheDragonAndKeepsItsRider) {
     EXPECT_EQ(ModelName(dragon), "FlyDragon-5");
     EXPECT_EQ(dragon->flyDrganState, FlyDrganState::FlyTo);
     EXPECT_EQ(Shown(model->Find("UpAndRight")), Names{"back"});  // still flying the student
+    EXPECT_TRUE(dragon->flyToAnim->IsPlaying("fly"));            // the new model's clip plays
     EXPECT_TRUE(model->Find("UpAndRight/back/student_10014_back")->gameObject().activeSelf());
     EXPECT_EQ(ai->transform().parent(), &dragon->transform());
     EXPECT_NEAR(ai->transform().localPosition().y, 4.52f, 1e-5);
