@@ -1009,13 +1009,14 @@ def asset_prefabs(lib):
 
 def creature_routes(campus):
     """The flying horse's four legs: in from the sky over the gate to a touchdown by the fountain square,
-    the landing glide, a few steps to its place beside the students' way in, and away to the north-east."""
+    the landing glide, a few steps back towards the camera to its place beside the students' way in, and
+    away to the north-east."""
     land = campus.center(resolve(campus, "fountain"))
     land = (land[0] + 2.0, 0, land[2] - 1.5)
     sky_in = (campus.xmin - 6, 9, campus.zmin - 6)
     sky_out = (campus.xmax + 6, 9, campus.zmax + 6)
     touchdown = (land[0] - 1.6, 0.5, land[2] - 1.6)
-    place = (land[0] + 0.9, 0, land[2] + 0.9)
+    place = (land[0] + 0.4, 0, land[2] - 1.4)  # it turns to face the camera while the recruits come out
     lift = (place[0] + 1.5, 1.6, place[2] + 1.5)
     return [obj("FlyHorse-0", children=points("P", [sky_in, lerp(sky_in, touchdown, 0.5), (touchdown[0] - 1.5, 1.6, touchdown[2] - 1.5), touchdown])),
             obj("FlyHorse-1", children=points("P", [touchdown, land])),
