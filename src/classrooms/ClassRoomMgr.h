@@ -35,6 +35,8 @@ public:
     void UnLockClassRoom(int buildIndex, int classRoomID);
     // The slot's classroom component (made on first use); null when the scene has no such slot.
     ClassRoom* GetClassRoom(int buildIndex);
+    // The slot's magic relic once its upgrade sequence shows it; reports itself until the relics land.
+    void UnLockSpecWeapon(int buildIndex);
 
     // The slot's anchor node: "LocalMgr/ClassRoom/ClassRoom_<slot>".
     static engine::Transform* SlotAnchor(int buildIndex);

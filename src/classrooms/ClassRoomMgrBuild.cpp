@@ -3,6 +3,7 @@
 
 #include "classrooms/ClassRoomMgr.h"
 #include "core/AssetMgr.h"
+#include "core/StandIns.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "tables/TableFamilies.h"
@@ -109,6 +110,8 @@ void ClassRoomMgr::HandleDestory(int buildIndex) {
 }
 
 void ClassRoomMgr::RenderOpenClassRoom(int buildIndex, const save::ClassRoomSave& save) {
+    // Until the classroom models land, the presentation's calls also report themselves.
+    core::standin::Called("ClassRoomMgr.RenderOpenClassRoom " + std::to_string(buildIndex));
     engine::Transform* node = modelNode(buildIndex);
     if (!node) return;
     const auto* row =
@@ -116,6 +119,8 @@ void ClassRoomMgr::RenderOpenClassRoom(int buildIndex, const save::ClassRoomSave
     if (!row || !row->abName) return;
     ClearAnchorModel(buildIndex);
     showSeats(buildIndex, true);
+    // Shown: students may come in again (a build keeps them out while its sequence plays).
+    if (ClassRoom* room = GetClassRoom(buildIndex)) room->canMoveInClassRoom = true;
     if (engine::Transform* model = core::AssetMgr::Instance().LoadGameobj(*row->abName)) {
         model->SetParent(node, false);
         model->SetLocalPosition(glm::vec3(0));
@@ -148,6 +153,10 @@ void ClassRoomMgr::RenderWaitOpenClassRoom(int buildIndex, const save::ClassRoom
         buildIndex > ClassRoomPlot_DataBase::GetArrayLenth(PlayerDataMgr::GetGameChaperId()))
         return;
     HandleWaitOpen(buildIndex);
+}
+
+void ClassRoomMgr::UnLockSpecWeapon(int buildIndex) {
+    core::standin::Called("ClassRoomMgr.UnLockSpecWeapon " + std::to_string(buildIndex));
 }
 
 // The facility's own opening replaces this part: the other buildings' unlock checks, the tower icon and

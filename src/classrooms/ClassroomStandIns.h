@@ -1,5 +1,5 @@
 // Panels and managers of the classroom facilities that are not built yet; each does the least its callers
-// rely on, and the facility replaces it.
+// rely on, and the facility replaces it. The presentation's calls only report themselves.
 #pragma once
 
 #include <fmt/format.h>
@@ -12,9 +12,11 @@
 #include <glm/vec3.hpp>
 
 #include "classrooms/ClassRoomMgr.h"
+#include "core/StandIns.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "save/PlayerDataMgr.h"
+#include "ui/UpgradeEff.h"
 
 namespace classrooms {
 
@@ -108,8 +110,37 @@ struct ClassRoomBuildInPanel {
     }
 };
 
-// The office manager replaces this: opens the one waiting office record.
+using core::standin::Called;
+
+// The classroom of one build slot, as the upgrade sequence calls it.
+struct ClassRoom {
+    static void ClooseUIMoveWaitAiToRoom(int buildIndex, int count) {
+        Called("ClassRoom.ClooseUIMoveWaitAiToRoom " + std::to_string(buildIndex) + " " +
+               std::to_string(count));
+    }
+    // The slot's classroom component takes the flag; the call reports itself.
+    static void SetCanMoveInClassRoom(int buildIndex, bool canMove) {
+        Called("ClassRoom.canMoveInClassRoom " + std::to_string(buildIndex));
+        if (classrooms::ClassRoom* room = classrooms::ClassRoomMgr::Instance()->GetClassRoom(buildIndex))
+            room->canMoveInClassRoom = canMove;
+    }
+};
+
+struct ClassRoomViewBind {
+    static void UpGradeClassRoom(int buildIndex, const ui::UpgradeEff& /*eff*/) {
+        Called("ClassRoomViewBind.UpGradeClassRoom " + std::to_string(buildIndex));
+    }
+};
+
+// The office manager replaces this.
 struct OfficeRoomMgr {
+    static inline bool isBeginUpgrade = false;
+    // The office's model once its unlock sequence has reached it.
+    static void UnLockOfficeRoom(save::OfficeRoomSave* /*record*/) {
+        Called("OfficeRoomMgr.UnLockOfficeRoom");
+    }
+    static void ShowSceneTeacher(const ui::UpgradeEff& /*eff*/) { Called("OfficeRoomMgr.ShowSceneTeacher"); }
+    // Opens the one waiting office record.
     static void UnLockOfficeRoom() {
         auto* offices = save::PlayerDataMgr::GetOfficeRoomDataList(-1);
         save::OfficeRoomSave* waiting = nullptr;

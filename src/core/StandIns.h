@@ -3,15 +3,17 @@
 // manager show their full order now; the owning code replaces the body when it arrives.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <vector>
-
-namespace engine {
-class GameObject;
-}
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace core::standin {
+
+// Every stand-in that stands for a visible step reports its name here (tests follow the order of steps).
+inline std::function<void(std::string_view)> Trace;
+inline void Called(std::string_view what) {
+    if (Trace) Trace(what);
+}
 
 // Walking paths (campus world).
 struct ShopRoomPathMgr {
@@ -74,21 +76,8 @@ struct OfflineRevenuePanel {
 struct MagicianTowerPanel {
     static void OfflineRevenue() {}  // settles the battles that ran while the player was away
 };
-struct EffectMgr {
-    static constexpr int CamTo_ShopRoom = 11;
-    static constexpr int CamTo_OfficeRoom = 12;
-    static constexpr int CamTo_CanTingRoom = 13;
-    static constexpr int CamTo_LiveRoom = 14;
-    static constexpr int CamTo_Library = 23;
-    static constexpr int CamTo_SpecShop = 25;
-    static void OnInit() {}
-    // The unlock sequences replace these two (StandIns.cpp): without the camera and effects, each listed
-    // classroom [slot, id] shows its model and lets students in, then the next plot shows its marker; a
-    // built dormitory is opened.
-    static void PlayRoomListEff(const std::vector<std::array<std::int32_t, 2>>& list);
-    static void PlayUnlockRoomEff(int buildIndex, int id, int effId, engine::GameObject* parent);
-};
 struct MusicMgr {
+    static void PlayMusicEff(std::string_view clip) { Called(std::string("MusicMgr.PlayMusicEff ") += clip); }
     static void RestartMusic() {}
     static void SetIsPauseBG(bool /*pause*/) {}
 };

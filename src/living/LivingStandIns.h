@@ -1,11 +1,16 @@
-// Calls of the campus into the dormitories, which are not built yet. Each forwards to a hook that is
-// empty unless a test sets it; the dormitories replace the stand-in with their own manager.
+// Calls of the campus into the dormitories, library, training ground and promotion rooms, which are not
+// built yet. The students' calls forward to a hook that is empty unless a test sets it; the presentation's
+// calls only report themselves. The living and study facilities replace them with their managers.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
+#include <string>
+
+#include "core/StandIns.h"
 #include "save/PlayerDataMgr.h"
+#include "ui/UpgradeEff.h"
 
 namespace world {
 class AILogic;
@@ -26,6 +31,8 @@ struct LiveRoomMgr {
 
 namespace living::standin {
 
+using core::standin::Called;
+
 // The fountain, wish house and tech tree manager replaces this.
 struct FountainMgr {
     static void CheckTechTree_Fountain_WishHouse(int /*classroomCount*/) {}
@@ -33,6 +40,14 @@ struct FountainMgr {
 
 // The dormitory manager replaces this.
 struct LiveRoomMgr {
+    static inline bool beginPlayEff = false;
+    // Opens the dormitory record once its unlock sequence has reached it.
+    static void UnlockLiveRoom(int liveRoomID) {
+        Called("LiveRoomMgr.UnlockLiveRoom " + std::to_string(liveRoomID));
+        if (save::LiveRoomSave* room = save::PlayerDataMgr::GetLiveRoomData(liveRoomID, -1, 0))
+            room->roomState = save::RoomState::Open;
+    }
+    static void ShowSceneBed(const ui::UpgradeEff& /*eff*/) { Called("LiveRoomMgr.ShowSceneBed"); }
     // Dormitory records of ids below 4 into left, of 4 and above into right, any state.
     static void GetUnLockCount(const save::Dict<std::int32_t, save::LiveRoomSave>* dic, int& left,
                                int& right) {
@@ -44,12 +59,21 @@ struct LiveRoomMgr {
 
 // The library manager replaces this.
 struct LibraryRoomMgr {
-    static inline bool m_canMoveIn = true;
+    static inline bool m_canMoveIn = false;
     // Opens the library record.
     static void UnlockLibraryRoom() {
         if (save::LibraryRoomSave* room = save::PlayerDataMgr::GetLibraryRoomData(-1))
             room->roomState = save::RoomState::Open;
     }
+    static void ShowSceneProp(const ui::UpgradeEff& /*eff*/) { Called("LibraryRoomMgr.ShowSceneProp"); }
+};
+
+struct TrainingMgr {
+    static void ShowSceneProp(const ui::UpgradeEff& /*eff*/) { Called("TrainingMgr.ShowSceneProp"); }
+};
+
+struct PromoteMgr {
+    static void RenderPromoteModel(const ui::UpgradeEff& /*eff*/) { Called("PromoteMgr.RenderPromoteModel"); }
 };
 
 }  // namespace living::standin

@@ -1,12 +1,17 @@
-// Calls of the campus into the reception and the shops, which are not built yet. Each forwards to a hook
-// that is empty unless a test sets it; the facility replaces the stand-in with its own manager.
+// Calls of the campus into the reception, shops, canteen and changing room, which are not built yet. The
+// students' calls forward to a hook that is empty unless a test sets it; the presentation's calls only
+// report themselves. The service facilities replace them with their managers.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
+#include <string>
+
+#include "core/StandIns.h"
 #include "engine/scene/Component.h"
 #include "save/PlayerDataMgr.h"
+#include "ui/UpgradeEff.h"
 
 namespace world {
 class AILogic;
@@ -42,6 +47,8 @@ class GameObject;
 
 namespace services::standin {
 
+using core::standin::Called;
+
 // The shop gold bubbles replace this.
 struct ShopRoomGoldUIMgr {
     static constexpr int ID_Vending = 100;
@@ -59,11 +66,14 @@ public:
 
 // The canteen manager replaces this: opens canteen 1 when it is the chapter's only canteen record.
 struct CanTingMgr {
+    static inline bool canMoveInCanTing = false;
+    static inline bool isUIOpen = false;
     static void UnLockCanTing() {
         auto* rooms = save::PlayerDataMgr::GetCanTingRoomDataList(-1);
         if (!rooms || rooms->size() != 1 || !rooms->contains(1)) return;
         rooms->at(1).roomState = save::RoomState::Open;
     }
+    static void ShowSceneProp(const ui::UpgradeEff& /*eff*/) { Called("CanTingMgr.ShowSceneProp"); }
 };
 
 // The special-shop manager replaces this.
@@ -72,6 +82,7 @@ struct SpecShopMgr {
         if (auto* rooms = save::PlayerDataMgr::GetSpecShopRoomDataList(-1))
             for (auto& [id, room] : *rooms) room.roomState = save::RoomState::Open;
     }
+    static void ShowSceneProp(const ui::UpgradeEff& /*eff*/) { Called("SpecShopMgr.ShowSceneProp"); }
 };
 
 // The shop street replaces this.
@@ -79,6 +90,25 @@ struct ShopRoomMgr {
     static void UnlockShopRoom(int slot, int /*kind*/) {
         if (auto* rooms = save::PlayerDataMgr::GetShopRoomDataList(-1, 0))
             if (auto it = rooms->find(slot); it != rooms->end()) it->second.roomState = save::RoomState::Open;
+    }
+    static void RenderOpenShopRoom(int index, save::ShopRoomSave* /*record*/) {
+        Called("ShopRoomMgr.RenderOpenShopRoom " + std::to_string(index));
+    }
+    static void RenderWaitOpenShopRoom(int shopIndex, save::ShopRoomSave* /*record*/) {
+        Called("ShopRoomMgr.RenderWaitOpenShopRoom " + std::to_string(shopIndex));
+    }
+    static void ShowSceneProp(const ui::UpgradeEff& /*eff*/) { Called("ShopRoomMgr.ShowSceneProp"); }
+};
+
+struct CashCheckMgr {
+    static void UnLock_RenderModel(const ui::UpgradeEff& /*eff*/) {
+        Called("CashCheckMgr.UnLock_RenderModel");
+    }
+};
+
+struct ChangeClothMgr {
+    static void CloseUIRenderModel(const ui::UpgradeEff& /*eff*/) {
+        Called("ChangeClothMgr.CloseUIRenderModel");
     }
 };
 

@@ -6,7 +6,6 @@
 #include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassroomStandIns.h"
 #include "core/GlobeFunction.h"
-#include "core/StandIns.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
 #include "living/LivingStandIns.h"
@@ -15,6 +14,7 @@
 #include "services/ServiceStandIns.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/EffectMgr.h"
 
 namespace world {
 
@@ -22,7 +22,12 @@ namespace {
 
 using save::PlayerDataMgr;
 using save::RoomState;
-using Eff = core::standin::EffectMgr;
+using ui::Eff_Id;
+
+// The unlock sequence of a room: the camera glides to it, the effect plays and the facility shows it.
+void playUnlock(int index, int id, Eff_Id kind, engine::GameObject* parent) {
+    ui::EffectMgr::Instance()->PlayUnlockRoomEff(index, id, kind, parent ? &parent->transform() : nullptr);
+}
 
 int chapter() {
     return PlayerDataMgr::GetGameChaperId();
@@ -370,7 +375,9 @@ void WaitOpen::ShowSceneBuild() {
                 buillist.clear();
                 buildArr = {m_buildIndex, m_id};
                 buillist.push_back(buildArr);
-                Eff::PlayRoomListEff(buillist);
+                std::vector<std::pair<std::int32_t, std::int32_t>> rooms;
+                for (const auto& [slot, id] : buillist) rooms.emplace_back(slot, id);
+                ui::EffectMgr::Instance()->PlayRoomListEff(rooms);
             } else {
                 engine::log::Error("教室存在:{}", m_buildIndex);
                 if (room) room->canMoveInClassRoom = true;
@@ -378,27 +385,27 @@ void WaitOpen::ShowSceneBuild() {
             break;
         }
         case TagType::LiveRoom:
-            Eff::PlayUnlockRoomEff(m_buildIndex + 1, m_id, Eff::CamTo_LiveRoom, parent);
+            playUnlock(m_buildIndex + 1, m_id, Eff_Id::CamTo_LiveRoom, parent);
             break;
         case TagType::OfficeRoom:
             classrooms::standin::OfficeRoomMgr::UnLockOfficeRoom();
-            Eff::PlayUnlockRoomEff(1, 1, Eff::CamTo_OfficeRoom, parent);
+            playUnlock(1, 1, Eff_Id::CamTo_OfficeRoom, parent);
             break;
         case TagType::ShopRoom:
             if (chapter() == 4) SetBuildRoomList();
             break;
         case TagType::CanTingRoom:
             services::standin::CanTingMgr::UnLockCanTing();
-            Eff::PlayUnlockRoomEff(m_buildIndex, m_id, Eff::CamTo_CanTingRoom, parent);
+            playUnlock(m_buildIndex, m_id, Eff_Id::CamTo_CanTingRoom, parent);
             break;
         case TagType::LibrayRoom:
             living::standin::LibraryRoomMgr::m_canMoveIn = false;
             living::standin::LibraryRoomMgr::UnlockLibraryRoom();
-            Eff::PlayUnlockRoomEff(m_buildIndex, m_id, Eff::CamTo_Library, parent);
+            playUnlock(m_buildIndex, m_id, Eff_Id::CamTo_Library, parent);
             break;
         case TagType::SpecShopRoom:
             services::standin::SpecShopMgr::UnlockSpecShopRoom();
-            Eff::PlayUnlockRoomEff(m_buildIndex, m_id, Eff::CamTo_SpecShop, parent);
+            playUnlock(m_buildIndex, m_id, Eff_Id::CamTo_SpecShop, parent);
             break;
         default:
             break;
@@ -413,8 +420,8 @@ void WaitOpen::SetBuildRoomList() {
     services::standin::ShopRoomMgr::UnlockShopRoom(m_buildIndex, m_buildIndex);
     engine::Transform* parentT = transform().parent();
     if (m_id != 0)
-        Eff::PlayUnlockRoomEff(m_buildIndex, m_buildIndex, Eff::CamTo_ShopRoom,
-                               parentT ? &parentT->gameObject() : nullptr);
+        playUnlock(m_buildIndex, m_buildIndex, Eff_Id::CamTo_ShopRoom,
+                   parentT ? &parentT->gameObject() : nullptr);
     PlayerDataMgr::SetSchoolStar(shop->UnlockGodAddStar, -1);
     if (auto* shops = PlayerDataMgr::GetShopRoomDataList(-1, 0))
         if (auto it = shops->find(m_buildIndex); it != shops->end())

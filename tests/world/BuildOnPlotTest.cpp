@@ -1,5 +1,6 @@
 // A new player's campus, the whole game running: the next classroom plot carries its marker, and a tap on
-// it with the gold in hand builds the room, pays for it on the top bar and grows the map.
+// it with the gold in hand pays on the top bar, grows the map and plays the room's unlock sequence, whose
+// camera glides to the new room before it appears.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -11,8 +12,10 @@
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/EffectMgr.h"
 #include "ui/HeadPanel.h"
 #include "world/BlockMgr.h"
+#include "world/CameraExcursion.h"
 #include "world/CarmerMgr.h"
 #include "world/RaycastMgr.h"
 #include "world/SimpleNavigate.h"
@@ -67,17 +70,33 @@ TEST(BuildOnPlot, TappingTheNextPlotWithEnoughGoldBuildsTheRoomAndGrowsTheMap) {
     picker->ShootRay_Touch(touch, false, 100);
     touch.phase = engine::TouchPhase::Ended;
     picker->ShootRay_Touch(touch, false, 100.1f);
-    run.Run(0.5);
+    const int id = marker->m_id;  // the marker goes once the room stands on its anchor
+    run.Frame();
 
+    // Paid once, opened at once: the map grows and the top bar shows what is left.
     EXPECT_EQ(chapter->new_gold, 7);
     EXPECT_EQ(chapter->classRoomSaveDic.at(2).roomState, RoomState::Open);
     EXPECT_TRUE(map->Piece("ground2")->activeSelf()) << "the map grows with the classroom";
     ui::HeadPanel* bar = ui::HeadPanel::Open();
     ASSERT_TRUE(bar && bar->Gold_Text);
     EXPECT_EQ(bar->Gold_Text->text(), core::NumberExtension(core::BigInteger(7)));
-    // The room stands on its anchor, and the slot after it waits with its own marker.
-    ASSERT_EQ(SlotModel(2)->childCount(), 1);
-    EXPECT_EQ(SlotModel(2)->GetChild(0)->gameObject().name().rfind(*row->abName, 0), 0u);
+
+    // The unlock sequence: input held while the camera glides to the slot's look point, then the room.
+    EXPECT_TRUE(ui::EffectMgr::UpRoomEffIng);
+    auto roomShown = [&] {
+        return SlotModel(2)->childCount() == 1 &&
+               SlotModel(2)->GetChild(0)->gameObject().name().rfind(*row->abName, 0) == 0;
+    };
+    EXPECT_FALSE(roomShown()) << "the room waits for the camera";
+    run.Run(3, roomShown);
+    ASSERT_TRUE(roomShown());
+    world::CameraExcursion* rig = world::CameraExcursion::Instance();
+    ASSERT_GE(rig->LookClassRoomPos.size(), 2u);
+    EXPECT_LT(glm::distance(rig->gameObject().transform().position(), rig->LookClassRoomPos[1]), 1e-3f)
+        << "the camera has glided to the new room";
+    // Once the sequence ends, the slot after it waits with its own marker and input is free again.
+    run.Run(5, [] { return !ui::EffectMgr::UpRoomEffIng; });
+    EXPECT_FALSE(ui::EffectMgr::UpRoomEffIng);
     world::WaitOpen* next = SlotModel(3)->gameObject().GetComponentInChildren<world::WaitOpen>();
     ASSERT_TRUE(next);
     EXPECT_EQ(next->m_buildIndex, 3);
@@ -87,7 +106,7 @@ TEST(BuildOnPlot, TappingTheNextPlotWithEnoughGoldBuildsTheRoomAndGrowsTheMap) {
     for (world::TeacherLogic* t : engine::FindObjectsOfType<world::TeacherLogic>())
         if (t->m_classRoomIndex == 2) assistant = t;
     ASSERT_TRUE(assistant) << "an open classroom shows its teacher";
-    EXPECT_EQ(assistant->m_classRoomID, marker->m_id);
+    EXPECT_EQ(assistant->m_classRoomID, id);
     ASSERT_GT(assistant->m_teacheWalkPosArrayLenth, 0);
     run.Run(20, [&] { return assistant->m_startWalk; });
     EXPECT_TRUE(assistant->m_startWalk);
