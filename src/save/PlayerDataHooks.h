@@ -15,6 +15,7 @@ namespace save {
 struct HaveWizardGuideSave;
 struct TechTreeSave;
 struct PromoteSave;
+struct TrainingSave;
 
 enum class AvatarType : std::int32_t { AP_Wizard = 0, AP_Teacher = 1, AP_Monster = 2, AP_TowerLayer = 3 };
 
@@ -114,6 +115,19 @@ struct PlayerDataHooks {
     std::function<void(PromoteSave&)> PromotePlacesChanged;
     std::function<void(PromoteSave&)> SetPromoteMagician;
     std::function<float(std::int32_t magicianId, float prob)> FruitSkillGetPromoteProb;
+
+    // ---- shops, skill totals and events
+    // -------------------------------------------------------------------- Whether every shop of the current
+    // chapter is fully upgraded. Unset: the completion check is skipped.
+    std::function<bool()> CheckShopRoom;
+    // The global student-speed event, with the new move-speed total in percent.
+    std::function<void(float)> aiSpeedChangeEven;
+    // A changed experience total: the training ground's award, a promotion station's experience per
+    // promotion (with the station's chapter).
+    std::function<void(TrainingSave&)> ComputeExpAward;
+    std::function<void(PromoteSave&, std::int32_t chapterID)> SetExp_Count;
+    // The home page starts showing the chapter's special event.
+    std::function<void(bool isGameBegin)> BeginSpecialEvent;
 
     MagicianRules magician;
 };
