@@ -1,3 +1,4 @@
+// The shop street stand-in: what demolishing a shop does to the chapter's shop records.
 #include "services/ShopRoomMgr.h"
 
 #include "save/PlayerDataMgr.h"
