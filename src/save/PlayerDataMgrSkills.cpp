@@ -49,7 +49,7 @@ void refreshExperience() {
     for (auto& [id, chapter] : PlayerDataMgr::g_playerData->chapterDic) {
         auto training = chapter.trainRoomSaveDic.find(1);
         if (id == 2 && training != chapter.trainRoomSaveDic.end()) {
-            if (h.ComputeExpAward) h.ComputeExpAward(training->second);
+            if (h.TrainingComputeExpAward) h.TrainingComputeExpAward(training->second);
             continue;
         }
         for (auto& [key, station] : chapter.promoteSaveDic)

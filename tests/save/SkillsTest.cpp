@@ -153,7 +153,7 @@ TEST_F(SkillsTest, ExperienceAndSpeedTotalsReachTheirReaders) {
     PlayerDataMgr::Hooks().SetExp_Count = [&](PromoteSave&, std::int32_t chapter) {
         stations.push_back(chapter);
     };
-    PlayerDataMgr::Hooks().ComputeExpAward = [&](TrainingSave&) { ++trainings; };
+    PlayerDataMgr::Hooks().TrainingComputeExpAward = [&](TrainingSave&) { ++trainings; };
     PlayerDataMgr::SetFruitSkillBonusValue(S::Skl_MagicianExp_f, 8, -1);
     EXPECT_EQ(stations, (std::vector<int>{1, 1, 2}));
     EXPECT_EQ(trainings, 0);
