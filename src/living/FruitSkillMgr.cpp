@@ -122,4 +122,9 @@ save::BigInteger FruitSkillMgr::GetShopRoomSavedRevenue(std::int32_t buildIndex)
     return GetShopRoomSavedRevenue(buildIndex, prob);
 }
 
+float FruitSkillMgr::GetNegativeCommentProb() {
+    const save::AllTeacherSkillBonusCount* teachers = PlayerDataMgr::GetTeacherSkillBonusCount(-1);
+    return teachers ? std::clamp(teachers->ReducesNegCommentProb_f, 0.0f, 100.0f) : 0.0f;
+}
+
 }  // namespace living

@@ -27,6 +27,8 @@ public:
     // the school benefit, plus the teachers' flat shopping gold; `prob` is the percent applied.
     save::BigInteger GetShopRoomSavedRevenue(std::int32_t buildIndex, float& prob);
     save::BigInteger GetShopRoomSavedRevenue(std::int32_t buildIndex);
+    // Percent (0 to 100) by which the current chapter's teachers suppress negative bubbles.
+    float GetNegativeCommentProb();
 
 private:
     // Scratch lists, emptied and reused by every sum.

@@ -182,6 +182,10 @@ TEST_F(SkillsTest, TeacherTotalsAreStoredByKind) {
     EXPECT_EQ(teachers().shopindGold_i, 3);
     EXPECT_EQ(teachers().canTingGold_i, -3);
     EXPECT_FLOAT_EQ(teachers().ReducesNegCommentProb_f, 12.5f);
+    EXPECT_FLOAT_EQ(living::FruitSkillMgr::Instance().GetNegativeCommentProb(), 12.5f);
+    PlayerDataMgr::SetTeacherSkillBonusValue(T::ReducesNegCommentProb_f, 130, -1);
+    EXPECT_FLOAT_EQ(living::FruitSkillMgr::Instance().GetNegativeCommentProb(), 100);
+    PlayerDataMgr::SetTeacherSkillBonusValue(T::ReducesNegCommentProb_f, 12.5f, -1);
     ASSERT_EQ(teachers().classFreeGold_ar.size(), 1u);
     EXPECT_FLOAT_EQ(PlayerDataMgr::GetTeacherSkill_ClassFreeGold(2), 45);
     EXPECT_FLOAT_EQ(PlayerDataMgr::GetTeacherSkill_PromoteTime(1), -10);
