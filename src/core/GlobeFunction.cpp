@@ -51,9 +51,6 @@ void GlobeFunction::WireSaveHooks() {
             platform::SDKManager::SendEvent(event, key, value);
         };
     h.aiSpeedChangeEven = [](float speed) { aiSpeedChangeEven.Invoke(speed); };
-    h.GetTeacherSkill_ClassRoomStudyTimeProb = [](std::int32_t roomID) {
-        return save::PlayerDataMgr::GetTeacherSkill_ClassRoomStudyTimeProb(roomID, -1);
-    };
     h.ResyncFruit = [](save::TechTreeSave& fruit) {
         fruit.CompcutSkill();
         fruit.SynchronizeToSave();

@@ -92,9 +92,7 @@ struct PlayerDataHooks {
     std::function<bool()> IsIndiaLanguage;
     std::function<std::string()> SystemLanguage;
 
-    // Room figures: the teachers' study-time bonus (percent) of a classroom kind, and the fruit-skill
-    // bonus applied to a canteen meal's payment. Unset: no bonus.
-    std::function<float(std::int32_t roomID)> GetTeacherSkill_ClassRoomStudyTimeProb;
+    // The fruit-skill bonus applied to a canteen meal's payment. Unset: no bonus.
     std::function<BigInteger(std::int32_t canTingID, const BigInteger& revenue)> FruitSkillCanTingRevenue;
 
     // The bonus calculator's figures behind the income per minute and the study roll. Unset: the room's
