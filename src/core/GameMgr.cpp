@@ -29,6 +29,7 @@
 #include "ui/GameSettingPanel.h"
 #include "ui/UIMgr.h"
 #include "ui/UiRegistry.h"
+#include "world/WorldRegistry.h"
 
 namespace core {
 
@@ -41,6 +42,7 @@ void GameMgr::RegisterComponents() {
     engine::ComponentRegistry::Register<GlobeFunction>("GlobeFunction");
     engine::ComponentRegistry::Register<HangUpPanel>("HangUpPanel");
     ui::RegisterComponents();
+    world::RegisterComponents();
 }
 
 void GameMgr::Awake() {
@@ -82,7 +84,10 @@ void GameMgr::InitGame() {
         return;
     }
     tables::SetTextSource(std::make_shared<AssetMgrTextSource>());
-    tables::Link().loadMode = [this] { return int(LoadMode); };
+    // The link outlives this manager (tests run several games in one process): hold it weakly.
+    tables::Link().loadMode = [self = engine::Ref<GameMgr>(this)] {
+        return self ? int(self->LoadMode) : int(AssetLoadMode::AssetBundleMode);
+    };
     if (auto error = JsonDataLoaderMgr::Instance().LoadGameData()) {
         fail("JsonDataLoaderMgr.LoadGameData", error->ToString());
         return;

@@ -13,10 +13,12 @@
 #include "save/CheckPlayerDate.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
+#include "ui/EffectMgr.h"
 #include "ui/GameSettingPanel.h"
 #include "ui/HeadPanel.h"
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
+#include "world/LocalMgr.h"
 
 namespace core {
 
@@ -65,7 +67,7 @@ void GameMgr::StartGame() {
         save::CheckPlayerDate(*PlayerDataMgr::g_playerData, PlayerDataMgr::Tables(), PlayerDataMgr::Hooks());
     const int c = PlayerDataMgr::GetGameChaperId();
     standin::BlockMgr::Init();
-    standin::LocalMgr::Init();
+    world::LocalMgr::Instance()->Init();
     standin::ShopRoomPathMgr::Init();
     standin::ClassRoomPathMgr::Init();
     standin::LiveRoomPathMgr::Init();
@@ -94,7 +96,7 @@ void GameMgr::StartGame() {
     ui::UIMgr::ShowPanel<ui::HeadPanel>();
     ui::UIMgr::ShowPanel<ui::HomePagePanel>();
     // Moved transforms are synchronised into the ray-cast scene on demand only: nothing to switch off.
-    standin::EffectMgr::OnInit();
+    if (ui::EffectMgr* effects = ui::EffectMgr::Instance()) effects->OnInit();
     standin::TaskManager::GetGameTaskData();
     GlobeFunction::Instance()->isEnterGame = true;
 }

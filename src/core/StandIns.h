@@ -3,24 +3,22 @@
 // manager show their full order now; the owning code replaces the body when it arrives.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 namespace core::standin {
 
-// Camera director (campus world).
-struct CameraExcursion {
-    static constexpr int CamTo_ClassRoom = 10;
-    static constexpr int CamTo_Door = 21;
-    static void OnInit() {}                                            // loads the chapter's camera points
-    static void NovuceGuidChangeCamPos(int /*eff*/, int /*index*/) {}  // door at once for the tutorial
-    static void UpdateChangeCamPos(int /*eff*/, int /*roomIndex*/, bool /*immediate*/) {}
-};
+// Every stand-in that stands for a visible step reports its name here (tests follow the order of steps).
+inline std::function<void(std::string_view)> Trace;
+inline void Called(std::string_view what) {
+    if (Trace) Trace(what);
+}
 
-// Map pieces, anchors and walking paths (campus world).
+// Map pieces and walking paths (campus world).
 struct BlockMgr {
     static void Init() {}
     static void UnLockBlock(int /*classRoomCount*/) {}
-};
-struct LocalMgr {
-    static void Init() {}
 };
 struct ShopRoomPathMgr {
     static void Init() {}
@@ -85,10 +83,8 @@ struct OfflineRevenuePanel {
 struct MagicianTowerPanel {
     static void OfflineRevenue() {}  // settles the battles that ran while the player was away
 };
-struct EffectMgr {
-    static void OnInit() {}
-};
 struct MusicMgr {
+    static void PlayMusicEff(std::string_view clip) { Called(std::string("MusicMgr.PlayMusicEff ") += clip); }
     static void RestartMusic() {}
     static void SetIsPauseBG(bool /*pause*/) {}
 };

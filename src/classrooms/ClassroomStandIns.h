@@ -1,0 +1,69 @@
+// Calls of the campus into the classrooms and the office, which are not built yet. The students' calls
+// forward to a hook that is empty unless a test sets it; the presentation's calls only report themselves.
+// The classrooms replace them with their own managers.
+#pragma once
+
+#include <functional>
+
+#include "core/StandIns.h"
+#include "save/PlayerData.h"
+#include "ui/UpgradeEff.h"
+
+namespace world {
+class AILogic;
+}
+
+namespace classrooms {
+
+struct ClassRoomMgr {
+    static inline std::function<void(int, world::AILogic*)> moveToClassRoomHook;
+    // Sends the student to that classroom's area check (the classrooms replace this).
+    static void MoveToClassRoom(int buildIndex, world::AILogic* ai) {
+        if (moveToClassRoomHook) moveToClassRoomHook(buildIndex, ai);
+    }
+};
+
+}  // namespace classrooms
+
+namespace classrooms::standin {
+
+using core::standin::Called;
+
+struct ClassRoomMgr {
+    static void RenderOpenClassRoom(int buildIndex, save::ClassRoomSave* /*record*/) {
+        Called("ClassRoomMgr.RenderOpenClassRoom " + std::to_string(buildIndex));
+    }
+    static void RenderWaitOpenClassRoom(int buildIndex, save::ClassRoomSave* /*record*/) {
+        Called("ClassRoomMgr.RenderWaitOpenClassRoom " + std::to_string(buildIndex));
+    }
+    static void UnLockSpecWeapon(int buildIndex) {
+        Called("ClassRoomMgr.UnLockSpecWeapon " + std::to_string(buildIndex));
+    }
+};
+
+// The classroom of one build slot.
+struct ClassRoom {
+    static void ClooseUIMoveWaitAiToRoom(int buildIndex, int count) {
+        Called("ClassRoom.ClooseUIMoveWaitAiToRoom " + std::to_string(buildIndex) + " " +
+               std::to_string(count));
+    }
+    static void SetCanMoveInClassRoom(int buildIndex, bool /*canMove*/) {
+        Called("ClassRoom.canMoveInClassRoom " + std::to_string(buildIndex));
+    }
+};
+
+struct ClassRoomViewBind {
+    static void UpGradeClassRoom(int buildIndex, const ui::UpgradeEff& /*eff*/) {
+        Called("ClassRoomViewBind.UpGradeClassRoom " + std::to_string(buildIndex));
+    }
+};
+
+struct OfficeRoomMgr {
+    static inline bool isBeginUpgrade = false;
+    static void UnLockOfficeRoom(save::OfficeRoomSave* /*record*/) {
+        Called("OfficeRoomMgr.UnLockOfficeRoom");
+    }
+    static void ShowSceneTeacher(const ui::UpgradeEff& /*eff*/) { Called("OfficeRoomMgr.ShowSceneTeacher"); }
+};
+
+}  // namespace classrooms::standin
