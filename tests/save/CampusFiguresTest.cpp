@@ -153,10 +153,10 @@ TEST_F(CampusFiguresTest, TuitionServiceTimesAndIncomesOfEveryRoom) {
     EXPECT_EQ(shop.ShopIncome_new, 536);
     EXPECT_FLOAT_EQ(shop.serviceTime, 7.4f);
     EXPECT_FLOAT_EQ(shop.clerkTime, 5.76f);
-    const SpecShopSave& spec = chapter().specShopRoomSaveDic[1];
-    EXPECT_EQ(spec.ShopIncome_new, 1344);
-    EXPECT_FLOAT_EQ(spec.serviceTime, 9.0f);
-    EXPECT_FLOAT_EQ(spec.clerkTime, 6.85f);
+    const SpecShopSave& special = chapter().specShopRoomSaveDic[1];
+    EXPECT_EQ(special.ShopIncome_new, 1344);
+    EXPECT_FLOAT_EQ(special.serviceTime, 9.0f);
+    EXPECT_FLOAT_EQ(special.clerkTime, 6.85f);
 
     // The sign-up revenue of the open classrooms of kinds 1, 2 and 3: 20 + 40 + 60.
     EXPECT_EQ(PlayerDataMgr::GetCashCheckRevenue(1000), 1120);
