@@ -5,12 +5,13 @@
 
 #include <cstdint>
 #include <functional>
-
 #include <string>
 
 #include "core/StandIns.h"
 #include "engine/scene/Component.h"
+#include "save/PlayerData.h"
 #include "save/PlayerDataMgr.h"
+#include "services/ShopRoomMgr.h"
 #include "ui/UpgradeEff.h"
 
 namespace world {
@@ -24,18 +25,6 @@ struct CashCheckMgr {
     // Sends the student to that reception desk's line (the reception replaces this).
     static void MoveToCashCheck(int deskID, world::AILogic* ai) {
         if (moveToCashCheckHook) moveToCashCheckHook(deskID, ai);
-    }
-};
-
-struct ShopRoomMgr {
-    static inline std::function<void(world::AILogic*, int)> moveToShopHook;  // slot 0: the shop street
-    // Sends the student shopping (the shops replace this).
-    static void MoveToShop(world::AILogic* ai) {
-        if (moveToShopHook) moveToShopHook(ai, 0);
-    }
-    // A chapter-4 shop visit through slot 1 or 2 (the shops replace this).
-    static void MoveToShop_Chapter4(world::AILogic* ai, int slot) {
-        if (moveToShopHook) moveToShopHook(ai, slot);
     }
 };
 
