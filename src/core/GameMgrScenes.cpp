@@ -16,6 +16,7 @@
 #include "ui/GameSettingPanel.h"
 #include "ui/HeadPanel.h"
 #include "ui/HomePagePanel.h"
+#include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
 
 namespace core {
@@ -121,7 +122,7 @@ void GameMgr::ReloadGame() {
     standin::AIGenerator::SetDonGenAi();
     if (PoolMgr* pools = PoolMgr::Instance()) pools->DespawnAll();
     ui::UIMgr::HideAllUI(true);
-    standin::MusicMgr::RestartMusic();
+    if (ui::MusicMgr* music = ui::MusicMgr::Instance()) music->RestartMusic();
     completeAllTweens();
     standin::CombatMgr::ChangeLanguage();
     engine::log::Info("reload");

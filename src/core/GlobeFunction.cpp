@@ -19,6 +19,7 @@
 #include "engine/time/Time.h"
 #include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
+#include "ui/MusicMgr.h"
 
 namespace core {
 
@@ -105,7 +106,7 @@ void GlobeFunction::OnSceneLoaded(const std::string& sceneName) {
         const bool musicOn = save::PlayerDataMgr::g_playerData
                                  ? std::get<0>(save::PlayerDataMgr::g_playerData->GameSetting)
                                  : true;
-        standin::MusicMgr::SetIsPauseBG(!musicOn);
+        if (ui::MusicMgr* music = ui::MusicMgr::Instance()) music->SetIsPauseBG(!musicOn);
     } else {
         setActive(Lightning, false);
         setActive(BroadCast, false);

@@ -88,10 +88,6 @@ struct MagicianTowerPanel {
 struct EffectMgr {
     static void OnInit() {}
 };
-struct MusicMgr {
-    static void RestartMusic() {}
-    static void SetIsPauseBG(bool /*pause*/) {}
-};
 struct ChapterItem {
     static void OnInit(int /*index*/) {}
     static void SetImagFillde(float /*amount*/) {}

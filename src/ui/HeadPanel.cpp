@@ -10,7 +10,7 @@
 #include "save/PlayerDataMgr.h"
 #include "ui/InstituteGloryPanel.h"
 #include "ui/UIMgr.h"
-#include "ui/UiAudio.h"
+#include "ui/MusicMgr.h"
 
 namespace ui {
 
@@ -36,11 +36,11 @@ void HeadPanel::OnInit() {
     RenewalText_MagicStone();
     if (SchoolStar_Btn)
         SchoolStar_Btn->onClick.AddListener([] {
-            UiAudio::Play("click");
+            MusicMgr::Play("click");
             UIMgr::ShowPanel<InstituteGloryPanel>();
         });
-    if (Gold_Btn) Gold_Btn->onClick.AddListener([] { UiAudio::Play("click"); });
-    if (MagicSton_Btn) MagicSton_Btn->onClick.AddListener([] { UiAudio::Play("click"); });
+    if (Gold_Btn) Gold_Btn->onClick.AddListener([] { MusicMgr::Play("click"); });
+    if (MagicSton_Btn) MagicSton_Btn->onClick.AddListener([] { MusicMgr::Play("click"); });
 }
 
 void HeadPanel::OnShow(const UIDataPtr& data) {

@@ -19,7 +19,7 @@
 #include "ui/GameSettingPanel.h"
 #include "ui/TipsMgr.h"
 #include "ui/UIMgr.h"
-#include "ui/UiAudio.h"
+#include "ui/MusicMgr.h"
 
 namespace ui {
 
@@ -161,7 +161,7 @@ void HomePagePanel::OnInit() {
 }
 
 void HomePagePanel::bindButtons() {
-    auto click = [] { UiAudio::Play("click"); };
+    auto click = [] { MusicMgr::Play("click"); };
     // Features that are not in the game yet: the button is in place and makes its click.
     Bind(Map_btn, [this, click] {
         click();

@@ -11,7 +11,7 @@
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/UIMgr.h"
-#include "ui/UiAudio.h"
+#include "ui/MusicMgr.h"
 
 namespace ui {
 
@@ -28,7 +28,7 @@ void InstituteGloryPanel::Awake() {
 void InstituteGloryPanel::OnInit() {
     if (GloryClose_Btn)
         GloryClose_Btn->onClick.AddListener([] {
-            UiAudio::Play("return");
+            MusicMgr::Play("return");
             UIMgr::HideUI<InstituteGloryPanel>();
         });
     if (BgCloseBtn)

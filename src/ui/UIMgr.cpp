@@ -5,15 +5,14 @@
 #include "ui/AvatarMgr.h"
 #include "ui/HeadPanel.h"
 #include "ui/HomePagePanel.h"
-#include "ui/UiAudio.h"
+#include "ui/MusicMgr.h"
 
 namespace ui {
 
 void UIMgr::Init() {
     if (auto* m = UIPanelManager::Instance()) m->Init();  // the root's manager, made when there is no root
-    if (save::PlayerData* data = save::PlayerDataMgr::g_playerData.get())
-        UiAudio::ApplySetting(std::get<0>(data->GameSetting), std::get<1>(data->GameSetting));
     save::PlayerDataHooks& hooks = save::PlayerDataMgr::Hooks();
+    hooks.PlayMusicEff = [](std::string_view name) { MusicMgr::Play(name); };
     // Each display is skipped while its panel is not open.
     hooks.RenewalText_Gold = [] {
         if (HeadPanel* bar = HeadPanel::Open()) bar->RenewalText_Gold();

@@ -1,7 +1,9 @@
 // Component names of the interface root and of every panel prefab.
 #include "ui/UiRegistry.h"
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "ui/AddGoldAnimPanel.h"
 #include "ui/AutoMachCanvasScaler.h"
 #include "ui/ChooseAvatarPanel.h"
 #include "ui/CoveringPanel.h"
@@ -11,11 +13,34 @@
 #include "ui/InstituteGloryPanel.h"
 #include "ui/LanguageText.h"
 #include "ui/MagicTreeTipsPanel.h"
+#include "ui/MusicMgr.h"
+#include "ui/MusicSup.h"
 #include "ui/TipsPanel.h"
 #include "ui/UICommonPopup.h"
 #include "ui/UIPanelManager.h"
 
 namespace ui {
+
+namespace {
+
+// The events that the panels' flight and badge clips call.
+void registerClipEvents() {
+    static bool registered = false;  // handlers add up, and the registry is filled more than once
+    if (registered) return;
+    registered = true;
+    using engine::AnimationEvent;
+    using engine::AnimationEvents;
+    AnimationEvents::Register<AddGoldAnimationEvent>(
+        "BeginAnimat", [](AddGoldAnimationEvent& e, const AnimationEvent&) { e.BeginAnimat(); });
+    AnimationEvents::Register<AddGoldAnimationEvent>(
+        "PlayGoldEff", [](AddGoldAnimationEvent& e, const AnimationEvent&) { e.PlayGoldEff(); });
+    AnimationEvents::Register<AddGoldAnimationEvent>(
+        "CloseEff", [](AddGoldAnimationEvent& e, const AnimationEvent&) { e.CloseEff(); });
+    AnimationEvents::Register<AddExpEffItem>(
+        "AnimatorEvent", [](AddExpEffItem& e, const AnimationEvent&) { e.AnimatorEvent(); });
+}
+
+}  // namespace
 
 void RegisterComponents() {
     using engine::ComponentRegistry;
@@ -32,6 +57,12 @@ void RegisterComponents() {
     ComponentRegistry::Register<CoveringPanel>("CoveringPanel");
     ComponentRegistry::Register<AvatarItem>("AvatarItem");
     ComponentRegistry::Register<ChooseAvatarPanel>("ChooseAvatarPanel");
+    ComponentRegistry::Register<MusicMgr>("MusicMgr");
+    ComponentRegistry::Register<MusicSup>("MusicSup");
+    ComponentRegistry::Register<AddGoldAnimPanel>("AddGoldAnimPanel");
+    ComponentRegistry::Register<AddGoldAnimationEvent>("AddGoldAnimationEvent");
+    ComponentRegistry::Register<AddExpEffItem>("AddExpEffItem");
+    registerClipEvents();
 }
 
 }  // namespace ui
