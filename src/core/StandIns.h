@@ -3,6 +3,10 @@
 // manager show their full order now; the owning code replaces the body when it arrives.
 #pragma once
 
+namespace engine {
+class Transform;
+}
+
 namespace core::standin {
 
 // Camera director (campus world).
@@ -87,6 +91,7 @@ struct MagicianTowerPanel {
 };
 struct EffectMgr {
     static void OnInit() {}
+    static void PlayZeriviziHidelEff(int /*key*/, engine::Transform* /*at*/) {}  // monster vanish effect
 };
 struct ChapterItem {
     static void OnInit(int /*index*/) {}

@@ -9,8 +9,8 @@
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/HomePagePanel.h"
-#include "ui/UIMgr.h"
 #include "ui/MusicMgr.h"
+#include "ui/UIMgr.h"
 
 namespace ui {
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
 #include "ui/InstituteGloryPanel.h"
-#include "ui/UIMgr.h"
 #include "ui/MusicMgr.h"
+#include "ui/UIMgr.h"
 
 namespace ui {
 

@@ -17,9 +17,9 @@
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/GameSettingPanel.h"
+#include "ui/MusicMgr.h"
 #include "ui/TipsMgr.h"
 #include "ui/UIMgr.h"
-#include "ui/MusicMgr.h"
 
 namespace ui {
 

@@ -10,8 +10,8 @@
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
-#include "ui/UIMgr.h"
 #include "ui/MusicMgr.h"
+#include "ui/UIMgr.h"
 
 namespace ui {
 

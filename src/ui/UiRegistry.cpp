@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "ui/AddGoldAnimPanel.h"
+#include "ui/AutoHide.h"
 #include "ui/AutoMachCanvasScaler.h"
 #include "ui/ChooseAvatarPanel.h"
 #include "ui/CoveringPanel.h"
@@ -13,8 +14,11 @@
 #include "ui/InstituteGloryPanel.h"
 #include "ui/LanguageText.h"
 #include "ui/MagicTreeTipsPanel.h"
+#include "ui/MotionComponents.h"
 #include "ui/MusicMgr.h"
 #include "ui/MusicSup.h"
+#include "ui/PropAnimations.h"
+#include "ui/SpriteAnimations.h"
 #include "ui/TipsPanel.h"
 #include "ui/UICommonPopup.h"
 #include "ui/UIPanelManager.h"
@@ -38,6 +42,11 @@ void registerClipEvents() {
         "CloseEff", [](AddGoldAnimationEvent& e, const AnimationEvent&) { e.CloseEff(); });
     AnimationEvents::Register<AddExpEffItem>(
         "AnimatorEvent", [](AddExpEffItem& e, const AnimationEvent&) { e.AnimatorEvent(); });
+    AnimationEvents::Register<ModelaAnimaEvent>(
+        "LongDeath", [](ModelaAnimaEvent& e, const AnimationEvent&) { e.LongDeath(); });
+    AnimationEvents::Register<UIAnimation>("PlayAnitiom", [](UIAnimation& e, const AnimationEvent& event) {
+        e.PlayAnitiom(event.intParameter);
+    });
 }
 
 }  // namespace
@@ -62,6 +71,22 @@ void RegisterComponents() {
     ComponentRegistry::Register<AddGoldAnimPanel>("AddGoldAnimPanel");
     ComponentRegistry::Register<AddGoldAnimationEvent>("AddGoldAnimationEvent");
     ComponentRegistry::Register<AddExpEffItem>("AddExpEffItem");
+    ComponentRegistry::Register<UISpriteAnimation>("UISpriteAnimation");
+    ComponentRegistry::Register<UIAnimation>("UIAnimation");
+    ComponentRegistry::Register<SecqueAnimation>("SecqueAnimation");
+    ComponentRegistry::Register<SpecWeaponAnima>("SpecWeaponAnima");
+    ComponentRegistry::Register<SpecWeaponSeqAnima>("SpecWeaponSeqAnima");
+    ComponentRegistry::Register<PlayAnimationOneTime>("PlayAnimationOneTime");
+    ComponentRegistry::Register<ReporterAction>("ReporterAction");
+    ComponentRegistry::Register<UpDownAnim>("UpDownAnim");
+    ComponentRegistry::Register<SelfRotate>("SelfRotate");
+    ComponentRegistry::Register<LightAnim>("LightAnim");
+    ComponentRegistry::Register<LightningAnim>("LightningAnim");
+    ComponentRegistry::Register<ModelaAnimaEvent>("ModelaAnimaEvent");
+    ComponentRegistry::Register<AutoDespawn>("AutoDespawn");
+    ComponentRegistry::Register<AutoHide>("AutoHide");
+    ComponentRegistry::Register<AutoHide_Alpha>("AutoHide_Alpha");
+    ComponentRegistry::Register<LookAtCamera>("LookAtCamera");
     registerClipEvents();
 }
 
