@@ -6,9 +6,11 @@
 #include "ui/AddGoldAnimPanel.h"
 #include "ui/AutoHide.h"
 #include "ui/AutoMachCanvasScaler.h"
+#include "ui/ButtonClick.h"
 #include "ui/ChooseAvatarPanel.h"
 #include "ui/CoveringPanel.h"
 #include "ui/GameSettingPanel.h"
+#include "ui/Gradient_text.h"
 #include "ui/HeadPanel.h"
 #include "ui/HomePagePanel.h"
 #include "ui/InstituteGloryPanel.h"
@@ -17,7 +19,9 @@
 #include "ui/MotionComponents.h"
 #include "ui/MusicMgr.h"
 #include "ui/MusicSup.h"
+#include "ui/MyDropdown.h"
 #include "ui/PropAnimations.h"
+#include "ui/ScreenToWorldMgr.h"
 #include "ui/SpriteAnimations.h"
 #include "ui/TipsPanel.h"
 #include "ui/UICommonPopup.h"
@@ -87,6 +91,13 @@ void RegisterComponents() {
     ComponentRegistry::Register<AutoHide>("AutoHide");
     ComponentRegistry::Register<AutoHide_Alpha>("AutoHide_Alpha");
     ComponentRegistry::Register<LookAtCamera>("LookAtCamera");
+    ComponentRegistry::Register<ScreenToWorldMgr>("ScreenToWorldMgr");
+    ComponentRegistry::Register<Gradient_text>("Gradient_text");
+    ComponentRegistry::Register<ButtonClick>("ButtonClick");
+    ComponentRegistry::Register<BtnClickAnim>("BtnClickAnim");
+    ComponentRegistry::Register<MyDropdown>("MyDropdown");
+    ComponentRegistry::Register<IphoneXCutRact>("IphoneXCutRact");
+    ComponentRegistry::Register<IphoneXSetting>("IphoneXSetting");
     registerClipEvents();
 }
 
