@@ -30,6 +30,7 @@
 #include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
 #include "ui/UiRegistry.h"
+#include "world/WorldRegistry.h"
 
 namespace core {
 
@@ -42,6 +43,7 @@ void GameMgr::RegisterComponents() {
     engine::ComponentRegistry::Register<GlobeFunction>("GlobeFunction");
     engine::ComponentRegistry::Register<HangUpPanel>("HangUpPanel");
     ui::RegisterComponents();
+    world::RegisterComponents();
 }
 
 void GameMgr::Awake() {
@@ -83,7 +85,10 @@ void GameMgr::InitGame() {
         return;
     }
     tables::SetTextSource(std::make_shared<AssetMgrTextSource>());
-    tables::Link().loadMode = [this] { return int(LoadMode); };
+    // The link outlives this manager (tests run several games in one process): hold it weakly.
+    tables::Link().loadMode = [self = engine::Ref<GameMgr>(this)] {
+        return self ? int(self->LoadMode) : int(AssetLoadMode::AssetBundleMode);
+    };
     if (auto error = JsonDataLoaderMgr::Instance().LoadGameData()) {
         fail("JsonDataLoaderMgr.LoadGameData", error->ToString());
         return;

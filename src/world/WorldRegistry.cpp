@@ -1,0 +1,31 @@
+// Component names of the campus world, as the scenes and templates spell them.
+#include "world/WorldRegistry.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "world/AILogic.h"
+#include "world/BFS_Mgr.h"
+#include "world/CameraExcursion.h"
+#include "world/CarmerMgr.h"
+#include "world/LocalMgr.h"
+#include "world/MiniDragonAction.h"
+#include "world/RaycastMgr.h"
+#include "world/RoadPathMgr.h"
+#include "world/SimpleNavigate.h"
+
+namespace world {
+
+void RegisterComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<SimpleNavigate>("SimpleNavigate");
+    ComponentRegistry::Register<RoadPathMgr>("RoadPathMgr");
+    ComponentRegistry::Register<AILogic>("AILogic");
+    ComponentRegistry::Register<MiniDragonAction>("MiniDragonAction");
+    ComponentRegistry::Register<BFSNode>("BFSNode");
+    ComponentRegistry::Register<CameraExcursion>("CameraExcursion");
+    ComponentRegistry::Register<CarmerMgr>("CarmerMgr");
+    ComponentRegistry::Register<CameraSetting>("CameraSetting");
+    ComponentRegistry::Register<LocalMgr>("LocalMgr");
+    ComponentRegistry::Register<RaycastMgr>("RaycastMgr");
+}
+
+}  // namespace world
