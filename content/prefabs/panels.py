@@ -396,8 +396,23 @@ def add_gold_anim_panel():
     ])
 
 
+def promote_up_skeleton_panel():
+    # A student became a magician: a glowing card with the new magician's name; the close shows the next.
+    glow = node("Glow", [rect((0.5, 0.5), (0, 60), (300, 300)), image("#ffe27a59", 150, 0, raycast=False)],
+                [glyph("Magician", "🧙", 150, box=(260, 260))])
+    body = node("Result", [rect((0.5, 0.5), (0, 0), (560, 620)), image(CREAM, 34, 4, INK, 8)], [
+        node("Ribbon", [rect((0.5, 1), (0, 0), (440, 78)), image(PURPLE, 22, 4, INK, 4, False)],
+             [glyph("Star", "✨", 40, box=(400, 70))]),
+        glow,
+        text("Name_Text", "", 40, INK, MIDDLE_CENTER, True, 0, (500, 70), (0.5, 0), (0, 150)),
+        green_button("Close_Btn", (0.5, 0), (0, 70), (240, 84), label_lang=(1, 16)),
+    ])
+    return panel("PromoteUpSkeletonPanel", DIALOG, DO_SCALE, [dim(), body], {"DoAnimContent": "Result"})
+
+
 PANELS = [head_panel, home_page_panel, game_setting_panel, institute_glory_panel, tips_panel,
-          magic_tree_tips_panel, common_popup, covering_panel, hang_up_panel, add_gold_anim_panel]
+          magic_tree_tips_panel, common_popup, covering_panel, hang_up_panel, add_gold_anim_panel,
+          promote_up_skeleton_panel]
 
 
 def main():

@@ -3,7 +3,6 @@
 
 #include "core/GlobeFormat.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -11,6 +10,7 @@
 #include "ui/InstituteGloryPanel.h"
 #include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
+#include "ui/UIParticlEffMgr.h"
 
 namespace ui {
 
@@ -63,12 +63,9 @@ void HeadPanel::RenewalText_MagicStone() {
 }
 
 void HeadPanel::PlaySchoolStorEff() {
-    // The interface particle effect joins with the effect manager; until then the icon gives a short pulse.
     if (!SchoolStatIcon_img) return;
-    engine::Transform& icon = SchoolStatIcon_img->transform();
-    engine::tween::Kill(icon, true);
-    icon.SetLocalScale(glm::vec3(1));
-    engine::tween::Scale(icon, 1.3f, 0.15).SetLoops(2, engine::LoopType::Yoyo);
+    if (auto* effects = UIParticlEffMgr::Instance())
+        effects->PlaySchoolStorEff(&SchoolStatIcon_img->gameObject());
 }
 
 void HeadPanel::AddWishHoushGold() {

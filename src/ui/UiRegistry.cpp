@@ -3,6 +3,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "living/PromoteUpSkeletonPanel.h"
 #include "ui/AddGoldAnimPanel.h"
 #include "ui/AutoHide.h"
 #include "ui/AutoMachCanvasScaler.h"
@@ -22,10 +23,13 @@
 #include "ui/MyDropdown.h"
 #include "ui/PropAnimations.h"
 #include "ui/ScreenToWorldMgr.h"
+#include "ui/SkeletonHelp.h"
 #include "ui/SpriteAnimations.h"
 #include "ui/TipsPanel.h"
 #include "ui/UICommonPopup.h"
 #include "ui/UIPanelManager.h"
+#include "ui/UIParticlEffMgr.h"
+#include "ui/UISkeletonAnimaMgr.h"
 
 namespace ui {
 
@@ -98,6 +102,13 @@ void RegisterComponents() {
     ComponentRegistry::Register<MyDropdown>("MyDropdown");
     ComponentRegistry::Register<IphoneXCutRact>("IphoneXCutRact");
     ComponentRegistry::Register<IphoneXSetting>("IphoneXSetting");
+    ComponentRegistry::Register<UIParticlEffMgr>("UIParticlEffMgr");
+    ComponentRegistry::Register<UISkeletonAnimaMgr>("UISkeletonAnimaMgr");
+    ComponentRegistry::Register<SkeletonHelp_Animtion>("SkeletonHelp_Animtion");
+    ComponentRegistry::Register<SkeletonHelp_UIAnim>("SkeletonHelp_UIAnim");
+    ComponentRegistry::Register<MagicRelicAnim>("MagicRelicAnim");
+    ComponentRegistry::Register<PlaySkillAnim>("PlaySkillAnim");
+    ComponentRegistry::Register<living::PromoteUpSkeletonPanel>("PromoteUpSkeletonPanel");
     registerClipEvents();
 }
 
