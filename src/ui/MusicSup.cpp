@@ -2,6 +2,7 @@
 #include "ui/MusicSup.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/GameObject.h"
 #include "ui/MusicMgr.h"
 
 namespace ui {
@@ -41,6 +42,12 @@ int MusicSup::EntryOf(E_GuidePoint point) {
     }
     if (p >= int(P::E_CLASSROOM_1) && p <= int(P::E_CLASSROOM_10)) return 3 + p - int(P::E_CLASSROOM_1);
     return -1;
+}
+
+void MusicSup::Awake() {
+    if (!SceneASList.empty()) return;
+    for (int i = 0; i < transform().childCount(); ++i)
+        SceneASList.emplace_back(transform().GetChild(i)->gameObject().GetComponent<engine::AudioSource>());
 }
 
 void MusicSup::Play3DEffect(E_GuidePoint point, std::string_view name) {

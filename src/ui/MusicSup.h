@@ -22,6 +22,11 @@ public:
 
     // The entry of SceneASList that sounds for a place, -1 for places without one.
     static int EntryOf(E_GuidePoint point);
+
+protected:
+    // An empty list takes the sources of the object's children, one entry per child in order (a child
+    // without a source keeps its entry silent).
+    void Awake() override;
 };
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 
 #include "LogCapture.h"
 #include "SoundFixture.h"
+#include "core/GameMgr.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/serial/Serial.h"
 #include "engine/ui/Selectable.h"
@@ -120,6 +121,40 @@ TEST(MusicSupEntries, PlacesMapToTheirSoundPoints) {
         {P::E_SHOP_4, 21},       {P::E_SHOP_5, 22},     {P::E_ADVANCED_1, 23}, {P::E_ADVANCED_2, 24},
         {P::E_ADVANCED_3, -1},   {P::E_ADMISSION, -1},  {P::E_CantingC2, -1},  {P::E_LOCKEROOM3, -1}};
     for (auto [point, entry] : cases) EXPECT_EQ(ui::MusicSup::EntryOf(point), entry) << int(point);
+}
+
+// Every chapter scene carries its sound points: one entry per place, a source wherever the campus has the
+// building, and the money sound of a desk comes from the desk.
+TEST_F(MusicMgrTest, TheChapterScenesCarryTheirSoundPoints) {
+    core::AssetMgr::RegisterComponents();
+    core::GameMgr::RegisterComponents();
+    core::AssetMgr::UseBundleScenes(world->scenes());
+    const struct {
+        int chapter;
+        int classrooms, dorms, shops;
+        bool canteen;
+    } campuses[] = {{1, 8, 6, 0, true}, {2, 5, 3, 4, true}, {3, 7, 5, 4, true}, {4, 8, 0, 5, false}};
+    for (const auto& c : campuses) {
+        save::PlayerDataMgr::g_playerData->curChapterID = c.chapter;
+        save::PlayerDataMgr::g_playerData->chapterDic[c.chapter];
+        ASSERT_TRUE(world->scenes().LoadScene("Capter_" + std::to_string(c.chapter)));
+        Frames(1);
+        ui::MusicSup* points = ui::MusicSup::Instance();
+        ASSERT_NE(points, nullptr);
+        ASSERT_EQ(points->SceneASList.size(), 25u) << c.chapter;
+        auto sounds = [&](int entry) { return points->SceneASList[size_t(entry)].get() != nullptr; };
+        EXPECT_TRUE(sounds(0)) << c.chapter;
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(sounds(3 + i), i < c.classrooms) << c.chapter << " class " << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(sounds(13 + i), i < c.dorms) << c.chapter << " dorm " << i;
+        EXPECT_EQ(sounds(16), c.canteen) << c.chapter;
+        EXPECT_TRUE(sounds(17)) << c.chapter;  // every campus has its office
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(sounds(18 + i), i < c.shops) << c.chapter << " shop " << i;
+        engine::Audio::ClearHistory();
+        points->Play3DEffect(ui::E_GuidePoint::E_CASHCHECK_1, "getgold");
+        EXPECT_EQ(Played(), Names{"getgold"});
+        EXPECT_TRUE(points->SceneASList[0]->isPlaying());
+    }
 }
 
 // The settings panel drives the player; the switches are in the save it writes.
