@@ -237,7 +237,24 @@ def home_page_panel():
              active=False),
     ]
     return panel("HomePagePanel", BOTTOM, DO_NOTHING,
-                 [touch_ads, boosts, task, lottery, event, settings, map_btn, ranking, bottom_bar] + flight)
+                 [touch_ads, boosts, task, lottery, event, settings, map_btn, ranking, bottom_bar] + flight
+                 + [exp_eff_item()])
+
+
+def exp_eff_item():
+    """The "+exp" badge of a magician: rises above the magician button, fades and hides itself."""
+    clip = {"name": "exp_up", "length": 1.2, "wrapMode": "Once",
+            "curves": [{"path": "", "property": "anchoredPosition.y", "keys": [[0, 190], [1.2, 330]]},
+                       {"path": "", "property": "localScale.x", "keys": [[0, 0.6], [0.2, 1.1], [0.4, 1]]},
+                       {"path": "", "property": "localScale.y", "keys": [[0, 0.6], [0.2, 1.1], [0.4, 1]]}],
+            "events": [{"time": 1.2, "function": "AnimatorEvent"}]}
+    return node("expEffItem", [rect((0.3, 0), (0, 190), (200, 72)), image(PILL, 36, 0, raycast=False),
+                               {"type": "Animation", "fields": {"clips": [clip], "clip": "exp_up",
+                                                                "playAutomatically": False}},
+                               {"type": "AddExpEffItem"}], [
+        node("icon", [rect((0, 0.5), (36, 0), (60, 60)), image("#00000000", 30, raycast=False)]),
+        text("exp", "", 30, "#b7f58a", MIDDLE_LEFT, True, 3, (130, 60), (0, 0.5), (72, 0)),
+    ], active=False)
 
 
 def switch(name, on_name, off_name, y):

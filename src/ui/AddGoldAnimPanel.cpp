@@ -177,6 +177,8 @@ void AddExpEffItem::Init(int magicianId, int experience) {
             row && row->smallIcon)
             icon->sprite = core::AssetMgr::Instance().LoadTexture("MagicianCollegeHead", *row->smallIcon);
     if (exp) exp->SetText("+" + std::to_string(experience));
+    // A badge shown again rises from the start of its clip.
+    if (auto* clip = GetComponent<engine::Animation>()) clip->Play();
 }
 
 void AddExpEffItem::AnimatorEvent() {

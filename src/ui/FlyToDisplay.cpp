@@ -3,6 +3,7 @@
 
 #include "core/DelayTaskManager.h"
 #include "ui/HeadPanel.h"
+#include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
 
 namespace ui {
@@ -61,8 +62,10 @@ engine::Routine FlyToDisplay::PlayUIGoldEff(std::vector<UIEffType> types, std::v
 
 void FlyToDisplay::PlayOfflineEff(const std::string& text, std::map<int, int> magicianExp) {
     play(UIEffType::Ui_Gold, text, nullptr);
-    // The home page's experience badges join here when it offers them.
-    (void)magicianExp;
+    if (auto* delay = core::DelayTaskManager::Instance())
+        delay->DelayToDo(1, [magicianExp = std::move(magicianExp)] {
+            if (HomePagePanel* home = HomePagePanel::Open()) home->PlayEff(magicianExp);
+        });
 }
 
 }  // namespace ui

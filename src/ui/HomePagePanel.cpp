@@ -1,6 +1,8 @@
 // The home page's buttons, badges, feature entries and special-event button.
 #include "ui/HomePagePanel.h"
 
+#include "ui/AddGoldAnimPanel.h"
+
 #include <algorithm>
 
 #include "core/AssetMgr.h"
@@ -122,6 +124,7 @@ void HomePagePanel::Awake() {
     TaskComplete_Img = Widget<engine::Image>("TaskComplete_Img");
     JewelShopIcon_obj = Obj("JewelShopIcon_obj");
     JewelShopSkeleton_obj = Obj("JewelShopSkeleton_obj");
+    expEffItem = Widget<AddExpEffItem>("expEffItem");
     CambatLock_obj = Obj("CambatLock_obj");
     TowerRankLock = Obj("TowerRankLock");
     CambatTipPos_obj = Obj("CambatTipPos_obj");
@@ -497,6 +500,27 @@ void HomePagePanel::RefreshBtn() {
             o->SetActive(false);
             o->SetActive(true);
         }
+}
+
+void HomePagePanel::PlayEff(std::map<int, int> magicianExp) {
+    if (gameObject().activeInHierarchy()) StartCoroutine(playExpEffs(std::move(magicianExp)));
+}
+
+engine::Routine HomePagePanel::playExpEffs(std::map<int, int> magicianExp) {
+    size_t shown = 0;
+    for (const auto& [magicianId, experience] : magicianExp) {
+        if (experience == 0) continue;
+        if (shown >= expEffItemList.size()) {
+            if (!expEffItem) co_return;
+            engine::GameObject* copy =
+                engine::Instantiate(expEffItem->gameObject(), expEffItem->transform().parent());
+            AddExpEffItem* item = copy ? copy->GetComponent<AddExpEffItem>() : nullptr;
+            if (!item) co_return;
+            expEffItemList.push_back(item);
+        }
+        expEffItemList[shown++]->Init(magicianId, experience);
+        co_await engine::WaitForSeconds(0.5);
+    }
 }
 
 }  // namespace ui

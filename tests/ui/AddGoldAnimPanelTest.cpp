@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "ui/FlyToDisplay.h"
 #include "ui/HeadPanel.h"
+#include "ui/HomePagePanel.h"
 
 namespace {
 
@@ -128,6 +129,32 @@ TEST_F(FlightTest, TheSpecialAwardShowsForTwoSecondsThenShrinksAway) {
     EXPECT_LT(overlay->skeleton_tra->localScale().x, 1);
     Seconds(0.3);
     EXPECT_FALSE(overlay->AddSpectAward_Obj->activeSelf());
+}
+
+TEST_F(FlightTest, OfflineRevenueFliesItsGoldThenShowsTheExperienceBadgesHalfASecondApart) {
+    ui::UIMgr::ShowPanel<ui::HomePagePanel>();
+    ui::HomePagePanel* home = ui::UIMgr::GetUI<ui::HomePagePanel>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(home->expEffItem, nullptr);
+    ui::FlyToDisplay::PlayOfflineEff("12,000", {{10001, 5}, {10002, 0}, {10003, 7}});
+    EXPECT_TRUE(Overlay()->AddGoldAnim_Obj->activeSelf());
+    Seconds(0.9);
+    EXPECT_TRUE(home->expEffItemList.empty());
+    Seconds(0.15);
+    ASSERT_EQ(home->expEffItemList.size(), 1u);
+    EXPECT_EQ(home->expEffItemList[0]->exp->text(), "+5");
+    Seconds(0.5);
+    ASSERT_EQ(home->expEffItemList.size(), 2u);  // the magician without experience shows no badge
+    EXPECT_EQ(home->expEffItemList[1]->exp->text(), "+7");
+    EXPECT_FALSE(home->expEffItem->gameObject().activeSelf());  // the template stays hidden
+    Seconds(1.5);
+    for (ui::AddExpEffItem* badge : home->expEffItemList) EXPECT_FALSE(badge->gameObject().activeSelf());
+    // The next time the badges are reused.
+    ui::FlyToDisplay::PlayOfflineEff("1", {{10004, 3}});
+    Seconds(1.05);
+    EXPECT_EQ(home->expEffItemList.size(), 2u);
+    EXPECT_TRUE(home->expEffItemList[0]->gameObject().activeSelf());
+    EXPECT_EQ(home->expEffItemList[0]->exp->text(), "+3");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiComponents.h"
 #include "save/SerializHelpKey.h"
+#include "ui/UiRegistry.h"
 #include "world/WorldRegistry.h"
 
 namespace {
@@ -242,6 +243,7 @@ protected:
     void SetUp() override {
         engine::RegisterUiComponents();
         world::RegisterComponents();  // the scene's own components: the route registry
+        ui::RegisterComponents();     // and the interface's: the sound points
         core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
         core::AssetMgr::UseBundleScenes(world.scenes());
         std::string name = "Capter_" + std::to_string(GetParam().id);
