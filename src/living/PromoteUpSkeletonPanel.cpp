@@ -1,12 +1,14 @@
 // The promotion overlay's result on screen and its close, which hands over to the next queued result.
 #include "living/PromoteUpSkeletonPanel.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/MusicMgr.h"
 #include "ui/UISkeletonAnimaMgr.h"
+#include "world/CameraExcursion.h"
 
 namespace living {
 
@@ -24,14 +26,33 @@ void PromoteUpSkeletonPanel::OnInit() {
         });
 }
 
+namespace {
+
+// The campus camera, when the scene has one.
+world::CameraExcursion* campusCamera() {
+    return engine::FindObjectOfType<world::CameraExcursion>();
+}
+
+}  // namespace
+
 void PromoteUpSkeletonPanel::OnShow(const ui::UIDataPtr& data) {
     mPanelData = std::dynamic_pointer_cast<PromoteUpSkeletonPanelData>(data);
+    if (world::CameraExcursion* camera = campusCamera()) camera->IsShowMoveCamera(false);
     PlaySkeletonAnimation();
+}
+
+void PromoteUpSkeletonPanel::OnHide() {
+    if (world::CameraExcursion* camera = campusCamera()) camera->IsShowMoveCamera(true);
 }
 
 void PromoteUpSkeletonPanel::PlaySkeletonAnimation() {
     if (!mPanelData || !mPanelData->promoteUpID || mPanelData->promoteUpID->empty()) return;
-    shownNewID = mPanelData->promoteUpID->front().newID;
+    const PromoteUpgradetID& result = mPanelData->promoteUpID->front();
+    shownNewID = result.newID;
+    // The camera shows where the student became a magician: its promotion station or its classroom.
+    if (world::CameraExcursion* camera = campusCamera())
+        camera->UpdateChangeCamPos(result.isPromote ? ui::Eff_Id::Eff_Promote : ui::Eff_Id::CamTo_ClassRoom,
+                                   result.promotePlace, false);
     if (!Name_Text) return;
     const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(shownNewID);
     Name_Text->SetText(row ? LanguageMgr::GetTranstion(row->MagicianName) : std::string());

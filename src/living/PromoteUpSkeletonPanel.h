@@ -36,6 +36,7 @@ public:
 
     void OnInit() override;
     void OnShow(const ui::UIDataPtr& data) override;
+    void OnHide() override;
     // Shows the first queued result.
     void PlaySkeletonAnimation();
 

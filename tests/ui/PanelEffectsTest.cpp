@@ -19,6 +19,7 @@
 #include "ui/SkeletonHelp.h"
 #include "ui/UIParticlEffMgr.h"
 #include "ui/UISkeletonAnimaMgr.h"
+#include "world/CameraExcursion.h"
 
 namespace {
 
@@ -156,9 +157,11 @@ protected:
 };
 
 TEST_F(PromotionOverlayTest, ResultsPromotedWhileTheOverlayShowsPlayInTurn) {
+    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<world::CameraExcursion>();
     skeletons->PlayPromoteSkeleton(10000, 10001, 1, true);
     ASSERT_TRUE(OverlayShowing());
     EXPECT_EQ(Overlay()->shownNewID, 10001);
+    EXPECT_GT(camera->openCameraDowdtime, 0);  // no dragging while a result shows
     skeletons->PlayPromoteSkeleton(10000, 10002, 2, false);
     skeletons->PlayPromoteSkeleton(10001, 10003, 1, true);
     EXPECT_EQ(Overlay()->shownNewID, 10001);  // the one on screen stays until it is closed
@@ -170,6 +173,7 @@ TEST_F(PromotionOverlayTest, ResultsPromotedWhileTheOverlayShowsPlayInTurn) {
     Close();
     EXPECT_FALSE(OverlayShowing());
     EXPECT_EQ(Queued(), 0u);
+    EXPECT_EQ(camera->openCameraDowdtime, 0);
     // A later promotion starts a fresh queue.
     skeletons->PlayPromoteSkeleton(10002, 10004, 3, true);
     EXPECT_TRUE(OverlayShowing());
