@@ -1,9 +1,14 @@
-// Calls of the campus and the interface into the classrooms, which are not built yet. Each forwards to a hook
-// that is empty unless a test sets it; the classrooms replace the stand-in with their own manager.
+// Calls of the campus and the interface into the classrooms and the office, which are not built yet. The
+// students' and the panels' calls forward to a hook that is empty unless a test sets it; the presentation's
+// calls only report themselves. The classrooms replace them with their own managers.
 #pragma once
 
 #include <functional>
 #include <string>
+
+#include "core/StandIns.h"
+#include "save/PlayerData.h"
+#include "ui/UpgradeEff.h"
 
 namespace engine {
 class GameObject;
@@ -40,3 +45,46 @@ struct ClassRoomUpgradePanel {
 };
 
 }  // namespace classrooms
+
+namespace classrooms::standin {
+
+using core::standin::Called;
+
+struct ClassRoomMgr {
+    static void RenderOpenClassRoom(int buildIndex, save::ClassRoomSave* /*record*/) {
+        Called("ClassRoomMgr.RenderOpenClassRoom " + std::to_string(buildIndex));
+    }
+    static void RenderWaitOpenClassRoom(int buildIndex, save::ClassRoomSave* /*record*/) {
+        Called("ClassRoomMgr.RenderWaitOpenClassRoom " + std::to_string(buildIndex));
+    }
+    static void UnLockSpecWeapon(int buildIndex) {
+        Called("ClassRoomMgr.UnLockSpecWeapon " + std::to_string(buildIndex));
+    }
+};
+
+// The classroom of one build slot.
+struct ClassRoom {
+    static void ClooseUIMoveWaitAiToRoom(int buildIndex, int count) {
+        Called("ClassRoom.ClooseUIMoveWaitAiToRoom " + std::to_string(buildIndex) + " " +
+               std::to_string(count));
+    }
+    static void SetCanMoveInClassRoom(int buildIndex, bool /*canMove*/) {
+        Called("ClassRoom.canMoveInClassRoom " + std::to_string(buildIndex));
+    }
+};
+
+struct ClassRoomViewBind {
+    static void UpGradeClassRoom(int buildIndex, const ui::UpgradeEff& /*eff*/) {
+        Called("ClassRoomViewBind.UpGradeClassRoom " + std::to_string(buildIndex));
+    }
+};
+
+struct OfficeRoomMgr {
+    static inline bool isBeginUpgrade = false;
+    static void UnLockOfficeRoom(save::OfficeRoomSave* /*record*/) {
+        Called("OfficeRoomMgr.UnLockOfficeRoom");
+    }
+    static void ShowSceneTeacher(const ui::UpgradeEff& /*eff*/) { Called("OfficeRoomMgr.ShowSceneTeacher"); }
+};
+
+}  // namespace classrooms::standin

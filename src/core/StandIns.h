@@ -3,11 +3,17 @@
 // manager show their full order now; the owning code replaces the body when it arrives.
 #pragma once
 
-namespace engine {
-class Transform;
-}
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace core::standin {
+
+// Every stand-in that stands for a visible step reports its name here (tests follow the order of steps).
+inline std::function<void(std::string_view)> Trace;
+inline void Called(std::string_view what) {
+    if (Trace) Trace(what);
+}
 
 // Map pieces and walking paths (campus world).
 struct BlockMgr {
@@ -76,10 +82,6 @@ struct OfflineRevenuePanel {
 };
 struct MagicianTowerPanel {
     static void OfflineRevenue() {}  // settles the battles that ran while the player was away
-};
-struct EffectMgr {
-    static void OnInit() {}
-    static void PlayZeriviziHidelEff(int /*key*/, engine::Transform* /*at*/) {}  // monster vanish effect
 };
 struct ChapterItem {
     static void OnInit(int /*index*/) {}

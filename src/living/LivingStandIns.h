@@ -1,8 +1,12 @@
-// Calls of the campus into the dormitories, which are not built yet. Each forwards to a hook that is
-// empty unless a test sets it; the dormitories replace the stand-in with their own manager.
+// Calls of the campus into the dormitories, library, training ground and promotion rooms, which are not
+// built yet. The students' calls forward to a hook that is empty unless a test sets it; the presentation's
+// calls only report themselves. The living and study facilities replace them with their managers.
 #pragma once
 
 #include <functional>
+
+#include "core/StandIns.h"
+#include "ui/UpgradeEff.h"
 
 namespace world {
 class AILogic;
@@ -20,3 +24,30 @@ struct LiveRoomMgr {
 };
 
 }  // namespace living
+
+namespace living::standin {
+
+using core::standin::Called;
+
+struct LiveRoomMgr {
+    static inline bool beginPlayEff = false;
+    static void UnlockLiveRoom(int liveRoomID) {
+        Called("LiveRoomMgr.UnlockLiveRoom " + std::to_string(liveRoomID));
+    }
+    static void ShowSceneBed(const ui::UpgradeEff& /*eff*/) { Called("LiveRoomMgr.ShowSceneBed"); }
+};
+
+struct LibraryRoomMgr {
+    static inline bool m_canMoveIn = false;
+    static void ShowSceneProp(const ui::UpgradeEff& /*eff*/) { Called("LibraryRoomMgr.ShowSceneProp"); }
+};
+
+struct TrainingMgr {
+    static void ShowSceneProp(const ui::UpgradeEff& /*eff*/) { Called("TrainingMgr.ShowSceneProp"); }
+};
+
+struct PromoteMgr {
+    static void RenderPromoteModel(const ui::UpgradeEff& /*eff*/) { Called("PromoteMgr.RenderPromoteModel"); }
+};
+
+}  // namespace living::standin

@@ -2,13 +2,21 @@
 #include "ui/FlyToDisplay.h"
 
 #include "core/DelayTaskManager.h"
+#include "ui/EffectMgr.h"
 #include "ui/HeadPanel.h"
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
 
 namespace ui {
 
+void FlyToDisplay::Reset() {
+    if (EffectMgr* effects = EffectMgr::Instance()) effects->uiEffData.reset();
+}
+
 void FlyToDisplay::play(UIEffType type, const std::string& text, const core::SpritePtr& sprite) {
+    EffectMgr* effects = EffectMgr::Instance();
+    if (!effects) return;
+    std::shared_ptr<AddGoldAnimPanelData>& uiEffData = effects->uiEffData;
     if (uiEffData) {
         uiEffData->GoldCountText = text;
         uiEffData->UIEffType = type;
@@ -34,7 +42,7 @@ void FlyToDisplay::refreshTopBar() {
     if (HeadPanel* bar = HeadPanel::Open())
         bar->AddWishHoushGold();
     else
-        HeadPanel::isAddWishHoushGold = false;  // nothing to hold once the bar is gone
+        EffectMgr::isAddWishHoushGold = false;  // nothing to hold once the bar is gone
 }
 
 void FlyToDisplay::PlayGoldUIEff(UIEffType type, const std::string& text) {
@@ -66,6 +74,26 @@ void FlyToDisplay::PlayOfflineEff(const std::string& text, std::map<int, int> ma
         delay->DelayToDo(1, [magicianExp = std::move(magicianExp)] {
             if (HomePagePanel* home = HomePagePanel::Open()) home->PlayEff(magicianExp);
         });
+}
+
+void EffectMgr::PlayGoldUIEff(UIEffType type, const std::string& text) {
+    FlyToDisplay::PlayGoldUIEff(type, text);
+}
+
+void EffectMgr::PlayGoldUIEff(const engine::assets::SpritePtr& sprite, const std::string& text) {
+    FlyToDisplay::PlayGoldUIEff(sprite, text);
+}
+
+void EffectMgr::PlayGoldUIEffs(std::vector<UIEffType> types, std::vector<std::string> texts) {
+    FlyToDisplay::PlayGoldUIEffs(std::move(types), std::move(texts));
+}
+
+engine::Routine EffectMgr::PlayUIGoldEff(std::vector<UIEffType> types, std::vector<std::string> texts) {
+    return FlyToDisplay::PlayUIGoldEff(std::move(types), std::move(texts));
+}
+
+void EffectMgr::PlayOfflineEff(const std::string& text, std::map<int, int> magicianExp) {
+    FlyToDisplay::PlayOfflineEff(text, std::move(magicianExp));
 }
 
 }  // namespace ui

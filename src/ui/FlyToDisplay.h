@@ -13,10 +13,9 @@
 
 namespace ui {
 
+// The argument record is the effect manager's `uiEffData`: made on first use and reused for every later
+// flight; a new chapter scene has a new effect manager, and so a new record.
 struct FlyToDisplay {
-    // Made on first use and reused for every later flight; a new chapter scene starts a new one.
-    static inline std::shared_ptr<AddGoldAnimPanelData> uiEffData;
-
     // One flight; 1 s later, when the coins have landed, the top bar shows the new numbers.
     static void PlayGoldUIEff(UIEffType type, const std::string& text);
     // The special award: its icon and label for 2 s, no top-bar refresh.
@@ -27,8 +26,8 @@ struct FlyToDisplay {
     static engine::Routine PlayUIGoldEff(std::vector<UIEffType> types, std::vector<std::string> texts);
     // The offline revenue's gold flight; the magicians' experience badges come a second later.
     static void PlayOfflineEff(const std::string& text, std::map<int, int> magicianExp);
-    // Forgets the record (a new chapter scene).
-    static void Reset() { uiEffData.reset(); }
+    // Forgets the record.
+    static void Reset();
 
 private:
     static void play(UIEffType type, const std::string& text, const core::SpritePtr& sprite);

@@ -7,6 +7,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
+#include "ui/EffectMgr.h"
 #include "ui/InstituteGloryPanel.h"
 #include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
@@ -70,7 +71,7 @@ void HeadPanel::PlaySchoolStorEff() {
 
 void HeadPanel::AddWishHoushGold() {
     curTime = 0;
-    isAddWishHoushGold = false;
+    EffectMgr::isAddWishHoushGold = false;
     RenewalText_Gold();
     RenewalText_SchoolStar();
     RenewalText_MagicStone();
@@ -78,7 +79,7 @@ void HeadPanel::AddWishHoushGold() {
 
 void HeadPanel::Update() {
     curTime += float(engine::Time::deltaTime());
-    if (curTime > 1.0f && !isAddWishHoushGold) {
+    if (curTime > 1.0f && !EffectMgr::isAddWishHoushGold) {
         curTime = 0;
         RenewalText_Gold();
         RenewalText_SchoolStar();

@@ -5,7 +5,6 @@
 
 #include "core/GlobeFunction.h"
 #include "core/Random.h"
-#include "core/StandIns.h"
 #include "engine/anim/Animation.h"
 #include "engine/input/Physics.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "ui/EffectMgr.h"
 
 namespace ui {
 
@@ -83,7 +83,7 @@ void ModelaAnimaEvent::Awake() {
 
 void ModelaAnimaEvent::LongDeath() {
     if (boxCollider) boxCollider->SetEnabled(true);
-    core::standin::EffectMgr::PlayZeriviziHidelEff(2, &transform());
+    if (auto* effects = EffectMgr::Instance()) effects->PlayZeriviziHidelEff(&transform(), 2);
     if (engine::Transform* parent = transform().parent()) parent->gameObject().SetActive(false);
 }
 

@@ -10,6 +10,8 @@
 #include "ui/ButtonClick.h"
 #include "ui/ChooseAvatarPanel.h"
 #include "ui/CoveringPanel.h"
+#include "ui/EffectMgr.h"
+#include "ui/EffectObject.h"
 #include "ui/GameSettingPanel.h"
 #include "ui/Gradient_text.h"
 #include "ui/HeadPanel.h"
@@ -22,6 +24,7 @@
 #include "ui/MusicSup.h"
 #include "ui/MyDropdown.h"
 #include "ui/PropAnimations.h"
+#include "ui/SceneModelEffertPos.h"
 #include "ui/ScreenToWorldMgr.h"
 #include "ui/SkeletonHelp.h"
 #include "ui/SpriteAnimations.h"
@@ -110,6 +113,18 @@ void RegisterComponents() {
     ComponentRegistry::Register<PlaySkillAnim>("PlaySkillAnim");
     ComponentRegistry::Register<living::PromoteUpSkeletonPanel>("PromoteUpSkeletonPanel");
     registerClipEvents();
+    ComponentRegistry::Register<EffectMgr>("EffectMgr");
+    ComponentRegistry::Register<EffectObject>("EffectObject");
+    ComponentRegistry::Register<SceneModelEffertPos_1>("SceneModelEffertPos_1");
+    ComponentRegistry::Register<SceneModelEffertPos_2>("SceneModelEffertPos_2");
+    ComponentRegistry::Register<SceneModelEffertPos_3>("SceneModelEffertPos_3");
+    ComponentRegistry::Register<SceneModelEffertPos_4>("SceneModelEffertPos_4");
+    // Effect clips may stop or rescale their particles.
+    engine::AnimationEvents::Register<EffectObject>(
+        "Stop", [](EffectObject& e, const engine::AnimationEvent&) { e.Stop(); });
+    engine::AnimationEvents::Register<EffectObject>(
+        "SetEffScale",
+        [](EffectObject& e, const engine::AnimationEvent& ev) { e.SetEffScale(ev.floatParameter); });
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 
 #include "SoundFixture.h"
 #include "engine/ui/Text.h"
+#include "ui/EffectMgr.h"
 #include "ui/FlyToDisplay.h"
 #include "ui/HeadPanel.h"
 #include "ui/HomePagePanel.h"
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         SoundFixture::SetUp();
         ui::FlyToDisplay::Reset();
-        ui::HeadPanel::isAddWishHoushGold = false;
+        ui::EffectMgr::isAddWishHoushGold = false;
         save::PlayerDataMgr::g_playerData->curChapterID = 1;
         save::PlayerDataMgr::g_playerData->chapterDic[1].new_gold = 100;
         ui::UIMgr::ShowPanel<ui::HeadPanel>();
@@ -26,14 +27,14 @@ protected:
     }
     void TearDown() override {
         ui::FlyToDisplay::Reset();
-        ui::HeadPanel::isAddWishHoushGold = false;
+        ui::EffectMgr::isAddWishHoushGold = false;
         SoundFixture::TearDown();
     }
     ui::AddGoldAnimPanel* Overlay() { return ui::UIMgr::GetUI<ui::AddGoldAnimPanel>(); }
     void Seconds(double s) { Frames(int(s * 45 + 0.5)); }
     // Gold changed the way the wish house pays: the number may change only when the coins land.
     void PayWhileHeld(int gold) {
-        ui::HeadPanel::isAddWishHoushGold = true;
+        ui::EffectMgr::isAddWishHoushGold = true;
         save::PlayerDataMgr::g_playerData->chapterDic[1].new_gold = gold;
     }
     std::string GoldShown() const { return bar->Gold_Text->text(); }
@@ -44,7 +45,7 @@ TEST_F(FlightTest, TheLandingShowsTheNewGoldOnce) {
     Seconds(1.2);
     ASSERT_EQ(GoldShown(), "100");
     PayWhileHeld(5000);
-    ui::FlyToDisplay::PlayGoldUIEff(UIEffType::Ui_Gold, "4,900");
+    ui::EffectMgr::PlayGoldUIEff(UIEffType::Ui_Gold, "4,900");
     ui::AddGoldAnimPanel* overlay = Overlay();
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->GoldCount_Text->text(), "+4,900");
@@ -58,7 +59,7 @@ TEST_F(FlightTest, TheLandingShowsTheNewGoldOnce) {
     EXPECT_FALSE(overlay->AddGoldAnim_Obj->activeSelf());
     EXPECT_FALSE(overlay->isPlayEff);
     EXPECT_EQ(GoldShown(), "5,000");
-    EXPECT_FALSE(ui::HeadPanel::isAddWishHoushGold);
+    EXPECT_FALSE(ui::EffectMgr::isAddWishHoushGold);
     // Landed once: the next change waits for the bar's own second, not for another landing.
     save::PlayerDataMgr::g_playerData->chapterDic[1].new_gold = 7000;
     Seconds(0.5);
@@ -69,8 +70,8 @@ TEST_F(FlightTest, TheLandingShowsTheNewGoldOnce) {
 
 TEST_F(FlightTest, AListPlaysItsFlightsASecondApartAndSkipsNone) {
     PayWhileHeld(2000);
-    ui::FlyToDisplay::PlayGoldUIEffs({UIEffType::Ui_Gold, UIEffType::none, UIEffType::Ui_Jewel},
-                                     {"1,900", "ignored", "30"});
+    ui::EffectMgr::PlayGoldUIEffs({UIEffType::Ui_Gold, UIEffType::none, UIEffType::Ui_Jewel},
+                                  {"1,900", "ignored", "30"});
     ui::AddGoldAnimPanel* overlay = Overlay();
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->AddGoldAnim_Obj->activeSelf());
@@ -84,12 +85,12 @@ TEST_F(FlightTest, AListPlaysItsFlightsASecondApartAndSkipsNone) {
     EXPECT_EQ(GoldShown(), "2,000");
     Seconds(0.2);
     EXPECT_EQ(GoldShown(), "3,000");
-    EXPECT_FALSE(ui::HeadPanel::isAddWishHoushGold);
+    EXPECT_FALSE(ui::EffectMgr::isAddWishHoushGold);
 }
 
 TEST_F(FlightTest, FlightsOfTwoKindsRunTogetherAndASecondOfOneKindStartsOver) {
-    ui::FlyToDisplay::PlayGoldUIEff(UIEffType::Ui_Gold, "10");
-    ui::FlyToDisplay::PlayGoldUIEff(UIEffType::Ui_Jewel, "5");
+    ui::EffectMgr::PlayGoldUIEff(UIEffType::Ui_Gold, "10");
+    ui::EffectMgr::PlayGoldUIEff(UIEffType::Ui_Jewel, "5");
     ui::AddGoldAnimPanel* overlay = Overlay();
     EXPECT_TRUE(overlay->AddGoldAnim_Obj->activeSelf());
     EXPECT_TRUE(overlay->AddJeweAnim_Obj->activeSelf());
@@ -100,9 +101,9 @@ TEST_F(FlightTest, FlightsOfTwoKindsRunTogetherAndASecondOfOneKindStartsOver) {
     const size_t made = sparks->effList.size();  // one copy per spark event of the clip
     EXPECT_EQ(made, 5u);
 
-    ui::FlyToDisplay::PlayGoldUIEff(UIEffType::Ui_Gold, "20");
+    ui::EffectMgr::PlayGoldUIEff(UIEffType::Ui_Gold, "20");
     Seconds(0.5);
-    ui::FlyToDisplay::PlayGoldUIEff(UIEffType::Ui_Gold, "30");
+    ui::EffectMgr::PlayGoldUIEff(UIEffType::Ui_Gold, "30");
     EXPECT_EQ(overlay->GoldCount_Text->text(), "+30");
     Frames(1);  // the clip's first event starts the count over
     EXPECT_EQ(sparks->EffCount, 0);
@@ -115,7 +116,7 @@ TEST_F(FlightTest, FlightsOfTwoKindsRunTogetherAndASecondOfOneKindStartsOver) {
 }
 
 TEST_F(FlightTest, TheSpecialAwardShowsForTwoSecondsThenShrinksAway) {
-    ui::FlyToDisplay::PlayGoldUIEff(core::SpritePtr(), "+3");
+    ui::EffectMgr::PlayGoldUIEff(core::SpritePtr(), "+3");
     ui::AddGoldAnimPanel* overlay = Overlay();
     ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->SpectAward_Text->text(), "3");
@@ -136,7 +137,7 @@ TEST_F(FlightTest, OfflineRevenueFliesItsGoldThenShowsTheExperienceBadgesHalfASe
     ui::HomePagePanel* home = ui::UIMgr::GetUI<ui::HomePagePanel>();
     ASSERT_NE(home, nullptr);
     ASSERT_NE(home->expEffItem, nullptr);
-    ui::FlyToDisplay::PlayOfflineEff("12,000", {{10001, 5}, {10002, 0}, {10003, 7}});
+    ui::EffectMgr::PlayOfflineEff("12,000", {{10001, 5}, {10002, 0}, {10003, 7}});
     EXPECT_TRUE(Overlay()->AddGoldAnim_Obj->activeSelf());
     Seconds(0.9);
     EXPECT_TRUE(home->expEffItemList.empty());
@@ -150,7 +151,7 @@ TEST_F(FlightTest, OfflineRevenueFliesItsGoldThenShowsTheExperienceBadgesHalfASe
     Seconds(1.5);
     for (ui::AddExpEffItem* badge : home->expEffItemList) EXPECT_FALSE(badge->gameObject().activeSelf());
     // The next time the badges are reused.
-    ui::FlyToDisplay::PlayOfflineEff("1", {{10004, 3}});
+    ui::EffectMgr::PlayOfflineEff("1", {{10004, 3}});
     Seconds(1.05);
     EXPECT_EQ(home->expEffItemList.size(), 2u);
     EXPECT_TRUE(home->expEffItemList[0]->gameObject().activeSelf());

@@ -17,7 +17,6 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiComponents.h"
 #include "save/SerializHelpKey.h"
-#include "ui/UiRegistry.h"
 #include "world/WorldRegistry.h"
 
 namespace {
@@ -242,8 +241,8 @@ class CampusNames : public ::testing::TestWithParam<Chapter> {
 protected:
     void SetUp() override {
         engine::RegisterUiComponents();
-        world::RegisterComponents();  // the scene's own components: the route registry
-        ui::RegisterComponents();     // and the interface's: the sound points
+        core::GameMgr::RegisterComponents();  // the scenes carry game managers
+        world::RegisterComponents();          // the scene's own components: the route registry
         core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
         core::AssetMgr::UseBundleScenes(world.scenes());
         std::string name = "Capter_" + std::to_string(GetParam().id);
