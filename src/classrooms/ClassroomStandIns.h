@@ -1,14 +1,18 @@
-// Calls of the campus into the classrooms and the office, which are not built yet. The students' calls
-// forward to a hook that is empty unless a test sets it; the presentation's calls only report themselves.
-// The classrooms replace them with their own managers.
+// Calls of the campus and the interface into the classrooms and the office, which are not built yet. The
+// students' and the panels' calls forward to a hook that is empty unless a test sets it; the presentation's
+// calls only report themselves. The classrooms replace them with their own managers.
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/StandIns.h"
 #include "save/PlayerData.h"
 #include "ui/UpgradeEff.h"
 
+namespace engine {
+class GameObject;
+}
 namespace world {
 class AILogic;
 }
@@ -20,6 +24,23 @@ struct ClassRoomMgr {
     // Sends the student to that classroom's area check (the classrooms replace this).
     static void MoveToClassRoom(int buildIndex, world::AILogic* ai) {
         if (moveToClassRoomHook) moveToClassRoomHook(buildIndex, ai);
+    }
+};
+
+// The magic relic panel: the object it shows once the relic's unlock animation has completed.
+struct MagicRelicPanel {
+    static inline std::function<engine::GameObject*()> skeletonAgainHook;
+    // The loaded panel's `SkeletonAgain`, or null while the panel is not loaded (the panel replaces this).
+    static engine::GameObject* LoadedSkeletonAgain() {
+        return skeletonAgainHook ? skeletonAgainHook() : nullptr;
+    }
+};
+
+// The classroom upgrade panel: the custom events of its course-skill animation.
+struct ClassRoomUpgradePanel {
+    static inline std::function<void(const std::string&)> animStateHook;
+    static void AnimState(const std::string& eventName) {
+        if (animStateHook) animStateHook(eventName);
     }
 };
 
