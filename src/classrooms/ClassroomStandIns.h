@@ -1,10 +1,12 @@
 // Panels and managers of the classroom facilities that are not built yet; each does the least its callers
-// rely on, and the facility replaces it. The presentation's calls only report themselves.
+// rely on, and the facility replaces it. The panels' calls forward to a hook that is empty unless a test sets
+// it; the presentation's calls only report themselves.
 #pragma once
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +39,23 @@ struct ClassRoomTypePoint {
     std::vector<glm::vec3> teacherWalkPosArray;
     engine::GameObject* teacherWatchTrans = nullptr;  // named with the facing at the watch point
     std::vector<glm::vec3> teacherMoveInList;
+};
+
+// The magic relic panel: the object it shows once the relic's unlock animation has completed.
+struct MagicRelicPanel {
+    static inline std::function<engine::GameObject*()> skeletonAgainHook;
+    // The loaded panel's `SkeletonAgain`, or null while the panel is not loaded (the panel replaces this).
+    static engine::GameObject* LoadedSkeletonAgain() {
+        return skeletonAgainHook ? skeletonAgainHook() : nullptr;
+    }
+};
+
+// The classroom upgrade panel: the custom events of its course-skill animation.
+struct ClassRoomUpgradePanel {
+    static inline std::function<void(const std::string&)> animStateHook;
+    static void AnimState(const std::string& eventName) {
+        if (animStateHook) animStateHook(eventName);
+    }
 };
 
 namespace standin {

@@ -19,6 +19,7 @@
 #include "ui/GameSettingPanel.h"
 #include "ui/HeadPanel.h"
 #include "ui/HomePagePanel.h"
+#include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
 #include "world/BlockMgr.h"
 #include "world/LocalMgr.h"
@@ -126,7 +127,7 @@ void GameMgr::ReloadGame() {
     standin::AIGenerator::SetDonGenAi();
     if (PoolMgr* pools = PoolMgr::Instance()) pools->DespawnAll();
     ui::UIMgr::HideAllUI(true);
-    standin::MusicMgr::RestartMusic();
+    if (ui::MusicMgr* music = ui::MusicMgr::Instance()) music->RestartMusic();
     completeAllTweens();
     standin::CombatMgr::ChangeLanguage();
     engine::log::Info("reload");

@@ -76,11 +76,6 @@ struct OfflineRevenuePanel {
 struct MagicianTowerPanel {
     static void OfflineRevenue() {}  // settles the battles that ran while the player was away
 };
-struct MusicMgr {
-    static void PlayMusicEff(std::string_view clip) { Called(std::string("MusicMgr.PlayMusicEff ") += clip); }
-    static void RestartMusic() {}
-    static void SetIsPauseBG(bool /*pause*/) {}
-};
 struct ChapterItem {
     static void OnInit(int /*index*/) {}
     static void SetImagFillde(float /*amount*/) {}
