@@ -3,6 +3,12 @@
 // manager show their full order now; the owning code replaces the body when it arrives.
 #pragma once
 
+#include "save/PlayerDataMgr.h"
+
+namespace engine {
+class Transform;
+}
+
 namespace core::standin {
 
 // Camera director (campus world).
@@ -87,6 +93,19 @@ struct MagicianTowerPanel {
 };
 struct EffectMgr {
     static void OnInit() {}
+    static void PlayShopRoomGoldEff(int /*shopKey*/, engine::Transform* /*at*/) {}  // the shop's gold pop-up
+    // Adds the gold (a negative amount as none) and shows its money pop-up.
+    static void PlayStudyGoldEff(engine::Transform* /*at*/, const save::BigInteger& amount) {
+        if (amount > 0) save::PlayerDataMgr::SetGold(save::PlayerDataMgr::GetGold() + amount);
+    }
+};
+struct MusicSup {
+    static void Play3DEffect(const char* /*clip*/, const char* /*soundPoint*/) {}  // a positional sound
+};
+// Campus creatures.
+struct FlyDragonMgr {
+    // Re-times the running flight of a chapter-4 classroom-6 seat's dragon.
+    static void ResetChapter4FlyTimeSpeed(int /*seat*/, float /*seconds*/) {}
 };
 struct MusicMgr {
     static void RestartMusic() {}
