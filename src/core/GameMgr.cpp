@@ -29,6 +29,7 @@
 #include "ui/GameSettingPanel.h"
 #include "ui/UIMgr.h"
 #include "ui/UiRegistry.h"
+#include "world/WorldRegistry.h"
 
 namespace core {
 
@@ -41,6 +42,7 @@ void GameMgr::RegisterComponents() {
     engine::ComponentRegistry::Register<GlobeFunction>("GlobeFunction");
     engine::ComponentRegistry::Register<HangUpPanel>("HangUpPanel");
     ui::RegisterComponents();
+    world::RegisterComponents();
 }
 
 void GameMgr::Awake() {

@@ -17,6 +17,7 @@
 #include "ui/HeadPanel.h"
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
+#include "world/AIGenerator.h"
 
 namespace core {
 
@@ -118,7 +119,7 @@ void GameMgr::AddNewChapter(int chapterID) {
 }
 
 void GameMgr::ReloadGame() {
-    standin::AIGenerator::SetDonGenAi();
+    if (world::AIGenerator* spawner = world::AIGenerator::Instance()) spawner->SetDonGenAi();
     if (PoolMgr* pools = PoolMgr::Instance()) pools->DespawnAll();
     ui::UIMgr::HideAllUI(true);
     standin::MusicMgr::RestartMusic();

@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiComponents.h"
 #include "save/SerializHelpKey.h"
+#include "world/WorldRegistry.h"
 
 namespace {
 
@@ -240,6 +241,7 @@ class CampusNames : public ::testing::TestWithParam<Chapter> {
 protected:
     void SetUp() override {
         engine::RegisterUiComponents();
+        world::RegisterComponents();  // the scene's own components: the route registry
         core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
         core::AssetMgr::UseBundleScenes(world.scenes());
         std::string name = "Capter_" + std::to_string(GetParam().id);

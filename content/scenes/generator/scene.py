@@ -286,7 +286,7 @@ def road_path_mgr(campus):
         loop = fly_path(seat, far, 6) + fly_path(far, seat, 6)[1:]
         seats.append(obj(f"Seat_{s}", seat, points("P", loop)))
     kids.append(obj("Class6_FlyPath_Chapter4", children=seats))
-    return obj("RoadPathMgr", children=kids)
+    return obj("RoadPathMgr", children=kids, components=[{"type": "RoadPathMgr"}])
 
 
 # ---------------------------------------------------------------- facilities
@@ -956,6 +956,24 @@ def figure_prefab(name, front, back, up_poses, down_poses):
     return obj(name, children=[obj("UpAndRight", children=up), obj("DownAndLeft", children=down)])
 
 
+def student_template():
+    """The walking student's own object: its mover and logic, the selection circle, the shadow, the
+    countdown bars, the bubble and the failure marks. The model is a separate pooled figure put under it."""
+    bars = [obj(f"{c}Cd", (0, 2.4, 0), [obj("Program")], active=False) for c in ("Green", "Blue", "Yellow", "Rainbow")]
+    refs = {"circleParentObj": "Circle", "shaderParentObj": "Shadow", "promoteFailUI": "PromoteFail",
+            "StudyFailUI": "StudyFail", "BubbleBox": "Bubble", "EmojBox": "Bubble/Emoj",
+            "BubbleContent": "Bubble/Content"}
+    for c in ("green", "blue", "yellow", "rainbow"):
+        refs[f"{c}CdObj"] = f"CD/{c.capitalize()}Cd"
+        refs[f"{c}ProgramImg"] = f"CD/{c.capitalize()}Cd/Program"
+    return obj("AI_Basic", components=[
+        {"type": "SimpleNavigate", "fields": {"MoveSpeed": 2, "EnableRotation": False}},
+        {"type": "AILogic", "fields": refs}], children=[
+        obj("Circle", active=False), obj("Shadow"), obj("CD", children=bars),
+        obj("Bubble", (0, 2.8, 0), [obj("Content"), obj("Emoj")], active=False),
+        obj("PromoteFail", (0, 2.6, 0), active=False), obj("StudyFail", (0, 2.6, 0), active=False)])
+
+
 def asset_prefabs(lib):
     """Templates the game loads by the asset names of its tables: rooms, chairs, relics, shops, students,
     teachers and creatures. Each holds its model; figures hold one model per facing."""
@@ -968,6 +986,7 @@ def asset_prefabs(lib):
         elif name.startswith("Teacher_") or name == "TeachingAssistant":
             out[name] = figure_prefab(name, name, name, ["zuoli"], ["zuoli"])
     out["principal"] = figure_prefab("principal", "Principal", "Principal", [], [])
+    out["AI_Basic"] = student_template()
     for i in (1, 2, 3, 4):
         out[f"bird{i}"] = obj(f"bird{i}", children=[obj(f"Bird_{k}", (k * 0.8, 2.5 + k * 0.3, -k * 0.5), model="Bird")
                                                     for k in range(3)])

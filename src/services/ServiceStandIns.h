@@ -1,0 +1,5 @@
+// The campus's calls into facilities that are not built yet; the stand-ins live under their own names.
+#pragma once
+
+#include "services/CashCheckMgr.h"
+#include "services/ShopRoomMgr.h"

@@ -1,0 +1,192 @@
+// The point-list mover's path operations and frame step.
+#include "world/SimpleNavigate.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+
+#include "engine/log/Log.h"
+#include "engine/scene/Value.h"
+#include "engine/time/Time.h"
+
+namespace world {
+
+namespace {
+
+constexpr const char* kNoPath = "请先使用 SetPath() 去设置路径点！";
+
+glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxDelta) {
+    glm::vec3 d = to - from;
+    float len = glm::length(d);
+    if (len <= maxDelta || len == 0) return to;
+    return from + d / len * maxDelta;
+}
+
+}  // namespace
+
+void SimpleNavigate::ReadFields(const engine::Value& fields) {
+    MoveSpeed = fields.GetFloat("MoveSpeed", MoveSpeed);
+    EnableRotation = fields.GetBool("EnableRotation", EnableRotation);
+    RotationSpeed = fields.GetFloat("RotationSpeed", RotationSpeed);
+    IsLoop = fields.GetBool("IsLoop", IsLoop);
+    StopDistanc = fields.GetFloat("StopDistanc", StopDistanc);
+}
+
+void SimpleNavigate::setPath(const std::vector<glm::vec3>& points, SimpleNavigateMoveModel mode) {
+    m_isMoving = false;
+    m_pointList.assign(points.begin(), points.end());
+    m_pointCount = int(m_pointList.size());
+    m_curIndex = 0;
+    m_endIndex = m_pointCount - 1;
+    simpleNavigateMoveModel = mode;
+    // An empty path has nothing to reach: the walk is over before it starts.
+    if (m_pointCount == 0) {
+        engine::log::Error("{}", kNoPath);
+        return;
+    }
+    m_isMoving = true;
+}
+
+void SimpleNavigate::arriveNow() {
+    if (m_pointCount == 0) return;
+    transform().SetPosition(m_pointList.back());
+    m_curIndex = m_endIndex = m_pointCount - 1;
+    m_nextPoint = m_pointList.back();
+    m_moveByTime_Speed = 0;
+    m_isMoving = false;
+}
+
+void SimpleNavigate::MoveToPoint(const glm::vec3& target) {
+    setPath({target}, SimpleNavigateMoveModel::MoveBySpeed);
+}
+
+void SimpleNavigate::MoveToPointList(const std::vector<glm::vec3>* list) {
+    if (!list) return;
+    setPath(*list, SimpleNavigateMoveModel::MoveBySpeed);
+}
+
+void SimpleNavigate::MoveToPointListByTime(const glm::vec3& target, float time) {
+    float distance = glm::distance(transform().position(), target);
+    setPath({target}, SimpleNavigateMoveModel::MoveByTime);
+    if (time <= 0) return arriveNow();
+    m_moveByTime_Speed = distance / time;
+}
+
+void SimpleNavigate::MoveToPointListByTime(const std::vector<glm::vec3>* list, float time) {
+    if (!list) return;
+    float distance = list->empty() ? 0 : GetTotalDistanc(*list);
+    setPath(*list, SimpleNavigateMoveModel::MoveByTime);
+    if (time <= 0) return arriveNow();
+    m_moveByTime_Speed = distance / time;
+}
+
+float SimpleNavigate::GetTotalDistanc(const std::vector<glm::vec3>& list) const {
+    if (list.empty()) return 0;
+    float total = glm::distance(transform().position(), list.front());
+    for (size_t i = 1; i < list.size(); ++i) total += glm::distance(list[i - 1], list[i]);
+    return total;
+}
+
+void SimpleNavigate::ResetMoveByTimeSpeed(float time) {
+    if (m_pointCount == 0) return;
+    if (time <= 0) return arriveNow();
+    m_moveByTime_Speed = glm::distance(transform().position(), m_pointList.back()) / time;
+}
+
+glm::vec3 SimpleNavigate::GetTargetPoint() {
+    if (m_pointCount <= 0 || m_pointList.empty()) {
+        engine::log::Error("{}", kNoPath);
+        return glm::vec3(0);
+    }
+    return m_pointList[size_t(m_pointCount - 1)];
+}
+
+glm::vec3 SimpleNavigate::GetNextPoint() {
+    if (m_pointCount <= 0) {
+        engine::log::Error("{}", kNoPath);
+        return glm::vec3(0);
+    }
+    if (m_curIndex < m_pointCount) {
+        if (m_endIndex == -1 || m_curIndex <= m_endIndex) return m_pointList[size_t(m_curIndex)];
+        return m_pointList[0];
+    }
+    if (IsLoop) {
+        m_curIndex = 0;
+        return m_pointList[0];
+    }
+    m_isMoving = false;
+    return m_pointList[size_t(m_curIndex - 1)];
+}
+
+glm::vec3 SimpleNavigate::GetDesiredVelocity() {
+    glm::vec3 d = GetNextPoint() - transform().position();
+    float len = glm::length(d);
+    return len > 0 ? d / len : glm::vec3(0);
+}
+
+glm::vec3 SimpleNavigate::GetCurIndexPostion(int index) const {
+    if (index < 0 || index >= int(m_pointList.size())) {
+        engine::log::Error("下标越界！");
+        return glm::vec3(0);
+    }
+    return m_pointList[size_t(index)];
+}
+
+void SimpleNavigate::MoveToIndex(int index) {
+    m_endIndex = index;
+    m_isMoving = true;
+}
+
+void SimpleNavigate::MoveToEnd() {
+    m_endIndex = int(m_pointList.size()) - 1;
+    m_isMoving = true;
+}
+
+void SimpleNavigate::Update() {
+    if (m_isMoving) Step(float(engine::Time::deltaTime()));
+}
+
+void SimpleNavigate::Step(float dt) {
+    if (!m_isMoving) return;
+    if (m_pointCount <= 0) {
+        // Nothing to walk to: report the walk as over rather than heading for the origin.
+        engine::log::Error("{}", kNoPath);
+        m_isMoving = false;
+        return;
+    }
+    m_nextPoint = GetNextPoint();
+    engine::Transform& t = transform();
+    const glm::vec3 from = t.position();
+    const float d = glm::distance(from, m_nextPoint);
+    const float speed =
+        simpleNavigateMoveModel == SimpleNavigateMoveModel::MoveBySpeed ? MoveSpeed : m_moveByTime_Speed;
+    const glm::vec3 to = MoveTowards(from, m_nextPoint, dt * speed);
+    if (to != from) t.SetPosition(to);
+    if (EnableRotation) {
+        newRotatinForward = m_nextPoint - to;
+        if (newRotatinForward != glm::vec3(0)) {
+            float k = std::clamp(dt * RotationSpeed, 0.0f, 1.0f);
+            glm::vec3 fwd = t.forward();
+            glm::vec3 blended = fwd + (newRotatinForward - fwd) * k;
+            float len = glm::length(blended);
+            if (len > 1e-6f) {
+                blended /= len;
+                glm::vec3 up(0, 1, 0);
+                if (std::abs(glm::dot(blended, up)) > 0.9999f) up = glm::vec3(0, 0, 1);
+                t.SetRotation(glm::quatLookAtLH(blended, up));
+            }
+        }
+    }
+    if (d < StopDistanc) {
+        if (m_curIndex != m_endIndex) {
+            ++m_curIndex;
+        } else if (IsLoop) {
+            m_curIndex = 0;
+        } else {
+            m_isMoving = false;
+        }
+    }
+}
+
+}  // namespace world

@@ -1,0 +1,81 @@
+// The point-list mover: walks its scene object along a list of world points, by speed or by time.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace world {
+
+enum class SimpleNavigateMoveModel { MoveBySpeed = 0, MoveByTime = 1 };
+
+// Knows nothing of errands: the owner hands it a path, watches IsMoving() and acts once it turns false.
+// Every path operation copies the caller's points, so a shared route list may feed any number of movers.
+class SimpleNavigate : public engine::Component {
+public:
+    // Settings stored with the actor's template.
+    float MoveSpeed = 5;
+    bool EnableRotation = true;
+    float RotationSpeed = 0.5f;
+    bool IsLoop = false;
+    float StopDistanc = 0.1f;
+
+    std::vector<glm::vec3> m_pointList;
+    int m_pointCount = 0;
+    int m_curIndex = 0;
+    int m_endIndex = -1;  // -1: no end index set
+    bool m_isMoving = false;
+    SimpleNavigateMoveModel simpleNavigateMoveModel = SimpleNavigateMoveModel::MoveBySpeed;
+    glm::vec3 m_nextPoint{0};
+    glm::vec3 newRotatinForward{0};
+    float m_moveByTime_Speed = 0;
+
+    bool IsMoving() const { return m_isMoving; }
+
+    void MoveToPoint(const glm::vec3& target);
+    // A null list is ignored: a running walk goes on and a stopped mover stays stopped.
+    void MoveToPointList(const std::vector<glm::vec3>* list);
+    void MoveToPointList(const std::vector<glm::vec3>& list) { MoveToPointList(&list); }
+    // The speed is fixed now so that the path takes `time` seconds; a time of 0 (or less) arrives at once.
+    void MoveToPointListByTime(const glm::vec3& target, float time);
+    void MoveToPointListByTime(const std::vector<glm::vec3>* list, float time);
+    void MoveToPointListByTime(const std::vector<glm::vec3>& list, float time) {
+        MoveToPointListByTime(&list, time);
+    }
+
+    // From the object to the first point, then point to point.
+    float GetTotalDistanc(const std::vector<glm::vec3>& list) const;
+    // Re-times a running by-time walk on the straight distance to the final point.
+    void ResetMoveByTimeSpeed(float time);
+    glm::vec3 GetTargetPoint();
+    // Unit direction towards the point the next-point rule gives (with that rule's effects).
+    glm::vec3 GetDesiredVelocity();
+    glm::vec3 GetCurIndexPostion(int index) const;
+
+    void Stop() { m_isMoving = false; }
+    void StartMove() { m_isMoving = true; }
+    void MoveToIndex(int index);
+    void MoveToEnd();
+    void SetMoveSpeed(float speed) { MoveSpeed = speed; }
+    void SetLoop(bool loop) { IsLoop = loop; }
+    void SetEnableRotate(bool enable) { EnableRotation = enable; }
+
+    // One frame of the walk over `dt` scaled seconds; Update runs it while moving.
+    void Step(float dt);
+
+    // Fields: "MoveSpeed", "EnableRotation", "RotationSpeed", "IsLoop", "StopDistanc".
+    void ReadFields(const engine::Value& fields) override;
+
+protected:
+    void Update() override;
+
+private:
+    glm::vec3 GetNextPoint();
+    void setPath(const std::vector<glm::vec3>& points, SimpleNavigateMoveModel mode);
+    // The path is over before it began: stand on its final point and stop.
+    void arriveNow();
+};
+
+}  // namespace world

@@ -1,0 +1,31 @@
+// Component names of the campus world, as the scenes and templates spell them.
+#include "world/WorldRegistry.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "services/CashCheckMgr.h"
+#include "world/AIGenerator.h"
+#include "world/AILogic.h"
+#include "world/BFS_Mgr.h"
+#include "world/BubbleUI.h"
+#include "world/MiniDragonAction.h"
+#include "world/QueueLineBase.h"
+#include "world/RoadPathMgr.h"
+#include "world/SimpleNavigate.h"
+
+namespace world {
+
+void RegisterComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<SimpleNavigate>("SimpleNavigate");
+    ComponentRegistry::Register<RoadPathMgr>("RoadPathMgr");
+    ComponentRegistry::Register<AILogic>("AILogic");
+    ComponentRegistry::Register<MiniDragonAction>("MiniDragonAction");
+    ComponentRegistry::Register<BFSNode>("BFSNode");
+    ComponentRegistry::Register<AIGenerator>("AIGenerator");
+    ComponentRegistry::Register<QueueLineBase>("QueueLineBase");
+    ComponentRegistry::Register<BubbleUI>("BubbleUI");
+    ComponentRegistry::Register<AIHpBind>("AIHpBind");
+    ComponentRegistry::Register<services::CashCheckQueueLine>("CashCheckQueueLine");
+}
+
+}  // namespace world

@@ -1,0 +1,344 @@
+// The walking student: facing from the walk, the arrival queue (order, one per frame, only while
+// standing), failures in a callback, speed bonus, moves by time and the first errands that walk.
+#include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "LogCapture.h"
+#include "classrooms/ClassroomStandIns.h"
+#include "core/GlobeFunction.h"
+#include "engine/anim/Animation.h"
+#include "engine/scene/World.h"
+#include "save/PlayerDataMgr.h"
+#include "world/AILogic.h"
+#include "world/SimpleNavigate.h"
+
+namespace {
+
+using glm::vec3;
+using world::AiActionState;
+using world::AiDir;
+using world::AiInitMoveTaget;
+using world::AILogic;
+using world::PointList;
+
+struct FacingCase {
+    float vx, vz;
+    AiDir facing;
+};
+
+// |x| above |z| decides by x (towards +x is seen from the right-hand side: Left); otherwise z decides.
+TEST(StudentFacing, FromTheVelocity) {
+    const FacingCase cases[] = {
+        {1, 0, AiDir::Left},   {-1, 0, AiDir::Right},   {0, -1, AiDir::Up},    {0, 1, AiDir::Down},
+        {1, 1, AiDir::Down},   {1, -1, AiDir::Up},      {-2, 1, AiDir::Right}, {2, -1, AiDir::Left},
+        {0.5f, -2, AiDir::Up}, {-0.5f, 2, AiDir::Down}, {0, 0, AiDir::Down},
+    };
+    for (const FacingCase& c : cases)
+        EXPECT_EQ(world::FacingOf(c.vx, c.vz), c.facing) << c.vx << ", " << c.vz;
+}
+
+engine::GameObject* Part(const char* name, engine::GameObject* parent, bool withClips) {
+    engine::GameObject* o = engine::GameObject::Create(name, &parent->transform());
+    if (withClips) {
+        auto* anim = o->AddComponent<engine::Animation>();
+        for (const char* clip : {"idle", "walk", "fly", "drink"}) {
+            auto c = std::make_shared<engine::AnimationClip>();
+            c->name = clip;
+            c->length = 1;
+            anim->AddClip(c, clip);
+        }
+    }
+    return o;
+}
+
+class Student : public ::testing::Test {
+protected:
+    void SetUp() override {
+        save::PlayerDataMgr::g_playerData = std::make_unique<save::PlayerData>();
+        save::PlayerDataMgr::g_playerData->curChapterID = 1;
+        save::PlayerDataMgr::g_playerData->chapterDic[1];
+        save::PlayerDataMgr::g_playerData->chapterDic[4];
+        student = engine::GameObject::Create("Student_7");
+        nav = student->AddComponent<world::SimpleNavigate>();
+        ai = student->AddComponent<AILogic>();
+        model = engine::GameObject::Create("Student_10000_1", &student->transform());
+        engine::GameObject* ur = Part("UpAndRight", model, false);
+        engine::GameObject* dl = Part("DownAndLeft", model, false);
+        Part("back", ur, true);
+        Part("front", ur, true);
+        Part("fxlv1_back", ur, true);
+        Part("fxlv1_front", ur, true);
+        Part("front", dl, true);
+        Part("back", dl, true);
+        Part("fxlv1_front", dl, true);
+        Part("fxlv1_back", dl, true);
+        ai->Init(10000, &model->transform(), AiInitMoveTaget::None);
+        world.Step(dt);  // start pass
+    }
+    void TearDown() override {
+        classrooms::ClassRoomMgr::moveToClassRoomHook = nullptr;
+        save::PlayerDataMgr::Reset();
+    }
+    void Frame() {
+        ++frame;
+        world.Step(dt);
+    }
+    // Frames until `done` holds; -1 past the limit.
+    template <class F>
+    int FramesUntil(F done, int limit = 300) {
+        for (int i = 1; i <= limit; ++i) {
+            Frame();
+            if (done()) return i;
+        }
+        return -1;
+    }
+    vec3 Pos() const { return student->transform().position(); }
+    world::AiAction Note(std::string what) {
+        return [this, what](AILogic*) { ran.push_back({what, frame}); };
+    }
+
+    static constexpr double dt = 0.1;
+    testutil::LogCapture log;
+    engine::World world;
+    engine::GameObject* student = nullptr;
+    engine::GameObject* model = nullptr;
+    world::SimpleNavigate* nav = nullptr;
+    AILogic* ai = nullptr;
+    int frame = 0;
+    std::vector<std::pair<std::string, int>> ran;
+};
+
+TEST_F(Student, InitDressesTheModelIdleFacingUp) {
+    EXPECT_TRUE(ai->m_isInit);
+    EXPECT_EQ(ai->_aiActionState, AiActionState::Idle);
+    EXPECT_TRUE(ai->dirUpObj->activeSelf());
+    EXPECT_FALSE(ai->dirDownObj->activeSelf());
+    EXPECT_FALSE(nav->EnableRotation);
+    EXPECT_FLOAT_EQ(nav->MoveSpeed, 2);
+    EXPECT_EQ(ai->m_queueIndex, -1);
+    EXPECT_EQ(ai->m_studyClassIndex, 1);
+}
+
+// Walking towards +x shows the Left model with its walk clip; turning to -z shows Up.
+TEST_F(Student, WalkingShowsTheDirectionOfTheWay) {
+    ai->MoveToTarget(PointList{{3, 0, 0}, {3, 0, -3}});
+    EXPECT_EQ(ai->_aiActionState, AiActionState::Walk);
+    EXPECT_EQ(ai->_aiDir, AiDir::None);
+    Frame();
+    EXPECT_EQ(ai->_aiDir, AiDir::Left);
+    EXPECT_TRUE(ai->dirLeftObj->activeSelf());
+    EXPECT_FALSE(ai->dirUpObj->activeSelf());
+    EXPECT_TRUE(ai->walkLeftAnim->IsPlaying("walk"));
+    FramesUntil([&] { return ai->_aiDir == AiDir::Up; });
+    EXPECT_TRUE(ai->dirUpObj->activeSelf());
+    EXPECT_FALSE(ai->dirLeftObj->activeSelf());
+}
+
+TEST_F(Student, TrainingFlyShowsTheLevelOneFlyingModel) {
+    ai->SetTrainingFly();
+    ai->SetAiActionState(AiActionState::Walk);
+    nav->MoveToPoint(vec3(0, 0, 4));
+    Frame();
+    EXPECT_EQ(ai->_aiDir, AiDir::Down);
+    EXPECT_TRUE(ai->actionFeiXingDownObj_1->activeSelf());
+    EXPECT_FALSE(ai->dirDownObj->activeSelf());
+    EXPECT_TRUE(ai->feixing_down_Anim_1->IsPlaying("fly"));
+}
+
+// The second path replaces the first; the first callback runs when it ends, the second only once the
+// walk started by the first has ended.
+TEST_F(Student, TwoMovesInOneFrameQueueBothCallbacks) {
+    ai->MoveToTarget(vec3(10, 0, 0), Note("A"));
+    ai->MoveToTarget(vec3(0, 0, 1), [this](AILogic* s) {
+        ran.push_back({"B", frame});
+        s->MoveToTarget(vec3(1, 0, 1), Note("third"));
+    });
+    EXPECT_EQ(ai->m_arrivedActionCount, 2);
+    EXPECT_EQ(nav->GetTargetPoint(), vec3(0, 0, 1));
+    FramesUntil([&] { return ran.size() == 3; });
+    ASSERT_EQ(ran.size(), 3u);
+    EXPECT_EQ(ran[0].first, "A");
+    EXPECT_EQ(ran[1].first, "B");
+    EXPECT_EQ(ran[1].second, ran[0].second + 1);  // A starts no move
+    EXPECT_EQ(ran[2].first, "third");
+    EXPECT_GT(ran[2].second, ran[1].second + 1);
+    EXPECT_NEAR(glm::distance(Pos(), vec3(1, 0, 1)), 0, 0.11);
+}
+
+TEST_F(Student, CallbacksWithoutMovesRunOnePerFrame) {
+    ai->MoveToTarget(vec3(0, 0, 0.5f), Note("a"));
+    ai->EnqueueArrivedAction(Note("b"));
+    ai->EnqueueArrivedAction(nullptr);  // ignored
+    ai->EnqueueArrivedAction(Note("c"));
+    EXPECT_EQ(ai->m_arrivedActionCount, 3);
+    FramesUntil([&] { return ran.size() == 3; });
+    ASSERT_EQ(ran.size(), 3u);
+    EXPECT_EQ(ran[1].second, ran[0].second + 1);
+    EXPECT_EQ(ran[2].second, ran[1].second + 1);
+    EXPECT_EQ(ai->m_arrivedActionCount, 0);
+}
+
+TEST_F(Student, NothingRunsWhileTheMoverMoves) {
+    ai->MoveToTarget(vec3(0, 0, 3), Note("arrived"));
+    int frames = FramesUntil([&] { return !ran.empty(); });
+    EXPECT_FALSE(nav->IsMoving());
+    EXPECT_NEAR(glm::distance(Pos(), vec3(0, 0, 3)), 0, 1e-4);
+    EXPECT_GE(frames, 15);  // 3 units at 2 a second
+}
+
+TEST_F(Student, ClearingDuringAWalkLetsTheWalkFinishWithNothingRun) {
+    ai->MoveToTarget(vec3(0, 0, 1), Note("never"));
+    Frame();
+    ai->ClearAllAiActions();
+    FramesUntil([&] { return !nav->IsMoving(); });
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_TRUE(ran.empty());
+    EXPECT_NEAR(Pos().z, 1, 1e-4);
+}
+
+TEST_F(Student, StopMoveRunsTheCallbackNextFrameWhereItStands) {
+    ai->MoveToTarget(vec3(0, 0, 5), Note("stopped"));
+    Frame();
+    Frame();
+    ai->StopMove();
+    const vec3 at = Pos();
+    Frame();
+    ASSERT_EQ(ran.size(), 1u);
+    EXPECT_EQ(ran[0].second, frame);
+    EXPECT_EQ(Pos(), at);
+}
+
+// A failing callback zeroes the count but keeps the queue: what was left runs first once a new move
+// queues its callback.
+TEST_F(Student, AFailingCallbackIsLoggedAndItsLeftoversRunFirstLater) {
+    ai->EnqueueArrivedAction([](AILogic*) { throw std::runtime_error("boom"); });
+    ai->EnqueueArrivedAction(Note("leftover"));
+    Frame();
+    EXPECT_TRUE(log.HasError("Student_7: 移动逻辑出错-2:boom"));
+    EXPECT_EQ(ai->m_arrivedActionCount, 0);
+    EXPECT_EQ(ai->arrivedActionList.size(), 1u);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_TRUE(ran.empty());
+    ai->MoveToTarget(vec3(0, 0, 0.2f), Note("new"));
+    FramesUntil([&] { return ran.size() == 2; });
+    ASSERT_EQ(ran.size(), 2u);
+    EXPECT_EQ(ran[0].first, "leftover");
+    EXPECT_EQ(ran[1].first, "new");
+}
+
+TEST_F(Student, AQueueOutOfStepIsLogged) {
+    ai->m_arrivedActionCount = 1;
+    Frame();
+    EXPECT_TRUE(log.HasError("Student_7: 移动逻辑出错-1"));
+}
+
+TEST_F(Student, NoRouteMeansNoWalkAndNoCallback) {
+    ai->SetAi_Idle(AiDir::Left);
+    ai->MoveToTarget(static_cast<const PointList*>(nullptr), Note("never"));
+    ai->MoveToPointListByTime(static_cast<const PointList*>(nullptr), 2, Note("never"));
+    EXPECT_EQ(ai->m_arrivedActionCount, 0);
+    EXPECT_EQ(ai->_aiActionState, AiActionState::Idle);
+    EXPECT_FALSE(nav->IsMoving());
+}
+
+TEST_F(Student, MoveByTimeKeepsThePoseAndArrivesInTime) {
+    ai->SetAi_Idle(AiDir::Down);
+    ai->MoveToPointListByTime(vec3(0, 0, 4), 1, Note("there"));
+    EXPECT_EQ(ai->_aiActionState, AiActionState::Idle);
+    int frames = FramesUntil([&] { return !ran.empty(); });
+    EXPECT_GE(frames, 10);
+    EXPECT_LE(frames, 13);
+}
+
+TEST_F(Student, MoveByNoTimeArrivesAtOnceAndRunsTheCallbackNextFrame) {
+    ai->MoveToPointListByTime(PointList{{2, 0, 0}, {2, 0, 2}}, 0, Note("there"));
+    EXPECT_EQ(Pos(), vec3(2, 0, 2));
+    Frame();
+    ASSERT_EQ(ran.size(), 1u);
+    EXPECT_EQ(ran[0].second, 1);
+}
+
+TEST_F(Student, LateAddWaitsThreeFrames) {
+    ai->LateAddAction(Note("late"));
+    Frame();
+    Frame();
+    EXPECT_EQ(ai->m_arrivedActionCount, 0);
+    FramesUntil([&] { return !ran.empty(); }, 5);
+    ASSERT_EQ(ran.size(), 1u);
+    EXPECT_LE(ran[0].second, 4);
+}
+
+TEST_F(Student, SpeedFollowsTheBonusAndTheWalkClipsFollowTheSpeed) {
+    ai->SetAiSpeed(50);
+    EXPECT_FLOAT_EQ(nav->MoveSpeed, 3);
+    EXPECT_FLOAT_EQ((*ai->walkUpAnim)["walk"]->speed, 1.5f);
+    EXPECT_FLOAT_EQ((*ai->walkLeftAnim)["walk"]->speed, 1.5f);
+    core::GlobeFunction::aiSpeedChangeEven.Invoke(0);
+    EXPECT_FLOAT_EQ(nav->MoveSpeed, 2);
+    EXPECT_FLOAT_EQ((*ai->walkDownAnim)["walk"]->speed, 1);
+    ai->Despawn();
+    core::GlobeFunction::aiSpeedChangeEven.Invoke(100);
+    EXPECT_FLOAT_EQ(nav->MoveSpeed, 2);  // no longer listening
+}
+
+TEST_F(Student, InitTakesTheSkillAndDivinationBonus) {
+    auto& data = *save::PlayerDataMgr::g_playerData;
+    save::PlayerDataMgr::GetSkillBonusCount()->StudentMoveSpeedProb = 25;
+    data.dailyDivinationSave.emplace();
+    data.dailyDivinationSave->diviType = save::DivinationType::ZB_studtyMoveSpeed;
+    data.dailyDivinationSave->buffProb = 25;
+    ai->Init(10000, &model->transform(), AiInitMoveTaget::None);
+    EXPECT_FLOAT_EQ(nav->MoveSpeed, 3);
+}
+
+TEST_F(Student, AFailedStudentLeavesItsClassForTheHighLevelList) {
+    auto* list = save::PlayerDataMgr::GetHighLevStudyIndexList();
+    ASSERT_TRUE(list);
+    list->assign(9, 1);
+    ai->isFailStudent = true;
+    ai->m_studyClassIndex = 3;
+    ai->MoveToTarget(vec3(0, 0, 9), Note("never"));
+    ai->Despawn();
+    EXPECT_EQ(list->size(), 10u);
+    EXPECT_EQ(list->back(), 3);
+    EXPECT_FALSE(ai->m_isInit);
+    EXPECT_EQ(ai->m_arrivedActionCount, 0);
+    ai->Init(10000, &model->transform(), AiInitMoveTaget::None);
+    ai->isFailStudent = true;
+    ai->Despawn();
+    EXPECT_EQ(list->size(), 10u);  // full: unchanged
+}
+
+// A chapter-4 student brought by the flying horse for classroom 2 walks to points 2 and 3 of the shop
+// path and goes to its classroom without the stairs.
+TEST_F(Student, FlyingHorseStudentOfChapterFourToClassroomTwo) {
+    save::PlayerDataMgr::g_playerData->curChapterID = 4;
+    engine::GameObject* roads = engine::GameObject::Create("RoadPathMgr");
+    roads->AddComponent<world::RoadPathMgr>();
+    auto route = [&](const char* name, PointList pts) {
+        engine::GameObject* r = engine::GameObject::Create(name, &roads->transform());
+        for (vec3 p : pts) engine::GameObject::Create("P", &r->transform())->transform().SetPosition(p);
+    };
+    route("FlyHorseEvenMoveIn", {{0, 0, 0.5f}});
+    route("Manager_Round_In", {{0.5f, 0, 0.5f}});
+    route("ShopInPath", {{5, 0, 5}, {6, 0, 5}, {1, 0, 1}, {1, 0, 2}});
+    route("ShopRoom_Stair_Up_2", {{9, 0, 9}});
+    std::vector<int> classes;
+    std::vector<vec3> where;
+    classrooms::ClassRoomMgr::moveToClassRoomHook = [&](int index, AILogic* s) {
+        classes.push_back(index);
+        where.push_back(s->transform().position());
+    };
+    ai->Init(10000, &model->transform(), AiInitMoveTaget::FlyHorseEven);
+    ai->m_studyClassIndex = 2;  // the spawner sets it after Init
+    FramesUntil([&] { return !classes.empty(); });
+    ASSERT_EQ(classes, std::vector<int>{2});
+    EXPECT_NEAR(glm::distance(where[0], vec3(1, 0, 2)), 0, 1e-4);
+}
+
+}  // namespace
