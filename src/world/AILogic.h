@@ -367,7 +367,7 @@ public:
     void ShowLibraryCD(float seconds);
     void SetLibraryCDTime(float seconds);
     void HideLibraryCD();
-    // Shows a bar's object and sets its fill: the fill image's amount, or the x scale of its "Fill" child.
+    // Sets a bar's fill: the fill image's amount, or else the x scale of the bar's "Program" child.
     static void SetBarFill(const engine::Ref<engine::Image>& image, const ObjRef& bar, float fill);
 
     // Leave routes and errands by chapter (AILogicLeave.cpp).

@@ -148,9 +148,12 @@ void wander(AILogic& ai, const Stands& stands, bool& move, bool& nextMove, float
 }  // namespace
 
 void AILogic::SetBarFill(const engine::Ref<engine::Image>& image, const ObjRef& bar, float fill) {
-    if (engine::Image* img = image.get()) img->fillAmount = fill;
+    if (engine::Image* img = image.get()) {
+        img->fillAmount = fill;
+        return;
+    }
     if (engine::GameObject* o = bar.get())
-        if (engine::Transform* f = o->transform().Find("Fill")) {
+        if (engine::Transform* f = o->transform().Find("Program")) {
             glm::vec3 s = f->localScale();
             s.x = std::fmax(0.0f, std::fmin(1.0f, fill));
             f->SetLocalScale(s);
