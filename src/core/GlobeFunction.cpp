@@ -45,6 +45,7 @@ void GlobeFunction::WireSaveHooks() {
     h.IsOpenOfflineUI = [] { return IsOpenOfflineUI; };
     h.GetPlayerPrefs_int = [](std::string_view key) { return GetPreference_int(key); };
     h.SetPlayerPrefs_int = [](std::string_view key, std::int32_t value) { SetPreference_int(key, value); };
+    if (!h.ResAvatar) h.ResAvatar = [] { save::PlayerDataMgr::ResAvatar(); };
     if (!h.SendEvent)
         h.SendEvent = [](std::string_view event, std::string_view key, std::string_view value) {
             platform::SDKManager::SendEvent(event, key, value);

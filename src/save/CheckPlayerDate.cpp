@@ -151,6 +151,20 @@ void repairChapter(Chapter& ch, std::int32_t c, const SaveTables& t) {
 void CheckPlayerDate_gem(PlayerData& p, const SaveTables& t) {
     for (auto& gem : p.gemSaveList) clampTo(gem.level, t.GemMaxLevel(gem.ID));
     for (auto& weapon : p.weaponSaveList) clampTo(weapon.level, t.WeaponMaxLevel(weapon.ID));
+    // A magician pointing past its list wears nothing; every stat reading would otherwise index past it.
+    auto outside = [](std::int32_t index, std::size_t size) {
+        return index != -1 && (index < 0 || index >= static_cast<std::int64_t>(size));
+    };
+    for (auto& [id, m] : p.haveWizardGuideDic) {
+        if (outside(m.GemIndex, p.gemSaveList.size())) {
+            engine::log::Error("巫师佩戴的宝石不存在:{0}:{1}", id, m.GemIndex);
+            m.GemIndex = -1;
+        }
+        if (outside(m.weaponIndex, p.weaponSaveList.size())) {
+            engine::log::Error("巫师佩戴的武器不存在:{0}:{1}", id, m.weaponIndex);
+            m.weaponIndex = -1;
+        }
+    }
 }
 
 void CheckPlayerDate(PlayerData& p, const SaveTables& t, const PlayerDataHooks& hooks) {

@@ -15,6 +15,8 @@ namespace save {
 struct HaveWizardGuideSave;
 struct TechTreeSave;
 struct PromoteSave;
+struct LibraryRoomSave;
+struct TrainingSave;
 
 enum class AvatarType : std::int32_t { AP_Wizard = 0, AP_Teacher = 1, AP_Monster = 2, AP_TowerLayer = 3 };
 
@@ -116,6 +118,21 @@ struct PlayerDataHooks {
     std::function<float(std::int32_t magicianId, float prob)> FruitSkillGetPromoteProb;
 
     MagicianRules magician;
+
+    // ---- tower ranking, gems and weapons, library, exam room and achievements ---------------------------
+    // The ranking robots of a new or robot-less ranking record (they live in the second save).
+    std::function<void()> RobotMgr_OnInit;
+    // The home page's magician badge after a new gem / a new weapon.
+    std::function<void()> SetMagicianTipsObj;
+    std::function<void()> SetMagicianTipsObj_weapon;
+    // Library and exam-room figures recomputed from their stored levels.
+    std::function<void(LibraryRoomSave&)> LibraryComputeIncome;
+    std::function<void(LibraryRoomSave&)> LibraryComputeServerTime;
+    std::function<void(TrainingSave&)> TrainingComputeCurseExamTime;
+    std::function<void(TrainingSave&)> TrainingComputeInComeCount;
+    std::function<void(TrainingSave&)> TrainingComputeExpAward;
+    // Redraws one row of the achievement panel; skipped by its owner while the panel is not shown.
+    std::function<void(std::int32_t index)> AchievementUpdateItem;
 };
 
 }  // namespace save

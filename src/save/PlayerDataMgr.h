@@ -14,8 +14,11 @@
 #include "save/PlayerDataHooks.h"
 #include "save/SaveFile.h"
 #include "save/SaveTables.h"
+#include "save/records/AchievementKinds.h"
 
 struct ClassRoomStage_PropertyBase;
+struct GemAttribute_Property;
+struct weaponAttribute_Property;
 
 namespace save {
 
@@ -227,6 +230,79 @@ public:
     static bool GetDailyDicinationProb(DivinationType skillType, float& prob);
     static float GetDailyDicinationProb(DivinationType skillType);
     static std::int32_t GetAllChaperSchoolStar();
+
+    // ---- tower progress, school name and avatars -----------------------------------------------------
+    static std::int32_t GetTowerLayer();
+    static std::int32_t GetPlayerFloos();
+    static void SetTowerLayer(std::int32_t addCount);
+    // Attempts left, reward attempts included.
+    static std::int32_t GetTowerUpCount();
+    static void SetTowerUpCount(std::int32_t addCount, bool isReward);
+    static std::tuple<DateTime, std::int64_t> GetTowerTime();
+    static void SetTowerTime();
+    static void SetTowerTime(std::int64_t timeDown);
+    static AdventureSave* GetMagicianTowerSave(std::int32_t chapterID);
+    static Dict<std::int32_t, AdventureSave>* GetAllMagicianTowerSave();
+    static std::string GetSchoolName();
+    static std::string GetPlayerName();
+    static void SetSchoolName(std::string_view name);
+    // Whether the name is taken by one of the ranking robots.
+    static bool RepetitionName(std::string_view name);
+    static Dict<std::int32_t, ChooseAvatarSave>* GetAllChooseAvatarSaveDic();
+    static ChooseAvatarSave* GetChooseAvatarSave(std::int32_t id);
+    static std::int32_t GetPlayerAvatarID();
+    static void ResAvatar();
+
+    // ---- gems and weapons -------------------------------------------------------------------------------
+    static List<GemSave>* GetGemSave();
+    static bool GetUnlockGemCon();
+    static std::int32_t GetGemWarehouseCount();
+    static bool IsCanGetGem();
+    static void AddGem(std::int32_t id, std::int32_t level);
+    static void UpgradeGem(std::int32_t index);
+    static void SetEquippedMagicianWithGem(std::int32_t index, std::int32_t magicianID);
+    static void UnloadGem(std::int32_t magicianID);
+    static void FenJieGem(std::int32_t index, bool doubleFenJie);
+    static void UnlockGemWarehouseCount();
+    static const GemAttribute_Property* GetGemLevelProper(std::int32_t id, std::int32_t level);
+    static List<GemSave>* GetWeaponSave();
+    static bool GetUnlockWeapon();
+    static std::int32_t GetWeaponWarehouseCount();
+    static bool IsCanGetWeapon();
+    static void AddWeapon(std::int32_t id, std::int32_t level);
+    static void UpgradeWeapon(std::int32_t index);
+    static void SetEquippedMagicianWithWeapon(std::int32_t index, std::int32_t magicianID);
+    static void UnloadWeapon(std::int32_t magicianID);
+    static void FenJieWeapon(std::int32_t index, bool doubleFenJie);
+    static void UnlockWeaponWarehouseCount();
+    static const weaponAttribute_Property* GetWeaponLevelProper(std::int32_t id, std::int32_t level);
+    // The item a magician wears, null for none; a position outside the list counts as none and is logged.
+    static GemSave* GetWornGem(const HaveWizardGuideSave& magician);
+    static GemSave* GetWornWeapon(const HaveWizardGuideSave& magician);
+
+    // ---- library, exam room, fountain, magic tree and achievements ---------------------------------------
+    static Dict<std::int32_t, LibraryRoomSave>* GetLibraryRoomDataList(std::int32_t chaperID = -1);
+    // True when the stage rose with the level.
+    static bool UnlockOrUpGradeLibraryProp(std::int32_t index, std::int32_t chapterID = -1);
+    static void UpGradeLibraryServerTime(std::int32_t index, std::int32_t chapterID = -1);
+    static void UpGradeLibrarySeatCount(std::int32_t index, std::int32_t chapterID = -1);
+    static void GUpExamRoomTimeLevel(std::int32_t buildID, std::int32_t chapterID = -1);
+    static void GUpExamRoomIncomeLevel(std::int32_t buildID, std::int32_t chapterID = -1);
+    static std::int32_t GetFountainLevel();
+    static void SetFountainLevel(std::int32_t level);
+    static DateTime GetLastFountainTime();
+    static void SetLastFountainTime();
+    static DateTime GetMagicTreeTime();
+    static void SetLastMagicTreeTime();
+    static void SetMagicTreeLevel(std::int32_t level);
+    static Dict<std::int32_t, AchievementSave>* GetAchievementDic(std::int32_t chapterID = -1);
+    static void SetAchievementToValue(std::int32_t index, std::int32_t value, std::int32_t chapterID = -1);
+    static void AddAchievementCount(std::int32_t index, std::int32_t add, std::int32_t chapterID = -1);
+    static void AddAchievementCount_One(std::int32_t index, std::int32_t chapterID = -1);
+    static void SetAchievemenyCount_ToEnum(EAchievemId id, std::int32_t add, std::int32_t chapterID = -1);
+    static void InFormUIPanel(std::int32_t index);
+    static bool GetBuildComplete(std::int32_t chapterID = -1);
+    static void SetBuildComplete(std::int32_t chapterID = -1);
 
     // Index 1 to 15 into the language list, from the device.
     static std::int32_t GetDefauleLaugaueIndex();

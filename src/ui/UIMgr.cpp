@@ -41,6 +41,12 @@ void UIMgr::Init() {
         else
             home->ComputeMagicianUpStar(id);
     };
+    hooks.SetMagicianTipsObj = [] {
+        if (HomePagePanel* home = HomePagePanel::Open()) home->SetMagicianTipsObj();
+    };
+    hooks.SetMagicianTipsObj_weapon = [] {
+        if (HomePagePanel* home = HomePagePanel::Open()) home->SetMagicianTipsObj_weapon();
+    };
     hooks.UnlockAvatar = [](save::AvatarType type, std::int32_t id, std::int32_t count) {
         AvatarMgr::Instance()->UnlockAvatar(type, id, count);
     };

@@ -13,6 +13,7 @@
 #include "core/GlobeFunction.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/World.h"
+#include "living/LivingStandIns.h"
 #include "save/PlayerDataMgr.h"
 #include "world/AILogic.h"
 #include "world/SimpleNavigate.h"
@@ -82,6 +83,7 @@ protected:
     }
     void TearDown() override {
         classrooms::ClassRoomMgr::moveToClassRoomHook = nullptr;
+        living::LiveRoomMgr::fixAiLostBagHook = nullptr;
         save::PlayerDataMgr::Reset();
     }
     void Frame() {
@@ -312,6 +314,32 @@ TEST_F(Student, AFailedStudentLeavesItsClassForTheHighLevelList) {
     ai->isFailStudent = true;
     ai->Despawn();
     EXPECT_EQ(list->size(), 10u);  // full: unchanged
+}
+
+// Outside chapter 1's first four classrooms a bag left in a dormitory is reported and its bed freed.
+TEST_F(Student, DespawnWithABagStillInADormitory) {
+    std::vector<int> freed;
+    living::LiveRoomMgr::fixAiLostBagHook = [&](int room, AILogic*) { freed.push_back(room); };
+    ai->m_liveRoomBag = true;
+    ai->m_targetLiveRoomID = 5;
+    ai->m_studyClassIndex = 2;
+    ai->Despawn();  // chapter 1, classroom 2: the bag is the dormitory's business
+    EXPECT_TRUE(freed.empty());
+    save::PlayerDataMgr::g_playerData->curChapterID = 4;
+    ai->Despawn();
+    EXPECT_EQ(freed, std::vector<int>{5});
+    EXPECT_TRUE(log.HasError("Student_7有包裹"));
+}
+
+TEST_F(Student, DisablingDropsTheQueue) {
+    ai->MoveToTarget(vec3(0, 0, 3), Note("never"));
+    ai->LateAddAction(Note("never"));
+    student->SetActive(false);
+    EXPECT_EQ(ai->m_arrivedActionCount, 0);
+    EXPECT_TRUE(ai->arrivedActionList.empty());
+    student->SetActive(true);
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_TRUE(ran.empty());
 }
 
 // A chapter-4 student brought by the flying horse for classroom 2 walks to points 2 and 3 of the shop
