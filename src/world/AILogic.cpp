@@ -368,8 +368,11 @@ void AILogic::Tick(float dt) {
     UpdateTrainStep1Eff(dt);
 }
 
+// A pool clean-up stops the bubble's hide routine with the others, so the bubble goes down here: the
+// student's flag and its situation's campus-wide entry would otherwise stay set until the next scene.
 void AILogic::OnDisable() {
     ClearAllAiActions();
+    ResetBubble();
 }
 
 void AILogic::OnDestroy() {

@@ -165,10 +165,14 @@ void QueueLineBase::StartCD(AILogic& student) {
 }
 
 void QueueLineBase::CheckAiTimeOut() {
+    CheckAiTimeOut(static_cast<float>(engine::Time::deltaTime()));
+}
+
+void QueueLineBase::CheckAiTimeOut(float deltaTime) {
     if (!isQueueLineTimeOut || m_curQueueCount != timeOutAiIndex || inQueueAiList.empty()) return;
     AILogic& last = *inQueueAiList.back();
     if (!last.StartCountQueueLineTime) return;
-    last.QueueLineTime -= static_cast<float>(engine::Time::deltaTime());
+    last.QueueLineTime -= deltaTime;
     if (last.QueueLineTime < 0) {
         AiTimeOut(last);
         last.StartCountQueueLineTime = false;
@@ -189,7 +193,7 @@ void QueueLineBase::TickQueueLine(float deltaTime) {
             m_isShowCD = false;
         }
     }
-    CheckAiTimeOut();
+    CheckAiTimeOut(deltaTime);
 }
 
 void QueueLineBase::Update() {

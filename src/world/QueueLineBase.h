@@ -71,7 +71,9 @@ public:
     // The head leaves for the facility: out of the line, and the others step up.
     void HeadLeaves(AILogic& head);
 
+    // The patience check over the frame's step; without an argument, the engine's scaled step.
     void CheckAiTimeOut();
+    void CheckAiTimeOut(float deltaTime);
     void AiTimeOut(AILogic& student);
 
     // The per-frame routine of the base: head countdown, then patience.
