@@ -84,7 +84,10 @@ void GameMgr::InitGame() {
         return;
     }
     tables::SetTextSource(std::make_shared<AssetMgrTextSource>());
-    tables::Link().loadMode = [this] { return int(LoadMode); };
+    // The link outlives this manager (tests run several games in one process): hold it weakly.
+    tables::Link().loadMode = [self = engine::Ref<GameMgr>(this)] {
+        return self ? int(self->LoadMode) : int(AssetLoadMode::AssetBundleMode);
+    };
     if (auto error = JsonDataLoaderMgr::Instance().LoadGameData()) {
         fail("JsonDataLoaderMgr.LoadGameData", error->ToString());
         return;

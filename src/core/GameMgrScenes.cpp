@@ -18,6 +18,7 @@
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
 #include "world/AIGenerator.h"
+#include "world/LocalMgr.h"
 
 namespace core {
 
@@ -66,7 +67,7 @@ void GameMgr::StartGame() {
         save::CheckPlayerDate(*PlayerDataMgr::g_playerData, PlayerDataMgr::Tables(), PlayerDataMgr::Hooks());
     const int c = PlayerDataMgr::GetGameChaperId();
     standin::BlockMgr::Init();
-    standin::LocalMgr::Init();
+    world::LocalMgr::Instance()->Init();
     standin::ShopRoomPathMgr::Init();
     standin::ClassRoomPathMgr::Init();
     standin::LiveRoomPathMgr::Init();

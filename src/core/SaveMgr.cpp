@@ -16,6 +16,7 @@
 #include "ui/CoveringPanel.h"
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
+#include "world/CameraExcursion.h"
 
 namespace core {
 
@@ -160,7 +161,7 @@ void SaveMgr::SceneManager_sceneLoaded(const std::string& sceneName) {
     m_isLoadingScene = sceneName == "Loading" || sceneName == "JumpScene";
     GlobeFunction::IsOpenOfflineUI = false;
     if (m_isLoadingScene) return;
-    standin::CameraExcursion::OnInit();
+    world::CameraExcursion::Instance()->OnInit();
 
     const int g = guideStep();
     const int c = PlayerDataMgr::GetGameChaperId();
@@ -178,7 +179,7 @@ void SaveMgr::SceneManager_sceneLoaded(const std::string& sceneName) {
     if (opening) {
         PlayerDataMgr::SetNowGuidePro(*opening);
         standin::NoviceGuideMgr::PlayGameBeginGuide();
-        standin::CameraExcursion::NovuceGuidChangeCamPos(standin::CameraExcursion::CamTo_Door, 0);
+        world::CameraExcursion::Instance()->NovuceGuidChangeCamPos(ui::Eff_Id::CamTo_Door, 0);
         return;
     }
 
@@ -195,9 +196,9 @@ void SaveMgr::SceneManager_sceneLoaded(const std::string& sceneName) {
             if (room.roomState == save::RoomState::Open) ++open;
     if (g < 6) return;
     if (open > 0)
-        standin::CameraExcursion::UpdateChangeCamPos(standin::CameraExcursion::CamTo_ClassRoom, open, true);
+        world::CameraExcursion::Instance()->UpdateChangeCamPos(ui::Eff_Id::CamTo_ClassRoom, open, true);
     else
-        standin::CameraExcursion::UpdateChangeCamPos(standin::CameraExcursion::CamTo_Door, 0, false);
+        world::CameraExcursion::Instance()->UpdateChangeCamPos(ui::Eff_Id::CamTo_Door, 0, false);
 }
 
 int SaveMgr::GetPlayerOfflineSceonds() {

@@ -11,22 +11,10 @@ class Transform;
 
 namespace core::standin {
 
-// Camera director (campus world).
-struct CameraExcursion {
-    static constexpr int CamTo_ClassRoom = 10;
-    static constexpr int CamTo_Door = 21;
-    static void OnInit() {}                                            // loads the chapter's camera points
-    static void NovuceGuidChangeCamPos(int /*eff*/, int /*index*/) {}  // door at once for the tutorial
-    static void UpdateChangeCamPos(int /*eff*/, int /*roomIndex*/, bool /*immediate*/) {}
-};
-
-// Map pieces, anchors and walking paths (campus world).
+// Map pieces and walking paths (campus world).
 struct BlockMgr {
     static void Init() {}
     static void UnLockBlock(int /*classRoomCount*/) {}
-};
-struct LocalMgr {
-    static void Init() {}
 };
 struct ShopRoomPathMgr {
     static void Init() {}

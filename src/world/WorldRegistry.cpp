@@ -7,8 +7,12 @@
 #include "world/AILogic.h"
 #include "world/BFS_Mgr.h"
 #include "world/BubbleUI.h"
+#include "world/CameraExcursion.h"
+#include "world/CarmerMgr.h"
+#include "world/LocalMgr.h"
 #include "world/MiniDragonAction.h"
 #include "world/QueueLineBase.h"
+#include "world/RaycastMgr.h"
 #include "world/RoadPathMgr.h"
 #include "world/SimpleNavigate.h"
 
@@ -26,6 +30,11 @@ void RegisterComponents() {
     ComponentRegistry::Register<BubbleUI>("BubbleUI");
     ComponentRegistry::Register<AIHpBind>("AIHpBind");
     ComponentRegistry::Register<services::CashCheckQueueLine>("CashCheckQueueLine");
+    ComponentRegistry::Register<CameraExcursion>("CameraExcursion");
+    ComponentRegistry::Register<CarmerMgr>("CarmerMgr");
+    ComponentRegistry::Register<CameraSetting>("CameraSetting");
+    ComponentRegistry::Register<LocalMgr>("LocalMgr");
+    ComponentRegistry::Register<RaycastMgr>("RaycastMgr");
 }
 
 }  // namespace world

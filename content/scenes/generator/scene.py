@@ -496,9 +496,22 @@ ROOM_MODEL = {"hall": "Hall", "cloth": "ChangeClothRoom", "canteen": "CanTingRoo
               "library": "LibraryRoom", "special": "SpecShop_1", "train": "TrainRoom", "autosell": "AutoSell"}
 
 
-def anchor(name, pos, shown=None, second=None):
-    model_kids = [obj(shown, model=shown)] if shown else []
+ROOM_BOX = {"center": [0, 1.5, 0], "size": [7.0, 3.0, 6.0]}
+
+
+def tapped(tag, box=None):
+    """What a tap on a building needs: its scene tag and a box for the ray."""
+    return {"tag": tag, "components": [{"type": "BoxCollider", "fields": box or ROOM_BOX}]}
+
+
+def anchor(name, pos, shown=None, second=None, tag=None):
+    model_kids = []
+    if shown:
+        model_kids = [obj(shown, model=shown, **(tapped(tag) if tag and shown != "WaitOpen" else {}))]
     return obj(name, pos, [obj("Model", children=model_kids), obj("Seats", children=second or [])])
+
+
+ROOM_TAG = {"LibraryRoom": "LibrayRoom", "SpecShopRoom": "SpecShopRoom", "TrainRoom": "TrainingRoom"}
 
 
 def local_mgr(campus, plots, built):
@@ -511,18 +524,18 @@ def local_mgr(campus, plots, built):
             chairs = [obj(f"Chair_{s}", (sx - campus.building(f"class{slot}")[0], 0.3, sz - campus.building(f"class{slot}")[2]),
                           model=f"Chair_{n}_{ids[0]}_1" if not (n == 1 and ids[0] in (9, 10)) else f"Chair_{n}_{ids[0]}_1_a")
                       for s, (sx, _, sz) in enumerate(seat_grid(campus, f"class{slot}", 6))]
-        classes.append(anchor(f"ClassRoom_{slot}", campus.building(f"class{slot}"), shown, chairs))
-    lives = [anchor(f"LiveRoom_{i}", campus.building(f"live{i}"), f"LiveRoom_{i}" if i <= 2 else "WaitOpen")
+        classes.append(anchor(f"ClassRoom_{slot}", campus.building(f"class{slot}"), shown, chairs, tag="ClassRoom"))
+    lives = [anchor(f"LiveRoom_{i}", campus.building(f"live{i}"), f"LiveRoom_{i}" if i <= 2 else "WaitOpen", tag="LiveRoom")
              for i in range(1, campus.count("live") + 1)]
-    shops = [anchor(f"ShopRoom_{i}", campus.building(f"shop{i}"), f"Shop_{i}" if i <= 2 else "WaitOpen")
+    shops = [anchor(f"ShopRoom_{i}", campus.building(f"shop{i}"), f"Shop_{i}" if i <= 2 else "WaitOpen", tag="ShopRoom")
              for i in range(1, campus.count("shop") + 1)]
     kids = [obj("ClassRoom", children=classes), obj("LiveRoom", children=lives), obj("ShopRoom", children=shops)]
     canteen = campus.has("canteen")
     kids.append(anchor("CanTingRoom", campus.building("canteen") if canteen else (0, 0, 0),
-                       "CanTingRoom" if canteen else None) | ({} if canteen else {"active": False}))
-    kids.append(obj("OfficeRoom", children=[anchor("OfficeRoom_1", campus.building("office"), "OfficeRoom")]))
+                       "CanTingRoom" if canteen else None, tag="CanTingRoom") | ({} if canteen else {"active": False}))
+    kids.append(obj("OfficeRoom", children=[anchor("OfficeRoom_1", campus.building("office"), "OfficeRoom", tag="OfficeRoom")]))
     for group, word in (("LibraryRoom", "library"), ("SpecShopRoom", "special"), ("TrainRoom", "train")):
-        kids.append(obj(group, children=[anchor(f"{group}_1", campus.building(word), ROOM_MODEL[word])]
+        kids.append(obj(group, children=[anchor(f"{group}_1", campus.building(word), ROOM_MODEL[word], tag=ROOM_TAG[group])]
                         if campus.has(word) else []))
     cloth = []
     if campus.has("cloth"):
@@ -531,15 +544,15 @@ def local_mgr(campus, plots, built):
         cloth[0]["children"][0]["children"] = [obj("ChangeClothRoom", (1.4, -0.3, -1.5), model="ChangeClothRoom")]
     kids.append(obj("ChangeCloth", children=cloth))
     fx, _, fz = campus.center(resolve(campus, "fountain"))
-    kids.append(obj("Fountain", (fx, 0, fz + 0.5), [obj("FountainModel", model="Fountain")]))
+    kids.append(obj("Fountain", (fx, 0, fz + 0.5), [obj("FountainModel", model="Fountain", **tapped("Fountain", {"center": [0, 1, 0], "size": [4.0, 2.0, 4.0]}))]))
     wx, _, wz = campus.building(resolve(campus, "wish"))
-    kids.append(obj("WishHouse", (wx, 0, wz), [obj("WishHouseModel", model="WishHouse")]))
+    kids.append(obj("WishHouse", (wx, 0, wz), [obj("WishHouseModel", model="WishHouse", **tapped("WishHouse", {"center": [0, 1.5, 0], "size": [4.0, 3.0, 4.0]}))]))
     tx, _, tz = campus.building(resolve(campus, "tree"))
-    kids.append(obj("TechTree", children=[obj(f"TechTree_{k}", (tx, 0, tz), [obj("Model", model=f"MagicTree_{k}")] if k == 2 else None)
+    kids.append(obj("TechTree", children=[obj(f"TechTree_{k}", (tx, 0, tz), [obj("Model", model=f"MagicTree_{k}", **tapped("TechTree", {"center": [0, 2, 0], "size": [3.0, 4.0, 3.0]}))] if k == 2 else None)
                                           for k in (1, 2, 3)]))
     hx, _, hz = campus.door("hall")
     kids.append(point("ReporterPos", (hx - 2.0, 0, hz - 0.8)))
-    return obj("LocalMgr", children=kids)
+    return obj("LocalMgr", children=kids, components=[{"type": "LocalMgr"}])
 
 
 # ---------------------------------------------------------------- map pieces
@@ -850,10 +863,15 @@ def camera(campus):
     pos = rig_at((x - 1.5, y, z - 3.5))
     pitch, yaw = PITCH, YAW
     size = campus.layout["camera"]["size"]
+    # the player may pan while some of the campus stays in view: the rig stays over the grounds
+    lo, hi = rig_at((campus.xmin - 2, 0, campus.zmin - 2)), rig_at((campus.xmax + 2, 0, campus.zmax + 2))
     return [
         obj("Main Camera", pos, rot=(pitch, yaw, 0), tag="MainCamera", components=[
             {"type": "Camera", "fields": {"orthographicSize": size, "backgroundColor": campus.layout["theme"]["sky"], "farClipPlane": 300}},
-            {"type": "TouchCamera", "fields": {"minZoom": 7, "maxZoom": size + 3, "autoScrollDamp": 600}}]),
+            {"type": "TouchCamera", "fields": {"minZoom": 7, "maxZoom": max(size + 3, 17), "autoScrollDamp": 600, "clampArea": True,
+                                               "areaMin": [round(lo[0], 3), round(lo[2], 3)], "areaMax": [round(hi[0], 3), round(hi[2], 3)]}},
+            {"type": "CameraSetting"}, {"type": "CameraExcursion", "fields": {"CamSize": 11.5}}, {"type": "CarmerMgr"},
+            {"type": "RaycastMgr"}]),
         obj("UICamera"),
     ]
 
@@ -1015,7 +1033,8 @@ def build_chapter(n, layout, lib):
     objects += [decor(campus), teachers(campus, built)]
     # The hall stands apart from the anchors: its desks are loaded into it by the reception.
     objects.append(obj("HallBuilding", campus.building("hall"), [obj("Hall", model="Hall")] +
-                       [obj(f"Desk_{i}", (desk_pos(campus, i)[0] - campus.building("hall")[0], 0.3, 0.6), model="CashCheck")
+                       [obj(f"Desk_{i}", (desk_pos(campus, i)[0] - campus.building("hall")[0], 0.3, 0.6), model="CashCheck",
+                           **tapped("CashCheck", {"center": [0, 0.6, 0], "size": [2.0, 1.2, 1.2]}))
                         for i in range(1, min(2, layout["desks"]) + 1)]))
     for i in range(1, campus.count("promote") + 1):
         objects.append(obj(f"PromoteStation_{i}", campus.building(f"promote{i}"), model="PromoteStation"))

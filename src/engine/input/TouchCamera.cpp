@@ -24,6 +24,9 @@ void TouchCamera::ReadFields(const Value& f) {
     pz_.maxZoom = f["maxZoom"].AsFloat(pz_.maxZoom);
     pz_.autoScrollDamp = f["autoScrollDamp"].AsFloat(pz_.autoScrollDamp);
     pz_.groundHeight = f["groundHeight"].AsFloat(pz_.groundHeight);
+    pz_.clampArea = f["clampArea"].AsBool(pz_.clampArea);
+    pz_.areaMin = f["areaMin"].AsVec2(pz_.areaMin);
+    pz_.areaMax = f["areaMax"].AsVec2(pz_.areaMax);
 }
 
 void TouchCamera::LateUpdate() {
