@@ -232,6 +232,8 @@ void AIGenerator::GeneratorAI(int chapter, StudyType type) {
         student = GeneraOneAI(AiInitMoveTaget::FirstCashCheck, 1, FakeAi_ModelID::FakeData_CashCheck);
     }
     if (!student) return;
+    engine::log::Info("{}: comes in, model {} for classroom {}", student->name(), student->m_modelID,
+                      student->m_studyClassIndex);
     if (chapter == 4) {
         engine::Transform* at = LeftOfRight_Chapter4 ? SpawnPointTrans : SpawnPointTrans_Chapter4_Right;
         if (at) student->transform().SetPosition(at->position());

@@ -384,6 +384,7 @@ void AILogic::OnDestroy() {
 
 void AILogic::Despawn() {
     m_isInit = false;
+    engine::log::Info("{}: leaves the campus", name());
     if ((PlayerDataMgr::GetGameChaperId() != 1 || m_studyClassIndex > 4) && m_liveRoomBag) {
         engine::log::Error("{}有包裹", name());
         living::LiveRoomMgr::FixAiLostBag(m_targetLiveRoomID, this);

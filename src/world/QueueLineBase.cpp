@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/GlobeFunction.h"
+#include "engine/log/Log.h"
 #include "engine/scene/Value.h"
 #include "engine/time/Time.h"
 #include "save/PlayerDataMgr.h"
@@ -43,6 +44,9 @@ void QueueLineBase::AddAiToQueue(AILogic& student) {
     inQueueAiList.push_back(&student);
     m_curQueueCount = static_cast<int>(inQueueAiList.size());
     countInLine(1);
+    const engine::Transform* facility = transform().parent();
+    engine::log::Info("{}: joins the line of {}, {} in line", student.name(),
+                      facility ? facility->gameObject().name() : name(), m_curQueueCount);
 }
 
 void QueueLineBase::ReMoveAiToQueue(AILogic& student) {
