@@ -46,9 +46,12 @@ void CashCheckQueueLine::CD_QueueOut() {
     HeadLeaves(*head);
     head->SetAi_Walk();
     const int classIndex = head->m_studyClassIndex;
-    head->MoveToTarget(
-        world::RoadPathMgr::Instance()->GetRoute(classIndex <= 4 ? "CashCheckToClass" : "CashCheckToClass2"),
-        [classIndex](AILogic* ai) { classrooms::ClassRoomMgr::MoveToClassRoom(classIndex, ai); });
+    auto toClass = [classIndex](AILogic* ai) { classrooms::ClassRoomMgr::MoveToClassRoom(classIndex, ai); };
+    const world::PointList* way =
+        world::RoadPathMgr::Instance()->GetRoute(classIndex <= 4 ? "CashCheckToClass" : "CashCheckToClass2");
+    // Served and out of the line, the student goes on even where the scene lacks the way.
+    if (!way) return toClass(head);
+    head->MoveToTarget(way, toClass);
 }
 
 void CashCheckQueueLine::OnAiTimeOut(AILogic& student) {

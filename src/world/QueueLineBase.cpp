@@ -158,8 +158,10 @@ void QueueLineBase::ArriveB(AILogic& student, int j) {
 }
 
 void QueueLineBase::OnAiTimeOut(AILogic& student) {
-    student.MoveToTarget(RoadPathMgr::Instance()->GetRoute("ChangeCloth-MoveOut"),
-                         [](AILogic* ai) { ai->MoveToDestroyPos_1(); });
+    const PointList* out = RoadPathMgr::Instance()->GetRoute("ChangeCloth-MoveOut");
+    // Out of the line already, a student that cannot walk the first leg would stand there for ever.
+    if (!out) return student.MoveToDestroyPos_1();
+    student.MoveToTarget(out, [](AILogic* ai) { ai->MoveToDestroyPos_1(); });
 }
 
 void QueueLineBase::StartCD(AILogic& student) {

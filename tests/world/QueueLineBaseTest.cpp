@@ -193,4 +193,24 @@ TEST_F(QueueLine, SteppingForwardToTheFifthPlaceStartsPatience) {
     EXPECT_EQ(line->timedOut[0], last);
 }
 
+// The base time-out: out of the line, the student leaves the campus; a scene without the first leg's route
+// sends it straight on to the exit rather than leave it standing where it waited.
+TEST_F(QueueLine, TheBaseTimeOutLeavesEvenWithoutTheFirstLeg) {
+    engine::GameObject* o = engine::GameObject::Create("BaseLine");
+    for (int i = 0; i < 5; ++i)
+        engine::GameObject::Create("Pos_" + std::to_string(i), &o->transform())
+            ->transform()
+            .SetPosition({float(i), 0, 3});
+    auto* base = o->AddComponent<world::QueueLineBase>();
+    base->Init();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(base->PlaceInLine(*NewStudent()));
+    AILogic* fifth = base->inQueueAiList.back();
+    fifth->QueueLineTime = 0.2f;
+    fifth->StartCountQueueLineTime = true;
+    Run(0.5);
+    EXPECT_FALSE(base->IsInLine(*fifth));
+    Run(1);
+    EXPECT_FALSE(fifth->m_isInit) << "the student never left";
+}
+
 }  // namespace
