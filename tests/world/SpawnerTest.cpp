@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -38,6 +39,29 @@ protected:
         services::CashCheckMgr::moveToCashCheckHook = nullptr;
         core::SetRand(nullptr);
         run.reset();
+    }
+
+    // Runs `seconds` and gives the game time, from now, at which each student turned initialised (a
+    // pooled one may have lived before), with the side it came from.
+    // `eachFrame` sees every frame with the number of students seen before it.
+    std::vector<std::pair<double, bool>> NewStudents(double seconds,
+                                                     const std::function<void(size_t)>& eachFrame = {}) {
+        std::vector<std::pair<double, bool>> seen;
+        std::set<AILogic*> before;
+        for (AILogic* ai : engine::FindObjectsOfType<AILogic>())
+            if (ai->m_isInit) before.insert(ai);
+        const double start = run->world().time();
+        while (run->world().time() - start < seconds) {
+            run->Frame();
+            if (eachFrame) eachFrame(seen.size());
+            std::set<AILogic*> now;
+            for (AILogic* ai : engine::FindObjectsOfType<AILogic>())
+                if (ai->m_isInit) now.insert(ai);
+            for (AILogic* ai : now)
+                if (!before.count(ai)) seen.emplace_back(run->world().time() - start, ai->spawnSide);
+            before = std::move(now);
+        }
+        return seen;
     }
 
     testutil::TempDir dir;
@@ -76,39 +100,52 @@ TEST_F(Spawner, ChapterFourWavesAlternateSides) {
     ASSERT_NE(spawner->LeftSpawnParticObj, nullptr);
     ASSERT_NE(spawner->RightSpawnParticObj, nullptr);
 
-    struct Arrival {
-        double at;
-        bool left;
-    };
-    std::vector<Arrival> seen;
-    // A student is new in the frame in which it turns initialised (a pooled one may have lived before).
-    std::set<AILogic*> before;
-    for (AILogic* ai : engine::FindObjectsOfType<AILogic>())
-        if (ai->m_isInit) before.insert(ai);
     bool leftShownBeforeFirst = false;
-    const double start = run->world().time();
-    while (run->world().time() - start < 19) {
-        run->Frame();
-        if (seen.empty() && spawner->LeftSpawnParticObj->activeSelf()) leftShownBeforeFirst = true;
-        std::set<AILogic*> now;
-        for (AILogic* ai : engine::FindObjectsOfType<AILogic>())
-            if (ai->m_isInit) now.insert(ai);
-        for (AILogic* ai : now)
-            if (!before.count(ai)) seen.push_back({run->world().time() - start, ai->spawnSide});
-        before = std::move(now);
-    }
+    const auto seen = NewStudents(19, [&](size_t before) {
+        if (before == 0 && spawner->LeftSpawnParticObj->activeSelf()) leftShownBeforeFirst = true;
+    });
     core::GlobeFunction::chapter4Wizards = {};
     ASSERT_EQ(seen.size(), 6u);
     EXPECT_TRUE(leftShownBeforeFirst);
-    EXPECT_NEAR(seen[0].at, 1.1, 2 * GameRun::kFrame);
+    EXPECT_NEAR(seen[0].first, 1.1, 2 * GameRun::kFrame);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(seen[i].left) << i;
-        EXPECT_FALSE(seen[3 + i].left) << i;
-        EXPECT_NEAR(seen[i].at - seen[0].at, 0.5 * i, 2 * GameRun::kFrame) << i;
-        EXPECT_NEAR(seen[3 + i].at - seen[0].at, 15 + 0.5 * i, 3 * GameRun::kFrame) << i;
+        EXPECT_TRUE(seen[i].second) << i;
+        EXPECT_FALSE(seen[3 + i].second) << i;
+        EXPECT_NEAR(seen[i].first - seen[0].first, 0.5 * i, 2 * GameRun::kFrame) << i;
+        EXPECT_NEAR(seen[3 + i].first - seen[0].first, 15 + 0.5 * i, 3 * GameRun::kFrame) << i;
     }
     EXPECT_FALSE(spawner->LeftSpawnParticObj->activeSelf()) << "the left side's particle stayed on";
     EXPECT_FALSE(spawner->RightSpawnParticObj->activeSelf());
+}
+
+// A recruit event with three students left: the flying horse lets them off 1.5 s apart, and each one
+// counts as delivered.
+TEST_F(Spawner, TheFlyingHorseReleasesItsRecruitsInTurn) {
+    save::TouchAdSave& recruit =
+        save::PlayerDataMgr::GetChapter(-1)->touchAdSave[save::TouchAdType::T_recruitStuden];
+    recruit.surplusConsumersCount = 3;
+    spawner->SetDonGenAi();
+    spawner->StartCoroutine(spawner->GeneraFlyHorseAi());
+    const auto seen = NewStudents(6);
+    ASSERT_EQ(seen.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(seen[i].first, 1.5 * (i + 1), 2 * GameRun::kFrame) << i;
+    EXPECT_EQ(recruit.surplusConsumersCount, 0);
+}
+
+// A recruit whose model cannot be loaded never stands on the campus, so the event keeps it to deliver.
+TEST_F(Spawner, ARecruitThatCannotBeMadeStaysOwed) {
+    run->data().curChapterID = 4;
+    run->data().chapterDic[4];
+    core::GlobeFunction::chapter4Wizards.AddwizardIDtOArray(std::array<int, 1>{99999});  // no such model
+    save::TouchAdSave& recruit =
+        save::PlayerDataMgr::GetChapter(-1)->touchAdSave[save::TouchAdType::T_recruitStuden];
+    recruit.surplusConsumersCount = 3;
+    spawner->SetDonGenAi();
+    spawner->StartCoroutine(spawner->GeneraFlyHorseAi());
+    const auto seen = NewStudents(4);
+    core::GlobeFunction::chapter4Wizards = {};
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(recruit.surplusConsumersCount, 3);
 }
 
 }  // namespace
