@@ -103,8 +103,8 @@ void ClassRoom::LeaveSit(AILogic* ai, engine::Transform*) {
     const bool success = save::PlayerDataMgr::StudyRateOfSucc(buildIndex, classRoomID, ai->studyed, 0);
     ai->SetStudyState(success);
     if (success) {
-        save::PlayerDataMgr::SetGold(save::PlayerDataMgr::GetGold() +
-                                     save::PlayerDataMgr::GetClassRoomTuition(buildIndex, classRoomID));
+        // The gold setter takes the change, not the new total.
+        save::PlayerDataMgr::SetGold(save::PlayerDataMgr::GetClassRoomTuition(buildIndex, classRoomID));
         ai->ShowBubbleBox(world::E_BubbleSituation::E_Class_StudySuc, buildIndex);
     } else {
         ai->ShowBubbleBox(world::E_BubbleSituation::E_Class_Fail, buildIndex);

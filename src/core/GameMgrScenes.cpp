@@ -13,6 +13,7 @@
 #include "save/CheckPlayerDate.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
+#include "ui/EffectMgr.h"
 #include "ui/GameSettingPanel.h"
 #include "ui/HeadPanel.h"
 #include "ui/HomePagePanel.h"
@@ -96,7 +97,7 @@ void GameMgr::StartGame() {
     ui::UIMgr::ShowPanel<ui::HeadPanel>();
     ui::UIMgr::ShowPanel<ui::HomePagePanel>();
     // Moved transforms are synchronised into the ray-cast scene on demand only: nothing to switch off.
-    standin::EffectMgr::OnInit();
+    if (ui::EffectMgr* effects = ui::EffectMgr::Instance()) effects->OnInit();
     standin::TaskManager::GetGameTaskData();
     GlobeFunction::Instance()->isEnterGame = true;
 }

@@ -3,13 +3,17 @@
 // manager show their full order now; the owning code replaces the body when it arrives.
 #pragma once
 
-#include "save/PlayerDataMgr.h"
-
-namespace engine {
-class Transform;
-}
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace core::standin {
+
+// Every stand-in that stands for a visible step reports its name here (tests follow the order of steps).
+inline std::function<void(std::string_view)> Trace;
+inline void Called(std::string_view what) {
+    if (Trace) Trace(what);
+}
 
 // Map pieces and walking paths (campus world).
 struct BlockMgr {
@@ -75,23 +79,11 @@ struct OfflineRevenuePanel {
 struct MagicianTowerPanel {
     static void OfflineRevenue() {}  // settles the battles that ran while the player was away
 };
-struct EffectMgr {
-    static void OnInit() {}
-    static void PlayShopRoomGoldEff(int /*shopKey*/, engine::Transform* /*at*/) {}  // the shop's gold pop-up
-    // Adds the gold (a negative amount as none) and shows its money pop-up.
-    static void PlayStudyGoldEff(engine::Transform* /*at*/, const save::BigInteger& amount) {
-        if (amount > 0) save::PlayerDataMgr::SetGold(save::PlayerDataMgr::GetGold() + amount);
-    }
-};
 struct MusicSup {
     static void Play3DEffect(const char* /*clip*/, const char* /*soundPoint*/) {}  // a positional sound
 };
-// Campus creatures.
-struct FlyDragonMgr {
-    // Re-times the running flight of a chapter-4 classroom-6 seat's dragon.
-    static void ResetChapter4FlyTimeSpeed(int /*seat*/, float /*seconds*/) {}
-};
 struct MusicMgr {
+    static void PlayMusicEff(std::string_view clip) { Called(std::string("MusicMgr.PlayMusicEff ") += clip); }
     static void RestartMusic() {}
     static void SetIsPauseBG(bool /*pause*/) {}
 };

@@ -351,6 +351,11 @@ AILogic* AIGenerator::GeneraPromoteAi(int) {
     return student;
 }
 
+void AIGenerator::StartGeneraFlyHorseAi(engine::Component* flyHorse) {
+    if (generaFlyHorseAiHook) return generaFlyHorseAiHook(flyHorse);
+    if (AIGenerator* spawner = Instance()) spawner->StartCoroutine(spawner->GeneraFlyHorseAi(flyHorse));
+}
+
 engine::Routine AIGenerator::GeneraFlyHorseAi(engine::Component*) {
     save::Chapter* chapter = save::PlayerDataMgr::GetChapter(-1);
     if (!chapter) co_return;

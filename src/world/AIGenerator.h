@@ -5,6 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
 #include "world/AILogic.h"
@@ -56,6 +58,10 @@ public:
     AILogic* GeneraShopAi(int modelId = 0);
     AILogic* GeneraPromoteAi(int modelId = 0);
     engine::Routine GeneraFlyHorseAi(engine::Component* flyHorse = nullptr);
+    // The landed flying horse starts the release of its recruits on the scene's spawner.
+    static void StartGeneraFlyHorseAi(engine::Component* flyHorse);
+    // Set by tests to take the landed horse themselves.
+    static inline std::function<void(engine::Component*)> generaFlyHorseAiHook;
     glm::vec3 GetDispawnPoint() const;
     void SetChapter4_GenCount();
     int GetGenCount_Chapter4(int studentsPerMinute, int waves);

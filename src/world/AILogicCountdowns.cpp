@@ -16,7 +16,10 @@
 #include "services/CanTingMgr.h"
 #include "services/ShopRoomMgr.h"
 #include "services/SpecShopMgr.h"
+#include "ui/EffectMgr.h"
 #include "world/AILogic.h"
+#include "world/FlyDragonAction.h"
+#include "world/FlyDragonMgr.h"
 #include "world/SimpleNavigate.h"
 
 namespace world {
@@ -203,7 +206,9 @@ void AILogic::ResetMoveByTimeSpeed(float) {
 
 void AILogic::ResetChapter4FlyTimeSpeed(float) {
     if (m_studyCDTime > 1) m_studyCDTime = 1;
-    core::standin::FlyDragonMgr::ResetChapter4FlyTimeSpeed(m_sitIndex, m_studyCDTime);
+    if (FlyDragonMgr* dragons = FlyDragonMgr::Instance())
+        if (FlyDragonAction* dragon = dragons->GetFlyDragonAction(m_sitIndex))
+            dragon->ResetChapter4FlyTimeSpeed(m_studyCDTime);
 }
 
 void AILogic::SetRandomStudyTime() {
@@ -292,7 +297,8 @@ void AILogic::HideShopingServerCD(bool moveOut) {
             LeaveStranded("a shop without its checkout");
     }
     services::ShopRoomGoldUIMgr::AddGold(targetShopIndex, services::ShopType::Ty_Shop);
-    core::standin::EffectMgr::PlayShopRoomGoldEff(targetShopIndex, barNode(greenCdObj));
+    if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
+        effects->PlayShopRoomGoldEff(targetShopIndex, barNode(greenCdObj));
     static constexpr const char* kSoundPoints[] = {"E_SHOP_1", "E_SHOP_2", "E_SHOP_3"};
     if (targetShopIndex >= 1 && targetShopIndex <= 3)
         core::standin::MusicSup::Play3DEffect("getgold", kSoundPoints[targetShopIndex - 1]);
@@ -332,7 +338,8 @@ void AILogic::HideSpecShopingServerCD() {
     services::SpecShopMgr::CdFinishThenMoveOut(this);
     services::ShopRoomGoldUIMgr::AddGold(services::ShopIndexKey::Ty_SpecShop,
                                          services::ShopType::Ty_SpecShop);
-    core::standin::EffectMgr::PlayShopRoomGoldEff(targetShopIndex, barNode(greenCdObj));
+    if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
+        effects->PlayShopRoomGoldEff(targetShopIndex, barNode(greenCdObj));
     static constexpr const char* kSoundPoints[] = {"E_SHOP_1", "E_SHOP_2", "E_SHOP_3"};
     if (targetShopIndex >= 1 && targetShopIndex <= 3)
         core::standin::MusicSup::Play3DEffect("getgold", kSoundPoints[targetShopIndex - 1]);
@@ -429,7 +436,8 @@ void AILogic::HideLibraryCD() {
             data->wizardTower_RankingSave->specAward_All_DownTime > 0)
             r = data->wizardTower_RankingSave->RewardProb_f;
     const save::BigInteger amount = core::GlobeFunction::Multiplication(income, 1 + c / 100 + r / 100);
-    core::standin::EffectMgr::PlayStudyGoldEff(barNode(curStudyCD_Obj), amount);
+    if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
+        effects->PlayStudyGoldEff(barNode(curStudyCD_Obj), amount);
     living::LibraryRoomMgr::MoveOut(this);
 }
 

@@ -37,7 +37,8 @@ void MiniDragonAction::SetPlayDir(AiDir aiDir) {
     engine::GameObject* objs[4] = {dirUpObj.get(), dirDownObj.get(), dirLeftObj.get(), dirRightObj.get()};
     engine::Animation* anims[4] = {walkUpAnim.get(), walkDownAnim.get(), walkLeftAnim.get(),
                                    walkRightAnim.get()};
-    if (aiDir != AiDir::None) {
+    // Only the four facings have a model; any other value is stored and changes nothing shown.
+    if (aiDir >= AiDir::Up && aiDir <= AiDir::Right) {
         int shown = int(aiDir) - 1;
         for (int i = 0; i < 4; ++i)
             if (objs[i]) objs[i]->SetActive(i == shown);

@@ -9,6 +9,9 @@
 #include "world/BubbleUI.h"
 #include "world/CameraExcursion.h"
 #include "world/CarmerMgr.h"
+#include "world/FlyDragonAction.h"
+#include "world/FlyDragonMgr.h"
+#include "world/FlyHorseAction.h"
 #include "world/LocalMgr.h"
 #include "world/MiniDragonAction.h"
 #include "world/QueueLineBase.h"
@@ -35,6 +38,16 @@ void RegisterComponents() {
     ComponentRegistry::Register<CameraSetting>("CameraSetting");
     ComponentRegistry::Register<LocalMgr>("LocalMgr");
     ComponentRegistry::Register<RaycastMgr>("RaycastMgr");
+    RegisterCreatureComponents();
+}
+
+// The campus creatures: the dragon seats and their registry, the flying horse (the mini dragon is
+// registered with the students above).
+void RegisterCreatureComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<FlyDragonAction>("FlyDragonAction");
+    ComponentRegistry::Register<FlyDragonMgr>("FlyDragonMgr");
+    ComponentRegistry::Register<FlyHorseAction>("FlyHorseAction");
 }
 
 }  // namespace world

@@ -4,5 +4,7 @@
 namespace world {
 
 void RegisterComponents();
+// Part of RegisterComponents: the campus creatures.
+void RegisterCreatureComponents();
 
 }  // namespace world

@@ -241,7 +241,8 @@ class CampusNames : public ::testing::TestWithParam<Chapter> {
 protected:
     void SetUp() override {
         engine::RegisterUiComponents();
-        world::RegisterComponents();  // the scene's own components: the route registry
+        core::GameMgr::RegisterComponents();  // the scenes carry game managers
+        world::RegisterComponents();          // the scene's own components: the route registry
         core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
         core::AssetMgr::UseBundleScenes(world.scenes());
         std::string name = "Capter_" + std::to_string(GetParam().id);

@@ -416,21 +416,80 @@ def teacher(ch, tid):
     return [p for p in figure(robe, hat, SKINS[(tid + ch) % len(SKINS)], 3, staff=True, beard=tid % 2 == 1)]
 
 
+# ---------------------------------------------------------------- creatures
+# Creatures that beat their wings are a body and a wing model: the wing model is the right wing, reaching
+# out along +x from its shoulder at the origin; the left wing is the same model turned half round.
+
+HORSE_WING = "#f6e0f5"
+DRAGON_COLOURS = {1: ("#e0584a", "#f7b267"), 5: (TEAL, "#bde8a8"), 9: ("#5a6fd6", "#b9c8ff")}  # scales, belly
+
+
 def fly_horse():
-    return [box(WHITE, (0, 1.0, 0), (0.6, 0.55, 1.3)), box(WHITE, (0, 1.55, -0.7), (0.35, 0.7, 0.35), (-25, 0, 0)),
-            box(WHITE, (0, 1.9, -0.95), (0.3, 0.3, 0.55)), cone(GOLD, (0, 2.05, -1.1), 0.05, 0.35, 4),
-            box("#f6e0f5", (-0.6, 1.35, 0), (0.9, 0.06, 0.7), (0, 0, 20)), box("#f6e0f5", (0.6, 1.35, 0), (0.9, 0.06, 0.7), (0, 0, -20)),
-            cyl(WHITE, (-0.2, 0, -0.45), 0.08, 0.75, 5), cyl(WHITE, (0.2, 0, -0.45), 0.08, 0.75, 5),
-            cyl(WHITE, (-0.2, 0, 0.45), 0.08, 0.75, 5), cyl(WHITE, (0.2, 0, 0.45), 0.08, 0.75, 5),
-            box(PINK, (0, 1.35, 0.7), (0.12, 0.5, 0.25), (30, 0, 0)), box(PINK, (0, 1.95, -0.6), (0.1, 0.35, 0.4))]
+    """The flying horse's body (no wings), facing -z, about 2 tall at the ears."""
+    mane = PINK
+    return [box(WHITE, (0, 1.0, 0), (0.62, 0.58, 1.35)), sphere(WHITE, (0, 1.02, 0.62), 0.3, 7, 3),
+            box(WHITE, (0, 1.5, -0.68), (0.34, 0.72, 0.36), (-25, 0, 0)),
+            box(WHITE, (0, 1.86, -0.98), (0.3, 0.3, 0.56)), box("#f2d9ea", (0, 1.8, -1.27), (0.28, 0.22, 0.06)),
+            box(INK, (-0.155, 1.93, -1.02), (0.02, 0.07, 0.07)), box(INK, (0.155, 1.93, -1.02), (0.02, 0.07, 0.07)),
+            cone(WHITE, (-0.09, 2.0, -0.82), 0.06, 0.2, 4), cone(WHITE, (0.09, 2.0, -0.82), 0.06, 0.2, 4),
+            cone(GOLD, (0, 2.0, -1.1), 0.05, 0.36, 5) | {"rotation": [-30, 0, 0]},
+            box(mane, (0, 1.72, -0.55), (0.1, 0.62, 0.3), (-25, 0, 0)), box(mane, (0, 2.04, -0.8), (0.11, 0.12, 0.3)),
+            box(mane, (0, 1.15, 0.78), (0.13, 0.55, 0.22), (35, 0, 0)),
+            cyl(WHITE, (-0.2, 0, -0.45), 0.08, 0.78, 5), cyl(WHITE, (0.2, 0, -0.45), 0.08, 0.78, 5),
+            cyl(WHITE, (-0.2, 0, 0.45), 0.08, 0.78, 5), cyl(WHITE, (0.2, 0, 0.45), 0.08, 0.78, 5),
+            cyl(GOLD, (-0.2, 0, -0.45), 0.09, 0.08, 5), cyl(GOLD, (0.2, 0, -0.45), 0.09, 0.08, 5),
+            cyl(GOLD, (-0.2, 0, 0.45), 0.09, 0.08, 5), cyl(GOLD, (0.2, 0, 0.45), 0.09, 0.08, 5)]
 
 
-def dragon(colour):
-    return [sphere(colour, (0, 0.7, 0), 0.45, 7, 4), sphere(colour, (0, 1.15, -0.45), 0.3, 6, 3),
-            cone(GOLD, (-0.12, 1.35, -0.45), 0.06, 0.25, 4), cone(GOLD, (0.12, 1.35, -0.45), 0.06, 0.25, 4),
-            box(colour, (-0.55, 0.9, 0.05), (0.7, 0.06, 0.5), (0, 0, 25)), box(colour, (0.55, 0.9, 0.05), (0.7, 0.06, 0.5), (0, 0, -25)),
-            cone(colour, (0, 0.55, 0.45), 0.18, 0.7, 5) | {"rotation": [-70, 0, 0]},
-            box(INK, (-0.1, 1.2, -0.72), (0.05, 0.06, 0.02)), box(INK, (0.1, 1.2, -0.72), (0.05, 0.06, 0.02))]
+def fly_horse_wing():
+    return [box(HORSE_WING, (0.4, 0, 0), (0.8, 0.06, 0.6)), box(WHITE, (0.75, 0.02, 0.05), (0.5, 0.05, 0.45)),
+            box(HORSE_WING, (1.05, 0.04, 0.12), (0.35, 0.04, 0.3))]
+
+
+def dragon(level):
+    """A dragon of chair level 1, 5 or 9, big enough to carry a student on its back; facing -z. Higher
+    levels grow horns, spines and a crest."""
+    scales, belly = DRAGON_COLOURS[level]
+    parts = [sphere(scales, (0, 0.75, 0.05), 0.55, 8, 4), sphere(belly, (0, 0.68, -0.22), 0.4, 7, 3),
+             box(scales, (0, 1.15, -0.55), (0.3, 0.55, 0.3), (-30, 0, 0)),
+             sphere(scales, (0, 1.5, -0.72), 0.32, 7, 3), box(scales, (0, 1.42, -1.0), (0.34, 0.24, 0.34)),
+             box(INK, (-0.12, 1.58, -0.98), (0.06, 0.07, 0.03)), box(INK, (0.12, 1.58, -0.98), (0.06, 0.07, 0.03)),
+             cone(GOLD, (-0.15, 1.7, -0.66), 0.06, 0.3, 4) | {"rotation": [25, 0, 0]},
+             cone(GOLD, (0.15, 1.7, -0.66), 0.06, 0.3, 4) | {"rotation": [25, 0, 0]},
+             cone(scales, (0, 0.6, 0.5), 0.22, 0.95, 6) | {"rotation": [-75, 0, 0]},
+             cone(belly, (0, 0.62, 1.38), 0.1, 0.22, 4) | {"rotation": [-75, 0, 0]},
+             cyl(scales, (-0.28, 0, -0.2), 0.1, 0.4, 5), cyl(scales, (0.28, 0, -0.2), 0.1, 0.4, 5),
+             cyl(scales, (-0.28, 0, 0.3), 0.1, 0.4, 5), cyl(scales, (0.28, 0, 0.3), 0.1, 0.4, 5),
+             box(PURPLE, (0, 1.22, 0.2), (0.5, 0.05, 0.5)), box(GOLD, (0, 1.21, 0.2), (0.56, 0.03, 0.56))]  # the saddle
+    if level >= 5:
+        parts += [cone(belly, (0, 1.25, z), 0.07, 0.18, 4) for z in (0.55, 0.75)]
+        parts += [cone(WHITE, (-0.2, 1.45, -1.12), 0.03, 0.1, 3), cone(WHITE, (0.2, 1.45, -1.12), 0.03, 0.1, 3)]
+    if level >= 9:
+        parts += [cone(GOLD, (0, 1.78, -0.78), 0.08, 0.3, 4), sphere("#b48cf0", (0, 1.72, -0.96), 0.06, 5, 2),
+                  cyl(GOLD, (0, 1.25, 0.15), 0.27, 0.03, 8)]
+    return parts
+
+
+def dragon_wing(level):
+    scales, belly = DRAGON_COLOURS[level]
+    reach = {1: 1.0, 5: 1.15, 9: 1.3}[level]
+    return [box(scales, (reach * 0.3, 0, 0), (reach * 0.6, 0.07, 0.5)),
+            box(belly, (reach * 0.65, -0.01, 0.12), (reach * 0.6, 0.05, 0.55)),
+            cone(scales, (reach * 0.95, 0, 0.05), 0.06, 0.25, 4) | {"rotation": [0, 0, -90]}]
+
+
+def mini_dragon(level, back=False):
+    """The small dragon that follows a chapter-4 student, about knee high, wings raised; facing -z."""
+    scales, belly = DRAGON_COLOURS[level]
+    parts = [sphere(scales, (0, 0.32, 0.02), 0.2, 7, 3), sphere(scales, (0, 0.58, -0.12), 0.15, 7, 3),
+             cone(scales, (0, 0.22, 0.16), 0.09, 0.4, 5) | {"rotation": [-70, 0, 0]},
+             box(scales, (-0.24, 0.45, 0.06), (0.32, 0.03, 0.2), (0, 0, 35)),
+             box(scales, (0.24, 0.45, 0.06), (0.32, 0.03, 0.2), (0, 0, -35)),
+             cone(GOLD, (-0.07, 0.68, -0.1), 0.03, 0.12, 4), cone(GOLD, (0.07, 0.68, -0.1), 0.03, 0.12, 4)]
+    if not back:
+        parts += [sphere(belly, (0, 0.3, -0.12), 0.13, 6, 3),
+                  box(INK, (-0.06, 0.61, -0.26), (0.035, 0.045, 0.02)), box(INK, (0.06, 0.61, -0.26), (0.035, 0.045, 0.02))]
+    return parts
 
 
 def bird():
@@ -491,8 +550,12 @@ def library_models(tables, themes):
         lib[f"MagicTree_{lev}"] = magic_tree(lev)
     lib["AutoSell"] = autosell()
     lib["FlyHorse"] = fly_horse()
-    for i, c in enumerate(["#e0584a", TEAL, "#5a6fd6", GOLD], start=1):
-        lib[f"FlyDragon_{i}"] = dragon(c)
+    lib["FlyHorse_Wing"] = fly_horse_wing()
+    for level in DRAGON_COLOURS:
+        lib[f"FlyDragon_{level}"] = dragon(level)
+        lib[f"FlyDragon_Wing_{level}"] = dragon_wing(level)
+        lib[f"MiniDragon_{level}"] = mini_dragon(level)
+        lib[f"MiniDragon_{level}_back"] = mini_dragon(level, back=True)
     lib["Bird"] = bird()
     for i, c in enumerate(LEAF):
         lib[f"Pine_{i + 1}"] = pine(c)

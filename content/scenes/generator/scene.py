@@ -267,16 +267,7 @@ def road_path_mgr(campus):
     for name, (a, b) in ROUTES.items():
         pts = special_route(campus, name) or route_points(campus, a, b)
         kids.append(obj(name, children=points("P", pts)))
-    # The flying horse: in from the sky over the gate, down at the fountain square, away to the east.
-    land = campus.center(resolve(campus, "fountain"))
-    land = (land[0] + 2.0, 0, land[2] - 1.5)
-    sky_in = (campus.xmin - 6, 9, campus.zmin - 6)
-    sky_out = (campus.xmax + 6, 9, campus.zmax + 6)
-    hover = (land[0], 1.5, land[2])
-    kids.append(obj("FlyHorse-0", children=points("P", [sky_in, lerp(sky_in, hover, 0.5), hover, land])))
-    kids.append(obj("FlyHorse-1", children=points("P", [land, (land[0] + 0.8, 0, land[2])])))
-    kids.append(obj("FlyHorse-2", children=points("P", [(land[0] + 0.8, 0, land[2]), hover])))
-    kids.append(obj("FlyHorse-3", children=points("P", [hover, lerp(hover, sky_out, 0.5), sky_out])))
+    kids += creature_routes(campus)
     # One flight per dragon seat of classroom 6: up from the seat, a loop over the campus, back down.
     seats = []
     x, _, z = campus.building(resolve(campus, "class6"))
@@ -998,15 +989,124 @@ def asset_prefabs(lib):
     for i in (1, 2, 3, 4):
         out[f"bird{i}"] = obj(f"bird{i}", children=[obj(f"Bird_{k}", (k * 0.8, 2.5 + k * 0.3, -k * 0.5), model="Bird")
                                                     for k in range(3)])
-    out["FlyHorse"] = obj("FlyHorse", children=[obj("Model", model="FlyHorse")], components=[
-        {"type": "BoxCollider", "fields": {"center": [0, 1.2, 0], "size": [1.6, 2.2, 1.8]}}])
-    out["FlyDragonBasic"] = obj("FlyDragonBasic")  # the dragon model of the chair level becomes its first child
-    for level, model in ((1, "FlyDragon_1"), (5, "FlyDragon_2"), (9, "FlyDragon_3")):
-        out[f"FlyDragon-{level}"] = obj(f"FlyDragon-{level}", children=[obj("UpAndRight", children=[
-            facing("back", model, "up", y=1.0), facing("front_fly", model, "down", y=1.0),
-            facing("front_idle", model, "down", active=True)])])
+    out.update(creature_prefabs())
     out["g6_men_g"] = obj("g6_men_g", children=[obj("Door", model="Gate", scale=(0.6, 0.8, 0.6))])
     return out
+
+
+# ---------------------------------------------------------------- creatures
+
+
+def creature_routes(campus):
+    """The flying horse's four legs: in from the sky over the gate to a touchdown by the fountain square,
+    the landing glide, a few steps back towards the camera to its place beside the students' way in, and
+    away to the north-east."""
+    land = campus.center(resolve(campus, "fountain"))
+    land = (land[0] + 2.0, 0, land[2] - 1.5)
+    sky_in = (campus.xmin - 6, 9, campus.zmin - 6)
+    sky_out = (campus.xmax + 6, 9, campus.zmax + 6)
+    touchdown = (land[0] - 1.6, 0.5, land[2] - 1.6)
+    place = (land[0] + 0.4, 0, land[2] - 1.4)  # it turns to face the camera while the recruits come out
+    lift = (place[0] + 1.5, 1.6, place[2] + 1.5)
+    return [obj("FlyHorse-0", children=points("P", [sky_in, lerp(sky_in, touchdown, 0.5), (touchdown[0] - 1.5, 1.6, touchdown[2] - 1.5), touchdown])),
+            obj("FlyHorse-1", children=points("P", [touchdown, land])),
+            obj("FlyHorse-2", children=points("P", [land, place])),
+            obj("FlyHorse-3", children=points("P", [place, lift, lerp(lift, sky_out, 0.5), sky_out]))]
+
+
+def clip(name, length, curves, wrap="Loop"):
+    """A clip of keyframed curves: curves are (path, property, [(time, value), ...])."""
+    return {"name": name, "length": length, "wrapMode": wrap,
+            "curves": [{"path": p, "property": prop, "keys": [[round(t, 3), round(v, 3)] for t, v in keys]}
+                       for p, prop, keys in curves]}
+
+
+def clips(default, *items):
+    return {"type": "Animation", "fields": {"clips": list(items), "clip": default}}
+
+
+def flap(period, high, low, wings=("WingL", "WingR")):
+    keys = [(0, high), (period / 2, low), (period, high)]
+    return [(w, "localEulerAngles.z", keys) for w in wings]
+
+
+def winged(name, body, wing, shoulder, pos=(0, 0, 0), rot=None, active=True, fold=-60, kids=(), components=None):
+    """A body with two wings at the shoulders (x, y, z of the right one)."""
+    x, y, z = shoulder
+    return obj(name, pos, rot=rot, active=active, components=components, children=[
+        obj("Body", model=body), obj("WingL", (-x, y, z), model=wing, rot=(0, 180, fold)),
+        obj("WingR", (x, y, z), model=wing, rot=(0, 0, fold))] + list(kids))
+
+
+# The student models a dragon can carry, by the name its sprite carries.
+DRAGON_RIDERS = {"1010": 10006, "1008": 10007, "1009": 10008, "1007": 10009, "1011": 10010,
+                 "10011": 10011, "10012": 10012, "10013": 10013, "10014": 10014}
+MINI_DRAGONS = {"MiniDragon-1": 1, "MiniDragon-5": 5, "MiniDragon-9": 9}
+
+
+def creature_prefabs():
+    """The flying horse, the dragon seat with its three dragon models, and the mini dragons."""
+    out = {}
+    horse_clips = clips(
+        "fly",
+        clip("fly", 0.6, flap(0.6, 40, -30) + [("", "localPosition.y", [(0, 0), (0.3, 0.12), (0.6, 0)])]),
+        clip("fly_over", 1.0, [(w, "localEulerAngles.z", [(0, 30), (0.5, 8), (1.0, -60)]) for w in ("WingL", "WingR")] +
+             [("", "localPosition.y", [(0, 0.15), (1.0, 0)])], "ClampForever"),
+        clip("walk", 0.5, [("", "localPosition.y", [(0, 0), (0.125, 0.07), (0.25, 0), (0.375, 0.07), (0.5, 0)]),
+                           ("Body", "localEulerAngles.x", [(0, -2), (0.25, 2), (0.5, -2)])]),
+        clip("idle", 2.4, flap(2.4, -60, -52) + [("Body", "localEulerAngles.x", [(0, 0), (1.2, 4), (2.4, 0)])]),
+        clip("fly_begain", 1.9, [(w, "localEulerAngles.z", [(0, -60), (0.7, 45), (1.1, -25), (1.5, 45), (1.9, 35)])
+                                 for w in ("WingL", "WingR")] +
+             [("", "localPosition.y", [(0, 0), (0.6, -0.1), (1.4, 0.08), (1.9, 0.05)])], "ClampForever"))
+    # The mover turns the horse's object to face its way (+z); the model faces -z, so it is turned round.
+    out["FlyHorse"] = obj("FlyHorse", tag="FlyHorse", components=[
+        {"type": "SimpleNavigate", "fields": {"MoveSpeed": 4, "EnableRotation": True, "RotationSpeed": 6}},
+        {"type": "FlyHorseAction"},
+        {"type": "BoxCollider", "fields": {"center": [0, 1.2, 0], "size": [1.6, 2.2, 1.8]}}], children=[
+        winged("Model", "FlyHorse", "FlyHorse_Wing", (0.3, 1.28, -0.1), rot=(0, 180, 0), components=[horse_clips])])
+    # The chair level's dragon becomes the first child of the seat at load.
+    out["FlyDragonBasic"] = obj("FlyDragonBasic", components=[
+        {"type": "SimpleNavigate", "fields": {"MoveSpeed": 5, "EnableRotation": False}}, {"type": "FlyDragonAction"}])
+    fly = clip("fly", 0.5, flap(0.5, 35, -30) + [("", "localPosition.y", [(0, 1.0), (0.25, 1.12), (0.5, 1.0)])])
+    rest = clip("idle", 2.0, flap(2.0, -62, -55) + [("", "localPosition.y", [(0, 0), (1.0, 0.04), (2.0, 0)])])
+    for level in (1, 5, 9):
+        body, wing = f"FlyDragon_{level}", f"FlyDragon_Wing_{level}"
+        shoulder = (0.32, 1.12, 0.0)
+        riders = [obj(f"student_{name}_back", (0, 0.95, 0.12), model=f"Student_{mid}_3_back", scale=(0.85, 0.85, 0.85),
+                      active=False) for name, mid in DRAGON_RIDERS.items()]
+        out[f"FlyDragon-{level}"] = obj(f"FlyDragon-{level}", children=[obj("UpAndRight", children=[
+            winged("back", body, wing, shoulder, (0, 1.0, 0), (0, FACING["up"], 0), False, 20, riders,
+                   [clips("fly", fly)]),
+            winged("front_fly", body, wing, shoulder, (0, 1.0, 0), (0, FACING["down"], 0), False, 20,
+                   components=[clips("fly", fly)]),
+            winged("front_idle", body, wing, shoulder, rot=(0, FACING["down"], 0), components=[clips("idle", rest)])])])
+    # The student's mini dragon hangs at its side turned by -45 degrees: the facings make up for it.
+    hover = clip("idle", 0.8, [("", "localPosition.y", [(0, 0.25), (0.4, 0.36), (0.8, 0.25)])])
+    for name, level in MINI_DRAGONS.items():
+        front, back = f"MiniDragon_{level}", f"MiniDragon_{level}_back"
+
+        def side(part, model, facing_name, active=False):
+            return obj(part, (0, 0.25, 0), model=model, rot=(0, FACING[facing_name] + 45, 0), active=active,
+                       components=[clips("idle", hover)])
+        out[name] = obj(name, components=[{"type": "MiniDragonAction"}], children=[
+            obj("UpAndRight", children=[side("back", back, "up"), side("front", front, "right")]),
+            obj("DownAndLeft", children=[side("front", front, "down", True), side("back", back, "left")])])
+    return out
+
+
+def creature_objects(campus):
+    """The registry of the big classroom's dragon seats (chapter 4), and chapter-4 students walking with
+    their mini dragons for the first look."""
+    if campus.n != 4:
+        return []
+    kids = []
+    for k, (mid, dragon) in enumerate(((10015, "MiniDragon-5"), (10016, "MiniDragon-1"), (10017, "MiniDragon-9"))):
+        z = campus.walk_z(k % campus.rows) + 0.3
+        x = campus.xav + 4 + k * 5.5
+        kids.append(obj(f"Student_{k}", (x, 0, z), [{"prefab": dragon, "name": "MiniDragon",
+                                                    "transform": {"position": [-0.644, 0.098, -0.568], "rotation": [0, -45, 0]}}],
+                        model=f"Student_{mid}_2"))
+    return [obj("FlyDragonMgr", components=[{"type": "FlyDragonMgr"}]), obj("CreatureVisitors", children=kids)]
 
 
 # ---------------------------------------------------------------- the scenes
@@ -1031,6 +1131,9 @@ def build_chapter(n, layout, lib):
     objects += reception_objects(campus) + canteen_objects(campus) + shop_objects(campus) + live_objects(campus)
     objects += small_facilities(campus)
     objects += [decor(campus), teachers(campus, built)]
+    objects += creature_objects(campus)
+    # The campus effects live and die with the chapter scene.
+    objects.append(obj("EffectMgr", components=[{"type": "EffectMgr"}]))
     # The hall stands apart from the anchors: its desks are loaded into it by the reception.
     objects.append(obj("HallBuilding", campus.building("hall"), [obj("Hall", model="Hall")] +
                        [obj(f"Desk_{i}", (desk_pos(campus, i)[0] - campus.building("hall")[0], 0.3, 0.6), model="CashCheck",

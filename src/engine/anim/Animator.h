@@ -32,6 +32,7 @@ public:
     void AddState(const std::string& state, AnimationClipPtr clip);
     void AddTransition(Transition t) { transitions_.push_back(std::move(t)); }
     void SetDefaultState(std::string state) { default_ = std::move(state); }
+    const std::string& defaultState() const { return default_; }
 
     // Enters the state at a normalised time (0: its start). False when there is no such state.
     bool Play(const std::string& state, float normalizedTime = 0);

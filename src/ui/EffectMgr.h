@@ -1,0 +1,118 @@
+// The campus effects: money pop-ups, pooled effects, the room unlock and upgrade sequences, and the one
+// argument record of the fly-to-display currency panel.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/BigInt.h"
+#include "core/Singleton.h"
+#include "save/SaveTypes.h"
+#include "ui/Eff_Id.h"
+#include "ui/UpgradeEff.h"
+
+namespace save {
+struct ClassRoomSave;
+}
+
+namespace ui {
+
+class EffectObject;
+class SceneModelEffertPos;
+struct AddGoldAnimPanelData;
+
+class EffectMgr : public core::Singleton<EffectMgr> {
+public:
+    using ObjectRef = engine::Ref<EffectObject>;
+
+    std::map<int32_t, std::shared_ptr<UpgradeEff>> upgradeEff;
+    std::map<Eff_Id, std::map<int32_t, ObjectRef>> effTransDic;
+    std::vector<ObjectRef> roomUpgradeEffList_More;
+    std::array<ObjectRef, 3> roomUpgradeEffList_Less{};
+    std::array<ObjectRef, 2> promoteUpEffList{};
+    std::array<ObjectRef, 3> LockerUpEffList{};
+    std::array<ObjectRef, 5> CashCheckEffList{};
+    std::array<ObjectRef, 7> MoneyEffList{};
+    std::vector<engine::Ref<engine::GameObject>> buildProp_EffParent;
+    std::vector<engine::Ref<engine::GameObject>> PropParent;
+    engine::Ref<SceneModelEffertPos> ModelEffPos;
+    std::shared_ptr<AddGoldAnimPanelData> uiEffData;
+    bool beginUnlock = false;
+    int32_t roomIdListIndex = 0;
+    std::vector<std::pair<int32_t, int32_t>> roomIdList;  // [build slot, classroom id]
+    std::map<int32_t, save::ClassRoomSave>* classRoomSaveDic = nullptr;
+    int32_t upRoomIndex = 0;
+    float waitOneS = 1;
+    float renderProp = 0.1f;
+    bool beginUpPromote = false;
+
+    static inline bool isAddWishHoushGold = false;
+    static inline std::deque<save::GuideStep> UpRoomEffOverAction;
+    static inline bool UpRoomEffIng = false;
+
+    EffectMgr() = default;
+    EffectMgr(const EffectMgr& other) : core::Singleton<EffectMgr>(other) {}
+
+    // The pre-made effects of this chapter scene (a second call replaces them).
+    void OnInit();
+
+    // ---- pop-ups and pooled effects ------------------------------------------------------------------
+    void PlayEffect(Eff_Id eff, int32_t key, engine::Transform* parent, const core::BigInteger& amount,
+                    std::function<void()> action = nullptr);
+    void PlayPromoteGoldEff(int32_t key, engine::Transform* parent, const core::BigInteger& amount,
+                            bool isChapter3, const std::vector<int32_t>& magicianID);
+    void PlayCashCheckGoldEff(int32_t key, engine::Transform* parent, const core::BigInteger& amount);
+    void PlayStudyGoldEff(engine::Transform* parent, const core::BigInteger& amount);
+    void PlayCantingGoldEff(int32_t key, engine::Transform* parent, const core::BigInteger& amount);
+    void PlayShopRoomGoldEff(int32_t key, engine::Transform* parent);
+    void PlayClassRoomPromoteEff(engine::Transform* parent);
+    void PlayZeriviziHidelEff(engine::Transform* parent, int32_t key);
+    void PlayPromoteEff(int32_t key, engine::Transform* parent);
+    void PlayFailEff(engine::Transform* parent);
+
+    // ---- room sequences ------------------------------------------------------------------------------
+    void PlayUnlockRoomEff(int32_t index, int32_t roomId, Eff_Id eff, engine::Transform* parent);
+    void PlayRoomListEff(const std::vector<std::pair<int32_t, int32_t>>& list);
+    void ClassRoomUpgradeEff();
+    void ClearUpgradeEffDic() { upgradeEff.clear(); }
+    void PromoteUpgradeEff();
+    void AddEffParent(engine::GameObject* object);
+    void RemoveAllPos();
+    // The descriptor under `key`, made on first use (the upgrade panels fill it while they are open).
+    UpgradeEff& GetUpgradeEff(int32_t key);
+
+    // Seconds a pooled effect stays out before it goes back to its pool.
+    static constexpr float kPooledEffectLife = 3;
+
+protected:
+    void Update() override;
+
+private:
+    EffectObject* makeEffect(const std::string& name);
+    EffectObject* spawnPooled(const std::string& name, engine::Transform* parent);
+    void InitEffPerfab(Eff_Id eff, int32_t key, engine::Transform* parent, const core::BigInteger& amount,
+                       std::function<void()> action);
+    void unlockArrived(int32_t index, int32_t roomId, Eff_Id eff, engine::Transform* parent);
+    void roomListStep();
+    void roomListDone();
+    void ensureAnchors();
+    void IPlayRoomPropEff();
+    void WaitLookRoom();
+    void UpRoomEffOver();
+    void finishUpgrade();
+    void startDeferredGuide();
+    std::vector<engine::Ref<engine::GameObject>> GetUpgradeRoomEffectPos(const UpgradeEff& eff);
+    void ClearNeedlessEffPos(std::vector<engine::Ref<engine::GameObject>>& list);
+    void RenderSceneModel(const UpgradeEff& eff);
+    void playPromoteUpgrade();
+
+    std::vector<engine::Ref<engine::GameObject>> made_;  // the pre-made objects, for a second OnInit
+};
+
+}  // namespace ui

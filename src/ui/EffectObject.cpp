@@ -1,0 +1,147 @@
+// Effects of the campus and their floating amount labels.
+#include "ui/EffectObject.h"
+
+#include "core/GlobeFunction.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/log/Log.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/UIPanelManager.h"
+
+namespace ui {
+
+namespace {
+// A replay restarts the effect: a second pop-up at the same spot bursts again rather than being ignored
+// while the first one still runs.
+void restart(engine::ParticleSystem& effect) {
+    effect.Stop();
+    effect.Play();
+}
+}  // namespace
+
+void EffectObject::ReadFields(const engine::Value& fields) {
+    labelLift = fields.GetFloat("labelLift", labelLift);
+}
+
+void EffectObject::findParts() {
+    if (!effect) {
+        effect = GetComponent<engine::ParticleSystem>();
+        if (!effect) effect = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
+    }
+    auto* text = gameObject().GetComponentInChildren<engine::Text>(true);
+    if (!text) return;
+    engine::Transform* parent = text->transform().parent();
+    engine::GameObject& holder =
+        parent && parent != &transform() && parent->gameObject().GetComponent<engine::RectTransform>()
+            ? parent->gameObject()
+            : text->gameObject();
+    labelTemplate_ = &holder;
+    holder.SetActive(false);
+}
+
+void EffectObject::bindLabel(engine::GameObject& holder) {
+    holder_ = holder.GetComponent<engine::RectTransform>();
+    money_Text = holder.GetComponentInChildren<engine::Text>(true);
+    Text_CGroup = money_Text ? money_Text->gameObject().GetComponent<engine::CanvasGroup>() : nullptr;
+    animator = money_Text ? money_Text->gameObject().GetComponent<engine::Animator>() : nullptr;
+}
+
+// The label is drawn by the interface, so a copy goes into the world layer of the interface root; the
+// effect keeps it in step and takes it along when it goes.
+void EffectObject::makeLabel() {
+    engine::GameObject* source = labelTemplate_.get();
+    auto* m = UIPanelManager::Current();
+    engine::Transform* layer = m ? m->GetPanelParen(UILevel::WorldToScreen) : nullptr;
+    if (!source || !layer) return;
+    engine::GameObject* copy = engine::Instantiate(*source, layer);
+    if (!copy) return;
+    copy->SetName(source->name());
+    copy->SetActive(true);
+    bindLabel(*copy);
+}
+
+void EffectObject::Awake() {
+    findParts();
+    makeLabel();
+    showLabel(gameObject().activeInHierarchy());
+}
+
+void EffectObject::OnEnable() {
+    if (!holder_.get()) makeLabel();
+    showLabel(true);
+}
+
+void EffectObject::OnDisable() {
+    showLabel(false);
+}
+
+void EffectObject::OnDestroy() {
+    if (engine::RectTransform* holder = holder_.get()) engine::Destroy(&holder->gameObject());
+    holder_ = nullptr;
+}
+
+void EffectObject::showLabel(bool shown) {
+    engine::RectTransform* holder = holder_.get();
+    if (!holder) return;
+    holder->gameObject().SetActive(shown);
+    if (shown) follow();
+}
+
+void EffectObject::LateUpdate() {
+    follow();
+}
+
+void EffectObject::follow() {
+    engine::RectTransform* holder = holder_.get();
+    if (!holder) return;
+    engine::Camera* camera = engine::Camera::main();
+    auto* layer = holder->transform().parent()
+                      ? holder->transform().parent()->gameObject().GetComponent<engine::RectTransform>()
+                      : nullptr;
+    if (!camera || !layer) return;
+    glm::vec3 screen = camera->WorldToScreenPoint(transform().position());
+    glm::vec2 local;
+    if (!engine::ScreenPointToLocalPointInRectangle(*layer, glm::vec2(screen), local)) return;
+    holder->anchorMin = holder->anchorMax = glm::vec2(0.5f);
+    holder->SetAnchoredPosition(local + glm::vec2(0, labelLift));
+}
+
+void EffectObject::PlayEff(const core::BigInteger& amount) {
+    if (!holder_.get()) {
+        // The interface root went and took the label with it.
+        money_Text = nullptr;
+        Text_CGroup = nullptr;
+        animator = nullptr;
+    }
+    if (amount > 0) {
+        if (Text_CGroup) Text_CGroup->alpha = 1;
+        if (money_Text) money_Text->SetText("+" + core::GlobeFunction::NumberExtension(amount));
+        if (animator) animator->Play(animator->defaultState(), 0);
+    } else {
+        if (Text_CGroup) Text_CGroup->alpha = 0;
+        if (money_Text) money_Text->SetText("");
+    }
+    if (effect) restart(*effect);
+}
+
+void EffectObject::PlayEff(std::function<void()> action, float time) {
+    if (effect)
+        restart(*effect);
+    else
+        engine::log::Error("未赋值");
+    // The action still follows without a particle effect, so a sequence waiting for it goes on.
+    if (action) Invoke("PlayEff", time, std::move(action));
+}
+
+void EffectObject::Stop() {
+    if (effect) effect->Stop();
+}
+
+void EffectObject::SetEffScale(float s) {
+    if (effect) effect->scale = s;
+}
+
+}  // namespace ui

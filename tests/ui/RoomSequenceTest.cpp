@@ -1,0 +1,320 @@
+// The room unlock and upgrade sequences: their order of steps around the camera's glides, the covering
+// panel that holds input while they run, and the tutorial steps they defer.
+#include <gtest/gtest.h>
+
+#include "EffectFixture.h"
+#include "engine/anim/ParticleSystem.h"
+#include "guidance/GuidanceStandIns.h"
+#include "save/PlayerDataMgr.h"
+#include "ui/SceneModelEffertPos.h"
+
+using ui::Eff_Id;
+using ui::EffectMgr;
+using ui::EffectObject;
+using Steps = std::vector<std::string>;
+
+namespace {
+
+class RoomSequenceTest : public EffectFixture {
+protected:
+    void SetUp() override {
+        EffectFixture::SetUp();
+        guidance::standin::NoviceGuideMgr::isBeginGuide = false;
+        auto& rooms = save::PlayerDataMgr::g_playerData->chapterDic[1].classRoomSaveDic;
+        for (int slot = 1; slot <= 2; ++slot) {
+            rooms[slot] = save::ClassRoomSave(slot, save::RoomState::Open);
+            rooms[slot].unLockSitCount = 6;
+        }
+        effects->OnInit();
+        Frames(1);
+        TakeSteps();
+    }
+    ui::UpgradeEff& Classroom(int slot, int oldLevel, int newLevel) {
+        ui::UpgradeEff& d = effects->GetUpgradeEff(slot);
+        d.effid = Eff_Id::CamTo_ClassRoom;
+        d.buildId = slot;
+        d.roomId = slot;
+        d.oldLevel = oldLevel;
+        d.newLevel = newLevel;
+        return d;
+    }
+    static Steps ClassroomRender(int slot) {
+        const std::string s = std::to_string(slot);
+        return {"ClassRoom.ClooseUIMoveWaitAiToRoom " + s + " 0", "ClassRoomViewBind.UpGradeClassRoom " + s,
+                "ClassRoom.canMoveInClassRoom " + s};
+    }
+    static Steps Join(std::initializer_list<Steps> parts) {
+        Steps out;
+        for (const Steps& p : parts) out.insert(out.end(), p.begin(), p.end());
+        return out;
+    }
+};
+
+TEST_F(RoomSequenceTest, SingleRoomUnlockCoversGlidesSparklesAndOpensTheRoom) {
+    engine::GameObject* plot = engine::GameObject::Create("Plot");
+    plot->transform().SetPosition({7, 0, 3});
+    effects->PlayUnlockRoomEff(2, 2, Eff_Id::CamTo_LiveRoom, &plot->transform());
+    EXPECT_TRUE(Covered());
+    EXPECT_FALSE(EffectMgr::UpRoomEffIng);  // a single room does not hold the tutorial back
+    // Nothing opens before the camera has glided to dormitory 2.
+    Seconds(0.45);
+    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_FALSE(RigAt(kLiveRooms, 1));
+    EXPECT_TRUE(TouchBlocked());
+    Seconds(0.1);
+    EXPECT_TRUE(RigAt(kLiveRooms, 1));
+    EXPECT_EQ(TakeSteps(), (Steps{"MusicMgr.PlayMusicEff newbuild", "LiveRoomMgr.UnlockLiveRoom 2"}));
+    EffectObject* sparkle = effects->effTransDic[Eff_Id::CamTo_ClassRoom][1].get();
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_EQ(sparkle->transform().position(), plot->transform().position());
+    EXPECT_TRUE(sparkle->effect->isPlaying());
+    Seconds(2.3);
+    EXPECT_TRUE(Covered());
+    EXPECT_TRUE(TouchBlocked());
+    Seconds(0.2);
+    EXPECT_FALSE(Covered());
+    EXPECT_FALSE(TouchBlocked());
+
+    // The next unlock reuses the one room sparkle.
+    effects->PlayUnlockRoomEff(1, 1, Eff_Id::CamTo_OfficeRoom, &plot->transform());
+    Seconds(0.55);
+    EXPECT_TRUE(RigAt(kOffice));
+    EXPECT_EQ(effects->effTransDic[Eff_Id::CamTo_ClassRoom][1].get(), sparkle);
+    EXPECT_EQ(TakeSteps().back(), "OfficeRoomMgr.UnLockOfficeRoom");
+    Seconds(2.5);
+    EXPECT_FALSE(Covered());
+}
+
+TEST_F(RoomSequenceTest, CanteenUnlockWidensTheViewAndAMissingLookPointLeavesOnlyTheCover) {
+    engine::GameObject* plot = engine::GameObject::Create("Plot");
+    effects->PlayUnlockRoomEff(1, 1, Eff_Id::CamTo_CanTingRoom, &plot->transform());
+    EXPECT_FLOAT_EQ(Zoom(), 16);
+    Seconds(0.55);
+    EXPECT_TRUE(RigAt(kCanTing));
+    EXPECT_EQ(TakeSteps(), Steps{"MusicMgr.PlayMusicEff newbuild"});
+    Seconds(2.5);
+    EXPECT_FALSE(Covered());
+
+    // A shop slot the chapter has no look point for: the camera stays, nothing opens, and the covering
+    // panel goes by itself.
+    const glm::vec3 before = Rig();
+    effects->PlayUnlockRoomEff(9, 1, Eff_Id::CamTo_ShopRoom, &plot->transform());
+    Seconds(1);
+    EXPECT_EQ(Rig(), before);
+    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_TRUE(Covered());
+    Seconds(ui::CoveringPanel::kLongestCover);
+    EXPECT_FALSE(Covered());
+}
+
+TEST_F(RoomSequenceTest, ClassroomListPlaysEachRoomInTurnUnderOneCoverAndThenTheDeferredGuideOnce) {
+    effects->PlayRoomListEff({{1, 1}, {2, 2}});
+    EXPECT_TRUE(Covered());
+    EXPECT_TRUE(EffectMgr::UpRoomEffIng);
+    // The tutorial defers a side guide while the list runs.
+    EffectMgr::UpRoomEffOverAction.push_back(save::GuideStep(7));
+    Seconds(0.45);
+    EXPECT_TRUE(TakeSteps().empty());  // gliding to slot 1
+    Seconds(0.1);
+    EXPECT_TRUE(RigAt(kClassRooms, 0));
+    EXPECT_EQ(TakeSteps(), (Steps{"MusicMgr.PlayMusicEff newbuild", "ClassRoomMgr.RenderOpenClassRoom 1"}));
+    EffectObject* sparkle = effects->effTransDic[Eff_Id::CamTo_ClassRoom][1].get();
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_EQ(sparkle->transform().position(), glm::vec3(10, 0, 5));  // child 0 of the slot's anchor
+    Seconds(2.3);
+    EXPECT_TRUE(TakeSteps().empty());  // the second room waits for the first one's sparkle
+    EXPECT_TRUE(RigAt(kClassRooms, 0));
+    Seconds(0.3);
+    EXPECT_FALSE(RigAt(kClassRooms, 0));  // on its way to slot 2
+    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_TRUE(TouchBlocked());
+    Seconds(0.5);
+    EXPECT_TRUE(RigAt(kClassRooms, 1));
+    EXPECT_EQ(TakeSteps(), (Steps{"MusicMgr.PlayMusicEff newbuild", "ClassRoomMgr.RenderOpenClassRoom 2"}));
+    EXPECT_EQ(sparkle->transform().position(), glm::vec3(20, 0, 5));
+    EXPECT_TRUE(Covered());
+    EXPECT_TRUE(EffectMgr::UpRoomEffIng);
+    Seconds(2.7);
+    EXPECT_FALSE(Covered());
+    EXPECT_FALSE(EffectMgr::UpRoomEffIng);
+    EXPECT_EQ(TakeSteps(), Steps{"NoviceGuideMgr.PlayThouchGuide 7"});
+    EXPECT_TRUE(EffectMgr::UpRoomEffOverAction.empty());
+    Seconds(3);
+    EXPECT_TRUE(TakeSteps().empty());
+}
+
+TEST_F(RoomSequenceTest, EmptyClassroomListShowsNothing) {
+    EffectMgr::UpRoomEffIng = true;
+    effects->PlayRoomListEff({});
+    Frames(3);
+    EXPECT_FALSE(Covered());
+    EXPECT_FALSE(EffectMgr::UpRoomEffIng);
+    EXPECT_TRUE(TakeSteps().empty());
+}
+
+TEST_F(RoomSequenceTest, UpgradesPlayInSlotOrderOneSecondApartAndReleaseInputAfterTheLast) {
+    Classroom(2, 9, 10);
+    Classroom(1, 19, 20);
+    EffectMgr::UpRoomEffOverAction.push_back(save::GuideStep(9));
+    effects->ClassRoomUpgradeEff();
+    EXPECT_TRUE(Covered());
+    EXPECT_TRUE(EffectMgr::UpRoomEffIng);
+    ASSERT_NE(effects->ModelEffPos.get(), nullptr);  // the chapter's anchors came with the first upgrade
+    EXPECT_EQ(effects->ModelEffPos->transform().parent(), &engine::FindObject("LocalMgr")->transform());
+    // The sparkles wait for the camera.
+    Seconds(0.45);
+    EXPECT_FALSE(effects->roomUpgradeEffList_Less[0]->effect->isPlaying());
+    EXPECT_TRUE(TouchBlocked());
+    Seconds(0.1);
+    EXPECT_TRUE(RigAt(kClassRooms, 0));
+    EXPECT_TRUE(effects->roomUpgradeEffList_Less[0]->effect->isPlaying());
+    EXPECT_TRUE(TakeSteps().empty());
+    Seconds(0.1);
+    EXPECT_EQ(TakeSteps(), ClassroomRender(1));
+    Seconds(0.85);
+    EXPECT_TRUE(RigAt(kClassRooms, 0));
+    Seconds(0.15);
+    EXPECT_FALSE(RigAt(kClassRooms, 0));  // a second after the render, on to slot 2
+    Seconds(0.5);
+    EXPECT_TRUE(RigAt(kClassRooms, 1));
+    EXPECT_TRUE(TakeSteps().empty());
+    Seconds(0.15);
+    EXPECT_EQ(TakeSteps(), ClassroomRender(2));
+    // The sequence ends a second after the last render.
+    Seconds(0.8);
+    EXPECT_TRUE(EffectMgr::UpRoomEffIng);
+    EXPECT_TRUE(Covered());
+    EXPECT_TRUE(TakeSteps().empty());
+    Seconds(0.3);
+    EXPECT_EQ(TakeSteps(), Steps{"NoviceGuideMgr.PlayThouchGuide 9"});
+    EXPECT_FALSE(Covered());
+    EXPECT_FALSE(TouchBlocked());
+    EXPECT_FALSE(EffectMgr::UpRoomEffIng);
+    EXPECT_TRUE(effects->upgradeEff.empty());
+    Seconds(2);
+    EXPECT_TRUE(TakeSteps().empty());  // finished once
+}
+
+TEST_F(RoomSequenceTest, UpgradeWithoutAnchorsRendersAtOnceWithoutACameraMove) {
+    Classroom(1, 10, 19);  // no new ten, no seat, no relic
+    const glm::vec3 before = Rig();
+    effects->ClassRoomUpgradeEff();
+    EXPECT_EQ(TakeSteps(), ClassroomRender(1));
+    Seconds(1);
+    EXPECT_EQ(Rig(), before);
+    EXPECT_FALSE(Covered());
+    EXPECT_FALSE(EffectMgr::UpRoomEffIng);
+}
+
+TEST_F(RoomSequenceTest, DeferredGuideWaitsWhileAGuideDialogueIsOpen) {
+    Classroom(1, 9, 10);
+    EffectMgr::UpRoomEffOverAction.push_back(save::GuideStep(9));
+    guidance::standin::NoviceGuideMgr::isBeginGuide = true;
+    effects->ClassRoomUpgradeEff();
+    Seconds(1);
+    for (const std::string& s : TakeSteps()) EXPECT_EQ(s.find("PlayThouchGuide"), std::string::npos);
+    EXPECT_FALSE(EffectMgr::UpRoomEffIng);
+    EXPECT_EQ(EffectMgr::UpRoomEffOverAction.size(), 1u);
+}
+
+TEST_F(RoomSequenceTest, KeysPastTheLastSlotAreDroppedUnplayed) {
+    Classroom(1, 9, 10);
+    ui::UpgradeEff& far = Classroom(9, 9, 10);
+    far.buildId = 9;
+    effects->ClassRoomUpgradeEff();
+    Seconds(4);
+    Steps steps = TakeSteps();
+    for (const std::string& s : steps) EXPECT_EQ(s.find(" 9"), std::string::npos) << s;
+    EXPECT_TRUE(effects->upgradeEff.empty());
+    EXPECT_FALSE(Covered());
+}
+
+TEST_F(RoomSequenceTest, CloseTogetherAnchorsAreThinnedToThreeSparkles) {
+    // Five new beds whose anchors stand in pairs within 1.0 of each other.
+    auto* root = engine::GameObject::Create("Anchors");
+    auto* list = engine::GameObject::Create("LiveRoomList", &root->transform());
+    engine::GameObject::Create("Live_1", &list->transform());
+    auto* beds = engine::GameObject::Create("LiveRoomChairList", &root->transform());
+    auto* b1 = engine::GameObject::Create("Beds_1", &beds->transform());
+    const float xs[] = {0, 0.4f, 3, 3.4f, 6};
+    for (float x : xs)
+        engine::GameObject::Create("Bed", &b1->transform())->transform().SetPosition({x, 0, 0});
+    effects->ModelEffPos = root->AddComponent<ui::SceneModelEffertPos_1>();
+    ui::UpgradeEff& d = effects->GetUpgradeEff(1);
+    d.effid = Eff_Id::CamTo_LiveRoom;
+    d.buildId = d.roomId = 1;
+    d.oldLevel = 0;
+    d.newLevel = 5;
+    effects->ClassRoomUpgradeEff();
+    EXPECT_EQ(effects->buildProp_EffParent.size(), 3u);
+    Seconds(0.55);
+    EXPECT_TRUE(RigAt(kLiveRooms, 0));
+    for (auto& e : effects->roomUpgradeEffList_Less) EXPECT_TRUE(e->effect->isPlaying());
+    for (auto& e : effects->roomUpgradeEffList_More) EXPECT_FALSE(e->effect->isPlaying());
+    EXPECT_EQ(effects->roomUpgradeEffList_Less[1]->transform().position(), glm::vec3(3, 0, 0));
+    Seconds(0.2);
+    EXPECT_EQ(TakeSteps().back(), "LiveRoomMgr.ShowSceneBed");
+}
+
+TEST_F(RoomSequenceTest, ChapterThreeBigClassroomUsesItsOwnShot) {
+    save::PlayerDataMgr::g_playerData->curChapterID = 3;
+    save::PlayerDataMgr::g_playerData->chapterDic[3].classRoomSaveDic[7] =
+        save::ClassRoomSave(7, save::RoomState::Open);
+    auto* root = engine::GameObject::Create("Anchors");
+    auto* relics = engine::GameObject::Create("magicRelic", &root->transform());
+    for (int i = 0; i < 7; ++i)
+        engine::GameObject::Create("Relic_" + std::to_string(i + 1), &relics->transform())
+            ->transform()
+            .SetPosition({float(i), 0, 0});
+    effects->ModelEffPos = root->AddComponent<ui::SceneModelEffertPos_3>();
+    ui::UpgradeEff& d = Classroom(7, 10, 10);
+    d.magicRelic = true;
+    effects->ClassRoomUpgradeEff();
+    EXPECT_FLOAT_EQ(Zoom(), 17);
+    Seconds(0.55);
+    EXPECT_TRUE(RigAt(kBigClassRoom, 2));  // the wide shot, not the slot's look point
+    EXPECT_EQ(effects->roomUpgradeEffList_Less[0]->transform().position(), glm::vec3(6, 0, 0));
+    Seconds(0.15);
+    EXPECT_EQ(TakeSteps(), Steps{"ClassRoomMgr.UnLockSpecWeapon 7"});
+    EXPECT_FALSE(Covered());
+}
+
+TEST_F(RoomSequenceTest, PromotionRoomUpgradePlaysOnTheNextFrameWithoutCover) {
+    ui::UpgradeEff& d = effects->GetUpgradeEff(0);
+    d.effid = Eff_Id::Eff_Promote;
+    d.buildId = d.roomId = 1;
+    d.oldLevel = 1;
+    d.newLevel = 2;
+    effects->PromoteUpgradeEff();
+    EXPECT_TRUE(TakeSteps().empty());
+    Frames(1);
+    EXPECT_FALSE(RigAt(kPromote, 0));
+    Seconds(0.55);
+    EXPECT_TRUE(RigAt(kPromote, 0));
+    EXPECT_EQ(TakeSteps(), Steps{"PromoteMgr.RenderPromoteModel"});
+    EXPECT_TRUE(effects->promoteUpEffList[0]->effect->isPlaying());
+    EXPECT_FALSE(Covered());
+    EXPECT_FALSE(EffectMgr::UpRoomEffIng);
+    EXPECT_TRUE(effects->upgradeEff.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomSequenceTest, LastKeyFinishesTheSequenceOnceAndStartsOneDeferredGuide) {
+    Classroom(1, 9, 10);
+    ui::UpgradeEff& last = Classroom(8, 9, 10);
+    last.buildId = last.roomId = 2;
+    EffectMgr::UpRoomEffOverAction = {save::GuideStep(9), save::GuideStep(10)};
+    effects->ClassRoomUpgradeEff();
+    Seconds(3.5);
+    Steps steps = TakeSteps();
+    EXPECT_EQ(steps.back(), "NoviceGuideMgr.PlayThouchGuide 9");
+    EXPECT_FALSE(EffectMgr::UpRoomEffIng);
+    Seconds(2);
+    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_EQ(EffectMgr::UpRoomEffOverAction.size(), 1u);
+}
+
+}  // namespace
