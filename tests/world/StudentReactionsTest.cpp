@@ -5,6 +5,7 @@
 
 #include "../core/GameRun.h"
 #include "../core/ScriptedRandom.h"
+#include "classrooms/ClassRoomMgr.h"
 #include "living/LiveRoomMgr.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
@@ -131,6 +132,20 @@ TEST_F(Reactions, AStudentWithNoWayOutLeavesByTheFirstExit) {
     EXPECT_FALSE(ai->m_isInit) << "the student never reached the despawn point";
     EXPECT_EQ(freed, 1);
     EXPECT_EQ(run->log().ErrorsWith("有包裹"), 0);
+}
+
+// A lesson that ends in success pays the classroom's tuition once: the gold rises by the tuition, not to
+// twice the purse.
+TEST_F(Reactions, ASuccessfulLessonPaysItsTuitionOnce) {
+    classrooms::ClassRoom* room = classrooms::ClassRoomMgr::FindClassRoom(1);
+    ASSERT_NE(room, nullptr);
+    AILogic* ai = Student();
+    const save::BigInteger before = save::PlayerDataMgr::GetGold();
+    const save::BigInteger tuition = save::PlayerDataMgr::GetClassRoomTuition(1, room->classRoomID);
+    ASSERT_GT(tuition, 0);
+    room->LeaveSit(ai, nullptr);
+    ASSERT_TRUE(ai->GetStudySuccess()) << "every roll passes";
+    EXPECT_EQ(save::PlayerDataMgr::GetGold(), before + tuition);
 }
 
 }  // namespace
