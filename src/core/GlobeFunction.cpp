@@ -50,6 +50,11 @@ void GlobeFunction::WireSaveHooks() {
         h.SendEvent = [](std::string_view event, std::string_view key, std::string_view value) {
             platform::SDKManager::SendEvent(event, key, value);
         };
+    h.aiSpeedChangeEven = [](float speed) { aiSpeedChangeEven.Invoke(speed); };
+    h.ResyncFruit = [](save::TechTreeSave& fruit) {
+        fruit.CompcutSkill();
+        fruit.SynchronizeToSave();
+    };
 }
 
 void GlobeFunction::Awake() {
@@ -96,7 +101,10 @@ void GlobeFunction::OnDestroy() {
 void GlobeFunction::ResFruitSkill() {
     save::PlayerData* data = save::PlayerDataMgr::g_playerData.get();
     if (!data || data->TechTreeFruitDic.empty()) return;
-    standin::TechTree::ResyncAllFruits();
+    for (auto& [id, fruit] : data->TechTreeFruitDic) {
+        fruit.CompcutSkill();
+        fruit.SynchronizeToSave();
+    }
 }
 
 void GlobeFunction::OnSceneLoaded(const std::string& sceneName) {

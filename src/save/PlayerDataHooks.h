@@ -92,9 +92,7 @@ struct PlayerDataHooks {
     std::function<bool()> IsIndiaLanguage;
     std::function<std::string()> SystemLanguage;
 
-    // Room figures: the teachers' study-time bonus (percent) of a classroom kind, and the fruit-skill
-    // bonus applied to a canteen meal's payment. Unset: no bonus.
-    std::function<float(std::int32_t roomID)> GetTeacherSkill_ClassRoomStudyTimeProb;
+    // The fruit-skill bonus applied to a canteen meal's payment. Unset: no bonus.
     std::function<BigInteger(std::int32_t canTingID, const BigInteger& revenue)> FruitSkillCanTingRevenue;
 
     // The bonus calculator's figures behind the income per minute and the study roll. Unset: the room's
@@ -116,6 +114,17 @@ struct PlayerDataHooks {
     std::function<void(PromoteSave&)> PromotePlacesChanged;
     std::function<void(PromoteSave&)> SetPromoteMagician;
     std::function<float(std::int32_t magicianId, float prob)> FruitSkillGetPromoteProb;
+
+    // ---- shops, skill totals and events ------------------------------------------------------------------
+    // Whether every shop of the current chapter is fully upgraded. Unset: the completion check is skipped.
+    std::function<bool()> CheckShopRoom;
+    // The global student-speed event, with the new move-speed total in percent.
+    std::function<void(float)> aiSpeedChangeEven;
+    // A promotion station's experience per promotion after the experience total changed (with the
+    // station's chapter); the training ground's award is `TrainingComputeExpAward` below.
+    std::function<void(PromoteSave&, std::int32_t chapterID)> SetExp_Count;
+    // The home page starts showing the chapter's special event.
+    std::function<void(bool isGameBegin)> BeginSpecialEvent;
 
     MagicianRules magician;
 

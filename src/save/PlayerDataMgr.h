@@ -15,9 +15,16 @@
 #include "save/SaveFile.h"
 #include "save/SaveTables.h"
 #include "save/records/AchievementKinds.h"
+#include "save/records/SkillKinds.h"
 
 struct ClassRoomStage_PropertyBase;
+struct ClassRoomBasic_PropertyBase;
+struct FruitLevelData_PropertyBase;
 struct GemAttribute_Property;
+struct ShopPropsData_PropertyBase;
+struct SpecShopPropsData_PropertyBase;
+struct TeacherLevel_PropertyBase;
+struct VendingPropsLevelData_PropertyBase;
 struct weaponAttribute_Property;
 
 namespace save {
@@ -97,6 +104,101 @@ public:
     static bool GetMagicianLevelData(std::int32_t id, std::int32_t level);
     // The adventure map (1 to 4) of a magician id, 0 for none.
     static std::int32_t AdventureMapOf(std::int32_t magicianId);
+
+    // ---- shops, special shop and vending stand ---------------------------------------------------------
+    static ShopRoomSave* GetShopRoomData(std::int32_t buildIndex, std::int32_t chapterID = -1,
+                                         std::int32_t chapterSceneID = 0);
+    static bool IsShopRoomOpen(std::int32_t buildIndex, std::int32_t chapterID = -1,
+                               std::int32_t chapterSceneID = 0);
+    static ShopRoomSave* GetWaitOpenShop(std::int32_t chapterID = -1, std::int32_t chapterSceneID = 0);
+    static Dict<std::int32_t, ShopPropsSave>* GetShopPropDic(std::int32_t buildID,
+                                                             std::int32_t chapterID = -1);
+    static ShopPropsSave* GetShopPropSave(std::int32_t buildId, std::int32_t propid,
+                                          std::int32_t chapterID = -1);
+    static Dict<std::int32_t, ShopPropsSave>* GetSpecShopPropDic(std::int32_t buildID,
+                                                                 std::int32_t chapterID = -1);
+    static ShopPropsSave* GetSpecShopPropSave(std::int32_t buildId, std::int32_t propid,
+                                              std::int32_t chapterID = -1);
+    // Level rows of the current chapter; level 0 (goods not bought yet) reads the level-1 row.
+    static const ShopPropsData_PropertyBase* GetShopPropData_Property(std::int32_t id, std::int32_t lv);
+    static const SpecShopPropsData_PropertyBase* GetSpecShopPropData_Property(std::int32_t id,
+                                                                              std::int32_t lv);
+    static const VendingPropsLevelData_PropertyBase* GetVendingPropData_Property(std::int32_t id,
+                                                                                 std::int32_t lv);
+    static VendingMachineSave* GetVendingMachineData(std::int32_t chapterID = -1);
+    static void UpgradeShopSercice(std::int32_t shopIndex, std::int32_t chapterID = -1,
+                                   std::int32_t chapterSceneID = 0);
+    static void UpgradeShopClerk(std::int32_t shopIndex, std::int32_t chapterID = -1,
+                                 std::int32_t chapterSceneID = 0);
+    static void UpgradeSpecShopSercice(std::int32_t shopIndex, std::int32_t chapterID = -1,
+                                       std::int32_t chapterSceneID = 0);
+    static void UpgradeSpecShopClerk(std::int32_t shopIndex, std::int32_t chapterID = -1,
+                                     std::int32_t chapterSceneID = 0);
+    static void UnlockShopProp(std::int32_t buildId, std::int32_t propId, std::int32_t chapterID = -1,
+                               std::int32_t chapterSceneID = 0);
+    static void UnlockSpecShopProp(std::int32_t buildId, std::int32_t propId, std::int32_t chapterID = -1,
+                                   std::int32_t chapterSceneID = 0);
+    static void UpgradeShopProp(std::int32_t shopId, std::int32_t propId, std::int32_t chapterID = -1,
+                                std::int32_t chapterSceneID = 0);
+    static void UpgradeSpecShopProp(std::int32_t shopId, std::int32_t propId, std::int32_t chapterID = -1,
+                                    std::int32_t chapterSceneID = 0);
+    // Unlocks a product at level 1 (one more product on the stand) or raises it; `level` is not read.
+    static void VendingPropUpAndUnlock(std::int32_t propID, std::int32_t level, std::int32_t chapterID = -1);
+    static void DestroyShopRoom(std::int32_t buildIndex, std::int32_t chapterID = -1);
+    static void SetShopRoomSavedRevenue(std::int32_t buildIndex, const BigInteger& count,
+                                        std::int32_t chapterID = -1);
+
+    // ---- skill totals, tech-tree fruits and teachers ----------------------------------------------------
+    // The bonus calculator stores every total through these two.
+    static void SetFruitSkillBonusValue(E_TreeFruitSkill type, float value, std::int32_t addTabId);
+    static void SetTeacherSkillBonusValue(TeacherSkill type, float value, std::int32_t addTabId,
+                                          std::int32_t chapterID = -1);
+    static AllTeacherSkillBonusCount* GetTeacherSkillBonusCount(std::int32_t chapterID = -1);
+    static float GetTeacherSkill_StudyProb(std::int32_t classRoomId, std::int32_t chapterID = -1);
+    static float GetTeacherSkill_ClassFreeProb(std::int32_t classRoomId, std::int32_t chapterID = -1);
+    static float GetTeacherSkill_ClassRoomStudyTimeProb(std::int32_t classRoomId,
+                                                        std::int32_t chapterID = -1);
+    static float GetTeacherSkill_PromoteTime(std::int32_t promoteId, std::int32_t chapterID = -1);
+    static float GetTeacherSkill_ClassFreeGold(std::int32_t classRoomId, std::int32_t chapterID = -1);
+    // Draws 0 to 100; at or under the stored chance the student pays `money` more.
+    static bool GetTeacherSkill_learningSuccProbMoney(std::int32_t& money, std::int32_t chapterID = -1,
+                                                      core::IRandom& random = core::Rand());
+    // The per-source total of fruit skill 4 or 8.
+    static float GetSkillBonusCount(E_TreeFruitSkill type, std::int32_t addTabId);
+    static Dict<std::int32_t, TechTreeSave>* GetAllFruitDic();
+    static TechTreeSave* GetFruitSave(std::int32_t fruitId);
+    static TechTreeSave* GetFruitSave_toFruitID(std::int32_t fruitId);
+    static std::int32_t GetTechTreeLevel();
+    static void SetTechTreeLevel(std::int32_t level);
+    static void AddFruit(const TechTreeSave& fruitSave);
+    static void UpgradeFruit(std::int32_t fruitId);
+    static void DestroyAllFruit();
+    static const FruitLevelData_PropertyBase* GetFruitLevelData(std::int32_t id, std::int32_t level);
+    // One list of (source, amount) pairs per effect array: sources in the first half, amounts in the second;
+    // a single value is an amount without source.
+    static Array<List<FruitSikllEffect>> CompcutSkill(const std::vector<float>& skill1Effect,
+                                                      const std::vector<float>& skill2Effect,
+                                                      const std::vector<float>& skill3Effect);
+    static Dict<std::int32_t, TeachersSave>* GeAllUnlockTeacherSave(std::int32_t chapterID = -1);
+    static TeachersSave* GetUnlockTeacherSave(std::int32_t teacherId, std::int32_t chapterID = -1);
+    static void SetTeacherToDic(std::int32_t teacherId, std::int32_t chapterID = -1);
+    static void UpgradeTeacherLevel(std::int32_t teacherId, std::int32_t chapterID = -1);
+    static void DestroyTeacher(std::int32_t teacherId, std::int32_t chapterID = -1);
+    static void BeFocusedToTeacher(std::int32_t teacherID, bool isFocused, std::int32_t chapterID = -1);
+    static const TeacherLevel_PropertyBase* GetTeacherLevData(std::int32_t teacherID, std::int32_t level);
+    static const ClassRoomBasic_PropertyBase* GetTeacherClassRoonBasic(std::int32_t teacherID);
+
+    // ---- special event, campus monsters, touch adverts -------------------------------------------------
+    static SpecialEventSave* GetSpecialEventSave(std::int32_t chapterID = -1);
+    static void ChangeSpecialEvent(std::int32_t chapterID = -1, core::IRandom& random = core::Rand());
+    static void RandEventIdex(SpecialEventType type, SpecialEventSave& eventSave,
+                              core::IRandom& random = core::Rand());
+    static List<SceneMonsterEvent>* GetScenEventSave(std::int32_t chapterID = -1,
+                                                     core::IRandom& random = core::Rand());
+    static void InitSceneEvent(std::int32_t chapterID = -1, core::IRandom& random = core::Rand());
+    static Dict<TouchAdType, TouchAdSave>* GetAllTouchAdSaveList(std::int32_t chapterID = -1);
+    static void SetUpSpeedClassRoom(bool isUpspeed, std::int32_t chapterID = -1);
+    static bool GetUpSpeedClassRoom(std::int32_t chapterID = -1);
 
     // ---- rooms: records, open counts, limits and shared room figures -----------------------------------
     static Dict<std::int32_t, ClassRoomSave>* GetClassRoomDataList(std::int32_t chaperID = -1,

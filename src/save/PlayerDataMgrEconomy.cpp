@@ -34,9 +34,27 @@ Chapter* evaluations(std::int32_t chaperID) {
     return c;
 }
 
-// 60 / seconds as a single-precision factor.
-float perMinute(float seconds) {
-    return 60.0f / seconds;
+// 60 / seconds as a single-precision factor. A room that would serve in no time (or less) is left out of
+// the income, logged, rather than adding an endless or negative amount.
+bool perMinute(float seconds, float& factor) {
+    if (!(seconds > 0.0f)) {
+        engine::log::Error("除数为0");
+        return false;
+    }
+    factor = 60.0f / seconds;
+    return true;
+}
+
+// The income of one sale at a shop or the special shop, per minute of browsing, checkout and walking.
+template <class Shops>
+BigInteger shopsPerMinute(const Shops& shops) {
+    BigInteger sum = 0;
+    for (const auto& [id, shop] : shops) {
+        float factor = 0;
+        if (shop.roomState == RoomState::Open && perMinute(shop.serviceTime + shop.clerkTime + 30.0f, factor))
+            sum += core::Multiplication(shop.ShopIncome_new, factor);
+    }
+    return sum;
 }
 
 void sendCount(std::string_view event, std::string_view key, std::string_view prefix, std::int32_t count) {
@@ -263,9 +281,11 @@ BigInteger PlayerDataMgr::CalculatingTuitionBenefits() {
         const float sleep =
             std::max(base->LimitSleepTime,
                      time->ServerTime1 - time->ReduceTime1 * static_cast<float>(room.liveTimeLevel - 1));
+        float factor = 0;
+        if (!perMinute(2.0f * sleep + 40.0f, factor)) continue;
         const BigInteger stay =
             h.FruitSkillLiveRoomRevenue ? h.FruitSkillLiveRoomRevenue(id) : GetDormRevenue(id);
-        dorms += Multiplication(stay * room.unlockSitCount, 60.0f / (2.0f * sleep + 40.0f));
+        dorms += Multiplication(stay * room.unlockSitCount, factor);
     }
     dorms = Multiplication(dorms, tuning.SchoolReveneLiveRoomCoe);
 
@@ -280,20 +300,19 @@ BigInteger PlayerDataMgr::CalculatingTuitionBenefits() {
                 std::max(base->LimitSleepTime,
                          time->ServerTime1 -
                              time->ReduceTime1 * static_cast<float>(first->second.canTingTimeLevel - 1));
-            const float factor = 60.0f / (2.0f * serve + 20.0f) *
-                                 static_cast<float>(first->second.unlockSitCount) *
-                                 tuning.SchoolReveneCantingRoomCoe;
-            canteen = Multiplication(GetCanTingRevenue(1), factor);
+            float factor = 0;
+            if (perMinute(2.0f * serve + 20.0f, factor)) {
+                factor = factor * static_cast<float>(first->second.unlockSitCount) *
+                         tuning.SchoolReveneCantingRoomCoe;
+                canteen = Multiplication(GetCanTingRevenue(1), factor);
+            }
         }
     }
 
-    BigInteger shops = 0;
-    for (const auto& [id, shop] : c->shopRoomSaveDic)
-        if (shop.roomState == RoomState::Open)
-            shops += Multiplication(shop.ShopIncome_new, 60.0f / (shop.serviceTime + shop.clerkTime + 30.0f));
-    shops = Multiplication(shops, tuning.SchoolReveneShopRoomCoe);
+    const BigInteger shops =
+        Multiplication(shopsPerMinute(c->shopRoomSaveDic), tuning.SchoolReveneShopRoomCoe);
 
-    // A lesson lasts at least its kind's shortest time; without one the classroom earns nothing here.
+    // A lesson lasts at least its kind's shortest time.
     BigInteger classrooms = 0;
     for (const auto& [slot, room] : c->classRoomSaveDic) {
         if (room.roomState != RoomState::Open) continue;
@@ -302,31 +321,25 @@ BigInteger PlayerDataMgr::CalculatingTuitionBenefits() {
         const float study =
             std::max(row->LimitTime,
                      row->StudyTime - row->ReduceTime * static_cast<float>(room.classRoomServerTimeLev));
-        if (!(study > 0.0f)) {
-            engine::log::Error("除数为0");
-            continue;
-        }
+        float factor = 0;
+        if (!perMinute(study, factor)) continue;
         const BigInteger tuition = h.FruitSkillClassRoomRevenue
                                        ? h.FruitSkillClassRoomRevenue(slot, room.classRoomID)
                                        : GetClassRoomTuition(slot, room.classRoomID);
-        classrooms += Multiplication(tuition * room.unLockSitCount, perMinute(study));
+        classrooms += Multiplication(tuition * room.unLockSitCount, factor);
     }
 
     BigInteger library = 0;
     auto lib = c->libraryRoomSaveDic.find(1);
-    if (lib != c->libraryRoomSaveDic.end()) {
+    float libraryFactor = 0;
+    if (lib != c->libraryRoomSaveDic.end() && perMinute(lib->second.nowServerTime + 20.0f, libraryFactor)) {
         const LibraryRoomSave& l = lib->second;
-        library = Multiplication(
-            Multiplication(l.Income_new * l.unlockSeatCount, 60.0f / (l.nowServerTime + 20.0f)),
-            tuning.SchoolReveneLibraryRoomCoe);
+        library = Multiplication(Multiplication(l.Income_new * l.unlockSeatCount, libraryFactor),
+                                 tuning.SchoolReveneLibraryRoomCoe);
     }
 
-    BigInteger specShops = 0;
-    for (const auto& [id, shop] : c->specShopRoomSaveDic)
-        if (shop.roomState == RoomState::Open)
-            specShops +=
-                Multiplication(shop.ShopIncome_new, 60.0f / (shop.serviceTime + shop.clerkTime + 30.0f));
-    specShops = Multiplication(specShops, tuning.SpecSchoolReveneShopRoomCoe);
+    const BigInteger specShops =
+        Multiplication(shopsPerMinute(c->specShopRoomSaveDic), tuning.SpecSchoolReveneShopRoomCoe);
 
     const BigInteger total = dorms + canteen + shops + classrooms + library + specShops;
     return total <= 0 ? BigInteger(5000) : total;

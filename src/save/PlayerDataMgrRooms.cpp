@@ -301,11 +301,11 @@ double PlayerDataMgr::GetClassRoomStudyTime(std::int32_t buildIndex, std::int32_
     const ClassRoomSave* room = GetClassRoomData(buildIndex, -1, 0);
     const auto* row = ClassRoomStudyTime_DataBase::GetPropertyByID(roomID, GetGameChaperId());
     if (!room || !row) return 10;
-    const auto& skill = Hooks().GetTeacherSkill_ClassRoomStudyTimeProb;
-    const float s = skill ? skill(roomID) : 0.0f;
-    const float t = (row->StudyTime - row->ReduceTime * static_cast<float>(room->classRoomServerTimeLev)) *
-                    (1.0f + s / 100.0f);
-    return oneDecimal(t);
+    const float s = GetTeacherSkill_ClassRoomStudyTimeProb(roomID, -1);
+    // Upgrades past the kind's shortest lesson do not shorten it further (nor make it negative).
+    const float base = std::max(
+        row->LimitTime, row->StudyTime - row->ReduceTime * static_cast<float>(room->classRoomServerTimeLev));
+    return oneDecimal(base * (1.0f + s / 100.0f));
 }
 
 float PlayerDataMgr::GetLiveRoomSleepTime(std::int32_t roomID) {

@@ -27,20 +27,17 @@ bool reachable(const PlayerData& p, std::int32_t chapter) {
 }
 
 bool teacherHired(PlayerData& p, std::int32_t chapter, std::int32_t teacherId) {
-    auto c = p.chapterDic.find(chapter);
-    if (c == p.chapterDic.end()) return false;
-    auto office = c->second.officeRoomSaveDic.find(1);
-    if (office == c->second.officeRoomSaveDic.end()) return false;
-    return office->second.teacherDic.count(teacherId) > 0;
+    if (!p.chapterDic.count(chapter)) return false;
+    return PlayerDataMgr::GetUnlockTeacherSave(teacherId, chapter) != nullptr;
 }
 
 // Monster `number` (counted from 1) of the chapter's campus list has been beaten at least `kills` times.
 bool monsterBeaten(PlayerData& p, std::int32_t chapter, std::int32_t number, std::int32_t kills) {
-    auto c = p.chapterDic.find(chapter);
-    if (c == p.chapterDic.end() || number < 1) return false;
-    const auto& list = c->second.NewSceneEventSaveList;
-    if (static_cast<std::int64_t>(list.size()) < number) return false;
-    return list[static_cast<std::size_t>(number - 1)].count >= kills;
+    if (!p.chapterDic.count(chapter) || number < 1) return false;
+    // A short list is generated afresh here, as on every other read.
+    const List<SceneMonsterEvent>* list = PlayerDataMgr::GetScenEventSave(chapter);
+    if (!list || static_cast<std::int64_t>(list->size()) < number) return false;
+    return (*list)[static_cast<std::size_t>(number - 1)].count >= kills;
 }
 
 WizardTower_RankingSave newRankingSave(DateTime now) {

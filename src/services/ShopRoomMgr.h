@@ -1,6 +1,7 @@
-// The shops as far as the campus needs them now. The shop facility replaces these stand-ins.
+// The shops as far as the save and the campus need them now. The shop facility replaces these stand-ins.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include <glm/vec3.hpp>
@@ -59,6 +60,12 @@ struct ShopRoomGoldUIMgr {
 };
 
 struct ShopRoomMgr {
+    // ---- demolition (ShopRoomMgrDestroy.cpp) -----------------------------------------------------------
+    // Marks the current chapter's slot demolished and every later slot that is not open as waiting to open;
+    // the shop facility also removes the building and sends its shoppers away.
+    static void DestroyShopRoom(std::int32_t buildIndex);
+    // ---- end of demolition -----------------------------------------------------------------------------
+
     // ---- visits (ShopRoomMgrVisits.cpp) ----------------------------------------------------------------
     // Set by tests to take the students themselves; slot 0 is the shop street.
     static inline std::function<void(world::AILogic*, int)> moveToShopHook;

@@ -50,6 +50,9 @@ void UIMgr::Init() {
     hooks.UnlockAvatar = [](save::AvatarType type, std::int32_t id, std::int32_t count) {
         AvatarMgr::Instance()->UnlockAvatar(type, id, count);
     };
+    hooks.BeginSpecialEvent = [](bool isGameBegin) {
+        if (HomePagePanel* home = HomePagePanel::Open()) home->BeginSpecialEvent(isGameBegin);
+    };
 }
 
 }  // namespace ui

@@ -12,6 +12,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "platform/SDKManager.h"
+#include "save/CheckPlayerDate.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 
@@ -141,6 +142,32 @@ TEST(SchoolBonuses, AnOpenedCourseSkillAddsItsBonusToItsMagician) {
     run.data().chapterDic[1].schoolStar = 0;
     EXPECT_EQ(GlobeFunction::Instance()->GetAdsRevene(1000), core::BigInteger(1000));
     EXPECT_GT(GlobeFunction::Instance()->GetStudentConmeInterval(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FruitResync, EveryFruitRebuildsItsSkillsAndRefreshesItsTotals) {
+    testutil::TempDir dir;
+    testutil::GameRun run(dir);
+    // Fruit 2 raises the students' speed by 4 % at level 2; its record holds nothing yet.
+    save::TechTreeSave fruit;
+    fruit.truitId = 2;
+    fruit.TruitLevl = 2;
+    run.data().TechTreeFruitDic[2] = fruit;
+    float speed = -1;
+    const int id = GlobeFunction::aiSpeedChangeEven.AddListener([&](float v) { speed = v; });
+    GlobeFunction::Instance()->ResFruitSkill();
+    GlobeFunction::aiSpeedChangeEven.RemoveListener(id);
+    EXPECT_EQ(run.data().TechTreeFruitDic[2].skillId_Arr[0], 5);
+    EXPECT_FLOAT_EQ(run.data().skillBonusCount.StudentMoveSpeedProb, 4);
+    EXPECT_FLOAT_EQ(speed, 4);
+
+    // The start-up repair re-syncs through the same hook.
+    run.data().skillBonusCount.StudentMoveSpeedProb = 0;
+    save::CheckPlayerDate(run.data(), save::PlayerDataMgr::Tables(), save::PlayerDataMgr::Hooks());
+    EXPECT_FLOAT_EQ(run.data().skillBonusCount.StudentMoveSpeedProb, 4);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "save/PlayerDataMgr.h"
 #include "tables/FolderTableSource.h"
 #include "tables/JsonDataLoaderMgr.h"
+#include "tables/TableFamilies.h"
 
 namespace save::test {
 namespace {
@@ -62,6 +63,21 @@ TEST_F(ClassroomsTest, CountsSkillsAndCashierRevenue) {
     EXPECT_TRUE(log.HasError("找不到教室数据:4:2"));
     EXPECT_EQ(PlayerDataMgr::GetClassRoomData(9), nullptr);
     EXPECT_TRUE(log.HasInfo("找不到教室数据:9"));
+}
+
+TEST_F(ClassroomsTest, StageRowOfALevel) {
+    struct Case {
+        int kind, level;
+        std::size_t row;  // index into chapter 1's stage table
+    };
+    // Ten rows a kind; a stage every ten levels, held between 1 and 10.
+    const Case cases[] = {{1, 1, 0},   {1, 9, 0}, {1, 10, 1}, {1, 11, 1},  {1, 99, 9},  {1, 100, 9},
+                          {1, 150, 9}, {1, 0, 0}, {2, 9, 10}, {2, 10, 11}, {3, 55, 25}, {4, 100, 39}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PlayerDataMgr::GetClassRoomStage_DataByIndex(c.kind, c.level),
+                  &ClassRoomStage_1_Data::DataArray[c.row])
+            << c.kind << "@" << c.level;
+    EXPECT_EQ(PlayerDataMgr::GetClassRoomStage_DataByIndex(99, 50), nullptr);  // past the table
 }
 
 TEST_F(ClassroomsTest, StageChangesMoveThePromotionChances) {

@@ -111,21 +111,25 @@ TEST_F(RoomsTest, FiguresOfTheCampusMatchTheShippedTables) {
     EXPECT_EQ(PlayerDataMgr::GetMaxRoomCount(RoomType::ShopRoom, 2), 4);
 }
 
-TEST_F(RoomsTest, HooksBendTheStudyTimeAndTheMealPayment) {
+TEST_F(RoomsTest, TeachersAndHooksBendTheStudyTimeAndTheMealPayment) {
     // A study-time skill of -25 % on a 12 s lesson cut by 0.5 s at time level 4: (12 - 2) x 0.75.
     auto& row = ClassRoomStudyTime_1_Data::DataArray[0];
     const auto saved = row;
     row.StudyTime = 12.0f;
     row.ReduceTime = 0.5f;
+    row.LimitTime = 4.0f;
     chapter().classRoomSaveDic[1].classRoomServerTimeLev = 4;
-    PlayerDataMgr::Hooks().GetTeacherSkill_ClassRoomStudyTimeProb = [](std::int32_t kind) {
-        return kind == 1 ? -25.0f : 0.0f;
-    };
+    PlayerDataMgr::SetTeacherSkillBonusValue(TeacherSkill::classRoomStudyTimeProb_ar, -25.0f, 1);
     EXPECT_DOUBLE_EQ(PlayerDataMgr::GetClassRoomStudyTime(1, 1), 7.5);
-    // No lower bound: a reduction past the study time gives a negative lesson.
+    EXPECT_DOUBLE_EQ(PlayerDataMgr::GetClassRoomStudyTime(2, 2), 5.6);  // kind 2 has no such teacher
+    // A reduction past the shortest lesson stops there, before the teachers' share: 4 x 0.75, where
+    // (12 - 15) x 0.75 would make the lesson negative.
     chapter().classRoomSaveDic[1].classRoomServerTimeLev = 30;
-    EXPECT_DOUBLE_EQ(PlayerDataMgr::GetClassRoomStudyTime(1, 1),
-                     -2.2);  // (12 - 15) x 0.75 = -2.25, half to even
+    EXPECT_DOUBLE_EQ(PlayerDataMgr::GetClassRoomStudyTime(1, 1), 3.0);
+    chapter().classRoomSaveDic[1].classRoomServerTimeLev = 16;  // 12 - 8 is the shortest lesson itself
+    EXPECT_DOUBLE_EQ(PlayerDataMgr::GetClassRoomStudyTime(1, 1), 3.0);
+    chapter().classRoomSaveDic[1].classRoomServerTimeLev = 15;
+    EXPECT_DOUBLE_EQ(PlayerDataMgr::GetClassRoomStudyTime(1, 1), 3.4);  // 4.5 x 0.75 = 3.375
     row = saved;
 
     PlayerDataMgr::Hooks().FruitSkillCanTingRevenue = [](std::int32_t, const BigInteger& v) { return v * 3; };

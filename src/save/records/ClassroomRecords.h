@@ -49,6 +49,15 @@ struct TeachersSave {
     Array<std::int32_t> skillId_Arr = Array<std::int32_t>(3, 0);
     Array<FruitSikllEffect> skillProb_arr = Array<FruitSikllEffect>(3);
 
+    TeachersSave() = default;
+    // A newly hired teacher at level 1, its skills read from the level table.
+    explicit TeachersSave(std::int32_t id);
+    // Reloads the three skills from the (teacher, level) row and refreshes the chapter's totals of every
+    // skill the teacher has now and of every skill it had before.
+    void CompcutSkill();
+    // Stores the chapter's totals of the (skill, source) pairs the teacher has now.
+    void SynchronizeToSave() const;
+
     bool operator==(const TeachersSave&) const = default;
     template <class V>
     void Visit(V& v) {

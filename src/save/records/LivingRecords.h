@@ -326,6 +326,11 @@ struct TechTreeSave {
     std::int32_t CloseTreeID = 0;
     Array<List<FruitSikllEffect>> skillProb_arr = Array<List<FruitSikllEffect>>(3);
 
+    // Rebuilds the skill ids and lists from the fruit's level row; without a row they stay as they are.
+    void CompcutSkill();
+    // Stores, for every skill slot and every source of it, the total over all fruits.
+    void SynchronizeToSave() const;
+
     bool operator==(const TechTreeSave&) const = default;
     template <class V>
     void Visit(V& v) {

@@ -160,6 +160,15 @@ struct ShopFields {
 struct ShopRoomSave : ShopFields {
     static constexpr ClassName kSerialClass{"Veltrum.ShopRoomSave", kLibrary};
 
+    // Prepares the slot for a shop kind (0 on demolition): levels 1, no stars, nothing stored, costs anew.
+    // State, goods and income stay as they are.
+    void InitShopRoomData(std::int32_t roomId);
+    // Income of one sale: the level rows' incomes of every goods.
+    void ComputeShopIncome();
+    // Cost of the next service (clerk) level and the browse (checkout) time of the present one.
+    void ComputServiceUpGold();
+    void ComputClerkUpGold();
+
     bool operator==(const ShopRoomSave&) const = default;
     template <class V>
     void Visit(V& v) {
@@ -171,6 +180,12 @@ struct ShopRoomSave : ShopFields {
 struct SpecShopSave : ShopFields {
     static constexpr ClassName kSerialClass{"Veltrum.SpecShopSave", kLibrary};
     std::int32_t unlockSeatCount = 0;
+
+    // As the shop slot's, from the special shop's tables.
+    void InitShopRoomData(std::int32_t roomId);
+    void ComputeShopIncome();
+    void ComputServiceUpGold();
+    void ComputClerkUpGold();
 
     bool operator==(const SpecShopSave&) const = default;
     template <class V>
@@ -189,6 +204,9 @@ struct VendingMachineSave {
     BigInteger ShopIncome_new = 0;
     BigInteger ShopSavedIncome_new = 0;
     Dict<std::int32_t, ShopPropsSave> propDic;
+
+    // Income of one coin round: the level rows' incomes of every product.
+    void ComputeShopIncome();
 
     bool operator==(const VendingMachineSave&) const = default;
     template <class V>

@@ -1,0 +1,39 @@
+// The bonus calculator: sums the skills of every tech-tree fruit and every hired teacher into the save's
+// totals, and applies those totals to the incomes that read them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "save/SaveTypes.h"
+#include "save/records/SkillKinds.h"
+
+namespace living {
+
+class FruitSkillMgr {
+public:
+    static FruitSkillMgr& Instance();
+
+    // Recomputes the total of one (skill, source) pair over all fruits and stores it.
+    void SetStockpileProb(save::E_TreeFruitSkill skill, std::int32_t functionID);
+    float GetFruilSkillEffect(save::E_TreeFruitSkill skill, std::int32_t functionID);
+    // Recomputes the total of one (skill, source) pair over the current chapter's teachers and stores it.
+    void SetTeacherStockpileProb(save::TeacherSkill skill, std::int32_t functionID);
+    float GetTeacherSkillEffect(save::TeacherSkill skill, std::int32_t functionID);
+    // Zeroes the fruit totals of skills 1 to 22 and empties the per-source lists; 24 to 28 keep their values.
+    void DestroyAllFruitSkill();
+
+    // One sale of the current chapter's shop slot: its income raised by the teachers' shopping percent and
+    // the school benefit, plus the teachers' flat shopping gold; `prob` is the percent applied.
+    save::BigInteger GetShopRoomSavedRevenue(std::int32_t buildIndex, float& prob);
+    save::BigInteger GetShopRoomSavedRevenue(std::int32_t buildIndex);
+    // Percent (0 to 100) by which the current chapter's teachers suppress negative bubbles.
+    float GetNegativeCommentProb();
+
+private:
+    // Scratch lists, emptied and reused by every sum.
+    std::vector<float> allSkillProb_;
+    std::vector<float> tacherSkill_;
+};
+
+}  // namespace living
