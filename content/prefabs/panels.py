@@ -237,7 +237,24 @@ def home_page_panel():
              active=False),
     ]
     return panel("HomePagePanel", BOTTOM, DO_NOTHING,
-                 [touch_ads, boosts, task, lottery, event, settings, map_btn, ranking, bottom_bar] + flight)
+                 [touch_ads, boosts, task, lottery, event, settings, map_btn, ranking, bottom_bar] + flight
+                 + [exp_eff_item()])
+
+
+def exp_eff_item():
+    """The "+exp" badge of a magician: rises above the magician button, fades and hides itself."""
+    clip = {"name": "exp_up", "length": 1.2, "wrapMode": "Once",
+            "curves": [{"path": "", "property": "anchoredPosition.y", "keys": [[0, 190], [1.2, 330]]},
+                       {"path": "", "property": "localScale.x", "keys": [[0, 0.6], [0.2, 1.1], [0.4, 1]]},
+                       {"path": "", "property": "localScale.y", "keys": [[0, 0.6], [0.2, 1.1], [0.4, 1]]}],
+            "events": [{"time": 1.2, "function": "AnimatorEvent"}]}
+    return node("expEffItem", [rect((0.3, 0), (0, 190), (200, 72)), image(PILL, 36, 0, raycast=False),
+                               {"type": "Animation", "fields": {"clips": [clip], "clip": "exp_up",
+                                                                "playAutomatically": False}},
+                               {"type": "AddExpEffItem"}], [
+        node("icon", [rect((0, 0.5), (36, 0), (60, 60)), image("#00000000", 30, raycast=False)]),
+        text("exp", "", 30, "#b7f58a", MIDDLE_LEFT, True, 3, (130, 60), (0, 0.5), (72, 0)),
+    ], active=False)
 
 
 def switch(name, on_name, off_name, y):
@@ -337,8 +354,82 @@ def hang_up_panel():
                  [node("CloseBtn_Btn", [stretch(-400), image("#1e162bcc", 0), {"type": "Button"}]), card])
 
 
+# A flight to the top bar: the label rises from the middle of the screen to its pill, the sparks of the
+# clip's events trailing; the clip's last event hides it again.
+FLIGHT_LENGTH = 0.95
+
+
+def flight_clip(name, x, y):
+    return {"name": name, "length": FLIGHT_LENGTH, "wrapMode": "Once",
+            "curves": [{"path": "", "property": "anchoredPosition.x", "keys": [[0, 0], [0.25, 0], [0.85, x]]},
+                       {"path": "", "property": "anchoredPosition.y", "keys": [[0, 0], [0.25, 40], [0.85, y]]},
+                       {"path": "", "property": "localScale.x", "keys": [[0, 0.6], [0.2, 1.15], [0.85, 0.5]]},
+                       {"path": "", "property": "localScale.y", "keys": [[0, 0.6], [0.2, 1.15], [0.85, 0.5]]}],
+            "events": [{"time": 0, "function": "BeginAnimat"}]
+                      + [{"time": 0.3 + 0.1 * i, "function": "PlayGoldEff"} for i in range(5)]
+                      + [{"time": FLIGHT_LENGTH, "function": "CloseEff"}]}
+
+
+def spark():
+    return node("goldEff", [rect((0.5, 0.5), (0, 0), (60, 60)),
+                            {"type": "ParticleSystem", "fields": {
+                                "duration": 0.4, "loop": False, "playOnAwake": False, "startLifetime": [0.3, 0.5],
+                                "startSpeed": [60, 120], "startSize": [6, 12], "startColor": "#ffe27aff",
+                                "endColor": "#ffb34200", "emissionRate": 0, "bursts": [{"time": 0, "count": 8}],
+                                "coneAngle": 180}},
+                            {"type": "UIParticle"}], active=False)
+
+
+def flight(name, label_name, emoji, clip, x, y, color=WHITE):
+    children = [glyph("Glyph", emoji, 54, (-40 if label_name else 0, 0), (80, 80)), spark()]
+    if label_name:
+        children.append(text(label_name, "", 36, color, MIDDLE_LEFT, True, 3, (220, 60), (0, 0.5), (110, 0)))
+    return node(name, [rect((0.5, 0.5), (0, 0), (260, 80)),
+                       {"type": "Animation", "fields": {"clips": [flight_clip(clip, x, y)], "clip": clip,
+                                                        "playAutomatically": False}},
+                       {"type": "AddGoldAnimationEvent"}], children, active=False)
+
+
+def add_gold_anim_panel():
+    # The pills of the top bar sit 52 below the top of a 1280-high screen.
+    top = 640 - 52
+    award = node("AddSpectAward_Obj", [rect((0.5, 0.5), (0, 80), (320, 320))], [
+        node("skeleton_tra", [rect((0.5, 0.5), (0, 0), (320, 320)), image("#332b42c8", 160, 0, raycast=False)], [
+            node("Icon_img", [rect((0.5, 0.5), (0, 30), (160, 160)), image("#00000000", 0, raycast=False)]),
+            text("SpectAward_Text", "", 34, WHITE, MIDDLE_CENTER, True, 3, (300, 60), (0.5, 0.5), (0, -100)),
+        ]),
+    ], active=False)
+    return panel("AddGoldAnimPanel", FRONT, DO_NOTHING, [
+        flight("AddGoldAnim_Obj", "GoldCount_Text", "🪙", "fly_gold", 0, top),
+        flight("AddJeweAnim_Obj", "JewwlCount_Text", "💎", "fly_jewel", 232, top),
+        flight("AddWaterAnim_Obj", "WaterCount_Text", "💧", "fly_water", 0, 200),
+        flight("AddSchoolStartAnim_Obj", "SchoolStart_Text", "⭐", "fly_star", -232, top),
+        flight("AddMagicFruitAnim_Obj", "MagicFruit_Text", "🍎", "fly_fruit", 0, 200),
+        flight("AddChallegeAnim_Obj", "ChallegeCount_Text", "🎟️", "fly_ticket", 0, 200),
+        flight("AddChipAnima_Obj", "Chip_Text", "🧩", "fly_chip", 0, 200),
+        award,
+        flight("AddMagic_Obj", None, "🧙", "fly_magician", 0, -400),
+        flight("SpectEvent_obj", None, "🎉", "fly_event", 0, 200),
+    ])
+
+
+def promote_up_skeleton_panel():
+    # A student became a magician: a glowing card with the new magician's name; the close shows the next.
+    glow = node("Glow", [rect((0.5, 0.5), (0, 60), (300, 300)), image("#ffe27a59", 150, 0, raycast=False)],
+                [glyph("Magician", "🧙", 150, box=(260, 260))])
+    body = node("Result", [rect((0.5, 0.5), (0, 0), (560, 620)), image(CREAM, 34, 4, INK, 8)], [
+        node("Ribbon", [rect((0.5, 1), (0, 0), (440, 78)), image(PURPLE, 22, 4, INK, 4, False)],
+             [glyph("Star", "✨", 40, box=(400, 70))]),
+        glow,
+        text("Name_Text", "", 40, INK, MIDDLE_CENTER, True, 0, (500, 70), (0.5, 0), (0, 150)),
+        green_button("Close_Btn", (0.5, 0), (0, 70), (240, 84), label_lang=(1, 16)),
+    ])
+    return panel("PromoteUpSkeletonPanel", DIALOG, DO_SCALE, [dim(), body], {"DoAnimContent": "Result"})
+
+
 PANELS = [head_panel, home_page_panel, game_setting_panel, institute_glory_panel, tips_panel,
-          magic_tree_tips_panel, common_popup, covering_panel, hang_up_panel]
+          magic_tree_tips_panel, common_popup, covering_panel, hang_up_panel, add_gold_anim_panel,
+          promote_up_skeleton_panel]
 
 
 def main():

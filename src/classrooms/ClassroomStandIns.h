@@ -1,13 +1,43 @@
-// The campus's calls into facilities that are not built yet: the students' calls go to the managers'
-// stand-ins under their own names; the presentation's calls only report themselves.
+// The campus's and the interface's calls into the classrooms and the office that are not built yet: the
+// students' calls go to the classroom manager, the panels' calls forward to a hook that is empty unless a
+// test sets it, and the presentation's calls only report themselves.
 #pragma once
 
+#include <functional>
 #include <string>
-#include "classrooms/ClassRoomMgr.h"
 
+#include "classrooms/ClassRoomMgr.h"
 #include "core/StandIns.h"
 #include "save/PlayerData.h"
 #include "ui/UpgradeEff.h"
+
+namespace engine {
+class GameObject;
+}
+namespace world {
+class AILogic;
+}
+
+namespace classrooms {
+
+// The magic relic panel: the object it shows once the relic's unlock animation has completed.
+struct MagicRelicPanel {
+    static inline std::function<engine::GameObject*()> skeletonAgainHook;
+    // The loaded panel's `SkeletonAgain`, or null while the panel is not loaded (the panel replaces this).
+    static engine::GameObject* LoadedSkeletonAgain() {
+        return skeletonAgainHook ? skeletonAgainHook() : nullptr;
+    }
+};
+
+// The classroom upgrade panel: the custom events of its course-skill animation.
+struct ClassRoomUpgradePanel {
+    static inline std::function<void(const std::string&)> animStateHook;
+    static void AnimState(const std::string& eventName) {
+        if (animStateHook) animStateHook(eventName);
+    }
+};
+
+}  // namespace classrooms
 
 namespace classrooms::standin {
 

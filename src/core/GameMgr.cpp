@@ -27,6 +27,7 @@
 #include "tables/LanguageMgr.h"
 #include "ui/AutoMachCanvasScaler.h"
 #include "ui/GameSettingPanel.h"
+#include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
 #include "ui/UiRegistry.h"
 #include "world/WorldRegistry.h"
@@ -139,7 +140,7 @@ void GameMgr::InitGame() {
         GlobeFunction::isBeginMakeFull = false;
         GlobeFunction::beginMakeFull_btn = nullptr;
     };
-    // Audio joins here when it arrives.
+    if (ui::MusicMgr* music = ui::MusicMgr::Instance()) music->Init();
     MainThreadUtil::Instance()->Sign();
     SaveMgr::Instance()->Init();
     GlobeFunction::Instance()->Init();

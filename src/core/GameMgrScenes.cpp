@@ -17,6 +17,7 @@
 #include "ui/GameSettingPanel.h"
 #include "ui/HeadPanel.h"
 #include "ui/HomePagePanel.h"
+#include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
 #include "world/AIGenerator.h"
 #include "world/LocalMgr.h"
@@ -124,7 +125,7 @@ void GameMgr::ReloadGame() {
     if (world::AIGenerator* spawner = world::AIGenerator::Instance()) spawner->SetDonGenAi();
     if (PoolMgr* pools = PoolMgr::Instance()) pools->DespawnAll();
     ui::UIMgr::HideAllUI(true);
-    standin::MusicMgr::RestartMusic();
+    if (ui::MusicMgr* music = ui::MusicMgr::Instance()) music->RestartMusic();
     completeAllTweens();
     standin::CombatMgr::ChangeLanguage();
     engine::log::Info("reload");

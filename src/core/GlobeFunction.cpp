@@ -19,6 +19,7 @@
 #include "engine/time/Time.h"
 #include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
+#include "ui/MusicMgr.h"
 
 namespace core {
 
@@ -85,9 +86,13 @@ void GlobeFunction::Init() {
     BroadCast = prop("broadcast");
     setActive(Lightning, false);
     setActive(BroadCast, false);
-    if (engine::World* world = engine::World::Current(); world && !sceneLoadedSubscription_)
+    if (engine::World* world = engine::World::Current(); world && !sceneLoadedSubscription_) {
         sceneLoadedSubscription_ =
             world->scenes().OnSceneLoaded([this](engine::Scene& scene) { OnSceneLoaded(scene.name()); });
+        // At the first start the loading scene was loaded before this hook existed; its music starts here.
+        const std::string& current = world->scenes().ActiveSceneName();
+        if (current == "Loading" || current == "JumpScene") applyMusicSwitch();
+    }
     DelayTaskManager::Instance()->DelayToDo(kRetentionCheckDelay, [this] { HandleUserKeepEvent(); });
 }
 
@@ -107,14 +112,18 @@ void GlobeFunction::ResFruitSkill() {
     }
 }
 
+void GlobeFunction::applyMusicSwitch() {
+    const bool musicOn = save::PlayerDataMgr::g_playerData
+                             ? std::get<0>(save::PlayerDataMgr::g_playerData->GameSetting)
+                             : true;
+    if (ui::MusicMgr* music = ui::MusicMgr::Instance()) music->SetIsPauseBG(!musicOn);
+}
+
 void GlobeFunction::OnSceneLoaded(const std::string& sceneName) {
     BubbleShowDict.clear();
     isLoadingEnter = false;
     if (sceneName == "Loading" || sceneName == "JumpScene") {
-        const bool musicOn = save::PlayerDataMgr::g_playerData
-                                 ? std::get<0>(save::PlayerDataMgr::g_playerData->GameSetting)
-                                 : true;
-        standin::MusicMgr::SetIsPauseBG(!musicOn);
+        applyMusicSwitch();
     } else {
         setActive(Lightning, false);
         setActive(BroadCast, false);

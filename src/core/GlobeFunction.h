@@ -150,6 +150,8 @@ protected:
 
 private:
     int sceneLoadedSubscription_ = 0;
+    // The stored music switch, which (re)starts the chapter's track while music is on.
+    static void applyMusicSwitch();
 };
 
 }  // namespace core

@@ -11,6 +11,7 @@
 #include "engine/time/Time.h"
 #include "save/PlayerDataMgr.h"
 #include "ui/HomePagePanel.h"
+#include "ui/MusicMgr.h"
 #include "ui/TipsMgr.h"
 #include "ui/UIMgr.h"
 
@@ -59,7 +60,7 @@ void SceneJumpMgr::StepBar() {
         IsBeginJump = false;
         setUIRootActive(true);
         if (auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>()) home->InitRender();
-        standin::MusicMgr::RestartMusic();
+        if (ui::MusicMgr* music = ui::MusicMgr::Instance()) music->RestartMusic();
     }
     standin::ChapterItem::SetImagFillde(v / 100);
 }

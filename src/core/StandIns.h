@@ -79,14 +79,6 @@ struct OfflineRevenuePanel {
 struct MagicianTowerPanel {
     static void OfflineRevenue() {}  // settles the battles that ran while the player was away
 };
-struct MusicSup {
-    static void Play3DEffect(const char* /*clip*/, const char* /*soundPoint*/) {}  // a positional sound
-};
-struct MusicMgr {
-    static void PlayMusicEff(std::string_view clip) { Called(std::string("MusicMgr.PlayMusicEff ") += clip); }
-    static void RestartMusic() {}
-    static void SetIsPauseBG(bool /*pause*/) {}
-};
 struct ChapterItem {
     static void OnInit(int /*index*/) {}
     static void SetImagFillde(float /*amount*/) {}

@@ -9,8 +9,8 @@
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/HomePagePanel.h"
+#include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
-#include "ui/UiAudio.h"
 
 namespace ui {
 
@@ -74,7 +74,7 @@ void AvatarItem::CancelHeadChoose() {
 }
 
 void AvatarItem::ChooseThisAvatar() {
-    UiAudio::Play("click");
+    MusicMgr::Play("click");
     if (chooseAvatarPanel)
         for (AvatarItem* other : chooseAvatarPanel->avatarItems)
             if (other->isChoose) {
@@ -123,7 +123,7 @@ void ChooseAvatarPanel::OnInit() {
     if (Close_Btn) {
         Close_Btn->onClick.RemoveAllListeners();
         Close_Btn->onClick.AddListener([this] {
-            UiAudio::Play("return");
+            MusicMgr::Play("return");
             gameObject().SetActive(false);
         });
     }
@@ -203,7 +203,7 @@ void ChooseAvatarPanel::SetHeadDescText(int id) {
 }
 
 void ChooseAvatarPanel::Confirm() {
-    UiAudio::Play("click");
+    MusicMgr::Play("click");
     save::PlayerData* d = save::PlayerDataMgr::g_playerData.get();
     if (!d) return;
     auto it = d->chooseAvatarSaveDic.find(chooseHeadID);

@@ -8,6 +8,7 @@
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/EffectObject.h"
+#include "ui/MusicMgr.h"
 #include "ui/SceneModelEffertPos.h"
 
 namespace ui {
@@ -180,7 +181,7 @@ void EffectMgr::PlayPromoteGoldEff(int32_t key, engine::Transform* parent, const
                                    bool isChapter3, const std::vector<int32_t>& magicianID) {
     if (isChapter3) {
         PlayEffect(Eff_Id::Eff_PromoteChip, key, parent, amount);
-        core::standin::MusicMgr::PlayMusicEff("getchip");
+        MusicMgr::Play("getchip");
         PlayerDataMgr::SetWizardChip(static_cast<int32_t>(amount));
         return;
     }

@@ -13,6 +13,8 @@
 
 #include "core/BigInt.h"
 #include "core/Singleton.h"
+#include "engine/assets/TextureSprite.h"
+#include "engine/time/Routine.h"
 #include "save/SaveTypes.h"
 #include "ui/Eff_Id.h"
 #include "ui/UpgradeEff.h"
@@ -26,6 +28,7 @@ namespace ui {
 class EffectObject;
 class SceneModelEffertPos;
 struct AddGoldAnimPanelData;
+enum class UIEffType : int;
 
 class EffectMgr : public core::Singleton<EffectMgr> {
 public:
@@ -52,6 +55,8 @@ public:
     float renderProp = 0.1f;
     bool beginUpPromote = false;
 
+    // While set, the top bar holds its once-a-second refresh of gold, stars and magic stones, so that a
+    // number changes only when its flight lands.
     static inline bool isAddWishHoushGold = false;
     static inline std::deque<save::GuideStep> UpRoomEffOverAction;
     static inline bool UpRoomEffIng = false;
@@ -75,6 +80,17 @@ public:
     void PlayZeriviziHidelEff(engine::Transform* parent, int32_t key);
     void PlayPromoteEff(int32_t key, engine::Transform* parent);
     void PlayFailEff(engine::Transform* parent);
+
+    // ---- currency flights to the top bar (the fly-to-display overlay) ------------------------------
+    // One flight; a second later the top bar shows the new numbers.
+    static void PlayGoldUIEff(UIEffType type, const std::string& text);
+    // The special award with its own icon.
+    static void PlayGoldUIEff(const engine::assets::SpritePtr& sprite, const std::string& text);
+    // Several flights a second apart (`PlayUIGoldEff` as a routine), kinds `none` skipped.
+    static void PlayGoldUIEffs(std::vector<UIEffType> types, std::vector<std::string> texts);
+    static engine::Routine PlayUIGoldEff(std::vector<UIEffType> types, std::vector<std::string> texts);
+    // The offline revenue's gold flight, then the magicians' experience badges on the home page.
+    static void PlayOfflineEff(const std::string& text, std::map<int, int> magicianExp);
 
     // ---- room sequences ------------------------------------------------------------------------------
     void PlayUnlockRoomEff(int32_t index, int32_t roomId, Eff_Id eff, engine::Transform* parent);

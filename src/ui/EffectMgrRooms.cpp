@@ -17,6 +17,7 @@
 #include "ui/CoveringPanel.h"
 #include "ui/EffectMgr.h"
 #include "ui/EffectObject.h"
+#include "ui/MusicMgr.h"
 #include "ui/SceneModelEffertPos.h"
 #include "ui/UIMgr.h"
 #include "world/CameraExcursion.h"
@@ -113,7 +114,7 @@ void EffectMgr::unlockArrived(int32_t index, int32_t roomId, Eff_Id eff, engine:
         hideCover();
         if (eff == Eff_Id::CamTo_CanTingRoom) checkReview(core::RevieCheckType::CanTing);
     });
-    core::standin::MusicMgr::PlayMusicEff("newbuild");
+    MusicMgr::Play("newbuild");
     switch (eff) {
         case Eff_Id::CamTo_ShopRoom: {
             auto* shops = PlayerDataMgr::GetShopRoomDataList(-1, 0);
@@ -167,7 +168,7 @@ void EffectMgr::PlayRoomListEff(const std::vector<std::pair<int32_t, int32_t>>& 
 
 void EffectMgr::roomListStep() {
     if (roomIdListIndex >= int32_t(roomIdList.size())) return;
-    core::standin::MusicMgr::PlayMusicEff("newbuild");
+    MusicMgr::Play("newbuild");
     const int32_t slot = roomIdList[size_t(roomIdListIndex)].first;
     save::ClassRoomSave* record = nullptr;
     if (classRoomSaveDic)

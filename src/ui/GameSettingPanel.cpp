@@ -12,8 +12,8 @@
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
+#include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
-#include "ui/UiAudio.h"
 
 namespace ui {
 
@@ -69,7 +69,7 @@ void GameSettingPanel::Awake() {
 void GameSettingPanel::OnInit() {
     if (SettingClose_Btn)
         SettingClose_Btn->onClick.AddListener([] {
-            UiAudio::Play("return");
+            MusicMgr::Play("return");
             UIMgr::HideUI<GameSettingPanel>();
         });
     if (BgCloseBtn)
@@ -141,10 +141,10 @@ void GameSettingPanel::SwitchMusic() {
     SetActive(MusicOn_Obj, isMusicOn);
     if (auto* setting = Setting()) std::get<0>(*setting) = isMusicOn;
     if (!isMusicOn) {
-        UiAudio::PauseMusic();
+        if (MusicMgr* music = MusicMgr::Instance()) music->PauseBG();
     } else {
-        UiAudio::Play("click");
-        UiAudio::ResumeMusic();
+        MusicMgr::Play("click");
+        if (MusicMgr* music = MusicMgr::Instance()) music->ResumBG();
     }
 }
 
@@ -154,15 +154,15 @@ void GameSettingPanel::SwitchSound() {
     SetActive(SoundOn_Obj, isEffectOn);
     if (auto* setting = Setting()) std::get<1>(*setting) = isEffectOn;
     if (isEffectOn) {
-        UiAudio::ResumeEffects();
+        if (MusicMgr* music = MusicMgr::Instance()) music->ResumEffect();
     } else {
-        UiAudio::Play("click");
-        UiAudio::PauseEffects();
+        MusicMgr::Play("click");
+        if (MusicMgr* music = MusicMgr::Instance()) music->PauseEffect();
     }
 }
 
 void GameSettingPanel::ChangeLanguage(int option) {
-    UiAudio::Play("click");
+    MusicMgr::Play("click");
     LanagueIndex = option + 1;
     auto* setting = Setting();
     if (!setting || LanagueIndex == std::get<2>(*setting)) return;

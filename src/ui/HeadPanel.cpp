@@ -3,14 +3,15 @@
 
 #include "core/GlobeFormat.h"
 #include "engine/time/Time.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
+#include "ui/EffectMgr.h"
 #include "ui/InstituteGloryPanel.h"
+#include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
-#include "ui/UiAudio.h"
+#include "ui/UIParticlEffMgr.h"
 
 namespace ui {
 
@@ -36,11 +37,11 @@ void HeadPanel::OnInit() {
     RenewalText_MagicStone();
     if (SchoolStar_Btn)
         SchoolStar_Btn->onClick.AddListener([] {
-            UiAudio::Play("click");
+            MusicMgr::Play("click");
             UIMgr::ShowPanel<InstituteGloryPanel>();
         });
-    if (Gold_Btn) Gold_Btn->onClick.AddListener([] { UiAudio::Play("click"); });
-    if (MagicSton_Btn) MagicSton_Btn->onClick.AddListener([] { UiAudio::Play("click"); });
+    if (Gold_Btn) Gold_Btn->onClick.AddListener([] { MusicMgr::Play("click"); });
+    if (MagicSton_Btn) MagicSton_Btn->onClick.AddListener([] { MusicMgr::Play("click"); });
 }
 
 void HeadPanel::OnShow(const UIDataPtr& data) {
@@ -63,17 +64,14 @@ void HeadPanel::RenewalText_MagicStone() {
 }
 
 void HeadPanel::PlaySchoolStorEff() {
-    // The interface particle effect joins with the effect manager; until then the icon gives a short pulse.
     if (!SchoolStatIcon_img) return;
-    engine::Transform& icon = SchoolStatIcon_img->transform();
-    engine::tween::Kill(icon, true);
-    icon.SetLocalScale(glm::vec3(1));
-    engine::tween::Scale(icon, 1.3f, 0.15).SetLoops(2, engine::LoopType::Yoyo);
+    if (auto* effects = UIParticlEffMgr::Instance())
+        effects->PlaySchoolStorEff(&SchoolStatIcon_img->gameObject());
 }
 
 void HeadPanel::AddWishHoushGold() {
     curTime = 0;
-    isAddWishHoushGold = false;
+    EffectMgr::isAddWishHoushGold = false;
     RenewalText_Gold();
     RenewalText_SchoolStar();
     RenewalText_MagicStone();
@@ -81,7 +79,7 @@ void HeadPanel::AddWishHoushGold() {
 
 void HeadPanel::Update() {
     curTime += float(engine::Time::deltaTime());
-    if (curTime > 1.0f && !isAddWishHoushGold) {
+    if (curTime > 1.0f && !EffectMgr::isAddWishHoushGold) {
         curTime = 0;
         RenewalText_Gold();
         RenewalText_SchoolStar();

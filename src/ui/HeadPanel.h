@@ -15,9 +15,6 @@ struct HeadPanelData : UIDataBase {};
 
 class HeadPanel : public UIBase {
 public:
-    // Set while the wish house pays out, so that the gold text waits for the coins flying to it.
-    static inline bool isAddWishHoushGold = false;
-
     std::shared_ptr<HeadPanelData> mPanelData;
     engine::Image* SchoolStatIcon_img = nullptr;
     engine::Text* SchoolStar_Text = nullptr;

@@ -19,7 +19,7 @@
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/HomePagePanel.h"
-#include "ui/UiAudio.h"
+#include "ui/MusicMgr.h"
 
 namespace ui {
 
@@ -153,7 +153,7 @@ void HomePagePanel::showTipsBox(engine::GameObject* box) {
 }
 
 void HomePagePanel::OpenRankingSkillTips() {
-    UiAudio::Play("click");
+    MusicMgr::Play("click");
     showTipsBox(RankingSpecSkilTips_obj);
     if (RankingSpecSkilHead_text) RankingSpecSkilHead_text->SetText(LanguageMgr::GetTranstion(85, 10));
     save::PlayerData* d = Data();
@@ -186,7 +186,7 @@ void HomePagePanel::OpenRankingSkillTips() {
 }
 
 void HomePagePanel::OpenUpRevenueAwardTips() {
-    UiAudio::Play("click");
+    MusicMgr::Play("click");
     showTipsBox(UpRevenueTips_obj);
     if (UpRevenueTipsHead_text)
         if (const TouchAd_PropertyBase* row = TouchAd_DataBase::GetPropertyByIndex(4))
@@ -304,7 +304,7 @@ engine::Routine HomePagePanel::flyDivinationIcon() {
 }
 
 void HomePagePanel::OpenDivinationTips() {
-    UiAudio::Play("click");
+    MusicMgr::Play("click");
     showTipsBox(DivinationAwardTips_obj);
     save::PlayerData* d = Data();
     if (!d || !d->dailyDivinationSave) return;

@@ -1,6 +1,8 @@
 // The home page's buttons, badges, feature entries and special-event button.
 #include "ui/HomePagePanel.h"
 
+#include "ui/AddGoldAnimPanel.h"
+
 #include <algorithm>
 
 #include "core/AssetMgr.h"
@@ -17,9 +19,9 @@
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/GameSettingPanel.h"
+#include "ui/MusicMgr.h"
 #include "ui/TipsMgr.h"
 #include "ui/UIMgr.h"
-#include "ui/UiAudio.h"
 
 namespace ui {
 
@@ -122,6 +124,7 @@ void HomePagePanel::Awake() {
     TaskComplete_Img = Widget<engine::Image>("TaskComplete_Img");
     JewelShopIcon_obj = Obj("JewelShopIcon_obj");
     JewelShopSkeleton_obj = Obj("JewelShopSkeleton_obj");
+    expEffItem = Widget<AddExpEffItem>("expEffItem");
     CambatLock_obj = Obj("CambatLock_obj");
     TowerRankLock = Obj("TowerRankLock");
     CambatTipPos_obj = Obj("CambatTipPos_obj");
@@ -161,7 +164,7 @@ void HomePagePanel::OnInit() {
 }
 
 void HomePagePanel::bindButtons() {
-    auto click = [] { UiAudio::Play("click"); };
+    auto click = [] { MusicMgr::Play("click"); };
     // Features that are not in the game yet: the button is in place and makes its click.
     Bind(Map_btn, [this, click] {
         click();
@@ -497,6 +500,27 @@ void HomePagePanel::RefreshBtn() {
             o->SetActive(false);
             o->SetActive(true);
         }
+}
+
+void HomePagePanel::PlayEff(std::map<int, int> magicianExp) {
+    if (gameObject().activeInHierarchy()) StartCoroutine(playExpEffs(std::move(magicianExp)));
+}
+
+engine::Routine HomePagePanel::playExpEffs(std::map<int, int> magicianExp) {
+    size_t shown = 0;
+    for (const auto& [magicianId, experience] : magicianExp) {
+        if (experience == 0) continue;
+        if (shown >= expEffItemList.size()) {
+            if (!expEffItem) co_return;
+            engine::GameObject* copy =
+                engine::Instantiate(expEffItem->gameObject(), expEffItem->transform().parent());
+            AddExpEffItem* item = copy ? copy->GetComponent<AddExpEffItem>() : nullptr;
+            if (!item) co_return;
+            expEffItemList.push_back(item);
+        }
+        expEffItemList[shown++]->Init(magicianId, experience);
+        co_await engine::WaitForSeconds(0.5);
+    }
 }
 
 }  // namespace ui

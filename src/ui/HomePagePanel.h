@@ -19,6 +19,8 @@ class Text;
 
 namespace ui {
 
+class AddExpEffItem;
+
 struct HomePagePanelData : UIDataBase {};
 
 enum class UnlockNewFeature : int { E_TowerRank = 0, E_Adventrue = 1 };
@@ -104,6 +106,8 @@ public:
     engine::Button* lottery_btn = nullptr;
     save::SpecialEventSave* eventSave = nullptr;
     bool isLoad = false;
+    AddExpEffItem* expEffItem = nullptr;  // template of the experience pop-up
+    std::vector<AddExpEffItem*> expEffItemList;
     bool illicitMarketTips = false;
 
     void OnInit() override;
@@ -134,6 +138,8 @@ public:
     void OpenTowerBtn(UnlockNewFeature type);
     void SetCambatTipPos(bool show);
     void RefreshBtn();
+    // The experience pop-ups of the magicians in the map, half a second apart (only while the page is up).
+    void PlayEff(std::map<int, int> magicianExp);
 
     // Boost bars, the ranking special award and the divination buff.
     void OpenUpSeedUI(bool show);
@@ -162,6 +168,7 @@ private:
     void divinationCountdown(float dt);
     void endDivination();
     engine::Routine flyDivinationIcon();
+    engine::Routine playExpEffs(std::map<int, int> magicianExp);
     void showTipsBox(engine::GameObject* box);
 };
 

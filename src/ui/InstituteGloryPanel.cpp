@@ -10,8 +10,8 @@
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
-#include "ui/UiAudio.h"
 
 namespace ui {
 
@@ -28,7 +28,7 @@ void InstituteGloryPanel::Awake() {
 void InstituteGloryPanel::OnInit() {
     if (GloryClose_Btn)
         GloryClose_Btn->onClick.AddListener([] {
-            UiAudio::Play("return");
+            MusicMgr::Play("return");
             UIMgr::HideUI<InstituteGloryPanel>();
         });
     if (BgCloseBtn)

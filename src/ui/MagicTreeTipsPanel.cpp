@@ -6,6 +6,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tables/LanguageMgr.h"
+#include "ui/MusicMgr.h"
 
 namespace ui {
 
@@ -22,6 +23,7 @@ void MagicTreeTipsPanel::OnInit() {
     if (Close_Btn)
         Close_Btn->onClick.AddListener([this] {
             if (!isRunTipsUI) return;
+            MusicMgr::Play("return");
             tipsGroup->alpha = 0;
             SetActive(&Close_Btn->gameObject(), false);
         });

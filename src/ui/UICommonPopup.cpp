@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
 
 namespace ui {
@@ -34,7 +35,11 @@ void UICommonPopup::Awake() {
 }
 
 void UICommonPopup::OnInit() {
-    if (CloseBtn) CloseBtn->onClick.AddListener([] { UIMgr::HideUI<UICommonPopup>(); });
+    if (CloseBtn)
+        CloseBtn->onClick.AddListener([] {
+            MusicMgr::Play("return");
+            UIMgr::HideUI<UICommonPopup>();
+        });
 }
 
 void UICommonPopup::OnShow(const UIDataPtr& data) {

@@ -5,15 +5,15 @@
 #include "ui/AvatarMgr.h"
 #include "ui/HeadPanel.h"
 #include "ui/HomePagePanel.h"
-#include "ui/UiAudio.h"
+#include "ui/MusicMgr.h"
+#include "ui/UISkeletonAnimaMgr.h"
 
 namespace ui {
 
 void UIMgr::Init() {
     if (auto* m = UIPanelManager::Instance()) m->Init();  // the root's manager, made when there is no root
-    if (save::PlayerData* data = save::PlayerDataMgr::g_playerData.get())
-        UiAudio::ApplySetting(std::get<0>(data->GameSetting), std::get<1>(data->GameSetting));
     save::PlayerDataHooks& hooks = save::PlayerDataMgr::Hooks();
+    hooks.PlayMusicEff = [](std::string_view name) { MusicMgr::Play(name); };
     // Each display is skipped while its panel is not open.
     hooks.RenewalText_Gold = [] {
         if (HeadPanel* bar = HeadPanel::Open()) bar->RenewalText_Gold();
@@ -46,6 +46,14 @@ void UIMgr::Init() {
     };
     hooks.SetMagicianTipsObj_weapon = [] {
         if (HomePagePanel* home = HomePagePanel::Open()) home->SetMagicianTipsObj_weapon();
+    };
+    hooks.PlayPromoteSkeleton = [](std::int32_t oldId, std::int32_t newId, std::int32_t place,
+                                   bool fromPromotion) {
+        if (auto* skeletons = UISkeletonAnimaMgr::Instance())
+            skeletons->PlayPromoteSkeleton(oldId, newId, place, fromPromotion);
+    };
+    hooks.SetAdventureUnlockAction = [](std::function<void()> action) {
+        if (auto* skeletons = UISkeletonAnimaMgr::Instance()) skeletons->SetAction(std::move(action));
     };
     hooks.UnlockAvatar = [](save::AvatarType type, std::int32_t id, std::int32_t count) {
         AvatarMgr::Instance()->UnlockAvatar(type, id, count);

@@ -16,7 +16,9 @@
 #include "services/CanTingMgr.h"
 #include "services/ShopRoomMgr.h"
 #include "services/SpecShopMgr.h"
+#include "ui/E_GuidePoint.h"
 #include "ui/EffectMgr.h"
+#include "ui/MusicSup.h"
 #include "world/AILogic.h"
 #include "world/FlyDragonAction.h"
 #include "world/FlyDragonMgr.h"
@@ -299,9 +301,11 @@ void AILogic::HideShopingServerCD(bool moveOut) {
     services::ShopRoomGoldUIMgr::AddGold(targetShopIndex, services::ShopType::Ty_Shop);
     if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
         effects->PlayShopRoomGoldEff(targetShopIndex, barNode(greenCdObj));
-    static constexpr const char* kSoundPoints[] = {"E_SHOP_1", "E_SHOP_2", "E_SHOP_3"};
+    static constexpr ui::E_GuidePoint kSoundPoints[] = {
+        ui::E_GuidePoint::E_SHOP_1, ui::E_GuidePoint::E_SHOP_2, ui::E_GuidePoint::E_SHOP_3};
     if (targetShopIndex >= 1 && targetShopIndex <= 3)
-        core::standin::MusicSup::Play3DEffect("getgold", kSoundPoints[targetShopIndex - 1]);
+        if (ui::MusicSup* sounds = ui::MusicSup::Instance())
+            sounds->Play3DEffect(kSoundPoints[targetShopIndex - 1], "getgold");
 }
 
 void AILogic::ShowSpecShopingCD(float seconds) {
@@ -340,9 +344,11 @@ void AILogic::HideSpecShopingServerCD() {
                                          services::ShopType::Ty_SpecShop);
     if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
         effects->PlayShopRoomGoldEff(targetShopIndex, barNode(greenCdObj));
-    static constexpr const char* kSoundPoints[] = {"E_SHOP_1", "E_SHOP_2", "E_SHOP_3"};
+    static constexpr ui::E_GuidePoint kSoundPoints[] = {
+        ui::E_GuidePoint::E_SHOP_1, ui::E_GuidePoint::E_SHOP_2, ui::E_GuidePoint::E_SHOP_3};
     if (targetShopIndex >= 1 && targetShopIndex <= 3)
-        core::standin::MusicSup::Play3DEffect("getgold", kSoundPoints[targetShopIndex - 1]);
+        if (ui::MusicSup* sounds = ui::MusicSup::Instance())
+            sounds->Play3DEffect(kSoundPoints[targetShopIndex - 1], "getgold");
 }
 
 // ---- training ground -----------------------------------------------------------------------------------

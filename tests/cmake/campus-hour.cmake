@@ -3,7 +3,7 @@
 add_test(NAME campus_hour_seed
   COMMAND world_tests --gtest_filter=CampusFlow.StudentsQueueAtTheReceptionAreServedAndLeave)
 set_tests_properties(campus_hour_seed PROPERTIES FIXTURES_SETUP campus_hour_seed
-  ENVIRONMENT "QM_KEEP_CAMPUS_DATA=${CMAKE_CURRENT_BINARY_DIR}/campus_hour_seed")
+  ENVIRONMENT "QM_KEEP_CAMPUS_DATA=${CMAKE_CURRENT_BINARY_DIR}/campus_hour_seed;SDL_AUDIODRIVER=dummy")
 add_test(NAME headless_campus_hour
   COMMAND ${CMAKE_COMMAND} -DQUILLMERE=$<TARGET_FILE:quillmere> -DSCALE=10
           -DSEED=${CMAKE_CURRENT_BINARY_DIR}/campus_hour_seed

@@ -17,6 +17,8 @@
 #include "core/StandIns.h"
 #include "engine/assets/BundlePrefix.h"
 #include "engine/assets/Packer.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/input/TouchCamera.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/render/ModelRenderer.h"
@@ -24,6 +26,7 @@
 #include "ui/CoveringPanel.h"
 #include "ui/EffectMgr.h"
 #include "ui/EffectObject.h"
+#include "ui/MusicMgr.h"
 #include "world/CameraExcursion.h"
 #include "world/LocalMgr.h"
 
@@ -92,12 +95,29 @@ protected:
         ui::EffectMgr::UpRoomEffIng = false;
         ui::EffectMgr::UpRoomEffOverAction.clear();
         core::standin::Trace = [this](std::string_view call) { steps.emplace_back(call); };
+        // The sound player with short clips under the names the sequences play; the mixer stays silent.
+        engine::Audio::Shutdown();
+        engine::Audio::SetSilent(true);
+        ui::MusicMgr* music = ui::MusicMgr::Instance();
+        for (const char* name : {"newbuild", "getchip", "click", "return"})
+            music->allMusicDictionary[name] =
+                engine::AudioClip::FromSamples(name, 22050, 1, std::vector<int16_t>(2205, 0));
+        engine::Audio::ClearHistory();
         log.Clear();
     }
     void TearDown() override {
         core::standin::Trace = nullptr;
         PanelFixture::TearDown();
         core::AssetMgr::Instance().Reset();
+        engine::Audio::Shutdown();
+        engine::Audio::SetSilent(false);
+    }
+    // The sounds played since the last call.
+    std::vector<std::string> TakeSounds() {
+        std::vector<std::string> names;
+        for (const engine::AudioPlay& p : engine::Audio::History()) names.push_back(p.clip);
+        engine::Audio::ClearHistory();
+        return names;
     }
     void Seconds(double s) { Frames(int(s * 45 + 0.5)); }
     bool Covered() { return ui::UIMgr::IsShowing<ui::CoveringPanel>(); }

@@ -168,7 +168,7 @@ TEST_F(EffectMgrTest, PromotionRewardsPayChipsOrGoldAsTheTuningSays) {
     effects->PlayPromoteGoldEff(11, ring, 30, true, {});
     EXPECT_EQ(save::PlayerDataMgr::GetWizardChip(), chips + 30);
     EXPECT_EQ(Label(effects->effTransDic[Eff_Id::Eff_PromoteChip][11].get()), "+30");
-    EXPECT_EQ(TakeSteps(), std::vector<std::string>{"MusicMgr.PlayMusicEff getchip"});
+    EXPECT_EQ(TakeSounds(), std::vector<std::string>{"getchip"});
 
     const int type = AppConst_Data::DataArray.promoteAwardType;
     AppConst_Data::DataArray.promoteAwardType = 1;

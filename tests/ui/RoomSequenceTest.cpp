@@ -63,7 +63,8 @@ TEST_F(RoomSequenceTest, SingleRoomUnlockCoversGlidesSparklesAndOpensTheRoom) {
     EXPECT_TRUE(TouchBlocked());
     Seconds(0.1);
     EXPECT_TRUE(RigAt(kLiveRooms, 1));
-    EXPECT_EQ(TakeSteps(), (Steps{"MusicMgr.PlayMusicEff newbuild", "LiveRoomMgr.UnlockLiveRoom 2"}));
+    EXPECT_EQ(TakeSteps(), Steps{"LiveRoomMgr.UnlockLiveRoom 2"});
+    EXPECT_EQ(TakeSounds(), Steps{"newbuild"});
     EffectObject* sparkle = effects->effTransDic[Eff_Id::CamTo_ClassRoom][1].get();
     ASSERT_NE(sparkle, nullptr);
     EXPECT_EQ(sparkle->transform().position(), plot->transform().position());
@@ -91,7 +92,8 @@ TEST_F(RoomSequenceTest, CanteenUnlockWidensTheViewAndAMissingLookPointLeavesOnl
     EXPECT_FLOAT_EQ(Zoom(), 16);
     Seconds(0.55);
     EXPECT_TRUE(RigAt(kCanTing));
-    EXPECT_EQ(TakeSteps(), Steps{"MusicMgr.PlayMusicEff newbuild"});
+    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_EQ(TakeSounds(), Steps{"newbuild"});
     Seconds(2.5);
     EXPECT_FALSE(Covered());
 
@@ -117,7 +119,8 @@ TEST_F(RoomSequenceTest, ClassroomListPlaysEachRoomInTurnUnderOneCoverAndThenThe
     EXPECT_TRUE(TakeSteps().empty());  // gliding to slot 1
     Seconds(0.1);
     EXPECT_TRUE(RigAt(kClassRooms, 0));
-    EXPECT_EQ(TakeSteps(), (Steps{"MusicMgr.PlayMusicEff newbuild", "ClassRoomMgr.RenderOpenClassRoom 1"}));
+    EXPECT_EQ(TakeSteps(), Steps{"ClassRoomMgr.RenderOpenClassRoom 1"});
+    EXPECT_EQ(TakeSounds(), Steps{"newbuild"});
     EffectObject* sparkle = effects->effTransDic[Eff_Id::CamTo_ClassRoom][1].get();
     ASSERT_NE(sparkle, nullptr);
     EXPECT_EQ(sparkle->transform().position(), glm::vec3(10, 0, 5));  // child 0 of the slot's anchor
@@ -130,7 +133,8 @@ TEST_F(RoomSequenceTest, ClassroomListPlaysEachRoomInTurnUnderOneCoverAndThenThe
     EXPECT_TRUE(TouchBlocked());
     Seconds(0.5);
     EXPECT_TRUE(RigAt(kClassRooms, 1));
-    EXPECT_EQ(TakeSteps(), (Steps{"MusicMgr.PlayMusicEff newbuild", "ClassRoomMgr.RenderOpenClassRoom 2"}));
+    EXPECT_EQ(TakeSteps(), Steps{"ClassRoomMgr.RenderOpenClassRoom 2"});
+    EXPECT_EQ(TakeSounds(), Steps{"newbuild"});
     EXPECT_EQ(sparkle->transform().position(), glm::vec3(20, 0, 5));
     EXPECT_TRUE(Covered());
     EXPECT_TRUE(EffectMgr::UpRoomEffIng);

@@ -1,34 +1,24 @@
-// The settings panel on its shipped prefab: the switches store the save's setting and reach the audio hooks,
-// a language change saves and reloads, the language in use changes nothing.
+// The settings panel on its shipped prefab: a language change saves and reloads, the language in use changes
+// nothing, the close button plays its sound. The sound switches are with the sound player's tests.
 #include <string>
 #include <vector>
 
-#include "PanelFixture.h"
-#include "engine/audio/Audio.h"
+#include "SoundFixture.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Selectable.h"
 #include "ui/GameSettingPanel.h"
-#include "ui/UiAudio.h"
 
 namespace {
 
-class SettingsTest : public PanelFixture {
+class SettingsTest : public SoundFixture {
 protected:
     void SetUp() override {
-        PanelFixture::SetUp();
-        ui::UiAudio::PlayEffect = [this](std::string_view clip) { calls.push_back(std::string(clip)); };
-        ui::UiAudio::PauseBG = [this] { calls.push_back("pause music"); };
-        ui::UiAudio::ResumBG = [this] { calls.push_back("resume music"); };
-        ui::UiAudio::PauseEffect = [this] { calls.push_back("pause effects"); };
-        ui::UiAudio::ResumEffect = [this] { calls.push_back("resume effects"); };
+        SoundFixture::SetUp();
         ui::GameSettingPanel::ReloadGame = [this] { calls.push_back("reload"); };
     }
     void TearDown() override {
-        ui::UiAudio::PlayEffect = nullptr;
-        ui::UiAudio::PauseBG = ui::UiAudio::ResumBG = ui::UiAudio::PauseEffect = ui::UiAudio::ResumEffect =
-            nullptr;
         ui::GameSettingPanel::ReloadGame = nullptr;
-        PanelFixture::TearDown();
+        SoundFixture::TearDown();
     }
     ui::GameSettingPanel* Open() {
         ui::UIMgr::ShowPanel<ui::GameSettingPanel>();
@@ -38,42 +28,6 @@ protected:
     std::vector<std::string> calls;
 };
 
-TEST_F(SettingsTest, SwitchesStoreTheSettingAndPlayTheirClicksInOrder) {
-    ui::GameSettingPanel* panel = Open();
-    ASSERT_NE(panel, nullptr);
-    ASSERT_NE(panel->MusicIsOn_Btn, nullptr);
-    EXPECT_FALSE(panel->MusicOff_Obj->activeSelf());
-
-    panel->MusicIsOn_Btn->Press();  // off: no click
-    panel->SoundIsOn_Btn->Press();  // off: the click before the effects pause
-    EXPECT_FALSE(std::get<0>(Setting()));
-    EXPECT_FALSE(std::get<1>(Setting()));
-    EXPECT_TRUE(panel->MusicOff_Obj->activeSelf());
-    EXPECT_TRUE(panel->SoundOff_Obj->activeSelf());
-    panel->MusicIsOn_Btn->Press();  // on: click, then the music resumes
-    panel->SoundIsOn_Btn->Press();  // on: no click
-    EXPECT_EQ(calls, (std::vector<std::string>{"pause music", "click", "pause effects", "click",
-                                               "resume music", "resume effects"}));
-    EXPECT_TRUE(std::get<0>(Setting()));
-    EXPECT_TRUE(std::get<1>(Setting()));
-}
-
-TEST_F(SettingsTest, WithoutAnAudioManagerTheSwitchesMuteTheMixerGroups) {
-    ui::UiAudio::PauseBG = ui::UiAudio::ResumBG = ui::UiAudio::PauseEffect = ui::UiAudio::ResumEffect =
-        nullptr;
-    engine::Audio::SetSilent(true);
-    ui::GameSettingPanel* panel = Open();
-    panel->MusicIsOn_Btn->Press();
-    EXPECT_TRUE(engine::Audio::GroupMuted(engine::AudioGroup::Music));
-    EXPECT_FALSE(engine::Audio::GroupMuted(engine::AudioGroup::Effects));
-    panel->SoundIsOn_Btn->Press();
-    EXPECT_TRUE(engine::Audio::GroupMuted(engine::AudioGroup::Effects));
-    panel->MusicIsOn_Btn->Press();
-    panel->SoundIsOn_Btn->Press();
-    EXPECT_FALSE(engine::Audio::GroupMuted(engine::AudioGroup::Music));
-    EXPECT_FALSE(engine::Audio::GroupMuted(engine::AudioGroup::Effects));
-}
-
 TEST_F(SettingsTest, ALanguageChangeSavesAndReloadsButTheLanguageInUseDoesNothing) {
     std::get<2>(Setting()) = 2;
     ui::GameSettingPanel* panel = Open();
@@ -81,7 +35,8 @@ TEST_F(SettingsTest, ALanguageChangeSavesAndReloadsButTheLanguageInUseDoesNothin
     EXPECT_TRUE(calls.empty());  // showing the stored choice is no change
 
     panel->ChangeLanguage(1);  // option 1 is language index 2, the one in use
-    EXPECT_EQ(calls, (std::vector<std::string>{"click"}));
+    EXPECT_EQ(Played(), (std::vector<std::string>{"click"}));
+    EXPECT_TRUE(calls.empty());
     panel->ChangeLanguage(3);
     EXPECT_EQ(std::get<2>(Setting()), 4);
     EXPECT_EQ(calls.back(), "reload");
@@ -99,7 +54,7 @@ TEST_F(SettingsTest, TheCloseButtonPlaysReturnAndHidesThePanelWithItsTween) {
     ui::GameSettingPanel* panel = Open();
     Frames(15);
     panel->BgCloseBtn->Press();
-    EXPECT_EQ(calls, (std::vector<std::string>{"return"}));
+    EXPECT_EQ(Played(), (std::vector<std::string>{"return"}));
     EXPECT_FALSE(ui::UIMgr::IsShowing<ui::GameSettingPanel>());
     EXPECT_TRUE(panel->gameObject().activeSelf());  // still shrinking
     Frames(15);

@@ -1118,6 +1118,26 @@ def plot_ids(tables_dir, n):
             for row in json.load(open(tables_dir / f"ClassRoomPlot_{n}_Data.json"))]
 
 
+def music_sup(campus, layout):
+    """The scene's sound points, one child per entry of the sound player's place table, in entry order:
+    desks 1 and 2, the changing room, classrooms 1 to 10, dormitories 1 to 3, the canteen, the office,
+    shops 1 to 5 and promotion stations 1 and 2. A place the campus lacks keeps its entry without a source."""
+    places = [("desk", 1), ("desk", 2), ("cloth", None)] + [(f"class{i}", None) for i in range(1, 11)]
+    places += [(f"live{i}", None) for i in range(1, 4)] + [("canteen", None), ("office", None)]
+    places += [(f"shop{i}", None) for i in range(1, 6)] + [(f"promote{i}", None) for i in range(1, 3)]
+    kids = []
+    for entry, (word, desk) in enumerate(places):
+        if desk is not None:
+            exists = desk <= layout["desks"]
+            pos = desk_pos(campus, desk) if exists else (0, 0, 0)
+        else:
+            exists = campus.has(word)
+            pos = campus.building(word) if exists else (0, 0, 0)
+        comps = [{"type": "AudioSource", "fields": {"group": "Effects"}}] if exists else []
+        kids.append(obj(f"SoundPoint_{entry}", pos, components=comps))
+    return obj("MusicSup", children=kids, components=[{"type": "MusicSup"}])
+
+
 def build_chapter(n, layout, lib):
     import pathlib
     tables = pathlib.Path(__file__).resolve().parent.parent.parent / "tables"
@@ -1130,7 +1150,7 @@ def build_chapter(n, layout, lib):
     objects += classroom_objects(campus, plots)
     objects += reception_objects(campus) + canteen_objects(campus) + shop_objects(campus) + live_objects(campus)
     objects += small_facilities(campus)
-    objects += [decor(campus), teachers(campus, built)]
+    objects += [decor(campus), teachers(campus, built), music_sup(campus, layout)]
     objects += creature_objects(campus)
     # The campus effects live and die with the chapter scene.
     objects.append(obj("EffectMgr", components=[{"type": "EffectMgr"}]))

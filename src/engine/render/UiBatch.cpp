@@ -2,6 +2,7 @@
 #include "engine/render/UiBatch.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -30,6 +31,14 @@ void UiBatch::Quad(Texture* texture, const glm::vec2 p[4], const glm::vec2 uv[4]
     const int order[6] = {0, 1, 2, 0, 2, 3};
     for (int i = 0; i < 6; ++i) v[i] = {xf(p[order[i]]), uv[order[i]], c, 0, {0, 0}, {0, 0, 0, 0}, mode};
     push(texture ? texture->DeviceId() : 0, v, 6);
+}
+
+void UiBatch::Triangles(Texture* texture, const glm::vec2* p, const glm::vec2* uv, const uint32_t* colors,
+                        size_t n, bool grey) {
+    const float mode = float((texture ? kUiTextured : kUiSolid) | (grey ? kUiGrey : 0));
+    std::vector<UiVertex> v(n);
+    for (size_t i = 0; i < n; ++i) v[i] = {xf(p[i]), uv[i], colors[i], 0, {0, 0}, {0, 0, 0, 0}, mode};
+    push(texture ? texture->DeviceId() : 0, v.data(), n);
 }
 
 void UiBatch::Rect(Texture* texture, glm::vec2 mn, glm::vec2 mx, glm::vec4 uv, Color color, bool grey) {

@@ -34,6 +34,10 @@ public:
                   const glm::vec4& shape = glm::vec4(0), glm::vec2 shapeCenter = glm::vec2(0),
                   Color border = Color::Clear());
 
+    // Textured triangles with a colour per vertex (reworked text meshes): n a multiple of 3.
+    void Triangles(Texture* texture, const glm::vec2* p, const glm::vec2* uv, const uint32_t* colors,
+                   size_t n, bool grey = false);
+
     // Applies to every following vertex: a transform of positions (for rotated or scaled widgets).
     void SetTransform(const glm::mat3& m) { transform_ = m; }
 

@@ -27,6 +27,10 @@ public:
 
     void SetMaterial(std::shared_ptr<Material> m) { material_ = std::move(m); }
     const std::shared_ptr<Material>& GetMaterial() const { return material_; }
+    // Asks for the element's masked look to be worked out again after its material's properties changed;
+    // the count of such requests tells callers whether a change was pushed.
+    void RecalculateMasking() { ++maskingRebuilds_; }
+    int maskingRebuilds() const { return maskingRebuilds_; }
     RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
 
     // Appends the element's geometry in world space.
@@ -46,6 +50,7 @@ protected:
     }
     bool grey() const { return material_ && material_->IsGrey(); }
     std::shared_ptr<Material> material_;
+    int maskingRebuilds_ = 0;
 };
 
 }  // namespace engine

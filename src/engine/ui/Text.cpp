@@ -59,6 +59,21 @@ glm::vec2 Text::PreferredSize() {
     return LayoutText(text_, {width, 1e6f}, s).size;
 }
 
+std::vector<UIVertex> Text::GlyphStream(float rasterScale) {
+    std::vector<UIVertex> stream;
+    const TextLayout& layout = CurrentLayout(rasterScale);
+    stream.reserve(layout.quads.size() * 6);
+    for (const TextQuad& q : layout.quads) {
+        const Color32 c = Color32::From(q.color);
+        UIVertex tl{{q.min.x, q.max.y, 0}, {0, 0, -1}, {1, 0, 0, -1}, c, {q.uv.x, q.uv.y}, {0, 0}};
+        UIVertex tr{{q.max.x, q.max.y, 0}, {0, 0, -1}, {1, 0, 0, -1}, c, {q.uv.z, q.uv.y}, {0, 0}};
+        UIVertex br{{q.max.x, q.min.y, 0}, {0, 0, -1}, {1, 0, 0, -1}, c, {q.uv.z, q.uv.w}, {0, 0}};
+        UIVertex bl{{q.min.x, q.min.y, 0}, {0, 0, -1}, {1, 0, 0, -1}, c, {q.uv.x, q.uv.w}, {0, 0}};
+        stream.insert(stream.end(), {tl, tr, br, br, bl, tl});
+    }
+    return stream;
+}
+
 void Text::Populate(UiBatch& batch, const UiDrawContext& ctx) {
     RectTransform* rt = rectTransform();
     if (!rt || text_.empty()) return;
@@ -69,6 +84,28 @@ void Text::Populate(UiBatch& batch, const UiDrawContext& ctx) {
     glm::vec2 origin = rt->rect().min;
     Texture* tex = GlyphAtlas::Shared().GetTexture().get();
     bool isGrey = grey();
+    std::vector<BaseMeshEffect*> effects;
+    for (BaseMeshEffect* e : gameObject().GetComponents<BaseMeshEffect>())
+        if (e->enabled()) effects.push_back(e);
+    if (!effects.empty()) {
+        std::vector<UIVertex> stream = GlyphStream(ctx.scaleFactor);
+        for (BaseMeshEffect* e : effects) e->ModifyMesh(stream);
+        for (size_t i = 0; i + 3 <= stream.size(); i += 3) {
+            glm::vec2 p[3], uv[3];
+            uint32_t colors[3];
+            for (int k = 0; k < 3; ++k) {
+                const UIVertex& v = stream[i + size_t(k)];
+                p[k] = origin + glm::vec2(v.position);
+                uv[k] = v.uv0;
+                Color c = v.color.ToColor() * stateTint;
+                c.a *= ctx.alpha;
+                colors[k] = c.Packed();
+            }
+            batch.Triangles(tex, p, uv, colors, 3, isGrey);
+        }
+        batch.SetTransform(glm::mat3(1.0f));
+        return;
+    }
     for (const TextQuad& q : layout.quads) {
         Color c = q.color * stateTint;
         c.a *= ctx.alpha;

@@ -5,6 +5,7 @@
 
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/MeshEffect.h"
 
 namespace engine {
 
@@ -31,6 +32,9 @@ public:
     float preferredHeight() { return PreferredSize().y; }
     // The laid-out text of the last draw (or laid out now): quads relative to the rect's bottom left.
     const TextLayout& CurrentLayout(float rasterScale = 1);
+
+    // The glyph quads as a triangle stream (see MeshEffect.h), positions relative to the rect's bottom left.
+    std::vector<UIVertex> GlyphStream(float rasterScale = 1);
 
     void Populate(UiBatch& batch, const UiDrawContext& context) override;
     void ReadFields(const Value& fields) override;

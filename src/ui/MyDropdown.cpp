@@ -1,0 +1,31 @@
+// The level drop-down's click: the list, then its toggles to the chooser.
+#include "ui/MyDropdown.h"
+
+#include "adventure/ChooseLevelPanel.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Toggle.h"
+
+namespace ui {
+
+void MyDropdown::OnPointerClick(engine::PointerEventData&) {
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    if (!IsExpanded()) Show();
+    if (!chooseLevelPanel) {
+        if (engine::Transform* parent = transform().parent())
+            chooseLevelPanel = parent->gameObject().GetComponent<adventure::ChooseLevelPanel>();
+        if (!chooseLevelPanel) {
+            engine::log::Error("获取不到脚本");
+            return;
+        }
+    }
+    std::vector<engine::Toggle*> toggles;
+    if (engine::GameObject* list = List())
+        if (engine::Transform* content = list->transform().Find("Viewport/Content"))
+            for (engine::Toggle* toggle :
+                 content->gameObject().GetComponentsInChildren<engine::Toggle>(false))
+                toggles.push_back(toggle);
+    chooseLevelPanel->SetDropdown(std::move(toggles));
+}
+
+}  // namespace ui
