@@ -43,13 +43,19 @@ public:
     // The first classroom id of the plot table's row for the slot; 0 when the table has none.
     static int PlotFirstClassRoomID(int buildIndex, int chapter = -1);
 
-    // ---- students (stand-in until the classrooms' student side lands) -----------------------------------
+    // ---- students (ClassRoomMgrStudents.cpp) -----------------------------------------------------------
+    // Stand-in until the classrooms' own area check, queue and lesson arrive: the student takes a free seat
+    // for a lesson, or waits in the slot's line, or turns back when that is full or the room is closed.
 
+    // Set by tests to take the students themselves.
     static inline std::function<void(int, world::AILogic*)> moveToClassRoomHook;
-    // Sends the student to that classroom's area check; forwards to the hook a test may set.
-    static void MoveToClassRoom(int buildIndex, world::AILogic* ai) {
-        if (moveToClassRoomHook) moveToClassRoomHook(buildIndex, ai);
-    }
+    static void MoveToClassRoom(int buildIndex, world::AILogic* ai);
+    // Seats students in the open classrooms at scene load and puts one to four more in each line.
+    static void AddFakeAI(int chapter);
+    // The slot's classroom component on "ClassRoomMgr/ClassRoom_<slot>" (made on first use); null when the
+    // scene has no such slot.
+    static ClassRoom* FindClassRoom(int buildIndex);
+    // ---- end of students ---------------------------------------------------------------------------
 
 private:
     void ClearAnchorModel(int buildIndex);

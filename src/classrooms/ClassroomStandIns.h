@@ -1,6 +1,6 @@
-// Panels and managers of the classroom facilities that are not built yet; each does the least its callers
-// rely on, and the facility replaces it. The panels' calls forward to a hook that is empty unless a test sets
-// it; the presentation's calls only report themselves.
+// The campus's and the interface's calls into the classrooms and the office that are not built yet: the
+// students' calls go to the classroom manager, the panels' calls forward to a hook that is empty unless a
+// test sets it, and the presentation's calls only report themselves.
 #pragma once
 
 #include <fmt/format.h>

@@ -22,6 +22,7 @@
 #include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
 #include "world/BlockMgr.h"
+#include "world/AIGenerator.h"
 #include "world/LocalMgr.h"
 
 namespace core {
@@ -124,7 +125,7 @@ void GameMgr::AddNewChapter(int chapterID) {
 }
 
 void GameMgr::ReloadGame() {
-    standin::AIGenerator::SetDonGenAi();
+    if (world::AIGenerator* spawner = world::AIGenerator::Instance()) spawner->SetDonGenAi();
     if (PoolMgr* pools = PoolMgr::Instance()) pools->DespawnAll();
     ui::UIMgr::HideAllUI(true);
     if (ui::MusicMgr* music = ui::MusicMgr::Instance()) music->RestartMusic();

@@ -16,6 +16,7 @@
 #include "tables/TableFamilies.h"
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
+#include "world/AIGenerator.h"
 
 namespace core {
 
@@ -123,7 +124,8 @@ void GlobeFunction::ChecActivityTimeDown(float dt) {
     }
     engine::log::Info("##倒计时结束++：{}", CurrentActivituId);
     CurrentActivituId = 0;
-    standin::AIGenerator::SetAiGeneraTime(GetStudentConmeInterval());
+    if (world::AIGenerator* spawner = world::AIGenerator::Instance())
+        spawner->SetAiGeneraTime(GetStudentConmeInterval());
     isTimeDowning = false;
     PlayLightningAnim.Invoke(false);
 }

@@ -31,10 +31,6 @@ struct CanTingRoomPathMgr {
 struct LibraryRoomPathMgr {
     static void Init() {}
 };
-struct AIGenerator {
-    static void SetDonGenAi() {}                        // stops spawning
-    static void SetAiGeneraTime(double /*seconds*/) {}  // the new spawn interval
-};
 
 // Facilities.
 struct LibraryRoomMgr {

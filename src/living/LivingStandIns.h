@@ -1,6 +1,5 @@
-// Calls of the campus into the dormitories, library, training ground and promotion rooms, which are not
-// built yet. The students' calls forward to a hook that is empty unless a test sets it; the presentation's
-// calls only report themselves. The living and study facilities replace them with their managers.
+// The campus's calls into facilities that are not built yet: the students' calls go to the managers'
+// stand-ins under their own names; the presentation's calls only report themselves.
 #pragma once
 
 #include <cstdint>
@@ -8,25 +7,9 @@
 #include <string>
 
 #include "core/StandIns.h"
+#include "living/LiveRoomMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "ui/UpgradeEff.h"
-
-namespace world {
-class AILogic;
-}
-
-namespace living {
-
-struct LiveRoomMgr {
-    static inline std::function<void(int, world::AILogic*)> fixAiLostBagHook;
-    // Frees the bed and seat of a student despawned with its bag still in the room (the dormitories
-    // replace this).
-    static void FixAiLostBag(int liveRoomID, world::AILogic* ai) {
-        if (fixAiLostBagHook) fixAiLostBagHook(liveRoomID, ai);
-    }
-};
-
-}  // namespace living
 
 namespace living::standin {
 

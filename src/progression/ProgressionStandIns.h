@@ -1,21 +1,4 @@
-// Calls of the campus into the touch adverts, which are not built yet. Each forwards to a hook that is
-// empty unless a test sets it; the touch adverts replace the stand-in with their own manager.
+// The campus's calls into facilities that are not built yet; the stand-ins live under their own names.
 #pragma once
 
-#include <functional>
-
-namespace world {
-class AILogic;
-}
-
-namespace progression {
-
-struct TouchAdMgr {
-    static inline std::function<void(world::AILogic*)> showTransferTouchAdUIHook;
-    // Offers the transfer-student advert for this student (the touch adverts replace this).
-    static void ShowTransferTouchAdUI(world::AILogic* ai) {
-        if (showTransferTouchAdUIHook) showTransferTouchAdUIHook(ai);
-    }
-};
-
-}  // namespace progression
+#include "progression/TouchAdMgr.h"

@@ -1,6 +1,5 @@
-// Calls of the campus into the reception, shops, canteen and changing room, which are not built yet. The
-// students' calls forward to a hook that is empty unless a test sets it; the presentation's calls only
-// report themselves. The service facilities replace them with their managers.
+// The campus's calls into facilities that are not built yet: the students' calls go to the managers'
+// stand-ins under their own names; the presentation's calls only report themselves.
 #pragma once
 
 #include <cstdint>
@@ -11,28 +10,9 @@
 #include "engine/scene/Component.h"
 #include "save/PlayerData.h"
 #include "save/PlayerDataMgr.h"
+#include "services/CashCheckMgr.h"
 #include "services/ShopRoomMgr.h"
 #include "ui/UpgradeEff.h"
-
-namespace world {
-class AILogic;
-}
-
-namespace services {
-
-struct CashCheckMgr {
-    static inline std::function<void(int, world::AILogic*)> moveToCashCheckHook;
-    // Sends the student to that reception desk's line (the reception replaces this).
-    static void MoveToCashCheck(int deskID, world::AILogic* ai) {
-        if (moveToCashCheckHook) moveToCashCheckHook(deskID, ai);
-    }
-};
-
-}  // namespace services
-
-namespace engine {
-class GameObject;
-}
 
 namespace services::standin {
 

@@ -113,6 +113,7 @@ void AILogic::Init(int modelID, engine::Transform* modelTrans, AiInitMoveTaget t
     m_isInit = false;
     m_modelTrans = modelTrans;
     InitAiDirObj();
+    ResetBubble();
 
     m_firstQueueAndArrived = false;
     m_modelID = modelID;
@@ -199,7 +200,8 @@ void AILogic::BeginFirstErrand(AiInitMoveTaget target) {
                 const int slot = first ? 1 : 2;
                 glm::vec3 p0, p1;
                 const PointList* in = roads()->ShopRoom_InPath();
-                if (!routePoint(in, a, p0, "ShopInPath") || !routePoint(in, a + 1, p1, "ShopInPath")) return;
+                if (!routePoint(in, a, p0, "ShopInPath") || !routePoint(in, a + 1, p1, "ShopInPath"))
+                    return ai->LeaveStranded("no way to the shops");
                 ai->MoveToTarget(p0, [p1, slot](AILogic* ai) {
                     ai->MoveToTarget(
                         p1, [slot](AILogic* ai) { services::ShopRoomMgr::MoveToShop_Chapter4(ai, slot); });
@@ -234,7 +236,8 @@ void AILogic::FlyHorseToClassRoom() {
         const size_t a = leftSide ? 0 : 2;
         glm::vec3 p0, p1;
         const PointList* in = roads()->ShopRoom_InPath();
-        if (!routePoint(in, a, p0, "ShopInPath") || !routePoint(in, a + 1, p1, "ShopInPath")) return;
+        if (!routePoint(in, a, p0, "ShopInPath") || !routePoint(in, a + 1, p1, "ShopInPath"))
+            return LeaveStranded("no way to the classroom");
         AiAction last = toClass(i);
         if (i >= 3) {
             last = [i, toClass](AILogic* ai) {
@@ -247,7 +250,8 @@ void AILogic::FlyHorseToClassRoom() {
     }
     if (i < 5 || chapter == 4) return classrooms::ClassRoomMgr::MoveToClassRoom(i, this);
     glm::vec3 end;
-    if (!routePoint(roads()->ShopingGroup(), 0, end, "ShopingGroup")) return;
+    if (!routePoint(roads()->ShopingGroup(), 0, end, "ShopingGroup"))
+        return LeaveStranded("no way to the classroom");
     end = roads()->ShopingGroup()->back();
     MoveToTarget(
         end, [i, toClass](AILogic* ai) { ai->MoveToTarget(roads()->PromoteMoveRight_In_2(), toClass(i)); });
@@ -367,8 +371,11 @@ void AILogic::Tick(float dt) {
     UpdateTrainStep1Eff(dt);
 }
 
+// A pool clean-up stops the bubble's hide routine with the others, so the bubble goes down here: the
+// student's flag and its situation's campus-wide entry would otherwise stay set until the next scene.
 void AILogic::OnDisable() {
     ClearAllAiActions();
+    ResetBubble();
 }
 
 void AILogic::OnDestroy() {
@@ -380,6 +387,7 @@ void AILogic::OnDestroy() {
 
 void AILogic::Despawn() {
     m_isInit = false;
+    engine::log::Info("{}: leaves the campus", name());
     if ((PlayerDataMgr::GetGameChaperId() != 1 || m_studyClassIndex > 4) && m_liveRoomBag) {
         engine::log::Error("{}有包裹", name());
         living::LiveRoomMgr::FixAiLostBag(m_targetLiveRoomID, this);

@@ -18,6 +18,7 @@
 #include "core/PoolMgr.h"
 #include "engine/scene/Component.h"
 #include "world/AiTypes.h"
+#include "world/BubbleSituation.h"
 #include "world/RoadPathMgr.h"
 
 struct EvaluationSystem_PropertyBase;
@@ -337,6 +338,72 @@ public:
     // ---- activity countdowns, one frame (AILogicCountdowns.cpp) ----------------------------------------
     void UpdateActivityCD(float dt);
     void UpdateTrainStep1Eff(float dt);
+
+    // ---- countdowns, leave routes, bubbles (crowd) ----------------------------------------------------
+    // Activity countdowns and their bars (AILogicCountdowns.cpp).
+    void ShowStudyCD(float seconds, engine::Component* classRoom, StudyCD_Color color);
+    void SetStudyCDTime(float seconds);
+    void ResetMoveByTimeSpeed(float seconds);
+    void ResetChapter4FlyTimeSpeed(float seconds);
+    void SetRandomStudyTime();
+    void HideStudyCD();
+    void ShowEatCD(float seconds);
+    void HideEatCD();
+    void ShowShopingCD(float seconds, engine::Component* shopRoom);
+    void SetRandomShopTime();
+    void HideShopingCD(bool joinPayQueue);
+    void ShowShopingServerCD(float seconds);
+    void HideShopingServerCD(bool moveOut);
+    void ShowTrainStep_1(float seconds);
+    void HideTrainStep_1();
+    void ShowTrainStep_2(float seconds, bool success, float failSeconds);
+    void HideTrainStep_2();
+    void ShowTrainStep_3(float seconds);
+    void HideTrainStep_3();
+    void ShowSpecShopingCD(float seconds);
+    void HideSpecShopingCD();
+    void ShowSpecShopingServerCD(float seconds);
+    void HideSpecShopingServerCD();
+    void ShowLibraryCD(float seconds);
+    void SetLibraryCDTime(float seconds);
+    void HideLibraryCD();
+    // Sets a bar's fill: the fill image's amount, or else the x scale of the bar's "Program" child.
+    static void SetBarFill(const engine::Ref<engine::Image>& image, const ObjRef& bar, float fill);
+
+    // Leave routes and errands by chapter (AILogicLeave.cpp).
+    void MoveToDestroyPos_1();
+    void MoveToDestroyPos_2();
+    void MoveToDestroyPos_3();
+    void TranferSucess();
+    void TranferFail();
+    void MoveBackToDestroyPosFromClass(AILogic* student, int buildIndex);
+    void MoveBackToDestroyPosFromPromote(int promoteID);
+    void MoveOutFromLiveRoom();
+    void GoToTakeBag_Chapter_1_2(AILogic* student, bool canTingAllowed);
+    void GoToTakeBag_Chapter_3(AILogic* student);
+    bool MoveToAutoSell();
+    void OnStandAutoSell();
+    bool IsMoveToShop(BackReason reason);
+    bool MoveToShopByStudentType2_Chapter2();
+    bool IsHaveEatAnmation() const;
+    // A student the routes give no way: gives back what it holds and leaves by the first exit.
+    void LeaveStranded(const char* why);
+
+    // Speech bubbles and evaluations (AILogicBubble.cpp).
+    void ShowBubbleBox(E_BubbleSituation situation, int roomIndex);
+    void ShowBubbleBox_ToGuide(const std::string& text);
+    void AddLossAi(E_BubbleSituation situation);
+    void CheckBubbleStatue(E_BubbleSituation situation, int roomIndex);
+    void ShowBubbleContent(E_BubbleSituation situation, int roomIndex);
+    void ShowBubbleEmoj(E_BubbleSituation situation, int roomIndex);
+    // Takes the bubble down at once (reset, disable): the student's flag and its situation's entry clear.
+    void ResetBubble();
+    // The bubble on screen now and its situation (-1 for an emoji or guide bubble).
+    engine::Transform* shownBubble = nullptr;
+    int shownBubbleSituation = -1;
+    // Set in a frame whose countdown had a total of about zero: the rest of that frame's routine is skipped.
+    bool cdSkipFrame = false;
+    // ---- end of countdowns, leave routes, bubbles -----------------------------------------------------
 
     // The per-frame routine over `dt` seconds; Update runs it with the frame's scaled step.
     void Tick(float dt);

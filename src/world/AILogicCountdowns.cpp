@@ -1,11 +1,538 @@
-// The walking student's activity countdowns and the training step-1 effect timing, one frame each.
+// The walking student's activity countdowns: the bars above its head, the stand wandering in the shops
+// and the call back to the facility when a countdown runs out.
+#include <cmath>
+
+#include "classrooms/ClassRoom.h"
+#include "core/GlobeFunction.h"
+#include "core/PoolMgr.h"
+#include "core/Random.h"
+#include "core/StandIns.h"
+#include "engine/anim/Animation.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Image.h"
+#include "living/LibraryRoomMgr.h"
+#include "living/TrainingMgr.h"
+#include "save/PlayerDataMgr.h"
+#include "services/CanTingMgr.h"
+#include "services/ShopRoomMgr.h"
+#include "services/SpecShopMgr.h"
+#include "ui/E_GuidePoint.h"
+#include "ui/EffectMgr.h"
+#include "ui/MusicSup.h"
 #include "world/AILogic.h"
+#include "world/FlyDragonAction.h"
+#include "world/FlyDragonMgr.h"
+#include "world/SimpleNavigate.h"
 
 namespace world {
 
-// The countdowns are filled in with the facilities that start them; until then no countdown runs.
-void AILogic::UpdateActivityCD(float /*dt*/) {}
+using save::PlayerDataMgr;
 
-void AILogic::UpdateTrainStep1Eff(float /*dt*/) {}
+namespace {
+
+constexpr float kStandTime = 1.5f;
+
+bool aboutZero(float v) {
+    return std::fabs(v) < 1e-5f;
+}
+
+void showBar(const engine::Ref<engine::GameObject>& bar, bool on) {
+    if (engine::GameObject* o = bar.get()) o->SetActive(on);
+}
+
+engine::Transform* barNode(const engine::Ref<engine::GameObject>& bar) {
+    engine::GameObject* o = bar.get();
+    return o ? &o->transform() : nullptr;
+}
+
+save::TouchAdSave* touchAd(save::TouchAdType type) {
+    save::Chapter* c = PlayerDataMgr::GetChapter(-1);
+    if (!c) return nullptr;
+    auto it = c->touchAdSave.find(type);
+    return it == c->touchAdSave.end() ? nullptr : &it->second;
+}
+
+// The chapter's classroom speed-up advert is running.
+bool classRoomSpeedUpRuns() {
+    const save::Chapter* c = PlayerDataMgr::GetChapter(-1);
+    return c && c->ClassRoomUpSpeed;
+}
+
+services::ShopRoomTypePoint* standGroups(AILogic& ai) {
+    return dynamic_cast<services::ShopRoomTypePoint*>(ai.recordShopRoomTypePoint.get());
+}
+
+// The stand operations of one shop, or of the special shop.
+struct Stands {
+    services::ShopRoomTypePoint* shop = nullptr;
+    bool special = false;
+    int count() const {
+        return special ? services::SpecShopMgr::GetStandPosCount() : shop ? shop->GetStandPosCount() : 0;
+    }
+    int randomSeat(const std::vector<int>& visited, int& place) const {
+        if (special) return services::SpecShopMgr::GetRandomSeat(visited, place);
+        if (shop) return shop->GetRandomSeat(visited, place);
+        place = -1;
+        return -1;
+    }
+    PointList path(AILogic& ai, glm::vec3& standPos) const {
+        if (special) return services::SpecShopMgr::GetMoveToStandPosPathList(&ai, standPos);
+        return shop ? shop->GetMoveToStandPosPathList(&ai, standPos) : PointList{};
+    }
+    bool isEmpty(int key, int place) const {
+        return special ? services::SpecShopMgr::IsSeatEmpty(key, place)
+                       : shop && shop->IsSeatEmpty(key, place);
+    }
+    void setEmpty(int key, int place, bool free) const {
+        if (special)
+            services::SpecShopMgr::SetEmptySeat(key, place, free);
+        else if (shop)
+            shop->SetEmptySeat(key, place, free);
+    }
+    AiDir dir(int key, int place) const {
+        return special ? services::SpecShopMgr::GetAiStandDir(key, place)
+               : shop  ? shop->GetAiStandDir(key, place)
+                       : AiDir::Up;
+    }
+};
+
+// One wandering step of a browsing student (shop or special shop): pick a stand, or stand and decide.
+void wander(AILogic& ai, const Stands& stands, bool& move, bool& nextMove, float dt) {
+    if (move) {
+        move = false;
+        int place = -1;
+        const int key = stands.randomSeat(ai.shopedKeyList, place);
+        if (key < 0 || place < 0) {
+            nextMove = false;  // nothing left to visit: the student stays until the countdown ends
+            return;
+        }
+        ai.shopSeatKey = key;
+        ai.shopSeatIndex = place;
+        glm::vec3 standPos{0.0f};
+        PointList path = stands.path(ai, standPos);
+        const bool special = stands.special;
+        services::ShopRoomTypePoint* shop = stands.shop;
+        ai.SetAi_Walk();
+        AiAction arrive = [key, place, standPos, special, shop](AILogic* a) {
+            Stands s{shop, special};
+            bool& again = special ? a->m_specShopingMove : a->m_shopingMove;
+            bool& standing = special ? a->m_specShopingNextMove : a->m_shopingNextMove;
+            if (!s.isEmpty(key, place)) {
+                again = true;
+                return;
+            }
+            a->shopedKeyList.push_back(key);
+            s.setEmpty(key, place, false);
+            const AiDir facing = s.dir(key, place);
+            a->MoveToTarget(standPos, [facing, &standing](AILogic* b) {
+                b->SetAi_Idle(facing);
+                standing = true;
+            });
+        };
+        if (path.empty())
+            ai.MoveToTarget(standPos, std::move(arrive));
+        else
+            ai.MoveToTarget(path, std::move(arrive));
+        return;
+    }
+    if (nextMove) {
+        ai.standTime -= dt;
+        if (ai.standTime < 0) {
+            nextMove = false;
+            ai.standTime = ai.recordStandTime;
+            const float r = core::Rand().Range(0.01f, 1.0f);
+            const int left = stands.count() - static_cast<int>(ai.shopedKeyList.size());
+            if (r <= static_cast<float>(left) * 0.25f) {
+                stands.setEmpty(ai.shopSeatKey, ai.shopSeatIndex, true);
+                move = true;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void AILogic::SetBarFill(const engine::Ref<engine::Image>& image, const ObjRef& bar, float fill) {
+    if (engine::Image* img = image.get()) {
+        img->fillAmount = fill;
+        return;
+    }
+    if (engine::GameObject* o = bar.get())
+        if (engine::Transform* f = o->transform().Find("Program")) {
+            glm::vec3 s = f->localScale();
+            s.x = std::fmax(0.0f, std::fmin(1.0f, fill));
+            f->SetLocalScale(s);
+        }
+}
+
+// ---- study ---------------------------------------------------------------------------------------------
+
+void AILogic::ShowStudyCD(float seconds, engine::Component* classRoom, StudyCD_Color color) {
+    switch (color) {
+        case StudyCD_Color::Green:
+            curStudyCDImg = greenProgramImg, curStudyCD_Obj = greenCdObj;
+            break;
+        case StudyCD_Color::Blue:
+            curStudyCDImg = blueProgramImg, curStudyCD_Obj = blueCdObj;
+            break;
+        case StudyCD_Color::Yellow:
+            curStudyCDImg = yellowProgramImg, curStudyCD_Obj = yellowCdObj;
+            break;
+        case StudyCD_Color::Rainbow:
+            curStudyCDImg = rainbowProgramImg, curStudyCD_Obj = rainbowCdObj;
+            break;
+        case StudyCD_Color::None:
+            break;
+    }
+    SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
+    showBar(curStudyCD_Obj, true);
+    if (aboutZero(seconds)) seconds = 2;
+    m_recordStudyCDTime = m_studyCDTime = seconds;
+    m_startStudyCD = true;
+    recordClassRoom = classRoom;
+}
+
+void AILogic::SetStudyCDTime(float seconds) {
+    m_studyCDTime = seconds;
+    const int chapter = PlayerDataMgr::GetGameChaperId();
+    if (chapter == 2 && m_studyClassIndex == 2)
+        ResetMoveByTimeSpeed(seconds);
+    else if (chapter == 4 && m_studyClassIndex == 6)
+        ResetChapter4FlyTimeSpeed(seconds);
+}
+
+void AILogic::ResetMoveByTimeSpeed(float) {
+    if (m_studyCDTime > 1) m_studyCDTime = 1;
+    if (simpleNavigate) simpleNavigate->ResetMoveByTimeSpeed(m_studyCDTime);
+}
+
+void AILogic::ResetChapter4FlyTimeSpeed(float) {
+    if (m_studyCDTime > 1) m_studyCDTime = 1;
+    if (FlyDragonMgr* dragons = FlyDragonMgr::Instance())
+        if (FlyDragonAction* dragon = dragons->GetFlyDragonAction(m_sitIndex))
+            dragon->ResetChapter4FlyTimeSpeed(m_studyCDTime);
+}
+
+void AILogic::SetRandomStudyTime() {
+    if (PlayerDataMgr::GetGameChaperId() == 2 && m_studyClassIndex == 2) {
+        m_studyCDTime = m_recordStudyCDTime;
+        return;
+    }
+    m_studyCDTime = core::Rand().Range(2.1f, m_recordStudyCDTime);
+}
+
+void AILogic::HideStudyCD() {
+    m_startStudyCD = false;
+    SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
+    showBar(curStudyCD_Obj, false);
+    if (auto* room = dynamic_cast<classrooms::ClassRoom*>(recordClassRoom.get()))
+        room->LeaveSit(this, barNode(greenCdObj));
+}
+
+// ---- canteen -------------------------------------------------------------------------------------------
+
+void AILogic::ShowEatCD(float seconds) {
+    SetBarFill(greenProgramImg, greenCdObj, 0);
+    m_recordEatCDTime = m_eatCDTime = seconds;
+    m_startEatCD = true;
+    showBar(greenCdObj, true);
+}
+
+void AILogic::HideEatCD() {
+    services::CanTingMgr::PlayEffAndAddMoney(m_canTingSeatIndex, barNode(greenCdObj));
+    m_startEatCD = false;
+    SetBarFill(greenProgramImg, greenCdObj, 0);
+    showBar(greenCdObj, false);
+    services::CanTingMgr::MoveToOtherPlace(this);
+}
+
+// ---- shops ---------------------------------------------------------------------------------------------
+
+void AILogic::ShowShopingCD(float seconds, engine::Component* shopRoom) {
+    recordShopRoom = shopRoom;
+    recordShopRoomTypePoint = nullptr;
+    if (auto* room = dynamic_cast<services::ShopRoom*>(shopRoom))
+        recordShopRoomTypePoint =
+            services::ShopRoomPathMgr::GetShopRoomTypePoint(room->m_buildIndex, room->m_shopRoomID);
+    curStudyCDImg = blueProgramImg;
+    curStudyCD_Obj = blueCdObj;
+    m_recordShopingTime = m_shopingTime = seconds;
+    standTime = kStandTime;
+    shopedKeyList.clear();
+    m_startShoping = true;
+    m_shopingMove = true;
+    SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
+    showBar(curStudyCD_Obj, true);
+}
+
+void AILogic::SetRandomShopTime() {
+    m_shopingTime = m_recordShopingTime <= 2 ? core::Rand().Range(0.5f, 2.0f)
+                                             : core::Rand().Range(2.0f, m_recordShopingTime);
+}
+
+void AILogic::HideShopingCD(bool joinPayQueue) {
+    m_startShoping = false;
+    m_shopingMove = m_shopingNextMove = false;
+    SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
+    showBar(curStudyCD_Obj, false);
+    if (!joinPayQueue) return;
+    if (services::ShopRoomTypePoint* stands = standGroups(*this))
+        stands->MoveToQueueLine(this);
+    else
+        LeaveStranded("a shop without its checkout");
+}
+
+void AILogic::ShowShopingServerCD(float seconds) {
+    m_shopCD_RecordTime = m_shopCD_Time = seconds;
+    m_shopStartCD = true;
+    SetBarFill(greenProgramImg, greenCdObj, 0);
+    showBar(greenCdObj, true);
+}
+
+void AILogic::HideShopingServerCD(bool moveOut) {
+    m_shopStartCD = false;
+    showBar(greenCdObj, false);
+    if (moveOut) {
+        if (services::ShopRoomTypePoint* stands = standGroups(*this))
+            stands->CdFinishThenMoveOut(this, true);
+        else
+            LeaveStranded("a shop without its checkout");
+    }
+    services::ShopRoomGoldUIMgr::AddGold(targetShopIndex, services::ShopType::Ty_Shop);
+    if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
+        effects->PlayShopRoomGoldEff(targetShopIndex, barNode(greenCdObj));
+    static constexpr ui::E_GuidePoint kSoundPoints[] = {
+        ui::E_GuidePoint::E_SHOP_1, ui::E_GuidePoint::E_SHOP_2, ui::E_GuidePoint::E_SHOP_3};
+    if (targetShopIndex >= 1 && targetShopIndex <= 3)
+        if (ui::MusicSup* sounds = ui::MusicSup::Instance())
+            sounds->Play3DEffect(kSoundPoints[targetShopIndex - 1], "getgold");
+}
+
+void AILogic::ShowSpecShopingCD(float seconds) {
+    recordShopRoom = nullptr;
+    curStudyCDImg = blueProgramImg;
+    curStudyCD_Obj = blueCdObj;
+    m_recordSpecShopingTime = m_specShopingTime = seconds;
+    standTime = kStandTime;
+    shopedKeyList.clear();
+    m_startSpecShoping = true;
+    m_specShopingMove = true;
+    SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
+    showBar(curStudyCD_Obj, true);
+}
+
+void AILogic::HideSpecShopingCD() {
+    m_startSpecShoping = false;
+    m_specShopingMove = m_specShopingNextMove = false;
+    SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
+    showBar(curStudyCD_Obj, false);
+    services::SpecShopMgr::MoveToQueueLine(this);
+}
+
+void AILogic::ShowSpecShopingServerCD(float seconds) {
+    m_specShopCD_RecordTime = m_specShopCD_Time = seconds;
+    m_specShopStartCD = true;
+    SetBarFill(greenProgramImg, greenCdObj, 0);
+    showBar(greenCdObj, true);
+}
+
+void AILogic::HideSpecShopingServerCD() {
+    m_specShopStartCD = false;
+    showBar(greenCdObj, false);
+    services::SpecShopMgr::CdFinishThenMoveOut(this);
+    services::ShopRoomGoldUIMgr::AddGold(services::ShopIndexKey::Ty_SpecShop,
+                                         services::ShopType::Ty_SpecShop);
+    if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
+        effects->PlayShopRoomGoldEff(targetShopIndex, barNode(greenCdObj));
+    static constexpr ui::E_GuidePoint kSoundPoints[] = {
+        ui::E_GuidePoint::E_SHOP_1, ui::E_GuidePoint::E_SHOP_2, ui::E_GuidePoint::E_SHOP_3};
+    if (targetShopIndex >= 1 && targetShopIndex <= 3)
+        if (ui::MusicSup* sounds = ui::MusicSup::Instance())
+            sounds->Play3DEffect(kSoundPoints[targetShopIndex - 1], "getgold");
+}
+
+// ---- training ground -----------------------------------------------------------------------------------
+
+void AILogic::ShowTrainStep_1(float seconds) {
+    curStudyCDImg = blueProgramImg;
+    curStudyCD_Obj = blueCdObj;
+    showBar(curStudyCD_Obj, true);
+    m_trainingRecordCDTime_Step_1 = m_trainingCDTime_Step_1 = seconds;
+    m_trainingStartCD_Step_1 = true;
+    m_stratTrainStep_1_Eff = true;
+}
+
+void AILogic::HideTrainStep_1() {
+    m_stratTrainStep_1_Eff = false;
+    if (TrainStep_1_ParticObj)
+        if (core::PoolMgr* pools = core::PoolMgr::Instance()) pools->DespawnOne(TrainStep_1_ParticObj);
+    m_trainingStartCD_Step_1 = false;
+    SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
+    showBar(curStudyCD_Obj, false);
+    living::TrainingMgr::OnStep_1_Finished(this);
+}
+
+void AILogic::ShowTrainStep_2(float seconds, bool success, float failSeconds) {
+    m_trainStep_2_Succes = success;
+    m_trainStep_2_failTime = failSeconds;
+    curStudyCDImg = blueProgramImg;
+    curStudyCD_Obj = blueCdObj;
+    showBar(curStudyCD_Obj, true);
+    m_trainingRecordCDTime_Step_2 = m_trainingCDTime_Step_2 = seconds;
+    m_trainingStartCD_Step_2 = true;
+}
+
+void AILogic::HideTrainStep_2() {
+    m_trainingStartCD_Step_2 = false;
+    SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
+    showBar(curStudyCD_Obj, false);
+    living::TrainingMgr::OnStep_2_Finished(this, m_trainStep_2_Succes);
+}
+
+void AILogic::ShowTrainStep_3(float seconds) {
+    curStudyCDImg = greenProgramImg;
+    curStudyCD_Obj = greenCdObj;
+    showBar(curStudyCD_Obj, true);
+    m_trainingRecordCDTime_Step_3 = m_trainingCDTime_Step_3 = seconds;
+    m_trainingStartCD_Step_3 = true;
+}
+
+void AILogic::HideTrainStep_3() {
+    m_trainingStartCD_Step_3 = false;
+    SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
+    showBar(curStudyCD_Obj, false);
+    living::TrainingMgr::OnStep_3_Finished(this);
+}
+
+// ---- library -------------------------------------------------------------------------------------------
+
+void AILogic::ShowLibraryCD(float seconds) {
+    if (classRoomSpeedUpRuns()) {
+        curStudyCDImg = rainbowProgramImg;
+        curStudyCD_Obj = rainbowCdObj;
+        seconds = 1.5f;
+    } else {
+        curStudyCDImg = greenProgramImg;
+        curStudyCD_Obj = greenCdObj;
+    }
+    m_libraryRecordCDTime = m_libraryCDTime = seconds;
+    SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
+    showBar(curStudyCD_Obj, true);
+    m_libraryStartCD = true;
+}
+
+void AILogic::SetLibraryCDTime(float seconds) {
+    m_libraryCDTime = std::fmin(m_libraryCDTime, seconds);
+}
+
+void AILogic::HideLibraryCD() {
+    m_libraryStartCD = false;
+    SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
+    showBar(curStudyCD_Obj, false);
+    // One reading's income, raised by the celebration advert and the ranking's all-buildings award.
+    save::BigInteger income = 0;
+    if (const save::LibraryRoomSave* library = PlayerDataMgr::GetLibraryRoomData())
+        income = library->Income_new;
+    float c = 0, r = 0;
+    if (const save::TouchAdSave* party = touchAd(save::TouchAdType::T_SchoolCelebration);
+        party && party->touchAdState == save::TouchAdState::inProgress)
+        c = party->AddRevenue_f;
+    if (save::PlayerData* data = PlayerDataMgr::g_playerData.get())
+        if (data->chapterDic.size() > 1 && data->wizardTower_RankingSave &&
+            data->wizardTower_RankingSave->specAward_All_DownTime > 0)
+            r = data->wizardTower_RankingSave->RewardProb_f;
+    const save::BigInteger amount = core::GlobeFunction::Multiplication(income, 1 + c / 100 + r / 100);
+    if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
+        effects->PlayStudyGoldEff(barNode(curStudyCD_Obj), amount);
+    living::LibraryRoomMgr::MoveOut(this);
+}
+
+// ---- the frame -----------------------------------------------------------------------------------------
+
+void AILogic::UpdateActivityCD(float dt) {
+    cdSkipFrame = false;
+    // Advances one countdown; false (logged) when its total is about zero, which skips the rest of the frame.
+    auto step = [&](float& remaining, float total, const char* zeroLog, const engine::Ref<engine::Image>& img,
+                    const ObjRef& bar) {
+        remaining -= dt;
+        if (aboutZero(total)) {
+            engine::log::Error("{}", zeroLog);
+            cdSkipFrame = true;
+            return false;
+        }
+        SetBarFill(img, bar, 1 - remaining / total);
+        return true;
+    };
+    if (m_startStudyCD) {
+        if (step(m_studyCDTime, m_recordStudyCDTime, "除数为0-19", curStudyCDImg, curStudyCD_Obj) &&
+            m_studyCDTime < 0)
+            HideStudyCD();
+    } else if (m_startEatCD) {
+        if (step(m_eatCDTime, m_recordEatCDTime, "除数为0-20", greenProgramImg, greenCdObj) &&
+            m_eatCDTime < 0)
+            HideEatCD();
+    } else if (m_startShoping) {
+        if (!step(m_shopingTime, m_recordShopingTime, "除数为0", curStudyCDImg, curStudyCD_Obj)) return;
+        if (m_shopingTime < 0) {
+            ClearAllAiActions();
+            if (services::ShopRoomTypePoint* stands = standGroups(*this))
+                stands->SetEmptySeat(shopSeatKey, shopSeatIndex, true);
+            HideShopingCD(true);
+            return;
+        }
+        wander(*this, Stands{standGroups(*this), false}, m_shopingMove, m_shopingNextMove, dt);
+    } else if (m_shopStartCD) {
+        if (step(m_shopCD_Time, m_shopCD_RecordTime, "除数为0-17", greenProgramImg, greenCdObj) &&
+            m_shopCD_Time < 0)
+            HideShopingServerCD(true);
+    } else if (m_trainingStartCD_Step_1) {
+        if (aboutZero(m_trainingRecordCDTime_Step_1)) m_trainingRecordCDTime_Step_1 = 1;
+        step(m_trainingCDTime_Step_1, m_trainingRecordCDTime_Step_1, "", curStudyCDImg, curStudyCD_Obj);
+        if (m_trainingCDTime_Step_1 < 0) HideTrainStep_1();
+    } else if (m_trainingStartCD_Step_2) {
+        if (aboutZero(m_trainingRecordCDTime_Step_2)) m_trainingRecordCDTime_Step_2 = 1;
+        step(m_trainingCDTime_Step_2, m_trainingRecordCDTime_Step_2, "", curStudyCDImg, curStudyCD_Obj);
+        bool end = m_trainingCDTime_Step_2 < 0;
+        if (!m_trainStep_2_Succes) {
+            m_trainStep_2_failTime -= dt;
+            end = end || m_trainStep_2_failTime < 0;
+        }
+        if (end) HideTrainStep_2();
+    } else if (m_trainingStartCD_Step_3) {
+        if (aboutZero(m_trainingRecordCDTime_Step_3)) m_trainingRecordCDTime_Step_3 = 1;
+        step(m_trainingCDTime_Step_3, m_trainingRecordCDTime_Step_3, "", curStudyCDImg, curStudyCD_Obj);
+        if (m_trainingCDTime_Step_3 < 0) HideTrainStep_3();
+    } else if (m_startSpecShoping) {
+        if (!step(m_specShopingTime, m_recordSpecShopingTime, "除数为0", curStudyCDImg, curStudyCD_Obj))
+            return;
+        if (m_specShopingTime < 0) {
+            ClearAllAiActions();
+            services::SpecShopMgr::SetEmptySeat(shopSeatKey, shopSeatIndex, true);
+            HideSpecShopingCD();
+            return;
+        }
+        wander(*this, Stands{nullptr, true}, m_specShopingMove, m_specShopingNextMove, dt);
+    } else if (m_specShopStartCD) {
+        if (step(m_specShopCD_Time, m_specShopCD_RecordTime, "除数为0-17", greenProgramImg, greenCdObj) &&
+            m_specShopCD_Time < 0)
+            HideSpecShopingServerCD();
+    } else if (m_libraryStartCD) {
+        if (step(m_libraryCDTime, m_libraryRecordCDTime, "除数为0-20", curStudyCDImg, curStudyCD_Obj) &&
+            m_libraryCDTime < 0)
+            HideLibraryCD();
+    }
+}
+
+void AILogic::UpdateTrainStep1Eff(float) {
+    if (cdSkipFrame || !m_stratTrainStep_1_Eff) return;
+    // The casting loop fires the seat's step-1 effect once per loop, at 80 % of the clip.
+    engine::Animation* clip = walkLeftAnim.get();
+    if (!clip) return;
+    if (!clip->IsPlaying("casting")) return;
+    if (engine::AnimationState* casting = (*clip)["casting"]; casting && casting->normalizedTime() >= 0.8f) {
+        casting->SetNormalizedTime(0);
+        living::TrainingMgr::PlayStep_1_Eff(traingSeatIndex);
+    }
+}
 
 }  // namespace world

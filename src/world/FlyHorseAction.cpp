@@ -2,8 +2,8 @@
 #include "world/FlyHorseAction.h"
 
 #include "engine/log/Log.h"
+#include "world/AIGenerator.h"
 #include "world/SimpleNavigate.h"
-#include "world/SpawnerStandIns.h"
 
 namespace world {
 
@@ -35,7 +35,7 @@ void FlyHorseAction::Init() {
             playAlone(horse->animation.get(), "walk");
             horse->MoveToTarget(roads()->FlyHorse_2(), [](FlyHorseAction* horse) {
                 crossFade(horse->animation.get(), "idle");
-                standin::AIGenerator::StartGeneraFlyHorseAi(horse);
+                AIGenerator::StartGeneraFlyHorseAi(horse);
             });
         });
     });

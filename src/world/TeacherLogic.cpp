@@ -237,7 +237,10 @@ void TeacherLogic::ShowChapter1Prop(bool on) {
 void TeacherLogic::RandomWalkOrWatch() {
     core::IRandom& rand = core::Rand();
     int r = rand.Range(1, 3);
-    while (r == recordLastRandomNum) r = rand.Range(1, 4);
+    // Re-draw until the choice differs from the last one; a bounded number of tries so that a source that
+    // keeps repeating itself cannot hold the frame, then the next choice in turn.
+    for (int tries = 0; r == recordLastRandomNum && tries < 8; ++tries) r = rand.Range(1, 4);
+    if (r == recordLastRandomNum) r = r % 3 + 1;
     recordLastRandomNum = r;
     if (r == 3 && CanWatch()) {
         MoveToTarget(teacherWatchPos, [](TeacherLogic* t) {

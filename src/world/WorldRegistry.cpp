@@ -3,9 +3,12 @@
 
 #include "classrooms/ClassRoomMgr.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "services/CashCheckMgr.h"
+#include "world/AIGenerator.h"
 #include "world/AILogic.h"
 #include "world/BFS_Mgr.h"
 #include "world/BlockMgr.h"
+#include "world/BubbleUI.h"
 #include "world/CameraExcursion.h"
 #include "world/CarmerMgr.h"
 #include "world/FlyDragonAction.h"
@@ -13,6 +16,7 @@
 #include "world/FlyHorseAction.h"
 #include "world/LocalMgr.h"
 #include "world/MiniDragonAction.h"
+#include "world/QueueLineBase.h"
 #include "world/RaycastMgr.h"
 #include "world/RoadPathMgr.h"
 #include "world/SimpleNavigate.h"
@@ -36,6 +40,11 @@ void RegisterComponents() {
     RaycastMgr::SetTagAction(TagType::WaitOpen, [](engine::GameObject& hit) {
         if (auto* marker = hit.GetComponentInParent<WaitOpen>()) marker->OnClickWaitOpen();
     });
+    ComponentRegistry::Register<AIGenerator>("AIGenerator");
+    ComponentRegistry::Register<QueueLineBase>("QueueLineBase");
+    ComponentRegistry::Register<BubbleUI>("BubbleUI");
+    ComponentRegistry::Register<AIHpBind>("AIHpBind");
+    ComponentRegistry::Register<services::CashCheckQueueLine>("CashCheckQueueLine");
     ComponentRegistry::Register<CameraExcursion>("CameraExcursion");
     ComponentRegistry::Register<CarmerMgr>("CarmerMgr");
     ComponentRegistry::Register<CameraSetting>("CameraSetting");

@@ -21,13 +21,13 @@
 #include "engine/ui/UiComponents.h"
 #include "save/PlayerDataMgr.h"
 #include "save/ShippedTables.h"
+#include "world/AIGenerator.h"
 #include "world/AILogic.h"
 #include "world/FlyDragonMgr.h"
 #include "world/FlyHorseAction.h"
 #include "world/MiniDragonAction.h"
 #include "world/RoadPathMgr.h"
 #include "world/SimpleNavigate.h"
-#include "world/SpawnerStandIns.h"
 #include "world/WorldRegistry.h"
 
 namespace world {
@@ -74,6 +74,9 @@ protected:
         world_ = std::make_unique<engine::World>();
         core::AssetMgr::UseBundleScenes(world_->scenes());
         ASSERT_TRUE(world_->scenes().LoadScene("Capter_4"));
+        // The creatures are seen alone: the scene's spawner, which reads tables this bare save does not
+        // reach, stays off.
+        if (AIGenerator* spawner = AIGenerator::Instance()) spawner->gameObject().SetActive(false);
         // The pools live on the kept "Manager" object, as at start-up.
         auto* manager = engine::GameObject::Create("Manager");
         engine::DontDestroyOnLoad(manager);
@@ -83,7 +86,7 @@ protected:
         log_.Clear();
     }
     void TearDown() override {
-        standin::AIGenerator::generaFlyHorseAiHook = nullptr;
+        AIGenerator::generaFlyHorseAiHook = nullptr;
         world_.reset();
         core::AssetMgr::Instance().Reset();
         save::PlayerDataMgr::Reset();
@@ -262,7 +265,8 @@ TEST_F(Creatures, TheFlyingHorseLandsWaitsForTheRecruitsAndFliesAway) {
     t->SetPosition(roads->FlyHorse_0()->front());
     std::vector<FlyHorseAction*> released;
     vec3 releasedAt(0);
-    standin::AIGenerator::generaFlyHorseAiHook = [&](FlyHorseAction* h) {
+    AIGenerator::generaFlyHorseAiHook = [&](engine::Component* c) {
+        auto* h = static_cast<FlyHorseAction*>(c);
         released.push_back(h);
         releasedAt = h->transform().position();
     };

@@ -603,4 +603,13 @@ def library_models(tables, themes):
     lib["Sign_StarShort"] = build_sign(PURPLE, RED, star=True)
     lib["FullSign_Bed"] = full_sign(BLUE)
     lib["FullSign_Locker"] = full_sign(PINK)
+    # Countdown bars over a student's head: a frame and a fill that grows from its left end (x 0 to 1).
+    lib["Bar_Back"] = [box(INK, (0, 0, 0.02), (1.12, 0.18, 0.03))]
+    for name, colour in (("Green", "#5fd35a"), ("Blue", BLUE), ("Yellow", GOLD), ("Rainbow", PINK)):
+        lib[f"Bar_{name}"] = [box(colour, (0.5, 0, 0), (1.0, 0.12, 0.04))]
+    # The speech bubble and its faces.
+    lib["Bubble_Box"] = [box(CREAM, (0, 0, 0), (1.3, 0.62, 0.06)), box(CREAM, (-0.3, -0.38, 0), (0.18, 0.18, 0.06))]
+    for name, colour in (("Happy", GOLD), ("Sad", BLUE), ("Angry", RED), ("Guide", PURPLE)):
+        lib[f"Emoj_{name}"] = [sphere(colour, (0, 0, 0), 0.22, 8, 4), box(INK, (-0.08, 0.05, -0.2), (0.05, 0.05, 0.02)),
+                               box(INK, (0.08, 0.05, -0.2), (0.05, 0.05, 0.02))]
     return lib

@@ -290,7 +290,7 @@ def desk_pos(campus, i, front=0.0):
     return (x + dx, 0, z + 0.6 - front)
 
 
-def queue_line(name, head, step=(0, 0, -0.9), places=5, up=True, turn_west=True):
+def queue_line(name, head, step=(0, 0, -0.9), places=5, up=True, turn_west=True, components=None):
     """Five places from the head outwards, then the line-check point (and the upper one)."""
     pts, p = [], head
     for i in range(places):
@@ -301,7 +301,7 @@ def queue_line(name, head, step=(0, 0, -0.9), places=5, up=True, turn_west=True)
     kids.append(point("LineCheck", (p[0] + step[0] * 0.5, 0, p[2] + step[2] * 0.5)))
     if up:
         kids.append(point("LineCheck_Up", (p[0] - 0.8, 0, p[2])))
-    return obj(name, children=kids)
+    return obj(name, children=kids, components=components)
 
 
 def door_queue(campus, w, name="QueueLine", places=5):
@@ -373,7 +373,8 @@ def reception_objects(campus):
         dx, _, dz = campus.door("hall")
         head = (p[0], 0, p[2] - 1.0)
         kids = [point("DeskPos", (p[0], 0, p[2] + 0.6)), point("BackPos", (p[0] - 0.8, 0, p[2] - 1.0)),
-                queue_line("QueueLine", head, step=(0, 0, -0.85), places=5),
+                queue_line("QueueLine", head, step=(0, 0, -0.85), places=5,
+                           components=[{"type": "CashCheckQueueLine"}]),
                 obj("CircleParent", (p[0], 2.2, p[2]), [obj("GreenCircle", children=[obj("Program")]),
                                                         obj("RainbowCircle", children=[obj("Program")])])]
         desks.append(obj(f"CashCheck_{i}", p, kids))
@@ -473,7 +474,7 @@ def small_facilities(campus):
 
 
 def spawner(campus):
-    return obj("AIGenerator", children=[
+    return obj("AIGenerator", components=[{"type": "AIGenerator"}], children=[
         point("SpawnPointTrans", campus.gate), point("SpawnPointTrans_Chapter4_Right", campus.east),
         point("DispawnPointTrans", (campus.gate[0], 0, campus.gate[2] - 1.5)),
         point("ShopingPointTrans", campus.door(resolve(campus, "shop1"))),
@@ -826,38 +827,13 @@ def frange(a, b, step):
     return out
 
 
-def visitors(campus, built):
-    """Students seen at first glance: at their desks, in the reception lines and on the walks. The
-    spawner's students join them."""
-    rnd = random.Random(campus.n * 17)
-    ids = [10000 + i for i in range(18)]
+def teachers(campus, built):
+    """The teachers at their desks in the classrooms built at the start; the students come from the spawner."""
     kids = []
-
-    def student(pos, yaw, back):
-        mid, lvl = rnd.choice(ids), rnd.randint(1, 5)
-        name = f"Student_{mid}_{lvl}" + ("_back" if back else "")
-        kids.append(obj(f"Student_{len(kids)}", pos, model=name, rot=(0, yaw, 0)))
-
     for slot in range(1, built + 1):
         tx, _, tz = campus.building(f"class{slot}")
         kids.append(obj(f"Teacher_{slot}", (tx + 1.6, 0.3, tz + 0.9), model=f"Teacher_{campus.n}_{slot}", rot=(0, 60, 0)))
-        for k, (sx, sy, sz) in enumerate(seat_grid(campus, f"class{slot}", 6)):
-            if rnd.random() < 0.75:
-                student((sx, sy, sz - 0.45), 180, True)
-    for i in range(1, campus.layout["desks"] + 1):
-        x, _, z = desk_pos(campus, i)
-        for q in range(rnd.randint(1, 3)):
-            student((x, 0.3, z - 1.0 - q * 0.85), 180, True)
-    for r in range(campus.rows):
-        z = campus.walk_z(r)
-        for _ in range(3 if r < 3 else 1):
-            east = rnd.random() < 0.5
-            # walking east is walking away from the camera: seen from behind
-            student((rnd.uniform(campus.xav + 2, campus.xmax - 3), 0, z + rnd.uniform(-0.5, 0.5)), 270 if east else 90,
-                    east)
-    for _ in range(3):
-        student((campus.xav + rnd.uniform(-0.5, 0.5), 0, rnd.uniform(campus.zmin + 1, campus.zmax - 6)), 0, False)
-    return obj("Visitors", children=kids)
+    return obj("Teachers", children=kids)
 
 
 # ---------------------------------------------------------------- camera
@@ -970,10 +946,23 @@ def figure_prefab(name, front, back, up_poses, down_poses):
     return obj(name, children=[obj("UpAndRight", children=up), obj("DownAndLeft", children=down)])
 
 
+def bubble_template():
+    """The pooled speech bubble: a text part with its three faces and an emoji-only part, facing the camera."""
+    faces = [obj(f"{n}Img", (0.45, 0, -0.06), model=f"Emoj_{n}", scale=(0.6, 0.6, 0.6), active=False)
+             for n in ("Happy", "Sad", "Angry")]
+    emoji = [obj(f"{n}Emoj", model=f"Emoj_{n}", active=False) for n in ("Happy", "Sad", "Angry")]
+    emoji.append(obj("Guide_Emoj", model="Emoj_Guide", active=False))
+    return obj("BubbleUI", rot=(0, 45, 0), components=[{"type": "BubbleUI"}], children=[
+        obj("BubbleContent", model="Bubble_Box", children=faces, active=False),
+        obj("Emoj", children=emoji, active=False)])
+
+
 def student_template():
     """The walking student's own object: its mover and logic, the selection circle, the shadow, the
     countdown bars, the bubble and the failure marks. The model is a separate pooled figure put under it."""
-    bars = [obj(f"{c}Cd", (0, 2.4, 0), [obj("Program")], active=False) for c in ("Green", "Blue", "Yellow", "Rainbow")]
+    # Each bar is a frame with its fill "Program", whose x scale is the fill; turned to face the camera.
+    bars = [obj(f"{c}Cd", (0, 2.4, 0), [obj("Program", (-0.5, 0, -0.01), model=f"Bar_{c}")], model="Bar_Back",
+                rot=(0, 45, 0), active=False) for c in ("Green", "Blue", "Yellow", "Rainbow")]
     refs = {"circleParentObj": "Circle", "shaderParentObj": "Shadow", "promoteFailUI": "PromoteFail",
             "StudyFailUI": "StudyFail", "BubbleBox": "Bubble", "EmojBox": "Bubble/Emoj",
             "BubbleContent": "Bubble/Content"}
@@ -1007,6 +996,7 @@ def asset_prefabs(lib):
     # The teacher's own object: its mover and logic; its model is put under it.
     out["Teacher_Basic"] = obj("Teacher_Basic", components=[
         {"type": "SimpleNavigate", "fields": {"MoveSpeed": 1.5, "EnableRotation": False}}, {"type": "TeacherLogic"}])
+    out["BubbleUI"] = bubble_template()
     for i in (1, 2, 3, 4):
         out[f"bird{i}"] = obj(f"bird{i}", children=[obj(f"Bird_{k}", (k * 0.8, 2.5 + k * 0.3, -k * 0.5), model="Bird")
                                                     for k in range(3)])
@@ -1171,7 +1161,7 @@ def build_chapter(n, layout, lib):
     objects += classroom_objects(campus, plots)
     objects += reception_objects(campus) + canteen_objects(campus) + shop_objects(campus) + live_objects(campus)
     objects += small_facilities(campus)
-    objects += [decor(campus), visitors(campus, built), music_sup(campus, layout)]
+    objects += [decor(campus), teachers(campus, built), music_sup(campus, layout)]
     objects += creature_objects(campus)
     # The campus effects live and die with the chapter scene.
     objects.append(obj("EffectMgr", components=[{"type": "EffectMgr"}]))
