@@ -7,6 +7,7 @@
 #include "core/AssetMgr.h"
 #include "core/GameMgr.h"
 #include "core/GlobeFunction.h"
+#include "core/StandIns.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
@@ -140,6 +141,8 @@ static int Play(const app::Options& opts) {
         engine::LoadSystemFonts();  // the Noto faces the "fonts" bundle names
         core::AssetMgr::RegisterComponents();
         core::GameMgr::RegisterComponents();
+        // No tutorial yet: a chapter's opening ends at once, so a new school plays from its first minute.
+        core::standin::NoviceGuideMgr::finishOpeningAtOnce = true;
         core::GameMgr::persistentDataPath = engine::platform::DataDir();
         // A headless run has no player who could go idle and close the idle panel.
         if (opts.headless) core::GlobeFunction::AnyInputDown = [] { return true; };

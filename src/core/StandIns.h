@@ -79,7 +79,11 @@ struct ChapterItem {
 
 // Tutorial and tasks.
 struct NoviceGuideMgr {
-    static void PlayGameBeginGuide() {}
+    // Until the tutorial exists, the game's own start turns this on so that a chapter's opening ends as soon
+    // as it begins and a new school can play; left off, the opening holds the campus back as the save asks.
+    static inline bool finishOpeningAtOnce = false;
+    // Ends the opening that the scene load has just set, as the tutorial does when its last step is done.
+    static void PlayGameBeginGuide();
 };
 struct TaskManager {
     static void GetGameTaskData() {}

@@ -1,4 +1,5 @@
-# Runs quillmere headless for 900 game-seconds on an empty data folder and checks the log, in order.
+# Runs quillmere headless for 900 game-seconds on an empty data folder and checks the log, in order: the
+# opening ends at once, students come, and the save timers write.
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 execute_process(
@@ -13,12 +14,14 @@ set(expected
   "loading: the bar runs towards Capter_1"
   "## 完成登录：code:0"
   "chapter scene Capter_1 loaded"
-  "main save held back at 60."
-  "backup save held back at 60."
-  "main save held back at 360."
-  "backup save held back at 365."
-  "main save held back at 660."
-  "backup save held back at 670.")
+  "opening finished at once (no tutorial yet): guide step 6"
+  "comes in"
+  "main save at 60."
+  "backup save at 60."
+  "main save at 360."
+  "backup save at 365."
+  "main save at 660."
+  "backup save at 670.")
 set(rest "${log}")
 foreach(line IN LISTS expected)
   string(FIND "${rest}" "${line}" at)
