@@ -15,6 +15,7 @@
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/EffectMgr.h"
+#include "world/WaitOpenLabel.h"
 
 namespace world {
 
@@ -219,6 +220,8 @@ void WaitOpen::RefreshState() {
         default:
             break;
     }
+    // The world draws no text: the marker's label in the interface shows what the texts now say.
+    if (auto* label = GetComponent<WaitOpenLabel>()) label->ShowTexts(*this);
 }
 
 void WaitOpen::UnlockClassroom(int id) {

@@ -22,6 +22,7 @@
 #include "world/SimpleNavigate.h"
 #include "world/TeacherLogic.h"
 #include "world/WaitOpen.h"
+#include "world/WaitOpenLabel.h"
 
 namespace world {
 
@@ -34,6 +35,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<BFSNode>("BFSNode");
     ComponentRegistry::Register<BlockMgr>("BlockMgr");
     ComponentRegistry::Register<WaitOpen>("WaitOpen");
+    ComponentRegistry::Register<WaitOpenLabel>("WaitOpenLabel");
     ComponentRegistry::Register<TeacherLogic>("TeacherLogic");
     ComponentRegistry::Register<classrooms::ClassRoomMgr>("ClassRoomMgr");
     // A tapped plot: the hit collider sits on the marker's own object.

@@ -897,6 +897,37 @@ def camera_template(campus):
     return {"name": f"camera_chapter{campus.n}", "children": kids}
 
 
+def marker_label():
+    """The marker's texts as the interface draws them over the plot: a cream card with the title in purple
+    and one row for the sign that shows, a coin or a star beside an outlined number, gold when it can be
+    built and red when something is short. Its bottom edge sits on the point over the signs."""
+    ink, red, gold = "#3a2e4a", "#CD372C", "#FFD84A"
+
+    def text(name, value, size, colour, outline=0, bold=True):
+        f = {"text": value, "fontSize": size, "color": colour, "alignment": 4, "bold": bold, "wrap": False,
+             "raycastTarget": False}
+        if outline:
+            f.update(outlineWidth=outline, outlineColor=ink)
+        return ui(name, {"type": "RectTransform"}, [{"type": "Text", "fields": f}])
+
+    def row(name, glyph, colour):
+        return ui(name, {"type": "RectTransform"}, [
+            {"type": "HorizontalLayoutGroup", "fields": {"spacing": 4, "childAlignment": 4, "childControlWidth": True,
+                                                         "childControlHeight": True}}],
+            [text("Icon", glyph, 20, "#ffffff", bold=False), text("Value", "", 23, colour, outline=3)], active=False)
+
+    return ui("Label", rect_t((0.5, 0.5), (0.5, 0.5), (0, 0), (160, 70), pivot=(0.5, 0)), [
+        {"type": "Image", "fields": {"type": "RoundedRect", "color": "#fdf5e2", "cornerRadius": 14, "borderWidth": 3,
+                                     "borderColor": ink, "shadowOffset": [0, -3], "shadowColor": "#3a2e4a59",
+                                     "raycastTarget": False}},
+        {"type": "VerticalLayoutGroup", "fields": {"padding": {"left": 14, "right": 14, "top": 5, "bottom": 5},
+                                                   "childAlignment": 4, "childControlWidth": True,
+                                                   "childControlHeight": True}},
+        {"type": "ContentSizeFitter", "fields": {"horizontalFit": 1, "verticalFit": 1}}],
+        [text("Title", "", 18, "#4f3a91"), row("CanOpen", "🪙", gold), row("CoinShort", "🪙", red),
+         row("LVShort", "⭐", red)], active=False)
+
+
 def marker_prefabs():
     """The build marker and the "full" signs that the reception lines show over a room."""
     looks = {"CanUnLock": "Sign_CanBuild", "CoinShort": "Sign_CoinShort", "RequireLVShort": "Sign_StarShort"}
@@ -906,10 +937,11 @@ def marker_prefabs():
                                                   obj("CannotBuild", model="Sign_CoinShort", active=False)],
                      active=False))
     signs.append(obj("ShopHintImg", (0, 2.6, 0), model="Marker", active=False))
-    # The marker sits on its anchor's floor; the signs float above it.
-    wait = obj("WaitOpen", tag="WaitOpen", children=[obj("Plot", model="WaitOpen")] + signs,
+    # The marker sits on its anchor's floor; the signs float above it and its label above them.
+    wait = obj("WaitOpen", tag="WaitOpen", children=[obj("Plot", model="WaitOpen")] + signs + [marker_label()],
                components=[{"type": "BoxCollider", "fields": {"center": [0, 0.5, 0], "size": [6.6, 1.0, 5.6]}},
-                           {"type": "WaitOpen", "fields": {"waitPoint": [0, 0, 0]}}])
+                           {"type": "WaitOpen", "fields": {"waitPoint": [0, 0, 0]}},
+                           {"type": "WaitOpenLabel", "fields": {"labelHeight": 3.25}}])
     out = {"WaitOpen": wait}
     for i in (1, 2, 3):
         out[f"lockerFull_{i}"] = obj(f"lockerFull_{i}", children=[obj("Sign", model="FullSign_Locker"),
