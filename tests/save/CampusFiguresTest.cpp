@@ -42,10 +42,7 @@ protected:
     static void SetUpTestSuite() { LoadShippedTables(); }
 
     void SetUp() override {
-        PlayerDataMgr::Reset();
-        PlayerDataMgr::g_playerData = std::make_unique<PlayerData>();
-        auto& p = *PlayerDataMgr::g_playerData;
-        p.curChapterID = 2;
+        PlayerData& p = BlankSave(2);
         Chapter& c = p.chapterDic[2];
 
         auto classroom = [&](int slot, int kind, int lev, int timeLev, int seats, RoomState state) {

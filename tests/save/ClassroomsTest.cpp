@@ -19,10 +19,7 @@ class ClassroomsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { LoadShippedTables(); }
     void SetUp() override {
-        PlayerDataMgr::Reset();
-        PlayerDataMgr::g_playerData = std::make_unique<PlayerData>();
-        auto& p = *PlayerDataMgr::g_playerData;
-        p.curChapterID = 1;
+        PlayerData& p = BlankSave(1);
         Chapter& c = p.chapterDic[1];
         c.classRoomSaveDic[1] = ClassRoomSave(1, RoomState::Open);
         c.classRoomSaveDic[2] = ClassRoomSave(2, RoomState::Open);

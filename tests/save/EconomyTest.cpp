@@ -49,10 +49,7 @@ protected:
     static void SetUpTestSuite() { LoadShippedTables(); }
 
     void SetUp() override {
-        PlayerDataMgr::Reset();
-        PlayerDataMgr::g_playerData = std::make_unique<PlayerData>();
-        auto& p = *PlayerDataMgr::g_playerData;
-        p.curChapterID = 1;
+        PlayerData& p = BlankSave(1);
         Chapter& c = p.chapterDic[1];
         auto classroom = [&](int slot, int kind, int lev, int timeLev, int seats, RoomState state) {
             ClassRoomSave r(kind, state);

@@ -30,10 +30,7 @@ class EventsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { LoadShippedTables(); }
     void SetUp() override {
-        PlayerDataMgr::Reset();
-        PlayerDataMgr::g_playerData = std::make_unique<PlayerData>();
-        auto& p = *PlayerDataMgr::g_playerData;
-        p.curChapterID = 1;
+        PlayerData& p = BlankSave(1);
         p.chapterDic[1];
         p.haveWizardGuideDic[10001].id = 10001;
         PlayerDataMgr::Hooks().magician.GetConbatPower = [this](const HaveWizardGuideSave&) { return power; };

@@ -1,4 +1,5 @@
-// Loads the shipped tables (content/tables) once for a test suite that checks figures against them.
+// Loads the shipped tables (content/tables) once for a test suite that checks figures against them, and
+// gives such a suite an empty save to fill.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "save/PlayerDataMgr.h"
 #include "tables/FolderTableSource.h"
 #include "tables/JsonDataLoaderMgr.h"
 
@@ -17,6 +19,15 @@ inline void LoadShippedTables() {
     auto error = JsonDataLoaderMgr::Instance().LoadGameData();
     tables::SetTextSource(nullptr);
     ASSERT_FALSE(error.has_value()) << error->ToString();
+}
+
+// An empty save in memory, loaded into the access point in place of any other, in the given chapter.
+inline PlayerData& BlankSave(std::int32_t chapterID) {
+    PlayerDataMgr::Reset();
+    PlayerDataMgr::g_playerData = std::make_unique<PlayerData>();
+    PlayerData& p = *PlayerDataMgr::g_playerData;
+    p.curChapterID = chapterID;
+    return p;
 }
 
 }  // namespace save::test

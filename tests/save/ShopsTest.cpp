@@ -24,10 +24,7 @@ class ShopsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { LoadShippedTables(); }
     void SetUp() override {
-        PlayerDataMgr::Reset();
-        PlayerDataMgr::g_playerData = std::make_unique<PlayerData>();
-        auto& p = *PlayerDataMgr::g_playerData;
-        p.curChapterID = 2;
+        PlayerData& p = BlankSave(2);
         p.NoviceGuide.GuideProgres = GuideStep::over;
         Chapter& c = p.chapterDic[2];
         c.schoolStar = 50;

@@ -37,10 +37,7 @@ class SkillsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { LoadShippedTables(); }
     void SetUp() override {
-        PlayerDataMgr::Reset();
-        PlayerDataMgr::g_playerData = std::make_unique<PlayerData>();
-        auto& p = *PlayerDataMgr::g_playerData;
-        p.curChapterID = 2;
+        PlayerData& p = BlankSave(2);
         p.chapterDic[1];
         OfficeRoomSave office;
         office.officeLevel = 1;
