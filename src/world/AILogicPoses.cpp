@@ -5,9 +5,12 @@
 #include "core/AssetMgr.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/assets/TextureSprite.h"
 #include "engine/log/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/ShaderHelp.h"
 #include "world/AILogic.h"
 #include "world/MiniDragonAction.h"
 
@@ -221,8 +224,16 @@ void AILogic::SetAi_Sing(int classRoomStage) {
     HideAll();
     show(dirUpObj, true);
     if (chapter() == 1) {
-        // The sprite-sheet animation of the plane (6 x 6 frames) belongs to the material helpers.
         singPlaneLook_ = SingPlaneLook(classRoomStage);
+        engine::GameObject* plane = actionSing_BackObj.get();
+        auto* renderer = plane ? plane->GetComponent<engine::SpriteRenderer>() : nullptr;
+        if (engine::Material* material = renderer ? renderer->material() : nullptr) {
+            // A missing sheet is logged by the asset manager; the student sings without its notes.
+            core::AssetPtr sheet = core::AssetMgr::Instance().LoadAsset("MoBangText", singPlaneLook_.texture,
+                                                                        engine::assets::AssetType::Texture);
+            material->SetTexture("_MainTex", engine::assets::TextureOf(sheet));
+            ui::ShaderHelp::PlayUIAnimation(material, 6, singPlaneLook_.speed);
+        }
         show(actionSing_BackObj, true);
         if (engine::Animation* a = walkUpAnim.get())
             if ((*a)["idle_song"]) a->CrossFade("idle_song");

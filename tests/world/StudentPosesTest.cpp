@@ -2,13 +2,18 @@
 // pose, the selection circle and the small look-ups of the level-up and the flying clips.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "LogCapture.h"
+#include "TempDir.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
 #include "engine/assets/BundleSceneSource.h"
+#include "engine/assets/TextureSprite.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiComponents.h"
 #include "save/PlayerDataMgr.h"
@@ -165,14 +170,69 @@ TEST_F(Poses, ResearchAtTheLecternWithoutItsClipsIsLogged) {
 }
 
 TEST_F(Poses, SingingPlaneByClassroomStage) {
-    EXPECT_STREQ(AILogic::SingPlaneLook(7).texture, "music_shap");
-    EXPECT_FLOAT_EQ(AILogic::SingPlaneLook(7).speed, 30);
-    EXPECT_STREQ(AILogic::SingPlaneLook(8).texture, "music_shap2");
-    EXPECT_FLOAT_EQ(AILogic::SingPlaneLook(8).speed, 18);
+    core::AssetMgr::Instance().Reset();
+    ASSERT_TRUE(core::AssetMgr::Instance().Init(core::AssetLoadMode::AssetBundleMode));
     Chapter(1);
-    ai->SetAi_Sing(8);
-    EXPECT_STREQ(ai->singPlaneLook_.texture, "music_shap2");
+    // A second student from the same template: each plays its own sheet.
+    engine::GameObject* other = engine::Instantiate(figure->Root());
+    AILogic* otherAi = engine::Instantiate(basic->Root())->GetComponent<AILogic>();
+    otherAi->Init(10000, &other->transform(), world::AiInitMoveTaget::None);
+    otherAi->SetAi_Sing(1);
+    struct Case {
+        int stage;
+        const char* texture;
+        float speed;
+    };
+    for (const Case& c : {Case{7, "music_shap", 30}, Case{8, "music_shap2", 18}}) {
+        SCOPED_TRACE(c.stage);
+        log.lines.clear();
+        ai->SetAi_Sing(c.stage);
+        EXPECT_STREQ(ai->singPlaneLook_.texture, c.texture);
+        EXPECT_EQ(ai->_aiActionState, AiActionState::Sing);
+        ASSERT_TRUE(ai->actionSing_BackObj);
+        EXPECT_TRUE(ai->actionSing_BackObj->activeInHierarchy());
+        auto* renderer = ai->actionSing_BackObj->GetComponent<engine::SpriteRenderer>();
+        ASSERT_TRUE(renderer && renderer->GetMaterial());
+        const engine::Material& m = *renderer->GetMaterial();
+        auto sheet =
+            core::AssetMgr::Instance().LoadAsset("MoBangText", c.texture, engine::assets::AssetType::Texture);
+        EXPECT_EQ(m.GetTexture("_MainTex"), engine::assets::TextureOf(sheet));
+        ASSERT_TRUE(m.GetTexture("_MainTex"));
+        EXPECT_EQ(m.GetTexture("_MainTex")->Width(), 6 * 64);  // 6 x 6 frames
+        EXPECT_FLOAT_EQ(m.GetFloat("_RowCount"), 6);
+        EXPECT_FLOAT_EQ(m.GetFloat("_ColCount"), 6);
+        EXPECT_FLOAT_EQ(m.GetFloat("_Speed"), c.speed);
+        EXPECT_TRUE(log.lines.empty()) << log.lines.front().text;
+    }
+    const engine::Material* otherMaterial =
+        otherAi->actionSing_BackObj->GetComponent<engine::SpriteRenderer>()->GetMaterial().get();
+    EXPECT_FLOAT_EQ(otherMaterial->GetFloat("_Speed"), 30);
+    EXPECT_NE(otherMaterial->GetTexture("_MainTex"),
+              ai->actionSing_BackObj->GetComponent<engine::SpriteRenderer>()->GetMaterial()->GetTexture(
+                  "_MainTex"));
+    core::AssetMgr::Instance().Reset();
+}
+
+TEST_F(Poses, SingingWithoutItsSheetIsLoggedAndStillSings) {
+    // The shipped bundles less "mobangtext".
+    testutil::TempDir dir;
+    const std::filesystem::path shipped = core::AB_ResFilePath::GetAssetBundleDirPath();
+    const std::filesystem::path copy = dir / "AllAssetBundles/Andriod";
+    std::filesystem::create_directories(copy);
+    for (const auto& e : std::filesystem::directory_iterator(shipped))
+        if (e.path().filename() != "mobangtext")
+            std::filesystem::create_symlink(e.path(), copy / e.path().filename());
+    core::AB_ResFilePath::SetStreamingAssetPath(dir.path().string());
+    core::AssetMgr::Instance().Reset();
+    ASSERT_TRUE(core::AssetMgr::Instance().Init(core::AssetLoadMode::AssetBundleMode));
+    Chapter(1);
+    ai->SetAi_Sing(3);
+    EXPECT_TRUE(log.HasError("加载:mobangtext:music_shap错误！！"));
     EXPECT_EQ(ai->_aiActionState, AiActionState::Sing);
+    EXPECT_TRUE(ai->actionSing_BackObj->activeSelf());
+    EXPECT_FALSE(ai->actionSing_BackObj->GetComponent<engine::SpriteRenderer>()->GetMaterial()->GetTexture(
+        "_MainTex"));
+    core::AssetMgr::Instance().Reset();
 }
 
 TEST_F(Poses, CircleShadowModelAndDragonSeat) {

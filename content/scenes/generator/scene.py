@@ -960,19 +960,29 @@ STUDENT_DOWN_POSES = ["read_front", "fxlv1_front", "fxlv2_front", "fxlv3_front",
                       "fxlv3_back", "eat_back"]
 
 
-def facing(name, model, side, active=False, y=0.0):
-    return obj(name, (0, y, 0), model=model, rot=(0, FACING[side], 0), active=active)
+def facing(name, model, side, active=False, y=0.0, children=None):
+    return obj(name, (0, y, 0), children, model=model, rot=(0, FACING[side], 0), active=active)
 
 
-def figure_prefab(name, front, back, up_poses, down_poses):
+def sing_plane():
+    """The notes over a singing student's head: a square facing the camera whose own material plays the
+    note sheet the classroom gives it; hidden until the student first sings."""
+    return obj("student_1002_back", children=[obj("pPlane1", (0, 2.0, 0), scale=(1.3, 1.3, 1.3), active=False,
+                                                  components=[{"type": "SpriteRenderer", "fields": {
+                                                      "shader": "UI/SequenceFrameAnimation", "sortingOrder": 1}}])])
+
+
+def figure_prefab(name, front, back, up_poses, down_poses, singer=False):
     """A figure seen from four sides: "UpAndRight" holds the up (back) and right (front) models and the
-    poses seen from behind, "DownAndLeft" the down (front) and left (back) models; one shows at a time."""
+    poses seen from behind, "DownAndLeft" the down (front) and left (back) models; one shows at a time.
+    A singer's up model carries the singing plane."""
     def pose(p, half):
         side = half[0] if p.endswith("_back") or p in ("Researchzuoli_back",) else half[1]
         lift = 0.6 if p.startswith("fxlv") else 0.0
         return facing(p, back if p.endswith("_back") else front, side, y=lift)
 
-    up = [facing("back", back, "up"), facing("front", front, "right")] + [pose(p, ("up", "right")) for p in up_poses]
+    up = [facing("back", back, "up", children=[sing_plane()] if singer else None), facing("front", front, "right")] + \
+        [pose(p, ("up", "right")) for p in up_poses]
     down = [facing("front", front, "down", active=True), facing("back", back, "left")] + \
         [pose(p, ("left", "down")) for p in down_poses]
     return obj(name, children=[obj("UpAndRight", children=up), obj("DownAndLeft", children=down)])
@@ -1020,7 +1030,8 @@ def asset_prefabs(lib):
         elif name.startswith(("Chair_", "house_U_desk_", "MagicRelic_", "Shop_", "SpecShop_")):
             out[name] = obj(name, children=[obj("Model", model=name)])
         elif name.startswith("Student_") and not name.endswith("_back"):
-            out[name] = figure_prefab(name, name, name + "_back", STUDENT_UP_POSES, STUDENT_DOWN_POSES)
+            out[name] = figure_prefab(name, name, name + "_back", STUDENT_UP_POSES, STUDENT_DOWN_POSES,
+                                      singer=True)
         elif name.startswith("Teacher_") or name == "TeachingAssistant":
             out[name] = figure_prefab(name, name, name, ["zuoli"], ["zuoli"])
     out["principal"] = figure_prefab("principal", "Principal", "Principal", [], [])

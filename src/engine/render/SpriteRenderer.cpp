@@ -25,15 +25,41 @@ Registry& Reg() {
 }
 }  // namespace
 
+Material* SpriteRenderer::material() {
+    if (!material_) return nullptr;
+    if (materialOwner_ != this) {
+        material_ = std::make_shared<Material>(*material_);
+        materialOwner_ = this;
+    }
+    return material_.get();
+}
+
+bool SpriteRenderer::Source(std::shared_ptr<Texture>& texture, glm::vec4& uv, glm::vec2& size) const {
+    if (sprite) {
+        texture = sprite->texture;
+        glm::vec2 a = sprite->Uv({0, 1}), b = sprite->Uv({1, 0});
+        uv = {a.x, a.y, b.x, b.y};
+        size = sprite->Size() / sprite->pixelsPerUnit;
+        return true;
+    }
+    texture = material_ ? material_->GetTexture("_MainTex") : nullptr;
+    uv = {0, 0, 1, 1};
+    size = {1, 1};
+    return texture != nullptr;
+}
+
 bool SpriteRenderer::ScreenRect(glm::vec2& mn, glm::vec2& mx) const {
     Camera* cam = Camera::main();
-    if (!cam || !sprite) return false;
+    std::shared_ptr<Texture> texture;
+    glm::vec4 uv;
+    glm::vec2 units;
+    if (!cam || !Source(texture, uv, units)) return false;
     CameraView view = cam->View();
     glm::vec3 at = view.WorldToScreenPoint(transform().position());
     float pixelsPerUnit = float(view.viewportHeight) / (2 * view.orthographicSize);
     glm::vec3 scale = transform().lossyScale();
-    glm::vec2 size = sprite->Size() / sprite->pixelsPerUnit * pixelsPerUnit * glm::vec2(scale.x, scale.y);
-    mn = glm::vec2(at) - size * sprite->pivot;
+    glm::vec2 size = units * pixelsPerUnit * glm::vec2(scale.x, scale.y);
+    mn = glm::vec2(at) - size * (sprite ? sprite->pivot : glm::vec2(0.5f));
     mx = mn + size;
     return at.z >= view.nearClip && at.z <= view.farClip;
 }
@@ -50,7 +76,7 @@ void SpriteRenderer::OnEnable() {
         // Far ones first, so nearer sprites cover them.
         std::vector<std::pair<float, SpriteRenderer*>> order;
         for (SpriteRenderer* s : Reg().sprites) {
-            if (!s->isActiveAndEnabled() || !s->sprite) continue;
+            if (!s->isActiveAndEnabled()) continue;
             order.push_back(
                 {view.WorldToScreenPoint(s->transform().position()).z - s->sortingOrder * 1e-3f, s});
         }
@@ -58,10 +84,10 @@ void SpriteRenderer::OnEnable() {
         UiBatch batch(list);
         double time = World::Current() ? World::Current()->time() : 0;
         for (auto& [depth, s] : order) {
-            glm::vec2 mn, mx;
-            if (!s->ScreenRect(mn, mx)) continue;
-            glm::vec2 a = s->sprite->Uv({0, 1}), b = s->sprite->Uv({1, 0});
-            glm::vec4 uv{a.x, a.y, b.x, b.y};
+            glm::vec2 mn, mx, units;
+            std::shared_ptr<Texture> texture;
+            glm::vec4 uv;
+            if (!s->Source(texture, uv, units) || !s->ScreenRect(mn, mx)) continue;
             const auto& m = s->material_;
             if (m && m->GetShader() && m->GetShader()->Kind() == ShaderKind::SpriteSheet) {
                 int rows = std::max(1, int(m->GetFloat("_RowCount", 1))),
@@ -72,7 +98,7 @@ void SpriteRenderer::OnEnable() {
                 uv = {u0, v0, u0 + cw, v0 + ch};
             }
             if (s->flipX) std::swap(uv.x, uv.z);
-            batch.Rect(s->sprite->texture.get(), mn, mx, uv, s->color, m && m->IsGrey());
+            batch.Rect(texture.get(), mn, mx, uv, s->color, m && m->IsGrey());
         }
     });
 }
@@ -87,7 +113,11 @@ void SpriteRenderer::ReadFields(const Value& f) {
     flipX = f["flipX"].AsBool(flipX);
     sortingOrder = f["sortingOrder"].AsInt(sortingOrder);
     std::string m = f["material"].AsString();
-    if (!m.empty()) material_ = FindMaterial(m);
+    if (!m.empty()) SetMaterial(FindMaterial(m));
+    // A material of its own with a built-in shader, for content that names no shared material.
+    std::string shader = f["shader"].AsString();
+    if (!shader.empty())
+        if (Shader* sh = Shader::Find(shader)) SetMaterial(std::make_shared<Material>(sh));
 }
 
 }  // namespace engine
