@@ -72,3 +72,32 @@ TEST_F(UiTest, SceneSpritesSitOnTheScreenAtTheirObject) {
     EXPECT_NEAR(mx.x - mn.x, 32, 1e-3);
     EXPECT_NEAR(mx.y - mn.y, 64, 1e-3);
 }
+
+TEST_F(UiTest, SpritelessRenderersDrawTheirOwnMaterialsTextureOnAUnitSquare) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>()->orthographicSize = 10;  // 64 pixels a unit on a 1280-pixel screen
+    cam->transform().SetEulerAngles({90, 0, 0});
+    cam->transform().SetPosition({0, 20, 0});
+    GameObject* plane = GameObject::Create("Plane");
+    plane->transform().SetLocalScale({1.5f, 1.5f, 1.5f});
+    auto* r = plane->AddComponent<SpriteRenderer>();
+    r->SetMaterial(std::make_shared<Material>(Shader::Find("UI/SequenceFrameAnimation")));
+    glm::vec2 mn, mx;
+    EXPECT_FALSE(r->ScreenRect(mn, mx));  // nothing to draw yet
+
+    // A copy starts on the same material; asking for its own leaves the original's alone.
+    SpriteRenderer* copy = Instantiate(*r);
+    EXPECT_EQ(copy->GetMaterial(), r->GetMaterial());
+    Material* own = copy->material();
+    EXPECT_NE(copy->GetMaterial(), r->GetMaterial());
+    EXPECT_EQ(copy->material(), own);  // made once
+    own->SetTexture("_MainTex", std::make_shared<Texture>(Bitmap(384, 384)));
+    EXPECT_FALSE(r->GetMaterial()->GetTexture("_MainTex"));
+    EXPECT_EQ(own->GetShader()->Name(), "UI/SequenceFrameAnimation");
+
+    ASSERT_TRUE(copy->ScreenRect(mn, mx));
+    EXPECT_NEAR((mn.x + mx.x) / 2, 360, 1e-3);
+    EXPECT_NEAR(mx.x - mn.x, 96, 1e-3);  // one unit, times the scale, whatever the texture's size
+    EXPECT_NEAR(mx.y - mn.y, 96, 1e-3);
+}
