@@ -10,6 +10,7 @@
 #include "TempDir.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
+#include "engine/anim/Animation.h"
 #include "engine/assets/BundleSceneSource.h"
 #include "engine/assets/TextureSprite.h"
 #include "engine/render/Material.h"
@@ -164,7 +165,11 @@ TEST_F(Poses, StoredPosesOfTheClassroomActivities) {
 }
 
 TEST_F(Poses, ResearchAtTheLecternWithoutItsClipsIsLogged) {
-    ai->SetAi_ResearchZuoLi();  // the shipped figure has the part but no clip player on it
+    // A figure whose lectern part has lost its clip player.
+    engine::Transform* part = model->transform().Find("UpAndRight/Researchzuoli_back");
+    ASSERT_NE(part, nullptr);
+    engine::DestroyImmediate(part->gameObject().GetComponent<engine::Animation>());
+    ai->SetAi_ResearchZuoLi();
     EXPECT_TRUE(log.HasError("AI_Basic(Clone)：actionResearchzuoliAnim 动画错误"));
     EXPECT_EQ(ai->_aiActionState, AiActionState::ResearchZuoLi);
 }

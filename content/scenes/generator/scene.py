@@ -960,8 +960,10 @@ STUDENT_DOWN_POSES = ["read_front", "fxlv1_front", "fxlv2_front", "fxlv3_front",
                       "fxlv3_back", "eat_back"]
 
 
-def facing(name, model, side, active=False, y=0.0, children=None):
-    return obj(name, (0, y, 0), children, model=model, rot=(0, FACING[side], 0), active=active)
+def facing(name, model, side, active=False, y=0.0, children=None, pose=None):
+    moves = figure_clips(pose or name, y)
+    return obj(name, (0, y, 0), children, model=model, rot=(0, FACING[side], 0), active=active,
+               components=[moves] if moves else None)
 
 
 def sing_plane():
@@ -970,6 +972,40 @@ def sing_plane():
     return obj("student_1002_back", children=[obj("pPlane1", (0, 2.0, 0), scale=(1.3, 1.3, 1.3), active=False,
                                                   components=[{"type": "SpriteRenderer", "fields": {
                                                       "shader": "UI/SequenceFrameAnimation", "sortingOrder": 1}}])])
+
+
+def figure_clips(pose, y):
+    """The small moves of a figure's model, as clips on the model's own object (it stands at height y):
+    a hop and waddle to walk, a slow breath standing, a nod over a book, a sway to sing or cast, a hover to
+    fly; poses without moves of their own (the teachers' seat) get none."""
+    def bob(period, height, sway=0.0, axis="z"):
+        half, quarter = period / 2, period / 4
+        curves = [("", "localPosition.y", [(0, y), (quarter, y + height), (half, y), (half + quarter, y + height),
+                                           (period, y)])]
+        if sway:
+            curves.append(("", f"localEulerAngles.{axis}", [(0, 0), (quarter, sway), (half, 0),
+                                                            (half + quarter, -sway), (period, 0)]))
+        return curves
+    breath = [("", "localScale.y", [(0, 1), (1.0, 1.03), (2.0, 1)])]
+    if pose in ("front", "back"):
+        return clips("idle", clip("idle", 2.0, breath), clip("walk", 0.5, bob(0.5, 0.08, 5)),
+                     clip("look", 2.4, [("", "localEulerAngles.z", [(0, 0), (0.6, 6), (1.8, -6), (2.4, 0)])]),
+                     clip("casting", 0.8, bob(0.8, 0.05, 4, "x")),
+                     clip("idle_song", 1.2, bob(1.2, 0.04, 7)), clip("practice", 0.7, bob(0.7, 0.1, 3, "x")))
+    nod = [("", "localEulerAngles.x", [(0, 0), (0.8, 5), (1.6, 0)])]
+    studies = {"read": "read", "standread": "stand_read", "fuwen": "fuwen", "Researchzuoli": "Research_zuoli",
+               "Research": "Research"}
+    for prefix, name in studies.items():
+        if pose.startswith(prefix):
+            return clips(name, clip(name, 1.6, nod))
+    if pose.startswith("fxlv"):
+        return clips("fly", clip("fly", 1.2, [("", "localPosition.y", [(0, y), (0.6, y + 0.15), (1.2, y)])]),
+                     clip("fall", 0.6, [("", "localPosition.y", [(0, y + 0.6), (0.6, y)])], "ClampForever"))
+    if pose.startswith("eat"):
+        return clips("eat", clip("eat", 0.9, [("", "localEulerAngles.x", [(0, 0), (0.45, 6), (0.9, 0)])]))
+    if pose == "zhangbu":
+        return clips("astrology", clip("astrology", 2.0, bob(2.0, 0.05, 3)))
+    return None
 
 
 def figure_prefab(name, front, back, up_poses, down_poses, singer=False):

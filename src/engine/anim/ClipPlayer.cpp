@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <tuple>
+#include <vector>
 
 #include "engine/scene/Transform.h"
 
@@ -172,28 +173,40 @@ void ClipPlayer::Advance(GameObject& object, float dt) {
 }
 
 void ClipPlayer::Sample(GameObject& object) const {
+    // One sum per animated property across the playing clips, blended by weight. A clip animates a handful
+    // of properties, so a flat list searched in order beats a map, and keeps a frame free of allocations
+    // once the list has grown to the clips' size.
     struct Sum {
-        GameObject* target = nullptr;
+        const std::string* path = nullptr;
         const std::string* property = nullptr;
+        GameObject* target = nullptr;
         float value = 0, weight = 0;
     };
-    std::map<std::pair<std::string, std::string>, Sum> sums;
+    thread_local std::vector<Sum> sums;
+    sums.clear();
     for (const auto& sp : states_) {
         const AnimationState& s = *sp;
         if (!s.enabled || s.weight <= 0 || !s.clip) continue;
         float t = WrapTime(s.time, s.length(), s.wrapMode);
         for (const CurveBinding& b : s.clip->curves) {
-            Sum& sum = sums[{b.path, b.property}];
-            if (!sum.property) {
+            auto it = std::find_if(sums.begin(), sums.end(), [&](const Sum& x) {
+                return (x.path == &b.path || *x.path == b.path) &&
+                       (x.property == &b.property || *x.property == b.property);
+            });
+            if (it == sums.end()) {
                 Transform* tr = b.path.empty() ? &object.transform() : object.transform().Find(b.path);
-                sum.target = tr ? &tr->gameObject() : nullptr;
-                sum.property = &b.property;
+                sums.push_back({&b.path, &b.property, tr ? &tr->gameObject() : nullptr});
+                it = sums.end() - 1;
             }
-            sum.value += s.weight * b.curve.Evaluate(t);
-            sum.weight += s.weight;
+            it->value += s.weight * b.curve.Evaluate(t);
+            it->weight += s.weight;
         }
     }
-    for (auto& [key, sum] : sums)
+    // Set in a fixed order (path, then property), as the blended result must not depend on clip order.
+    std::sort(sums.begin(), sums.end(), [](const Sum& a, const Sum& b) {
+        return std::tie(*a.path, *a.property) < std::tie(*b.path, *b.property);
+    });
+    for (const Sum& sum : sums)
         if (sum.target && sum.weight > 0)
             PropertyBindings::Set(*sum.target, *sum.property, sum.value / sum.weight);
 }
