@@ -55,12 +55,17 @@ TEST_F(UiTest, ModelsShareMeshesAndTheTaggedCameraIsMain) {
     EXPECT_EQ(Renderer::Get().LastStats().meshInstances, 0);
 }
 
-TEST_F(UiTest, SceneSpritesSitOnTheScreenAtTheirObject) {
+// A main camera looking straight down at the origin: 64 pixels a unit on a 1280-pixel screen.
+static void TopDownCamera() {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->SetTag("MainCamera");
-    cam->AddComponent<Camera>()->orthographicSize = 10;  // 64 pixels a unit on a 1280-pixel screen
+    cam->AddComponent<Camera>()->orthographicSize = 10;
     cam->transform().SetEulerAngles({90, 0, 0});
     cam->transform().SetPosition({0, 20, 0});
+}
+
+TEST_F(UiTest, SceneSpritesSitOnTheScreenAtTheirObject) {
+    TopDownCamera();
     GameObject* s = GameObject::Create("Bubble");
     s->transform().SetPosition({1, 0, 0});
     auto* sr = s->AddComponent<SpriteRenderer>();
@@ -74,11 +79,7 @@ TEST_F(UiTest, SceneSpritesSitOnTheScreenAtTheirObject) {
 }
 
 TEST_F(UiTest, SpritelessRenderersDrawTheirOwnMaterialsTextureOnAUnitSquare) {
-    GameObject* cam = GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->AddComponent<Camera>()->orthographicSize = 10;  // 64 pixels a unit on a 1280-pixel screen
-    cam->transform().SetEulerAngles({90, 0, 0});
-    cam->transform().SetPosition({0, 20, 0});
+    TopDownCamera();
     GameObject* plane = GameObject::Create("Plane");
     plane->transform().SetLocalScale({1.5f, 1.5f, 1.5f});
     auto* r = plane->AddComponent<SpriteRenderer>();
