@@ -13,19 +13,6 @@
 namespace save::test {
 namespace {
 
-// Restores a table row that a test bends.
-template <class T>
-class Bend {
-public:
-    explicit Bend(T& ref) : ref_(ref), saved_(ref) {}
-    ~Bend() { ref_ = saved_; }
-    T* operator->() { return &ref_; }
-
-private:
-    T& ref_;
-    T saved_;
-};
-
 // Chapter 2:
 // - classrooms: kind 1 at level 23 (time level 6, 5 seats), kind 2 at level 10 (time level 0, 3 seats),
 //   kind 3 at level 1 with its study time upgraded past its shortest lesson (time level 20, 2 seats), and
@@ -45,17 +32,10 @@ protected:
         PlayerData& p = BlankSave(2);
         Chapter& c = p.chapterDic[2];
 
-        auto classroom = [&](int slot, int kind, int lev, int timeLev, int seats, RoomState state) {
-            ClassRoomSave r(kind, state);
-            r.classRoomLev = lev;
-            r.classRoomServerTimeLev = timeLev;
-            r.unLockSitCount = seats;
-            c.classRoomSaveDic[slot] = r;
-        };
-        classroom(1, 1, 23, 6, 5, RoomState::Open);
-        classroom(2, 2, 10, 0, 3, RoomState::Open);
-        classroom(3, 3, 1, 20, 2, RoomState::Open);
-        classroom(4, 4, 1, 1, 1, RoomState::WaitOpen);
+        PutClassRoom(c, 1, 1, 23, 6, 5, RoomState::Open);
+        PutClassRoom(c, 2, 2, 10, 0, 3, RoomState::Open);
+        PutClassRoom(c, 3, 3, 1, 20, 2, RoomState::Open);
+        PutClassRoom(c, 4, 4, 1, 1, 1, RoomState::WaitOpen);
 
         LiveRoomSave dorm;
         dorm.roomState = RoomState::Open;

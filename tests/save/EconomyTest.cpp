@@ -28,20 +28,6 @@ public:
     int lastMin = 0, lastMax = 0;
 };
 
-// Restores a table row or tuning value that a test bends.
-template <class T>
-class Bend {
-public:
-    explicit Bend(T& ref) : ref_(ref), saved_(ref) {}
-    ~Bend() { ref_ = saved_; }
-    T& operator*() { return ref_; }
-    T* operator->() { return &ref_; }
-
-private:
-    T& ref_;
-    T saved_;
-};
-
 // Chapter 1: classroom kind 1 at level 15 (4 seats), kind 2 at level 100 (2 seats), a waiting kind-3 plot,
 // dormitory 1 open (3 beds) and dormitory 2 waiting, the canteen open (2 seats), the library waiting.
 class EconomyTest : public ::testing::Test {
@@ -51,16 +37,9 @@ protected:
     void SetUp() override {
         PlayerData& p = BlankSave(1);
         Chapter& c = p.chapterDic[1];
-        auto classroom = [&](int slot, int kind, int lev, int timeLev, int seats, RoomState state) {
-            ClassRoomSave r(kind, state);
-            r.classRoomLev = lev;
-            r.classRoomServerTimeLev = timeLev;
-            r.unLockSitCount = seats;
-            c.classRoomSaveDic[slot] = r;
-        };
-        classroom(1, 1, 15, 5, 4, RoomState::Open);
-        classroom(2, 2, 100, 3, 2, RoomState::Open);
-        classroom(3, 3, 1, 1, 1, RoomState::WaitOpen);
+        PutClassRoom(c, 1, 1, 15, 5, 4, RoomState::Open);
+        PutClassRoom(c, 2, 2, 100, 3, 2, RoomState::Open);
+        PutClassRoom(c, 3, 3, 1, 1, 1, RoomState::WaitOpen);
 
         LiveRoomSave dorm;
         dorm.roomState = RoomState::Open;

@@ -30,4 +30,30 @@ inline PlayerData& BlankSave(std::int32_t chapterID) {
     return p;
 }
 
+// Restores a table row or tuning value that a test bends.
+template <class T>
+class Bend {
+public:
+    explicit Bend(T& ref) : ref_(ref), saved_(ref) {}
+    ~Bend() { ref_ = saved_; }
+    Bend(const Bend&) = delete;
+    Bend& operator=(const Bend&) = delete;
+    T& operator*() { return ref_; }
+    T* operator->() { return &ref_; }
+
+private:
+    T& ref_;
+    T saved_;
+};
+
+// A classroom record of the given kind in a slot of the chapter: its level, study-time level and open seats.
+inline ClassRoomSave& PutClassRoom(Chapter& c, std::int32_t slot, std::int32_t kind, std::int32_t lev,
+                                   std::int32_t timeLev, std::int32_t seats, RoomState state) {
+    ClassRoomSave r(kind, state);
+    r.classRoomLev = lev;
+    r.classRoomServerTimeLev = timeLev;
+    r.unLockSitCount = seats;
+    return c.classRoomSaveDic[slot] = r;
+}
+
 }  // namespace save::test
