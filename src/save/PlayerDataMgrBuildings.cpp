@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "save/HookCalls.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 
 namespace save {
 namespace {
 
-template <class F, class... A>
-void call(const F& f, A&&... a) {
-    if (f) f(std::forward<A>(a)...);
-}
+using hookcalls::call;
 
 template <class T>
 T* findIn(Dict<std::int32_t, T>& dic, std::int32_t key) {

@@ -5,20 +5,14 @@
 #include <limits>
 
 #include "engine/log/Log.h"
+#include "save/HookCalls.h"
 #include "save/PlayerDataMgr.h"
 
 namespace save {
 namespace {
 
-template <class F, class... A>
-void call(const F& f, A&&... a) {
-    if (f) f(std::forward<A>(a)...);
-}
-
-std::int32_t prefsInt(std::string_view key) {
-    auto& get = PlayerDataMgr::Hooks().GetPlayerPrefs_int;
-    return get ? get(key) : 0;
-}
+using hookcalls::call;
+using hookcalls::prefsInt;
 
 }  // namespace
 

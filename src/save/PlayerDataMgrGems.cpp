@@ -7,21 +7,15 @@
 #include <array>
 
 #include "engine/log/Log.h"
+#include "save/HookCalls.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 
 namespace save {
 namespace {
 
-template <class F, class... A>
-void call(const F& f, A&&... a) {
-    if (f) f(std::forward<A>(a)...);
-}
-
-std::int32_t prefsInt(std::string_view key) {
-    auto& get = PlayerDataMgr::Hooks().GetPlayerPrefs_int;
-    return get ? get(key) : 0;
-}
+using hookcalls::call;
+using hookcalls::prefsInt;
 
 void setPrefsInt(std::string_view key, std::int32_t value) {
     call(PlayerDataMgr::Hooks().SetPlayerPrefs_int, key, value);

@@ -1,14 +1,12 @@
 // The access point's tutorial progress and owned magicians: gaining, teams, experience and stars.
 #include "engine/log/Log.h"
+#include "save/HookCalls.h"
 #include "save/PlayerDataMgr.h"
 
 namespace save {
 namespace {
 
-template <class F, class... A>
-void call(const F& f, A&&... a) {
-    if (f) f(std::forward<A>(a)...);
-}
+using hookcalls::call;
 
 template <class R, class F, class... A>
 R callOr(R fallback, const F& f, A&&... a) {

@@ -5,16 +5,14 @@
 #include <algorithm>
 
 #include "engine/log/Log.h"
+#include "save/HookCalls.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 
 namespace save {
 namespace {
 
-template <class F, class... A>
-void call(const F& f, A&&... a) {
-    if (f) f(std::forward<A>(a)...);
-}
+using hookcalls::call;
 
 // Element i of an optional table array, 0 when the array is missing or short.
 std::int32_t at(const std::optional<std::vector<std::int32_t>>& v, std::size_t i) {

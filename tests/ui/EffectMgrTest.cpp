@@ -194,22 +194,14 @@ TEST_F(EffectMgrTest, PooledPopUpGetsItsLabelBackAfterTheInterfaceRootIsRebuilt)
     effects->PlayStudyGoldEff(student, 5);
     Seconds(EffectMgr::kPooledEffectLife + 0.5);  // back in its pool
     engine::DestroyImmediate(engine::FindObject("UIRoot", true));
-    engine::GameObject* root = engine::GameObject::Create("UIRoot");
-    engine::DontDestroyOnLoad(root);
-    root->AddComponent<engine::RectTransform>();
-    root->AddComponent<engine::Canvas>();
-    for (const char* level : {"WorldToScreen", "Bottom", "View", "Dialog", "Front", "Guide", "Tips"})
-        engine::GameObject::Create(level, &root->transform())
-            ->AddComponent<engine::RectTransform>()
-            ->Stretch();
-    root->AddComponent<ui::UIPanelManager>();
+    engine::GameObject& root = PanelFixture::BuildUIRoot()->gameObject();
     Frames(1);
     effects->PlayStudyGoldEff(student, 6);
     auto spawned = core::PoolMgr::Instance()->spawnPool()->Spawned();
     ASSERT_EQ(spawned.size(), 1u);
     EffectObject* e = spawned.front()->gameObject().GetComponent<EffectObject>();
     ASSERT_NE(e->LabelHolder(), nullptr);
-    EXPECT_TRUE(e->LabelHolder()->transform().IsChildOf(root->transform()));
+    EXPECT_TRUE(e->LabelHolder()->transform().IsChildOf(root.transform()));
     EXPECT_EQ(Label(e), "+6");
 }
 

@@ -19,6 +19,20 @@
 #include "ui/UiRegistry.h"
 
 class PanelFixture : public ::testing::Test {
+public:
+    // The game's interface root with its layers, lasting through scene loads; the panel manager on it.
+    static ui::UIPanelManager* BuildUIRoot() {
+        engine::GameObject* root = engine::GameObject::Create("UIRoot");
+        engine::DontDestroyOnLoad(root);
+        root->AddComponent<engine::RectTransform>();
+        root->AddComponent<engine::Canvas>();
+        for (const char* level : {"WorldToScreen", "Bottom", "View", "Dialog", "Front", "Guide", "Tips"})
+            engine::GameObject::Create(level, &root->transform())
+                ->AddComponent<engine::RectTransform>()
+                ->Stretch();
+        return root->AddComponent<ui::UIPanelManager>();
+    }
+
 protected:
     void SetUp() override {
         engine::RegisterUiComponents();
@@ -44,15 +58,7 @@ protected:
         save::PlayerDataMgr::g_playerData = std::make_unique<save::PlayerData>();
         save::PlayerDataMgr::g_playerData->chapterDic[1];
         world = std::make_unique<engine::World>();
-        engine::GameObject* root = engine::GameObject::Create("UIRoot");
-        engine::DontDestroyOnLoad(root);
-        root->AddComponent<engine::RectTransform>();
-        root->AddComponent<engine::Canvas>();
-        for (const char* level : {"WorldToScreen", "Bottom", "View", "Dialog", "Front", "Guide", "Tips"})
-            engine::GameObject::Create(level, &root->transform())
-                ->AddComponent<engine::RectTransform>()
-                ->Stretch();
-        root->AddComponent<ui::UIPanelManager>();
+        BuildUIRoot();
         ui::UIMgr::Init();
     }
     void TearDown() override {

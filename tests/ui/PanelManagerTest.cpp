@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "PanelFixture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -75,15 +76,7 @@ protected:
                 name, PanelJson(name, level, name == "Sliding" ? 2 : 0), error);
         });
         world = std::make_unique<engine::World>();
-        engine::GameObject* root = engine::GameObject::Create("UIRoot");
-        engine::DontDestroyOnLoad(root);
-        root->AddComponent<engine::RectTransform>();
-        root->AddComponent<engine::Canvas>();
-        for (const char* level : {"WorldToScreen", "Bottom", "View", "Dialog", "Front", "Guide", "Tips"})
-            engine::GameObject::Create(level, &root->transform())
-                ->AddComponent<engine::RectTransform>()
-                ->Stretch();
-        manager = root->AddComponent<ui::UIPanelManager>();
+        manager = PanelFixture::BuildUIRoot();
         UIMgr::Init();
     }
     void TearDown() override {
