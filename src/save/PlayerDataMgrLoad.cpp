@@ -34,12 +34,39 @@ const SaveTables& fallbackTables() {
     return t;
 }
 
+// A file of the chain that did not read is copied aside before any later write can replace it.
+// "<name>.corrupt" is the newest copy, "<name>.corrupt.1" the one before it, and so on; the oldest goes.
+void keepDamaged(const std::filesystem::path& file) {
+    auto copyName = [&](int n) {
+        auto p = file;
+        p += n == 0 ? std::string(".corrupt") : ".corrupt." + std::to_string(n);
+        return p;
+    };
+    std::error_code ec;
+    std::vector<std::uint8_t> bytes, kept;
+    std::string error;
+    // The same damaged file met again (a leftover temporary file at the next start) is kept once.
+    if (ReadFileBytes(file, bytes, error) && ReadFileBytes(copyName(0), kept, error) && bytes == kept) return;
+    std::filesystem::remove(copyName(kKeptDamagedCopies - 1), ec);
+    for (int n = kKeptDamagedCopies - 2; n >= 0; --n)
+        if (std::filesystem::exists(copyName(n), ec))
+            std::filesystem::rename(copyName(n), copyName(n + 1), ec);
+    std::filesystem::copy_file(file, copyName(0), std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec)
+        engine::log::Error("保存损坏存档副本失败:{0}", ec.message());
+    else
+        engine::log::Error("无法读取的存档已另存为{0}", copyName(0).filename().string());
+}
+
 template <class T>
 std::unique_ptr<T> readRoot(std::string_view fileName) {
     bool ok = false;
-    auto value = SerializHelp::DeserializeFileToObjWhitoutEncrypt<T>(
-        PlayerDataMgr::Folder().GetSaveFilePath(fileName), ok);
-    if (!ok || !value) return nullptr;
+    const auto path = PlayerDataMgr::Folder().GetSaveFilePath(fileName);
+    auto value = SerializHelp::DeserializeFileToObjWhitoutEncrypt<T>(path, ok);
+    if (!ok || !value) {
+        keepDamaged(path);
+        return nullptr;
+    }
     return std::make_unique<T>(std::move(*value));
 }
 
@@ -67,20 +94,6 @@ std::unique_ptr<PlayerData> readBackup() {
         }
     }
     return nullptr;
-}
-
-// Nothing could be read: keep what the main file held before a new save replaces it.
-void keepCorruptMainFile() {
-    const auto main = PlayerDataMgr::Folder().GetSaveFilePath(kPlayerDataFile);
-    std::error_code ec;
-    if (!std::filesystem::exists(main, ec)) return;
-    auto copy = main;
-    copy += ".corrupt";
-    std::filesystem::copy_file(main, copy, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec)
-        engine::log::Error("保存损坏存档副本失败:{0}", ec.message());
-    else
-        engine::log::Error("无法读取的存档已另存为{0}", copy.filename().string());
 }
 
 }  // namespace
@@ -191,7 +204,6 @@ void PlayerDataMgr::InitPlayerData() {
         }
     }
     if (!g_playerData) {
-        keepCorruptMainFile();
         g_playerData = std::make_unique<PlayerData>(
             PlayerData::New(Tables(), Now(), AppVersion(), GetDefauleLaugaueIndex()));
         g_playerSubData = std::make_unique<PlayerSubData>();

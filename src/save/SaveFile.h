@@ -18,6 +18,9 @@ inline constexpr std::string_view kPlayerSubDataFile = "PlayerSubData.data";
 // No save comes near this; a larger file is not read into memory.
 inline constexpr std::uintmax_t kMaxSaveFileBytes = 64u << 20;
 
+// Copies kept of each save file that failed to read ("<name>.corrupt", "<name>.corrupt.1", ...).
+inline constexpr int kKeptDamagedCopies = 3;
+
 // The folder that holds the three files, taken once at start-up.
 class SaveFolder {
 public:

@@ -1,5 +1,8 @@
 // Damaged save files in each of the six names: the load takes the next file in its order, never crashes.
 #include "SaveFixture.h"
+#include "ShippedTables.h"
+#include "save/GameSaveTables.h"
+#include "save/SampleSaves.h"
 #include "save/SerializHelp.h"
 
 namespace save::test {
@@ -100,6 +103,110 @@ TEST_F(CorruptionTest, BitFlipsNeverCrash) {
             }
         }
     }
+}
+
+// Where the characters of every member name lie in a stream, by class. Each class lists its member names
+// once, in the record that first declares it; later objects of the class refer to that record.
+std::map<std::string, std::vector<std::size_t>> memberNameBytes(const std::vector<std::uint8_t>& bytes) {
+    engine::serial::Graph g;
+    EXPECT_TRUE(engine::serial::ParseGraph(bytes, g).ok());
+    std::map<std::string, std::vector<std::size_t>> out;
+    std::vector<bool> declared(g.classes.size());
+    for (const auto& o : g.objects) {
+        if (o.kind != engine::serial::Object::Kind::Class || declared[o.info]) continue;
+        declared[o.info] = true;
+        std::size_t at = o.offset;
+        EXPECT_GE(bytes[at], 2);  // a record with member names, not one that refers to earlier ones
+        EXPECT_LE(bytes[at], 5);
+        auto length = [&] {
+            std::size_t n = 0;
+            for (int shift = 0;; shift += 7) {
+                const std::uint8_t b = bytes[at++];
+                n |= std::size_t(b & 0x7f) << shift;
+                if (!(b & 0x80)) return n;
+            }
+        };
+        at += 1 + 4;     // record type, object id
+        at += length();  // class name
+        at += 4;         // member count
+        for (const auto& name : g.ClassOf(o).memberNames) {
+            const std::size_t n = length();
+            EXPECT_EQ(std::string(bytes.begin() + std::ptrdiff_t(at), bytes.begin() + std::ptrdiff_t(at + n)),
+                      name);
+            for (std::size_t k = 0; k < n; ++k) out[g.ClassOf(o).name].push_back(at + k);
+            at += n;
+        }
+    }
+    return out;
+}
+
+// A flipped bit in a member name never loads as a good save with that member reset: the file is refused
+// and the chain goes on. Over every bit of every member name of a new save made by the start-up load with
+// the shipped tables, and of a late-game save that holds every record type.
+class MemberNameFlipTest : public SaveTest {
+protected:
+    static void SetUpTestSuite() { LoadShippedTables(); }
+    void SetUp() override {
+        SaveTest::SetUp();
+        PlayerDataMgr::SetTables(&gameTables_);
+    }
+    // The flips that still read as a save, as "class offset:bit".
+    static std::vector<std::string> silentFlips(const std::vector<std::uint8_t>& bytes,
+                                                const std::vector<std::size_t>& offsets,
+                                                const std::string& cls, bool everyBit) {
+        std::vector<std::string> silent;
+        auto copy = bytes;
+        for (std::size_t i = 0; i < offsets.size(); ++i) {
+            for (int bit = 0; bit < 8; ++bit) {
+                if (!everyBit && bit != int(i % 8)) continue;
+                const std::uint8_t mask = std::uint8_t(1u << bit);
+                copy[offsets[i]] ^= mask;
+                PlayerData p;
+                std::string error;
+                if (SerializHelp::DeserializeBytes(copy, p, error) == SerializHelp::ReadResult::Ok)
+                    silent.push_back(cls + " " + std::to_string(offsets[i]) + ":" + std::to_string(bit));
+                copy[offsets[i]] ^= mask;
+            }
+        }
+        return silent;
+    }
+    GameSaveTables gameTables_;
+};
+
+TEST_F(MemberNameFlipTest, NoFlippedMemberNameLoadsSilently) {
+    Load();  // an empty folder: the new save is written at once
+    const auto fresh = Read("PlayerData.data");
+    const auto freshNames = memberNameBytes(fresh);
+    ASSERT_GT(freshNames.size(), 40u);
+    for (const auto& [cls, offsets] : freshNames)
+        EXPECT_EQ(silentFlips(fresh, offsets, cls, true), std::vector<std::string>{});
+    // The classes only a late game holds, one flipped bit in each character of their names (a late save is
+    // six times larger, and its other names are the fresh save's).
+    const auto late = engine::serial::Serialize(LateGameSave(gameTables_, now_));
+    int lateOnly = 0;
+    for (const auto& [cls, offsets] : memberNameBytes(late)) {
+        if (freshNames.count(cls)) continue;
+        ++lateOnly;
+        EXPECT_EQ(silentFlips(late, offsets, cls, false), std::vector<std::string>{});
+    }
+    EXPECT_GT(lateOnly, 0);
+}
+
+TEST_F(MemberNameFlipTest, AFlippedMapNameFallsBackToTheBackupAndIsKept) {
+    PlayerData good = MakeSave("backup");
+    WriteRoot("PlayerBackUpData.data", good);
+    auto bytes = engine::serial::Serialize(MakeSave("main"));
+    const std::string name = "chapterDic";
+    auto at = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+    ASSERT_NE(at, bytes.end());
+    *at ^= 0x01;  // "bhapterDic"
+    Write("PlayerData.data", bytes);
+    testutil::LogCapture log;
+    Load();
+    EXPECT_EQ(PlayerDataMgr::g_playerData->QuillmereName, "backup");
+    EXPECT_EQ(PlayerDataMgr::g_playerData->chapterDic.size(), 1u);
+    EXPECT_TRUE(log.HasError("读取玩家数据失败,尝试加载备份存档"));
+    EXPECT_EQ(Read("PlayerData.data.corrupt"), bytes);
 }
 
 }  // namespace

@@ -67,19 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
              {"PlayerData.data"},
              {"PlayerDataTemp.data"},
              "PlayerData.data",
-             {"E 读取Veltrum.PlayerData数据失败", "E 加载临时主存档失败", "I 找到玩家存档位置",
-              "I 读取玩家存档成功！"}},
+             {"E 读取Veltrum.PlayerData数据失败", "E 无法读取的存档已另存为PlayerDataTemp.data.corrupt",
+              "E 加载临时主存档失败", "I 找到玩家存档位置", "I 读取玩家存档成功！"}},
         Case{"BadMainBadBackupTempGoodBackup",
              {"PlayerBackUpData.data"},
              {"PlayerData.data", "PlayerBackUpDataTemp.data"},
              "PlayerBackUpData.data",
-             {"I 找到玩家存档位置", "E 读取Veltrum.PlayerData数据失败", "E 读取玩家数据失败,尝试加载备份存档",
-              "E 读取Veltrum.PlayerData数据失败", "E 加载备份存档成功", "I 读取玩家存档成功！"}},
+             {"I 找到玩家存档位置", "E 读取Veltrum.PlayerData数据失败",
+              "E 无法读取的存档已另存为PlayerData.data.corrupt", "E 读取玩家数据失败,尝试加载备份存档",
+              "E 读取Veltrum.PlayerData数据失败", "E 无法读取的存档已另存为PlayerBackUpDataTemp.data.corrupt",
+              "E 加载备份存档成功", "I 读取玩家存档成功！"}},
         Case{"BadMainGoodBackupTemp",
              {"PlayerBackUpDataTemp.data", "PlayerBackUpData.data"},
              {"PlayerData.data"},
              "PlayerBackUpDataTemp.data",
-             {"I 找到玩家存档位置", "E 读取Veltrum.PlayerData数据失败", "E 读取玩家数据失败,尝试加载备份存档",
+             {"I 找到玩家存档位置", "E 读取Veltrum.PlayerData数据失败",
+              "E 无法读取的存档已另存为PlayerData.data.corrupt", "E 读取玩家数据失败,尝试加载备份存档",
               "E 加载临时备份存档成功", "I 读取玩家存档成功！"}},
         Case{"NoMainBackupOnly",
              {"PlayerBackUpData.data"},
@@ -90,9 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
              {},
              {"PlayerData.data", "PlayerBackUpData.data"},
              "",
-             {"I 找到玩家存档位置", "E 读取Veltrum.PlayerData数据失败", "E 读取玩家数据失败,尝试加载备份存档",
-              "E 读取Veltrum.PlayerData数据失败", "E 读取玩家备份数据失败",
-              "E 无法读取的存档已另存为PlayerData.data.corrupt"}}),
+             {"I 找到玩家存档位置", "E 读取Veltrum.PlayerData数据失败",
+              "E 无法读取的存档已另存为PlayerData.data.corrupt", "E 读取玩家数据失败,尝试加载备份存档",
+              "E 读取Veltrum.PlayerData数据失败", "E 无法读取的存档已另存为PlayerBackUpData.data.corrupt",
+              "E 读取玩家备份数据失败"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using LoadTest = SaveTest;
@@ -110,6 +114,33 @@ TEST_F(LoadTest, UnreadableMainIsKeptBeforeTheNewSaveReplacesIt) {
     Load();
     EXPECT_EQ(Read("PlayerData.data.corrupt"), kGarbage);
     EXPECT_EQ(ReadSave("PlayerData.data"), *PlayerDataMgr::g_playerData);
+}
+
+// Every damaged file of both chains is kept before the load's own writes replace it, and a file damaged
+// again and again keeps only the newest few copies.
+TEST_F(LoadTest, EveryDamagedFileIsKeptAndTheCopiesAreBounded) {
+    const std::vector<std::string> damaged = {"PlayerDataTemp.data", "PlayerData.data",
+                                              "PlayerBackUpDataTemp.data", "PlayerSubDataTemp.data",
+                                              "PlayerSubData.data"};
+    for (int start = 0; start < kKeptDamagedCopies + 2; ++start) {
+        std::vector<std::uint8_t> garbage = kGarbage;
+        garbage.push_back(std::uint8_t(start));  // a different damage on every start
+        for (const auto& f : damaged) Write(f, garbage);
+        WriteRoot("PlayerBackUpData.data", MakeSave("backup"));
+        Load();
+        EXPECT_EQ(PlayerDataMgr::g_playerData->QuillmereName, "backup");
+        for (const auto& f : damaged) EXPECT_EQ(Read(f + ".corrupt"), garbage) << f << " start " << start;
+    }
+    for (const auto& f : damaged) {
+        for (int n = 1; n < kKeptDamagedCopies; ++n)
+            EXPECT_EQ(Read(f + ".corrupt." + std::to_string(n)).back(), kKeptDamagedCopies + 1 - n) << f;
+        EXPECT_FALSE(Exists(f + ".corrupt." + std::to_string(kKeptDamagedCopies))) << f;
+    }
+    // The same damaged file met on the next start is not kept twice.
+    Write("PlayerDataTemp.data", Read("PlayerDataTemp.data.corrupt"));
+    const auto before = Read("PlayerDataTemp.data.corrupt.1");
+    Load();
+    EXPECT_EQ(Read("PlayerDataTemp.data.corrupt.1"), before);
 }
 
 TEST_F(LoadTest, OlderVersionIsStampedAndWrittenBack) {

@@ -43,7 +43,7 @@ bool Field<BigInteger>::Read(ObjectReader& r, const Value& v, BigInteger& out) {
     if (!s) return false;
     const Value* sign = s.Require("_sign");
     const Value* bits = s.Require("_bits");
-    if (!sign || !bits) return false;
+    if (!sign || !bits || !s.Complete()) return false;
     std::int32_t sg = 0;
     s.At("_sign");
     if (!Field<std::int32_t>::Read(r, *sign, sg)) return false;

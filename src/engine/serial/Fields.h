@@ -112,12 +112,54 @@ struct WriteVisitor {
     }
 };
 
+// Which members of a class object the walk has taken, so that a member nobody asked for (an unknown or
+// repeated name, as a damaged name makes) refuses the object instead of being dropped unread.
+class MemberUse {
+public:
+    explicit MemberUse(std::size_t count) : count_(count) {}
+    void Take(int i) {
+        if (i < 0) return;
+        if (std::size_t(i) < 64) {
+            if (!(mask_ >> i & 1)) ++taken_;
+            mask_ |= std::uint64_t(1) << i;
+        } else {
+            ++taken_;  // beyond 64 members only the count is kept
+        }
+    }
+    // An error naming the first member not taken, when there is one.
+    bool Check(ObjectReader& r, std::uint32_t object, const ClassInfo& cls) const {
+        if (taken_ >= count_) return true;
+        r.object = object;
+        r.member = nullptr;
+        for (std::size_t i = 0; i < count_ && i < 64; ++i)
+            if (!(mask_ >> i & 1)) return r.Fail(fmt::format("unknown member {}", cls.memberNames[i]));
+        return r.Fail("unknown or repeated members");
+    }
+
+private:
+    std::size_t count_;
+    std::size_t taken_ = 0;
+    std::uint64_t mask_ = 0;
+};
+
+// Members that a record's older streams may lack: `static constexpr std::string_view kSerialOptional[]`.
+template <class T>
+bool IsOptionalMember(std::string_view name) {
+    if constexpr (requires { T::kSerialOptional; }) {
+        for (std::string_view m : T::kSerialOptional)
+            if (m == name) return true;
+    }
+    return false;
+}
+
 // Reads the members of one class object into a record, by name.
+template <class T>
 struct ReadVisitor {
     ObjectReader& r;
     std::uint32_t index;
     const ClassInfo& cls;
     const Value* values;
+    MemberUse use{cls.memberNames.size()};
     std::uint32_t guess = 0;
     bool ok = true;
 
@@ -125,9 +167,15 @@ struct ReadVisitor {
     void operator()(const char* name, F& f) {
         if (!ok) return;
         int i = r.FindMember(cls, name, guess);
-        if (i < 0) return;  // an older stream: the field keeps its constructed value
         r.object = index;
         r.member = name;
+        if (i < 0) {
+            // Only a member declared optional may be absent (it keeps its constructed value); any other
+            // gap means the file is not what the game wrote.
+            if (!IsOptionalMember<T>(name)) ok = r.Fail("member is missing");
+            return;
+        }
+        use.Take(i);
         ok = Field<F>::Read(r, values[i], f);
     }
 };
@@ -139,7 +187,10 @@ public:
         : r_(r), object_(r.object), member_(r.member) {
         o_ = r.Expect(v, Object::Kind::Class, name);
         if (o_ && !r.Enter(v.object)) o_ = nullptr;
-        if (o_) index_ = v.object;
+        if (o_) {
+            index_ = v.object;
+            use_ = MemberUse(r.g.ClassOf(*o_).memberNames.size());
+        }
     }
     ~ClassScope() {
         if (o_) r_.Leave(index_);
@@ -152,8 +203,11 @@ public:
     // The member's value, or null when the stream lacks it.
     const Value* Member(std::string_view name) {
         int i = r_.FindMember(r_.g.ClassOf(*o_), name, guess_);
+        use_.Take(i);
         return i < 0 ? nullptr : &r_.g.values[o_->first + i];
     }
+    // Every member of the object was asked for: none is unknown or repeated.
+    bool Complete() { return use_.Check(r_, index_, r_.g.ClassOf(*o_)); }
     const Value* Require(std::string_view name) {
         const Value* v = Member(name);
         if (!v) {
@@ -174,6 +228,7 @@ private:
     const Object* o_ = nullptr;
     std::uint32_t index_ = 0;
     std::uint32_t guess_ = 0;
+    MemberUse use_{0};
 };
 
 template <class F>
@@ -413,7 +468,7 @@ struct Field<E> {
         detail::ClassScope s(r, v, TypeName());
         if (!s) return false;
         const Value* x = s.Require("value__");
-        if (!x) return false;
+        if (!x || !s.Complete()) return false;
         s.At("value__");
         U u{};
         if (!Field<U>::Read(r, *x, u)) return false;
@@ -482,9 +537,10 @@ struct Field<T> {
         }
         detail::ClassScope s(r, v, TypeName());
         if (!s) return false;
-        detail::ReadVisitor rv{r, s.index(), r.g.ClassOf(s.object()), r.g.values.data() + s.object().first};
+        const ClassInfo& cls = r.g.ClassOf(s.object());
+        detail::ReadVisitor<T> rv{r, s.index(), cls, r.g.values.data() + s.object().first};
         out.Visit(rv);
-        return rv.ok;
+        return rv.ok && rv.use.Check(r, s.index(), cls);
     }
 };
 
@@ -653,7 +709,8 @@ struct Field<std::vector<F>> {
         if (!s) return false;
         const Value* items = s.Require("_items");
         const Value* size = s.Require("_size");
-        if (!items || !size) return false;
+        const Value* version = s.Require("_version");
+        if (!items || !size || !version || !s.Complete()) return false;
         std::int32_t n = 0;
         s.At("_size");
         if (!Field<std::int32_t>::Read(r, *size, n)) return false;
@@ -763,7 +820,16 @@ requires(std::is_integral_v<K> || SavedEnum<K>) struct Field<std::map<K, V>> {
         if (v.kind == Value::Kind::Null) return true;
         detail::ClassScope s(r, v, TypeName());
         if (!s) return false;
+        const Value* version = s.Require("Version");
+        const Value* comparer = s.Require("Comparer");
+        const Value* hashSize = s.Require("HashSize");
         const Value* pairs = s.Member("KeyValuePairs");
+        if (!version || !comparer || !hashSize || !s.Complete()) return false;
+        std::int32_t buckets = 0;
+        s.At("HashSize");
+        if (!Field<std::int32_t>::Read(r, *hashSize, buckets)) return false;
+        // The runtime leaves the pairs out only while the dictionary never had a bucket.
+        if (!pairs && buckets != 0) return r.Fail("member KeyValuePairs is missing");
         if (!pairs || pairs->kind == Value::Kind::Null) return true;
         s.At("KeyValuePairs");
         const Object* a = r.Expect(*pairs, Object::Kind::Array);
@@ -773,7 +839,7 @@ requires(std::is_integral_v<K> || SavedEnum<K>) struct Field<std::map<K, V>> {
             if (!kv) return false;
             const Value* key = kv.Require("key");
             const Value* value = kv.Require("value");
-            if (!key || !value) return false;
+            if (!key || !value || !kv.Complete()) return false;
             kv.At("key");
             K k{};
             if (!Field<K>::Read(r, *key, k)) return false;
@@ -827,7 +893,7 @@ requires(sizeof...(Fs) >= 1 && sizeof...(Fs) <= 7) struct Field<std::tuple<Fs...
         }
         detail::ClassScope s(r, v, TypeName());
         if (!s) return false;
-        return ReadItems(r, s, out, std::index_sequence_for<Fs...>{});
+        return ReadItems(r, s, out, std::index_sequence_for<Fs...>{}) && s.Complete();
     }
 
 private:

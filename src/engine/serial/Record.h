@@ -83,9 +83,11 @@
 // A record is default-constructible and move-assignable, and its Visit lists every field unconditionally (the
 // class metadata is taken from the first object written). .NET inheritance ("Base+field" members) is not
 // supported: flatten base fields into the record. Equal strings are written once and referenced after.
-// Reading is by member name: a member the stream lacks keeps the field's constructed value, a member the
-// class does not list is skipped, a null reads as the field's default, and a member of another type or a
-// nested class of another name is an error.
+// Reading is by member name, and the names must match: a member the class does not list, a repeated member,
+// and a member the stream lacks are errors (a damaged name shows as both), except a member the record lists
+// in `static constexpr std::string_view kSerialOptional[]`, which an older stream may lack and which then
+// keeps its constructed value. A null reads as the field's default, and a member of another type or a nested
+// class of another name is an error.
 
 namespace engine::serial {
 

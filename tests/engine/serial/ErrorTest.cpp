@@ -45,12 +45,35 @@ struct Narrow {
 };
 struct Older {
     static constexpr engine::serial::ClassName kSerialClass{"Veltrum.GemSave", peer::kLibrary};
-    std::string name;
-    std::int32_t added = 77;  // not in the stream: keeps its value
+    static constexpr std::string_view kSerialOptional[] = {"added"};
+    peer::GemSave base;
+    std::int32_t added = 77;  // not in the stream, and optional: keeps its value
     template <class V>
     void Visit(V& v) {
-        v("name", name);
+        base.Visit(v);
         v("added", added);
+    }
+};
+// Knows one member of the stream less than it holds.
+struct Fewer {
+    static constexpr engine::serial::ClassName kSerialClass{"Veltrum.GemSave", peer::kLibrary};
+    std::int32_t id = 0;
+    std::string name;
+    template <class V>
+    void Visit(V& v) {
+        v("id", id);
+        v("name", name);
+    }
+};
+// Needs a member the stream lacks.
+struct Newer {
+    static constexpr engine::serial::ClassName kSerialClass{"Veltrum.GemSave", peer::kLibrary};
+    peer::GemSave base;
+    std::int32_t extra = 0;
+    template <class V>
+    void Visit(V& v) {
+        base.Visit(v);
+        v("extra", extra);
     }
 };
 }  // namespace
@@ -64,8 +87,16 @@ TEST(SerialErrors, MembersAreMatchedByNameAndType) {
 
     Older older;
     ASSERT_TRUE(engine::serial::Deserialize(bytes, older).ok());
-    EXPECT_EQ(older.name, "five");
+    EXPECT_EQ(older.base.name, "five");
     EXPECT_EQ(older.added, 77);
+
+    // A member only the stream knows, or one only the class needs, is a damaged stream, never a default.
+    Fewer fewer;
+    s = engine::serial::Deserialize(bytes, fewer);
+    EXPECT_NE(s.message.find("unknown member price"), std::string::npos) << s.ToString();
+    Newer newer;
+    s = engine::serial::Deserialize(bytes, newer);
+    EXPECT_NE(s.message.find("member extra: member is missing"), std::string::npos) << s.ToString();
 
     peer::LateSave late;
     s = engine::serial::Deserialize(bytes, late);
