@@ -183,6 +183,11 @@ int main(int argc, char** argv) {
     engine::log::Init(options->logFile);
     if (!options->dataDir.empty()) engine::platform::SetDataDir(options->dataDir);
     if (!options->assetsDir.empty()) engine::platform::SetStreamingAssetsDir(options->assetsDir);
+    engine::App::CatchQuitSignals();
+    // One game per data folder: a second copy would write over the first one's saves.
+    if (std::string busy;
+        !options->gallery && !engine::platform::LockFolder(engine::platform::DataDir(), busy))
+        core::GameMgr::startupRefusal = busy;
 
     int code = Play(*options);
     // Saves posted while the world closed reach the disk before the process (and its libraries) end.

@@ -67,6 +67,10 @@ bool GameMgr::fail(const std::string& step, const std::string& message) {
 }
 
 void GameMgr::Init() {
+    if (startupRefusal) {
+        fail("GameMgr.Init", *startupRefusal);
+        return;
+    }
     // The game clock starts with the process; the manager object already lives across scenes.
     InitEnvironment();
     // The store's account service is set up before the loading bar asks it to log in: without it no

@@ -25,6 +25,9 @@ public:
     static int LanguageSettingOfCode(const std::string& code);
     // Set from the command line: > 0 opens that chapter's campus in place of the save's current one.
     static inline int chapterOverride = 0;
+    // Set by the executable when the start-up must not run (another copy holds the data folder): the
+    // start-up stops at once with this message, before it reads or writes anything.
+    static inline std::optional<std::string> startupRefusal;
 
     void Init();
     void InitEnvironment();

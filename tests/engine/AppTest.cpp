@@ -1,6 +1,8 @@
 // The headless frame loop: fixed steps, time scale, run-for and listener order.
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <string>
 #include <vector>
 
 #include "engine/app/App.h"
@@ -37,6 +39,33 @@ TEST(App, QuitFromAListenerEndsTheRunWithItsCode) {
     });
     EXPECT_EQ(app.Run(), 7);
     EXPECT_EQ(app.Frame().frame, 3);
+}
+
+// However a run ends, the listeners see a last loss of focus and then the quit, so the game saves on the way
+// out as it does when sent to the background.
+TEST(App, EveryEndOfARunIsAFocusLossThenTheQuit) {
+    engine::App::CatchQuitSignals();
+    for (const char* end : {"run-for", "Quit()", "SIGTERM", "SIGINT"}) {
+        engine::AppOptions options;
+        options.headless = true;
+        if (end == std::string("run-for")) options.runFor = 1.0;
+        engine::App app(options);
+        std::vector<engine::AppEvent> events;
+        app.OnEvent([&](engine::AppEvent e) { events.push_back(e); });
+        app.OnFrame([&](const engine::FrameInfo& f) {
+            if (f.frame != 3) return;
+            if (end == std::string("Quit()")) app.Quit(0);
+            if (end == std::string("SIGTERM")) std::raise(SIGTERM);
+            if (end == std::string("SIGINT")) std::raise(SIGINT);
+        });
+        EXPECT_EQ(app.Run(), 0) << end;
+        EXPECT_EQ(events,
+                  (std::vector<engine::AppEvent>{engine::AppEvent::FocusLost, engine::AppEvent::Quit}))
+            << end;
+        if (end != std::string("run-for")) EXPECT_EQ(app.Frame().frame, 3) << end;
+    }
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
 }
 
 TEST(Log, HooksSeeEveryLineWithItsLevel) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/log/Log.h"
@@ -13,6 +14,35 @@
 namespace engine {
 namespace {
 App* g_current = nullptr;
+volatile std::sig_atomic_t g_quitSignal = 0;
+bool g_catchingSignals = false;
+
+extern "C" void onQuitSignal(int signal) {
+    g_quitSignal = signal;
+}
+}  // namespace
+
+void App::CatchQuitSignals() {
+    struct sigaction action {};
+    action.sa_handler = onQuitSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    g_catchingSignals = true;
+}
+
+bool App::quitSignalled() {
+    if (!g_quitSignal) return false;
+    log::Info("signal {} received: quitting", int(g_quitSignal));
+    g_quitSignal = 0;
+    quit_ = true;
+    return true;
+}
+
+void App::finish() {
+    emit(AppEvent::FocusLost);
+    emit(AppEvent::Quit);
 }
 
 App::App(AppOptions options) : options_(std::move(options)), timeScale_(options_.timeScale) {
@@ -73,6 +103,8 @@ void App::step(double unscaledDelta) {
 }
 
 bool App::openWindow() {
+    // SDL's own handlers would be taken down with the window, before the last saves are written.
+    if (g_catchingSignals) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log::Error("SDL_Init failed: {}", SDL_GetError());
         return false;
@@ -124,7 +156,6 @@ bool App::pumpEvents() {
         for (auto& [id, l] : rawListeners_) l(&e);
         switch (e.type) {
             case SDL_QUIT:
-                emit(AppEvent::Quit);
                 return false;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) emit(AppEvent::FocusLost);
@@ -148,18 +179,18 @@ bool App::pumpEvents() {
 int App::Run() {
     if (options_.headless) {
         // Fixed step: each frame is one frame of the target rate, run as fast as the CPU allows.
-        while (!quit_) {
+        while (!quit_ && !quitSignalled()) {
             step(1.0 / targetFps_);
             if (options_.runFor && frame_.time >= *options_.runFor) break;
         }
-        emit(AppEvent::Quit);
+        finish();
         return exitCode_;
     }
 
     if (!openWindow()) return 1;
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
-    while (!quit_) {
+    while (!quit_ && !quitSignalled()) {
         if (!pumpEvents()) break;
         auto frameStart = clock::now();
         double dt = std::chrono::duration<double>(frameStart - last).count();
@@ -174,6 +205,7 @@ int App::Run() {
         auto spent = clock::now() - frameStart;
         if (!options_.fixedStep && spent < budget) std::this_thread::sleep_for(budget - spent);
     }
+    finish();
     return exitCode_;
 }
 

@@ -38,7 +38,13 @@ public:
 
     static App* Current();
 
-    // Runs until Quit() or, with runFor, until that much game time has passed. Returns the exit code.
+    // From now on SIGINT and SIGTERM end the run the way closing the window does, through the focus loss
+    // and the quit events; the handlers stay for the rest of the process, so a second signal during the
+    // last saves does not cut them short.
+    static void CatchQuitSignals();
+
+    // Runs until Quit() or, with runFor, until that much game time has passed; every end is a last loss
+    // of focus followed by the quit event. Returns the exit code.
     int Run();
     void Quit(int exitCode = 0);
 
@@ -70,6 +76,8 @@ private:
     void closeWindow();
     bool pumpEvents();
     void emit(AppEvent event);
+    bool quitSignalled();
+    void finish();
     void step(double unscaledDelta);
 
     AppOptions options_;

@@ -1,8 +1,15 @@
 // Folder lookup on Linux: XDG data home, /proc/self/exe.
 #include "engine/platform/Paths.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "engine/log/Log.h"
@@ -40,6 +47,28 @@ std::string DataDir() {
 
 void SetDataDir(std::string dir) {
     g_dataDir = trimSlash(std::move(dir));
+}
+
+bool LockFolder(const std::string& dir, std::string& error) {
+    static std::map<std::string, int> held;  // the open folders, locked until the process ends
+    std::error_code ec;
+    std::string key = std::filesystem::weakly_canonical(dir, ec).string();
+    if (ec) key = dir;
+    if (held.count(key)) return true;
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot open the folder " + dir + ": " + std::strerror(errno);
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int e = errno;
+        ::close(fd);
+        error = e == EWOULDBLOCK ? "another copy of the game is already running on the data folder " + dir
+                                 : "cannot lock the folder " + dir + ": " + std::strerror(e);
+        return false;
+    }
+    held[key] = fd;
+    return true;
 }
 
 std::string ExecutableDir() {

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Quitting saves: SIGTERM or SIGINT ends a headless run the way closing the window does, through the focus
+# loss (which saves) and the quit, and a second signal during that quit does not cut it short. A second copy
+# of the game on a data folder in use says so and exits 1, touching nothing.
+set -euo pipefail
+game=$1 tool=$2
+work=$(mktemp -d)
+pids=()
+trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+
+# Waits (up to 120 s) until the log holds the line.
+wait_for() {
+  for _ in $(seq 1200); do
+    grep -q "$2" "$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  echo "timed out waiting for: $2"; cat "$1"; exit 1
+}
+
+for sig in TERM INT; do
+  data=$work/$sig
+  mkdir -p "$data"
+  "$game" --headless --run-for 1000000 --data-dir "$data" --log "$data/run.log" > /dev/null 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  wait_for "$data/run.log" "main save at 60"
+
+  # A second copy on the same folder refuses at once and writes nothing there (the first one holds still
+  # meanwhile, keeping its lock).
+  kill -STOP "$pid"
+  before=$(cd "$data" && ls -l --time-style=full-iso --ignore=run.log)
+  set +e
+  "$game" --headless --run-for 60 --data-dir "$data" > "$work/second.log" 2>&1
+  code=$?
+  set -e
+  [ "$code" -eq 1 ] || { cat "$work/second.log"; echo "second copy exited $code, expected 1"; exit 1; }
+  grep -q "another copy of the game is already running on the data folder" "$work/second.log" \
+    || { cat "$work/second.log"; echo "second copy did not say why"; exit 1; }
+  after=$(cd "$data" && ls -l --time-style=full-iso --ignore=run.log)
+  [ "$before" = "$after" ] || { echo "the second copy touched the folder:"; diff <(echo "$before") <(echo "$after"); exit 1; }
+  kill -CONT "$pid"
+
+  touch "$work/signalled"
+  sleep 0.1  # file times move in clock ticks: the quit save must land in a later one
+  kill -"$sig" "$pid"
+  kill -"$sig" "$pid" 2>/dev/null || true   # a second signal while the first one's quit runs
+  set +e
+  wait "$pid"
+  code=$?
+  set -e
+  [ "$code" -eq 0 ] || { tail -20 "$data/run.log"; echo "SIG$sig: exit $code, expected 0"; exit 1; }
+  log=$data/run.log
+  grep -q "received: quitting" "$log" || { echo "SIG$sig: the quit did not start"; exit 1; }
+  # The focus loss saved after the signal, and the save on disk is whole.
+  tail -n +"$(grep -n 'received: quitting' "$log" | head -1 | cut -d: -f1)" "$log" > "$work/after.log"
+  grep -q "main save at" "$work/after.log" || { cat "$work/after.log"; echo "SIG$sig: no save on quit"; exit 1; }
+  grep -q "Application Quit!!!" "$work/after.log" || { echo "SIG$sig: no quit handling"; exit 1; }
+  [ "$data/PlayerData.data" -nt "$work/signalled" ] || { echo "SIG$sig: PlayerData.data not written on quit"; exit 1; }
+  "$tool" save check "$data/PlayerData.data" > /dev/null || { echo "SIG$sig: the quit save does not read"; exit 1; }
+  [ ! -e "$data/PlayerDataTemp.data" ] || { echo "SIG$sig: a temporary file was left"; exit 1; }
+done
+echo "quit saves: SIGTERM and SIGINT save on the way out; a second copy is refused"
