@@ -59,4 +59,19 @@ for sig in TERM INT; do
   "$tool" save check "$data/PlayerData.data" > /dev/null || { echo "SIG$sig: the quit save does not read"; exit 1; }
   [ ! -e "$data/PlayerDataTemp.data" ] || { echo "SIG$sig: a temporary file was left"; exit 1; }
 done
-echo "quit saves: SIGTERM and SIGINT save on the way out; a second copy is refused"
+# The window's loop ends the same way: a signal to a windowed game (drawn offscreen) saves on the way out.
+data=$work/window
+mkdir -p "$data"
+SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=2 "$game" --data-dir "$data" --log "$data/run.log" > /dev/null 2>&1 &
+pid=$!
+pids+=("$pid")
+wait_for "$data/run.log" "opening finished at once"
+kill -TERM "$pid"
+set +e
+wait "$pid"
+code=$?
+set -e
+[ "$code" -eq 0 ] || { tail -20 "$data/run.log"; echo "window: exit $code, expected 0"; exit 1; }
+tail -n +"$(grep -n 'received: quitting' "$data/run.log" | head -1 | cut -d: -f1)" "$data/run.log" > "$work/after.log"
+grep -q "main save at" "$work/after.log" || { cat "$work/after.log"; echo "window: no save on quit"; exit 1; }
+echo "quit saves: SIGTERM and SIGINT save on the way out, headless and windowed; a second copy is refused"
