@@ -323,7 +323,7 @@ struct FocusWatcher : Component {
     void OnApplicationQuit() override { seen.push_back("quit"); }
 };
 
-TEST_F(SceneTest, AppEventsReachActiveComponentsAndAHeadlessRunEndsWithQuit) {
+TEST_F(SceneTest, AppEventsReachActiveComponentsAndAHeadlessRunEndsWithBlurAndQuit) {
     engine::AppOptions options;
     options.headless = true;
     options.runFor = 1;
@@ -337,7 +337,7 @@ TEST_F(SceneTest, AppEventsReachActiveComponentsAndAHeadlessRunEndsWithQuit) {
     world.SendAppEvent(engine::AppEvent::FocusLost);
     world.SendAppEvent(engine::AppEvent::FocusGained);
     EXPECT_EQ(app.Run(), 0);
-    EXPECT_EQ(active->seen, (std::vector<std::string>{"blur", "focus", "quit"}));
+    EXPECT_EQ(active->seen, (std::vector<std::string>{"blur", "focus", "blur", "quit"}));
     EXPECT_TRUE(inactive->seen.empty());
 }
 
