@@ -22,6 +22,7 @@
 #include "save/SaveFileByThread.h"
 #include "tables/LanguageMgr.h"
 #include "ui/PanelPreview.h"
+#include "world/BubblePreview.h"
 
 namespace app {
 
@@ -173,7 +174,10 @@ static int Play(const app::Options& opts) {
         store.answerOnWorker = !opts.headless;
         platform::LocalGameCenter::Configure(store);
         core::AssetMgr::UseBundleScenes(world.scenes());
-        if (!opts.openPanel.empty()) ui::PanelPreview::Request(world.scenes(), opts.openPanel);
+        if (opts.openPanel == "BubbleUI")
+            world::BubblePreview::Request(world.scenes());
+        else if (!opts.openPanel.empty())
+            ui::PanelPreview::Request(world.scenes(), opts.openPanel);
         if (!world.scenes().LoadScene("Loading")) return 1;
     }
     engine::Renderer::Get().Attach(application);

@@ -1041,10 +1041,10 @@ def bubble_label():
     """The words of a speech bubble as the interface draws them over the student: a cream card with a
     tail-side shadow, the face and the words in ink, wrapped to the card's width and growing with them."""
     ink = "#3a2e4a"
-    words = ui("Text", {"type": "RectTransform"}, [{"type": "Text", "fields": {
-        "text": "", "fontSize": 19, "color": ink, "alignment": 4, "bold": True, "wrap": True,
+    words = ui("Text", rect_t((0.5, 0.5), (0.5, 0.5), (0, 0), (226, 30)), [{"type": "Text", "fields": {
+        "text": "", "fontSize": 16, "color": ink, "alignment": 4, "bold": True, "wrap": True,
         "raycastTarget": False}}])
-    return ui("Label", rect_t((0.5, 0.5), (0.5, 0.5), (0, 0), (230, 40), pivot=(0.5, 0)), [
+    return ui("Label", rect_t((0.5, 0.5), (0.5, 0.5), (0, 0), (250, 40), pivot=(0.5, 0)), [
         {"type": "Image", "fields": {"type": "RoundedRect", "color": "#fffaf0", "cornerRadius": 18, "borderWidth": 3,
                                      "borderColor": ink, "shadowOffset": [0, -4], "shadowColor": "#3a2e4a59",
                                      "raycastTarget": False}},
