@@ -260,9 +260,9 @@ def exp_eff_item():
 def switch(name, on_name, off_name, y):
     return node(name, [rect((1, 0.5), (-130, y), (150, 64)), image(SAND, 32, 3, INK), {"type": "Button"}], [
         node(on_name, [stretch(), image(GREEN, 32, 3, INK, raycast=False)],
-             [text("On", "ON", 26, WHITE, MIDDLE_CENTER, True, 2)]),
+             [text("On", "ON", 26, WHITE, MIDDLE_CENTER, True, 2, lang=(57, 5))]),
         node(off_name, [stretch(), image(GREY, 32, 3, INK, raycast=False)],
-             [text("Off", "OFF", 26, WHITE, MIDDLE_CENTER, True, 2)], active=False),
+             [text("Off", "OFF", 26, WHITE, MIDDLE_CENTER, True, 2, lang=(57, 6))], active=False),
     ])
 
 
@@ -286,10 +286,10 @@ def game_setting_panel():
                   node("DropSelect_Btn", [rect((1, 0.5), (-58, 0), (50, 50)), image(PURPLE, 12, 2, INK),
                                           {"type": "Button"}], [text("Arrow", "▼", 22, WHITE)])], -362),
         row_card([text("restoreDesc", "", 22, "#6e6480", MIDDLE_LEFT, False, 0, (300, 90), (0, 0.5), (170, 0)),
-                  green_button("restoreBtn", (1, 0.5), (-110, 0), (180, 76), None, "", GREY, GREY_DARK)], -488, 110),
+                  green_button("restoreBtn", (1, 0.5), (-110, 0), (180, 76), (57, 7), "", GREY, GREY_DARK)], -488, 110),
     ]
     rows[3]["children"][1]["children"][1]["name"] = "restoreBtnTxt"
-    rows[3]["children"][1]["children"][1]["components"][1]["fields"]["text"] = "🚪"
+    rows[3]["children"][1]["children"][1]["components"][1]["fields"]["fontSize"] = 24
     return panel("GameSettingPanel", DIALOG, DO_SCALE,
                  [dim("BgCloseBtn"),
                   card("Card", (600, 640), "SettingTitle_Text", None, rows, "SettingClose_Btn")],
@@ -419,7 +419,7 @@ def promote_up_skeleton_panel():
                 [glyph("Magician", "🧙", 150, box=(260, 260))])
     body = node("Result", [rect((0.5, 0.5), (0, 0), (560, 620)), image(CREAM, 34, 4, INK, 8)], [
         node("Ribbon", [rect((0.5, 1), (0, 0), (440, 78)), image(PURPLE, 22, 4, INK, 4, False)],
-             [glyph("Star", "✨", 40, box=(400, 70))]),
+             [text("Title_Text", "", 34, WHITE, MIDDLE_CENTER, True, 2, (400, 70), lang=(56, 4))]),
         glow,
         text("Name_Text", "", 40, INK, MIDDLE_CENTER, True, 0, (500, 70), (0.5, 0), (0, 150)),
         green_button("Close_Btn", (0.5, 0), (0, 70), (240, 84), label_lang=(1, 16)),

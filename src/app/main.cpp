@@ -1,6 +1,7 @@
 // The game executable: parses the flags, opens the window or runs headless, and hands over to the game.
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/Gallery.h"
 #include "app/Options.h"
@@ -19,7 +20,9 @@
 #include "platform/LocalGameCenter.h"
 #include "platform/SDKAndroid.h"
 #include "save/SaveFileByThread.h"
+#include "tables/LanguageMgr.h"
 #include "ui/PanelPreview.h"
+#include "world/BubblePreview.h"
 
 namespace app {
 
@@ -70,6 +73,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.runFor = s;
         } else if (a == "--time-scale") {
             if (!number(o.timeScale, 0)) return std::nullopt;
+            if (o.timeScale <= 0) {  // a run at scale 0 would never reach its end
+                error = "--time-scale: must be above 0, not " + args[i];
+                return std::nullopt;
+            }
         } else if (a == "--at") {
             if (!number(o.screenshotAt, 0)) return std::nullopt;
         } else if (a == "--data-dir") {
@@ -78,6 +85,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.assetsDir)) return std::nullopt;
         } else if (a == "--lang") {
             if (!value(o.lang)) return std::nullopt;
+            if (!core::GameMgr::LanguageSettingOfCode(o.lang)) {
+                std::string codes;
+                for (int setting = 1; setting <= 15; ++setting)
+                    codes += (codes.empty() ? "" : ", ") +
+                             LanguageMgr::CodeOf(LanguageMgr::LanguageOfSetting(setting));
+                error = "--lang: unknown language code " + o.lang + "; the codes are " + codes;
+                return std::nullopt;
+            }
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return std::nullopt;
         } else if (a == "--login") {
@@ -107,6 +122,12 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!value(o.openPanel)) return std::nullopt;
         } else if (a == "--log") {
             if (!value(o.logFile)) return std::nullopt;
+            std::filesystem::path folder = std::filesystem::path(o.logFile).parent_path();
+            std::error_code ec;
+            if (!folder.empty() && !std::filesystem::is_directory(folder, ec)) {
+                error = "--log: no folder " + folder.string();
+                return std::nullopt;
+            }
         } else {
             error = "unknown flag: " + a;
             return std::nullopt;
@@ -153,7 +174,10 @@ static int Play(const app::Options& opts) {
         store.answerOnWorker = !opts.headless;
         platform::LocalGameCenter::Configure(store);
         core::AssetMgr::UseBundleScenes(world.scenes());
-        if (!opts.openPanel.empty()) ui::PanelPreview::Request(world.scenes(), opts.openPanel);
+        if (opts.openPanel == "BubbleUI")
+            world::BubblePreview::Request(world.scenes());
+        else if (!opts.openPanel.empty())
+            ui::PanelPreview::Request(world.scenes(), opts.openPanel);
         if (!world.scenes().LoadScene("Loading")) return 1;
     }
     engine::Renderer::Get().Attach(application);

@@ -44,6 +44,10 @@ bool AssetMgr::Init(AssetLoadMode mode) {
     assetLoader = std::make_unique<AssetBundleLoader>(
         assetBundleCachesDic, AB_ResFilePath::GetAssetBundleDirPath(), save::SerializHelp::GetKey());
     bool ok = true;
+    initProblem_.clear();
+    auto missing = [this](const std::string& what) {
+        initProblem_ += (initProblem_.empty() ? "" : "; ") + what;
+    };
 
     manifestAssetbundle = assetLoader->OpenUncached(AB_ResFilePath::GetRunTimePlatformName());
     if (manifestAssetbundle) {
@@ -55,31 +59,41 @@ bool AssetMgr::Init(AssetLoadMode mode) {
             engine::log::Error("加载:{}:{}错误！！", AB_ResFilePath::GetRunTimePlatformName(),
                                engine::assets::kManifestAssetName);
             engine::log::Error("{}", error);
+            missing("the bundle manifest \"" + AB_ResFilePath::GetRunTimePlatformName() + "\" is damaged");
             ok = false;
         }
     } else {
+        missing("the bundle manifest \"" + AB_ResFilePath::GetRunTimePlatformName() + "\" is missing");
         ok = false;
     }
 
     if (*ShareAssetABName::fonts) {
         auto fonts = LoadAllAssets(ShareAssetABName::fonts, AssetType::Font);
         if (fonts) fontArray = std::move(*fonts);
+        if (!fonts) missing("the shared bundle \"" + std::string(ShareAssetABName::fonts) + "\" is missing");
         ok &= fonts.has_value();
         pickFonts();
     }
     if (*ShareAssetABName::shaders) {
         // Kept by nobody: loading is what makes the shaders known by name.
-        ok &= LoadAllAssets(ShareAssetABName::shaders, AssetType::Shader).has_value();
+        bool loaded = LoadAllAssets(ShareAssetABName::shaders, AssetType::Shader).has_value();
+        if (!loaded)
+            missing("the shared bundle \"" + std::string(ShareAssetABName::shaders) + "\" is missing");
+        ok &= loaded;
     }
     if (*ShareAssetABName::sharetextures) {
         shareTextures_ = assetLoader->OpenUncached(ShareAssetABName::sharetextures);
         if (shareTextures_)
             shareTextureAssets_ = shareTextures_->LoadAllAssets(std::nullopt);
         else
-            ok = false;
+            missing("the shared bundle \"" + std::string(ShareAssetABName::sharetextures) + "\" is missing");
+        ok &= bool(shareTextures_);
     }
     if (*ShareAssetABName::materials) {
-        ok &= LoadAllAssets(ShareAssetABName::materials, AssetType::Material).has_value();
+        bool loaded = LoadAllAssets(ShareAssetABName::materials, AssetType::Material).has_value();
+        if (!loaded)
+            missing("the shared bundle \"" + std::string(ShareAssetABName::materials) + "\" is missing");
+        ok &= loaded;
     }
 
     assetBundleManifest.reset();

@@ -36,6 +36,8 @@ public:
     // Bundle mode: creates the bundle loader, reads the manifest, opens the shared bundles and picks
     // the fonts. False when the manifest or a shared bundle could not be opened (already logged).
     bool Init(AssetLoadMode mode);
+    // What the last Init missed ("the shared bundle \"fonts\" is missing; ..."); empty when nothing.
+    const std::string& InitProblem() const { return initProblem_; }
 
     engine::Transform* LoadGameobjFromPool(const std::string& name, PoolPolicy policy) override;
     engine::Transform* LoadGameobj(const std::string& name) override;
@@ -69,6 +71,7 @@ public:
     AssetPtr CNFont;
 
 private:
+    std::string initProblem_;
     void pickFonts();
     int frameListener_ = 0;
     // "sharetextures" is opened outside the cache and never unloaded; these keep it and its assets.

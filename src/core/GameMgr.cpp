@@ -14,6 +14,7 @@
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -85,7 +86,8 @@ void GameMgr::InitEnvironment() {
 
 void GameMgr::InitGame() {
     if (!AssetMgr::Instance().Init(LoadMode)) {
-        fail("AssetMgr.Init", "the bundle folder could not be opened");
+        const std::string& problem = AssetMgr::Instance().InitProblem();
+        fail("AssetMgr.Init", problem.empty() ? "the bundle folder could not be opened" : problem);
         return;
     }
     tables::SetTextSource(std::make_shared<AssetMgrTextSource>());
@@ -110,6 +112,9 @@ void GameMgr::InitGame() {
         if (!save::PlayerDataMgr::g_playerData) return std::nullopt;
         return std::get<2>(save::PlayerDataMgr::g_playerData->GameSetting);
     };
+    tables::Link().systemLanguage = [] {
+        return LanguageMgr::OfLocale(engine::platform::GetSystemLanguage());
+    };
     tables::Link().retainOfflinepRatio240 = []() -> std::optional<bool> {
         if (!save::PlayerDataMgr::g_playerData) return std::nullopt;
         return save::PlayerDataMgr::g_playerData->retainOfflinepRatio_240;
@@ -125,19 +130,29 @@ void GameMgr::InitGame() {
         return;
     }
     FloorClockToSave();
+    if (chapterOverride > 0) EnterChapter(chapterOverride);
 
-    if (!languageOverride.empty()) {
-        if (int setting = LanguageSettingOfCode(languageOverride))
-            std::get<2>(save::PlayerDataMgr::g_playerData->GameSetting) = setting;
-        else
-            engine::log::Error("unknown language code: {}", languageOverride);
+    if (!languageOverride.empty() && !LanguageSettingOfCode(languageOverride))
+        engine::log::Error("unknown language code: {}", languageOverride);
+    // Set after the save's own link (the load sets one): a language from the command line plays this run
+    // in it, and the save keeps the player's choice.
+    tables::Link().languageSetting = []() -> std::optional<int> {
+        if (!save::PlayerDataMgr::g_playerData) return std::nullopt;
+        if (int setting = LanguageSettingOfCode(languageOverride)) return setting;
+        return std::get<2>(save::PlayerDataMgr::g_playerData->GameSetting);
+    };
+    if (!LanguageMgr::InitLanguage()) {
+        // Without its texts every label would read "多语言错误!": the start-up stops here instead.
+        fail("LanguageMgr.InitLanguage", LanguageMgr::lastLoadError.empty()
+                                             ? std::string("the language table did not load")
+                                             : LanguageMgr::lastLoadError);
+        return;
     }
-    if (!LanguageMgr::InitLanguage())
-        engine::log::Error("LanguageMgr.InitLanguage: the language table did not load");
 
     ui::UIMgr::Init();
     if (auto* scaler = ui::AutoMachCanvasScaler::Instance()) scaler->Init();
     ui::GameSettingPanel::ReloadGame = [] {
+        languageOverride.clear();  // the player chose a language in the settings: it holds from now on
         if (GameMgr* game = GameMgr::Instance()) game->ReloadGame();
     };
     ui::GameSettingPanel::ClearMakeFull = [] {
@@ -152,6 +167,7 @@ void GameMgr::InitGame() {
 }
 
 int GameMgr::LanguageSettingOfCode(const std::string& code) {
+    if (code.empty()) return 0;
     for (int setting = 1; setting <= 15; ++setting)
         if (LanguageMgr::CodeOf(LanguageMgr::LanguageOfSetting(setting)) == code) return setting;
     return 0;
@@ -166,7 +182,6 @@ void GameMgr::AddReviewData() {
 
 std::string GameMgr::GetTargetSceneName() const {
     int chapter = save::PlayerDataMgr::g_playerData ? save::PlayerDataMgr::g_playerData->curChapterID : 1;
-    if (chapterOverride > 0) chapter = chapterOverride;
     return "Capter_" + std::to_string(chapter);
 }
 

@@ -23,7 +23,7 @@ public:
     static inline std::string languageOverride;
     // The setting (1 to 15) whose language has this code; 0 when none has.
     static int LanguageSettingOfCode(const std::string& code);
-    // Set from the command line: > 0 opens that chapter's campus in place of the save's current one.
+    // Set from the command line: > 0 makes that chapter the save's current one at start-up (EnterChapter).
     static inline int chapterOverride = 0;
     // Set by the executable when the start-up must not run (another copy holds the data folder): the
     // start-up stops at once with this message, before it reads or writes anything.
@@ -46,6 +46,9 @@ public:
     void LoadJumpScene(int chapterID);
     // Adds the chapter's records when the save does not hold it yet, and makes it current.
     void AddNewChapter(int chapterID);
+    // Makes a chapter the save's current one as the chapter map's jump does, adding its records when the
+    // save has none; the loading bar then opens its scene.
+    void EnterChapter(int chapterID);
     // Back to "Loading" after a language change: rebuilds the interface root only.
     void ReloadGame();
     // The classroom count the map pieces of a chapter open for; none for an unknown chapter.

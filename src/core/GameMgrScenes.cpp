@@ -124,6 +124,18 @@ void GameMgr::AddNewChapter(int chapterID) {
     data->SetNewChapterData(chapterID, PlayerDataMgr::Tables(), PlayerDataMgr::Now());
 }
 
+void GameMgr::EnterChapter(int chapterID) {
+    save::PlayerData* data = PlayerDataMgr::g_playerData.get();
+    if (!data || data->curChapterID == chapterID) return;
+    // As the chapter map's jump: a chapter not played yet gets its starting records, the one left gets
+    // its offline stamp, and the save holds the change before the chapter's scene loads.
+    AddNewChapter(chapterID);
+    PlayerDataMgr::SetOfflineTime(true, -1, -1);
+    data->curChapterID = chapterID;
+    PlayerDataMgr::SaveData();
+    engine::log::Info("enter chapter {}", chapterID);
+}
+
 void GameMgr::ReloadGame() {
     if (world::AIGenerator* spawner = world::AIGenerator::Instance()) spawner->SetDonGenAi();
     if (PoolMgr* pools = PoolMgr::Instance()) pools->DespawnAll();

@@ -158,8 +158,7 @@ void GlobeFunction::PlayBroadCastAnim() {
     if (!gradeRow) return;
     const BigInteger gold = PlayerDataMgr::GetGold(-1);
     bool affordable = BigInteger(gradeRow->NeedGold) <= gold;
-    // The gold income per minute comes with the facilities; until then the access point's floor of 5000.
-    const BigInteger perMinute = 5000;
+    const BigInteger perMinute = PlayerDataMgr::CalculatingTuitionBenefits();
     for (int id = 1; id <= 4; ++id) {
         const auto* row = CampaignActivity_DataBase::GetPropertyByID(id);
         if (!row) return;

@@ -2,10 +2,13 @@
 #include "core/SceneLoadingMgr.h"
 
 #include <algorithm>
+#include <filesystem>
 
+#include "core/AB_ResFilePath.h"
 #include "core/GameMgr.h"
 #include "core/SceneLoadingFlag.h"
 #include "engine/app/App.h"
+#include "engine/assets/ContentLayout.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -35,24 +38,30 @@ void SceneLoadingMgr::Start() {
 void SceneLoadingMgr::LoadScene() {
     ShowCanvans();
     SceneLoadingFlag* flags = SceneLoadingFlag::Instance();
+    std::optional<std::string> error;
     if (flags->LoadedUIRoot) {
         flags->LoadedUIRoot = false;
-        LoadUIRoot();
+        error = LoadUIRoot();
     }
-    if (flags->LoadedGameMgr) {
+    if (!error && flags->LoadedGameMgr) {
         flags->LoadedGameMgr = false;
-        LoadGameMgr();
+        error = LoadGameMgr();
     }
     GameMgr* game = GameMgr::Instance();
-    if (game && game->StartupError()) {
+    if (!error && game && game->StartupError()) error = *game->StartupError();
+    if (!error && !game) error = "no game manager: the start-up never ran";
+    if (!error) {
+        m_targetSceneName = game->GetTargetSceneName();
+        if (!SceneExists(m_targetSceneName))
+            error = "the chapter scene \"" + m_targetSceneName + "\" is missing from the bundles";
+    }
+    if (error) {
         // The bar never starts after a failed start-up: the player sees what failed instead.
-        const std::string& error = *game->StartupError();
-        engine::log::Error("start-up failed: {}", error);
-        showStartupError(error);
+        engine::log::Error("start-up failed: {}", *error);
+        showStartupError(*error);
         if (engine::App* app = engine::App::Current(); app && app->Headless()) app->Quit(1);
         return;
     }
-    m_targetSceneName = game ? game->GetTargetSceneName() : std::string("Capter_1");
     if (sceneLoadingParm) sceneLoadingParm->ShowSkeletonObj();
     m_isGameInit = true;
     m_startLoad = true;
@@ -99,25 +108,33 @@ void SceneLoadingMgr::ShowCanvans() {
     if (engine::Image* fill = sceneLoadingParm->LoadFillImage.get()) fill->fillAmount = 0;
 }
 
-void SceneLoadingMgr::LoadUIRoot() {
-    engine::GameObject* root = engine::assets::Resources::Instantiate("UIRoot");
-    if (!root) return;
-    root->SetName("UIRoot");
-    engine::DontDestroyOnLoad(root);
+bool SceneLoadingMgr::SceneExists(const std::string& sceneName) {
+    // Each scene is a bundle of its own, named in lower case.
+    std::error_code ec;
+    return std::filesystem::is_regular_file(
+        AB_ResFilePath::GetAssetBundleDirPath() + engine::assets::ToLower(sceneName), ec);
 }
 
-void SceneLoadingMgr::LoadGameMgr() {
+std::optional<std::string> SceneLoadingMgr::LoadUIRoot() {
+    engine::GameObject* root = engine::assets::Resources::Instantiate("UIRoot");
+    if (!root)
+        return "the built-in resource \"UIRoot\" is missing from " + engine::assets::Resources::Folder();
+    root->SetName("UIRoot");
+    engine::DontDestroyOnLoad(root);
+    return std::nullopt;
+}
+
+std::optional<std::string> SceneLoadingMgr::LoadGameMgr() {
     engine::GameObject* manager = engine::assets::Resources::Instantiate("Manager");
-    if (!manager) {
-        engine::log::Error("built-in resource \"Manager\" is missing");
-        return;
-    }
+    if (!manager)
+        return "the built-in resource \"Manager\" is missing from " + engine::assets::Resources::Folder();
     manager->SetName("Manager");
     engine::DontDestroyOnLoad(manager);
     GameMgr* game = manager->GetComponent<GameMgr>();
     if (!game) game = manager->AddComponent<GameMgr>();
     GameMgr::SetInstance(game);
     game->Init();
+    return std::nullopt;
 }
 
 void SceneLoadingMgr::StartLoad(const std::string& targetSceneName) {

@@ -2,6 +2,7 @@
 // waits for the store login before it loads the saved chapter's scene.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/SceneLoadingParm.h"
@@ -31,8 +32,11 @@ public:
 
     void LoadScene();
     void ShowCanvans();
-    void LoadUIRoot();
-    void LoadGameMgr();
+    // Each says what is missing when it cannot build its object.
+    std::optional<std::string> LoadUIRoot();
+    std::optional<std::string> LoadGameMgr();
+    // Whether the bundles hold the scene (a chapter scene is checked before the bar runs towards it).
+    static bool SceneExists(const std::string& sceneName);
     void StartLoad(const std::string& targetSceneName);
     void SetParticPos(float fill);
     // Starts the store login and the 5-second wait that a successful answer cancels.

@@ -6,6 +6,7 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include "engine/assets/JsonValue.h"
 #include "engine/log/Log.h"
 #include "tables/GameLink.h"
 #include "tables/TableReader.h"
@@ -38,6 +39,36 @@ SystemLanguage LanguageMgr::GetPlayerLauguage() {
     auto& link = tables::Link().languageSetting;
     std::optional<int> setting = link ? link() : std::nullopt;
     return LanguageOfSetting(setting.value_or(0));
+}
+
+SystemLanguage LanguageMgr::OfLocale(const engine::platform::SystemLanguage& locale) {
+    const std::string& l = locale.language;
+    if (l == "zh") {
+        const std::string& r = locale.region;
+        bool traditional = r == "TW" || r == "HK" || r == "MO" || r == "HANT" ||
+                           locale.raw.find("Hant") != std::string::npos;
+        return traditional ? SystemLanguage::ChineseTraditional : SystemLanguage::ChineseSimplified;
+    }
+    static constexpr std::pair<std::string_view, SystemLanguage> kByCode[] = {
+        {"ar", SystemLanguage::Arabic},     {"cs", SystemLanguage::Czech},
+        {"da", SystemLanguage::Danish},     {"nl", SystemLanguage::Dutch},
+        {"en", SystemLanguage::English},    {"fi", SystemLanguage::Finnish},
+        {"fr", SystemLanguage::French},     {"de", SystemLanguage::German},
+        {"el", SystemLanguage::Greek},      {"he", SystemLanguage::Hebrew},
+        {"hu", SystemLanguage::Hungarian},  {"is", SystemLanguage::Icelandic},
+        {"id", SystemLanguage::Indonesian}, {"in", SystemLanguage::Indonesian},
+        {"it", SystemLanguage::Italian},    {"ja", SystemLanguage::Japanese},
+        {"ko", SystemLanguage::Korean},     {"nb", SystemLanguage::Norwegian},
+        {"no", SystemLanguage::Norwegian},  {"pl", SystemLanguage::Polish},
+        {"pt", SystemLanguage::Portuguese}, {"ro", SystemLanguage::Romanian},
+        {"ru", SystemLanguage::Russian},    {"es", SystemLanguage::Spanish},
+        {"sv", SystemLanguage::Swedish},    {"th", SystemLanguage::Thai},
+        {"tr", SystemLanguage::Turkish},    {"uk", SystemLanguage::Ukrainian},
+        {"vi", SystemLanguage::Vietnamese},
+    };
+    for (const auto& [code, language] : kByCode)
+        if (l == code) return language;
+    return SystemLanguage::Unknown;
 }
 
 std::string LanguageMgr::CodeOf(SystemLanguage language) {
@@ -84,8 +115,10 @@ bool LanguageMgr::LoadLanguage(SystemLanguage systemLanguage) {
             if (error) {
                 // The previous language stays whole, and so does its code.
                 engine::log::Info("加载语言表失败:{}", *error);
+                lastLoadError = "language " + code + ": " + *error;
                 return false;
             }
+            lastLoadError.clear();
             loadLuanguageName = code;
             return true;
         }
@@ -118,6 +151,9 @@ std::optional<std::string> LanguageMgr::ParseSheets(const std::string& jsonValue
     std::string text = jsonValue;
     std::string scratch;
     const std::string& json = tables::detail::PrepareText(text, scratch);
+    // A language file is sheets of rows: anything nested far deeper is refused before the parser recurses.
+    if (engine::assets::JsonNestingDepth(json, tables::kMaxTableNesting) > tables::kMaxTableNesting)
+        return fmt::format("nested more than {} levels deep", tables::kMaxTableNesting);
     rapidjson::Document doc;
     doc.Parse<rapidjson::kParseCommentsFlag>(json.c_str());
     if (doc.HasParseError())

@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/SystemInfo.h"
 #include "tables/BigInt.h"
 #include "tables/LanguageData.h"
 #include "tables/SystemLanguage.h"
@@ -22,6 +23,8 @@ public:
     static inline LanguageData _languageData;
     // Code of the language in use; empty until the first load that succeeds.
     static inline std::string loadLuanguageName;
+    // Why the last language load failed; empty after a load that worked.
+    static inline std::string lastLoadError;
 
     // Loads the language of the current setting. False when it failed; the previous language stays.
     static bool InitLanguage();
@@ -66,6 +69,8 @@ public:
     // The language of setting item 3 (0: the device's language; outside 0..15: Chinese).
     static tables::SystemLanguage LanguageOfSetting(int setting);
     static std::string CodeOf(tables::SystemLanguage language);
+    // The device language of a desktop locale ("zh_TW.UTF-8" is Chinese Traditional); Unknown for C/POSIX.
+    static tables::SystemLanguage OfLocale(const engine::platform::SystemLanguage& locale);
     // Sheets of a language file, without installing them; the error text when the text is not a list of
     // sheets.
     static std::optional<std::string> ParseSheets(const std::string& jsonValue, LanguageData& out);

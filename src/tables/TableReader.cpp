@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+
+#include <fmt/format.h>
 
 #include "tables/JsonNumber.h"
 
@@ -71,6 +74,81 @@ std::string& PrepareText(std::string& text, std::string& scratch) {
     return scratch;
 }
 
+bool HasBigNumbers(const std::string& text) {
+    // Digit runs or exponents this long are past what a double holds; everything else parses as it is.
+    int run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (++run > kBigNumberDigits) return true;
+        } else {
+            if ((c == 'e' || c == 'E') && run > 0 && i + 3 < text.size()) {
+                size_t j = i + 1;
+                if (text[j] == '+' || text[j] == '-') ++j;
+                int expDigits = 0;
+                while (j < text.size() && text[j] >= '0' && text[j] <= '9' && expDigits < 4) ++j, ++expDigits;
+                if (expDigits >= 3) return true;
+            }
+            run = 0;
+        }
+    }
+    return false;
+}
+
+std::string& ProtectBigNumbers(std::string& text, std::string& scratch, std::vector<std::string>& numbers) {
+    enum class S { Plain, String, LineComment, BlockComment } s = S::Plain;
+    scratch.clear();
+    scratch.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        switch (s) {
+            case S::Plain:
+                if (c == '"') s = S::String;
+                if (c == '/' && next == '/') s = S::LineComment;
+                if (c == '/' && next == '*') s = S::BlockComment;
+                if (c == '-' || (c >= '0' && c <= '9')) {
+                    size_t end = i;
+                    while (end < text.size() && std::strchr("+-0123456789.eE", text[end]) &&
+                           text[end] != '\0')
+                        ++end;
+                    std::string token = text.substr(i, end - i);
+                    size_t digits = std::count_if(token.begin(), token.end(),
+                                                  [](char d) { return d >= '0' && d <= '9'; });
+                    if (digits > size_t(kBigNumberDigits) || token.find_first_of("eE") != std::string::npos) {
+                        scratch += "\"\\u0001" + std::to_string(numbers.size()) + "\"";
+                        numbers.push_back(std::move(token));
+                    } else {
+                        scratch += token;
+                    }
+                    i = end - 1;
+                    continue;
+                }
+                break;
+            case S::String:
+                if (c == '\\' && next) {
+                    scratch += c;
+                    c = text[++i];
+                } else if (c == '"') {
+                    s = S::Plain;
+                }
+                break;
+            case S::LineComment:
+                if (c == '\n') s = S::Plain;
+                break;
+            case S::BlockComment:
+                if (c == '*' && next == '/') {
+                    scratch += c;
+                    c = text[++i];
+                    s = S::Plain;
+                }
+                break;
+        }
+        scratch += c;
+    }
+    return scratch;
+}
+
 int LineOf(const std::string& text, size_t offset) {
     offset = std::min(offset, text.size());
     return 1 + static_cast<int>(
@@ -108,8 +186,16 @@ class RowReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RowRead
 public:
     using SizeType = rapidjson::SizeType;
 
-    RowReader(const ColumnSet& set, const std::string& asset, RowSink sink, void* object)
-        : m_set(set), m_asset(asset), m_sink(sink), m_object(object), m_cur(object) {}
+    RowReader(const ColumnSet& set, const std::string& asset, RowSink sink, void* object,
+              const std::vector<std::string>& bigNumbers)
+        : m_set(set),
+          m_asset(asset),
+          m_sink(sink),
+          m_object(object),
+          m_cur(object),
+          m_bigNumbers(bigNumbers) {
+        if (m_object) m_seen.assign(size_t(set.count), false);
+    }
 
     std::optional<LoadError> error;
     bool Done() const { return m_state == State::Done; }
@@ -123,6 +209,10 @@ public:
             case State::Value:
                 return SetNull();
             case State::Array:
+                if (Col().type == ColumnType::StringArray) {
+                    Field<StringList>(Col(), m_cur)->emplace_back();  // a null text reads as an empty one
+                    return true;
+                }
                 return Fail("null inside an array column", "null");
             case State::Skip:
                 return SkipScalar();
@@ -148,6 +238,11 @@ public:
         return Fail(Shape(), std::string(s, n));
     }
     bool String(const char* s, SizeType n, bool) {
+        if (n >= 2 && s[0] == '\x01' && !m_bigNumbers.empty()) {
+            size_t index = size_t(std::atoll(std::string(s + 1, n - 1).c_str()));
+            if (index < m_bigNumbers.size())
+                return RawNumber(m_bigNumbers[index].data(), SizeType(m_bigNumbers[index].size()), false);
+        }
         if (m_state == State::Skip) return SkipScalar();
         if (m_state == State::Value) {
             const Column& c = Col();
@@ -181,8 +276,7 @@ public:
                 m_state = State::InRow;
                 return true;
             case State::Skip:
-                ++m_skipDepth;
-                return true;
+                return SkipOpen("{...}");
             default:
                 return Fail("an object fits no column", "{...}");
         }
@@ -191,6 +285,7 @@ public:
         // Keys come only inside a row object or inside a value being skipped.
         if (m_state == State::Skip) return true;
         m_col = FindColumn(s, n);
+        if (m_col >= 0 && m_object) m_seen[size_t(m_col)] = true;
         if (m_col < 0) {
             m_state = State::Skip;
             m_skipDepth = 0;
@@ -202,6 +297,18 @@ public:
     bool EndObject(SizeType) {
         if (m_state == State::Skip) return SkipEnd();
         m_col = -1;
+        if (m_object) {
+            // Every tuning value is read by some part of the game: a missing or misspelt key would read as 0.
+            for (int k = 0; k < m_set.count; ++k) {
+                if (m_seen[size_t(k)]) continue;
+                LoadError e;
+                e.table = m_asset;
+                e.column = m_set.columns[k].name;
+                e.reason = "the key is missing";
+                error = std::move(e);
+                return false;
+            }
+        }
         m_state = m_object ? State::Done : State::Rows;
         return true;
     }
@@ -241,8 +348,7 @@ public:
             case State::Array:
                 return Fail("an array inside an array column", "[...]");
             case State::Skip:
-                ++m_skipDepth;
-                return true;
+                return SkipOpen("[...]");
             default:
                 return Fail("unexpected array", "[...]");
         }
@@ -305,6 +411,11 @@ private:
 
     bool SkipScalar() {
         if (m_skipDepth == 0) m_state = State::InRow;
+        return true;
+    }
+    bool SkipOpen(const char* shape) {
+        if (++m_skipDepth > kMaxTableNesting)
+            return Fail(fmt::format("nested more than {} levels deep", kMaxTableNesting), shape);
         return true;
     }
     bool SkipEnd() {
@@ -481,6 +592,8 @@ private:
     int m_col = -1;
     int m_lastMatch = -1;
     int m_skipDepth = 0;
+    const std::vector<std::string>& m_bigNumbers;
+    std::vector<bool> m_seen;
 };
 
 }  // namespace
@@ -488,7 +601,12 @@ private:
 std::optional<LoadError> ReadTable(std::string& text, const std::string& asset, const ColumnSet& set,
                                    RowSink sink, void* object) {
     std::string scratch;
-    std::string& json = detail::PrepareText(text, scratch);
+    std::string& prepared = detail::PrepareText(text, scratch);
+    std::string protectedText;
+    std::vector<std::string> bigNumbers;
+    std::string& json = detail::HasBigNumbers(prepared)
+                            ? detail::ProtectBigNumbers(prepared, protectedText, bigNumbers)
+                            : prepared;
     // Every row is an object: counting the braces sizes the rows at once (nested objects only overcount).
     if (sink.reserve) {
         size_t braces = 0;
@@ -497,7 +615,7 @@ std::optional<LoadError> ReadTable(std::string& text, const std::string& asset, 
             ++braces;
         sink.reserve(sink.rows, braces);
     }
-    RowReader handler(set, asset, sink, object);
+    RowReader handler(set, asset, sink, object, bigNumbers);
     rapidjson::Reader reader;
     rapidjson::InsituStringStream stream(json.data());
     rapidjson::ParseResult result =

@@ -13,6 +13,9 @@ namespace tables {
 
 // RapidJSON's kParseNumbersAsStringsFlag | kParseCommentsFlag: every number reaches the reader as its text.
 constexpr unsigned kTableParseFlags = 64u | 32u;
+// Table rows nest three levels deep; a value skipped under an unknown key may nest this far and no further,
+// so that a crafted file cannot exhaust the stack of the recursive parser.
+constexpr int kMaxTableNesting = 64;
 
 // Appends a zero row to the table being read and returns it as a pointer to the family's row type.
 struct RowSink {
@@ -51,6 +54,11 @@ namespace detail {
 // Drops a UTF-8 byte-order mark and rewrites single-quoted strings as double-quoted ones (the reader takes
 // both); returns `text` itself when there is nothing to rewrite, else `scratch`.
 std::string& PrepareText(std::string& text, std::string& scratch);
+// The JSON parser refuses numbers past a double's range, which a big-integer column takes exactly: such a
+// number (or one with an exponent) is handed through as the string "\u0001<index>" into `numbers`.
+constexpr int kBigNumberDigits = 300;
+bool HasBigNumbers(const std::string& text);
+std::string& ProtectBigNumbers(std::string& text, std::string& scratch, std::vector<std::string>& numbers);
 int LineOf(const std::string& text, size_t offset);
 std::string ParseErrorText(int rapidjsonErrorCode);
 std::string Quoted(const char* s, size_t n);

@@ -231,7 +231,7 @@ void HomePagePanel::BeginDailyDivinationAward() {
         if (s.diviType == save::DivinationType::ZB_Jewel) {
             save::PlayerDataMgr::SetMagicStone(std::max(0, int(buff)));
         } else {
-            save::BigInteger perMinute = IncomePerMinute ? IncomePerMinute() : save::BigInteger(5000);
+            save::BigInteger perMinute = save::PlayerDataMgr::CalculatingTuitionBenefits();
             save::BigInteger gold = core::Multiplication(perMinute, buff);
             save::PlayerDataMgr::SetGold(gold < 0 ? save::BigInteger(0) : gold);
         }

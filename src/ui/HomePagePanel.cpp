@@ -495,8 +495,10 @@ void HomePagePanel::SetCambatTipPos(bool show) {
 }
 
 void HomePagePanel::RefreshBtn() {
+    // Restarts what is showing; an object hidden on purpose (the animated shop icon beside the still one)
+    // stays hidden.
     for (engine::GameObject* o : refreshBtnList)
-        if (o) {
+        if (o && o->activeSelf()) {
             o->SetActive(false);
             o->SetActive(true);
         }

@@ -29,8 +29,6 @@ class HomePagePanel : public UIBase {
 public:
     // Outside services the home page reports to; empty until their owners start.
     static inline std::function<void(float speedPercent)> aiSpeedChangeEven;
-    // The current chapter's gold income per minute.
-    static inline std::function<save::BigInteger()> IncomePerMinute;
 
     std::shared_ptr<HomePagePanelData> mPanelData;
     engine::Button* Map_btn = nullptr;

@@ -1,5 +1,6 @@
 // The student spawner.
 #include "world/AIGenerator.h"
+#include "world/CampusAssets.h"
 
 #include "classrooms/ClassRoomMgr.h"
 #include "core/AssetMgr.h"
@@ -257,8 +258,8 @@ AILogic* AIGenerator::GeneraOneAI(AiInitMoveTaget firstErrand, int arg, FakeAi_M
     int study = 1;
     const int modelId = GetFakeAiModelID(rule, arg, study);
     if (modelId == 0) return nullptr;  // the rule has no student for this case
-    engine::Transform* body =
-        core::AssetMgr::Instance().LoadGameobjFromPool("AI_Basic", core::PoolPolicy::None);
+    engine::Transform* body = core::AssetMgr::Instance().LoadGameobjFromPool(
+        std::string(assets::kStudentBody), core::PoolPolicy::None);
     if (!body) return nullptr;
     AILogic* student = body->gameObject().GetComponent<AILogic>();
     const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(modelId);
@@ -274,7 +275,7 @@ AILogic* AIGenerator::GeneraOneAI(AiInitMoveTaget firstErrand, int arg, FakeAi_M
     else if (chapter == 3 && modelId == 10000)
         modelName = nameAt(2);
     else if (chapter == 3 && modelId == 10031)
-        modelName = "Student-10031";
+        modelName = std::string(assets::kStudent10031);
     else
         modelName = nameAt(0);
     engine::Transform* model = student && !modelName.empty() ? core::AssetMgr::Instance().LoadGameobjFromPool(
@@ -319,13 +320,13 @@ AILogic* AIGenerator::GeneraShopAi(int) {
 }
 
 AILogic* AIGenerator::GeneraPromoteAi(int) {
-    engine::Transform* body =
-        core::AssetMgr::Instance().LoadGameobjFromPool("AI_Basic", core::PoolPolicy::Little);
+    engine::Transform* body = core::AssetMgr::Instance().LoadGameobjFromPool(
+        std::string(assets::kStudentBody), core::PoolPolicy::Little);
     if (!body) return nullptr;
     AILogic* student = body->gameObject().GetComponent<AILogic>();
-    engine::Transform* model =
-        student ? core::AssetMgr::Instance().LoadGameobjFromPool("Other-1007", core::PoolPolicy::Little)
-                : nullptr;
+    engine::Transform* model = student ? core::AssetMgr::Instance().LoadGameobjFromPool(
+                                             std::string(assets::kPromotedTrainee), core::PoolPolicy::Little)
+                                       : nullptr;
     if (!student || !model) {
         core::PoolMgr::Instance()->DespawnOne(body);
         return nullptr;

@@ -1,5 +1,6 @@
 // The walking student's life cycle, moves, arrival queue, speed and first errand.
 #include "world/AILogic.h"
+#include "world/CampusAssets.h"
 
 #include <exception>
 
@@ -414,8 +415,8 @@ void AILogic::Despawn() {
 }
 
 void AILogic::PlaySpawnEffect(engine::Transform* parent, const glm::vec3& localPos) {
-    engine::Transform* eff =
-        core::AssetMgr::Instance().LoadGameobjFromPool("MF_chuansongchuxian", core::PoolPolicy::None);
+    engine::Transform* eff = core::AssetMgr::Instance().LoadGameobjFromPool(std::string(assets::kSpawnBurst),
+                                                                            core::PoolPolicy::None);
     if (!eff) return;
     eff->SetParent(parent ? parent : &transform(), false);
     eff->SetLocalPosition(parent ? localPos : glm::vec3(-0.37f, 1.28f, 0.39f));

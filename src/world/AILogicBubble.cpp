@@ -8,6 +8,7 @@
 #include "world/AILogic.h"
 #include "world/BubbleText.h"
 #include "world/BubbleUI.h"
+#include "world/CampusAssets.h"
 
 namespace world {
 
@@ -24,7 +25,8 @@ AIHpBind* binding(AILogic& ai) {
 }
 
 BubbleUI* takeBubble(AILogic& ai, bool firstLayer) {
-    engine::Transform* t = core::AssetMgr::Instance().LoadGameobjFromPool("BubbleUI", core::PoolPolicy::Much);
+    engine::Transform* t =
+        core::AssetMgr::Instance().LoadGameobjFromPool(std::string(assets::kBubble), core::PoolPolicy::Much);
     if (!t) return nullptr;
     binding(ai)->Init(t, firstLayer);
     BubbleUI* bubble = t->gameObject().GetComponent<BubbleUI>();

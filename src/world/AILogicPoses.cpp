@@ -12,6 +12,7 @@
 #include "tables/TableFamilies.h"
 #include "ui/ShaderHelp.h"
 #include "world/AILogic.h"
+#include "world/CampusAssets.h"
 #include "world/MiniDragonAction.h"
 
 namespace world {
@@ -400,8 +401,8 @@ void AILogic::SetAi_FailDown() {
     HideAll();
     show(actionFeiXingDownObj_1, true);
     play(feixing_down_Anim_1, "fall");
-    engine::Transform* eff =
-        core::AssetMgr::Instance().LoadGameobjFromPool("luoshui_effect", core::PoolPolicy::None);
+    engine::Transform* eff = core::AssetMgr::Instance().LoadGameobjFromPool(
+        std::string(assets::kFlightSplash), core::PoolPolicy::None);
     if (eff) {
         eff->SetParent(&transform(), false);
         eff->SetLocalPosition(glm::vec3(0));
@@ -430,7 +431,7 @@ void AILogic::DispawnLuoShuiEffect() {
 void AILogic::LoadMoBangEff(int colour) {
     if (colour < 1 || colour > 3) return;
     engine::Transform* eff = core::AssetMgr::Instance().LoadGameobjFromPool(
-        "effect_student_1004_" + std::to_string(colour), core::PoolPolicy::None);
+        std::string(assets::kWandGlow[size_t(colour - 1)]), core::PoolPolicy::None);
     if (!eff) return;
     eff->SetParent(GetClass6_EffectParent(), false);
     eff->SetLocalPosition(glm::vec3(0));
@@ -444,7 +445,8 @@ void AILogic::DispawandMoBangEff() {
 
 void AILogic::LoadChapter3_Class7_FireOrIce(int seatIndex) {
     engine::Transform* eff = core::AssetMgr::Instance().LoadGameobjFromPool(
-        seatIndex % 2 != 0 ? "Chapter_StudySucc_Ice" : "Chapter_StudySucc_Fire", core::PoolPolicy::None);
+        std::string(seatIndex % 2 != 0 ? assets::kStudySuccIce : assets::kStudySuccFire),
+        core::PoolPolicy::None);
     if (!eff) return;
     eff->SetParent(&transform(), false);
     eff->SetAsFirstSibling();
@@ -533,7 +535,7 @@ void AILogic::LveUp(int newModelID) {
     m_modelID = newModelID;
     std::string templateName;
     if (newModelID == 10021 || newModelID == 10031) {
-        templateName = "Student-" + std::to_string(newModelID);
+        templateName = std::string(newModelID == 10021 ? assets::kStudent10021 : assets::kStudent10031);
     } else {
         const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(newModelID);
         if (!row || !row->ModelName || row->ModelName->empty()) {

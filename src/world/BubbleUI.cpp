@@ -1,7 +1,10 @@
 // The speech bubble and its binding.
 #include "world/BubbleUI.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/ScreenToWorldMgr.h"
 
 namespace world {
 
@@ -16,10 +19,87 @@ void show(engine::GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }
 
+// The face each bubble kind shows beside its words on the card.
+const char* faceOf(int emoj) {
+    switch (emoj) {
+        case 1:
+            return "😊 ";
+        case 2:
+            return "😟 ";
+        case 3:
+            return "😠 ";
+        case 4:
+            return "💡 ";
+        default:
+            return "";
+    }
+}
+
+ui::ScreenToWorldMgr* findLayers() {
+    for (ui::ScreenToWorldMgr* m : engine::FindObjectsOfType<ui::ScreenToWorldMgr>(true))
+        if (m->FollowParentTrans) return m;
+    return nullptr;
+}
+
 }  // namespace
 
 void BubbleUI::Awake() {
     findParts();
+    if (engine::Transform* t = transform().Find("Label")) {
+        template_ = &t->gameObject();
+        t->gameObject().SetActive(false);
+    }
+}
+
+void BubbleUI::showLabel(const std::string& words, bool firstLayer) {
+    engine::GameObject* source = template_.get();
+    if (!source) return;
+    if (!layers_.get()) layers_ = findLayers();
+    ui::ScreenToWorldMgr* layers = layers_.get();
+    if (!layers) return;
+    engine::GameObject* card = label_.get();
+    if (card && labelFirstLayer_ != firstLayer) {
+        layers->AddChild(&card->transform(), firstLayer);
+        labelFirstLayer_ = firstLayer;
+    }
+    if (!card) {
+        card = engine::Instantiate(*source, layers->FollowParentTrans);
+        if (!card) return;
+        card->SetName("BubbleLabel");
+        layers->AddChild(&card->transform(), firstLayer);
+        labelFirstLayer_ = firstLayer;
+        if (auto* rect = card->GetComponent<engine::RectTransform>())
+            rect->anchorMin = rect->anchorMax = glm::vec2(0.5f);
+        label_ = card;
+    }
+    if (engine::Text* text = card->GetComponentInChildren<engine::Text>(true)) text->SetText(words);
+    if (!card->activeSelf()) card->SetActive(true);
+    follow();
+}
+
+void BubbleUI::hideLabel() {
+    if (engine::GameObject* card = label_.get(); card && card->activeSelf()) card->SetActive(false);
+}
+
+void BubbleUI::follow() {
+    engine::GameObject* card = label_.get();
+    ui::ScreenToWorldMgr* layers = layers_.get();
+    if (!card || !layers || !card->activeSelf()) return;
+    if (auto* rect = card->GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition(layers->GetUILocalPostion(transform().position()));
+}
+
+void BubbleUI::LateUpdate() {
+    follow();
+}
+
+void BubbleUI::OnDisable() {
+    hideLabel();
+}
+
+void BubbleUI::OnDestroy() {
+    if (engine::GameObject* card = label_.get()) engine::Destroy(card);
+    label_ = nullptr;
 }
 
 void BubbleUI::findParts() {
@@ -41,6 +121,8 @@ void BubbleUI::ShowBubbleContent(const std::string& text, int emoj) {
     show(Emoj, false);
     text_ = text;
     if (BubbleText) BubbleText->SetText(text);
+    // Guide speech stands with the emoji bubbles on the first layer, reactions on the second.
+    showLabel(faceOf(emoj) + text, emoj == 4);
     show(HappyImg, emoj == 1);
     show(SadImg, emoj == 2);
     show(AngryImg, emoj == 3);
@@ -58,6 +140,7 @@ void BubbleUI::ShowBubbleEmoj(int emoj) {
     show(BubbleContent, false);
     show(Emoj, true);
     text_.clear();
+    hideLabel();
     show(HappyEmoj, emoj == 1);
     show(SadEmoj, emoj == 2);
     show(AngryEmoj, emoj == 3);

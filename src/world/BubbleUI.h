@@ -4,9 +4,13 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 class Text;
+}
+namespace ui {
+class ScreenToWorldMgr;
 }
 
 namespace world {
@@ -33,13 +37,26 @@ public:
     // Only the emoji part, its face for `emoj`.
     void ShowBubbleEmoj(int emoj);
     const std::string& shownText() const { return text_; }
+    // The card that shows the words: a copy of the "Label" child in the interface's follow layer (the
+    // interface draws text; the bubble's own parts are models in the world). Null while none was made.
+    engine::GameObject* label() const { return label_.get(); }
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void findParts();
+    void showLabel(const std::string& words, bool firstLayer);
+    void hideLabel();
+    void follow();
     std::string text_;
+    engine::Ref<engine::GameObject> template_;
+    engine::Ref<engine::GameObject> label_;
+    engine::Ref<ui::ScreenToWorldMgr> layers_;
+    bool labelFirstLayer_ = false;
 };
 
 // On each student: keeps one interface element above the student after every frame's updates.

@@ -2,6 +2,7 @@
 // panel, and the game clock across a restart.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -11,6 +12,7 @@
 #include "core/SceneLoadingMgr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/serial/Serial.h"
+#include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 
 namespace {
@@ -144,6 +146,79 @@ TEST(SceneRoads, AReloadRebuildsTheInterfaceRootButNotTheManager) {
     EXPECT_EQ(engine::FindObject("Manager", true), manager.get());
     EXPECT_EQ(CountInfo(run, "chapter scene Capter_1 loaded"), logins + 1);
     EXPECT_EQ(run.data().curChapterID, 1);
+}
+
+// --chapter 3 --lang DE: chapter 3 is entered with its own records and gold, the save keeps the player's
+// language, and a chapter the save already holds is entered as it is.
+TEST(SceneRoads, TheCommandLineEntersAChapterAndPlaysALanguageWithoutSavingIt) {
+    testutil::TempDir dir;
+    struct Reset {
+        ~Reset() {
+            core::GameMgr::chapterOverride = 0;
+            core::GameMgr::languageOverride.clear();
+        }
+    } reset;
+    int savedLanguage = 0;
+    {
+        GameRun first(dir);
+        ASSERT_TRUE(first.RunUntilScene("Capter_1"));
+        savedLanguage = std::get<2>(first.data().GameSetting);
+        save::PlayerDataMgr::SetGold(777, 1);
+        save::PlayerDataMgr::SaveData();
+    }
+    core::GameMgr::chapterOverride = 3;
+    core::GameMgr::languageOverride = savedLanguage == 4 ? "FR" : "DE";
+    GameRun run(dir);
+    ASSERT_TRUE(run.RunUntilScene("Capter_3"));
+    EXPECT_EQ(run.data().curChapterID, 3);
+    ASSERT_TRUE(run.data().chapterDic.contains(3));
+    EXPECT_EQ(save::PlayerDataMgr::GetGold(3), ChapterMap_DataBase::GetPropertyByID(3)->InitGold);
+    EXPECT_GE(save::PlayerDataMgr::GetGold(1), 777);  // what it had, with its offline revenue
+    EXPECT_EQ(LanguageMgr::GetLanguageType(), core::GameMgr::languageOverride);
+    EXPECT_EQ(std::get<2>(run.data().GameSetting), savedLanguage);
+    save::PlayerDataMgr::SaveData();
+    save::SaveFileByThread::Flush();
+    std::ifstream in(dir / "PlayerData.data", std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    save::PlayerData onDisk;
+    ASSERT_TRUE(engine::serial::Deserialize(bytes, onDisk).ok());
+    EXPECT_EQ(onDisk.curChapterID, 3);
+    EXPECT_EQ(std::get<2>(onDisk.GameSetting), savedLanguage);
+
+    // Back to chapter 1, which the save holds: its gold is the one it had.
+    core::GameMgr::chapterOverride = 1;
+    run.Restart();
+    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
+    EXPECT_GE(save::PlayerDataMgr::GetGold(1), 777);
+    EXPECT_LT(save::PlayerDataMgr::GetGold(1), ChapterMap_DataBase::GetPropertyByID(3)->InitGold);
+    EXPECT_TRUE(run.data().chapterDic.contains(3));
+}
+
+// Language setting 0 follows the desktop's locale, read as LC_ALL, then LC_MESSAGES, then LANG.
+TEST(StartUp, LanguageSettingZeroFollowsTheLocale) {
+    testutil::TempDir dir;
+    struct Env {
+        const char* name;
+        std::optional<std::string> old;
+        explicit Env(const char* n) : name(n) {
+            if (const char* v = std::getenv(n)) old = v;
+        }
+        ~Env() { old ? setenv(name, old->c_str(), 1) : unsetenv(name); }
+    } all("LC_ALL"), messages("LC_MESSAGES"), lang("LANG");
+    unsetenv("LC_ALL");
+    setenv("LC_MESSAGES", "ja_JP.UTF-8", 1);
+    setenv("LANG", "de_DE.UTF-8", 1);
+    GameRun run(dir);
+    EXPECT_EQ(std::get<2>(run.data().GameSetting), 5);  // a new save takes the locale's language
+    std::get<2>(run.data().GameSetting) = 0;
+    save::PlayerDataMgr::SaveData();
+    setenv("LC_ALL", "zh_TW.UTF-8", 1);
+    run.Restart();
+    EXPECT_EQ(std::get<2>(run.data().GameSetting), 0);
+    EXPECT_EQ(LanguageMgr::GetLanguageType(), "TEN");
+    unsetenv("LC_ALL");
+    run.Restart();
+    EXPECT_EQ(LanguageMgr::GetLanguageType(), "JP");
 }
 
 TEST(IdlePanel, OpensAfterTheIdleMinutesAndHoldsTheGameAtOnePercent) {

@@ -10,9 +10,10 @@ using tables::GradeKind;
 using tabletest::TablesTest;
 
 TEST_F(TablesTest, GradeCoefficientTakesTheLastThresholdAtMostTheLevel) {
-    ASSERT_FALSE(Load("AppConst_Data", R"({"ClassGradleArr1": [1, 20, 50], "ClassCoeffiArr1": [1, 1.5, 2],
+    ASSERT_FALSE(Load("AppConst_Data",
+                      tabletest::Tuning(R"("ClassGradleArr1": [1, 20, 50], "ClassCoeffiArr1": [1, 1.5, 2],
         "CashcheckGradleArr2": [10], "CashcheckCoeffiArr2": [3], "LockerGradleArr3": [], "LockerCoeffiArr3": [],
-        "ClassGradleArr4": [5, 6], "ClassCoeffiArr4": [2]})"));
+        "ClassGradleArr4": [5, 6], "ClassCoeffiArr4": [2], "LockerGradleArr1": [], "LockerCoeffiArr1": [])")));
     struct Case {
         GradeKind kind;
         int chapter, level;
@@ -46,7 +47,7 @@ TEST_F(TablesTest, DailyDivinationThresholdFollowsTheRetainFlag) {
 }
 
 TEST_F(TablesTest, ArrayTuningValuesAreReadWithinBounds) {
-    ASSERT_FALSE(Load("AppConst_Data", R"({"flyhourseStudteCount": [3]})"));
+    ASSERT_FALSE(Load("AppConst_Data", tabletest::Tuning(R"("flyhourseStudteCount": [3], "InitJewel": [])")));
     const AppConst_Property& c = AppConst_Data::DataArray;
     tabletest::LogCapture log;
     EXPECT_EQ(tables::TuningAt(c.flyhourseStudteCount, 0, -1, "flyhourseStudteCount"), 3);
@@ -68,8 +69,9 @@ TEST(APPConstValues, AreTheFixedOnes) {
 }
 
 TEST_F(TablesTest, RetainValuesReplaceTheOfflineFactorsAndTiers) {
-    ASSERT_FALSE(Load("AppConst_Data", R"({"OfflineClassRoomCoe": 0.5, "OfflineClassRoomChapter4Coe": 0.25,
-        "retainClassRoomCoe240": 0.8, "retainRoomChapter4Coe240": 0.6, "retainOfflinepRatio240": [60, 120]})"));
+    ASSERT_FALSE(Load("AppConst_Data",
+                      tabletest::Tuning(R"("OfflineClassRoomCoe": 0.5, "OfflineClassRoomChapter4Coe": 0.25,
+        "retainClassRoomCoe240": 0.8, "retainRoomChapter4Coe240": 0.6, "retainOfflinepRatio240": [60, 120])")));
     ASSERT_FALSE(Load("ShopMallAdmin_Data", R"([{"Id": 1, "Time": [60, 600], "IncomePro": [60, 90]}])"));
     tables::ApplyRetainOfflineValues();
     EXPECT_FLOAT_EQ(AppConst_Data::DataArray.OfflineClassRoomCoe, 0.8f);

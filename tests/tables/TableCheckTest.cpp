@@ -31,7 +31,7 @@ TEST_F(TablesTest, CheckReportsEveryBrokenRuleWithItsPlace) {
     dir.Write("LiveRoomSeat_1_Data.json", R"([{"LiveRoomID": 1, "UnlockSeatCost": [5]}])");
     dir.Write("LiveRoomServerTime_1_Data.json", R"([{"LiveRoomID": 1}])");
     dir.Write("AppConst_Data.json",
-              R"({"BGiveMark": [1], "ClassGradleArr1": [5, 2], "ClassCoeffiArr1": [1]})");
+              tabletest::Tuning(R"("BGiveMark": [1], "ClassGradleArr1": [5, 2], "ClassCoeffiArr1": [1])"));
     dir.Write("ChapterMap_Data.json", R"([{"ID": 1, "MapName": [1, 5]}, {"ID": 2, "MapName": [1, 0, 3]},
         {"ID": 3, "MapName": [0, 0]}, {"ID": 4}])");
     dir.Write("GemBase_Data.json", R"([{"ID": 1, "maxLevel": 2.5}])");

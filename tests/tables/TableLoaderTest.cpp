@@ -81,7 +81,7 @@ TEST_F(TablesTest, LoadsEveryTableOneBundleAtATime) {
     dir.WriteEmptyTables();
     dir.Write("ClassRoomSeat_2_Data.json",
               R"([{"ClassRoomID": 1, "MaxSitCount": 4, "UnlockCost": [10, 20, 30]}])");
-    dir.Write("AppConst_Data.json", R"({"OfflineTime": 300})");
+    dir.Write("AppConst_Data.json", tabletest::Tuning(R"("OfflineTime": 300)"));
     auto source = std::make_shared<RecordingSource>(dir.path());
     tables::SetTextSource(source);
 
@@ -142,7 +142,8 @@ TEST_F(TablesTest, EditorModeReadsLooseTextFiles) {
     std::filesystem::path games = dir.path() / "Assets/AssetBundleRes/JsonDatas/GameDatas";
     std::filesystem::create_directories(games);
     for (const tables::TableAsset& t : tables::AllTables())
-        std::ofstream(games / (std::string(t.asset) + ".txt")) << (t.asset == "AppConst_Data" ? "{}" : "[]");
+        std::ofstream(games / (std::string(t.asset) + ".txt"))
+            << (t.asset == "AppConst_Data" ? tabletest::Tuning() : "[]");
     std::ofstream(games / "GemBase_Data.txt") << R"([{"ID": 3, "maxLevel": 9}])";
     LocalJsonDataLoader loader;
     EXPECT_FALSE(loader.LoadInEditor(dir.path()));

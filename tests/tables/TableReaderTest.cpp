@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TableTestSupport.h"
+#include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "tables/TableReader.h"
 
@@ -120,6 +121,7 @@ TEST(TableReader, ColumnTypesTakeTheirValuesOnly) {
         {"ba", "[1e3, 18446744073709551616]", "[1000,18446744073709551616]"},
         {"sa", "[\"a\", \"b\"]", "[a,b]"},
         {"sa", "[\"a\", 1]", nullptr},
+        {"sa", "[\"a\", null, \"b\"]", "[a,,b]"},  // a null text is an empty one
     };
     tabletest::LogCapture quiet;
     for (const Case& c : cases) {
@@ -168,6 +170,53 @@ TEST(TableReader, KeysAreMatchedByNameInAnyOrderAndUnknownKeysAreSkipped) {
     EXPECT_EQ(rows[1].ia, std::vector<int32_t>{3});
 }
 
+// Whole numbers past a double's range are still exact big integers; elsewhere they are refused by name.
+TEST(TableReader, BigIntegersPastADoubleReadExactly) {
+    const std::string digits400 = "7" + std::string(399, '3');
+    const BigInt tenTo400 = boost::multiprecision::pow(BigInt(10), 400);
+    std::vector<TestRow> rows;
+    auto error = tables::ReadRows<TestRow>(
+        "[{\"s\": \"1e400 in a string\", \"b\": " + digits400 + ", \"ba\": [1e400, -" + digits400 +
+            ", 5], /* 1e999 */ \"f\": 2.5},\n {\"skipped\": [" + digits400 + "], \"b\": 1E+400, \"l\": 1e3}]",
+        "T_Data", kTestSet, rows);
+    ASSERT_TRUE(error);  // 1e3 is a big integer, which a long column refuses
+    EXPECT_EQ(error->row, 1);
+    EXPECT_EQ(error->column, "l");
+    EXPECT_EQ(error->value, "1e3");
+    EXPECT_EQ(error->line, 2);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].s, "1e400 in a string");
+    EXPECT_EQ(rows[0].b, BigInt(digits400));
+    ASSERT_TRUE(rows[0].ba);
+    EXPECT_EQ(*rows[0].ba, (std::vector<BigInt>{tenTo400, -BigInt(digits400), 5}));
+    EXPECT_FLOAT_EQ(rows[0].f, 2.5f);
+    EXPECT_EQ(rows[1].b, tenTo400);
+
+    TestRow row;
+    error = ReadOne("i", digits400, row);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->column, "i");
+    EXPECT_EQ(error->value, digits400);
+}
+
+// Values under an unknown key may nest, but not so deep that the parser would run out of stack.
+TEST(TableReader, DeepNestingIsRefusedNotACrash) {
+    std::vector<TestRow> rows;
+    std::string deep = std::string(50000, '[') + std::string(50000, ']');
+    auto error = tables::ReadRows<TestRow>("[{\"i\": 1, \"x\": " + deep + "}]", "T_Data", kTestSet, rows);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->reason, "nested more than 64 levels deep");
+    EXPECT_EQ(error->row, 0);
+    error = tables::ReadRows<TestRow>("[{\"x\": " + std::string(60, '[') + std::string(60, ']') + "}]",
+                                      "T_Data", kTestSet, rows);
+    EXPECT_FALSE(error) << error->ToString();
+
+    LanguageData language;
+    auto refused = LanguageMgr::ParseSheets("[[\"a\"], " + deep + "]", language);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(*refused, "nested more than 64 levels deep");
+}
+
 TEST(TableReader, CommentsAndSingleQuotedStringsAreRead) {
     std::vector<TestRow> rows;
     auto error = tables::ReadRows<TestRow>(
@@ -199,30 +248,40 @@ TEST(TableReader, TheShapeOfTheFileIsChecked) {
     }
 }
 
-// The one-object table: an object whose missing keys leave zeros; an array there is refused.
+// The one-object table: every key present (a missing or misspelt one is refused by name); an array there is
+// refused.
 using tabletest::TablesTest;
 
 TEST_F(TablesTest, TheTuningTableIsOneObject) {
-    ASSERT_FALSE(Load("AppConst_Data", R"({"WishHouseCD": 30, "GoToCanTingRate": 12.5, "Unknown": [1],
-        "InitJewel": [100], "RenameCost": 9000000000, "IllWarkExtendMinGold": [1e3, 5e20]})"));
+    ASSERT_FALSE(
+        Load("AppConst_Data", tabletest::Tuning(R"("WishHouseCD": 30, "GoToCanTingRate": 12.5, "Unknown": [1],
+        "InitJewel": [100], "RenameCost": 9000000000, "IllWarkExtendMinGold": [1e3, 5e20])")));
     const AppConst_Property& c = AppConst_Data::DataArray;
     EXPECT_EQ(c.WishHouseCD, 30);
     EXPECT_FLOAT_EQ(c.GoToCanTingRate, 12.5f);
     EXPECT_EQ(c.RenameCost, 9000000000ll);
     EXPECT_EQ(c.InitJewel, std::vector<int32_t>{100});
     EXPECT_EQ(c.IllWarkExtendMinGold->at(1), BigInt("500000000000000000000"));
-    EXPECT_EQ(c.TableSeatNum, 0);
-    EXPECT_FALSE(c.InitholyWater.has_value());
 
     auto error = Load("AppConst_Data", R"([{"WishHouseCD": 30}])");
     ASSERT_TRUE(error);
     EXPECT_EQ(error->reason, "this table is one object, not an array");
     EXPECT_EQ(AppConst_Data::DataArray.WishHouseCD, 30);  // a refused table changes nothing
 
-    error = Load("AppConst_Data", R"({"WishHouseCD": 1.5})");
+    error = Load("AppConst_Data", tabletest::Tuning(R"("WishHouseCD": 1.5)"));
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->ToString(),
-              "table AppConst_Data, column WishHouseCD, value 1.5 (line 1): an int column takes whole "
-              "numbers within "
-              "32 bits");
+    EXPECT_EQ(error->ToString(), "table AppConst_Data, column WishHouseCD, value 1.5 (line " +
+                                     std::to_string(error->line) +
+                                     "): an int column takes whole numbers within 32 bits");
+
+    // The idle time limit spelt wrong: refused, naming the key the game reads.
+    std::string misspelt = tabletest::Tuning();
+    size_t at = misspelt.find("\"MaxHangUpTime\"");
+    ASSERT_NE(at, std::string::npos);
+    misspelt.replace(at, 15, "\"MaxHangupTime\"");
+    error = Load("AppConst_Data", misspelt);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->column, "MaxHangUpTime");
+    EXPECT_EQ(error->reason, "the key is missing");
+    EXPECT_EQ(AppConst_Data::DataArray.WishHouseCD, 30);
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,16 @@ inline std::vector<std::string> Infos(const LogCapture& log) {
     return out;
 }
 
+// The shipped tuning object with `overrides` (`"Key": value, ...`) written after it: the later key wins.
+// Every tuning key must be present, so tests start from a complete object.
+inline std::string Tuning(const std::string& overrides = "") {
+    std::ifstream in(std::string(QM_SOURCE_DIR) + "/content/tables/AppConst_Data.json", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (overrides.empty()) return text;
+    size_t close = text.rfind('}');
+    return text.substr(0, close) + ",\n" + overrides + "}";
+}
+
 // A folder under the system's temporary folder, removed with its content at the end.
 class ScratchDir {
 public:
@@ -44,10 +55,10 @@ public:
     void Write(const std::string& name, const std::string& text) const {
         std::ofstream(m_path / name, std::ios::binary) << text;
     }
-    // Every table present and empty: "[]" for row tables, "{}" for the one-object table.
+    // Every table present and empty ("[]"), the one-object tuning table the shipped one.
     void WriteEmptyTables() const {
         for (const tables::TableAsset& t : tables::AllTables())
-            Write(std::string(t.asset) + ".json", t.asset == "AppConst_Data" ? "{}" : "[]");
+            Write(std::string(t.asset) + ".json", t.asset == "AppConst_Data" ? Tuning() : "[]");
     }
 
 private:

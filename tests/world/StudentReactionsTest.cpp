@@ -6,9 +6,14 @@
 #include "../core/GameRun.h"
 #include "../core/ScriptedRandom.h"
 #include "classrooms/ClassRoomMgr.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "living/LiveRoomMgr.h"
+#include "tables/LanguageMgr.h"
+#include "ui/ScreenToWorldMgr.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
+#include "world/BubbleUI.h"
 
 namespace {
 
@@ -70,7 +75,26 @@ TEST_F(Reactions, OneTextBubbleOfASituationAtATime) {
     EXPECT_EQ(core::GlobeFunction::Instance()->GetALLossStudent() - lost, 2);
     ASSERT_NE(first->shownBubble, nullptr);
     EXPECT_TRUE(first->shownBubble->gameObject().activeInHierarchy());
+    // The words are on a card in the interface's second follow layer, over the student.
+    auto* bubble = first->shownBubble->gameObject().GetComponent<world::BubbleUI>();
+    ASSERT_NE(bubble, nullptr);
+    engine::GameObject* card = bubble->label();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->activeInHierarchy());
+    auto* layers = ui::ScreenToWorldMgr::Instance();
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(card->transform().parent(), layers->FollowParentTrans_2);
+    auto* words = card->GetComponentInChildren<engine::Text>(true);
+    ASSERT_NE(words, nullptr);
+    EXPECT_FALSE(bubble->shownText().empty());
+    EXPECT_NE(bubble->shownText(), LanguageMgr::kError);
+    EXPECT_NE(words->text().find(bubble->shownText()), std::string::npos) << words->text();
+    run->Frame();
+    auto* rect = card->GetComponent<engine::RectTransform>();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->anchoredPosition(), layers->GetUILocalPostion(first->shownBubble->position()));
     run->Run(5.2);
+    EXPECT_FALSE(card->activeInHierarchy()) << "the card goes with its bubble";
     EXPECT_FALSE(first->isShowwing);
     EXPECT_FALSE(second->isShowwing);
     EXPECT_FALSE(Shown(E_BubbleSituation::E_CashCheck_TimeOut));

@@ -1026,13 +1026,33 @@ def figure_prefab(name, front, back, up_poses, down_poses, singer=False):
 
 def bubble_template():
     """The pooled speech bubble: a text part with its three faces and an emoji-only part, facing the camera."""
-    faces = [obj(f"{n}Img", (0.45, 0, -0.06), model=f"Emoj_{n}", scale=(0.6, 0.6, 0.6), active=False)
+    # The text part's faces are drawn on its card in the interface (see bubble_label); the objects stay
+    # as the switches the bubble turns.
+    faces = [obj(f"{n}Img", (0.45, 0, -0.06), scale=(0.6, 0.6, 0.6), active=False)
              for n in ("Happy", "Sad", "Angry")]
     emoji = [obj(f"{n}Emoj", model=f"Emoj_{n}", active=False) for n in ("Happy", "Sad", "Angry")]
     emoji.append(obj("Guide_Emoj", model="Emoj_Guide", active=False))
     return obj("BubbleUI", rot=(0, 45, 0), components=[{"type": "BubbleUI"}], children=[
-        obj("BubbleContent", model="Bubble_Box", children=faces, active=False),
-        obj("Emoj", children=emoji, active=False)])
+        obj("BubbleContent", children=faces, active=False),
+        obj("Emoj", children=emoji, active=False), bubble_label()])
+
+
+def bubble_label():
+    """The words of a speech bubble as the interface draws them over the student: a cream card with a
+    tail-side shadow, the face and the words in ink, wrapped to the card's width and growing with them."""
+    ink = "#3a2e4a"
+    words = ui("Text", rect_t((0.5, 0.5), (0.5, 0.5), (0, 0), (226, 30)), [{"type": "Text", "fields": {
+        "text": "", "fontSize": 16, "color": ink, "alignment": 4, "bold": True, "wrap": True,
+        "raycastTarget": False}}])
+    return ui("Label", rect_t((0.5, 0.5), (0.5, 0.5), (0, 0), (250, 40), pivot=(0.5, 0)), [
+        {"type": "Image", "fields": {"type": "RoundedRect", "color": "#fffaf0", "cornerRadius": 18, "borderWidth": 3,
+                                     "borderColor": ink, "shadowOffset": [0, -4], "shadowColor": "#3a2e4a59",
+                                     "raycastTarget": False}},
+        {"type": "VerticalLayoutGroup", "fields": {"padding": {"left": 12, "right": 12, "top": 7, "bottom": 7},
+                                                   "childAlignment": 4, "childControlWidth": True,
+                                                   "childControlHeight": True}},
+        {"type": "ContentSizeFitter", "fields": {"horizontalFit": 0, "verticalFit": 1}}],
+        [words], active=False)
 
 
 def student_template():

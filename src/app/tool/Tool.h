@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@ namespace tool {
 
 // Gets the words after the command's name; returns the exit code.
 using Command = std::function<int(const std::vector<std::string>& args)>;
+
+// The first word of `args` that asks for help or is an option the usage line does not name; none when all
+// are known. Checked before any command runs, so that no command acts on a misspelt option.
+std::optional<std::string> RefusedOption(const std::string& usage, const std::vector<std::string>& args);
 
 struct Registration {
     Registration(const char* name, const char* usage, Command command);

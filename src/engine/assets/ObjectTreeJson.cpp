@@ -1,6 +1,8 @@
 // Structural check of prefab and scene text.
 #include "engine/assets/ObjectTreeJson.h"
 
+#include "engine/assets/JsonValue.h"
+
 #include <fmt/format.h>
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
@@ -81,6 +83,10 @@ bool checkObject(const rapidjson::Value& o, const std::string& path, std::string
 }
 
 bool parse(std::string_view text, rapidjson::Document& doc, std::string& error) {
+    if (JsonNestingDepth(text) > kMaxJsonNesting) {  // the parser and the checks below recurse per level
+        error = fmt::format("JSON nested more than {} levels deep", kMaxJsonNesting);
+        return false;
+    }
     doc.Parse<kParseFlags>(text.data(), text.size());
     if (doc.HasParseError()) {
         error = fmt::format("JSON error at offset {}: {}", doc.GetErrorOffset(),

@@ -13,6 +13,7 @@
 
 #include "engine/assets/BundleFile.h"
 #include "engine/assets/ContentLayout.h"
+#include "engine/assets/JsonValue.h"
 #include "engine/assets/Manifest.h"
 #include "engine/assets/ObjectTreeJson.h"
 
@@ -22,6 +23,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kStateFile = ".pack-state";
+// The nesting the game's table and language readers take.
+constexpr int kMaxTextNesting = 64;
 
 struct StateEntry {
     std::string hash;
@@ -87,6 +90,17 @@ bool readFile(const fs::path& path, std::vector<std::uint8_t>& out) {
     return !in.bad();
 }
 
+// Table and language texts nest a few levels; the game refuses deeper ones, so the packer does too.
+bool checkTextNesting(const ContentFile& f, std::string_view text, std::string& error) {
+    if (f.ext != ".json" && f.ext != ".txt") return true;
+    std::string_view start =
+        text.substr(std::min(text.find_first_not_of(" \t\r\n\xEF\xBB\xBF"), text.size()));
+    if (start.empty() || (start[0] != '[' && start[0] != '{')) return true;
+    if (JsonNestingDepth(text, kMaxTextNesting) <= kMaxTextNesting) return true;
+    error = fmt::format("JSON nested more than {} levels deep", kMaxTextNesting);
+    return false;
+}
+
 bool packBundle(const fs::path& out, const std::vector<ContentFile>& files, std::uint64_t prefix,
                 std::vector<std::string>& errors) {
     BundleWriter writer;
@@ -102,7 +116,8 @@ bool packBundle(const fs::path& out, const std::vector<ContentFile>& files, std:
         std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         std::string rootName;
         if ((f.type == AssetType::Prefab && !ValidatePrefabJson(text, error, &rootName)) ||
-            (f.type == AssetType::Scene && !ValidateSceneJson(text, error))) {
+            (f.type == AssetType::Scene && !ValidateSceneJson(text, error)) ||
+            (f.type == AssetType::Text && !checkTextNesting(f, text, error))) {
             errors.push_back(fmt::format("{}: {}", f.authored.string(), error));
             ok = false;
             continue;

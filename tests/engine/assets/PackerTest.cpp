@@ -113,9 +113,14 @@ TEST(Packer, RepacksOnlyChangedBundlesAndKeepsTheManifestCurrent) {
 TEST(Packer, ContentErrorsNameTheirFileAndWriteNothingBad) {
     struct Case {
         const char* file;
-        const char* text;
+        std::string text;
         const char* expect;
     } cases[] = {
+        // Deep nesting would exhaust the game's parsers: refused in tables, languages and prefabs.
+        {"content/tables/Deep_Data.json",
+         "[{\"x\": " + std::string(50000, '[') + std::string(50000, ']') + "}]", "nested"},
+        {"content/languages/XX.txt", std::string(50000, '[') + std::string(50000, ']'), "nested"},
+        {"content/prefabs/Bad.json", "{\"name\": \"Bad\", \"x\": " + std::string(50000, '[') + "}", "nested"},
         {"content/prefabs/Bad.json", R"({"name": "Bad", "children": [{"nmae": "x"}]})", "Bad.json"},
         {"content/prefabs/Bad.json", R"({"name": "Bad", "transform": {"position": [1, 2]}})", "position"},
         {"content/prefabs/Bad.json", R"({"name": "Bad", "components": [{"fields": {}}]})", "type"},
