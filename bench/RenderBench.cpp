@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "BenchGame.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/OffscreenContext.h"
 #include "engine/render/Renderer.h"
@@ -14,6 +15,8 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/UiFactory.h"
+#include "world/AIGenerator.h"
+#include "world/AILogic.h"
 
 using namespace engine;
 namespace ui = engine::ui;
@@ -250,3 +253,73 @@ static void BM_CampusFrameParts(benchmark::State& state) {
     Renderer::Get().Pass().outlinePixels = 1.6f;
 }
 BENCHMARK(BM_CampusFrameParts)->DenseRange(1, 5)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The game's own frame: the loaded chapter-1 campus with its interface, and 300 shipped student figures
+// walking small rounds in front of the chapter camera, their clips playing.
+namespace {
+
+struct ChapterView {
+    std::unique_ptr<OffscreenContext> gl;
+    std::unique_ptr<bench::BenchGame> game;
+    std::vector<world::PointList> rounds;
+    bool ok = false;
+
+    ChapterView() {
+        gl = OffscreenContext::Create(720, 1280);
+        if (!gl) return;
+        SetDevice(CreateGlDevice());
+        if (Device().IsNull()) return;
+        LoadSystemFonts();
+        game = std::make_unique<bench::BenchGame>(1);
+        if (!game->ok()) return;
+        if (auto* spawner = world::AIGenerator::Instance()) spawner->m_startGeneratorAI = false;
+        // Where the chapter camera looks on the ground.
+        Camera* cam = Camera::main();
+        if (!cam) return;
+        glm::vec3 eye = cam->transform().position(), dir = cam->transform().forward();
+        glm::vec3 look = std::abs(dir.y) > 1e-3f ? eye + dir * (-eye.y / dir.y) : eye;
+        look.y = 0;
+        rounds.reserve(300);
+        for (int i = 0; i < 300; ++i) {
+            glm::vec3 at = look + glm::vec3(-6.0f + (i % 20) * 0.6f, 0, -4.5f + (i / 20) * 0.6f);
+            rounds.push_back(
+                {at, at + glm::vec3(0.5f, 0, 0), at + glm::vec3(0.5f, 0, 0.5f), at + glm::vec3(0, 0, 0.5f)});
+            world::AILogic* ai = game->Student(at);
+            if (!ai) return;
+            Walk(ai, &rounds.back());
+        }
+        ok = true;
+    }
+    static void Walk(world::AILogic* ai, const world::PointList* round) {
+        ai->SetAi_Walk();
+        ai->MoveToTarget(round, [round](world::AILogic* a) { Walk(a, round); });
+    }
+    ~ChapterView() {
+        game.reset();
+        ResetDevice();
+    }
+    void Frame() {
+        game->Frame();
+        Renderer::Get().RenderFrame(720, 1280);
+        Device().Finish();
+    }
+};
+
+}  // namespace
+
+static void BM_ChapterFrameGl(benchmark::State& state) {
+    ChapterView view;
+    if (!view.ok) {
+        state.SkipWithError("no GL 3.3 context or no chapter (run with SDL_VIDEODRIVER=offscreen)");
+        return;
+    }
+    for (int i = 0; i < 20; ++i) view.Frame();
+    for (auto _ : state) view.Frame();
+    const FrameStats& s = Renderer::Get().LastStats();
+    state.counters["triangles"] = double(s.triangles);
+    state.counters["instances"] = s.meshInstances;
+    state.counters["culled"] = Renderer::Get().Batcher().Culled();
+    state.counters["draw_calls"] = s.drawCalls;
+    state.counters["ui_vertices"] = s.uiVertices;
+}
+BENCHMARK(BM_ChapterFrameGl)->Unit(benchmark::kMillisecond)->MinTime(3.0);

@@ -2,16 +2,21 @@
 // players and wearing the template's countdown bars. They walk a loop of the campus, join one of the
 // queue lines at the end of it (five places, the head served for its countdown, the fifth student's
 // patience) and, once served, walk on with a study bar filling above their heads.
+// BM_WalkingStudents builds the figures by hand in an empty world; BM_ShippedStudents takes the shipped
+// student bodies and figures (with their clips) from the bundles, in the loaded chapter-1 campus.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "BenchGame.h"
 #include "engine/anim/Animation.h"
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
+#include "world/AIGenerator.h"
 #include "world/AILogic.h"
 #include "world/QueueLineBase.h"
 #include "world/SimpleNavigate.h"
@@ -152,5 +157,46 @@ void BM_WalkingStudents(benchmark::State& state) {
     save::PlayerDataMgr::g_playerData.reset();
 }
 BENCHMARK(BM_WalkingStudents)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same walk with the game's own students: bodies "AI_Basic" and figures "Student_10000_1" from the
+// pools, as the spawner dresses them, in the chapter-1 campus with its managers running. The chapter's own
+// spawner is stopped so that the count stays put; the frame includes the rest of the campus.
+void BM_ShippedStudents(benchmark::State& state) {
+    bench::BenchGame game(1);
+    if (!game.ok()) {
+        state.SkipWithError("the chapter-1 campus did not load");
+        return;
+    }
+    if (auto* spawner = world::AIGenerator::Instance()) spawner->m_startGeneratorAI = false;
+    AppConst_Data::DataArray.AIPatience = 20;
+    const int n = int(state.range(0));
+    lines.clear();
+    for (int i = 0; i < n / 20; ++i) lines.push_back(Line(i));
+    int made = 0;
+    for (int i = 0; i < n; ++i) {
+        world::AILogic* ai = game.Student(vec3(-float(i % 50), 0, float(i / 50) * 0.2f));
+        if (!ai) break;
+        WalkOn(ai);
+        ++made;
+    }
+    if (made < n) {
+        state.SkipWithError("the student templates could not be taken from the pools");
+        return;
+    }
+    // QM_BENCH_WARMUP shortens the walk-in (game-seconds) for runs under a profiler.
+    const char* warm = std::getenv("QM_BENCH_WARMUP");
+    game.Run(warm ? std::atof(warm) : 90);
+    int waiting = 0, curves = 0;
+    for (BenchLine* line : lines) waiting += line->GetQueueCount();
+    for (engine::Animation* a : engine::FindObjectsOfType<engine::Animation>())
+        for (const auto& s : std::vector<std::string>{"walk", "idle"})
+            if (a->IsPlaying(s)) curves += int(a->GetClip(s)->curves.size());
+    for (auto _ : state) game.Frame();
+    state.SetItemsProcessed(state.iterations() * n);
+    state.counters["in_line"] = waiting;
+    state.counters["playing_curves"] = curves;
+    lines.clear();
+}
+BENCHMARK(BM_ShippedStudents)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

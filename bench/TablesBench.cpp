@@ -1,13 +1,18 @@
-// Loading all configuration tables against only parsing the same bytes with RapidJSON.
+// Loading all configuration tables against only parsing the same bytes with RapidJSON: from the content
+// folder's text, and from the packed bundles the game reads, against the in-place parse the loader uses.
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/reader.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "core/AB_ResFilePath.h"
+#include "core/AssetMgr.h"
+#include "core/AssetMgrTextSource.h"
 #include "engine/log/Log.h"
 #include "tables/LocalJsonDataLoader.h"
 #include "tables/TableReader.h"
@@ -90,5 +95,81 @@ void BM_ParseAllTablesDom(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * source.bytes));
 }
 BENCHMARK(BM_ParseAllTablesDom)->Unit(benchmark::kMillisecond);
+
+// The game's road: every table from its packed bundle through the asset manager (open the bundle, read
+// the text asset, close the bundle), read by the loader; beside it, RapidJSON's in-place parse of the
+// same bytes with a handler that does nothing, in the same process. "ratio" is load over parse.
+struct PackedTables {
+    std::vector<std::string> texts;
+    size_t bytes = 0;
+    bool ok = false;
+    PackedTables() {
+        engine::log::SetConsole(false);
+        core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
+        core::AssetMgr::Instance().Reset();
+        if (!core::AssetMgr::Instance().Init(core::AssetLoadMode::AssetBundleMode)) return;
+        core::AssetMgrTextSource source;
+        for (const tables::TableAsset* t : tables::LoadOrder()) {
+            const std::string bundle = tables::BundleName(t->asset);
+            auto text = source.LoadText(bundle, std::string(t->asset));
+            source.CloseBundle(bundle);
+            if (!text) return;
+            bytes += text->size();
+            texts.push_back(std::move(*text));
+        }
+        ok = true;
+    }
+};
+
+PackedTables& Packed() {
+    static PackedTables packed;
+    return packed;
+}
+
+double LoadFromBundles(benchmark::State& state) {
+    core::AssetMgrTextSource source;
+    auto start = std::chrono::steady_clock::now();
+    LocalJsonDataLoader loader;
+    auto error = loader.LoadInAssetBundle(source);
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (error) state.SkipWithError(error->ToString().c_str());
+    tables::ClearAllTables();
+    return seconds;
+}
+
+double ParseInPlace(const PackedTables& packed) {
+    auto start = std::chrono::steady_clock::now();
+    for (const std::string& text : packed.texts) {
+        std::string copy = text;  // the loader gets its own copy too, and parses that in place
+        rapidjson::BaseReaderHandler<> handler;
+        rapidjson::Reader reader;
+        rapidjson::InsituStringStream stream(copy.data());
+        benchmark::DoNotOptimize(
+            reader.Parse<tables::kTableParseFlags | rapidjson::kParseInsituFlag>(stream, handler));
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_LoadTablesFromBundles(benchmark::State& state) {
+    PackedTables& packed = Packed();
+    if (!packed.ok) {
+        state.SkipWithError("the packed bundles could not be opened (build the game first)");
+        return;
+    }
+    double load = 0, parse = 0;
+    for (auto _ : state) {
+        double l = LoadFromBundles(state);
+        state.PauseTiming();
+        parse += ParseInPlace(packed);
+        state.ResumeTiming();
+        load += l;
+    }
+    const double n = double(state.iterations());
+    state.counters["load_ms"] = load / n * 1e3;
+    state.counters["in_place_parse_ms"] = parse / n * 1e3;
+    state.counters["ratio"] = parse > 0 ? load / parse : 0;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * packed.bytes));
+}
+BENCHMARK(BM_LoadTablesFromBundles)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

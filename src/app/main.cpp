@@ -165,8 +165,10 @@ static int Play(const app::Options& opts) {
         // No tutorial yet: a chapter's opening ends at once, so a new school plays from its first minute.
         core::standin::NoviceGuideMgr::finishOpeningAtOnce = true;
         core::GameMgr::persistentDataPath = engine::platform::DataDir();
-        // A headless run has no player who could go idle and close the idle panel.
-        if (opts.headless) core::GlobeFunction::AnyInputDown = [] { return true; };
+        // A headless or screenshot run has no player who could go idle and close the idle panel (whose
+        // slowed clock would keep a late screenshot from ever coming).
+        if (opts.headless || !opts.screenshot.empty())
+            core::GlobeFunction::AnyInputDown = [] { return true; };
         core::GameMgr::languageOverride = opts.lang;
         core::GameMgr::chapterOverride = opts.chapter;
         platform::LocalGameCenter::Settings store = platform::LocalGameCenter::Current();

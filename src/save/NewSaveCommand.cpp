@@ -1,4 +1,5 @@
-// Writes a new save into a folder, with the configuration tables when a table folder is given.
+// Writes a new save (or the late-game sample) into a folder, with the configuration tables when a table
+// folder is given.
 #include "save/NewSaveCommand.h"
 
 #include <cstdio>
@@ -6,6 +7,7 @@
 #include <memory>
 
 #include "core/GameVersion.h"
+#include "save/ContentLateGameSave.h"
 #include "save/GameSaveTables.h"
 #include "save/PlayerDataMgr.h"
 #include "save/SaveFileByThread.h"
@@ -14,9 +16,14 @@
 
 namespace save {
 
-int NewSaveCommand(const std::vector<std::string>& args) {
-    if (args.size() < 2 || args.size() > 3) {
-        std::fputs("usage: quillmere-tool save new DIR [TABLES]\n", stderr);
+int NewSaveCommand(const std::vector<std::string>& argsIn) {
+    // --late: the late-game sample fitted to the tables (every room of every chapter built) in place of
+    // a new school.
+    std::vector<std::string> args;
+    bool late = false;
+    for (const std::string& a : argsIn) (a == "--late" ? late = true : (args.push_back(a), false));
+    if (args.size() < 2 || args.size() > 3 || (late && args.size() != 3)) {
+        std::fputs("usage: quillmere-tool save new DIR [TABLES] [--late (needs TABLES)]\n", stderr);
         return 2;
     }
     const std::filesystem::path dir = args[1];
@@ -37,8 +44,9 @@ int NewSaveCommand(const std::vector<std::string>& args) {
     }
     PlayerDataMgr::Configure(SaveFolder(dir), core::kGameVersion);
     PlayerDataMgr::g_playerData = std::make_unique<PlayerData>(
-        PlayerData::New(PlayerDataMgr::Tables(), PlayerDataMgr::Now(), core::kGameVersion,
-                        PlayerDataMgr::GetDefauleLaugaueIndex()));
+        late ? ContentLateGameSave(PlayerDataMgr::Tables(), PlayerDataMgr::Now())
+             : PlayerData::New(PlayerDataMgr::Tables(), PlayerDataMgr::Now(), core::kGameVersion,
+                               PlayerDataMgr::GetDefauleLaugaueIndex()));
     PlayerDataMgr::SaveData();
     SaveFileByThread::Flush();
     const auto path = PlayerDataMgr::Folder().GetSaveFilePath(kPlayerDataFile);

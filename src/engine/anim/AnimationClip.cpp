@@ -104,13 +104,11 @@ AnimationClipPtr AnimationClip::Find(std::string_view name) {
 
 namespace {
 
-struct Binding {
-    PropertyBindings::Getter get;
-    PropertyBindings::Setter set;
-};
+using Binding = PropertyBinding;
 
 void AddVector(std::map<std::string, Binding>& m, const std::string& prefix,
-               std::function<glm::vec3(Transform&)> get, std::function<void(Transform&, glm::vec3)> set) {
+               std::function<glm::vec3(Transform&)> get, std::function<void(Transform&, glm::vec3)> set,
+               PropertyKind kind) {
     const char* axes = "xyz";
     for (int i = 0; i < 3; ++i)
         m[prefix + "." + axes[i]] = {[get, i](GameObject& o, float& v) {
@@ -121,7 +119,8 @@ void AddVector(std::map<std::string, Binding>& m, const std::string& prefix,
                                          glm::vec3 x = get(o.transform());
                                          x[i] = v;
                                          set(o.transform(), x);
-                                     }};
+                                     },
+                                     kind, i};
 }
 
 std::map<std::string, Binding>& Bindings() {
@@ -129,13 +128,13 @@ std::map<std::string, Binding>& Bindings() {
         std::map<std::string, Binding> b;
         AddVector(
             b, "localPosition", [](Transform& t) { return t.localPosition(); },
-            [](Transform& t, glm::vec3 v) { t.SetLocalPosition(v); });
+            [](Transform& t, glm::vec3 v) { t.SetLocalPosition(v); }, PropertyKind::LocalPosition);
         AddVector(
             b, "localScale", [](Transform& t) { return t.localScale(); },
-            [](Transform& t, glm::vec3 v) { t.SetLocalScale(v); });
+            [](Transform& t, glm::vec3 v) { t.SetLocalScale(v); }, PropertyKind::LocalScale);
         AddVector(
             b, "localEulerAngles", [](Transform& t) { return t.localEulerAngles(); },
-            [](Transform& t, glm::vec3 v) { t.SetLocalEulerAngles(v); });
+            [](Transform& t, glm::vec3 v) { t.SetLocalEulerAngles(v); }, PropertyKind::LocalEulerAngles);
         for (int i = 0; i < 2; ++i)
             b[std::string("anchoredPosition.") + "xy"[i]] = {
                 [i](GameObject& o, float& v) {
@@ -189,7 +188,12 @@ std::vector<Handler>& Handlers() {
 }  // namespace
 
 void PropertyBindings::Register(const std::string& property, Getter get, Setter set) {
-    Bindings()[property] = {std::move(get), std::move(set)};
+    Bindings()[property] = {std::move(get), std::move(set), PropertyKind::Custom, 0};
+}
+
+const PropertyBinding* PropertyBindings::Resolve(const std::string& property) {
+    auto it = Bindings().find(property);
+    return it == Bindings().end() ? nullptr : &it->second;
 }
 
 bool PropertyBindings::Get(GameObject& object, const std::string& property, float& value) {

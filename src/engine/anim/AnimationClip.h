@@ -72,6 +72,7 @@ using AnimationClipPtr = std::shared_ptr<AnimationClip>;
 // Property names a curve can drive. Built in: localPosition.x/y/z, localEulerAngles.x/y/z,
 // localScale.x/y/z, anchoredPosition.x/y (rect transforms), alpha (the canvas group's, else the
 // graphic's colour alpha), color.r/g/b/a (the object's interface graphic). Unknown names are logged once.
+struct PropertyBinding;
 class PropertyBindings {
 public:
     using Getter = std::function<bool(GameObject&, float&)>;  // false: the object lacks the property
@@ -80,6 +81,19 @@ public:
     static bool Get(GameObject& object, const std::string& property, float& value);
     static void Set(GameObject& object, const std::string& property, float value);
     static bool Known(const std::string& property);
+    // The binding of a name, looked up once by players that sample it often; null when unknown. The
+    // pointer stays valid for the life of the process (a later Register replaces what it points to).
+    static const PropertyBinding* Resolve(const std::string& property);
+};
+
+// What a property name stands for. The transform's own values are written directly by clip players
+// (one write per vector and frame); every other property goes through its setter.
+enum class PropertyKind : unsigned char { Custom, LocalPosition, LocalEulerAngles, LocalScale };
+struct PropertyBinding {
+    PropertyBindings::Getter get;
+    PropertyBindings::Setter set;
+    PropertyKind kind = PropertyKind::Custom;
+    int axis = 0;
 };
 
 // Handlers of clip events by function name. An event calls every registered handler of that name on

@@ -6,6 +6,8 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
+#include "engine/scene/HierarchyEpoch.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -172,43 +174,139 @@ void ClipPlayer::Advance(GameObject& object, float dt) {
     for (const Due& d : due) AnimationEvents::Dispatch(object, d.event);
 }
 
-void ClipPlayer::Sample(GameObject& object) const {
-    // One sum per animated property across the playing clips, blended by weight. A clip animates a handful
-    // of properties, so a flat list searched in order beats a map, and keeps a frame free of allocations
-    // once the list has grown to the clips' size.
-    struct Sum {
-        const std::string* path = nullptr;
-        const std::string* property = nullptr;
-        GameObject* target = nullptr;
-        float value = 0, weight = 0;
-    };
-    thread_local std::vector<Sum> sums;
-    sums.clear();
-    for (const auto& sp : states_) {
-        const AnimationState& s = *sp;
+bool ClipPlayer::boundTo(const GameObject& object) const {
+    if (boundObject_ != &object || boundClips_.size() != states_.size()) return false;
+    if (usesPaths_ && boundEpoch_ != HierarchyEpoch()) return false;
+    // Only the clips that will be sampled: one that is not playing is checked when it starts.
+    for (size_t i = 0; i < states_.size(); ++i) {
+        const AnimationState& s = *states_[i];
         if (!s.enabled || s.weight <= 0 || !s.clip) continue;
-        float t = WrapTime(s.time, s.length(), s.wrapMode);
-        for (const CurveBinding& b : s.clip->curves) {
-            auto it = std::find_if(sums.begin(), sums.end(), [&](const Sum& x) {
-                return (x.path == &b.path || *x.path == b.path) &&
-                       (x.property == &b.property || *x.property == b.property);
-            });
-            if (it == sums.end()) {
-                Transform* tr = b.path.empty() ? &object.transform() : object.transform().Find(b.path);
-                sums.push_back({&b.path, &b.property, tr ? &tr->gameObject() : nullptr});
-                it = sums.end() - 1;
-            }
-            it->value += s.weight * b.curve.Evaluate(t);
-            it->weight += s.weight;
-        }
+        if (boundClips_[i] != s.clip.get() || slots_[i].size() != s.clip->curves.size()) return false;
     }
-    // Set in a fixed order (path, then property), as the blended result must not depend on clip order.
-    std::sort(sums.begin(), sums.end(), [](const Sum& a, const Sum& b) {
+    return true;
+}
+
+void ClipPlayer::bind(GameObject& object) const {
+    channels_.clear();
+    targets_.clear();
+    slots_.assign(states_.size(), {});
+    boundClips_.assign(states_.size(), nullptr);
+    boundObject_ = &object;
+    boundEpoch_ = HierarchyEpoch();
+    usesPaths_ = false;
+    // Channels in a fixed order (path, then property), as the blended result must not depend on clip
+    // order; the same path and property in two clips is one channel.
+    struct Key {
+        const std::string* path;
+        const std::string* property;
+    };
+    std::vector<Key> keys;
+    for (const auto& s : states_)
+        if (s->clip)
+            for (const CurveBinding& b : s->clip->curves) keys.push_back({&b.path, &b.property});
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         return std::tie(*a.path, *a.property) < std::tie(*b.path, *b.property);
     });
-    for (const Sum& sum : sums)
-        if (sum.target && sum.weight > 0)
-            PropertyBindings::Set(*sum.target, *sum.property, sum.value / sum.weight);
+    keys.erase(std::unique(keys.begin(), keys.end(),
+                           [](const Key& a, const Key& b) {
+                               return *a.path == *b.path && *a.property == *b.property;
+                           }),
+               keys.end());
+    std::vector<std::pair<const std::string*, int>> paths;  // path to target, in the sorted order
+    for (const Key& k : keys) {
+        if (paths.empty() || *paths.back().first != *k.path) {
+            if (!k.path->empty()) usesPaths_ = true;
+            Transform* t = k.path->empty() ? &object.transform() : object.transform().Find(*k.path);
+            int target = -1;
+            if (t) {
+                target = int(targets_.size());
+                targets_.push_back({t});
+            }
+            paths.push_back({k.path, target});
+        }
+        const PropertyBinding* binding = PropertyBindings::Resolve(*k.property);
+        if (!binding) PropertyBindings::Set(object, *k.property, 0);  // logs the unknown name once
+        channels_.push_back({paths.back().second, binding});
+    }
+    auto channelOf = [&](const CurveBinding& b) {
+        auto it = std::lower_bound(keys.begin(), keys.end(), b, [](const Key& k, const CurveBinding& c) {
+            return std::tie(*k.path, *k.property) < std::tie(c.path, c.property);
+        });
+        return int(it - keys.begin());
+    };
+    for (size_t i = 0; i < states_.size(); ++i) {
+        const AnimationClip* clip = states_[i]->clip.get();
+        boundClips_[i] = clip;
+        if (!clip) continue;
+        for (const CurveBinding& b : clip->curves) slots_[i].push_back(channelOf(b));
+    }
+}
+
+void ClipPlayer::Sample(GameObject& object) const {
+    // One sum per animated property across the playing clips, blended by weight, written through the
+    // channels the curves were bound to. A frame is free of allocations and name lookups once bound.
+    if (!boundTo(object)) bind(object);
+    for (Channel& c : channels_) c.value = c.weight = 0;
+    bool any = false;
+    for (size_t i = 0; i < states_.size(); ++i) {
+        const AnimationState& s = *states_[i];
+        if (!s.enabled || s.weight <= 0 || !s.clip) continue;
+        float t = WrapTime(s.time, s.length(), s.wrapMode);
+        const std::vector<int>& slots = slots_[i];
+        const std::vector<CurveBinding>& curves = s.clip->curves;
+        for (size_t k = 0; k < curves.size(); ++k) {
+            Channel& c = channels_[size_t(slots[k])];
+            c.value += s.weight * curves[k].curve.Evaluate(t);
+            c.weight += s.weight;
+        }
+        any = true;
+    }
+    if (!any) return;
+    // Channels of one target are side by side: each vector of the transform is written once.
+    for (size_t i = 0; i < channels_.size();) {
+        const int target = channels_[i].target;
+        size_t end = i;
+        while (end < channels_.size() && channels_[end].target == target) ++end;
+        if (target < 0) {
+            i = end;
+            continue;
+        }
+        Target& tg = targets_[size_t(target)];
+        Transform& tr = *tg.transform;
+        glm::vec3 position = tr.localPosition(), scale = tr.localScale();
+        bool movePosition = false, moveScale = false, turn = false;
+        for (; i < end; ++i) {
+            const Channel& c = channels_[i];
+            if (c.weight <= 0 || !c.binding) continue;
+            const float v = c.value / c.weight;
+            switch (c.binding->kind) {
+                case PropertyKind::LocalPosition:
+                    position[c.binding->axis] = v;
+                    movePosition = true;
+                    break;
+                case PropertyKind::LocalScale:
+                    scale[c.binding->axis] = v;
+                    moveScale = true;
+                    break;
+                case PropertyKind::LocalEulerAngles:
+                    if (!turn && (!tg.haveEuler || tr.localRotation() != tg.written))
+                        tg.euler = QuatToEuler(tr.localRotation());
+                    tg.euler[c.binding->axis] = v;
+                    turn = true;
+                    break;
+                case PropertyKind::Custom:
+                    c.binding->set(tr.gameObject(), v);
+                    break;
+            }
+        }
+        if (turn) {
+            tg.written = EulerToQuat(tg.euler);
+            tg.haveEuler = true;
+            tr.SetLocalRotation(tg.written);
+        }
+        if (movePosition) tr.SetLocalPosition(position);
+        if (moveScale) tr.SetLocalScale(scale);
+    }
 }
 
 }  // namespace engine

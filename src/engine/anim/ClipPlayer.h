@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -60,7 +61,34 @@ public:
     void Sample(GameObject& object) const;
 
 private:
+    // One animated property of one target, shared by every clip that animates it; its blended value is
+    // summed here during a sample.
+    struct Channel {
+        int target = -1;  // into targets_; -1: the path finds nothing
+        const PropertyBinding* binding = nullptr;
+        float value = 0, weight = 0;
+    };
+    // An object the clips animate, with the Euler angles last written to it, so that an angle curve is
+    // sampled as angles and the rotation is read back only when something else has changed it.
+    struct Target {
+        Transform* transform = nullptr;
+        glm::quat written{1, 0, 0, 0};
+        glm::vec3 euler{0};
+        bool haveEuler = false;
+    };
+    // Curves bound to channels once: again only when another object is sampled, a state's clip or its
+    // curves change, or (for clips with paths) the object tree changed.
+    bool boundTo(const GameObject& object) const;
+    void bind(GameObject& object) const;
+
     std::vector<std::unique_ptr<AnimationState>> states_;
+    mutable std::vector<Channel> channels_;
+    mutable std::vector<Target> targets_;
+    mutable std::vector<std::vector<int>> slots_;  // per state, per curve: the channel
+    mutable std::vector<const AnimationClip*> boundClips_;
+    mutable const GameObject* boundObject_ = nullptr;
+    mutable unsigned long long boundEpoch_ = 0;
+    mutable bool usesPaths_ = false;
 };
 
 // The sample time inside the clip for a running time under a wrap mode.

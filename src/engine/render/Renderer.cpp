@@ -2,6 +2,8 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
@@ -16,7 +18,13 @@ Renderer& Renderer::Get() {
 void Renderer::Attach(App& app) {
     Detach();
     app_ = &app;
-    listener_ = app.OnFrame([this](const FrameInfo& frame) {
+    // Without a display nothing paces the frames: a swap of the offscreen driver returns at once and the
+    // software rasteriser queues frame after frame, each holding its buffers, until memory runs out. A
+    // fixed-step run (screenshots) or an offscreen one waits for each frame before starting the next.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool finishEachFrame =
+        app.Options().fixedStep || (driver && std::string_view(driver) == "offscreen");
+    listener_ = app.OnFrame([this, finishEachFrame](const FrameInfo& frame) {
         if (!app_) return;
         bool shotDue = shotAt_ >= 0 && frame.time + 1e-9 >= shotAt_;
         if (app_->Headless()) {
@@ -37,6 +45,7 @@ void Renderer::Attach(App& app) {
             }
         }
         RenderFrame(app_->Width(), app_->Height());
+        if (finishEachFrame) Device().Finish();
         if (shotDue) {
             shotAt_ = -1;
             Bitmap image;

@@ -2,6 +2,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "engine/log/Log.h"
+#include "engine/scene/HierarchyEpoch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
@@ -13,6 +14,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         GameObject* raw = o.get();
         raw->transform_.parent_ = parent;
         parent->children_.push_back(std::move(o));
+        HierarchyChanged();
         parent->owner_->notifyChildrenChanged();
         raw->refreshActive();
         return raw;
@@ -80,8 +82,10 @@ void GameObject::wake(Component& c) {
     }
     if (c.enabled_ && !c.enableCalled_ && !c.IsDestroying() && c.gameObject_->activeInHierarchy_) {
         c.enableCalled_ = true;
-        if (!c.started_)
-            if (World* w = World::Current()) w->queueStart(c);
+        if (World* w = World::Current()) {
+            w->startRunning(c);
+            if (!c.started_) w->queueStart(c);
+        }
         c.OnEnable();
     }
 }
@@ -89,6 +93,7 @@ void GameObject::wake(Component& c) {
 void GameObject::sleep(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    if (World* w = World::Current()) w->stopRunning(c);
     c.OnDisable();
 }
 

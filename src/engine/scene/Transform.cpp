@@ -8,10 +8,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HierarchyEpoch.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
+unsigned long long g_epoch = 0;
 
 float wrapDegrees(float d) {
     d = std::fmod(d, 360.0f);
@@ -52,10 +54,20 @@ glm::vec3 QuatToEuler(const glm::quat& q) {
     return {wrapDegrees(d.x), wrapDegrees(d.y), wrapDegrees(d.z)};
 }
 
+unsigned long long HierarchyEpoch() {
+    return g_epoch;
+}
+void HierarchyChanged() {
+    ++g_epoch;
+}
+
 Transform::~Transform() = default;
 
 void Transform::markDirty() {
     ++changes_;
+    // A dirty transform's whole subtree is dirty already: a matrix is only recomputed after its
+    // parent's, so no descendant can be clean below a dirty one. Further writes in the same frame stop here.
+    if (dirty_) return;
     dirty_ = true;
     for (auto& child : children_) child->transform_.markDirty();
 }
@@ -156,6 +168,7 @@ void Transform::SetSiblingIndex(int index) {
     int from = GetSiblingIndex();
     int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
     if (from == to) return;
+    HierarchyChanged();
     auto item = std::move((*list)[static_cast<size_t>(from)]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(item));
@@ -203,6 +216,7 @@ Transform* Transform::FindDeep(std::string_view name) const {
 }
 
 std::unique_ptr<GameObject> Transform::detach() {
+    HierarchyChanged();
     std::unique_ptr<GameObject> out;
     auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
         for (auto it = list.begin(); it != list.end(); ++it) {

@@ -6,6 +6,7 @@
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HierarchyEpoch.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/MainThreadQueue.h"
 #include "engine/time/Scheduler.h"
@@ -44,6 +45,7 @@ World::~World() {
     for (Component* c : updates_)
         if (c) c->slot_ = -1;
     updates_.clear();
+    running_.clear();
     scheduler_->Clear();
     scenes_.reset();
     if (g_current == this) g_current = previous_;
@@ -115,8 +117,35 @@ void World::registerComponent(Component& c) {
     updates_.push_back(&c);
 }
 
+namespace {
+template <class List>
+auto slotAt(List& list, int slot) {
+    return std::lower_bound(list.begin(), list.end(), slot, [](const auto& r, int s) { return r.slot < s; });
+}
+}  // namespace
+
+void World::startRunning(Component& c) {
+    if (c.slot_ < 0 || static_cast<size_t>(c.slot_) >= updates_.size() || updates_[c.slot_] != &c) return;
+    auto it = slotAt(running_, c.slot_);
+    if (it != running_.end() && it->slot == c.slot_) {
+        if (!it->component) --runningHoles_;
+        it->component = &c;
+        return;
+    }
+    running_.insert(it, {c.slot_, &c});
+    ++runningInserts_;
+}
+
+void World::stopRunning(Component& c) {
+    auto it = slotAt(running_, c.slot_);
+    if (it == running_.end() || it->slot != c.slot_ || it->component != &c) return;
+    it->component = nullptr;
+    ++runningHoles_;
+}
+
 void World::unregisterComponent(Component& c) {
     if (c.slot_ < 0 || static_cast<size_t>(c.slot_) >= updates_.size() || updates_[c.slot_] != &c) return;
+    stopRunning(c);
     updates_[static_cast<size_t>(c.slot_)] = nullptr;
     c.slot_ = -1;
     ++holes_;
@@ -127,15 +156,23 @@ void World::queueStart(Component& c) {
 }
 
 void World::compact() {
-    if (holes_ == 0) return;
-    size_t out = 0;
-    for (Component* c : updates_) {
-        if (!c) continue;
-        c->slot_ = static_cast<int>(out);
-        updates_[out++] = c;
+    if (holes_ == 0 && runningHoles_ == 0) return;
+    if (holes_ > 0) {
+        size_t out = 0;
+        for (Component* c : updates_) {
+            if (!c) continue;
+            c->slot_ = static_cast<int>(out);
+            updates_[out++] = c;
+        }
+        updates_.resize(out);
+        holes_ = 0;
     }
-    updates_.resize(out);
-    holes_ = 0;
+    // Renumbering keeps the order, so the running list stays sorted.
+    size_t out = 0;
+    for (const Running& r : running_)
+        if (r.component) running_[out++] = {r.component->slot_, r.component};
+    running_.resize(out);
+    runningHoles_ = 0;
 }
 
 void World::runStarts() {
@@ -153,17 +190,28 @@ void World::runStarts() {
 }
 
 void World::runUpdates(bool late) {
-    // Components added during the pass land beyond `count` and wait for the next frame.
-    const size_t count = updates_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = updates_[i];
-        if (!c || !c->started_ || !c->enabled_ || c->destroying_ || !c->gameObject_->activeInHierarchy_)
-            continue;
-        if (late) {
-            c->LateUpdate();
-        } else {
-            c->Update();
+    // Components added during the pass land beyond `count` and wait for the next frame. One enabled
+    // during the pass runs in it when its slot is still ahead, as it would in a walk of every slot.
+    const int count = static_cast<int>(updates_.size());
+    for (size_t k = 0; k < running_.size();) {
+        const Running r = running_[k];
+        if (r.slot >= count) break;
+        Component* c = r.component;
+        if (c && c->started_ && c->enabled_ && !c->destroying_ && c->gameObject_->activeInHierarchy_) {
+            const auto inserts = runningInserts_;
+            if (late) {
+                c->LateUpdate();
+            } else {
+                c->Update();
+            }
+            if (inserts != runningInserts_) {  // the list moved under us: go on after this slot
+                k = static_cast<size_t>(std::upper_bound(running_.begin(), running_.end(), r.slot,
+                                                         [](int s, const Running& x) { return s < x.slot; }) -
+                                        running_.begin());
+                continue;
+            }
         }
+        ++k;
     }
 }
 
@@ -321,6 +369,7 @@ GameObject* World::instantiate(const GameObject& original, Transform* parent, bo
     if (parent) {
         t.parent_ = parent;
         parent->children_.push_back(std::move(copy));
+        HierarchyChanged();
     } else {
         raw->scene_ = &world->scenes().ActiveScene();
         raw->scene_->roots_.push_back(std::move(copy));

@@ -93,6 +93,10 @@ private:
 
     void registerComponent(Component& c);
     void unregisterComponent(Component& c);
+    // The components that are enabled on active objects, by update slot: the update passes walk only
+    // these, so a campus full of inactive figure parts costs nothing per frame.
+    void startRunning(Component& c);
+    void stopRunning(Component& c);
     void queueStart(Component& c);
     void runStarts();
     void runUpdates(bool late);
@@ -123,6 +127,13 @@ private:
     double timeScale_ = 1.0;
     std::vector<Component*> updates_;
     size_t holes_ = 0;
+    struct Running {
+        int slot;
+        Component* component;  // null: stopped since the last compaction
+    };
+    std::vector<Running> running_;  // sorted by slot
+    size_t runningHoles_ = 0;
+    unsigned long long runningInserts_ = 0;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<PendingDestroy> destroys_;
 };

@@ -1,0 +1,70 @@
+// A headless game-hour of the late-game sample in each chapter: the save fitted to the shipped tables
+// (every room of the chapter built), booted as the game boots it, then 3,600 game-seconds at 45 frames a
+// second as fast as the CPU allows. "errors" counts the error lines the run logged (the save's own
+// success line, which the save writes at error level, aside).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "BenchGame.h"
+#include "core/GameVersion.h"
+#include "save/ContentLateGameSave.h"
+#include "save/GameSaveTables.h"
+#include "tables/FolderTableSource.h"
+#include "tables/JsonDataLoaderMgr.h"
+#include "tables/TableRegistry.h"
+
+namespace {
+
+// Writes the sample into `dir` with the content's tables, then leaves the tables and the save manager
+// as a fresh process finds them.
+bool WriteLateGameSave(const std::filesystem::path& dir, int chapter) {
+    static save::GameSaveTables gameTables;
+    tables::SetTextSource(std::make_shared<tables::FolderTableSource>(QM_SOURCE_DIR "/content/tables"));
+    bool ok = !JsonDataLoaderMgr::Instance().LoadGameData();
+    if (ok) {
+        save::PlayerDataMgr::SetTables(&gameTables);
+        save::PlayerDataMgr::Configure(save::SaveFolder(dir), core::kGameVersion);
+        auto p = save::ContentLateGameSave(gameTables, save::PlayerDataMgr::Now());
+        p.curChapterID = chapter;
+        save::PlayerDataMgr::g_playerData = std::make_unique<save::PlayerData>(std::move(p));
+        save::PlayerDataMgr::SaveData();
+        save::SaveFileByThread::Flush();
+    }
+    save::PlayerDataMgr::Reset();
+    tables::ClearAllTables();
+    tables::SetTextSource(nullptr);
+    return ok;
+}
+
+void BM_LateGameHour(benchmark::State& state) {
+    const int chapter = int(state.range(0));
+    int errors = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        int lines = 0;
+        const int hook = engine::log::AddHook([&](engine::log::Level level, std::string_view text) {
+            if (level == engine::log::Level::Error && text.find("数据成功") == std::string_view::npos)
+                ++lines;
+        });
+        {
+            bench::BenchGame game(chapter,
+                                  [&](const std::filesystem::path& dir) { WriteLateGameSave(dir, chapter); });
+            if (!game.ok()) {
+                engine::log::RemoveHook(hook);
+                state.SkipWithError("the late-game save did not reach its chapter");
+                return;
+            }
+            auto start = std::chrono::steady_clock::now();
+            game.Run(3600);
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+        engine::log::RemoveHook(hook);
+        errors += lines;
+    }
+    state.counters["hour_s"] = seconds / double(state.iterations());
+    state.counters["errors"] = errors;
+}
+BENCHMARK(BM_LateGameHour)->DenseRange(1, 4)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The late-game sample fitted to the loaded tables.
+#include "save/ContentLateGameSave.h"
+
+#include <algorithm>
+
+#include "save/SampleSaves.h"
+#include "save/SaveTables.h"
+#include "tables/TableFamilies.h"
+
+namespace save {
+namespace {
+
+template <class Map>
+void keepKeys(Map& map, int count) {
+    for (auto it = map.begin(); it != map.end();)
+        it = it->first < 1 || it->first > count ? map.erase(it) : ++it;
+}
+
+template <class T>
+std::vector<std::int32_t> idsOf(const T* row) {
+    return row && row->PropsId ? *row->PropsId : std::vector<std::int32_t>{};
+}
+
+template <class Levels>
+void fitGoods(ShopFields& shop, const std::vector<std::int32_t>& ids, const Levels& maxLevel) {
+    shop.propDic.clear();
+    for (std::int32_t id : ids) {
+        ShopPropsSave p(id);
+        p.level = std::max(1, maxLevel(id).value_or(1));
+        shop.propDic[id] = p;
+    }
+    shop.level = static_cast<std::int32_t>(ids.size());
+}
+
+void fitChapter(Chapter& ch, int c, const SaveTables& t) {
+    const auto* counts = ChapterMaxRoomCount_DataBase::GetPropertyByIndex(c - 1);
+    const int classrooms = counts ? counts->ClassRoomMaxCount : 0;
+    const int dorms = counts ? counts->LiveRoomMaxCount : 0;
+    const int shops = counts ? counts->ShopRoomMaxCount : 0;
+
+    keepKeys(ch.classRoomSaveDic, classrooms);
+    for (auto& [id, room] : ch.classRoomSaveDic) {
+        if (auto seats = t.ClassRoomSeatMax(c, id - 1)) room.unLockSitCount = *seats;
+    }
+    std::erase_if(ch.classRoomSkillUnlock, [&](auto& kv) { return kv.first / 10 > classrooms; });
+    for (auto* list : {&ch.TeacherskillBonusCount.studyProb_ar, &ch.TeacherskillBonusCount.classFreeProb_ar,
+                       &ch.TeacherskillBonusCount.classFreeGold_ar})
+        std::erase_if(*list, [&](auto& e) { return e.functionID > float(classrooms); });
+
+    keepKeys(ch.liveRoomSaveDic, c <= 3 ? dorms : 0);
+    for (auto& [d, dorm] : ch.liveRoomSaveDic) {
+        auto row = t.LiveRoomBase(c, d - 1);
+        if (!row) continue;
+        dorm.unlockSitCount = row->MaxSeatCount;
+        dorm.liveRoomItemDic.clear();
+        for (size_t i = 0; i < row->PropsId.size(); ++i)
+            dorm.liveRoomItemDic[std::int32_t(i) + 1] =
+                LiveRoomItem{std::max(1, t.LiveRoomDressMaxLevel(c, row->PropsId[i]).value_or(1))};
+    }
+
+    keepKeys(ch.shopRoomSaveDic, c == 2 || c == 4 ? shops : (c == 3 ? shops : 0));
+    const int shopTypes = Shops_DataBase::GetArrayLenth(c);
+    for (auto& [slot, shop] : ch.shopRoomSaveDic) {
+        const auto* row =
+            shopTypes > 0 ? Shops_DataBase::GetPropertyByIndex((slot - 1) % shopTypes, c) : nullptr;
+        if (!row) continue;
+        shop.shopRoomID = row->ID;
+        if (auto service = t.ShopService(c, row->ID)) {
+            shop.ClerkLv = service->MaxClerkLv;
+            shop.serviceLv = service->MaxServiceLevel;
+        }
+        fitGoods(shop, idsOf(row), [&](int id) { return t.ShopPropMaxLevel(c, id); });
+    }
+    if (shopTypes == 0) ch.shopRoomSaveDic.clear();
+
+    const int specTypes = SpecShops_DataBase::GetArrayLenth(c);
+    keepKeys(ch.specShopRoomSaveDic, specTypes > 0 ? 1 : 0);
+    for (auto& [slot, shop] : ch.specShopRoomSaveDic) {
+        const auto* row = SpecShops_DataBase::GetPropertyByIndex(0, c);
+        if (!row) continue;
+        shop.shopRoomID = row->ID;
+        if (auto service = t.SpecShopService(c, row->ID)) {
+            shop.ClerkLv = service->MaxClerkLv;
+            shop.serviceLv = service->MaxServiceLevel;
+        }
+        fitGoods(shop, idsOf(row), [&](int id) { return t.SpecShopPropMaxLevel(c, id); });
+    }
+
+    if (auto canteen = ch.cantingRoomSaveDic.find(1); canteen != ch.cantingRoomSaveDic.end()) {
+        auto row = c <= 3 ? t.CanTingBase(c, 0) : std::nullopt;
+        if (!row) {
+            ch.cantingRoomSaveDic.clear();
+        } else {
+            canteen->second.unlockSitCount = row->MaxSeatCount;
+            auto& foods = canteen->second.foodRoomItemDic.emplace();
+            for (size_t i = 0; i < row->PropsId.size(); ++i)
+                foods[std::int32_t(i) + 1] =
+                    FoodItmInfo{std::max(1, t.CanTingPropsMaxLevel(c, row->PropsId[i]).value_or(1))};
+        }
+    }
+
+    if (auto office = ch.officeRoomSaveDic.find(1); office != ch.officeRoomSaveDic.end()) {
+        const int teachers = Teachers_DataBase::GetArrayLenth(c);
+        keepKeys(office->second.teacherDic, teachers);
+        for (auto& [id, teacher] : office->second.teacherDic)
+            teacher.level = std::max(1, t.TeacherMaxLevel(c, id - 1).value_or(1));
+    }
+
+    const auto* vending = VendingMachine_DataBase::GetPropertyByIndex(0, c);
+    ch.VendingMachineSave.propDic.clear();
+    for (std::int32_t id : idsOf(vending)) {
+        ShopPropsSave p(id);
+        p.level = std::max(1, t.VendingPropMaxLevel(c, id).value_or(1));
+        ch.VendingMachineSave.propDic[id] = p;
+    }
+}
+
+}  // namespace
+
+PlayerData ContentLateGameSave(const SaveTables& tables, DateTime now) {
+    PlayerData p = LateGameSave(tables, now);
+    for (auto& [id, chapter] : p.chapterDic) fitChapter(chapter, id, tables);
+    return p;
+}
+
+}  // namespace save

@@ -1,0 +1,13 @@
+// A late-game save that holds what the loaded tables hold: every room of every chapter built, at the
+// levels the tables allow. Benchmarks and soak runs use it, so it follows the content as it changes.
+#pragma once
+
+#include "save/PlayerData.h"
+
+namespace save {
+
+// Needs the configuration tables loaded (and `tables` reading them): the sample of LateGameSave, cut
+// down to the rooms, seats, goods and teachers each chapter's tables name.
+PlayerData ContentLateGameSave(const SaveTables& tables, DateTime now);
+
+}  // namespace save
