@@ -25,6 +25,10 @@ public:
     static int LanguageSettingOfCode(const std::string& code);
     // Set from the command line: > 0 opens that chapter's campus in place of the save's current one.
     static inline int chapterOverride = 0;
+    // Set by a developer start: the cheat panel and log viewer load after the start-up.
+    static inline bool loadDebugPanel = false;
+    // The developer tools from their built-in template; no flow of the game calls it.
+    void LoadDebugPanel();
 
     void Init();
     void InitEnvironment();

@@ -1,0 +1,76 @@
+// The developer cheat panel: a view of the log and a row of buttons that change the player data directly.
+// Only a developer start (the --debug-panel flag) creates it.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Singleton.h"
+
+namespace engine {
+class Button;
+class InputField;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace platform {
+
+// The engine's kinds of log message, as the hook colours them.
+enum class LogType { Error, Assert, Warning, Log, Exception };
+
+class DebugTools : public core::Singleton<DebugTools> {
+public:
+    static constexpr std::size_t kLogCapacity = 5000;
+    static constexpr std::string_view kSeparator = "&*#";
+    static constexpr int kCheatCount = 22;
+
+    std::vector<engine::Button*> toolsBtnArray;
+    engine::Text* logText = nullptr;
+    engine::Text* lEventText = nullptr;
+    engine::Transform* debugPanelTrans = nullptr;
+    engine::InputField* TaskDebugTools = nullptr;
+    bool isShowFPS = false;
+    bool isShowDebugPanel = false;
+    double time = 0;
+    int index = 1;
+
+    // Hooks the log, finds the panel's parts, connects the task jump and the cheats, hides the panel.
+    void Init();
+    void ShowDebugPanel();
+    void HideDebugPanel();
+    void ShowOrHidePanel();
+
+    // The log hook: drops the oldest message while the log is over its size, then appends the new one.
+    void Application_logMessageReceived(std::string_view message, std::string_view stackTrace, LogType type);
+    void AppendLogValue(std::string_view text);
+    std::string LogShown() const;
+    std::string LogStored() const;
+
+    // The cheat of that button (1 to 22, in panel order).
+    void Cheat(int number);
+    // The task jump: the field's text as the task number to put in progress.
+    void OnTaskInput(const std::string& text);
+    void unlockAllBuild();
+    void AllUnLock();
+    void ADEvent();
+    void TestEvent();
+
+    // The touch count or key chord that toggles the panel (four fingers; Ctrl+Shift+D on a desktop).
+    static bool ToggleAsked();
+
+protected:
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void removeLastMagician();
+    mutable std::mutex logMutex_;
+    std::string mLogSBuilder;
+    std::string mLogShowBuilder;
+    int logHook_ = 0;
+};
+
+}  // namespace platform
