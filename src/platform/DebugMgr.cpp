@@ -33,7 +33,8 @@ void DebugMgr::Init() {
     CreateGUIStyle();
     RegistEven();
     logHook_ = engine::log::AddHook([this](engine::log::Level level, std::string_view text) {
-        Application_logMessageReceived(text, {}, level == engine::log::Level::Error ? LogType::Error : LogType::Log);
+        Application_logMessageReceived(text, {},
+                                       level == engine::log::Level::Error ? LogType::Error : LogType::Log);
     });
 }
 
@@ -165,7 +166,8 @@ void Test::Start() {
 
 std::optional<std::string> ReadBuiltInText(const std::string& name) {
     for (const char* ext : {".txt", ".json"}) {
-        const std::filesystem::path path = std::filesystem::path(engine::assets::Resources::Folder()) / (name + ext);
+        const std::filesystem::path path =
+            std::filesystem::path(engine::assets::Resources::Folder()) / (name + ext);
         std::ifstream in(path, std::ios::binary);
         if (!in) continue;
         std::stringstream text;
@@ -210,14 +212,19 @@ void UpdateMgr::Update() {
 }
 
 void Await::ExecuteAsync() {
-    engine::Ref<Await> self(this);
-    core::MainThreadUtil::RunAsync([self] {
+    StartCoroutine(executeAsync());
+}
+
+engine::Routine Await::executeAsync() {
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    core::MainThreadUtil::RunAsync([done] {
         std::this_thread::sleep_for(std::chrono::milliseconds(2000));
         engine::log::Info("Async Executed");
-        core::MainThreadUtil::QueueOnMainThread([self] {
-            if (self) engine::log::Info("End");
-        });
+        *done = true;
     });
+    // Back on the main thread once the task has finished; the wait ends with this component.
+    co_await engine::WaitUntil([done] { return done->load(); });
+    engine::log::Info("End");
 }
 
 }  // namespace platform

@@ -122,6 +122,9 @@ public:
 
 protected:
     void Start() override { ExecuteAsync(); }
+
+private:
+    engine::Routine executeAsync();
 };
 
 // The built-in text assets, read off the main thread: the text, or nothing when missing.

@@ -29,21 +29,24 @@ using save::PlayerDataMgr;
 
 void DebugTools::Init() {
     logHook_ = engine::log::AddHook([this](engine::log::Level level, std::string_view text) {
-        Application_logMessageReceived(text, {}, level == engine::log::Level::Error ? LogType::Error : LogType::Log);
+        Application_logMessageReceived(text, {},
+                                       level == engine::log::Level::Error ? LogType::Error : LogType::Log);
     });
     debugPanelTrans = transform().Find("DebugPanel");
     if (debugPanelTrans) {
         if (engine::Transform* btns = debugPanelTrans->Find("ScrollView/Viewport/Btns"))
             for (int i = 0; i < btns->childCount(); ++i)
-                if (auto* b = btns->GetChild(i)->gameObject().GetComponent<engine::Button>()) toolsBtnArray.push_back(b);
+                if (auto* b = btns->GetChild(i)->gameObject().GetComponent<engine::Button>())
+                    toolsBtnArray.push_back(b);
         if (engine::Transform* t = debugPanelTrans->Find("ScRect/LogText"))
             logText = t->gameObject().GetComponent<engine::Text>();
         if (engine::Transform* t = debugPanelTrans->FindDeep("TaskDebugTools"))
             TaskDebugTools = t->gameObject().GetComponent<engine::InputField>();
         // The operations no cheat button calls sit in a row of their own.
         if (engine::Transform* extra = debugPanelTrans->Find("Extra")) {
-            const std::vector<std::function<void()>> ops{[this] { unlockAllBuild(); }, [this] { AllUnLock(); },
-                                                         [this] { ADEvent(); }, [this] { TestEvent(); }};
+            const std::vector<std::function<void()>> ops{[this] { unlockAllBuild(); },
+                                                         [this] { AllUnLock(); }, [this] { ADEvent(); },
+                                                         [this] { TestEvent(); }};
             for (int i = 0; i < extra->childCount() && i < int(ops.size()); ++i)
                 if (auto* b = extra->GetChild(i)->gameObject().GetComponent<engine::Button>())
                     b->onClick.AddListener(ops[size_t(i)]);
@@ -60,7 +63,8 @@ void DebugTools::Init() {
                     });
         }
     }
-    if (TaskDebugTools) TaskDebugTools->onEndEdit.AddListener([this](const std::string& text) { OnTaskInput(text); });
+    if (TaskDebugTools)
+        TaskDebugTools->onEndEdit.AddListener([this](const std::string& text) { OnTaskInput(text); });
     for (int i = 0; i < int(toolsBtnArray.size()) && i < kCheatCount; ++i)
         toolsBtnArray[size_t(i)]->onClick.AddListener([this, n = i + 1] { Cheat(n); });
     HideDebugPanel();
@@ -155,7 +159,8 @@ void DebugTools::Cheat(int number) {
             PlayerDataMgr::SetSchoolStar(PlayerDataMgr::GetSchoolStar() + 500);
             break;
         case 3:
-            PlayerDataMgr::SetMagicStone(std::int32_t(std::min<std::int64_t>(PlayerDataMgr::GetMagicStone() + 100, INT32_MAX)));
+            PlayerDataMgr::SetMagicStone(
+                std::int32_t(std::min<std::int64_t>(PlayerDataMgr::GetMagicStone() + 100, INT32_MAX)));
             break;
         case 4:
             engine::Time::SetTimeScale(engine::Time::timeScale() + 1);
@@ -213,7 +218,8 @@ void DebugTools::Cheat(int number) {
             break;
         }
         case 19:
-            for (auto& [id, a] : data->WizardAdventureSaveDic) a._battleLevel = std::min(a._battleLevel + 1, 46);
+            for (auto& [id, a] : data->WizardAdventureSaveDic)
+                a._battleLevel = std::min(a._battleLevel + 1, 46);
             break;
         case 20:
             // Straight into the save: no events, no display refresh.

@@ -27,6 +27,10 @@ public:
     static constexpr std::string_view kSeparator = "&*#";
     static constexpr int kCheatCount = 22;
 
+    DebugTools() = default;
+    // A copy of the template starts with an empty log and finds its parts in Init.
+    DebugTools(const DebugTools& other) : core::Singleton<DebugTools>(other) {}
+
     std::vector<engine::Button*> toolsBtnArray;
     engine::Text* logText = nullptr;
     engine::Text* lEventText = nullptr;

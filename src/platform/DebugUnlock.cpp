@@ -20,7 +20,8 @@ void DebugUnlock::UnlockRecords(int chapter) {
     for (int slot = 1; slot <= slots; ++slot) {
         // Chapter 1's last build slot offers three classrooms; the unlock takes the last of them.
         const int id = chapter == 1 && slot == 8 ? 10 : slot;
-        auto [it, added] = c->classRoomSaveDic.try_emplace(slot, save::ClassRoomSave(id, save::RoomState::Open));
+        auto [it, added] =
+            c->classRoomSaveDic.try_emplace(slot, save::ClassRoomSave(id, save::RoomState::Open));
         save::ClassRoomSave& room = it->second;
         room.roomState = save::RoomState::Open;
         room.OpenSkillTuple = save::Array<bool>(4, true);

@@ -63,7 +63,7 @@ public:
 
     struct Settings {
         Mode mode = Mode::Ok;
-        int answerDelayMs = 150;    // real time, per answer
+        int answerDelayMs = 150;     // real time, per answer
         bool answerOnWorker = true;  // headless runs answer on the calling thread, like the login stand-in
         int initFailCode = 3;
         AdLoadError loadError{2, "E_NET_TIMEOUT", "request timed out"};

@@ -30,11 +30,13 @@ void ReviewPanel::OnInit() {
 
 void ReviewPanel::OnShow(const ui::UIDataPtr& data) {
     if (auto review = std::dynamic_pointer_cast<ReviewPanelData>(data)) mPanelData = review;
-    if (core::GlobeFunction* globe = engine::FindObjectOfType<core::GlobeFunction>()) globe->ShowReview = false;
+    if (core::GlobeFunction* globe = engine::FindObjectOfType<core::GlobeFunction>())
+        globe->ShowReview = false;
 }
 
 void ReviewPanel::Confirm() {
-    if (save::PlayerData* data = save::PlayerDataMgr::g_playerData.get()) data->reviewSaveData.IsReview = true;
+    if (save::PlayerData* data = save::PlayerDataMgr::g_playerData.get())
+        data->reviewSaveData.IsReview = true;
     MyLibraryMgr::Instance()->ShowRevie();
     ui::UIMgr::HideUI<ReviewPanel>();
 }

@@ -121,7 +121,8 @@ void ZoRewardVideoListener::onAdError(const void*, const void*) {
 
 void ZoRewardVideoListener::onAdClosed(const void*) {
     ZoAdSdkMgr::Log("onAdClosed");
-    toMainThread([] { core::DelayTaskManager::Instance()->DelayToDo(2, [] { bridge().LoadRewardVideo(); }); });
+    toMainThread(
+        [] { core::DelayTaskManager::Instance()->DelayToDo(2, [] { bridge().LoadRewardVideo(); }); });
 }
 
 void ZoRewardVideoListener::onAdReward(const void*, const void*) {
