@@ -200,8 +200,8 @@ void Input::handleSdl(const void* raw) {
         case SDL_KEYDOWN:
             if (!e.key.repeat) {
                 const Uint16 mod = e.key.keysym.mod;
-                PressNamedKey({SDL_GetKeyName(e.key.keysym.sym), (mod & KMOD_CTRL) != 0, (mod & KMOD_SHIFT) != 0,
-                               (mod & KMOD_ALT) != 0});
+                PressNamedKey({SDL_GetKeyName(e.key.keysym.sym), (mod & KMOD_CTRL) != 0,
+                               (mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0});
             }
             switch (e.key.keysym.sym) {
                 case SDLK_BACKSPACE:
