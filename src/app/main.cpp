@@ -167,7 +167,7 @@ static int Play(const app::Options& opts) {
         platform::LocalAdSdk::Settings adverts = platform::LocalAdSdk::Current();
         platform::LocalAdSdk::ParseMode(opts.ads, adverts);
         adverts.answerOnWorker = !opts.headless;
-        if (opts.headless) adverts.answerDelayMs = 0;
+        adverts.answerDelayMs = opts.headless ? 0 : 150;
         platform::LocalAdSdk::Configure(adverts);
         core::GameMgr::loadDebugPanel = opts.debugPanel;
         core::AssetMgr::UseBundleScenes(world.scenes());

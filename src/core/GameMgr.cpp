@@ -145,6 +145,7 @@ void GameMgr::InitGame() {
     ui::GameSettingPanel::ReloadGame = [] {
         if (GameMgr* game = GameMgr::Instance()) game->ReloadGame();
     };
+    ui::GameSettingPanel::ExitGame = [] { platform::ZoSDKMgr::Exit(); };
     ui::GameSettingPanel::ClearMakeFull = [] {
         GlobeFunction::isBeginMakeFull = false;
         GlobeFunction::beginMakeFull_btn = nullptr;

@@ -63,8 +63,10 @@ public:
 
     struct Settings {
         Mode mode = Mode::Ok;
-        int answerDelayMs = 150;     // real time, per answer
-        bool answerOnWorker = true;  // headless runs answer on the calling thread, like the login stand-in
+        int answerDelayMs = 0;  // real time, per answer (a window waits 150 ms, as a device would)
+        // The game answers from a worker in a window and on the calling thread headless (like the login
+        // stand-in); on the calling thread unless told otherwise, so a test's log sees one thread only.
+        bool answerOnWorker = false;
         int initFailCode = 3;
         AdLoadError loadError{2, "E_NET_TIMEOUT", "request timed out"};
     };
