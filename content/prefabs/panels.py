@@ -453,17 +453,17 @@ def debug_canvas():
     """The developer overlay (a built-in resource): a log view, the cheat buttons and the task jump."""
     def small_button(name, label, fill=PURPLE):
         return node(name, [{"type": "RectTransform"}, image(fill, 10, 2, INK), {"type": "Button"}],
-                    [text("Label", label, 18, WHITE, MIDDLE_CENTER, True, 0)])
+                    [text("Label", label, 16, WHITE, MIDDLE_CENTER, True, 0)])
     btns = node("Btns", [stretch(), {"type": "GridLayoutGroup", "fields": {"cellSize": [160, 52],
                                                                            "spacing": [8, 8]}}],
                 [small_button("Btn_%d" % (i + 1), label) for i, label in enumerate(DEBUG_CHEATS)])
     scroll = node("ScrollView", [rect((0.5, 0), (0, 250), (690, 420)), image("#00000000", 0, raycast=False)],
                   [node("Viewport", [stretch(6)], [btns])])
-    extra = node("Extra", [rect((0.5, 0), (0, 500), (690, 56)), {"type": "HorizontalLayoutGroup", "fields": {
-        "spacing": 8, "childControlWidth": True, "childControlHeight": True, "childForceExpandWidth": True}}],
+    extra = node("Extra", [rect((0.5, 0), (0, 540), (690, 48)), {"type": "GridLayoutGroup", "fields": {
+        "cellSize": [166, 48], "spacing": [8, 8]}}],
         [small_button("Extra_%d" % (i + 1), label, GREEN_DARK) for i, label in enumerate(DEBUG_EXTRA)])
-    tests = node("Tests", [rect((0.5, 0), (0, 564), (690, 56)), {"type": "HorizontalLayoutGroup", "fields": {
-        "spacing": 8, "childControlWidth": True, "childControlHeight": True, "childForceExpandWidth": True}}],
+    tests = node("Tests", [rect((0.5, 0), (0, 600), (690, 48)), {"type": "GridLayoutGroup", "fields": {
+        "cellSize": [88, 48], "spacing": [8, 8]}}],
         [small_button("Test_%d" % (i + 1), label, "#c77d2a") for i, label in enumerate(DEBUG_TESTS)])
     log = node("ScRect", [rect((0.5, 1), (0, -260), (690, 480)), image("#000000b4", 12, 0, raycast=False)],
                [node("LogText", [stretch(8), {"type": "Text", "fields": {
