@@ -2,6 +2,7 @@
 #include "platform/AnalyticsHooks.h"
 
 #include "engine/log/Log.h"
+#include "platform/PlatformSettings.h"
 #include "save/PlayerDataMgr.h"
 
 namespace platform {
@@ -16,6 +17,10 @@ void GoogleADSManager::FirebaseLog(std::string_view text) {
 
 int GoogleADSManager::gloryNum() {
     return save::PlayerDataMgr::g_playerData ? save::PlayerDataMgr::GetAllChaperSchoolStar() : 0;
+}
+
+const std::string& GoogleADSManager::rewardUnitId() {
+    return PlatformSettings::Get().rewardUnitId;
 }
 
 void KochavaSDKManager::Sign() {

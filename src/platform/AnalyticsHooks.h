@@ -39,6 +39,8 @@ public:
     static void FirebaseLog(std::string_view text);
     // The stars the callers pass in.
     static int gloryNum();
+    // The vendor's reward unit, a setting.
+    static const std::string& rewardUnitId();
 };
 
 class FaceBookManager {

@@ -2,9 +2,14 @@
 // across a restart of the game.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "LogCapture.h"
 #include "TempDir.h"
 #include "core/GameRun.h"
+#include "core/MainThreadUtil.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "platform/LocalHostCall.h"
@@ -100,6 +105,42 @@ TEST(ReviewRecord, TheAnswerAndTheCountersOutliveARestartAndNothingOpensThePromp
     run.Restart();
     EXPECT_TRUE(run.data().reviewSaveData.IsReview);
     EXPECT_GE(run.data().reviewSaveData.PlayTime, played);
+}
+
+}  // namespace
+
+namespace {
+
+// The network checker that nothing starts: its ping loop turns every answer into a connection state.
+TEST(NetworkChecker, ThePingLoopFollowsEachAnswerAndTurnsErrorsIntoNotConnected) {
+    engine::World world;
+    testutil::LogCapture log;
+    std::atomic<int> answer{1};  // 1 answers, 0 refuses, -1 fails with an error
+    platform::CNetStatusLister::Ping = [&](const std::string&, std::string& error) {
+        if (answer < 0) error = "unreachable host";
+        return answer > 0;
+    };
+    platform::CNetStatusLister* net = platform::CNetStatusLister::Instance();
+    net->Init(0.5f);
+    auto runFor = [&](double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 45) {
+            world.Step(1.0 / 45);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    EXPECT_FALSE(net->IsNetConnection());
+    runFor(1);
+    EXPECT_TRUE(net->IsNetConnection());
+    answer = -1;
+    runFor(1);
+    EXPECT_FALSE(net->IsNetConnection());
+    EXPECT_TRUE(log.HasError("网络检测出错:unreachable host"));
+    answer = 1;
+    runFor(1);
+    EXPECT_TRUE(net->IsNetConnection());
+    platform::CNetStatusLister::Ping = nullptr;
+    world.Step(1.0 / 45);
+    while (core::MainThreadUtil::RunningJobs() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 }  // namespace
