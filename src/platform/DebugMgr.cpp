@@ -32,14 +32,11 @@ void DebugMgr::Awake() {
 void DebugMgr::Init() {
     CreateGUIStyle();
     RegistEven();
-    logHook_ = engine::log::AddHook([this](engine::log::Level level, std::string_view text) {
-        Application_logMessageReceived(text, {},
-                                       level == engine::log::Level::Error ? LogType::Error : LogType::Log);
-    });
+    logHook_ = LogHookGuard<DebugMgr>::Attach(hookGuard_, this);
 }
 
 void DebugMgr::OnDestroy() {
-    if (logHook_) engine::log::RemoveHook(logHook_);
+    LogHookGuard<DebugMgr>::Detach(hookGuard_, logHook_);
     logHook_ = 0;
 }
 

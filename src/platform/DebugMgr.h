@@ -66,6 +66,7 @@ private:
     std::deque<std::string> m_logs;
     bool dirty_ = false;
     int logHook_ = 0;
+    std::shared_ptr<LogHookGuard<DebugMgr>> hookGuard_ = std::make_shared<LogHookGuard<DebugMgr>>();
     engine::Transform* view_ = nullptr;
     engine::Text* logView_ = nullptr;
 };

@@ -28,10 +28,7 @@ namespace platform {
 using save::PlayerDataMgr;
 
 void DebugTools::Init() {
-    logHook_ = engine::log::AddHook([this](engine::log::Level level, std::string_view text) {
-        Application_logMessageReceived(text, {},
-                                       level == engine::log::Level::Error ? LogType::Error : LogType::Log);
-    });
+    logHook_ = LogHookGuard<DebugTools>::Attach(hookGuard_, this);
     debugPanelTrans = transform().Find("DebugPanel");
     if (debugPanelTrans) {
         if (engine::Transform* btns = debugPanelTrans->Find("ScrollView/Viewport/Btns"))
@@ -71,7 +68,7 @@ void DebugTools::Init() {
 }
 
 void DebugTools::OnDestroy() {
-    if (logHook_) engine::log::RemoveHook(logHook_);
+    LogHookGuard<DebugTools>::Detach(hookGuard_, logHook_);
     logHook_ = 0;
 }
 

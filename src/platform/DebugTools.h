@@ -2,12 +2,14 @@
 // Only a developer start (the --debug-panel flag) creates it.
 #pragma once
 
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/Singleton.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 class Button;
@@ -20,6 +22,18 @@ namespace platform {
 
 // The engine's kinds of log message, as the hook colours them.
 enum class LogType { Error, Assert, Warning, Log, Exception };
+
+// The engine calls log hooks on the thread that logs: a hook reaches its owner through this guard, which
+// the owner clears when it goes, so a late line from another thread never touches a freed object.
+template <class Owner>
+struct LogHookGuard {
+    std::mutex mutex;
+    Owner* owner = nullptr;
+
+    // Adds the engine hook; returns its id.
+    static int Attach(const std::shared_ptr<LogHookGuard>& guard, Owner* owner);
+    static void Detach(const std::shared_ptr<LogHookGuard>& guard, int id);
+};
 
 class DebugTools : public core::Singleton<DebugTools> {
 public:
@@ -75,6 +89,28 @@ private:
     std::string mLogSBuilder;
     std::string mLogShowBuilder;
     int logHook_ = 0;
+    std::shared_ptr<LogHookGuard<DebugTools>> hookGuard_ = std::make_shared<LogHookGuard<DebugTools>>();
 };
+
+template <class Owner>
+int LogHookGuard<Owner>::Attach(const std::shared_ptr<LogHookGuard>& guard, Owner* owner) {
+    {
+        std::lock_guard lock(guard->mutex);
+        guard->owner = owner;
+    }
+    return engine::log::AddHook([guard](engine::log::Level level, std::string_view text) {
+        std::lock_guard lock(guard->mutex);
+        if (guard->owner)
+            guard->owner->Application_logMessageReceived(
+                text, {}, level == engine::log::Level::Error ? LogType::Error : LogType::Log);
+    });
+}
+
+template <class Owner>
+void LogHookGuard<Owner>::Detach(const std::shared_ptr<LogHookGuard>& guard, int id) {
+    if (id) engine::log::RemoveHook(id);
+    std::lock_guard lock(guard->mutex);
+    guard->owner = nullptr;
+}
 
 }  // namespace platform
