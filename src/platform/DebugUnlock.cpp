@@ -30,6 +30,42 @@ void DebugUnlock::UnlockRecords(int chapter) {
         room.classRoomStage = 10;
         if (auto seats = t.ClassRoomSeatMax(chapter, room.classRoomID - 1)) room.unLockSitCount = *seats;
     }
+    if (chapter >= 1 && chapter <= 3) {
+        // Dormitories the chapter holds: open, top level, every bed and furnishing at its maximum.
+        for (auto& [d, dorm] : c->liveRoomSaveDic) {
+            dorm.roomState = save::RoomState::Open;
+            dorm.liveRoomLevel = 10;
+            if (auto row = t.LiveRoomBase(chapter, d - 1)) {
+                dorm.unlockSitCount = row->MaxSeatCount;
+                for (std::size_t i = 0; i < row->PropsId.size(); ++i)
+                    if (auto max = t.LiveRoomDressMaxLevel(chapter, row->PropsId[i]))
+                        dorm.liveRoomItemDic[std::int32_t(i) + 1].itemLevel = *max;
+            }
+        }
+        // Desk 1 has 3, 4 or 5 lines in chapters 1, 2, 3; every line of every desk at its maximum.
+        for (int key = 1; key <= (chapter == 1 ? 3 : 2); ++key) {
+            auto [desk, added] = c->cashCheckSaveDic.try_emplace(key, save::CashCheckSave::New());
+            auto& lines = desk->second.cashCheckItemList;
+            const std::size_t wanted = key == 1 ? std::size_t(chapter + 2) : 1;
+            while (lines.size() < wanted) lines.emplace_back();
+            if (auto max = t.CashCheckMaxLev(chapter, 0))
+                for (auto& line : lines) line.serverTimeLev = *max;
+        }
+        // The changing room: at least three lockers at the maximum.
+        auto [room, added] = c->changeClothSaveDic.try_emplace(1, save::ChangeClothSave::New());
+        auto& lockers = room->second.changeClothItemSaveList;
+        while (lockers.size() < 3) lockers.emplace_back();
+        if (auto max = t.ChangeClothMaxLev(chapter, 0))
+            for (auto& locker : lockers) locker.serverTimeLev = *max;
+    }
+    if (chapter == 2)
+        if (auto lib = c->libraryRoomSaveDic.find(1); lib != c->libraryRoomSaveDic.end()) {
+            save::LibraryRoomSave& l = lib->second;
+            l.roomState = save::RoomState::Open;
+            l.ServiceTimeLevel = l.ServiceTimeMaxLev;
+            l.level = 100;
+            if (auto seats = t.LibrarySeatMax(0)) l.unlockSeatCount = *seats;
+        }
 }
 
 void DebugUnlock::UnlockAll() {

@@ -1,4 +1,5 @@
-// The developer's "open everything" of the cheat panel: the current chapter's rooms at their maxima.
+// The developer's "open everything" of the cheat panel: the current chapter's classrooms, dormitories,
+// reception desks, changing room and library at their maxima.
 #pragma once
 
 namespace platform {

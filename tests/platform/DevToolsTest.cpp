@@ -210,6 +210,13 @@ TEST_F(DevTools, TheTaskJumpAndTheUnlockLeaveASaveThatReads) {
                   PlayerDataMgr::Tables().ClassRoomSeatMax(1, room.classRoomID - 1).value_or(-1));
     }
     EXPECT_EQ(c->classRoomSaveDic.at(8).classRoomID, 10);
+    ASSERT_EQ(c->cashCheckSaveDic.size(), 3u);
+    EXPECT_EQ(c->cashCheckSaveDic.at(1).cashCheckItemList.size(), 3u);
+    const int deskMax = PlayerDataMgr::Tables().CashCheckMaxLev(1, 0).value_or(-1);
+    for (const auto& [key, desk] : c->cashCheckSaveDic)
+        for (const auto& line : desk.cashCheckItemList) EXPECT_EQ(line.serverTimeLev, deskMax);
+    EXPECT_GE(c->changeClothSaveDic.at(1).changeClothItemSaveList.size(), 3u);
+    for (const auto& [d, dorm] : c->liveRoomSaveDic) EXPECT_EQ(dorm.liveRoomLevel, 10);
     EXPECT_TRUE(SaveReads());
 }
 
