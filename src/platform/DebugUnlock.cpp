@@ -1,6 +1,8 @@
 // Opening every classroom of a chapter at its maximum, for testing late-game states.
 #include "platform/DebugUnlock.h"
 
+#include <algorithm>
+
 #include "core/GameMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
@@ -58,6 +60,30 @@ void DebugUnlock::UnlockRecords(int chapter) {
         if (auto max = t.ChangeClothMaxLev(chapter, 0))
             for (auto& locker : lockers) locker.serverTimeLev = *max;
     }
+    if (chapter >= 1 && chapter <= 3)
+        if (auto first = c->cantingRoomSaveDic.find(1); first != c->cantingRoomSaveDic.end()) {
+            save::CanTingRoomSave& canteen = first->second;
+            canteen.roomState = save::RoomState::Open;
+            canteen.canTingLevel = 10;
+            if (auto row = t.CanTingBase(chapter, 0)) {
+                canteen.unlockSitCount = row->MaxSeatCount;
+                if (!canteen.foodRoomItemDic) canteen.foodRoomItemDic.emplace();
+                for (std::size_t i = 0; i < row->PropsId.size(); ++i)
+                    if (auto max = t.CanTingPropsMaxLevel(chapter, row->PropsId[i]))
+                        (*canteen.foodRoomItemDic)[std::int32_t(i) + 1].itemLevel = *max;
+            }
+        }
+    // The office and its hired teachers, the vending machine's goods and the school concept.
+    if (auto office = c->officeRoomSaveDic.find(1); office != c->officeRoomSaveDic.end()) {
+        office->second.roomState = save::RoomState::Open;
+        for (auto& [id, teacher] : office->second.teacherDic)
+            if (auto max = t.TeacherMaxLevel(chapter, id - 1)) teacher.level = *max;
+    }
+    c->VendingMachineSave.isUpgrade = true;
+    for (auto& [id, prop] : c->VendingMachineSave.propDic)
+        if (auto max = t.VendingPropMaxLevel(chapter, prop.ID)) prop.level = *max;
+    c->recruitInfo.SchoolConceptGrade = std::max(
+        c->recruitInfo.SchoolConceptGrade, std::min(20, t.InstituteOfPhilosophyCount(chapter).value_or(20)));
     if (chapter == 2)
         if (auto lib = c->libraryRoomSaveDic.find(1); lib != c->libraryRoomSaveDic.end()) {
             save::LibraryRoomSave& l = lib->second;
