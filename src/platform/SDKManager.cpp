@@ -15,6 +15,8 @@
 namespace platform {
 
 void SDKManager::Init() {
+    // The manager itself lives from here on, and with it the online-minute counter.
+    if (engine::World::Current()) Instance();
     eventAnalytics = std::make_unique<EventAnalytic>();
     InitSDK();
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "TempDir.h"
+#include "core/GameRun.h"
 #include "core/GlobeFunction.h"
 #include "core/TimeHelp.h"
 #include "engine/scene/World.h"
@@ -169,6 +171,19 @@ TEST_F(AnalyticsTest, TheOnlineCounterAddsOneMinuteAtMostAndWaitsForTheMinutesCo
     world.Step(1.0 / 45);
     EXPECT_EQ(online, before + 2);
     core::TimeHelp::ResetForTest();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AnalyticsRun, TheStartOfTheAdvertServiceBringsTheOnlineCounterToLife) {
+    testutil::TempDir data;
+    testutil::GameRun run(data);
+    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
+    EXPECT_TRUE(platform::SDKManager::Initialised());
+    EXPECT_TRUE(engine::FindObjectOfType<platform::SDKManager>());
+    EXPECT_TRUE(run.log().HasInfo("## ZoAdSdkMgr==>广告请求成功且加载成功"));
 }
 
 }  // namespace
