@@ -427,9 +427,63 @@ def promote_up_skeleton_panel():
     return panel("PromoteUpSkeletonPanel", DIALOG, DO_SCALE, [dim(), body], {"DoAnimContent": "Result"})
 
 
+def review_panel():
+    body = node("Card", [rect((0.5, 0.5), (0, 0), (560, 420)), image(CREAM, 34, 4, INK, 8)], [
+        glyph("Stars", "⭐⭐⭐⭐⭐", 40, (0, 130), (460, 70)),
+        text("Desc_Text", "", 28, INK, MIDDLE_CENTER, True, 0, (480, 150), (0.5, 0.5), (0, 20)),
+        green_button("Refuse_Btn", (0.5, 0), (-130, 70), (220, 84), None, "", GREY, GREY_DARK),
+        green_button("Confirm_Btn", (0.5, 0), (130, 70), (220, 84)),
+    ])
+    body["children"][2]["children"][1]["name"] = "Refuse_Text"
+    body["children"][3]["children"][1]["name"] = "Confirm_Text"
+    return panel("ReviewPanel", DIALOG, DO_SCALE, [dim(), body], {"DoAnimContent": "Card"})
+
+
+# The developer cheats in panel order, as their buttons read.
+DEBUG_CHEATS = ["Gold x10", "Stars +500", "Jewels +100", "Speed +1", "Speed 1", "Exp +10000", "Interstitial",
+                "Water +10000", "Tower +5", "Fruit +100000", "Battles 5", "Lottery +3", "Chips +10000", "Gem",
+                "Top-up full", "Drop magician", "Rooms lv1", "Weapon", "Battle lv+1", "Poverty", "Market",
+                "Divination"]
+DEBUG_EXTRA = ["Unlock all", "All unlock", "AD events", "Test event"]
+# The store and advert test calls, in the order the test component offers them.
+DEBUG_TESTS = ["Store init", "Consent", "Login", "Exit", "Ad init", "Ad load", "Ad show"]
+
+
+def debug_canvas():
+    """The developer overlay (a built-in resource): a log view, the cheat buttons and the task jump."""
+    def small_button(name, label, fill=PURPLE):
+        return node(name, [{"type": "RectTransform"}, image(fill, 10, 2, INK), {"type": "Button"}],
+                    [text("Label", label, 16, WHITE, MIDDLE_CENTER, True, 0)])
+    btns = node("Btns", [stretch(), {"type": "GridLayoutGroup", "fields": {"cellSize": [160, 52],
+                                                                           "spacing": [8, 8]}}],
+                [small_button("Btn_%d" % (i + 1), label) for i, label in enumerate(DEBUG_CHEATS)])
+    scroll = node("ScrollView", [rect((0.5, 0), (0, 250), (690, 420)), image("#00000000", 0, raycast=False)],
+                  [node("Viewport", [stretch(6)], [btns])])
+    extra = node("Extra", [rect((0.5, 0), (0, 540), (690, 48)), {"type": "GridLayoutGroup", "fields": {
+        "cellSize": [166, 48], "spacing": [8, 8]}}],
+        [small_button("Extra_%d" % (i + 1), label, GREEN_DARK) for i, label in enumerate(DEBUG_EXTRA)])
+    tests = node("Tests", [rect((0.5, 0), (0, 600), (690, 48)), {"type": "GridLayoutGroup", "fields": {
+        "cellSize": [88, 48], "spacing": [8, 8]}}],
+        [small_button("Test_%d" % (i + 1), label, "#c77d2a") for i, label in enumerate(DEBUG_TESTS)])
+    log = node("ScRect", [rect((0.5, 1), (0, -260), (690, 480)), image("#000000b4", 12, 0, raycast=False)],
+               [node("LogText", [stretch(8), {"type": "Text", "fields": {
+                   "text": "", "fontSize": 16, "color": WHITE, "alignment": UPPER_LEFT, "bold": False,
+                   "richText": True, "raycastTarget": False}}])])
+    task = node("TaskDebugTools", [rect((0.5, 0), (0, 30), (300, 60)), image(CREAM, 12, 3, INK),
+                                   {"type": "InputField", "fields": {"contentType": 1, "characterLimit": 4}}],
+                [text("Text", "", 26, INK, MIDDLE_CENTER, True, 0)])
+    panel_root = node("DebugPanel", [stretch(), image("#1e162b66", 0, raycast=False)], [log, tests, extra, scroll, task])
+    return node("DeBugCanvas", [stretch(), {"type": "Canvas", "fields": {"sortingOrder": 100}},
+                                {"type": "CanvasScaler", "fields": {"referenceResolution": [720, 1280],
+                                                                    "matchWidthOrHeight": 0}},
+                                {"type": "DebugTools"}], [panel_root])
+
+
 PANELS = [head_panel, home_page_panel, game_setting_panel, institute_glory_panel, tips_panel,
           magic_tree_tips_panel, common_popup, covering_panel, hang_up_panel, add_gold_anim_panel,
-          promote_up_skeleton_panel]
+          promote_up_skeleton_panel, review_panel]
+# Built-in resources: loose beside the binary, not in bundles.
+RESOURCES = [debug_canvas]
 
 
 def main():
@@ -438,6 +492,13 @@ def main():
         path = os.path.join(HERE, prefab["name"] + ".json")
         with open(path, "w", encoding="utf-8") as f:
             f.write("// Written by panels.py; edit the generator, not this file.\n")
+            json.dump(prefab, f, ensure_ascii=False, indent=1)
+            f.write("\n")
+    for make in RESOURCES:
+        prefab = make()
+        path = os.path.join(HERE, "..", "resources", prefab["name"] + ".json")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("// Written by prefabs/panels.py; edit the generator, not this file.\n")
             json.dump(prefab, f, ensure_ascii=False, indent=1)
             f.write("\n")
 

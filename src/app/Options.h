@@ -23,6 +23,8 @@ struct Options {
     int chapter = 0;                 // > 0: start in that chapter's campus whatever the save says
     int width = 720, height = 1280;  // window (or offscreen) size
     std::string openPanel;           // a panel opened on the first chapter scene, for looking at it
+    bool debugPanel = false;         // the developer cheat panel and log viewer, toggled by key chords
+    std::string ads = "ok";          // the local advert service's answers: ok, nofill, error, playback-error
 };
 
 // Parses argv; on an unknown flag or a bad value returns nothing and sets `error`.

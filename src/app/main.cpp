@@ -17,8 +17,10 @@
 #include "engine/scene/World.h"
 #include "engine/text/Font.h"
 #include "engine/ui/UiComponents.h"
+#include "platform/LocalAdSdk.h"
 #include "platform/LocalGameCenter.h"
 #include "platform/SDKAndroid.h"
+#include "platform/ZoAdSdkMgr.h"
 #include "save/SaveFileByThread.h"
 #include "tables/LanguageMgr.h"
 #include "ui/PanelPreview.h"
@@ -30,7 +32,8 @@ const char* Usage() {
     return "usage: quillmere [--headless] [--run-for S] [--time-scale X] [--data-dir DIR] [--assets DIR]\n"
            "                 [--lang CODE] [--screenshot FILE --at S] [--log FILE]\n"
            "                 [--login ok|fail[:CODE]|silent|absent] [--gallery] [--chapter N]\n"
-           "                 [--size WxH] [--open-panel NAME]\n";
+           "                 [--size WxH] [--open-panel NAME]\n"
+           "                 [--ads ok|nofill|error|playback-error] [--debug-panel]\n";
 }
 
 namespace {
@@ -65,6 +68,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--gallery") {
             o.gallery = true;
+        } else if (a == "--debug-panel") {
+            o.debugPanel = true;
+        } else if (a == "--ads") {
+            if (!value(o.ads)) return std::nullopt;
+            platform::LocalAdSdk::Settings check;
+            if (!platform::LocalAdSdk::ParseMode(o.ads, check)) {
+                error = "--ads: expected ok, nofill, error or playback-error, not " + o.ads;
+                return std::nullopt;
+            }
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--run-for") {
@@ -175,6 +187,12 @@ static int Play(const app::Options& opts) {
         platform::LocalGameCenter::ParseMode(opts.login, store);
         store.answerOnWorker = !opts.headless;
         platform::LocalGameCenter::Configure(store);
+        platform::LocalAdSdk::Settings adverts = platform::LocalAdSdk::Current();
+        platform::LocalAdSdk::ParseMode(opts.ads, adverts);
+        adverts.answerOnWorker = !opts.headless;
+        adverts.answerDelayMs = opts.headless ? 0 : 150;
+        platform::LocalAdSdk::Configure(adverts);
+        core::GameMgr::loadDebugPanel = opts.debugPanel;
         core::AssetMgr::UseBundleScenes(world.scenes());
         if (opts.openPanel == "BubbleUI")
             world::BubblePreview::Request(world.scenes());
@@ -187,6 +205,7 @@ static int Play(const app::Options& opts) {
         engine::Renderer::Get().RequestScreenshot(opts.screenshot, opts.screenshotAt);
     int code = application.Run();
     platform::SDKAndroid::Instance()->Shutdown();  // no store answer may arrive while the world closes
+    platform::ZoAdSdkMgr::Instance()->Shutdown();  // nor an advert answer
     engine::Renderer::Get().Detach();
     gallery.reset();
     engine::log::Info("Quillmere stopped after {:.1f} game-seconds, {} frames", application.Frame().time,

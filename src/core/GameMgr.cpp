@@ -20,6 +20,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "platform/MyLibraryMgr.h"
+#include "platform/PlatformRegistry.h"
 #include "platform/ZoSDKMgr.h"
 #include "save/GameSaveTables.h"
 #include "save/PlayerDataMgr.h"
@@ -45,6 +47,7 @@ void GameMgr::RegisterComponents() {
     engine::ComponentRegistry::Register<HangUpPanel>("HangUpPanel");
     ui::RegisterComponents();
     world::RegisterComponents();
+    platform::RegisterComponents();
 }
 
 void GameMgr::Awake() {
@@ -74,10 +77,16 @@ void GameMgr::Init() {
     }
     // The game clock starts with the process; the manager object already lives across scenes.
     InitEnvironment();
+    platform::ThirdPartySdkMgr::Instance()->InitSDK();
     // The store's account service is set up before the loading bar asks it to log in: without it no
     // login answer would ever come and the bar would stop at 30 %.
     platform::ZoSDKMgr::Init();
     InitGame();
+    if (loadDebugPanel) LoadDebugPanel();
+}
+
+void GameMgr::LoadDebugPanel() {
+    platform::LoadDebugTools();
 }
 
 void GameMgr::InitEnvironment() {
@@ -155,6 +164,7 @@ void GameMgr::InitGame() {
         languageOverride.clear();  // the player chose a language in the settings: it holds from now on
         if (GameMgr* game = GameMgr::Instance()) game->ReloadGame();
     };
+    ui::GameSettingPanel::ExitGame = [] { platform::ZoSDKMgr::Exit(); };
     ui::GameSettingPanel::ClearMakeFull = [] {
         GlobeFunction::isBeginMakeFull = false;
         GlobeFunction::beginMakeFull_btn = nullptr;

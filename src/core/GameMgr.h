@@ -28,6 +28,10 @@ public:
     // Set by the executable when the start-up must not run (another copy holds the data folder): the
     // start-up stops at once with this message, before it reads or writes anything.
     static inline std::optional<std::string> startupRefusal;
+    // Set by a developer start: the cheat panel and log viewer load after the start-up.
+    static inline bool loadDebugPanel = false;
+    // The developer tools from their built-in template; no flow of the game calls it.
+    void LoadDebugPanel();
 
     void Init();
     void InitEnvironment();

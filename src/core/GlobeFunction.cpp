@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "platform/AnalyticsHooks.h"
 #include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
 #include "ui/MusicMgr.h"
@@ -51,6 +52,10 @@ void GlobeFunction::WireSaveHooks() {
         h.SendEvent = [](std::string_view event, std::string_view key, std::string_view value) {
             platform::SDKManager::SendEvent(event, key, value);
         };
+    if (!h.LogActionEvent)
+        h.LogActionEvent = [](std::string_view action, std::string_view label, std::string_view value) {
+            platform::FaceBookManager::LogActionEvent(action, label, value);
+        };
     h.aiSpeedChangeEven = [](float speed) { aiSpeedChangeEven.Invoke(speed); };
     h.ResyncFruit = [](save::TechTreeSave& fruit) {
         fruit.CompcutSkill();
@@ -67,7 +72,7 @@ void GlobeFunction::Awake() {
     if (engine::Prefs::GetInt(isAndoridDevice, 999) == 999) {
         const std::string key = isAndoridDevice;
         DelayTaskManager::Instance()->DelayToDo(kDeviceReportDelay, [key] {
-            platform::SDKManager::SendEvent("device_Android", "", "");
+            platform::SDKManager::SendEvent(platform::E_EventAnalysis::device_Android, "", "");
             engine::Prefs::SetInt(key, 1);
         });
     }
@@ -135,8 +140,8 @@ void GlobeFunction::OnSceneLoaded(const std::string& sceneName) {
         for (int n = 1; n <= 4; ++n) {
             if (sceneName != "Capter_" + std::to_string(n) || *visited[n - 1]) continue;
             const std::string value = "map_ " + std::to_string(n);
-            platform::SDKManager::SendEvent("other_map", "map_num", value);
-            standin::FaceBookManager::LogActionEvent("other_map", "map_num", value.c_str());
+            platform::SDKManager::SendEvent(platform::E_EventAnalysis::other_map, "map_num", value);
+            platform::FaceBookManager::LogActionEvent("other_map", "map_num", value);
             *visited[n - 1] = true;
         }
     }

@@ -11,6 +11,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "platform/AnalyticsHooks.h"
 #include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
@@ -186,7 +187,15 @@ void GlobeFunction::HandleUserKeepEvent() {
     const int reported = engine::Prefs::GetInt("UserKeepLoginDays", 999);
     const int day = int(days) + 1;
     if (reported == day) return;
-    platform::SDKManager::SendEvent("Retention_" + std::to_string(day), "", "");
+    static constexpr platform::E_EventAnalysis kRetention[] = {
+        platform::E_EventAnalysis::Retention_2, platform::E_EventAnalysis::Retention_3,
+        platform::E_EventAnalysis::Retention_4, platform::E_EventAnalysis::Retention_5,
+        platform::E_EventAnalysis::Retention_6, platform::E_EventAnalysis::Retention_7};
+    platform::SDKManager::SendEvent(kRetention[day - 2], "", "");
+    if (day == 2) {
+        platform::FaceBookManager::LogRetention();
+        platform::FireBaseSDKManager::SendEvent("retained", "GameName", "Quillmere");
+    }
     engine::Prefs::SetInt("UserKeepLoginDays", day);
 }
 
@@ -203,7 +212,7 @@ void GlobeFunction::HandleUerTimeEvent() {
         engine::log::Info("/// 计算上次存入时间至今间隔：{0}天", days);
         if (days <= 0) return;
     }
-    standin::FaceBookManager::LogActionEvent("oltime_30", "GameName", "Quillmere");
+    platform::FaceBookManager::LogActionEvent("oltime_30", "GameName", "Quillmere");
     engine::Prefs::SetString("UserKeepTimeSign", FormatDateTime(now));
 }
 

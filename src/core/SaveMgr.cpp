@@ -10,6 +10,7 @@
 #include "core/TimeHelp.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "platform/AnalyticsHooks.h"
 #include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
@@ -96,8 +97,8 @@ void SaveMgr::OnlineGameTimeRend() {
         if (minutes < minutesNeeded || *flag) continue;
         *flag = true;
         const std::string name = "OnlineGameTime_" + std::to_string(minutesNeeded);
-        platform::SDKManager::SendEvent(name, "OnlineGameTime", name);
-        standin::FaceBookManager::LogActionEvent(name.c_str(), "OnlineGameTime", name.c_str());
+        platform::SDKManager::SendEvent(*platform::EventOfName(name), "OnlineGameTime", name);
+        platform::FaceBookManager::LogActionEvent(name, "OnlineGameTime", name);
     }
 }
 

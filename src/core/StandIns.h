@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/AnalyticsHooks.h"
+
 namespace core::standin {
 
 // Every stand-in that stands for a visible step reports its name here (tests follow the order of steps).
@@ -122,8 +124,7 @@ struct WishHouseOpenBtn {
 struct WizardTowerRanking {
     static void ComputeSpecSkillDownTime() {}
 };
-struct FaceBookManager {
-    static void LogActionEvent(const char* /*action*/, const char* /*key*/, const char* /*value*/) {}
-};
+// Built: the analytics hooks live in the platform folder; the old name stays for callers in flight.
+using FaceBookManager = platform::FaceBookManager;
 
 }  // namespace core::standin

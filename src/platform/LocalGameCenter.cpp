@@ -4,6 +4,9 @@
 #include <charconv>
 #include <chrono>
 
+#include "core/MainThreadUtil.h"
+#include "engine/app/App.h"
+
 namespace platform {
 namespace {
 std::mutex g_settingsMutex;
@@ -88,7 +91,14 @@ void LocalGameCenter::zoLogin(void*, std::function<void(int, const GameCenterAcc
 void LocalGameCenter::zoAppExit(void*, std::function<void(int)> listener) {
     if (!listener) return;
     int code = settings_.exitCode;
-    answerLater([listener = std::move(listener), code] { listener(code); });
+    answerLater([listener = std::move(listener), code] {
+        listener(code);
+        // The store's dialog closes the app itself once the player confirms.
+        if (code == 0)
+            core::MainThreadUtil::QueueOnMainThread([] {
+                if (engine::App* app = engine::App::Current()) app->Quit(0);
+            });
+    });
 }
 
 }  // namespace platform

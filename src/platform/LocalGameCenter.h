@@ -34,7 +34,7 @@ public:
         LoginMode mode = LoginMode::Succeed;
         int failCode = 1;
         int answerDelayMs = 0;  // real time: a headless run passes seconds of game time in a moment
-        int exitCode = 0;
+        int exitCode = 0;       // 0: the player confirmed the store's exit dialog, which then ends the app
         // Answers come from a worker thread, as the store's do. Headless runs answer on the calling thread
         // instead: a run at a high time scale would otherwise pass the login wait before the worker ran.
         bool answerOnWorker = true;

@@ -266,7 +266,7 @@ void PlayerDataMgr::UnlockGemWarehouseCount() {
     g_playerData->GemWarehouseCount += 1;
     const std::int32_t backpack = prefsInt("gemBackpack") + 1;
     setPrefsInt("gemBackpack", backpack);
-    call(Hooks().SendEvent, "diamond_backpack", "backpack_num", std::to_string(backpack));
+    call(Hooks().SendEvent, "diamond__backpack", "backpack_num", std::to_string(backpack));
 }
 
 const GemAttribute_Property* PlayerDataMgr::GetGemLevelProper(std::int32_t id, std::int32_t level) {

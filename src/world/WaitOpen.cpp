@@ -185,10 +185,11 @@ std::function<void(int, int)> WaitOpen::DirectBuildAction(BigInteger cost) {
         if (cost > PlayerDataMgr::GetGold(-1)) return;
         PlayerDataMgr::SetGold(-cost, -1);
         if (m_tagType == TagType::LibrayRoom)
-            platform::SDKManager::SendEvent("event_classroom", "classroom_num", "classroom_lirbary");
+            platform::SDKManager::SendEvent(platform::E_EventAnalysis::event_classroom, "classroom_num",
+                                            "classroom_lirbary");
         ShowSceneBuild();
         if (m_tagType == TagType::SpecShopRoom)
-            platform::SDKManager::SendEvent("event_store", "store_num",
+            platform::SDKManager::SendEvent(platform::E_EventAnalysis::event_store, "store_num",
                                             chapter() == 2 ? "store_6" : "store_7");
     };
 }

@@ -159,8 +159,8 @@ TEST_F(GemsTest, WarehouseSlotsStartAtTheFreeRows) {
     PlayerDataMgr::UnlockGemWarehouseCount();
     PlayerDataMgr::UnlockGemWarehouseCount();
     EXPECT_EQ(PlayerDataMgr::GetGemWarehouseCount(), 8);
-    EXPECT_EQ(events, (std::vector<Event>{{"diamond_backpack", "backpack_num", "7"},
-                                          {"diamond_backpack", "backpack_num", "8"}}));
+    EXPECT_EQ(events, (std::vector<Event>{{"diamond__backpack", "backpack_num", "7"},
+                                          {"diamond__backpack", "backpack_num", "8"}}));
 
     data().weaponWarehouseCount = -3;  // not yet initialised
     EXPECT_EQ(PlayerDataMgr::GetWeaponWarehouseCount(), 6);

@@ -83,6 +83,8 @@ void Input::Reset() {
     touches_.clear();
     queue_.clear();
     scroll_ = pendingScroll_ = 0;
+    pressed_.clear();
+    pendingPressed_.clear();
     sdlFingers_.clear();
 }
 
@@ -95,6 +97,7 @@ void Input::BeginFrame() {
         t.deltaPosition = {0, 0};
     }
     scroll_ = std::exchange(pendingScroll_, 0.0f);
+    pressed_ = std::exchange(pendingPressed_, {});
     while (!queue_.empty()) {
         Event e = queue_.front();
         auto it = std::find_if(touches_.begin(), touches_.end(),
@@ -195,6 +198,11 @@ void Input::handleSdl(const void* raw) {
             TypeText(e.text.text);
             break;
         case SDL_KEYDOWN:
+            if (!e.key.repeat) {
+                const Uint16 mod = e.key.keysym.mod;
+                PressNamedKey({SDL_GetKeyName(e.key.keysym.sym), (mod & KMOD_CTRL) != 0,
+                               (mod & KMOD_SHIFT) != 0, (mod & KMOD_ALT) != 0});
+            }
             switch (e.key.keysym.sym) {
                 case SDLK_BACKSPACE:
                     PressKey(Key::Backspace);

@@ -46,6 +46,15 @@ public:
     std::string TakeText();
     std::vector<Key> TakeKeys();
 
+    // Keys that went down in this frame, whether or not text entry runs, by SDL key name ("F9", "D")
+    // with the modifiers held at the press; for developer shortcuts.
+    struct KeyPress {
+        std::string name;
+        bool ctrl = false, shift = false, alt = false;
+    };
+    const std::vector<KeyPress>& KeysPressed() const { return pressed_; }
+    void PressNamedKey(KeyPress press) { pendingPressed_.push_back(std::move(press)); }
+
     // Event feed (SDL events are turned into these; tests call them directly). Changes show from the
     // next BeginFrame.
     void FingerDown(int fingerId, glm::vec2 position);
@@ -75,6 +84,7 @@ private:
     bool textActive_ = false;
     std::string text_;
     std::vector<Key> keys_;
+    std::vector<KeyPress> pressed_, pendingPressed_;
     std::vector<std::pair<long long, int>> sdlFingers_;
     App* app_ = nullptr;
     int rawId_ = 0, frameId_ = 0;

@@ -134,8 +134,8 @@ TEST_F(PrefabTest, BuiltInResourcesShipBesideTheBinary) {
         ASSERT_TRUE(o) << name;
         EXPECT_EQ(o->name(), std::string(name) + "(Clone)");
     }
-    EXPECT_FALSE(assets::Resources::Exists("DeBugCanvas"));
-    EXPECT_FALSE(assets::Resources::Instantiate("DeBugCanvas"));
+    EXPECT_FALSE(assets::Resources::Exists("NoSuchResource"));
+    EXPECT_FALSE(assets::Resources::Instantiate("NoSuchResource"));
 }
 
 TEST_F(PrefabTest, PrefabReferencesCopyTheTemplateWithOverrides) {
