@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "adventure/battle/BattlePanel.h"
-#include "adventure/battle/Combat_AwardPanel.h"
 #include "adventure/battle/CombatFighters.h"
 #include "adventure/battle/CombatMgr.h"
+#include "adventure/battle/Combat_AwardPanel.h"
 #include "adventure/battle/RunMap.h"
 #include "adventure/maps/AdventureRules.h"
 #include "core/TimeHelp.h"
@@ -73,13 +73,15 @@ void BattleingPanel::OnEnable() {
 }
 
 std::int32_t BattleingPanel::MonsterTotal() const {
-    return BattleLevelData_proper ? BattleLevelData_proper->LittleMonsterCount + BattleLevelData_proper->BossCount
-                                  : 0;
+    return BattleLevelData_proper
+               ? BattleLevelData_proper->LittleMonsterCount + BattleLevelData_proper->BossCount
+               : 0;
 }
 
 std::int32_t BattleingPanel::BaseMonsterHp() const {
     if (!BattleLevelData_proper) return 0;
-    const std::int32_t divisor = BattleLevelData_proper->LittleMonsterCount + 5 * BattleLevelData_proper->BossCount;
+    const std::int32_t divisor =
+        BattleLevelData_proper->LittleMonsterCount + 5 * BattleLevelData_proper->BossCount;
     return divisor == 0 ? 0 : BattleLevelData_proper->TotalHp / divisor;
 }
 
@@ -102,14 +104,36 @@ void BattleingPanel::SetPlayerSkeleton(const MagicianTowerSave_Property* row, st
         attackTime = row->attackSpeed;
     } else {
         switch (magicianID) {
-            case 10005: case 10014: attackTime = 2.0f; break;
-            case 10008: attackTime = 1.8f; break;
-            case 10009: attackTime = 2.5f; break;
-            case 10011: attackTime = 1.33f; break;
-            case 10012: attackTime = 2.33f; break;
-            case 10016: attackTime = 2.7f; break;
-            case 10006: case 10007: case 10010: case 10013: case 10015: case 10017: attackTime = 1.5f; break;
-            default: if (row) attackTime = row->minSpeed; break;
+            case 10005:
+            case 10014:
+                attackTime = 2.0f;
+                break;
+            case 10008:
+                attackTime = 1.8f;
+                break;
+            case 10009:
+                attackTime = 2.5f;
+                break;
+            case 10011:
+                attackTime = 1.33f;
+                break;
+            case 10012:
+                attackTime = 2.33f;
+                break;
+            case 10016:
+                attackTime = 2.7f;
+                break;
+            case 10006:
+            case 10007:
+            case 10010:
+            case 10013:
+            case 10015:
+            case 10017:
+                attackTime = 1.5f;
+                break;
+            default:
+                if (row) attackTime = row->minSpeed;
+                break;
         }
     }
 }
@@ -202,7 +226,8 @@ void BattleingPanel::AppearMonter() {
     if (!monster) return;
     monster->battle = this;
     monster->BackToStart();
-    if (monster->Init(MagicianTowerData, mapId) == MonsterType::boss && bossBanner) bossBanner->SetActive(true);
+    if (monster->Init(MagicianTowerData, mapId) == MonsterType::boss && bossBanner)
+        bossBanner->SetActive(true);
     monster->InitHp_monster(BaseMonsterHp());
     monster->PlayIdleSkeleton();
 }
@@ -250,7 +275,8 @@ void BattleingPanel::MonsterHit(std::int32_t hit) {
     }
     if (monster) monster->PlayHitSkeleton();
     if (big && MagicianTowerData)
-        hit = static_cast<std::int32_t>(f * (MagicianTowerData->ultimateSkillHarmMult * static_cast<float>(hit)));
+        hit = static_cast<std::int32_t>(f *
+                                        (MagicianTowerData->ultimateSkillHarmMult * static_cast<float>(hit)));
     if (monster) monster->BuckleBlood(hit);
     monsterHitFollowUp();
 }
@@ -332,13 +358,32 @@ void BattleingPanel::PlayerVictory() {
         const char* event = nullptr;
         const char* key = nullptr;
         switch (magicianID) {
-            case 10005: event = "event_adventure1"; key = "adventure1_num"; break;
-            case 10006: event = "event_adventure2"; key = "adventure2_num"; break;
-            case 10009: event = "event_adventure3"; key = "adventure3_num"; break;
-            case 10007: event = "event_adventure4"; key = "adventure4_num"; break;
-            case 10008: event = "event_adventure5"; key = "adventure5_num"; break;
-            case 10010: event = "event_adventure6"; key = "adventure6_num"; break;
-            default: break;
+            case 10005:
+                event = "event_adventure1";
+                key = "adventure1_num";
+                break;
+            case 10006:
+                event = "event_adventure2";
+                key = "adventure2_num";
+                break;
+            case 10009:
+                event = "event_adventure3";
+                key = "adventure3_num";
+                break;
+            case 10007:
+                event = "event_adventure4";
+                key = "adventure4_num";
+                break;
+            case 10008:
+                event = "event_adventure5";
+                key = "adventure5_num";
+                break;
+            case 10010:
+                event = "event_adventure6";
+                key = "adventure6_num";
+                break;
+            default:
+                break;
         }
         if (event)
             if (auto& send = PlayerDataMgr::Hooks().SendEvent)
@@ -360,8 +405,8 @@ void BattleingPanel::PlayerLose() {
     stopBackground(true);
     if (player) player->PlayIdleSkeleton();
     if (monster) monster->PlayIdleSkeleton();
-    engine::log::Info("冒险战斗失败: 地图{0} 关卡{1} 击败{2}/{3}", mapId, record->cureLevel, state.CurMonsterCount,
-                      MonsterTotal());
+    engine::log::Info("冒险战斗失败: 地图{0} 关卡{1} 击败{2}/{3}", mapId, record->cureLevel,
+                      state.CurMonsterCount, MonsterTotal());
     showAwardPanel(false, false);
 }
 

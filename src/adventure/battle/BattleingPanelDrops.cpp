@@ -68,11 +68,12 @@ void BattleingPanel::ComputeMonsterAward() {
     if (i >= 0) addByCode(*state, at(level->BossDropProps, i + 1), at(level->BossDropPropsCount, i + 1));
     const std::int32_t r = Random().Range(0, 100);
     if (r <= 49) {
-        if (PlayerDataMgr::GetUnlockGemCon() && PlayerDataMgr::IsCanGetGem() && level->BossDropGemCount >= 1 &&
-            Random().Range(0, 101) <= level->BossDropGemCount) {
+        if (PlayerDataMgr::GetUnlockGemCon() && PlayerDataMgr::IsCanGetGem() &&
+            level->BossDropGemCount >= 1 && Random().Range(0, 101) <= level->BossDropGemCount) {
             weights_ = level->DropGemProb.value_or(std::vector<std::int32_t>{});
             const std::int32_t g = RandomByWeight(weights_);
-            const std::int32_t n = level->BossDropGeme ? static_cast<std::int32_t>(level->BossDropGeme->size()) : 0;
+            const std::int32_t n =
+                level->BossDropGeme ? static_cast<std::int32_t>(level->BossDropGeme->size()) : 0;
             if (g >= 0 && n > 0) {
                 save::CombatAward& gem = state->awardDic_new[AwardType::gem];
                 gem.count += 1;
@@ -81,8 +82,8 @@ void BattleingPanel::ComputeMonsterAward() {
             }
         }
     } else {
-        if (PlayerDataMgr::GetUnlockWeapon() && PlayerDataMgr::IsCanGetWeapon() && level->BossDropWeaponCount >= 1 &&
-            Random().Range(0, 101) <= level->BossDropWeaponCount) {
+        if (PlayerDataMgr::GetUnlockWeapon() && PlayerDataMgr::IsCanGetWeapon() &&
+            level->BossDropWeaponCount >= 1 && Random().Range(0, 101) <= level->BossDropWeaponCount) {
             weights_ = level->DropWeaponProb.value_or(std::vector<std::int32_t>{});
             const std::int32_t g = RandomByWeight(weights_);
             const std::int32_t n =

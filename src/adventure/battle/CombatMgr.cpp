@@ -31,10 +31,17 @@ void CombatMgr::Step() {
     BattleingPanel* battle = battleList[index];
     if (save::CombatState* state = battle->State(); state && state->timer <= 0) {
         switch (state->playerState) {
-            case save::PlayerBattaleState::walk: battle->AppearMonter(); break;
-            case save::PlayerBattaleState::attack: battle->PlayerAttack(); break;
-            case save::PlayerBattaleState::wait: battle->GoToNextMonster(); break;
-            default: break;
+            case save::PlayerBattaleState::walk:
+                battle->AppearMonter();
+                break;
+            case save::PlayerBattaleState::attack:
+                battle->PlayerAttack();
+                break;
+            case save::PlayerBattaleState::wait:
+                battle->GoToNextMonster();
+                break;
+            default:
+                break;
         }
         // A battle whose opening never completed (its view was hidden) starts walking here.
         if (state->playerState == save::PlayerBattaleState::start && state->timer <= -5) {

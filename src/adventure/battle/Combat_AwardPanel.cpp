@@ -15,8 +15,8 @@
 #include "platform/PlayAdMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
-#include "ui/CoveringPanel.h"
 #include "ui/AddGoldAnimPanel.h"
+#include "ui/CoveringPanel.h"
 #include "ui/EffectMgr.h"
 #include "ui/UIMgr.h"
 
@@ -46,13 +46,15 @@ void Combat_AwardPanel::OnBegain(bool win, bool isFrist) {
     if (loseBg) loseBg->SetActive(!win);
     if (reviveHolder) reviveHolder->SetActive(reviveOffered);
     const std::int32_t total = battle->MonsterTotal();
-    const float p = total > 0 ? static_cast<float>(state.CurMonsterCount) / static_cast<float>(total) * 100.0f : 0.0f;
+    const float p =
+        total > 0 ? static_cast<float>(state.CurMonsterCount) / static_cast<float>(total) * 100.0f : 0.0f;
     progressString = fmt::format("({0}%)", static_cast<std::int32_t>(std::nearbyint(p)));
     if (progressText) progressText->SetText(progressString);
     const BattleLevelData_Property* level = battle->BattleLevelData_proper;
     fristMark = isFrist && level && level->FristDropJewel >= 1;
     fristJewel = fristMark ? level->FristDropJewel : 0;
-    if (!state.awardDic_new.count(AwardType::weapon)) state.awardDic_new[AwardType::weapon] = save::CombatAward{};
+    if (!state.awardDic_new.count(AwardType::weapon))
+        state.awardDic_new[AwardType::weapon] = save::CombatAward{};
     for (int k = 0; k < 6; ++k) {
         const save::CombatAward& award = state.awardDic_new[static_cast<AwardType>(k)];
         itemShown[k] = award.count >= 1;
@@ -63,8 +65,8 @@ void Combat_AwardPanel::OnBegain(bool win, bool isFrist) {
         else if (k == int(AwardType::gem) || k == int(AwardType::weapon))
             itemShown[k] = false;
         else
-            itemTexts[k] = core::GlobeFunction::NumberExtension(
-                std::int64_t{award.count} + (k == 0 ? fristJewel : 0));
+            itemTexts[k] =
+                core::GlobeFunction::NumberExtension(std::int64_t{award.count} + (k == 0 ? fristJewel : 0));
     }
 }
 

@@ -13,8 +13,7 @@ namespace adventure {
 
 void RunMap::MoveTo(float x) {
     posX = x;
-    if (auto* rect = GetComponent<engine::RectTransform>())
-        rect->SetAnchoredPosition({posX, tragetY});
+    if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({posX, tragetY});
 }
 
 void RunMap::OnInit(bool isRand) {
@@ -35,7 +34,8 @@ void RunMap::OnInit(bool isRand) {
 
 void RunMap::LoopMoveBG() {
     if (isAttack) return;
-    float x = posX - speed * Combat_Monster::kCanvasUnitsPerWorld * static_cast<float>(engine::Time::deltaTime());
+    float x =
+        posX - speed * Combat_Monster::kCanvasUnitsPerWorld * static_cast<float>(engine::Time::deltaTime());
     if (x <= 0) x = tragetX;
     MoveTo(x);
 }

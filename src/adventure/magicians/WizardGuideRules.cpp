@@ -4,11 +4,11 @@
 
 #include <cmath>
 
+#include "adventure/maps/MagicianTowerPanel.h"
 #include "core/GlobeFunction.h"
 #include "engine/log/Log.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
-#include "adventure/maps/MagicianTowerPanel.h"
 
 namespace adventure {
 namespace {

@@ -23,8 +23,11 @@ std::int32_t MapOfMagician(std::int32_t magicianId) {
 }
 
 const std::vector<std::int32_t>& MapMagicians(std::int32_t mapId) {
-    static const std::vector<std::int32_t> kSets[5] = {
-        {}, {10005, 10006, 10009}, {10007, 10008, 10010}, {10011, 10012, 10013, 10014}, {10015, 10016, 10017}};
+    static const std::vector<std::int32_t> kSets[5] = {{},
+                                                       {10005, 10006, 10009},
+                                                       {10007, 10008, 10010},
+                                                       {10011, 10012, 10013, 10014},
+                                                       {10015, 10016, 10017}};
     return mapId >= 1 && mapId <= 4 ? kSets[mapId] : kSets[0];
 }
 
@@ -127,7 +130,8 @@ std::int32_t TrainTime(std::int32_t upNeedExp) {
 }
 
 std::int32_t FinishEarlyPrice(float remaining) {
-    return static_cast<std::int32_t>(std::ceil(remaining / 60.0f * AppConst_Data::DataArray.OneMinNeedJewel)) +
+    return static_cast<std::int32_t>(
+               std::ceil(remaining / 60.0f * AppConst_Data::DataArray.OneMinNeedJewel)) +
            AppConst_Data::DataArray.TrainBaseJewelCount;
 }
 
@@ -149,8 +153,8 @@ std::string LevelName(std::int32_t mapId, std::int32_t level, bool full) {
             break;
         }
     const std::int32_t place = level % 5 == 0 ? 5 : level % 5;
-    std::string name = fmt::format("{0} {1}", row ? LanguageMgr::GetTranstion(row->levelName) : std::string{},
-                                   place);
+    std::string name =
+        fmt::format("{0} {1}", row ? LanguageMgr::GetTranstion(row->levelName) : std::string{}, place);
     if (!full) return name;
     if (level <= 15)
         name += " - <color=#FFFFFF>" + LanguageMgr::GetTranstion(101, 17) + "</color>";

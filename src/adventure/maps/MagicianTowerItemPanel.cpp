@@ -121,9 +121,8 @@ void MagicianTowerItemPanel::StartPanelInit() {
         countdownText.clear();
         record->battleRegain_TimeDown = 0;
     }
-    countText = record->curCanBattleCount <= 0
-                    ? fmt::format("( <color=white>0</color> / {0} )", max)
-                    : fmt::format("( {0} / {1} )", record->curCanBattleCount, max);
+    countText = record->curCanBattleCount <= 0 ? fmt::format("( <color=white>0</color> / {0} )", max)
+                                               : fmt::format("( {0} / {1} )", record->curCanBattleCount, max);
     battlePanelState = BattlePanelState::startPanel;
 }
 
@@ -150,7 +149,8 @@ void MagicianTowerItemPanel::SetExpText() {
     const save::HaveWizardGuideSave* m = PlayerDataMgr::GetHaveWizardGuide(captainId());
     if (!m) return;
     levelText = fmt::format("Lv.{0}", m->level);
-    expText = m->level < m->maxLevel ? fmt::format("{0}/{1}<size=10>exp</size>", m->curExp, m->upNeedExp) : "Max";
+    expText =
+        m->level < m->maxLevel ? fmt::format("{0}/{1}<size=10>exp</size>", m->curExp, m->upNeedExp) : "Max";
 }
 
 void MagicianTowerItemPanel::SetExpFill(const save::HaveWizardGuideSave& m, std::int32_t, bool) {
@@ -175,7 +175,9 @@ void MagicianTowerItemPanel::OnShow_SetText() {
     if (!record) return;
     switch (battlePanelState) {
         case BattlePanelState::notUnlock:
-        case BattlePanelState::startPanel: OnBeginCurTower(ChapterID); break;
+        case BattlePanelState::startPanel:
+            OnBeginCurTower(ChapterID);
+            break;
         case BattlePanelState::battlePanel:
             if (!record->IsBattleing && battleArea) battleArea->ChangeToChoosePanel();
             SetExpText();
@@ -225,7 +227,8 @@ void MagicianTowerItemPanel::Tick(float dt) {
         if (record->beginTraining_TimeDown > 0) {
             record->beginTraining_TimeDown -= dt;
             trainButtonText = "<color=#9B5322>" +
-                              TimeText(static_cast<std::int64_t>(record->beginTraining_TimeDown)) + "</color>";
+                              TimeText(static_cast<std::int64_t>(record->beginTraining_TimeDown)) +
+                              "</color>";
             if (record->beginTraining_TimeDown <= 0) {
                 record->beginTraining_TimeDown = -1;
                 SetHomePageCambatTipPos();

@@ -47,9 +47,9 @@ void MagicianTowerItemPanel::OnTrainingStatus() {
     save::AdventureSave* record = Record();
     if (!record || !record->IsTraining) return;
     if (record->beginTraining_TimeDown > 0) {
-        const std::int32_t since = core::TimeHelp::DiffSecondByTwoDateTime(
-            core::DateTime{record->beginTrainingTime.ticks}, core::DateTime{PlayerDataMgr::Now().ticks},
-            2147483647);
+        const std::int32_t since =
+            core::TimeHelp::DiffSecondByTwoDateTime(core::DateTime{record->beginTrainingTime.ticks},
+                                                    core::DateTime{PlayerDataMgr::Now().ticks}, 2147483647);
         record->beginTraining_TimeDown = static_cast<float>(record->trainTotalTime - since);
     }
     if (record->beginTraining_TimeDown <= 0)

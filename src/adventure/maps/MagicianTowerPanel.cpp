@@ -3,8 +3,8 @@
 
 #include "adventure/battle/BattlePanel.h"
 #include "adventure/battle/BattleingPanel.h"
-#include "adventure/battle/Combat_AwardPanel.h"
 #include "adventure/battle/CombatFighters.h"
+#include "adventure/battle/Combat_AwardPanel.h"
 #include "adventure/maps/AdventureRules.h"
 #include "adventure/maps/ChooseLevelPanel.h"
 #include "adventure/maps/MagicianTowerItemPanel.h"
@@ -29,7 +29,8 @@ void playSound(std::string_view name) {
 
 // A card with its battle area, level choice and battle view, made in code when no prefab provides one.
 MagicianTowerItemPanel* makeCard(engine::Transform& parent, int index) {
-    engine::GameObject* cardObject = engine::GameObject::Create("MagicianTowerItemPanel_" + std::to_string(index));
+    engine::GameObject* cardObject =
+        engine::GameObject::Create("MagicianTowerItemPanel_" + std::to_string(index));
     cardObject->transform().SetParent(&parent, false);
     auto* card = cardObject->AddComponent<MagicianTowerItemPanel>();
     engine::GameObject* area = engine::GameObject::Create("BattlePanel");
@@ -209,7 +210,8 @@ void MagicianTowerPanel::ChangeTrainPanel(std::int32_t mapId, std::int32_t magic
         if (id == mapId || record.TrainMagicianID != magicianId || record.IsTraining) continue;
         record.TrainMagicianID = 0;
         const std::size_t index = static_cast<std::size_t>(id - 1);
-        if (index < TowerPanelList.size() && TowerPanelList[index]->battlePanelState == BattlePanelState::TrainPanel)
+        if (index < TowerPanelList.size() &&
+            TowerPanelList[index]->battlePanelState == BattlePanelState::TrainPanel)
             TowerPanelList[index]->OnShow_SetText();
     }
 }
