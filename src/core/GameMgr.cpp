@@ -1,6 +1,7 @@
 // The one-time start-up in its fixed order, each step relying on the ones before it.
 #include "core/GameMgr.h"
 
+#include "adventure/AdventureRegistry.h"
 #include "adventure/magicians/WizardGuideRules.h"
 #include "core/AssetMgrTextSource.h"
 #include "core/GameVersion.h"
@@ -45,6 +46,7 @@ void GameMgr::RegisterComponents() {
     engine::ComponentRegistry::Register<HangUpPanel>("HangUpPanel");
     ui::RegisterComponents();
     world::RegisterComponents();
+    adventure::RegisterComponents();
 }
 
 void GameMgr::Awake() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "adventure/maps/MagicianTowerPanel.h"
 #include "core/AssetMgr.h"
 #include "core/DateTime.h"
 #include "core/DelayTaskManager.h"
@@ -216,6 +217,11 @@ void HomePagePanel::bindButtons() {
     Bind(MagicianTa_Btn, [this, click] {
         click();
         if (OwnsMagician(kTowerMagician)) {
+            // Shown once, then brought back from its parking place off-screen.
+            if (adventure::MagicianTowerPanel::Current())
+                UIMgr::SpeacShowPanel<adventure::MagicianTowerPanel>();
+            else
+                UIMgr::ShowPanel<adventure::MagicianTowerPanel>();
             SetActive(CambatTipPos_obj, false);
             return;
         }
