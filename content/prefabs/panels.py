@@ -433,7 +433,8 @@ PANELS = [head_panel, home_page_panel, game_setting_panel, institute_glory_panel
 
 
 def main():
-    for make in PANELS:
+    import adventure_panels  # noqa: E402 (the adventure's panels share this file's look)
+    for make in PANELS + adventure_panels.PANELS:
         prefab = make()
         path = os.path.join(HERE, prefab["name"] + ".json")
         with open(path, "w", encoding="utf-8") as f:

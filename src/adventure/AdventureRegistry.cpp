@@ -3,9 +3,9 @@
 
 #include "adventure/battle/BattlePanel.h"
 #include "adventure/battle/BattleingPanel.h"
-#include "adventure/battle/Combat_AwardPanel.h"
 #include "adventure/battle/CombatFighters.h"
 #include "adventure/battle/CombatMgr.h"
+#include "adventure/battle/Combat_AwardPanel.h"
 #include "adventure/battle/RunMap.h"
 #include "adventure/maps/ChooseLevelPanel.h"
 #include "adventure/maps/MagicianTowerItemPanel.h"

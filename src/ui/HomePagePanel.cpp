@@ -218,10 +218,8 @@ void HomePagePanel::bindButtons() {
         click();
         if (OwnsMagician(kTowerMagician)) {
             // Shown once, then brought back from its parking place off-screen.
-            if (adventure::MagicianTowerPanel::Current())
-                UIMgr::SpeacShowPanel<adventure::MagicianTowerPanel>();
-            else
-                UIMgr::ShowPanel<adventure::MagicianTowerPanel>();
+            adventure::MagicianTowerPanel::PreShow();
+            UIMgr::SpeacShowPanel<adventure::MagicianTowerPanel>();
             SetActive(CambatTipPos_obj, false);
             return;
         }

@@ -47,10 +47,10 @@ save::CombatState* BattleingPanel::State() const {
 }
 
 core::IRandom& BattleingPanel::Random() {
-    if (!random_)
-        random_ = std::make_unique<core::MtRandom>(
+    if (!random_.p)
+        random_.p = std::make_unique<core::MtRandom>(
             static_cast<std::uint32_t>(core::Rand().Range(0, std::numeric_limits<int>::max())));
-    return *random_;
+    return *random_.p;
 }
 
 void BattleingPanel::ReadFields(const engine::Value& fields) {

@@ -67,7 +67,7 @@ public:
 
     // Every draw of this battle. Seeded from the game's generator on first use unless a test set one.
     core::IRandom& Random();
-    void SetRandom(std::unique_ptr<core::IRandom> random) { random_ = std::move(random); }
+    void SetRandom(std::unique_ptr<core::IRandom> random) { random_.p = std::move(random); }
 
     void SetPlayerSkeleton(const MagicianTowerSave_Property* row, std::int32_t mapId);
     void OnBeginBattle(std::int32_t level);
@@ -115,7 +115,13 @@ private:
     engine::Routine opening();
     void stopBackground(bool stop);
 
-    std::unique_ptr<core::IRandom> random_;
+    // A copy of the view (a prefab instance) draws from a generator of its own.
+    struct OwnRandom {
+        std::unique_ptr<core::IRandom> p;
+        OwnRandom() = default;
+        OwnRandom(const OwnRandom&) {}
+    };
+    OwnRandom random_;
     std::vector<std::int32_t> weights_;
     std::int32_t shownSecond_ = -1;
 };

@@ -249,6 +249,7 @@ void MagicianTowerItemPanel::Tick(float dt) {
 
 void MagicianTowerItemPanel::Update() {
     Tick(static_cast<float>(engine::Time::deltaTime()));
+    if (towerPanel && towerPanel->uiIsOpen && battleArea) DrawCard(this);
 }
 
 }  // namespace adventure

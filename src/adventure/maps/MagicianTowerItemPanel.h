@@ -70,4 +70,8 @@ private:
     std::int32_t captainId() const;
 };
 
+// Joins a card of the panel's prefab to its views, texts and buttons; redraws them from the card's state.
+void WireCard(MagicianTowerItemPanel* card);
+void DrawCard(MagicianTowerItemPanel* card);
+
 }  // namespace adventure

@@ -11,6 +11,8 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -68,6 +70,12 @@ MagicianTowerPanel* MagicianTowerPanel::Current() {
     return g_current;
 }
 
+void MagicianTowerPanel::PreShow() {
+    if (g_current) return;
+    ui::UIMgr::ShowPanel<MagicianTowerPanel>();
+    ui::UIMgr::SpeacHideUI<MagicianTowerPanel>();
+}
+
 void MagicianTowerPanel::Awake() {
     g_current = this;
     ui::UIBase::Awake();
@@ -80,6 +88,20 @@ void MagicianTowerPanel::OnDestroy() {
 void MagicianTowerPanel::OnInit() {
     uiIsOpen = false;
     addCountShown = false;
+    // The prefab's four cards, joined to their parts; without a prefab the cards are made on first show.
+    for (int k = 0; k < 4; ++k) {
+        engine::Transform* t = transform().FindDeep("MagicianTowerItemPanel_" + std::to_string(k));
+        MagicianTowerItemPanel* card = t ? t->gameObject().GetComponent<MagicianTowerItemPanel>() : nullptr;
+        if (!card) break;
+        card->towerPanel = this;
+        WireCard(card);
+        TowerPanelList.push_back(card);
+    }
+    if (auto* title = Widget<engine::Text>("Title_Text")) title->SetText(LanguageMgr::GetTranstion(82, 17));
+    for (const char* name : {"Close_Btn", "BgClose_Btn"})
+        if (engine::Transform* t = transform().FindDeep(name))
+            if (auto* b = t->gameObject().GetComponent<engine::Button>())
+                b->onClick.AddListener([this] { Close(); });
 }
 
 void MagicianTowerPanel::OnInitItem() {

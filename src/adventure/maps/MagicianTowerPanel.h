@@ -37,6 +37,9 @@ public:
 
     // The instance parked off-screen, or null before the first show.
     static MagicianTowerPanel* Current();
+    // The first, normal show builds the cards off-screen and parks the panel, so that its countdowns run
+    // from then on; later calls do nothing.
+    static void PreShow();
 
     void OnInit() override;
     void OnShow(const ui::UIDataPtr& data) override;

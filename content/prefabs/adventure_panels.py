@@ -1,0 +1,97 @@
+"""The adventure's panels, in the look of panels.py: the adventure overview with its four map cards, each
+holding a start view, a level choice and a battle view with its settlement."""
+from panels import (CREAM, GREEN, GREY, INK, MIDDLE_CENTER, PILL, PURPLE, RED, SAND, WHITE, DIALOG, DO_NOTHING,
+                    button, dim, glyph, green_button, image, node, panel, rect, stretch, text)
+
+CARD_H = 260
+
+
+def small_button(name, pos, label, fill=GREEN, size=(150, 60), anchor=(0.5, 0.5)):
+    return node(name, [rect(anchor, pos, size), image(fill, 16, 3, INK, 4), {"type": "Button"}],
+                [text(name + "_Text", label, 24, WHITE, MIDDLE_CENTER, True, 2, (size[0] - 10, size[1] - 6))])
+
+
+def start_view():
+    return node("StartView", [stretch(6)], [
+        glyph("Captain", "🧙", 70, (-230, 10), (110, 110)),
+        text("Level_Text", "Lv.1", 22, INK, MIDDLE_CENTER, True, 0, (120, 30), (0.5, 0.5), (-230, -60)),
+        text("Exp_Text", "", 18, INK, MIDDLE_CENTER, False, 0, (160, 26), (0.5, 0.5), (-230, -88)),
+        text("Progress_Text", "0%", 26, INK, MIDDLE_CENTER, True, 0, (150, 36), (0.5, 0.5), (-60, 40)),
+        text("Power_Text", "0", 26, "#b5561c", MIDDLE_CENTER, True, 0, (200, 36), (0.5, 0.5), (-60, 0)),
+        text("Countdown_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (200, 30), (0.5, 0.5), (-60, -40)),
+        glyph("Star1", "☆", 28, (90, 60), (40, 40)), glyph("Star2", "☆", 28, (130, 60), (40, 40)),
+        glyph("Star3", "☆", 28, (170, 60), (40, 40)),
+        small_button("Fight_Btn", (180, -10), "Fight", size=(190, 64)),
+        text("Count_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (200, 28), (0.5, 0.5), (180, -58)),
+        small_button("NoAttempt_Btn", (180, -10), "+", GREY, (190, 64)),
+        small_button("Train_Btn", (40, -90), "Train", PURPLE, (150, 52)),
+        small_button("Team_Btn", (200, -90), "Team", PURPLE, (150, 52)),
+    ])
+
+
+def choose_level():
+    return node("ChooseLevelPanel", [stretch(6), {"type": "ChooseLevelPanel"}], [
+        text("LevelName_Text", "", 24, INK, MIDDLE_CENTER, True, 0, (520, 40), (0.5, 0.5), (0, 60)),
+        glyph("Captain", "🧙", 60, (0, 0), (90, 90)),
+        small_button("Left_Btn", (-230, 0), "◀", PURPLE, (70, 60)),
+        small_button("Right_Btn", (230, 0), "▶", PURPLE, (70, 60)),
+        small_button("Go_Btn", (90, -85), "Go"),
+        small_button("Back_Btn", (-90, -85), "Back", GREY),
+        text("Tip_Text", "", 20, RED, MIDDLE_CENTER, False, 0, (520, 30), (0.5, 0.5), (0, -40)),
+    ])
+
+
+def award_panel():
+    return node("Combat_AwardPanel", [stretch(0), image(CREAM, 20, 3, INK, 4), {"type": "Combat_AwardPanel"}], [
+        text("Result_Text", "", 30, INK, MIDDLE_CENTER, True, 0, (400, 40), (0.5, 0.5), (0, 80)),
+        text("AwardProgress_Text", "", 22, INK, MIDDLE_CENTER, False, 0, (300, 30), (0.5, 0.5), (0, 45)),
+        text("Award_Text", "", 22, INK, MIDDLE_CENTER, False, 0, (540, 40), (0.5, 0.5), (0, 5)),
+        small_button("Receive_Btn", (-170, -80), "OK"),
+        small_button("Double_Btn", (0, -80), "x2", PURPLE),
+        small_button("Revive_Btn", (170, -80), "Revive", PURPLE),
+        small_button("Exit_Btn", (-170, -80), "Exit", GREY),
+    ], active=False)
+
+
+def battle_view():
+    return node("BattleingPanel", [stretch(6), {"type": "BattleingPanel"}], [
+        node("RunMap", [rect((0.5, 0.5), (1256, 0), (10, 10)), {"type": "RunMap"}]),
+        node("Combat_Player", [rect((0.5, 0.5), (-200, 0), (110, 110)), {"type": "Combat_Player"},
+                               {"type": "SkeletonGraphic"}, {"type": "SkeletonHelp_UIAnim"}],
+             [glyph("Figure", "🧙", 70, box=(110, 110)),
+              text("PlayerHp_Text", "", 20, "#2e7d32", MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, 70))]),
+        node("Combat_Monster", [rect((0.5, 0.5), (400, 0), (110, 110)), {"type": "Combat_Monster"},
+                                {"type": "SkeletonGraphic"}, {"type": "SkeletonHelp_UIAnim"}],
+             [glyph("Figure", "👾", 70, box=(110, 110)),
+              text("MonsterHp_Text", "", 20, RED, MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, 70)),
+              text("Damage_Text", "", 22, RED, MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, 100))]),
+        text("Clock_Text", "00:00", 22, INK, MIDDLE_CENTER, True, 0, (120, 30), (0.5, 1), (-220, -20)),
+        text("MonsterCount_Text", "0/0", 22, INK, MIDDLE_CENTER, True, 0, (120, 30), (0.5, 1), (0, -20)),
+        text("Bag_Text", "0", 22, INK, MIDDLE_CENTER, True, 0, (80, 30), (0.5, 1), (150, -20)),
+        small_button("Leave_Btn", (220, -20), "✖", RED, (60, 44), (0.5, 1)),
+        award_panel(),
+    ], active=False)
+
+
+def map_card(k):
+    return node(f"MagicianTowerItemPanel_{k}",
+                [rect((0.5, 1), (0, -110 - k * (CARD_H + 12)), (640, CARD_H), (0.5, 1)),
+                 image(SAND, 24, 3, INK, 4), {"type": "MagicianTowerItemPanel"}], [
+        node("Ribbon", [rect((0.5, 1), (0, 16), (360, 46)), image(PURPLE, 18, 3, INK, 3, False)],
+             [text("Heading_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (350, 40))]),
+        start_view(),
+        node("BattlePanel", [stretch(0), {"type": "BattlePanel"}], [choose_level(), battle_view()], active=False),
+        text("Tips_Text", "", 20, RED, MIDDLE_CENTER, False, 0, (600, 28), (0.5, 0), (0, 14)),
+    ])
+
+
+def magician_tower_panel():
+    body = node("Content", [stretch(0)], [
+        node("Title", [rect((0.5, 1), (0, -50), (420, 70)), image(PURPLE, 22, 4, INK, 4, False)],
+             [text("Title_Text", "", 30, WHITE, MIDDLE_CENTER, True, 2, (400, 60))]),
+        button("Close_Btn", (1, 1), (-60, -50), (70, 70), [glyph("X", "✖", 30, box=(60, 60))], fill=RED),
+    ] + [map_card(k) for k in range(4)])
+    return panel("MagicianTowerPanel", DIALOG, DO_NOTHING, [dim("BgClose_Btn"), body])
+
+
+PANELS = [magician_tower_panel]
