@@ -3,7 +3,7 @@ holding a start view, a level choice and a battle view with its settlement."""
 from panels import (CREAM, GREEN, GREY, INK, MIDDLE_CENTER, PILL, PURPLE, RED, SAND, WHITE, DIALOG, DO_NOTHING,
                     button, dim, glyph, green_button, image, node, panel, rect, stretch, text)
 
-CARD_H = 260
+CARD_H = 224
 
 
 def small_button(name, pos, label, fill=GREEN, size=(150, 60), anchor=(0.5, 0.5)):
@@ -64,7 +64,7 @@ def battle_view():
                                 {"type": "SkeletonGraphic"}, {"type": "SkeletonHelp_UIAnim"}],
              [glyph("Figure", "👾", 70, box=(110, 110)),
               text("MonsterHp_Text", "", 20, RED, MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, 70)),
-              text("Damage_Text", "", 22, RED, MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, 100))]),
+              text("Damage_Text", "", 22, RED, MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (60, 40))]),
         text("Clock_Text", "00:00", 22, INK, MIDDLE_CENTER, True, 0, (120, 30), (0.5, 1), (-220, -20)),
         text("MonsterCount_Text", "0/0", 22, INK, MIDDLE_CENTER, True, 0, (120, 30), (0.5, 1), (0, -20)),
         text("Bag_Text", "0", 22, INK, MIDDLE_CENTER, True, 0, (80, 30), (0.5, 1), (150, -20)),
@@ -75,7 +75,7 @@ def battle_view():
 
 def map_card(k):
     return node(f"MagicianTowerItemPanel_{k}",
-                [rect((0.5, 1), (0, -110 - k * (CARD_H + 12)), (640, CARD_H), (0.5, 1)),
+                [rect((0.5, 1), (0, -260 - k * (CARD_H + 14)), (640, CARD_H), (0.5, 1)),
                  image(SAND, 24, 3, INK, 4), {"type": "MagicianTowerItemPanel"}], [
         node("Ribbon", [rect((0.5, 1), (0, 16), (360, 46)), image(PURPLE, 18, 3, INK, 3, False)],
              [text("Heading_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (350, 40))]),
@@ -87,9 +87,9 @@ def map_card(k):
 
 def magician_tower_panel():
     body = node("Content", [stretch(0)], [
-        node("Title", [rect((0.5, 1), (0, -50), (420, 70)), image(PURPLE, 22, 4, INK, 4, False)],
+        node("Title", [rect((0.5, 1), (0, -190), (420, 70)), image(PURPLE, 22, 4, INK, 4, False)],
              [text("Title_Text", "", 30, WHITE, MIDDLE_CENTER, True, 2, (400, 60))]),
-        button("Close_Btn", (1, 1), (-60, -50), (70, 70), [glyph("X", "✖", 30, box=(60, 60))], fill=RED),
+        button("Close_Btn", (1, 1), (-60, -190), (70, 70), [glyph("X", "✖", 30, box=(60, 60))], fill=RED),
     ] + [map_card(k) for k in range(4)])
     return panel("MagicianTowerPanel", DIALOG, DO_NOTHING, [dim("BgClose_Btn"), body])
 

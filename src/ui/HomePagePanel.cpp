@@ -218,8 +218,7 @@ void HomePagePanel::bindButtons() {
         click();
         if (OwnsMagician(kTowerMagician)) {
             // Shown once, then brought back from its parking place off-screen.
-            adventure::MagicianTowerPanel::PreShow();
-            UIMgr::SpeacShowPanel<adventure::MagicianTowerPanel>();
+            adventure::MagicianTowerPanel::Open();
             SetActive(CambatTipPos_obj, false);
             return;
         }

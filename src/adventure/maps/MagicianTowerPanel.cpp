@@ -76,6 +76,11 @@ void MagicianTowerPanel::PreShow() {
     ui::UIMgr::SpeacHideUI<MagicianTowerPanel>();
 }
 
+void MagicianTowerPanel::Open() {
+    PreShow();
+    ui::UIMgr::SpeacShowPanel<MagicianTowerPanel>();
+}
+
 void MagicianTowerPanel::Awake() {
     g_current = this;
     ui::UIBase::Awake();

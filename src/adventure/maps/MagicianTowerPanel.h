@@ -40,6 +40,8 @@ public:
     // The first, normal show builds the cards off-screen and parks the panel, so that its countdowns run
     // from then on; later calls do nothing.
     static void PreShow();
+    // Brings the panel on screen (after the pre-show when it never was shown).
+    static void Open();
 
     void OnInit() override;
     void OnShow(const ui::UIDataPtr& data) override;
