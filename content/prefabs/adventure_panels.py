@@ -94,4 +94,70 @@ def magician_tower_panel():
     return panel("MagicianTowerPanel", DIALOG, DO_NOTHING, [dim("BgClose_Btn"), body])
 
 
-PANELS = [magician_tower_panel]
+
+def magician_tab(k):
+    col, row = k % 3, k // 3
+    return node(f"MagicianCar_Tab_{k}", [rect((0.5, 1), (-205 + 205 * col, -330 - 118 * row), (196, 108)),
+                                           image(SAND, 18, 3, INK, 3), {"type": "Button"}], [
+        glyph("Icon", "🧙", 40, (-62, 8), (64, 64)),
+        text("Name_Text", "", 18, INK, MIDDLE_CENTER, True, 0, (120, 50), (0.5, 0.5), (28, 16)),
+        text("Power_Text", "", 18, "#b5561c", MIDDLE_CENTER, True, 0, (120, 28), (0.5, 0.5), (28, -24)),
+        glyph("UpStar_Mark", "⬆", 20, (82, 36), (28, 28), active=False),
+    ])
+
+
+def magician_card():
+    return node("Card", [rect((0.5, 0.5), (0, 0), (600, 720)), image(CREAM, 30, 4, INK, 8)], [
+        text("CardName_Text", "", 30, INK, MIDDLE_CENTER, True, 0, (440, 50), (0.5, 1), (0, -50)),
+        text("Stars_Text", "", 30, INK, MIDDLE_CENTER, False, 0, (300, 44), (0.5, 1), (0, -100)),
+        glyph("Figure", "🧙", 110, (0, 150), (180, 180)),
+        text("CardLevel_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (200, 36), (0.5, 0.5), (-160, 40)),
+        text("CardExp_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (260, 30), (0.5, 0.5), (120, 40)),
+        text("CardPower_Text", "", 30, "#b5561c", MIDDLE_CENTER, True, 0, (300, 40), (0.5, 0.5), (0, -10)),
+        text("CardStats_Text", "", 22, INK, MIDDLE_CENTER, False, 0, (560, 36), (0.5, 0.5), (0, -60)),
+        small_button("GemSlot_Btn", (-100, -130), "💎", PURPLE, (120, 70)),
+        small_button("WeaponSlot_Btn", (100, -130), "🗡", PURPLE, (120, 70)),
+        text("UpStar_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (540, 50), (0.5, 0), (0, 150)),
+        small_button("UpStar_Btn", (0, 80), "", size=(260, 70), anchor=(0.5, 0)),
+        small_button("UpStarGray_Btn", (0, 80), "", GREY, (260, 70), (0.5, 0)),
+        small_button("Last_Btn", (-250, 0), "◀", PURPLE, (60, 80)),
+        small_button("Next_Btn", (250, 0), "▶", PURPLE, (60, 80)),
+        button("CardClose_Btn", (1, 1), (-20, -20), (64, 64), [glyph("X", "✖", 28, box=(56, 56))], fill=RED),
+    ], active=False)
+
+
+def chose_gem_panel():
+    return node("ChoseGemPanel", [rect((0.5, 0.5), (0, 0), (620, 820)), image(CREAM, 30, 4, INK, 8),
+                                  {"type": "ChoseGemPanel"}], [
+        text("GemTitle_Text", "", 30, INK, MIDDLE_CENTER, True, 0, (440, 50), (0.5, 1), (0, -50)),
+    ], active=False)
+
+
+def wizard_guide_panel():
+    body = node("Content", [stretch(0)], [
+        node("Title", [rect((0.5, 1), (0, -190), (420, 70)), image(PURPLE, 22, 4, INK, 4, False)],
+             [text("Title_Text", "", 30, WHITE, MIDDLE_CENTER, True, 2, (400, 60))]),
+        button("Close_Btn", (1, 1), (-60, -190), (70, 70), [glyph("X", "✖", 30, box=(60, 60))], fill=RED),
+        text("TotalPower_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (400, 36), (0.5, 1), (-80, -250)),
+        text("Fruit_Text", "", 22, WHITE, MIDDLE_CENTER, True, 2, (220, 36), (0.5, 1), (220, -250)),
+        small_button("Total_Btn", (-270, -250), "📊", PURPLE, (70, 50), (0.5, 1)),
+        small_button("Gem_Btn", (270, -290), "💎", PURPLE, (70, 50), (0.5, 1)),
+        node("Drawer", [rect((0.5, 1), (0, -300), (600, 60)), image(PILL, 20, 0, raycast=False)], [
+            text(f"Total{i}_Text", "", 18, WHITE, MIDDLE_CENTER, False, 0, (150, 50), (0.5, 0.5),
+                 (-225 + 150 * (i - 1), 0)) for i in range(1, 5)], active=False),
+    ] + [magician_tab(k) for k in range(17)] + [magician_card(), chose_gem_panel()])
+    return panel("WizardGuidePanel", DIALOG, DO_NOTHING, [dim("BgClose_Btn"), body])
+
+
+def gem_tips_panel():
+    body = node("Card", [rect((0.5, 0.5), (0, 0), (520, 280)), image(CREAM, 30, 4, INK, 8)], [
+        text("Desc_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (460, 140), (0.5, 0.5), (0, 40)),
+        node("Yes_Btn", [rect((0.5, 0), (110, 60), (180, 70)), image(GREEN, 18, 3, INK, 4), {"type": "Button"}],
+             [text("Yes_Text", "", 26, WHITE, MIDDLE_CENTER, True, 2, (170, 60))]),
+        node("No_Btn", [rect((0.5, 0), (-110, 60), (180, 70)), image(GREY, 18, 3, INK, 4), {"type": "Button"}],
+             [text("No_Text", "", 26, WHITE, MIDDLE_CENTER, True, 2, (170, 60))]),
+    ])
+    return panel("GemTipsPanel", DIALOG, DO_NOTHING, [dim(), body])
+
+
+PANELS = [magician_tower_panel, wizard_guide_panel, gem_tips_panel]

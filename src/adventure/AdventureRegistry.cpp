@@ -7,6 +7,8 @@
 #include "adventure/battle/CombatMgr.h"
 #include "adventure/battle/Combat_AwardPanel.h"
 #include "adventure/battle/RunMap.h"
+#include "adventure/magicians/ChoseGemPanel.h"
+#include "adventure/magicians/WizardGuidePanel.h"
 #include "adventure/maps/ChooseLevelPanel.h"
 #include "adventure/maps/MagicianTowerItemPanel.h"
 #include "adventure/maps/MagicianTowerPanel.h"
@@ -27,6 +29,9 @@ void RegisterComponents() {
     ComponentRegistry::Register<Combat_AwardPanel>("Combat_AwardPanel");
     ComponentRegistry::Register<RunMap>("RunMap");
     ComponentRegistry::Register<CombatMgr>("CombatMgr");
+    ComponentRegistry::Register<WizardGuidePanel>("WizardGuidePanel");
+    ComponentRegistry::Register<ChoseGemPanel>("ChoseGemPanel");
+    ComponentRegistry::Register<GemTipsPanel>("GemTipsPanel");
 }
 
 }  // namespace adventure

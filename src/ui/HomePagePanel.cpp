@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "adventure/magicians/WizardGuidePanel.h"
 #include "adventure/maps/MagicianTowerPanel.h"
 #include "core/AssetMgr.h"
 #include "core/DateTime.h"
@@ -177,6 +178,7 @@ void HomePagePanel::bindButtons() {
     Bind(forms_btn, [] {});
     Bind(Wizar_btn, [this, click] {
         click();
+        UIMgr::ShowPanel<adventure::WizardGuidePanel>();
         SetActive(MagicianUpIcon_obj, false);
         if (HasChapter(3) && engine::Prefs::GetInt("firstGetGem") == 1)
             engine::Prefs::SetInt("firstGetGem", 2);
