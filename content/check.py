@@ -341,6 +341,60 @@ def check_text_keys(tables, schema, langs):
                             break
 
 
+def check_adventure(t):
+    """Adventure maps and levels: what the map card, level choice, drops and battles rely on."""
+    maps = t.get("AdventureMap_Data") or []
+    levels = t.get("BattleLevelData_Data") or []
+    const = t.get("AppConst_Data") or {}
+    if isinstance(const, list):
+        const = const[0] if const else {}
+    if const.get("offlineAttackTime", 1) < 1:
+        bad("AppConst_Data.offlineAttackTime", "below 1: the offline settlement would never use the time up")
+    coe = const.get("attackComputeCoe", 25)
+    coe = coe if coe >= 1 else 25
+    for m in maps:
+        where = f"AdventureMap_Data[{m['ChapterID']}]"
+        n = m["maxLeveCount"]
+        if n != 45:
+            bad(where, f"maxLeveCount {n}: progress, stars and the groups of fifteen assume 45")
+        if len(m.get("MapBgName") or []) < (n + 4) // 5:
+            bad(where, "fewer backgrounds than pages of five levels")
+        for col in ("monsterName", "BossName"):
+            if len(m.get(col) or []) < 3:
+                bad(where, f"{col} needs three names")
+        have = {r["Level"] for r in levels if r["ID"] == m["ChapterID"]}
+        for lv in range(1, n + 1):
+            if lv not in have:
+                bad(where, f"no BattleLevelData row for level {lv}")
+    for i, r in enumerate(levels):
+        where = f"BattleLevelData_Data[{i}]"
+        if r["EachAttackNeedPower"] < 1:
+            bad(where, "EachAttackNeedPower below 1")
+        little = [r["MonsterDropProps"], r["MonsterDropPropsCount"], r["MonsterDropPropsCoe"]]
+        if len({len(a) for a in little}) != 1:
+            bad(where, "little-monster drop arrays of different lengths")
+        if sum(r["MonsterDropPropsCoe"]) <= 0:
+            bad(where, "little-monster drop weights all 0")
+        if len(r["BossDropProps"]) != len(r["BossDropPropsCount"]) or \
+                len(r["BossDropPropsCoe"]) != len(r["BossDropProps"]) - 1:
+            bad(where, "boss drop arrays: BossDropPropsCoe must be one shorter than BossDropProps")
+        for a, b in (("DropGemLevel", "DropGemProb"), ("DropWeaponLevel", "DropWeaponProb")):
+            if len(r[a]) != len(r[b]):
+                bad(where, f"{a} and {b} of different lengths")
+        # A captain alone at the recommended power must win, with the worst damage roll.
+        power = r["recommendPower"]
+        little_n, boss_n = r["LittleMonsterCount"], r["BossCount"]
+        divisor = little_n + 5 * boss_n
+        base = r["TotalHp"] // divisor if divisor else 0
+        hit = int(0.95 * (power // coe))
+        if hit < 1:
+            bad(where, "a team at the recommended power deals no damage")
+            continue
+        hits = little_n * -(-base // hit) + boss_n * -(-5 * base // hit)
+        if hits * r["EachAttackNeedPower"] >= power:
+            bad(where, f"a team at the recommended power {power} loses ({hits} hits)")
+
+
 def main():
     if "--no-regen" not in sys.argv:
         for script in ("languages/generate.py", "tables/generate.py"):
@@ -378,6 +432,7 @@ def main():
             if not fam.get("object"):
                 check_family_rules(asset, fam, rows)
             tables[asset] = data
+    check_adventure(tables)
     langs = check_languages()
     check_text_keys(tables, schema, langs)
     if not problems:

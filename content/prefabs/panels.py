@@ -487,7 +487,8 @@ RESOURCES = [debug_canvas]
 
 
 def main():
-    for make in PANELS:
+    import adventure_panels  # noqa: E402 (the adventure's panels share this file's look)
+    for make in PANELS + adventure_panels.PANELS:
         prefab = make()
         path = os.path.join(HERE, prefab["name"] + ".json")
         with open(path, "w", encoding="utf-8") as f:

@@ -1,6 +1,8 @@
 // The one-time start-up in its fixed order, each step relying on the ones before it.
 #include "core/GameMgr.h"
 
+#include "adventure/AdventureRegistry.h"
+#include "adventure/magicians/WizardGuideRules.h"
 #include "core/AssetMgrTextSource.h"
 #include "core/GameVersion.h"
 #include "core/GlobeFunction.h"
@@ -48,6 +50,7 @@ void GameMgr::RegisterComponents() {
     ui::RegisterComponents();
     world::RegisterComponents();
     platform::RegisterComponents();
+    adventure::RegisterComponents();
 }
 
 void GameMgr::Awake() {
@@ -132,6 +135,7 @@ void GameMgr::InitGame() {
     // behind the newest time it recorded, however the device clock was set meanwhile.
     HookSaveClock();
     GlobeFunction::WireSaveHooks();
+    adventure::InstallMagicianHooks();
     save::PlayerDataMgr playerDataMgr;
     playerDataMgr.InitPlayerData();
     if (!save::PlayerDataMgr::g_playerData) {

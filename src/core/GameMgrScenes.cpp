@@ -2,6 +2,7 @@
 // "JumpScene", a new chapter's records, and the reload through "Loading".
 #include "core/GameMgr.h"
 
+#include "adventure/battle/CombatMgr.h"
 #include "classrooms/ClassRoomMgr.h"
 
 #include "core/GlobeFunction.h"
@@ -142,7 +143,7 @@ void GameMgr::ReloadGame() {
     ui::UIMgr::HideAllUI(true);
     if (ui::MusicMgr* music = ui::MusicMgr::Instance()) music->RestartMusic();
     completeAllTweens();
-    standin::CombatMgr::ChangeLanguage();
+    adventure::CombatMgr::Instance()->ChangeLanguage();
     engine::log::Info("reload");
     // The language again, the interface root destroyed (and flagged for rebuilding), then "Loading".
     ui::GameSettingPanel::ReloadThroughLoading();

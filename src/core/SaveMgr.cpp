@@ -1,6 +1,8 @@
 // When the game saves, and what a chapter scene starts once its campus is set up.
 #include "core/SaveMgr.h"
 
+#include "adventure/maps/MagicianTowerPanel.h"
+
 #include <array>
 #include <utility>
 
@@ -154,7 +156,7 @@ void SaveMgr::ShowOfflinePanel() {
 
 void SaveMgr::OpenOfflineUI() {
     ui::UIMgr::HideUI<ui::CoveringPanel>();
-    standin::MagicianTowerPanel::OfflineRevenue();
+    if (auto* adventure = adventure::MagicianTowerPanel::Current()) adventure->OfflineRevenue();
     standin::OfflineRevenuePanel::ShowOrAgainShow();
 }
 

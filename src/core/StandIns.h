@@ -71,9 +71,6 @@ struct OfflineRevenuePanel {
     // Shows the panel, or recomputes it and brings it to the front when it is already open.
     static void ShowOrAgainShow() {}
 };
-struct MagicianTowerPanel {
-    static void OfflineRevenue() {}  // settles the battles that ran while the player was away
-};
 struct ChapterItem {
     static void OnInit(int /*index*/) {}
     static void SetImagFillde(float /*amount*/) {}
@@ -110,9 +107,6 @@ struct TowerUpTimeDown {
     static void Sign() {}
     static void CalcuOffLineTime() {}
     static void SetTowerTime() {}  // stamps the tower countdown's time on focus loss
-};
-struct CombatMgr {
-    static void ChangeLanguage() {}
 };
 struct TechTree {
     // CompcutSkill then SynchronizeToSave of every fruit record.

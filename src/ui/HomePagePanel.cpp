@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "adventure/magicians/WizardGuidePanel.h"
+#include "adventure/maps/MagicianTowerPanel.h"
 #include "core/AssetMgr.h"
 #include "core/DateTime.h"
 #include "core/DelayTaskManager.h"
@@ -176,6 +178,7 @@ void HomePagePanel::bindButtons() {
     Bind(forms_btn, [] {});
     Bind(Wizar_btn, [this, click] {
         click();
+        UIMgr::ShowPanel<adventure::WizardGuidePanel>();
         SetActive(MagicianUpIcon_obj, false);
         if (HasChapter(3) && engine::Prefs::GetInt("firstGetGem") == 1)
             engine::Prefs::SetInt("firstGetGem", 2);
@@ -216,6 +219,8 @@ void HomePagePanel::bindButtons() {
     Bind(MagicianTa_Btn, [this, click] {
         click();
         if (OwnsMagician(kTowerMagician)) {
+            // Shown once, then brought back from its parking place off-screen.
+            adventure::MagicianTowerPanel::Open();
             SetActive(CambatTipPos_obj, false);
             return;
         }

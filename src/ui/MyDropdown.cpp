@@ -1,7 +1,7 @@
 // The level drop-down's click: the list, then its toggles to the chooser.
 #include "ui/MyDropdown.h"
 
-#include "adventure/ChooseLevelPanel.h"
+#include "adventure/maps/ChooseLevelPanel.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Toggle.h"

@@ -73,24 +73,32 @@ def gear_tables():
                 weaponBase=weapon_base, weaponWarehouse=weapon_store)
 
 
+LEVELS_PER_MAP = 45  # nine pages of five; the card's progress, stars and groups of fifteen assume 45
+
+
 def adventure_tables():
     maps, levels = [], []
     for m in range(1, 5):
-        maps.append(dict(ChapterID=m, MapName=T(f"adv.map{m}"), MapBgName=[f"battle_bg_{m}_{g}" for g in range(1, 7)],
-                         monsterName=[f"monster_{m}_{g}" for g in range(1, 7)],
-                         BossName=[f"boss_{m}_{g}" for g in range(1, 7)], maxLeveCount=30))
-        for lv in range(1, 31):
-            power = int(300 * (m ** 1.6) * 1.12 ** (lv - 1))
+        maps.append(dict(ChapterID=m, MapName=T(f"adv.map{m}"),
+                         MapBgName=[f"battle_bg_{m}_{g}" for g in range(1, LEVELS_PER_MAP // 5 + 1)],
+                         monsterName=[f"monster_{m}_{g}" for g in range(1, 4)],
+                         BossName=[f"boss_{m}_{g}" for g in range(1, 4)], maxLeveCount=LEVELS_PER_MAP))
+        for lv in range(1, LEVELS_PER_MAP + 1):
+            power = int(300 * (m ** 1.6) * 1.08 ** (lv - 1))
+            # A team at the recommended power spends about half its health: attack power is power / 25,
+            # so the hits cost 25 x EachAttackNeedPower x TotalHp / power, here about power / 2.
             levels.append(dict(
                 ID=m, beizhu=f"map {m} level {lv}", Level=lv, recommendPower=power,
-                EachAttackNeedPower=max(1, power // 40), LittleMonsterCount=4 + lv // 10, BossCount=1 if lv % 5 == 0 else 0,
+                EachAttackNeedPower=max(1, power // 100), LittleMonsterCount=4 + lv // 10,
+                BossCount=1 if lv % 5 == 0 else 0,
                 monsterExp=5 * m + lv, bossExp=40 * m + 4 * lv, MonsterDropProps=[1, 2, 3, 4],
                 MonsterDropPropsCount=[1, 5 * m, 1, 10 * m], MonsterDropPropsCoe=[10, 30, 20, 40],
-                BossDropProps=[0, 1, 3, 4], BossDropPropsCount=[2 * m, 10, 3 * m, 50 * m], BossDropPropsCoe=[20, 40, 40],
+                BossDropProps=[1, 2, 3, 4], BossDropPropsCount=[2 * m, 10, 3 * m, 50 * m], BossDropPropsCoe=[20, 40, 40],
                 BossDropGemCount=30 if m >= 3 else 0, BossDropGeme=[1, 6, 11, 16, 21, 26],
                 DropGemLevel=[1, 2, 3], DropGemProb=[70, 25, 5], BossDropWeaponCount=30 if m >= 2 else 0,
                 BossDropWeapon=[1, 6, 11, 16], DropWeaponLevel=[1, 2, 3], DropWeaponProb=[70, 25, 5],
-                FristDropJewel=10 if lv % 5 == 0 else 0, TotalHp=power * 6, levelName=T(f"lvl{(m - 1) * 6 + (lv - 1) // 5 + 1}"),
+                FristDropJewel=10 if lv % 5 == 0 else 0, TotalHp=power * 2,
+                levelName=T(f"lvl{(m - 1) * 6 + ((lv - 1) // 5) % 6 + 1}"),
             ))
     return dict(AdventureMap=maps, BattleLevelData=levels)
 

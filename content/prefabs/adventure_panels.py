@@ -1,0 +1,163 @@
+"""The adventure's panels, in the look of panels.py: the adventure overview with its four map cards, each
+holding a start view, a level choice and a battle view with its settlement."""
+from panels import (CREAM, GREEN, GREY, INK, MIDDLE_CENTER, PILL, PURPLE, RED, SAND, WHITE, DIALOG, DO_NOTHING,
+                    button, dim, glyph, green_button, image, node, panel, rect, stretch, text)
+
+CARD_H = 224
+
+
+def small_button(name, pos, label, fill=GREEN, size=(150, 60), anchor=(0.5, 0.5)):
+    return node(name, [rect(anchor, pos, size), image(fill, 16, 3, INK, 4), {"type": "Button"}],
+                [text(name + "_Text", label, 24, WHITE, MIDDLE_CENTER, True, 2, (size[0] - 10, size[1] - 6))])
+
+
+def start_view():
+    return node("StartView", [stretch(6)], [
+        glyph("Captain", "🧙", 70, (-230, 10), (110, 110)),
+        text("Level_Text", "Lv.1", 22, INK, MIDDLE_CENTER, True, 0, (120, 30), (0.5, 0.5), (-230, -60)),
+        text("Exp_Text", "", 18, INK, MIDDLE_CENTER, False, 0, (160, 26), (0.5, 0.5), (-230, -88)),
+        text("Progress_Text", "0%", 26, INK, MIDDLE_CENTER, True, 0, (150, 36), (0.5, 0.5), (-60, 40)),
+        text("Power_Text", "0", 26, "#b5561c", MIDDLE_CENTER, True, 0, (200, 36), (0.5, 0.5), (-60, 0)),
+        text("Countdown_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (200, 30), (0.5, 0.5), (-60, -40)),
+        glyph("Star1", "☆", 28, (90, 60), (40, 40)), glyph("Star2", "☆", 28, (130, 60), (40, 40)),
+        glyph("Star3", "☆", 28, (170, 60), (40, 40)),
+        small_button("Fight_Btn", (180, -10), "Fight", size=(190, 64)),
+        text("Count_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (200, 28), (0.5, 0.5), (180, -58)),
+        small_button("NoAttempt_Btn", (180, -10), "+", GREY, (190, 64)),
+        small_button("Train_Btn", (40, -90), "Train", PURPLE, (150, 52)),
+        small_button("Team_Btn", (200, -90), "Team", PURPLE, (150, 52)),
+    ])
+
+
+def choose_level():
+    return node("ChooseLevelPanel", [stretch(6), {"type": "ChooseLevelPanel"}], [
+        text("LevelName_Text", "", 24, INK, MIDDLE_CENTER, True, 0, (520, 40), (0.5, 0.5), (0, 60)),
+        glyph("Captain", "🧙", 60, (0, 0), (90, 90)),
+        small_button("Left_Btn", (-230, 0), "◀", PURPLE, (70, 60)),
+        small_button("Right_Btn", (230, 0), "▶", PURPLE, (70, 60)),
+        small_button("Go_Btn", (90, -85), "Go"),
+        small_button("Back_Btn", (-90, -85), "Back", GREY),
+        text("Tip_Text", "", 20, RED, MIDDLE_CENTER, False, 0, (520, 30), (0.5, 0.5), (0, -40)),
+    ])
+
+
+def award_panel():
+    return node("Combat_AwardPanel", [stretch(0), image(CREAM, 20, 3, INK, 4), {"type": "Combat_AwardPanel"}], [
+        text("Result_Text", "", 30, INK, MIDDLE_CENTER, True, 0, (400, 40), (0.5, 0.5), (0, 80)),
+        text("AwardProgress_Text", "", 22, INK, MIDDLE_CENTER, False, 0, (300, 30), (0.5, 0.5), (0, 45)),
+        text("Award_Text", "", 22, INK, MIDDLE_CENTER, False, 0, (540, 40), (0.5, 0.5), (0, 5)),
+        small_button("Receive_Btn", (-170, -80), "OK"),
+        small_button("Double_Btn", (0, -80), "x2", PURPLE),
+        small_button("Revive_Btn", (170, -80), "Revive", PURPLE),
+        small_button("Exit_Btn", (-170, -80), "Exit", GREY),
+    ], active=False)
+
+
+def battle_view():
+    return node("BattleingPanel", [stretch(6), {"type": "BattleingPanel"}], [
+        node("RunMap", [rect((0.5, 0.5), (1256, 0), (10, 10)), {"type": "RunMap"}]),
+        node("Combat_Player", [rect((0.5, 0.5), (-200, 0), (110, 110)), {"type": "Combat_Player"},
+                               {"type": "SkeletonGraphic"}, {"type": "SkeletonHelp_UIAnim"}],
+             [glyph("Figure", "🧙", 70, box=(110, 110)),
+              text("PlayerHp_Text", "", 20, "#2e7d32", MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, 70))]),
+        node("Combat_Monster", [rect((0.5, 0.5), (400, 0), (110, 110)), {"type": "Combat_Monster"},
+                                {"type": "SkeletonGraphic"}, {"type": "SkeletonHelp_UIAnim"}],
+             [glyph("Figure", "👾", 70, box=(110, 110)),
+              text("MonsterHp_Text", "", 20, RED, MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, 70)),
+              text("Damage_Text", "", 22, RED, MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (60, 40))]),
+        text("Clock_Text", "00:00", 22, INK, MIDDLE_CENTER, True, 0, (120, 30), (0.5, 1), (-220, -20)),
+        text("MonsterCount_Text", "0/0", 22, INK, MIDDLE_CENTER, True, 0, (120, 30), (0.5, 1), (0, -20)),
+        text("Bag_Text", "0", 22, INK, MIDDLE_CENTER, True, 0, (80, 30), (0.5, 1), (150, -20)),
+        small_button("Leave_Btn", (220, -20), "✖", RED, (60, 44), (0.5, 1)),
+        award_panel(),
+    ], active=False)
+
+
+def map_card(k):
+    return node(f"MagicianTowerItemPanel_{k}",
+                [rect((0.5, 1), (0, -260 - k * (CARD_H + 14)), (640, CARD_H), (0.5, 1)),
+                 image(SAND, 24, 3, INK, 4), {"type": "MagicianTowerItemPanel"}], [
+        node("Ribbon", [rect((0.5, 1), (0, 16), (360, 46)), image(PURPLE, 18, 3, INK, 3, False)],
+             [text("Heading_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (350, 40))]),
+        start_view(),
+        node("BattlePanel", [stretch(0), {"type": "BattlePanel"}], [choose_level(), battle_view()], active=False),
+        text("Tips_Text", "", 20, RED, MIDDLE_CENTER, False, 0, (600, 28), (0.5, 0), (0, 14)),
+    ])
+
+
+def magician_tower_panel():
+    body = node("Content", [stretch(0)], [
+        node("Title", [rect((0.5, 1), (0, -190), (420, 70)), image(PURPLE, 22, 4, INK, 4, False)],
+             [text("Title_Text", "", 30, WHITE, MIDDLE_CENTER, True, 2, (400, 60))]),
+        button("Close_Btn", (1, 1), (-60, -190), (70, 70), [glyph("X", "✖", 30, box=(60, 60))], fill=RED),
+    ] + [map_card(k) for k in range(4)])
+    return panel("MagicianTowerPanel", DIALOG, DO_NOTHING, [dim("BgClose_Btn"), body])
+
+
+
+def magician_tab(k):
+    col, row = k % 3, k // 3
+    return node(f"MagicianCar_Tab_{k}", [rect((0.5, 1), (-205 + 205 * col, -330 - 118 * row), (196, 108)),
+                                           image(SAND, 18, 3, INK, 3), {"type": "Button"}], [
+        glyph("Icon", "🧙", 40, (-62, 8), (64, 64)),
+        text("Name_Text", "", 18, INK, MIDDLE_CENTER, True, 0, (120, 50), (0.5, 0.5), (28, 16)),
+        text("Power_Text", "", 18, "#b5561c", MIDDLE_CENTER, True, 0, (120, 28), (0.5, 0.5), (28, -24)),
+        glyph("UpStar_Mark", "⬆", 20, (82, 36), (28, 28), active=False),
+    ])
+
+
+def magician_card():
+    return node("Card", [rect((0.5, 0.5), (0, 0), (600, 720)), image(CREAM, 30, 4, INK, 8)], [
+        text("CardName_Text", "", 30, INK, MIDDLE_CENTER, True, 0, (440, 50), (0.5, 1), (0, -50)),
+        text("Stars_Text", "", 30, INK, MIDDLE_CENTER, False, 0, (300, 44), (0.5, 1), (0, -100)),
+        glyph("Figure", "🧙", 110, (0, 150), (180, 180)),
+        text("CardLevel_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (200, 36), (0.5, 0.5), (-160, 40)),
+        text("CardExp_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (260, 30), (0.5, 0.5), (120, 40)),
+        text("CardPower_Text", "", 30, "#b5561c", MIDDLE_CENTER, True, 0, (300, 40), (0.5, 0.5), (0, -10)),
+        text("CardStats_Text", "", 22, INK, MIDDLE_CENTER, False, 0, (560, 36), (0.5, 0.5), (0, -60)),
+        small_button("GemSlot_Btn", (-100, -130), "💎", PURPLE, (120, 70)),
+        small_button("WeaponSlot_Btn", (100, -130), "🗡", PURPLE, (120, 70)),
+        text("UpStar_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (540, 50), (0.5, 0), (0, 150)),
+        small_button("UpStar_Btn", (0, 80), "", size=(260, 70), anchor=(0.5, 0)),
+        small_button("UpStarGray_Btn", (0, 80), "", GREY, (260, 70), (0.5, 0)),
+        small_button("Last_Btn", (-250, 0), "◀", PURPLE, (60, 80)),
+        small_button("Next_Btn", (250, 0), "▶", PURPLE, (60, 80)),
+        button("CardClose_Btn", (1, 1), (-20, -20), (64, 64), [glyph("X", "✖", 28, box=(56, 56))], fill=RED),
+    ], active=False)
+
+
+def chose_gem_panel():
+    return node("ChoseGemPanel", [rect((0.5, 0.5), (0, 0), (620, 820)), image(CREAM, 30, 4, INK, 8),
+                                  {"type": "ChoseGemPanel"}], [
+        text("GemTitle_Text", "", 30, INK, MIDDLE_CENTER, True, 0, (440, 50), (0.5, 1), (0, -50)),
+    ], active=False)
+
+
+def wizard_guide_panel():
+    body = node("Content", [stretch(0)], [
+        node("Title", [rect((0.5, 1), (0, -190), (420, 70)), image(PURPLE, 22, 4, INK, 4, False)],
+             [text("Title_Text", "", 30, WHITE, MIDDLE_CENTER, True, 2, (400, 60))]),
+        button("Close_Btn", (1, 1), (-60, -190), (70, 70), [glyph("X", "✖", 30, box=(60, 60))], fill=RED),
+        text("TotalPower_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (400, 36), (0.5, 1), (-80, -250)),
+        text("Fruit_Text", "", 22, WHITE, MIDDLE_CENTER, True, 2, (220, 36), (0.5, 1), (220, -250)),
+        small_button("Total_Btn", (-270, -250), "📊", PURPLE, (70, 50), (0.5, 1)),
+        small_button("Gem_Btn", (270, -290), "💎", PURPLE, (70, 50), (0.5, 1)),
+        node("Drawer", [rect((0.5, 1), (0, -300), (600, 60)), image(PILL, 20, 0, raycast=False)], [
+            text(f"Total{i}_Text", "", 18, WHITE, MIDDLE_CENTER, False, 0, (150, 50), (0.5, 0.5),
+                 (-225 + 150 * (i - 1), 0)) for i in range(1, 5)], active=False),
+    ] + [magician_tab(k) for k in range(17)] + [magician_card(), chose_gem_panel()])
+    return panel("WizardGuidePanel", DIALOG, DO_NOTHING, [dim("BgClose_Btn"), body])
+
+
+def gem_tips_panel():
+    body = node("Card", [rect((0.5, 0.5), (0, 0), (520, 280)), image(CREAM, 30, 4, INK, 8)], [
+        text("Desc_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (460, 140), (0.5, 0.5), (0, 40)),
+        node("Yes_Btn", [rect((0.5, 0), (110, 60), (180, 70)), image(GREEN, 18, 3, INK, 4), {"type": "Button"}],
+             [text("Yes_Text", "", 26, WHITE, MIDDLE_CENTER, True, 2, (170, 60))]),
+        node("No_Btn", [rect((0.5, 0), (-110, 60), (180, 70)), image(GREY, 18, 3, INK, 4), {"type": "Button"}],
+             [text("No_Text", "", 26, WHITE, MIDDLE_CENTER, True, 2, (170, 60))]),
+    ])
+    return panel("GemTipsPanel", DIALOG, DO_NOTHING, [dim(), body])
+
+
+PANELS = [magician_tower_panel, wizard_guide_panel, gem_tips_panel]

@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Writes the adventure's skeletons: timing-only data (durations and events) with a flat material each.
+
+usage: generate.py [--check]   (--check: exit 1 when a written file would change)
+
+battle_<id>     the captain in a battle: idle, walk, attack and bigskills, each attack raising one hit event
+                named like the skeleton halfway through
+skill_<id>      the normal attack effect, ultimate_<id> the big-skill effect, one animation of its own name
+student_10015_wind, monster_<m>_<g> and boss_<m>_<g> (idle, hit, death), magician_<id> (idle, animation),
+gemstone_001 (gem_<colour>), gemstone_spider (idle), light_crutch (<weapon icon>fg)
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MATERIALS = os.path.join(HERE, "..", "materials")
+CAPTAINS = range(10001, 10018)
+MAGICIANS = range(10000, 10018)
+
+
+def animations(names, duration=1.0, events=None):
+    out = {}
+    for n in names:
+        a = {"duration": duration}
+        if events and n in events:
+            a["events"] = [{"time": t, "name": e} for t, e in events[n]]
+        out[n] = a
+    return {"bones": [], "animations": out}
+
+
+def skeletons():
+    out = {}
+    for wid in CAPTAINS:
+        name = f"battle_{wid}"
+        out[name] = animations(["idle", "walk", "attack", "bigskills"], 1.0,
+                               {"attack": [(0.5, name)], "bigskills": [(0.5, name)]})
+        out[f"skill_{wid}"] = animations([f"skill_{wid}"], 0.6)
+        out[f"ultimate_{wid}"] = animations([f"ultimate_{wid}"], 0.9)
+    out["student_10015_wind"] = animations(["student_10015_wind"], 0.8)
+    for m in range(1, 5):
+        for g in range(1, 4):
+            for kind in ("monster", "boss"):
+                out[f"{kind}_{m}_{g}"] = animations(["idle", "hit", "death"], 0.6)
+    for wid in MAGICIANS:
+        out[f"magician_{wid}"] = animations(["idle", "animation"], 1.5)
+    out["gemstone_001"] = animations([f"gem_{c}" for c in ("red", "blue", "green", "white", "gold", "black")], 1.0)
+    out["gemstone_spider"] = animations(["idle"], 1.0)
+    out["light_crutch"] = animations([f"weapon_{t}_{g}fg" for t in range(1, 6) for g in range(1, 6)], 1.0)
+    return out
+
+
+def files():
+    for name, data in sorted(skeletons().items()):
+        yield os.path.join(HERE, name, f"{name}_SkeletonData.asset.json"), json.dumps(data, indent=1) + "\n"
+        material = {"name": f"{name}_Material", "shader": "Flat", "color": "#ffffff"}
+        yield os.path.join(MATERIALS, name, f"{name}_Material.mat.json"), json.dumps(material) + "\n"
+
+
+def main():
+    check = "--check" in sys.argv
+    changed = 0
+    for path, text in files():
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if old == text:
+            continue
+        changed += 1
+        if not check:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            open(path, "w", encoding="utf-8").write(text)
+    if check and changed:
+        sys.exit(f"{changed} skeleton files out of date: run content/skeletons/generate.py")
+    print(f"skeletons: {changed} files {'out of date' if check else 'written'}")
+
+
+if __name__ == "__main__":
+    main()

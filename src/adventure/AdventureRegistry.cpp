@@ -1,0 +1,37 @@
+// Registers the adventure's components with the engine.
+#include "adventure/AdventureRegistry.h"
+
+#include "adventure/battle/BattlePanel.h"
+#include "adventure/battle/BattleingPanel.h"
+#include "adventure/battle/CombatFighters.h"
+#include "adventure/battle/CombatMgr.h"
+#include "adventure/battle/Combat_AwardPanel.h"
+#include "adventure/battle/RunMap.h"
+#include "adventure/magicians/ChoseGemPanel.h"
+#include "adventure/magicians/WizardGuidePanel.h"
+#include "adventure/maps/ChooseLevelPanel.h"
+#include "adventure/maps/MagicianTowerItemPanel.h"
+#include "adventure/maps/MagicianTowerPanel.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace adventure {
+
+void RegisterComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<MagicianTowerPanel>("MagicianTowerPanel");
+    ComponentRegistry::Register<MagicianTowerItemPanel>("MagicianTowerItemPanel");
+    ComponentRegistry::Register<ChooseLevelPanel>("ChooseLevelPanel");
+    ComponentRegistry::Register<BattlePanel>("BattlePanel");
+    ComponentRegistry::Register<BattleingPanel>("BattleingPanel");
+    ComponentRegistry::Register<Combat_Player>("Combat_Player");
+    ComponentRegistry::Register<Combat_Monster>("Combat_Monster");
+    ComponentRegistry::Register<Combat_SkillEff>("Combat_SkillEff");
+    ComponentRegistry::Register<Combat_AwardPanel>("Combat_AwardPanel");
+    ComponentRegistry::Register<RunMap>("RunMap");
+    ComponentRegistry::Register<CombatMgr>("CombatMgr");
+    ComponentRegistry::Register<WizardGuidePanel>("WizardGuidePanel");
+    ComponentRegistry::Register<ChoseGemPanel>("ChoseGemPanel");
+    ComponentRegistry::Register<GemTipsPanel>("GemTipsPanel");
+}
+
+}  // namespace adventure

@@ -1,0 +1,77 @@
+// One map's card in the adventure panel: captain, team, progress and attempts on the start view, the
+// battle area, and the training view with its star-up; its countdowns run every frame, also off-screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "save/records/AdventureRecords.h"
+
+namespace adventure {
+
+class BattlePanel;
+class MagicianTowerPanel;
+
+enum class BattlePanelState : std::int32_t { notUnlock = 0, startPanel = 1, battlePanel = 2, TrainPanel = 3 };
+
+class MagicianTowerItemPanel : public engine::Component {
+public:
+    BattlePanelState battlePanelState = BattlePanelState::notUnlock;
+    std::int32_t ChapterID = 0;
+    MagicianTowerPanel* towerPanel = nullptr;
+    BattlePanel* battleArea = nullptr;
+
+    // What the card shows, kept as text so that the views and the tests read the same thing.
+    bool hidden = false;
+    std::string progressText, countText, countdownText, powerText, levelText, expText, heading, tips;
+    std::string trainButtonText, trainTimeText, trainStartText;
+    bool fightShown = false, noAttemptShown = false;
+    bool starLit[3] = {false, false, false};
+    std::int32_t finishEarlyPrice = 0;
+    bool homeTipShown = false;
+
+    save::AdventureSave* Record() const;
+
+    void OnBeginCurTower(std::int32_t mapId);
+    void OnShow_SetText();
+    void StartPanelInit();
+    void OnBattlePanel();
+    void OfflineRevenue();
+    void SetExpText();
+    void SetExpFill(const save::HaveWizardGuideSave& save, std::int32_t oldLevel, bool isTrain);
+    void SetHeadName(const std::string& name, bool wide);
+    void SetTips(const std::string& text);
+    void SetHomePageCambatTipPos();
+
+    // Buttons.
+    void OnFight();
+    void OnNoAttempt();
+    void OnTraining();
+
+    // Training view.
+    void TrainPanel();
+    void OnTrainingStatus();
+    void OnStartOrCollect();
+    void OnFinishEarly();
+    void OnStarUp();
+    void OnTrainBack();
+    void SendEvent();
+    void CloseChooseTrainPanel(std::int32_t magicianId);
+    void ChangeTrainPanel(std::int32_t magicianId);
+
+    // One frame of the countdowns.
+    void Tick(float dt);
+
+protected:
+    void Update() override;
+
+private:
+    std::int32_t captainId() const;
+};
+
+// Joins a card of the panel's prefab to its views, texts and buttons; redraws them from the card's state.
+void WireCard(MagicianTowerItemPanel* card);
+void DrawCard(MagicianTowerItemPanel* card);
+
+}  // namespace adventure

@@ -1,0 +1,68 @@
+// The adventure overview: one card per map, the team chooser, the add-attempt popup, and the training
+// exclusivity. Shown once, then parked off-screen so its cards keep counting down.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/UIBase.h"
+
+namespace adventure {
+
+class MagicianTowerItemPanel;
+
+struct MagicianTowerPanelData : ui::UIDataBase {};
+
+class MagicianTowerPanel : public ui::UIBase {
+public:
+    static constexpr float kParkedX = -2000.0f;
+
+    std::vector<MagicianTowerItemPanel*> TowerPanelList;
+    bool uiIsOpen = false;
+    bool unload = false;
+    float panelX = kParkedX;
+    float bgHeight = 0;
+
+    // The team chooser's working copy.
+    std::int32_t chooserMapId = 0;
+    std::array<std::int32_t, 3> mateIDArr{-1, -1, -1};
+    bool chooserShown = false;
+    std::string chooserTip;
+    // The add-attempt popup.
+    MagicianTowerItemPanel* addCountCard = nullptr;
+    bool addCountShown = false;
+    bool jewelsShort = false;
+
+    // The instance parked off-screen, or null before the first show.
+    static MagicianTowerPanel* Current();
+    // The first, normal show builds the cards off-screen and parks the panel, so that its countdowns run
+    // from then on; later calls do nothing.
+    static void PreShow();
+    // Brings the panel on screen (after the pre-show when it never was shown).
+    static void Open();
+
+    void OnInit() override;
+    void OnShow(const ui::UIDataPtr& data) override;
+    void OnSpeacShow(const ui::UIDataPtr& data) override;
+    void Close();
+
+    void OfflineRevenue();
+    void OpenAddCombatCountPanel(MagicianTowerItemPanel* card);
+    void ConfirmAddCombatCount();
+    void ChooseMate(std::int32_t mapId);
+    std::int32_t OnClickChooseItem(std::int32_t magicianId);
+    // The chooser's close button: writes the team when it has a captain.
+    bool ConfirmTeam();
+    void ChangeTrainPanel(std::int32_t mapId, std::int32_t magicianId);
+    void SetBgHeight();
+    // Builds or rebinds the four cards (without a prefab, bare cards are made).
+    void OnInitItem();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace adventure

@@ -1,0 +1,73 @@
+// The magician collection and the gem screen: star tiers, tab order, the card's star-up, gear sorting and
+// the selection after a decomposition.
+#include "AdventureFixture.h"
+#include "adventure/magicians/ChoseGemPanel.h"
+#include "adventure/magicians/WizardGuidePanel.h"
+
+namespace adventure::test {
+namespace {
+
+class CollectionTest : public AdventureTest {
+protected:
+    WizardGuidePanel* collection() {
+        engine::GameObject* o = engine::GameObject::Create("WizardGuidePanel");
+        return o->AddComponent<WizardGuidePanel>();
+    }
+    save::HaveWizardGuideSave& owned(std::int32_t id) {
+        save::HaveWizardGuideSave m;
+        CreateWizardGuide(id, m);
+        return data().haveWizardGuideDic[id] = m;
+    }
+};
+
+TEST_F(CollectionTest, StarTiersAndLitStars) {
+    struct Case {
+        std::int32_t star, tier, lit;
+    };
+    for (const Case c :
+         {Case{0, 1, 0}, Case{1, 1, 1}, Case{3, 1, 3}, Case{4, 2, 1}, Case{6, 2, 3}, Case{7, 3, 1}}) {
+        EXPECT_EQ(StarTier(c.star), c.tier) << c.star;
+        EXPECT_EQ(LitStars(c.star), c.lit) << c.star;
+    }
+}
+
+TEST_F(CollectionTest, OwnedMagiciansComeFirstAndTheCardOffersTheStarUpAtTheCap) {
+    owned(10009);
+    WizardGuidePanel* panel = collection();
+    panel->InItCarTab();
+    // Three rows give two tabs: the owned magician first, then the first kind not owned.
+    ASSERT_EQ(panel->tabs.size(), 2u);
+    EXPECT_EQ(panel->tabs[0].magician_id, 10009);
+    EXPECT_EQ(panel->tabs[0].look, MagicianCar_Tab::Look::owned);
+    EXPECT_EQ(panel->tabs[1].magician_id, 10005);
+    EXPECT_EQ(panel->tabs[1].look, MagicianCar_Tab::Look::locked);
+    panel->OpenCard(10009);
+    EXPECT_TRUE(panel->card.upStarGray);
+    EXPECT_FALSE(panel->UpgradeStart()) << "below the cap nothing is offered";
+    save::PlayerDataMgr::AddMagicianExp(10009, 100000);
+    data().MagicFruit = 5;
+    panel->OpenCard(10009);
+    EXPECT_TRUE(panel->card.upStarGreen);
+    EXPECT_EQ(panel->card.exp, "Max");
+    ASSERT_TRUE(panel->UpgradeStart());
+    const save::HaveWizardGuideSave& m = data().haveWizardGuideDic.at(10009);
+    EXPECT_EQ(m.StarLevel, 1);
+    EXPECT_EQ(data().MagicFruit, 0);
+    // The refreshed card: the new cap in reach, the button grey until it is reached.
+    EXPECT_TRUE(panel->card.upStarGray);
+    EXPECT_EQ(panel->card.lit, 1);
+}
+
+TEST_F(CollectionTest, GearSortsByWearerFamilyGradeLevelAndIndex) {
+    const std::vector<GemSlotInfo> slots = {
+        {0, true, 2, 3, 1, 0},     {1, true, 1, 2, 5, 0}, {2, true, 1, 4, 1, 10006},
+        {3, true, 1, 2, 5, 10005}, {4, true, 1, 2, 5, 0}, {5, false, 0, 0, 0, 0},
+    };
+    // Magician 10005: its own item, then free ones by family (higher index first on a tie), then others'.
+    EXPECT_EQ(SortGemSlots(slots, 10005, false), (std::vector<std::int32_t>{3, 4, 1, 0, 2, 5}));
+    // The warehouse: worn items first by grade, then free ones.
+    EXPECT_EQ(SortGemSlots(slots, 0, true), (std::vector<std::int32_t>{2, 3, 4, 1, 0, 5}));
+}
+
+}  // namespace
+}  // namespace adventure::test
