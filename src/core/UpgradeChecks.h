@@ -27,6 +27,16 @@ inline constexpr std::array<std::string_view, 12> kBuildCheckFailLines = {
 // every check passed.
 bool RunBuildRoteChecks(const std::array<std::function<bool()>, 12>& checks);
 
+// ---- the service facilities' checks, on the current chapter's records and tables (UpgradeChecksServices.cpp)
+// Every desk of the CashCheckBasic rows exists, desk 1 has its chapter's lines (3, 4, 5; none in chapter 4)
+// and every line is at its desk's MaxLev.
+bool CheckCashCheck();
+// Chapter 4: true. Room 1 has 3 lines, each at ChangeClothBasic's MaxLev.
+bool CheckChangeCloth();
+// Chapter 4: true. A canteen is open; canteen 1 has 10 foods, MaxSeatCount seat units and a time level
+// past its time bound; every food of every canteen is at its MaxLevel.
+bool CheckCanTingRoom();
+
 // Branches that meet a chapter the game does not have.
 void UnlockChapterDebug();
 
