@@ -144,7 +144,10 @@ TEST_F(Canteen, AFullCanteenWithAFullLineSendsTheNewcomerOn) {
     mgr->OnArrive(1, late);
     EXPECT_FALSE(mgr->canTingQueueLine->IsInLine(*late));
     EXPECT_EQ(std::count(mgr->inCanTingAiList.begin(), mgr->inCanTingAiList.end(), late), 0);
-    EXPECT_EQ(late->shownBubbleSituation, static_cast<int>(world::E_BubbleSituation::E_CanTing_Full));
+    // It is sent on at once: the first to reach its next classroom.
+    run->Run(60, [&] { return !toClass.empty(); });
+    ASSERT_FALSE(toClass.empty());
+    EXPECT_EQ(toClass.front().first, late);
 }
 
 TEST_F(Canteen, AStudentSentToTheMarkerIsTurnedAwayAndGoesOn) {
