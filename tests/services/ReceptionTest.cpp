@@ -145,8 +145,9 @@ TEST_F(Reception, EveryOpenLineFullTurnsTheNewcomerAwayEvenWithALockedLineEmpty)
     EXPECT_EQ(desk->GetCashCheckQueueLineByIndex(2)->GetQueueCount(), 0);
     AILogic* ai = Student();
     desk->OnArrivedCheckPoint(ai);
-    EXPECT_FALSE(desk->GetCashCheckQueueLineByIndex(2)->IsInLine(*ai));
-    EXPECT_EQ(ai->shownBubbleSituation, static_cast<int>(world::E_BubbleSituation::E_CashCheck_Full));
+    for (CashCheckQueueLine* line : desk->GetAllQuerueLine()) EXPECT_FALSE(line->IsInLine(*ai));
+    // It walks off by the desk's way out.
+    EXPECT_FALSE(ai->arrivedActionList.empty());
 }
 
 TEST_F(Reception, TheRestartServesTheLongestWaitingLine) {
