@@ -52,6 +52,10 @@ AiDir placeFacing(int chapter, int desk) {
 
 }  // namespace
 
+void CashCheckBandID::ReadFields(const engine::Value& f) {
+    CashCheckID = f.GetInt("CashCheckID", CashCheckID);
+}
+
 // ---- a desk ------------------------------------------------------------------------------------------------
 
 void CashCheckBase::ReadFields(const engine::Value& f) {

@@ -62,6 +62,13 @@ public:
 class CashCheck_1_1_02 : public CashCheckBase {};
 class ThirdCashCheck : public CashCheckBase {};
 
+// On a desk's tap collider: which desk's panel a tap opens.
+class CashCheckBandID : public engine::Component {
+public:
+    int CashCheckID = 1;
+    void ReadFields(const engine::Value& fields) override;
+};
+
 // On the chapter scene's "CashCheckMgr" object; the desks are its children, in the order 1, 2, 3.
 class CashCheckMgr : public core::Singleton<CashCheckMgr> {
 public:

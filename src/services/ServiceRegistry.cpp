@@ -1,10 +1,18 @@
 // The reception, changing room and canteen as the chapter set-up and the scene loader meet them.
 #include "services/ServiceRegistry.h"
 
+#include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Value.h"
 #include "living/FruitSkillMgr.h"
 #include "living/LiveRoomMgr.h"
 #include "services/CanTingMgr.h"
+#include "services/CanTingPanel.h"
+#include "services/CashCheckPanel.h"
+#include "services/LockerRoom.h"
+#include "ui/MusicMgr.h"
+#include "ui/UIMgr.h"
+#include "world/RaycastMgr.h"
 #include "services/CanTingRoomPathMgr.h"
 #include "services/CashCheckMgr.h"
 #include "services/ChangeClothMgr.h"
@@ -28,6 +36,23 @@ void RegisterServiceComponents() {
     ComponentRegistry::Register<CanTingRoomPoint>("CanTingRoomPoint");
     ComponentRegistry::Register<CanTingRoomSeat>("CanTingRoomSeat");
     ComponentRegistry::Register<CanTingRoomViewBind>("CanTingRoomViewBind");
+    ComponentRegistry::Register<CashCheckBandID>("CashCheckBandID");
+    ComponentRegistry::Register<CashCheckPanel>("CashCheckPanel");
+    ComponentRegistry::Register<LockerRoom>("LockerRoom");
+    ComponentRegistry::Register<CanTingPanel>("CanTingPanel");
+    using world::RaycastMgr;
+    using world::TagType;
+    RaycastMgr::SetTagAction(TagType::CashCheck, [](engine::GameObject& hit) {
+        auto data = std::make_shared<CashCheckPanelData>();
+        if (auto* band = hit.GetComponentInParent<CashCheckBandID>()) data->CashCheckID = band->CashCheckID;
+        ui::MusicMgr::Play("click");
+        ui::UIMgr::ShowPanel<CashCheckPanel>(data);
+    });
+    RaycastMgr::SetTagAction(TagType::ChangeCloth, [](engine::GameObject&) { ui::UIMgr::ShowPanel<LockerRoom>(); });
+    RaycastMgr::SetTagAction(TagType::CanTingRoom, [](engine::GameObject&) {
+        engine::log::Info("点击餐厅");
+        ui::UIMgr::ShowPanel<CanTingPanel>();
+    });
 }
 
 void InitServicePaths() {

@@ -600,7 +600,8 @@ def local_mgr(campus, plots, built):
     if campus.has("cloth"):
         x, _, z = campus.building("cloth")
         cloth = [anchor(f"ChangeCloth_{i + 1}", (x - 1.4 + i * 1.4, 0.3, z + 1.5)) for i in range(3)]
-        cloth[0]["children"][0]["children"] = [obj("ChangeClothRoom", (1.4, -0.3, -1.5), model="ChangeClothRoom")]
+        cloth[0]["children"][0]["children"] = [obj("ChangeClothRoom", (1.4, -0.3, -1.5), model="ChangeClothRoom",
+                                                   **tapped("ChangeCloth", {"center": [0, 1.2, 0], "size": [5.0, 2.4, 4.0]}))]
     kids.append(obj("ChangeCloth", children=cloth))
     fx, _, fz = campus.center(resolve(campus, "fountain"))
     kids.append(obj("Fountain", (fx, 0, fz + 0.5), [obj("FountainModel", model="Fountain", **tapped("Fountain", {"center": [0, 1, 0], "size": [4.0, 2.0, 4.0]}))]))
@@ -1341,13 +1342,20 @@ def build_chapter(n, layout, lib):
     pcs = [obj("dating_pc", children=[obj(f"PC_{k}", (desk_line_x(campus, 1, k) - campus.building("hall")[0], 0, 0.4), model="DatingPC")
                                       for k in range(DESK_LINES[1])])] if n == 1 else []
     objects.append(obj("HallBuilding", campus.building("hall"), [obj("Hall", model="Hall")] + pcs +
-                       [obj(f"Desk_{i}", (desk_pos(campus, i)[0] - campus.building("hall")[0], 0.3, 0.6), model="CashCheck",
-                           **tapped("CashCheck", {"center": [0, 0.6, 0], "size": [2.0, 1.2, 1.2]}))
+                       [desk_collider(campus, i)
                         for i in range(1, min(2, layout["desks"]) + 1)]))
     for i in range(1, campus.count("promote") + 1):
         objects.append(obj(f"PromoteStation_{i}", campus.building(f"promote{i}"), model="PromoteStation"))
     check_models(objects, lib)
     return {"name": f"Capter_{n}", "objects": objects}
+
+
+def desk_collider(campus, i):
+    """A hall desk: tapping it opens its desk's panel."""
+    o = obj(f"Desk_{i}", (desk_pos(campus, i)[0] - campus.building("hall")[0], 0.3, 0.6), model="CashCheck",
+            **tapped("CashCheck", {"center": [0, 0.6, 0], "size": [2.0, 1.2, 1.2]}))
+    o["components"].append({"type": "CashCheckBandID", "fields": {"CashCheckID": i}})
+    return o
 
 
 def check_models(objects, lib):
