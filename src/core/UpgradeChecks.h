@@ -27,9 +27,10 @@ inline constexpr std::array<std::string_view, 12> kBuildCheckFailLines = {
 // every check passed.
 bool RunBuildRoteChecks(const std::array<std::function<bool()>, 12>& checks);
 
-// ---- the service facilities' checks, on the current chapter's records and tables (UpgradeChecksServices.cpp)
-// Every desk of the CashCheckBasic rows exists, desk 1 has its chapter's lines (3, 4, 5; none in chapter 4)
-// and every line is at its desk's MaxLev.
+// ---- the service facilities' checks, on the current chapter's records and tables (in
+// UpgradeChecksServices.cpp).
+// Every desk of the CashCheckBasic rows exists, desk 1 has its chapter's lines (3, 4, 5; none in chapter
+// 4) and every line is at its desk's MaxLev.
 bool CheckCashCheck();
 // Chapter 4: true. Room 1 has 3 lines, each at ChangeClothBasic's MaxLev.
 bool CheckChangeCloth();

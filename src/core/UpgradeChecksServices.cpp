@@ -13,10 +13,12 @@ using save::PlayerDataMgr;
 bool CheckCashCheck() {
     const int chapter = PlayerDataMgr::GetGameChaperId();
     const auto* desks = PlayerDataMgr::GetCashCheckDataDic(-1);
-    if (!desks || static_cast<int>(desks->size()) < CashCheckBasic_DataBase::GetArrayLenth(chapter)) return false;
+    if (!desks || static_cast<int>(desks->size()) < CashCheckBasic_DataBase::GetArrayLenth(chapter))
+        return false;
     const int minLines = chapter == 1 ? 3 : chapter == 2 ? 4 : chapter == 3 ? 5 : 0;
     auto first = desks->find(1);
-    if (minLines > 0 && (first == desks->end() || static_cast<int>(first->second.cashCheckItemList.size()) < minLines))
+    if (minLines > 0 &&
+        (first == desks->end() || static_cast<int>(first->second.cashCheckItemList.size()) < minLines))
         return false;
     for (const auto& [id, desk] : *desks) {
         const auto* row = CashCheckBasic_DataBase::GetPropertyByIndex(id - 1, chapter);
@@ -49,7 +51,8 @@ bool CheckCanTingRoom() {
     const auto* time = CanTingServiceData_DataBase::GetPropertyByIndex(0, chapter);
     if (!first || !base || !time) return false;
     if (first->canTingLevel < 10 || first->unlockSitCount < base->MaxSeatCount) return false;
-    const std::optional<int> bound = ServiceTimeBound(time->ServerTime1, time->ReduceTime1, base->LimitSleepTime);
+    const std::optional<int> bound =
+        ServiceTimeBound(time->ServerTime1, time->ReduceTime1, base->LimitSleepTime);
     if (!bound || first->canTingTimeLevel <= *bound) return false;
     const auto* rooms = PlayerDataMgr::GetCanTingRoomDataList(-1, 0);
     for (const auto& [k, room] : *rooms) {
@@ -57,7 +60,8 @@ bool CheckCanTingRoom() {
         if (!row || !row->PropsId || !room.foodRoomItemDic) return false;
         for (const auto& [j, food] : *room.foodRoomItemDic) {
             if (j < 1 || j > static_cast<int>(row->PropsId->size())) return false;
-            const auto* props = CanTingProps_DataBase::GetPropertyByID((*row->PropsId)[static_cast<std::size_t>(j - 1)], chapter);
+            const auto* props = CanTingProps_DataBase::GetPropertyByID(
+                (*row->PropsId)[static_cast<std::size_t>(j - 1)], chapter);
             if (!props || food.itemLevel < props->MaxLevel) return false;
         }
     }

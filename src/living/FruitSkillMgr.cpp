@@ -143,7 +143,8 @@ save::BigInteger FruitSkillMgr::GetSignUpRevenue(float& addProb) {
     const save::AllFruitSkillBonusCount* fruits = PlayerDataMgr::GetSkillBonusCount();
     save::BigInteger fee = PlayerDataMgr::GetCashCheckRevenue(AppConst_Data::DataArray.signUpFree, -1);
     fee = core::Multiplication(fee, 1.0f + addProb * 0.01f);
-    fee = core::Multiplication(fee, 1.0f + (fruits ? static_cast<float>(fruits->CashCheckRevene26) : 0.0f) * 0.01f);
+    fee = core::Multiplication(
+        fee, 1.0f + (fruits ? static_cast<float>(fruits->CashCheckRevene26) : 0.0f) * 0.01f);
     if (fruits) fee += fruits->SignUpFree;
     return fee;
 }

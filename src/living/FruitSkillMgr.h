@@ -40,7 +40,8 @@ public:
     save::BigInteger GetLiveRoomRevenue(std::int32_t roomID);
     // One meal: `money` raised by the school benefit and the teachers' shopping percent, plus their flat
     // canteen gold.
-    save::BigInteger GetCanTingRevenue(std::int32_t buildIndex, const save::BigInteger& money, float& addProb);
+    save::BigInteger GetCanTingRevenue(std::int32_t buildIndex, const save::BigInteger& money,
+                                       float& addProb);
     // The save's canteen and dormitory income hooks read the three above.
     static void ConnectServiceIncomeHooks();
 

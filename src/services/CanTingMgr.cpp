@@ -59,7 +59,8 @@ engine::Transform* canteenNode(int child) {
 
 }  // namespace
 
-// ---- the line ----------------------------------------------------------------------------------------------
+// ---- the line
+// ----------------------------------------------------------------------------------------------
 
 void CanTingQueueLine::Update() {
     CheckAiTimeOut(static_cast<float>(engine::Time::deltaTime()));
@@ -112,7 +113,8 @@ engine::Routine CanTingQueueLine::LateMoveInNext(int startIndex) {
     }
 }
 
-// ---- scene start -------------------------------------------------------------------------------------------
+// ---- scene start
+// -------------------------------------------------------------------------------------------
 
 void CanTingMgr::Init() {
     m_chapterID = chapterNow();
@@ -227,11 +229,13 @@ void CanTingMgr::LoadChapter3_TypeChair() {
     assets.UnloadAsset("canting_C_desk_2", false, true);
 }
 
-// ---- appearance and opening --------------------------------------------------------------------------------
+// ---- appearance and opening
+// --------------------------------------------------------------------------------
 
 void CanTingMgr::CheckUnlockCanTingRoom(int classRoomCount) {
     const int chapter = chapterNow();
-    const bool due = ((chapter == 1 || chapter == 3) && classRoomCount == 5) || (chapter == 2 && classRoomCount == 3);
+    const bool due =
+        ((chapter == 1 || chapter == 3) && classRoomCount == 5) || (chapter == 2 && classRoomCount == 3);
     if (!due) return;
     auto* rooms = PlayerDataMgr::GetCanTingRoomDataList(-1, 0);
     if (!rooms || rooms->contains(1)) return;
@@ -257,17 +261,20 @@ void CanTingMgr::UnLockCanTing() {
     Instance()->HandleCanTingState(1, record);
     if (const auto* row = CanTingBase_DataBase::GetPropertyByID(1, chapterNow()))
         PlayerDataMgr::SetSchoolStar(row->UnlockAddStar + row->UnlockSitAddStar + row->UnlockFoodAddStar, -1);
-    platform::SDKManager::SendEvent("event_canteen", "canteen_num", "canteen_" + std::to_string(chapterNow()));
+    platform::SDKManager::SendEvent("event_canteen", "canteen_num",
+                                    "canteen_" + std::to_string(chapterNow()));
 }
 
-// ---- a student comes to eat --------------------------------------------------------------------------------
+// ---- a student comes to eat
+// --------------------------------------------------------------------------------
 
 void CanTingMgr::MoveInCanTing(int canTingID, AILogic* student) {
     if (!student) return;
     CanTingMgr* mgr = Instance();
     student->SetIsInQueuePos(false);
     student->SetAi_Walk();
-    student->MoveToTarget(mgr->canTingAreaCheckPos, [canTingID](AILogic* a) { Instance()->OnArrive(canTingID, a); });
+    student->MoveToTarget(mgr->canTingAreaCheckPos,
+                          [canTingID](AILogic* a) { Instance()->OnArrive(canTingID, a); });
 }
 
 void CanTingMgr::OnArrive(int canTingID, AILogic* student) {
@@ -373,7 +380,8 @@ void CanTingMgr::CanTingQueueOut() {
 
 void CanTingMgr::letNextIn() {
     CanTingQueueLine* line = canTingQueueLine.get();
-    if (!canMoveInCanTing || m_CurAiCount >= m_MaxAiCount || needWait || !line || line->GetQueueCount() <= 0) return;
+    if (!canMoveInCanTing || m_CurAiCount >= m_MaxAiCount || needWait || !line || line->GetQueueCount() <= 0)
+        return;
     AILogic* head = line->GetFirstQueueAi();
     if (!head) {
         engine::log::Error("可能引起崩溃");
@@ -385,7 +393,8 @@ void CanTingMgr::letNextIn() {
     line->CanTingQueueOut();
 }
 
-// ---- the meal ----------------------------------------------------------------------------------------------
+// ---- the meal
+// ----------------------------------------------------------------------------------------------
 
 void CanTingMgr::PlayEffAndAddMoney(int seatIndex, engine::Transform* effParent) {
     CanTingMgr* mgr = Instance();
@@ -393,8 +402,10 @@ void CanTingMgr::PlayEffAndAddMoney(int seatIndex, engine::Transform* effParent)
     const save::BigInteger amount = core::GlobeFunction::Multiplication(
         revenue, IncomeFactor(save::DivinationType::ZB_CanTing, OwnAward::CanTing));
     PlayerDataMgr::SetGold(amount < 0 ? save::BigInteger(0) : amount, -1);
-    if (ui::MusicSup* sup = ui::MusicSup::Instance()) sup->Play3DEffect(ui::E_GuidePoint::E_CANTING, "getgold");
-    if (ui::EffectMgr* effects = ui::EffectMgr::Instance()) effects->PlayCantingGoldEff(seatIndex, effParent, amount);
+    if (ui::MusicSup* sup = ui::MusicSup::Instance())
+        sup->Play3DEffect(ui::E_GuidePoint::E_CANTING, "getgold");
+    if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
+        effects->PlayCantingGoldEff(seatIndex, effParent, amount);
 }
 
 void CanTingMgr::MoveToOtherPlace(AILogic* student) {
@@ -410,7 +421,8 @@ void CanTingMgr::MoveToOtherPlace(AILogic* student) {
     student->ShowAiShader(true);
     if (mgr->m_chapterID == 1 || mgr->m_chapterID == 2) {
         CanTingRoomPoint* p = points();
-        return walkList(student, p ? p->GetMoveOutList(seat) : nullptr, [](AILogic* a) { MoveToClassOrPromote(a); });
+        return walkList(student, p ? p->GetMoveOutList(seat) : nullptr,
+                        [](AILogic* a) { MoveToClassOrPromote(a); });
     }
     student->SetCircleHight();
     mgr->GoDrinkOrGame(student, seat);
@@ -418,15 +430,18 @@ void CanTingMgr::MoveToOtherPlace(AILogic* student) {
 
 bool CanTingMgr::IsCanTingShowInScene() {
     const int r = core::Rand().Range(1, 100);
-    return PlayerDataMgr::GetCanTingRoomData(1, -1) && AppConst_Data::DataArray.GoToCanTingRate >= static_cast<float>(r);
+    return PlayerDataMgr::GetCanTingRoomData(1, -1) &&
+           AppConst_Data::DataArray.GoToCanTingRate >= static_cast<float>(r);
 }
 
 bool CanTingMgr::MoveToCanTingAfterTakeBag() {
     const int r = core::Rand().Range(1, 100);
-    return PlayerDataMgr::GetCanTingRoomData(1, -1) && r <= AppConst_Data::DataArray.MoveToCanTingAfterTakeBagRate;
+    return PlayerDataMgr::GetCanTingRoomData(1, -1) &&
+           r <= AppConst_Data::DataArray.MoveToCanTingAfterTakeBagRate;
 }
 
-// ---- the panel's record changes and their scene ------------------------------------------------------------
+// ---- the panel's record changes and their scene
+// ------------------------------------------------------------
 
 void CanTingMgr::ShowSceneProp(const ui::UpgradeEff& eff) {
     CanTingMgr* mgr = Instance();

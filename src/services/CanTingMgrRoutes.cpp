@@ -174,7 +174,8 @@ bool CanTingMgr::CanMoveToSpecShop() {
     return SpecShopMgr::m_isSpecShopShowInScene && AppConst_Data::DataArray.MoveToSpecShopRate >= r;
 }
 
-// ---- chapter 3's drink desks and game spots ----------------------------------------------------------------
+// ---- chapter 3's drink desks and game spots
+// ----------------------------------------------------------------
 
 int CanTingMgr::MoveToGameZoomOrDrinkZoom(int canTingLevel) {
     const int r = core::Rand().Range(1, 101);
@@ -260,8 +261,8 @@ engine::Routine CanTingMgr::LateMoveToClassOrPromote_Game(AILogic* student, int 
     AILogic* a = keep.get();
     CanTingRoomPoint* p = points();
     if (!a || !p) co_return;
-    const PointList walk = world::BFS_Mgr::GetMoveList(p->GetGameBfsNodes(), a->transform().position(),
-                                                       canTingAreaCheckPos);
+    const PointList walk =
+        world::BFS_Mgr::GetMoveList(p->GetGameBfsNodes(), a->transform().position(), canTingAreaCheckPos);
     walkList(a, walk.empty() ? nullptr : &walk, [](AILogic* s) { MoveToClassOrPromote(s); });
 }
 

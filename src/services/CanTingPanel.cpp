@@ -63,7 +63,8 @@ void CanTingPanel::OnShow(const ui::UIDataPtr& /*data*/) {
     handedOver_ = false;
     if (Title_Text) Title_Text->SetText(LanguageMgr::GetTranstion(38, chapterNow() == 3 ? 6 : 1));
     const save::CanTingRoomSave* record = PlayerDataMgr::GetCanTingRoomData(CanTingID, -1);
-    if (ui::EffectMgr* effects = ui::EffectMgr::Instance(); effects && record && !effects->upgradeEff.contains(0)) {
+    if (ui::EffectMgr* effects = ui::EffectMgr::Instance();
+        effects && record && !effects->upgradeEff.contains(0)) {
         auto eff = std::make_shared<ui::UpgradeEff>();
         eff->oldLevel = eff->newLevel = record->unlockSitCount;
         eff->roomId = eff->buildId = CanTingID;
@@ -79,8 +80,9 @@ void CanTingPanel::Refresh() {
     if (!record || !base || !base->PropsId) return;
     const auto& props = *base->PropsId;
     if (Info_Text)
-        Info_Text->SetText(fmt::format("{} {}", LanguageMgr::GetTranstion(38, 3),
-                                       core::GlobeFunction::NumberExtension(PlayerDataMgr::GetCanTingRevenue(CanTingID))));
+        Info_Text->SetText(
+            fmt::format("{} {}", LanguageMgr::GetTranstion(38, 3),
+                        core::GlobeFunction::NumberExtension(PlayerDataMgr::GetCanTingRevenue(CanTingID))));
     std::vector<RowInfo> rows;
     if (record->foodRoomItemDic)
         for (const auto& [key, food] : *record->foodRoomItemDic) {
@@ -100,11 +102,13 @@ void CanTingPanel::Refresh() {
             const int id = propId % 1000;
             r.priceNow = [this, key, propId]() -> std::optional<save::BigInteger> {
                 const save::CanTingRoomSave* rec = PlayerDataMgr::GetCanTingRoomData(CanTingID, -1);
-                if (!rec || !rec->foodRoomItemDic || !rec->foodRoomItemDic->contains(key)) return std::nullopt;
+                if (!rec || !rec->foodRoomItemDic || !rec->foodRoomItemDic->contains(key))
+                    return std::nullopt;
                 const int lv = rec->foodRoomItemDic->at(key).itemLevel;
                 const auto* k = CanTingProps_DataBase::GetPropertyByID(propId, chapterNow());
                 const auto* now = foodRow(propId, lv);
-                if (!k || !now || lv >= k->MaxLevel || now->UpgradeNeedStar > PlayerDataMgr::GetSchoolStar(-1))
+                if (!k || !now || lv >= k->MaxLevel ||
+                    now->UpgradeNeedStar > PlayerDataMgr::GetSchoolStar(-1))
                     return std::nullopt;
                 return save::BigInteger(now->UpGold);
             };
@@ -132,7 +136,8 @@ void CanTingPanel::Refresh() {
                 const save::CanTingRoomSave* rec = PlayerDataMgr::GetCanTingRoomData(CanTingID, -1);
                 const auto* k = CanTingProps_DataBase::GetPropertyByID(propId, chapterNow());
                 const auto* first = foodRow(propId, 1);
-                if (!rec || rec->canTingLevel != level || !k || !first || first->UnlockNeedStar > PlayerDataMgr::GetSchoolStar(-1))
+                if (!rec || rec->canTingLevel != level || !k || !first ||
+                    first->UnlockNeedStar > PlayerDataMgr::GetSchoolStar(-1))
                     return std::nullopt;
                 return save::BigInteger(k->UnlockCost);
             };
@@ -193,14 +198,16 @@ void CanTingPanel::Refresh() {
         r.priceNow = [this]() -> std::optional<save::BigInteger> {
             const save::CanTingRoomSave* rec = PlayerDataMgr::GetCanTingRoomData(CanTingID, -1);
             const auto* b = CanTingBase_DataBase::GetPropertyByID(1, chapterNow());
-            if (!rec || !b || PlayerDataMgr::GetCanTingSeverTime(CanTingID) <= b->LimitSleepTime) return std::nullopt;
+            if (!rec || !b || PlayerDataMgr::GetCanTingSeverTime(CanTingID) <= b->LimitSleepTime)
+                return std::nullopt;
             return TimeUpgradeCost(rec->canTingTimeLevel);
         };
         r.action = [this] {
             CanTingMgr::UpgradeServerTime(CanTingID);
             CanTingMgr::Instance()->IsUpgradeSeverTime = false;
             const save::CanTingRoomSave* rec = PlayerDataMgr::GetCanTingRoomData(CanTingID, -1);
-            if (const int stars = rec ? TimeUpgradeStars(rec->canTingTimeLevel) : 0) PlayerDataMgr::SetSchoolStar(stars, -1);
+            if (const int stars = rec ? TimeUpgradeStars(rec->canTingTimeLevel) : 0)
+                PlayerDataMgr::SetSchoolStar(stars, -1);
             checkBuildRote();
         };
         rows.push_back(std::move(r));

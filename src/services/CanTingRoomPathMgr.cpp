@@ -38,7 +38,8 @@ void CanTingRoomPoint::Init() {
         outSeatPosList.clear();
         const engine::Transform* desks = t.Find("DeskPoints");
         if (desks) {
-            for (int d = 0; d < desks->childCount(); ++d) deskPosList.push_back(desks->GetChild(d)->position());
+            for (int d = 0; d < desks->childCount(); ++d)
+                deskPosList.push_back(desks->GetChild(d)->position());
             for (int pair = 0; pair < 2; ++pair)
                 for (int d = 0; d < desks->childCount(); ++d)
                     for (int c = pair * 2; c < pair * 2 + 2; ++c) {
@@ -56,7 +57,8 @@ void CanTingRoomPoint::Init() {
                 const PointList lane = childPositions(lanes->GetChild(k));
                 if (lane.size() < 4) continue;
                 for (int j = 3; j < std::min(7, static_cast<int>(lane.size())); ++j)
-                    inPathDic[kLaneSeats[k][j - 3]] = {lane[0], lane[1], lane[2], lane[static_cast<std::size_t>(j)]};
+                    inPathDic[kLaneSeats[k][j - 3]] = {lane[0], lane[1], lane[2],
+                                                       lane[static_cast<std::size_t>(j)]};
             }
         outPathDic.clear();
         return;
@@ -83,7 +85,8 @@ void CanTingRoomPoint::Init() {
     }
     OutPath_Game_Chapter3_Dic.clear();
     if (const engine::Transform* games = t.Find("OutPathGame"))
-        for (int k = 0; k < games->childCount(); ++k) OutPath_Game_Chapter3_Dic[k] = childPositions(games->GetChild(k));
+        for (int k = 0; k < games->childCount(); ++k)
+            OutPath_Game_Chapter3_Dic[k] = childPositions(games->GetChild(k));
     gamePathNode_Chapater3.clear();
     if (const engine::Transform* nodes = t.Find("SpecCircle"))
         for (world::BFSNode* n : nodes->gameObject().GetComponentsInChildren<world::BFSNode>(true)) {

@@ -25,9 +25,12 @@ using world::PointList;
 class CanTingRoomPoint : public engine::Component {
 public:
     PointList takeFoodPathList, deskPosList, inSeatPosList, outSeatPosList, outPathPointList;
-    PointList deskTyep_1_PointArray_Chapter3, deskTyep_2_PointArray_Chapter3, deskTyep_2_SeatPointArray_Chapter3;
-    PointList seatPos_PointArray_Chapter3, DrinkIn_Chapter3_List, DrinkPos_Chapter3_List, GamePoint_Chapter3_List;
-    std::map<int, PointList> inPathDic, inPathDic_Chapter3, outPathDic_Chapter3, OutPath_Game_Chapter3_Dic, outPathDic;
+    PointList deskTyep_1_PointArray_Chapter3, deskTyep_2_PointArray_Chapter3,
+        deskTyep_2_SeatPointArray_Chapter3;
+    PointList seatPos_PointArray_Chapter3, DrinkIn_Chapter3_List, DrinkPos_Chapter3_List,
+        GamePoint_Chapter3_List;
+    std::map<int, PointList> inPathDic, inPathDic_Chapter3, outPathDic_Chapter3, OutPath_Game_Chapter3_Dic,
+        outPathDic;
     std::vector<world::BFSNode*> gamePathNode_Chapater3;
     int m_chapterID = 1;
 

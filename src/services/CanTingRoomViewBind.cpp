@@ -62,7 +62,8 @@ void CanTingRoomViewBind::Init(int canTingID, const save::CanTingRoomSave& recor
     m_chapterID = PlayerDataMgr::GetGameChaperId();
     canTingRoomPartArray.clear();
     if (engine::Transform* parts = transform().Find("RoomPart"))
-        for (int i = 0; i < parts->childCount(); ++i) canTingRoomPartArray.emplace_back(&parts->GetChild(i)->gameObject());
+        for (int i = 0; i < parts->childCount(); ++i)
+            canTingRoomPartArray.emplace_back(&parts->GetChild(i)->gameObject());
     ShowRoomPaty(record.canTingLevel);
     InstantiateAnimation(record.canTingLevel, true);
     InstantiateChair(record.unlockSitCount);
@@ -148,7 +149,8 @@ void CanTingRoomViewBind::UnlockeSitCount(int n) {
 void CanTingRoomViewBind::ShowCanPang(int seat, bool show) {
     const int desk = GetDeskIndex(seat);
     if (desk < 0 || desk >= static_cast<int>(canTingRoomSeatList.size())) return;
-    if (CanTingRoomSeat* s = canTingRoomSeatList[static_cast<std::size_t>(desk)]) s->ShowCanPan(GetCanPanIndex(seat), show);
+    if (CanTingRoomSeat* s = canTingRoomSeatList[static_cast<std::size_t>(desk)])
+        s->ShowCanPan(GetCanPanIndex(seat), show);
 }
 
 void CanTingRoomViewBind::UpGradeCanTingRoom(int level) {

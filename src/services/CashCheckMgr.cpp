@@ -56,7 +56,8 @@ void CashCheckBandID::ReadFields(const engine::Value& f) {
     CashCheckID = f.GetInt("CashCheckID", CashCheckID);
 }
 
-// ---- a desk ------------------------------------------------------------------------------------------------
+// ---- a desk
+// ------------------------------------------------------------------------------------------------
 
 void CashCheckBase::ReadFields(const engine::Value& f) {
     m_cashCheckID = f.GetInt("m_cashCheckID", m_cashCheckID);
@@ -95,7 +96,8 @@ void CashCheckBase::UnLockOneLine() {
 }
 
 void CashCheckBase::UnLock_RenderModel() {
-    cashCheckCount = std::min(savedLineCount(m_cashCheckID), static_cast<int>(CashCheckQueueLineArray.size()));
+    cashCheckCount =
+        std::min(savedLineCount(m_cashCheckID), static_cast<int>(CashCheckQueueLineArray.size()));
 }
 
 void CashCheckBase::UpgradeServerTime(int lineIndex) {
@@ -152,7 +154,8 @@ CashCheckQueueLine* CashCheckBase::GetMinAndNotInCDQueueLine() const {
 }
 
 void CashCheckBase::OnArrivedCheckPoint(AILogic* student) {
-    if (cashCheckCount <= 0 || IsAllLineFull()) return MoveToDespawn(student, E_BubbleSituation::E_CashCheck_Full);
+    if (cashCheckCount <= 0 || IsAllLineFull())
+        return MoveToDespawn(student, E_BubbleSituation::E_CashCheck_Full);
     CashCheckQueueLine* line = GetMinQueueLine();
     student->SetQueueIndex(line->GetQueueCount());
     line->AddAiToQueue(*student);
@@ -162,8 +165,10 @@ void CashCheckBase::OnArrivedCheckPoint(AILogic* student) {
         const int place = std::min(ai->GetQueueIndex(), 4);
         ai->MoveToTarget(line->GetQueuePos(std::max(place, 0)), [this, line](AILogic* a) {
             const AiDir facing = placeFacing(m_chapterID, m_cashCheckID);
-            if (facing != AiDir::None) a->SetAi_Idle(facing);
-            else a->SetAi_Idle(line->GetAiLineDir());
+            if (facing != AiDir::None)
+                a->SetAi_Idle(facing);
+            else
+                a->SetAi_Idle(line->GetAiLineDir());
             const int index = a->GetQueueIndex();
             if (index == 4) {
                 a->QueueLineTime = PlayerDataMgr::GetAIPatience();
@@ -192,7 +197,8 @@ void CashCheckBase::MoveToDespawn(AILogic* student, E_BubbleSituation situation)
         if (m_cashCheckID == 2) return WalkRoute(student, "CashCheck2-MoveOut", exit2);
         return WalkRoute(student, "ShopToClass-1-4", exit2);
     }
-    if (chapter == 2 && m_cashCheckID != 1) return WalkRoute(student, "MoveOutFromCashCheck2-Chapter2", exit1);
+    if (chapter == 2 && m_cashCheckID != 1)
+        return WalkRoute(student, "MoveOutFromCashCheck2-Chapter2", exit1);
     student->MoveToDestroyPos_1();
 }
 

@@ -63,9 +63,9 @@ void CashCheckPanel::Refresh() {
     if (!lines || !basic) return;
     if (CashCheckID == 1) {
         if (Info_Text)
-            Info_Text->SetText(fmt::format("{} {}", LanguageMgr::GetTranstion(10, 3),
-                                           core::GlobeFunction::NumberExtension(
-                                               living::FruitSkillMgr::Instance().GetSignUpRevenue())));
+            Info_Text->SetText(fmt::format(
+                "{} {}", LanguageMgr::GetTranstion(10, 3),
+                core::GlobeFunction::NumberExtension(living::FruitSkillMgr::Instance().GetSignUpRevenue())));
     } else if (Info_Text) {
         const auto [beds, guests] = living::LiveRoomMgr::GetCashCheckLiveRoomGuestNum(CashCheckID);
         Info_Text->SetText(fmt::format("{}<color={}>{}</color>/{}", LanguageMgr::GetTranstion(10, 22),
@@ -81,7 +81,8 @@ void CashCheckPanel::Refresh() {
         RowInfo row;
         row.title = LanguageMgr::GetTranstion(10, i < 3 ? 6 + i : 22 + i);
         row.level = fmt::format("LV{}", level);
-        row.time = fmt::format("{}{}/{}", time, LanguageMgr::GetTranstion(1, 20), LanguageMgr::GetTranstion(1, 21));
+        row.time =
+            fmt::format("{}{}/{}", time, LanguageMgr::GetTranstion(1, 20), LanguageMgr::GetTranstion(1, 21));
         if (CashCheckQueueLine* line = CashCheckMgr::GetQueueLine(CashCheckID, i))
             row.count = std::to_string(line->GetQueueCount());
         row.buttonText = LanguageMgr::GetTranstion(1, 3);
@@ -95,7 +96,8 @@ void CashCheckPanel::Refresh() {
             if (!l || i >= static_cast<int>(l->size())) return std::nullopt;
             const int lev = (*l)[static_cast<std::size_t>(i)].serverTimeLev;
             if (lev >= maxLev) return std::nullopt;
-            if (auto costs = CashLineCosts(desk, i + 1); costs && LineStarNeed(*costs, lev) > PlayerDataMgr::GetSchoolStar(-1))
+            if (auto costs = CashLineCosts(desk, i + 1);
+                costs && LineStarNeed(*costs, lev) > PlayerDataMgr::GetSchoolStar(-1))
                 return std::nullopt;
             return UpgradeCost(desk, i, lev);
         };
@@ -103,7 +105,8 @@ void CashCheckPanel::Refresh() {
             CashCheckMgr::Instance()->UpgradeServerTime(desk, i);
             auto* l = PlayerDataMgr::GetCashCheckDataList(desk, -1);
             const auto& buildRote = PlayerDataMgr::Hooks().CheckBuildRote;
-            if (l && (*l)[static_cast<std::size_t>(i)].serverTimeLev >= maxLev && core::CheckCashCheck() && buildRote)
+            if (l && (*l)[static_cast<std::size_t>(i)].serverTimeLev >= maxLev && core::CheckCashCheck() &&
+                buildRote)
                 buildRote();
         };
         rows.push_back(std::move(row));
@@ -120,14 +123,16 @@ void CashCheckPanel::Refresh() {
         row.priceNow = [count]() -> std::optional<save::BigInteger> {
             auto* l = PlayerDataMgr::GetCashCheckDataList(1, -1);
             const std::optional<LineCosts> c = CashLineCosts(1, count + 1);
-            if (!l || static_cast<int>(l->size()) != count || !c || c->unlockStar > PlayerDataMgr::GetSchoolStar(-1))
+            if (!l || static_cast<int>(l->size()) != count || !c ||
+                c->unlockStar > PlayerDataMgr::GetSchoolStar(-1))
                 return std::nullopt;
             return c->unlock;
         };
         row.action = [] {
             CashCheckMgr::Instance()->UnLockOneLine(1);
             auto* l = PlayerDataMgr::GetCashCheckDataList(1, -1);
-            if (ui::EffectMgr* effects = ui::EffectMgr::Instance(); effects && l && effects->upgradeEff.contains(0))
+            if (ui::EffectMgr* effects = ui::EffectMgr::Instance();
+                effects && l && effects->upgradeEff.contains(0))
                 effects->upgradeEff[0]->UnlockPropId.push_back(static_cast<int>(l->size()) - 1);
         };
         rows.push_back(std::move(row));

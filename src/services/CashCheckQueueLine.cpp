@@ -84,7 +84,8 @@ void CashCheckQueueLine::Init() {
     }
     m_chapterID = PlayerDataMgr::GetGameChaperId();
     m_recordColor = StudyCD_Color::None;
-    SetCashCheckCircleColor(PlayerDataMgr::GetUpSpeedClassRoom(-1) ? StudyCD_Color::Rainbow : StudyCD_Color::Green);
+    SetCashCheckCircleColor(PlayerDataMgr::GetUpSpeedClassRoom(-1) ? StudyCD_Color::Rainbow
+                                                                   : StudyCD_Color::Green);
     setRingFill(0);
     if (curCD_Obj) curCD_Obj->SetActive(false);
     if (greenCD_Obj) greenCD_Obj->SetActive(false);
@@ -184,7 +185,8 @@ void CashCheckQueueLine::StartCD(AILogic& student) {
             return;
         case 2:
             if (CashCheckID == 1) return OnStartCD(student);
-            if (student.studyType == world::StudyType::HigLevStudty || student.studyType == world::StudyType::Mugua_1)
+            if (student.studyType == world::StudyType::HigLevStudty ||
+                student.studyType == world::StudyType::Mugua_1)
                 return dormSearch(true);
             if (student.studyType == world::StudyType::Mugua_2) return OnStartCD(student);
             // A boarder without a study type is served too and then leaves rather than block the line.
@@ -255,16 +257,18 @@ void CashCheckQueueLine::PlayCashCheckEffect() {
     int key = CashIndex;
     if (dorm) {
         const int room = ai ? ai->GetTargetLiveRoomID() : -1;
-        amount = core::GlobeFunction::Multiplication(living::FruitSkillMgr::Instance().GetLiveRoomRevenue(room),
-                                                     ComputeLiveRoomFactor());
+        amount = core::GlobeFunction::Multiplication(
+            living::FruitSkillMgr::Instance().GetLiveRoomRevenue(room), ComputeLiveRoomFactor());
         key = m_chapterID == 1 ? (CashCheckID == 2 ? 3 : 4) : (m_chapterID == 2 ? 4 : 5);
     } else {
-        amount = core::GlobeFunction::Multiplication(living::FruitSkillMgr::Instance().GetSignUpRevenue(),
-                                                     IncomeFactor(save::DivinationType::ZB_none, OwnAward::None));
+        amount =
+            core::GlobeFunction::Multiplication(living::FruitSkillMgr::Instance().GetSignUpRevenue(),
+                                                IncomeFactor(save::DivinationType::ZB_none, OwnAward::None));
     }
     if (m_chapterID != 1 || dorm)
         if (ui::MusicSup* sup = ui::MusicSup::Instance())
-            sup->Play3DEffect(dorm ? ui::E_GuidePoint::E_CASHCHECK_2 : ui::E_GuidePoint::E_CASHCHECK_1, "getgold");
+            sup->Play3DEffect(dorm ? ui::E_GuidePoint::E_CASHCHECK_2 : ui::E_GuidePoint::E_CASHCHECK_1,
+                              "getgold");
     if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
         effects->PlayCashCheckGoldEff(key, greenCD_Obj ? &greenCD_Obj->transform() : &transform(), amount);
     PlayerDataMgr::SetGold(amount < 0 ? save::BigInteger(0) : amount, -1);
@@ -339,7 +343,8 @@ void CashCheckQueueLine::QueueOut_Chapter_2(AILogic* ai) {
     }
     if (!boarder) return ai->LeaveStranded("no dormitory for this student");
     const int room = ai->GetTargetLiveRoomID();
-    WalkRoute(ai, "LiveRoom_Stair_Up_1", [room](AILogic* a) { living::LiveRoomMgr::MoveInLiveRoom(room, a); });
+    WalkRoute(ai, "LiveRoom_Stair_Up_1",
+              [room](AILogic* a) { living::LiveRoomMgr::MoveInLiveRoom(room, a); });
 }
 
 void CashCheckQueueLine::QueueOut_Chapter_3(int deskID, AILogic* ai) {
@@ -359,7 +364,8 @@ void CashCheckQueueLine::QueueOut_Chapter_3(int deskID, AILogic* ai) {
     }
     const int room = ai->GetTargetLiveRoomID();
     if (living::LiveRoom* live = living::LiveRoomMgr::GetLiveRoom(room)) live->AddAiToLiveRoom(ai);
-    WalkRoute(ai, "Live-CanTing-MoveIn", [room](AILogic* a) { living::LiveRoomMgr::MoveInLiveRoom(room, a); });
+    WalkRoute(ai, "Live-CanTing-MoveIn",
+              [room](AILogic* a) { living::LiveRoomMgr::MoveInLiveRoom(room, a); });
 }
 
 void CashCheckQueueLine::QueueOut_Chapter_4(AILogic* ai) {
@@ -387,10 +393,11 @@ void CashCheckQueueLine::QueueOut_Chapter_4(AILogic* ai) {
                 });
             default: {
                 const bool left = core::Rand().Range(1, 3) == 1;
-                return WalkRoute(a, left ? "CashCheckToClass" : "CashCheckToClass2", [left, index](AILogic* s) {
-                    WalkRoute(s, left ? "ShopRoom_Stair_Up_1" : "ShopRoom_Stair_Up_2",
-                              [index](AILogic* t) { toClass(t, index); });
-                });
+                return WalkRoute(a, left ? "CashCheckToClass" : "CashCheckToClass2",
+                                 [left, index](AILogic* s) {
+                                     WalkRoute(s, left ? "ShopRoom_Stair_Up_1" : "ShopRoom_Stair_Up_2",
+                                               [index](AILogic* t) { toClass(t, index); });
+                                 });
             }
         }
     });
@@ -440,8 +447,10 @@ engine::Routine CashCheckQueueLine::LateMoveInNext(int startIndex) {
 }
 
 void CashCheckQueueLine::OnAiTimeOut(AILogic& student) {
-    if (m_cashCheckBase) m_cashCheckBase->MoveToDespawn(&student, world::E_BubbleSituation::E_CashCheck_TimeOut);
-    else student.LeaveStranded("a reception line without its desk");
+    if (m_cashCheckBase)
+        m_cashCheckBase->MoveToDespawn(&student, world::E_BubbleSituation::E_CashCheck_TimeOut);
+    else
+        student.LeaveStranded("a reception line without its desk");
 }
 
 void CashCheckQueueLine::MoveIn() {

@@ -56,7 +56,8 @@ int changedModel(int chapter) {
 
 }  // namespace
 
-// ---- a changing line ---------------------------------------------------------------------------------------
+// ---- a changing line
+// ---------------------------------------------------------------------------------------
 
 void ChangeClothQueueLine::ReadFields(const engine::Value& f) {
     QueueLineBase::ReadFields(f);
@@ -239,7 +240,8 @@ void ChangeClothQueueLine::SetCdTime_StarUpSpeed() {
     SetCircleColor(StudyCD_Color::Rainbow);
 }
 
-// ---- a room ------------------------------------------------------------------------------------------------
+// ---- a room
+// ------------------------------------------------------------------------------------------------
 
 int ChangeCloth::DoorStage(int level) {
     return std::min(level / 15 + 1, 3);
@@ -270,14 +272,15 @@ void ChangeCloth::InitChangeCloth() {
         engine::log::Info("更衣室: 存档有{}条队列, 场景只有{}条", saved, changeClothQueueLineArray.size());
     m_unlockLineCount = std::min(saved, static_cast<int>(changeClothQueueLineArray.size()));
     for (int i = 0; i < m_unlockLineCount; ++i)
-        LoadChangeCloth(true, i, DoorStage(room->changeClothItemSaveList[static_cast<std::size_t>(i)].serverTimeLev),
+        LoadChangeCloth(true, i,
+                        DoorStage(room->changeClothItemSaveList[static_cast<std::size_t>(i)].serverTimeLev),
                         true);
 }
 
 void ChangeCloth::CheckIsNeedHideOtherModel(int stage) {
     if (PlayerDataMgr::GetGameChaperId() != 2 || stage < 2 || otherModelObj) return;
-    if (engine::GameObject* deco =
-            engine::FindObject("ground_scence2/dating/dating_other/dating_other1/dating_other1_zhuangshi", true)) {
+    if (engine::GameObject* deco = engine::FindObject(
+            "ground_scence2/dating/dating_other/dating_other1/dating_other1_zhuangshi", true)) {
         otherModelObj = deco;
         deco->SetActive(false);
     }
@@ -392,8 +395,9 @@ void ChangeCloth::UnLockOneLine_toModel(int lineIndex) {
     const save::ChangeClothSave* room = room1();
     if (!room || lineIndex < 0 || lineIndex >= static_cast<int>(room->changeClothItemSaveList.size())) return;
     m_unlockLineCount = std::min(m_unlockLineCount + 1, static_cast<int>(changeClothQueueLineArray.size()));
-    LoadChangeCloth(true, lineIndex, DoorStage(room->changeClothItemSaveList[static_cast<std::size_t>(lineIndex)].serverTimeLev),
-                    true);
+    LoadChangeCloth(
+        true, lineIndex,
+        DoorStage(room->changeClothItemSaveList[static_cast<std::size_t>(lineIndex)].serverTimeLev), true);
 }
 
 void ChangeCloth::UpgradeServerTime(int lineIndex) {
@@ -462,9 +466,11 @@ void ChangeClothMgr::CloseUIRenderModel(const ui::UpgradeEff& eff) {
     const save::ChangeClothSave* record = room1();
     if (!room || !record) return;
     for (int index : eff.UnlockPropId) room->UnLockOneLine_toModel(index);
-    for (std::size_t i = 0; i < record->changeClothItemSaveList.size() && i < eff.lockerOldLevel.size(); ++i) {
+    for (std::size_t i = 0; i < record->changeClothItemSaveList.size() && i < eff.lockerOldLevel.size();
+         ++i) {
         const int old = eff.lockerOldLevel[i];
-        if (record->changeClothItemSaveList[i].serverTimeLev > old) room->UpgradeServerTime_ChangeModel(int(i), old);
+        if (record->changeClothItemSaveList[i].serverTimeLev > old)
+            room->UpgradeServerTime_ChangeModel(int(i), old);
     }
 }
 

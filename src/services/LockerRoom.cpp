@@ -66,7 +66,8 @@ void LockerRoom::OnShow(const ui::UIDataPtr& /*data*/) {
         auto eff = std::make_shared<ui::UpgradeEff>();
         eff->effid = ui::Eff_Id::CamTo_Locker;
         if (const save::ChangeClothSave* room = room1())
-            for (std::size_t i = 0; i < room->changeClothItemSaveList.size() && i < eff->lockerOldLevel.size(); ++i)
+            for (std::size_t i = 0;
+                 i < room->changeClothItemSaveList.size() && i < eff->lockerOldLevel.size(); ++i)
                 eff->lockerOldLevel[i] = room->changeClothItemSaveList[i].serverTimeLev;
         effects->upgradeEff[1] = eff;
     }
@@ -88,10 +89,12 @@ void LockerRoom::Refresh() {
         RowInfo row;
         row.title = LanguageMgr::GetTranstion(8, i + 6);
         row.level = fmt::format("LV{}", level);
-        row.time = fmt::format("{}{}/{}", time, LanguageMgr::GetTranstion(1, 20), LanguageMgr::GetTranstion(1, 21));
+        row.time =
+            fmt::format("{}{}/{}", time, LanguageMgr::GetTranstion(1, 20), LanguageMgr::GetTranstion(1, 21));
         if (ChangeClothMgr* mgr = ChangeClothMgr::Instance())
             if (ChangeCloth* r = mgr->changeClothArray.empty() ? nullptr : mgr->changeClothArray.front())
-                if (auto* line = r->GetChangeClothQueueLine(i)) row.count = std::to_string(line->GetQueueCount());
+                if (auto* line = r->GetChangeClothQueueLine(i))
+                    row.count = std::to_string(line->GetQueueCount());
         row.buttonText = LanguageMgr::GetTranstion(1, 3);
         row.cost = CalculateItemCost(i + 1, true);
         row.maxed = level >= maxLev;
@@ -101,13 +104,15 @@ void LockerRoom::Refresh() {
             if (!r || i >= static_cast<int>(r->changeClothItemSaveList.size())) return std::nullopt;
             const int lev = r->changeClothItemSaveList[static_cast<std::size_t>(i)].serverTimeLev;
             if (lev >= maxLev) return std::nullopt;
-            if (auto costs = LockerLineCosts(i + 1); costs && LineStarNeed(*costs, lev) > PlayerDataMgr::GetSchoolStar(-1))
+            if (auto costs = LockerLineCosts(i + 1);
+                costs && LineStarNeed(*costs, lev) > PlayerDataMgr::GetSchoolStar(-1))
                 return std::nullopt;
             return CalculateItemCost(i + 1, true);
         };
         row.action = [i, maxLev] {
             ChangeClothMgr::Instance()->UpgradeServerTime(i);
-            if (ui::EffectMgr* effects = ui::EffectMgr::Instance(); effects && effects->upgradeEff.contains(1))
+            if (ui::EffectMgr* effects = ui::EffectMgr::Instance();
+                effects && effects->upgradeEff.contains(1))
                 effects->upgradeEff[1]->isUpChair = true;
             const save::ChangeClothSave* r = room1();
             const auto& buildRote = PlayerDataMgr::Hooks().CheckBuildRote;
@@ -138,7 +143,8 @@ void LockerRoom::Refresh() {
             const save::ChangeClothSave* r = room1();
             if (!effects || !r || !effects->upgradeEff.contains(1)) return;
             auto& eff = *effects->upgradeEff[1];
-            for (std::size_t i = 0; i < r->changeClothItemSaveList.size() && i < eff.lockerOldLevel.size(); ++i)
+            for (std::size_t i = 0; i < r->changeClothItemSaveList.size() && i < eff.lockerOldLevel.size();
+                 ++i)
                 if (eff.lockerOldLevel[i] == 0) {
                     eff.lockerOldLevel[i] = r->changeClothItemSaveList[i].serverTimeLev;
                     eff.UnlockPropId.push_back(static_cast<int>(i));

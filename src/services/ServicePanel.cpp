@@ -6,10 +6,10 @@
 #include "core/GlobeFunction.h"
 #include "core/SaveMgr.h"
 #include "engine/log/Log.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "engine/time/Time.h"
 #include "save/PlayerDataMgr.h"
 #include "ui/EffectMgr.h"
 #include "ui/MusicMgr.h"
@@ -86,7 +86,8 @@ void ServicePanel::SetRows(std::vector<RowInfo> infos) {
     while (rows.size() < infos_.size()) {
         engine::GameObject* row = engine::Instantiate(*rowTemplate, MidBG_Trans);
         const int index = static_cast<int>(rows.size());
-        if (auto* rt = row->GetComponent<engine::RectTransform>()) rt->SetAnchoredPosition({0, -112.0f * index});
+        if (auto* rt = row->GetComponent<engine::RectTransform>())
+            rt->SetAnchoredPosition({0, -112.0f * index});
         if (auto* btn = under<engine::Button>(row, "Upgrade_Btn"))
             btn->onClick.AddListener([this, index] {
                 if (const RowInfo* info = RowAt(index)) Buy(*info);
@@ -110,14 +111,16 @@ void ServicePanel::SetRows(std::vector<RowInfo> infos) {
         setText(row, "Upgrade_Btn/Upgrade_Text", info.buttonText);
         setText(row, "Upgrade_Btn/Cost_Text", core::GlobeFunction::NumberExtension(info.cost));
         const bool starsShort = info.starNeed > 0 && stars < info.starNeed;
-        if (engine::Transform* group = row->transform().Find("StarGroup")) group->gameObject().SetActive(info.starNeed > 0);
+        if (engine::Transform* group = row->transform().Find("StarGroup"))
+            group->gameObject().SetActive(info.starNeed > 0);
         setText(row, "StarGroup/NeedStar_Text",
                 fmt::format("<color={}>{}</color>", starsShort ? "#ff0300" : "#739F38", info.starNeed));
         if (auto* btn = under<engine::Button>(row, "Upgrade_Btn")) {
             btn->gameObject().SetActive(!info.maxed);
             btn->interactable = !info.maxed && !starsShort && info.cost <= gold;
         }
-        if (engine::Transform* done = row->transform().Find("Complete_Btn")) done->gameObject().SetActive(info.maxed);
+        if (engine::Transform* done = row->transform().Find("Complete_Btn"))
+            done->gameObject().SetActive(info.maxed);
     }
 }
 

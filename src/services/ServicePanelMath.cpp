@@ -18,11 +18,16 @@ template <class Row>
 std::optional<LineCosts> groupOf(const Row* r, int k) {
     if (!r) return std::nullopt;
     LineCosts c;
-#define QM_LINE_GROUP(n)                                                                                   \
-    case n:                                                                                                \
-        c = {save::BigInteger(r->BasicCost##n), save::BigInteger(r->Increase##n), save::BigInteger(r->UnLockCost##n), \
-             r->IncreaseRate##n, r->UnlockNeedStar##n, r->Stage1NeedStar##n, r->Stage2NeedStar##n,        \
-             r->Stage3NeedStar##n};                                                                        \
+#define QM_LINE_GROUP(n)                         \
+    case n:                                      \
+        c = {save::BigInteger(r->BasicCost##n),  \
+             save::BigInteger(r->Increase##n),   \
+             save::BigInteger(r->UnLockCost##n), \
+             r->IncreaseRate##n,                 \
+             r->UnlockNeedStar##n,               \
+             r->Stage1NeedStar##n,               \
+             r->Stage2NeedStar##n,               \
+             r->Stage3NeedStar##n};              \
         return c;
     switch (k) {
         QM_LINE_GROUP(1)
@@ -46,15 +51,17 @@ std::optional<LineCosts> groupOf(const Row* r, int k) {
 }  // namespace
 
 std::optional<LineCosts> CashLineCosts(int deskID, int k) {
-    return groupOf(CashCheckUpgrade_DataBase::GetPropertyByID(deskID, save::PlayerDataMgr::GetGameChaperId()), k);
+    return groupOf(CashCheckUpgrade_DataBase::GetPropertyByID(deskID, save::PlayerDataMgr::GetGameChaperId()),
+                   k);
 }
 
 std::optional<LineCosts> LockerLineCosts(int k) {
-    return groupOf(ChangeClothUpgrade_DataBase::GetPropertyByIndex(0, save::PlayerDataMgr::GetGameChaperId()), k);
+    return groupOf(ChangeClothUpgrade_DataBase::GetPropertyByIndex(0, save::PlayerDataMgr::GetGameChaperId()),
+                   k);
 }
 
-float GradeCoefficient(const std::optional<std::vector<int>>& thresholds, const std::optional<std::vector<float>>& coeffs,
-                       int level) {
+float GradeCoefficient(const std::optional<std::vector<int>>& thresholds,
+                       const std::optional<std::vector<float>>& coeffs, int level) {
     if (!thresholds || !coeffs) return 1;
     for (int i = static_cast<int>(thresholds->size()) - 1; i >= 0; --i)
         if ((*thresholds)[static_cast<std::size_t>(i)] <= level)
@@ -132,7 +139,8 @@ std::vector<bool> CanTingQuarterMarks(int lv, int m) {
     std::vector<bool> marks(4, lv >= m);
     if (lv >= m) return marks;
     const float q = static_cast<float>(m) * 0.25f;
-    for (int k = 0; k < 4; ++k) marks[static_cast<std::size_t>(k)] = q * static_cast<float>(k + 1) < static_cast<float>(lv);
+    for (int k = 0; k < 4; ++k)
+        marks[static_cast<std::size_t>(k)] = q * static_cast<float>(k + 1) < static_cast<float>(lv);
     return marks;
 }
 

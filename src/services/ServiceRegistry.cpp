@@ -8,14 +8,14 @@
 #include "living/LiveRoomMgr.h"
 #include "services/CanTingMgr.h"
 #include "services/CanTingPanel.h"
+#include "services/CanTingRoomPathMgr.h"
+#include "services/CashCheckMgr.h"
 #include "services/CashCheckPanel.h"
+#include "services/ChangeClothMgr.h"
 #include "services/LockerRoom.h"
 #include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
 #include "world/RaycastMgr.h"
-#include "services/CanTingRoomPathMgr.h"
-#include "services/CashCheckMgr.h"
-#include "services/ChangeClothMgr.h"
 
 namespace services {
 
@@ -48,7 +48,8 @@ void RegisterServiceComponents() {
         ui::MusicMgr::Play("click");
         ui::UIMgr::ShowPanel<CashCheckPanel>(data);
     });
-    RaycastMgr::SetTagAction(TagType::ChangeCloth, [](engine::GameObject&) { ui::UIMgr::ShowPanel<LockerRoom>(); });
+    RaycastMgr::SetTagAction(TagType::ChangeCloth,
+                             [](engine::GameObject&) { ui::UIMgr::ShowPanel<LockerRoom>(); });
     RaycastMgr::SetTagAction(TagType::CanTingRoom, [](engine::GameObject&) {
         engine::log::Info("点击餐厅");
         ui::UIMgr::ShowPanel<CanTingPanel>();

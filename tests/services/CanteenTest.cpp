@@ -180,8 +180,9 @@ TEST_F(Canteen, AfterTheMealAHighLevelStudentKeepsItsClassroomAndTheNextStaysWit
         int expected;
     };
     const int limit = PlayerDataMgr::GetMaxRoomCount(save::RoomType::ClassRoom, -1);
-    for (const Case& c : {Case{2, world::StudyType::HigLevStudty, 2}, Case{4, world::StudyType::None, 5},
-                          Case{6, world::StudyType::HigLevStudty, 6}, Case{limit, world::StudyType::None, limit}}) {
+    for (const Case& c :
+         {Case{2, world::StudyType::HigLevStudty, 2}, Case{4, world::StudyType::None, 5},
+          Case{6, world::StudyType::HigLevStudty, 6}, Case{limit, world::StudyType::None, limit}}) {
         toClass.clear();
         AILogic* ai = Diner();
         ai->SetStudyClassIndex(c.index);
@@ -201,7 +202,8 @@ TEST_F(Canteen, DrinksGamesOrLeavingByTheRollAndTheFoods) {
         int foods;
         int expected;
     };
-    for (const Case& c : {Case{{rate, 0}, 9, -1}, Case{{rate - 1, 1}, 3, 1}, Case{{0, 0}, 4, 1}, Case{{0, 1}, 4, 2}}) {
+    for (const Case& c :
+         {Case{{rate, 0}, 9, -1}, Case{{rate - 1, 1}, 3, 1}, Case{{0, 0}, 4, 1}, Case{{0, 1}, 4, 2}}) {
         ScriptedRandom random(c.draws);
         core::SetRand(&random);
         EXPECT_EQ(CanTingMgr::MoveToGameZoomOrDrinkZoom(c.foods), c.expected) << c.draws[0] << " " << c.foods;

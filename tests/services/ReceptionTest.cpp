@@ -131,7 +131,8 @@ TEST_F(Reception, TheShortestOpenLineTakesTheStudentAndTiesGoToTheLowerLine) {
     };
     for (const Case& c : std::vector<Case>{{{2, 2, 1}, 2}, {{1, 1, 1}, 0}, {{3, 1, 1}, 1}, {{0, 4, 0}, 0}}) {
         ClearDesk(desk);
-        for (int k = 0; k < 3; ++k) Fill(desk->GetCashCheckQueueLineByIndex(k), c.counts[static_cast<size_t>(k)]);
+        for (int k = 0; k < 3; ++k)
+            Fill(desk->GetCashCheckQueueLineByIndex(k), c.counts[static_cast<size_t>(k)]);
         EXPECT_EQ(desk->GetMinQueueLine(), desk->GetCashCheckQueueLineByIndex(c.expected));
     }
 }
@@ -272,7 +273,8 @@ TEST(ChangingDoors, TheDoorFollowsTheLevelInStagesOfFifteen) {
     struct Case {
         int level, stage;
     };
-    for (const Case& c : {Case{1, 1}, Case{14, 1}, Case{15, 2}, Case{29, 2}, Case{30, 3}, Case{44, 3}, Case{50, 3}})
+    for (const Case& c :
+         {Case{1, 1}, Case{14, 1}, Case{15, 2}, Case{29, 2}, Case{30, 3}, Case{44, 3}, Case{50, 3}})
         EXPECT_EQ(ChangeCloth::DoorStage(c.level), c.stage) << c.level;
     EXPECT_EQ(ChangeCloth::DoorModelName(1, 1), "door1");
     EXPECT_EQ(ChangeCloth::DoorModelName(2, 2), "door5");
@@ -307,7 +309,8 @@ TEST_F(Reception, TheCompletionChecksNeedEveryLineAtItsTopLevel) {
     for (int id = 1; id <= CashCheckBasic_DataBase::GetArrayLenth(1); ++id) {
         auto& d = (*desks)[id];
         d.cashCheckItemList.assign(id == 1 ? 3 : 1, save::CashCheckItemSave{});
-        for (auto& l : d.cashCheckItemList) l.serverTimeLev = CashCheckBasic_DataBase::GetPropertyByIndex(id - 1, 1)->MaxLev;
+        for (auto& l : d.cashCheckItemList)
+            l.serverTimeLev = CashCheckBasic_DataBase::GetPropertyByIndex(id - 1, 1)->MaxLev;
     }
     EXPECT_TRUE(core::CheckCashCheck());
     desks->at(1).cashCheckItemList.pop_back();
@@ -341,7 +344,7 @@ TEST(ReceptionChapter2, ABoarderChecksInAtDeskTwoAndSleeps) {
     }
     line->m_isShowCD = false;
     AILogic* ai = world::AIGenerator::Instance()->GeneraOneAI(world::AiInitMoveTaget::None, 1,
-                                                             world::FakeAi_ModelID::FakeData_CashCheck);
+                                                              world::FakeAi_ModelID::FakeData_CashCheck);
     ASSERT_NE(ai, nullptr);
     ai->studyType = world::StudyType::Mugua_1;
     const save::BigInteger before = PlayerDataMgr::GetGold(-1);

@@ -32,9 +32,9 @@ TEST(ServicePanelFigures, ThroughputPerMinute) {
         std::vector<double> times;
         std::string expected;
     };
-    for (const Case& c : {Case{{10, 10, 10, 10}, "24/m"}, Case{{2.5}, "24/m"}, Case{{10, 10, 5}, "21.6/m"},
-                          Case{{5, 5, 10}, "27/m"}, Case{{10, 10, 10, 10, 10}, "30/m"}, Case{{}, "0/m"},
-                          Case{{0, 0}, "0/m"}})
+    for (const Case& c :
+         {Case{{10, 10, 10, 10}, "24/m"}, Case{{2.5}, "24/m"}, Case{{10, 10, 5}, "21.6/m"},
+          Case{{5, 5, 10}, "27/m"}, Case{{10, 10, 10, 10, 10}, "30/m"}, Case{{}, "0/m"}, Case{{0, 0}, "0/m"}})
         EXPECT_EQ(Throughput(c.times, static_cast<int>(c.times.size())), c.expected);
 }
 
@@ -53,7 +53,8 @@ TEST(ServicePanelFigures, GradeCoefficientsAndCosts) {
     line.increase = 10;
     line.rate = 0.5f;
     // Level 19 without a coefficient, level 20 at three times: [20] with [3].
-    EXPECT_EQ(LineUpgradeCost(line, 19, GradeCoefficient(std::vector<int>{20}, std::vector<float>{3}, 19)), 280 * 10);
+    EXPECT_EQ(LineUpgradeCost(line, 19, GradeCoefficient(std::vector<int>{20}, std::vector<float>{3}, 19)),
+              280 * 10);
     EXPECT_EQ(LineUpgradeCost(line, 20, GradeCoefficient(std::vector<int>{20}, std::vector<float>{3}, 20)),
               save::BigInteger(290 * 3) * 21 / 2);
 }
