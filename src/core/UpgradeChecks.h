@@ -1,4 +1,4 @@
-// Chapter-completion helpers that need neither the save nor the tables: driver, time bound, chapter guard.
+// Chapter-completion helpers: driver, time bound, chapter guard, and the service facilities' checks.
 #pragma once
 
 #include <array>
