@@ -164,7 +164,21 @@ def levels_complete(where, rows, key_col, lv_col, key, max_lv):
         bad(where, f"{key_col} {key} has no rows for {lv_col} {missing[:5]}")
 
 
+def check_services(t):
+    """The canteen's and the service lines' limits the panels and scenes hold."""
+    for c, rows in by_chapter(t, "CanTingBase").items():
+        for i, r in enumerate(rows):
+            if r["MaxSeatCount"] > (6 if c == 3 else 8):
+                bad(f"CanTingBase_{c}_Data[{i}].MaxSeatCount", "more seat units than the panel has cells")
+    for fam in ("CashCheckBasic", "ChangeClothBasic"):
+        for c, rows in by_chapter(t, fam).items():
+            for i, r in enumerate(rows):
+                if r["MaxLev"] > 50:
+                    bad(f"{fam}_{c}_Data[{i}].MaxLev", "a line's level stops at 50")
+
+
 def check_across(t):
+    check_services(t)
     for c, basic in by_chapter(t, "ClassRoomBasic").items():
         n = len(basic)
         for fam, per in (("ClassRoomStage", 10), ("ClassRoomStudyTime", 1), ("ClassRoomSeat", 1), ("Teachers", 1)):

@@ -477,11 +477,52 @@ def debug_canvas():
                                 {"type": "CanvasScaler", "fields": {"referenceResolution": [720, 1280],
                                                                     "matchWidthOrHeight": 0}},
                                 {"type": "DebugTools"}], [panel_root])
+def service_row():
+    """One line, food, seat or time row of the service panels: name, level, time, queue, buy button."""
+    btn = node("Upgrade_Btn", [rect((1, 0.5), (-16, 0), (170, 76), (1, 0.5)), image(GREEN, 18, 3, INK, 6), {"type": "Button"}],
+               [text("Upgrade_Text", "", 22, WHITE, MIDDLE_CENTER, True, 2, (160, 30), (0.5, 1), (0, -20)),
+                text("Cost_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (160, 34), (0.5, 0), (0, 20))])
+    done = node("Complete_Btn", [rect((1, 0.5), (-16, 0), (170, 76), (1, 0.5)), image(GREY, 18, 3, INK, 4)],
+                [text("Complete_Text", "MAX", 28, WHITE, MIDDLE_CENTER, True, 2, (160, 60))], active=False)
+    stars = node("StarGroup", [rect((1, 0.5), (-196, 0), (90, 40), (1, 0.5))],
+                 [glyph("Star", "⭐", 24, (-28, 0), (36, 36)), text("NeedStar_Text", "", 24, INK, MIDDLE_LEFT, True, 0, (60, 36), (0.5, 0.5), (18, 0))],
+                 active=False)
+    return node("Item", [rect((0.5, 1), (0, 0), (600, 104), (0.5, 1)), image(SAND, 22, 0, raycast=False)], [
+        text("ReceptionLv_Text", "", 26, PURPLE, MIDDLE_LEFT, True, 0, (90, 40), (0, 1), (60, -28)),
+        text("ReceptionIndex_Text", "", 26, INK, MIDDLE_LEFT, True, 0, (260, 40), (0, 1), (230, -28)),
+        text("ReceptionTime_Text", "", 22, "#6e6480", MIDDLE_LEFT, False, 0, (300, 34), (0, 0), (160, 26)),
+        text("UnlockCount_Text", "", 22, "#447B02", MIDDLE_LEFT, True, 0, (80, 34), (0, 0), (360, 26)),
+        btn, done, stars], active=False)
+
+
+def service_panel(name, extra):
+    inner = [text("Recept_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -110)),
+             text("Info_Text", "", 24, "#6e6480", MIDDLE_CENTER, False, 0, (560, 40), (0.5, 1), (0, -150)),
+             text("PaymentValue_Text", "", 28, "#447B02", MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -190)),
+             node("MidBG_Trans", [rect((0.5, 1), (0, -230), (600, 640), (0.5, 1))], [service_row()]),
+             node("LeftArrow_Obj", [rect((0, 0), (60, 50), (80, 70)), image(PURPLE, 20, 3, INK, 4), {"type": "Button"}],
+                  [glyph("Arrow", "◀", 30, box=(70, 60))]),
+             node("RightArrow_Obj", [rect((1, 0), (-60, 50), (80, 70)), image(PURPLE, 20, 3, INK, 4), {"type": "Button"}],
+                  [glyph("Arrow", "▶", 30, box=(70, 60))])] + extra
+    return panel(name, DIALOG, DO_SCALE, [dim("BgCloseBtn"), card("Card", (660, 1000), "Title_Text", None, inner, "CloseBtn_Btn")],
+                 {"DoAnimContent": "Card", "UIBackGround": "BgCloseBtn"})
+
+
+def cash_check_panel():
+    return service_panel("CashCheckPanel", [])
+
+
+def locker_room():
+    return service_panel("LockerRoom", [])
+
+
+def canting_panel():
+    return service_panel("CanTingPanel", [])
 
 
 PANELS = [head_panel, home_page_panel, game_setting_panel, institute_glory_panel, tips_panel,
           magic_tree_tips_panel, common_popup, covering_panel, hang_up_panel, add_gold_anim_panel,
-          promote_up_skeleton_panel, review_panel]
+          promote_up_skeleton_panel, review_panel, cash_check_panel, locker_room, canting_panel]
 # Built-in resources: loose beside the binary, not in bundles.
 RESOURCES = [debug_canvas]
 

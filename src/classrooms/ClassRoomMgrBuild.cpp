@@ -6,6 +6,7 @@
 #include "core/StandIns.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "services/ServiceRegistry.h"
 #include "tables/TableFamilies.h"
 #include "world/BlockMgr.h"
 #include "world/TagType.h"
@@ -182,6 +183,7 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
     if (chapter != 4 || buildIndex >= PlayerDataMgr::GetClassRoomMaxUnlockIndex(-1))
         world::BlockMgr::Instance()->UnLockBlock(buildIndex);
     PlayerDataMgr::SetClassRoomUpSetMagicianProb(classRoomID, 1);
+    services::OnClassRoomOpened(buildIndex);
     PlayerDataMgr::SaveData();
 }
 

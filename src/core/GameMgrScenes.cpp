@@ -15,6 +15,7 @@
 #include "engine/tween/TweenManager.h"
 #include "save/CheckPlayerDate.h"
 #include "save/PlayerDataMgr.h"
+#include "services/ServiceRegistry.h"
 #include "tables/LanguageMgr.h"
 #include "ui/EffectMgr.h"
 #include "ui/GameSettingPanel.h"
@@ -77,14 +78,13 @@ void GameMgr::StartGame() {
     standin::ShopRoomPathMgr::Init();
     standin::ClassRoomPathMgr::Init();
     standin::LiveRoomPathMgr::Init();
-    standin::CanTingRoomPathMgr::Init();
+    services::InitServicePaths();
     if (c == 2) {
         standin::LibraryRoomPathMgr::Init();
         standin::LibraryRoomMgr::Init();
     }
     standin::OfficeRoomMgr::Init();
     classrooms::ClassRoomMgr::Instance()->Init();
-    standin::LiveRoomMgr::Init();
     if (c == 2) {
         standin::ShopRoomMgr::Init();
         standin::TrainingMgr::Init();
@@ -94,9 +94,7 @@ void GameMgr::StartGame() {
     } else if (c == 3) {
         standin::SpecShopMgr::Init();
     }
-    standin::CanTingMgr::Init();
-    standin::CashCheckMgr::Init();
-    standin::ChangeClothMgr::Init();
+    services::InitServiceRooms();
     standin::PromoteMgr::Init();
     if (std::optional<int> count = mapPieceCount(c)) world::BlockMgr::Instance()->UnLockBlock(*count);
     ui::UIMgr::ShowPanel<ui::HeadPanel>();

@@ -27,9 +27,6 @@ struct ClassRoomPathMgr {
 struct LiveRoomPathMgr {
     static void Init() {}
 };
-struct CanTingRoomPathMgr {
-    static void Init() {}
-};
 struct LibraryRoomPathMgr {
     static void Init() {}
 };
@@ -41,9 +38,6 @@ struct LibraryRoomMgr {
 struct OfficeRoomMgr {
     static void Init() {}
 };
-struct LiveRoomMgr {
-    static void Init() {}
-};
 struct ShopRoomMgr {
     static void Init() {}
 };
@@ -51,15 +45,6 @@ struct TrainingMgr {
     static void Init() {}
 };
 struct SpecShopMgr {
-    static void Init() {}
-};
-struct CanTingMgr {
-    static void Init() {}
-};
-struct CashCheckMgr {
-    static void Init() {}
-};
-struct ChangeClothMgr {
     static void Init() {}
 };
 struct PromoteMgr {

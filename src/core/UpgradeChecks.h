@@ -1,4 +1,4 @@
-// Chapter-completion helpers that need neither the save nor the tables: driver, time bound, chapter guard.
+// Chapter-completion helpers: driver, time bound, chapter guard, and the service facilities' checks.
 #pragma once
 
 #include <array>
@@ -26,6 +26,17 @@ inline constexpr std::array<std::string_view, 12> kBuildCheckFailLines = {
 // Runs the twelve checks in that order and stops at the first that fails, logging its line. True when
 // every check passed.
 bool RunBuildRoteChecks(const std::array<std::function<bool()>, 12>& checks);
+
+// ---- the service facilities' checks, on the current chapter's records and tables (in
+// UpgradeChecksServices.cpp).
+// Every desk of the CashCheckBasic rows exists, desk 1 has its chapter's lines (3, 4, 5; none in chapter
+// 4) and every line is at its desk's MaxLev.
+bool CheckCashCheck();
+// Chapter 4: true. Room 1 has 3 lines, each at ChangeClothBasic's MaxLev.
+bool CheckChangeCloth();
+// Chapter 4: true. A canteen is open; canteen 1 has 10 foods, MaxSeatCount seat units and a time level
+// past its time bound; every food of every canteen is at its MaxLevel.
+bool CheckCanTingRoom();
 
 // Branches that meet a chapter the game does not have.
 void UnlockChapterDebug();

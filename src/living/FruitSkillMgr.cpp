@@ -127,4 +127,60 @@ float FruitSkillMgr::GetNegativeCommentProb() {
     return teachers ? std::clamp(teachers->ReducesNegCommentProb_f, 0.0f, 100.0f) : 0.0f;
 }
 
+// ---- reception, dormitory and canteen incomes ------------------------------------------------------------
+
+namespace {
+
+float schoolBenefit() {
+    const save::AllFruitSkillBonusCount* fruits = PlayerDataMgr::GetSkillBonusCount();
+    return fruits ? fruits->SchoolBenefitProb : 0.0f;
+}
+
+}  // namespace
+
+save::BigInteger FruitSkillMgr::GetSignUpRevenue(float& addProb) {
+    addProb = schoolBenefit();
+    const save::AllFruitSkillBonusCount* fruits = PlayerDataMgr::GetSkillBonusCount();
+    save::BigInteger fee = PlayerDataMgr::GetCashCheckRevenue(AppConst_Data::DataArray.signUpFree, -1);
+    fee = core::Multiplication(fee, 1.0f + addProb * 0.01f);
+    fee = core::Multiplication(
+        fee, 1.0f + (fruits ? static_cast<float>(fruits->CashCheckRevene26) : 0.0f) * 0.01f);
+    if (fruits) fee += fruits->SignUpFree;
+    return fee;
+}
+
+save::BigInteger FruitSkillMgr::GetSignUpRevenue() {
+    float prob = 0;
+    return GetSignUpRevenue(prob);
+}
+
+save::BigInteger FruitSkillMgr::GetLiveRoomRevenue(std::int32_t roomID, float& addProb) {
+    addProb = schoolBenefit();
+    return core::Multiplication(PlayerDataMgr::GetDormRevenue(roomID), 1.0f + addProb * 0.01f);
+}
+
+save::BigInteger FruitSkillMgr::GetLiveRoomRevenue(std::int32_t roomID) {
+    float prob = 0;
+    return GetLiveRoomRevenue(roomID, prob);
+}
+
+save::BigInteger FruitSkillMgr::GetCanTingRevenue(std::int32_t /*buildIndex*/, const save::BigInteger& money,
+                                                  float& addProb) {
+    const save::AllTeacherSkillBonusCount* teachers = PlayerDataMgr::GetTeacherSkillBonusCount(-1);
+    const float shopping = teachers ? teachers->shopingGoldProb_f : 0.0f;
+    addProb = schoolBenefit() + shopping;
+    save::BigInteger meal = core::Multiplication(money, schoolBenefit() * 0.01f + 1.0f + shopping * 0.01f);
+    if (teachers) meal += teachers->canTingGold_i;
+    return meal;
+}
+
+void FruitSkillMgr::ConnectServiceIncomeHooks() {
+    auto& hooks = PlayerDataMgr::Hooks();
+    hooks.FruitSkillCanTingRevenue = [](std::int32_t id, const save::BigInteger& money) {
+        float prob = 0;
+        return Instance().GetCanTingRevenue(id, money, prob);
+    };
+    hooks.FruitSkillLiveRoomRevenue = [](std::int32_t id) { return Instance().GetLiveRoomRevenue(id); };
+}
+
 }  // namespace living

@@ -30,6 +30,21 @@ public:
     // Percent (0 to 100) by which the current chapter's teachers suppress negative bubbles.
     float GetNegativeCommentProb();
 
+    // ---- reception, dormitory and canteen incomes --------------------------------------------------------
+    // One sign-up: (signUpFree + every open classroom's AddCashCheckRevenue) raised by the school benefit,
+    // then by the sign-up skill, plus the flat sign-up bonus; `addProb` is the school benefit.
+    save::BigInteger GetSignUpRevenue(float& addProb);
+    save::BigInteger GetSignUpRevenue();
+    // One dormitory check-in: the room's revenue raised by the school benefit.
+    save::BigInteger GetLiveRoomRevenue(std::int32_t roomID, float& addProb);
+    save::BigInteger GetLiveRoomRevenue(std::int32_t roomID);
+    // One meal: `money` raised by the school benefit and the teachers' shopping percent, plus their flat
+    // canteen gold.
+    save::BigInteger GetCanTingRevenue(std::int32_t buildIndex, const save::BigInteger& money,
+                                       float& addProb);
+    // The save's canteen and dormitory income hooks read the three above.
+    static void ConnectServiceIncomeHooks();
+
 private:
     // Scratch lists, emptied and reused by every sum.
     std::vector<float> allSkillProb_;

@@ -1,11 +1,120 @@
-// The changing room as far as the spawner needs it now. The changing room replaces this stand-in.
+// The changing room: up to three changing lines behind doors that grow with the line's level, each serving
+// its head behind the door, sending the changed student to classroom 1 and restarting the waiting desk.
 #pragma once
+
+#include <glm/vec3.hpp>
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "engine/anim/Animation.h"
+#include "engine/scene/Object.h"
+#include "world/BubbleSituation.h"
+#include "world/QueueLineBase.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace ui {
+struct UpgradeEff;
+}
 
 namespace services {
 
-struct ChangeClothMgr {
-    // Fills the changing room's lines at scene load; the stand-in room has no lines.
-    static void AddFakeAI(int) {}
+class ChangeClothQueueLine : public world::QueueLineBase {
+public:
+    glm::vec3 backOffPoint{0.0f};
+    glm::vec3 playDoorAnimPos{0.0f};
+    std::vector<glm::vec3> railTranPosArray;
+    engine::Ref<engine::Animation> doorAnimations;
+    engine::Ref<engine::GameObject> circleParent;
+    engine::Ref<engine::GameObject> curCD_Obj, greenCD_Obj, rainbowCD_Obj;
+    int m_chapterID = 1;
+    int LockerIndex = 0;
+    world::StudyCD_Color m_recordColor = world::StudyCD_Color::None;
+    float m_recordCD = 1;
+    float curFill = 0;
+    bool startGuide = false;
+    bool m_isShake = false;
+    bool isFirstGuide = true;
+
+    void ReadFields(const engine::Value& fields) override;
+    void Init() override;
+    void StartCD(world::AILogic& student) override;
+    void CD_QueueOut() override;
+    void OnAiTimeOut(world::AILogic& student) override;
+    engine::Routine LateMoveInNext(int startIndex) override;
+    void Tick(float dt);
+    void SetCircleColor(world::StudyCD_Color color);
+    void SetRandomCdTime();
+    void SetCdTime_StarUpSpeed();
+    void NoviceGuideOver();
+    void ContinueGuideCD();
+    void PlayDoorAnimation_Open();
+    void PlayDoorAnimation_Sharke();
+    const std::vector<glm::vec3>& GetRailArray() const { return railTranPosArray; }
+    void SetDoorAnimation(engine::Animation* anim) { doorAnimations = anim; }
+    glm::vec3 GetDoorAniPos() const { return playDoorAnimPos; }
+    float ServiceTime() const;
+    float RingFill() const { return curFill; }
+
+protected:
+    void Update() override;
+
+private:
+    void setRingFill(float fill);
+};
+
+class ChangeCloth : public engine::Component {
+public:
+    int m_changeClothID = 1;
+    std::vector<ChangeClothQueueLine*> changeClothQueueLineArray;
+    glm::vec3 areaCheckVec3{0.0f};
+    int m_unlockLineCount = 0;
+    std::map<int, engine::Ref<engine::GameObject>> changeClothObjDic;
+    engine::Ref<engine::GameObject> otherModelObj;
+
+    void Init(int id);
+    void InitChangeCloth();
+    void MoveIn(world::AILogic* student);
+    void MoveInAndPlayDoorAnimation(ChangeClothQueueLine* line, world::AILogic* student, int placeIndex);
+    bool IsAllLineFull() const;
+    ChangeClothQueueLine* GetChangeClothQueueLine(int index) const;
+    ChangeClothQueueLine* GetMinQueueLine() const;
+    bool UnLockOneLine();
+    bool IsAllLineUnlock() const;
+    void UpdatePlayerData();
+    void UnLockOneLine_toModel(int lineIndex);
+    void LoadChangeCloth(bool placeRails, int lineIndex, int stage, bool firstLoad);
+    void CheckIsNeedHideOtherModel(int stage);
+    void UpgradeServerTime(int lineIndex);
+    static bool IsServerLevMax(int level) { return level >= 50; }
+    void UpgradeServerTime_ChangeModel(int lineIndex, int oldLevel);
+    void AddFakeAi();
+    // The door's stage for a line level: level / 15 + 1, at most 3.
+    static int DoorStage(int level);
+    // The door model's name for a stage in a chapter: door1 to door9.
+    static std::string DoorModelName(int stage, int chapter);
+};
+
+// On the chapter scene's "ChangeClothMgr" object; the rooms are its children.
+class ChangeClothMgr : public core::Singleton<ChangeClothMgr> {
+public:
+    std::vector<ChangeCloth*> changeClothArray;
+
+    void Init();
+    ChangeCloth* GetChangeCloth(int roomID) const;
+    void UnLockOneLine(int roomID);
+    void UpgradeServerTime(int lineIndex);
+    void CloseUIRenderModel(const ui::UpgradeEff& eff);
+
+    // The calls of the campus, which find the scene's manager.
+    static void MoveIn(int roomID, world::AILogic* student);
+    static bool IsAllLineFull();
+    static void AddFakeAI(int chapter);
 };
 
 }  // namespace services

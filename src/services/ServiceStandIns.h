@@ -33,18 +33,6 @@ public:
     void OnBegin() { ++begun; }
 };
 
-// The canteen manager replaces this: opens canteen 1 when it is the chapter's only canteen record.
-struct CanTingMgr {
-    static inline bool canMoveInCanTing = false;
-    static inline bool isUIOpen = false;
-    static void UnLockCanTing() {
-        auto* rooms = save::PlayerDataMgr::GetCanTingRoomDataList(-1);
-        if (!rooms || rooms->size() != 1 || !rooms->contains(1)) return;
-        rooms->at(1).roomState = save::RoomState::Open;
-    }
-    static void ShowSceneProp(const ui::UpgradeEff& /*eff*/) { Called("CanTingMgr.ShowSceneProp"); }
-};
-
 // The special-shop manager replaces this.
 struct SpecShopMgr {
     static void UnlockSpecShopRoom() {
@@ -67,18 +55,6 @@ struct ShopRoomMgr {
         Called("ShopRoomMgr.RenderWaitOpenShopRoom " + std::to_string(shopIndex));
     }
     static void ShowSceneProp(const ui::UpgradeEff& /*eff*/) { Called("ShopRoomMgr.ShowSceneProp"); }
-};
-
-struct CashCheckMgr {
-    static void UnLock_RenderModel(const ui::UpgradeEff& /*eff*/) {
-        Called("CashCheckMgr.UnLock_RenderModel");
-    }
-};
-
-struct ChangeClothMgr {
-    static void CloseUIRenderModel(const ui::UpgradeEff& /*eff*/) {
-        Called("ChangeClothMgr.CloseUIRenderModel");
-    }
 };
 
 // The shop build panel replaces this.

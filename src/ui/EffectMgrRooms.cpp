@@ -12,6 +12,9 @@
 #include "guidance/GuidanceStandIns.h"
 #include "living/LivingStandIns.h"
 #include "save/PlayerDataMgr.h"
+#include "services/CanTingMgr.h"
+#include "services/CashCheckMgr.h"
+#include "services/ChangeClothMgr.h"
 #include "services/ServiceStandIns.h"
 #include "tables/TableFamilies.h"
 #include "ui/CoveringPanel.h"
@@ -374,19 +377,19 @@ void EffectMgr::RenderSceneModel(const UpgradeEff& eff) {
             cls::OfficeRoomMgr::isBeginUpgrade = false;
             break;
         case Eff_Id::CamTo_CanTingRoom:
-            svc::CanTingMgr::canMoveInCanTing = true;
-            svc::CanTingMgr::ShowSceneProp(eff);
-            svc::CanTingMgr::isUIOpen = false;
+            services::CanTingMgr::canMoveInCanTing = true;
+            services::CanTingMgr::ShowSceneProp(eff);
+            services::CanTingMgr::isUIOpen = false;
             break;
         case Eff_Id::CamTo_LiveRoom:
             liv::LiveRoomMgr::ShowSceneBed(eff);
             liv::LiveRoomMgr::beginPlayEff = false;
             break;
         case Eff_Id::CamTo_CashCheck:
-            svc::CashCheckMgr::UnLock_RenderModel(eff);
+            services::CashCheckMgr::Instance()->UnLock_RenderModel(eff);
             break;
         case Eff_Id::CamTo_Locker:
-            svc::ChangeClothMgr::CloseUIRenderModel(eff);
+            services::ChangeClothMgr::Instance()->CloseUIRenderModel(eff);
             break;
         case Eff_Id::CamTo_Library:
             liv::LibraryRoomMgr::ShowSceneProp(eff);

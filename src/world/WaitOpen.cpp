@@ -11,6 +11,7 @@
 #include "living/LivingStandIns.h"
 #include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
+#include "services/CanTingMgr.h"
 #include "services/ServiceStandIns.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -399,7 +400,7 @@ void WaitOpen::ShowSceneBuild() {
             if (chapter() == 4) SetBuildRoomList();
             break;
         case TagType::CanTingRoom:
-            services::standin::CanTingMgr::UnLockCanTing();
+            services::CanTingMgr::UnLockCanTing();
             playUnlock(m_buildIndex, m_id, Eff_Id::CamTo_CanTingRoom, parent);
             break;
         case TagType::LibrayRoom:

@@ -3,7 +3,7 @@
 
 #include "classrooms/ClassRoomMgr.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "services/CashCheckMgr.h"
+#include "services/ServiceRegistry.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
 #include "world/BFS_Mgr.h"
@@ -46,7 +46,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<QueueLineBase>("QueueLineBase");
     ComponentRegistry::Register<BubbleUI>("BubbleUI");
     ComponentRegistry::Register<AIHpBind>("AIHpBind");
-    ComponentRegistry::Register<services::CashCheckQueueLine>("CashCheckQueueLine");
+    services::RegisterServiceComponents();
     ComponentRegistry::Register<CameraExcursion>("CameraExcursion");
     ComponentRegistry::Register<CarmerMgr>("CarmerMgr");
     ComponentRegistry::Register<CameraSetting>("CameraSetting");

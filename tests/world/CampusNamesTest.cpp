@@ -364,11 +364,13 @@ TEST_P(CampusNames, QueueLinesAndFacilityPoints) {
     ASSERT_TRUE(desks);
     ASSERT_EQ(desks->transform().childCount(), ch.desks);
     for (int i = 0; i < ch.desks; ++i)
-        ExpectQueueLine(desks->transform().GetChild(i)->Find("QueueLine"), "desk " + std::to_string(i + 1),
-                        false);
-    if (ch.changingRoom) ExpectQueueLine(Under("ChangeClothMgr", "QueueLine"), "changing room", false);
+        ExpectQueueLine(desks->transform().GetChild(i)->Find("CashCheckLine1"),
+                        "desk " + std::to_string(i + 1), false);
+    if (ch.changingRoom)
+        for (const char* line : {"ChangeCloth_1/Change1", "ChangeCloth_1/Change2", "ChangeCloth_1/Change3"})
+            ExpectQueueLine(Under("ChangeClothMgr", line), "changing room", false);
     if (ch.canteen) {
-        ExpectQueueLine(&Root("CanTingQueueLine")->transform(), "canteen", false);
+        ExpectQueueLine(Under("CanTingMgr", "CanTingQueueLine"), "canteen", false);
         Transform* point = Under("CanTingRoomPathMgr", "CanTingRoomPoint_1");
         ASSERT_TRUE(point);
         EXPECT_GE(point->Find("OutPath")->childCount(), 8);

@@ -195,11 +195,8 @@ def hall():
 
 
 def change_cloth():
-    parts = room_shell(5, 4, WALL, PINK, "#f6d7e5", "#eec0d4")
-    for i in range(3):
-        x = -1.4 + i * 1.4
-        parts += [box(WOOD, (x, 1.1, 1.5), (1.1, 1.6, 0.5)), box(PINK, (x, 1.2, 1.24), (0.9, 1.2, 0.02))]
-    return parts
+    """The changing room's shell; its booths are the lines' doors, loaded by level."""
+    return room_shell(5, 4, WALL, PINK, "#f6d7e5", "#eec0d4")
 
 
 def canteen():
@@ -546,6 +543,7 @@ def library_models(tables, themes):
     lib["Hall"] = hall()
     lib["ChangeClothRoom"] = change_cloth()
     lib["CanTingRoom"] = canteen()
+    lib.update(service_models())
     for i in range(1, 7):
         lib[f"LiveRoom_{i}"] = live_room(i)
     lib["LibraryRoom"] = library()
@@ -612,4 +610,75 @@ def library_models(tables, themes):
     for name, colour in (("Happy", GOLD), ("Sad", BLUE), ("Angry", RED), ("Guide", PURPLE)):
         lib[f"Emoj_{name}"] = [sphere(colour, (0, 0, 0), 0.22, 8, 4), box(INK, (-0.08, 0.05, -0.2), (0.05, 0.05, 0.02)),
                                box(INK, (0.08, 0.05, -0.2), (0.05, 0.05, 0.02))]
+    return lib
+
+
+# ---------------------------------------------------------------- reception, changing room and canteen
+
+DOOR_COLOURS = {1: (WOOD, PINK), 2: (BLUE_DARK, "#9fc4f0"), 3: ("#5b4a7a", GOLD)}
+
+
+def door_booth(chapter, stage):
+    """A changing booth: bigger and finer with the stage; its door panel is the child "Door"."""
+    frame, panel = DOOR_COLOURS[chapter]
+    h = 1.5 + 0.2 * stage
+    parts = [box(frame, (0, 0.3 + h / 2, 0.25), (1.15, h, 0.5)), box(frame, (0, 0.35 + h, 0.25), (1.25, 0.1, 0.6))]
+    if stage >= 2:
+        parts.append(box(GOLD, (0, 0.45 + h, 0.0), (0.3, 0.2, 0.05)))
+    if stage >= 3:
+        parts += [sphere(GOLD, (-0.5, 0.5 + h, 0.0), 0.09, 6, 3), sphere(GOLD, (0.5, 0.5 + h, 0.0), 0.09, 6, 3)]
+    return parts
+
+
+def door_panel(chapter, stage):
+    frame, panel = DOOR_COLOURS[chapter]
+    h = 1.5 + 0.2 * stage
+    return [box(panel, (0, 0.3 + h / 2 - 0.05, -0.02), (0.9, h - 0.2, 0.04)), sphere(GOLD, (0.32, 1.2, -0.06), 0.05, 5, 2)]
+
+
+def canteen_shell(floor, trim):
+    return room_shell(8, 6, WALL, trim, floor[0], floor[1], roof=trim) + [
+        box(STONE, (2.5, 0.75, 2.3), (2.4, 0.9, 0.7)), cyl("#8a8f9a", (2.0, 1.2, 2.3), 0.3, 0.35, 8),
+        cyl("#8a8f9a", (3.0, 1.2, 2.3), 0.3, 0.35, 8)]
+
+
+def canteen_desk(both_sides, colour):
+    parts = [box(colour, (0, 0.75, 0), (1.6, 0.1, 0.8)), box(WOOD_DARK, (0, 0.5, 0), (0.2, 0.4, 0.2))]
+    for sx in (-0.5, 0.5):
+        parts.append(cyl(WOOD_DARK, (sx, 0.3, -0.6), 0.18, 0.28, 6))
+        if both_sides:
+            parts.append(cyl(WOOD_DARK, (sx, 0.3, 0.6), 0.18, 0.28, 6))
+    return parts
+
+
+def service_models():
+    lib = {}
+    lib["Rail"] = [cyl(GOLD, (0, 0.55, 0), 0.05, 0.5, 6), sphere(GOLD, (0, 0.82, 0), 0.07, 6, 3),
+                   box(RED, (0, 0.7, 0.42), (0.04, 0.04, 0.85))]
+    lib["DatingPC"] = [box(INK, (0, 1.25, 0), (0.36, 0.26, 0.04)), box("#7fd0ff", (0, 1.25, -0.025), (0.3, 0.2, 0.01)),
+                       box(INK, (0, 1.1, 0.02), (0.06, 0.1, 0.06))]
+    for ch in (1, 2, 3):
+        for stage in (1, 2, 3):
+            n = stage + 3 * (ch - 1)
+            lib[f"Door_{n}"] = door_booth(ch, stage)
+            lib[f"DoorPanel_{n}"] = door_panel(ch, stage)
+    floors = {"A": (("#f6e0c8", "#eccba6"), ORANGE), "B": (("#dfe9f6", "#c4d6ee"), BLUE), "C": (("#efe2f6", "#dcc7ec"), PURPLE)}
+    for k, (floor, trim) in floors.items():
+        lib[f"cangting_{k}"] = canteen_shell(floor, trim)
+    lib["CanTingPart"] = [cyl(GOLD, (0, 0.55, 0), 0.16, 0.5, 8), sphere(RED, (0, 0.85, 0), 0.12, 6, 3)]
+    lib["cangting_A_desk_1_a"] = canteen_desk(False, WOOD)
+    lib["cangting_A_desk_1_b"] = canteen_desk(True, WOOD)
+    lib["cangting_B_desk_1_a"] = canteen_desk(False, "#9fc4f0")
+    lib["cangting_B_desk_1_b"] = canteen_desk(True, "#9fc4f0")
+    lib["canting_C_desk_1"] = [cyl("#c9b3e6", (0, 0.72, 0), 0.45, 0.08, 10), cyl(WOOD_DARK, (0, 0.45, 0), 0.08, 0.5, 6),
+                               cyl(WOOD_DARK, (0, 0.3, 0.85), 0.18, 0.28, 6), cyl(WOOD_DARK, (-0.17, 0.3, -0.8), 0.18, 0.28, 6)]
+    lib["canting_C_desk_2"] = [box(TEAL, (0, 0.55, 0), (0.7, 0.5, 0.5)), cyl(GOLD, (0, 0.95, 0), 0.12, 0.3, 8)]
+    lib["cangting_C_4_feiqiu"] = [cyl(GOLD, (0, 1.5, 0), 0.05, 2.4, 6), sphere(RED, (0, 2.8, 0), 0.25, 8, 4)]
+    lib["cangting_C_9"] = [box(PURPLE, (0, 1.2, 0), (1.2, 1.8, 0.6)), sphere(GOLD, (0, 2.4, 0), 0.3, 8, 4)]
+    lib["CanTingCashier"] = figure(ORANGE, CREAM, SKINS[1], 2)
+    lib["CanTingCook"] = figure(WHITE, WHITE, SKINS[0], 2)
+    lib["CanTingCook_C"] = figure("#c9b3e6", WHITE, SKINS[2], 3)
+    lib["Plate_Empty"] = [cyl(WHITE, (0, 0.81, 0), 0.14, 0.02, 8)]
+    lib["Plate_Full"] = [cyl(WHITE, (0, 0.81, 0), 0.14, 0.02, 8), sphere(ORANGE, (0, 0.86, 0), 0.08, 6, 3),
+                         sphere("#5fd35a", (0.05, 0.86, 0.04), 0.05, 5, 2)]
     return lib

@@ -366,52 +366,120 @@ def classroom_objects(campus, plots):
             obj("ClassRoomPathMgr", children=paths)]
 
 
+DESK_LINES = {1: 3, 2: 4, 3: 5, 4: 5}  # desk 1's lines by chapter; desks 2 and 3 have one
+
+
+def ring_set(name, pos):
+    """A line's two progress rings (green and rainbow), each a frame with its fill "Program"."""
+    return obj(name, pos, [obj(c, model="Bar_Back", active=False, children=[obj("Program", (-0.5, 0, -0.01), model=f"Bar_{b}")])
+                           for c, b in (("GreenCircle", "Green"), ("RainbowCircle", "Rainbow"))])
+
+
+def desk_line_x(campus, desk, k):
+    p = desk_pos(campus, desk)
+    n = DESK_LINES[campus.n] if desk == 1 else 1
+    return p[0] + (k - (n - 1) / 2) * 0.5
+
+
 def reception_objects(campus):
     desks = []
+    facing = {1: {1: 1, 2: 3, 3: 4}, 2: {1: 1, 2: 1}, 3: {1: 1, 2: 3}, 4: {1: 1}}[campus.n]
     for i in range(1, campus.layout["desks"] + 1):
         p = desk_pos(campus, i)
-        dx, _, dz = campus.door("hall")
-        head = (p[0], 0, p[2] - 1.0)
-        kids = [point("DeskPos", (p[0], 0, p[2] + 0.6)), point("BackPos", (p[0] - 0.8, 0, p[2] - 1.0)),
-                queue_line("QueueLine", head, step=(0, 0, -0.85), places=5,
-                           components=[{"type": "CashCheckQueueLine"}]),
-                obj("CircleParent", (p[0], 2.2, p[2]), [obj("GreenCircle", children=[obj("Program")]),
-                                                        obj("RainbowCircle", children=[obj("Program")])])]
-        desks.append(obj(f"CashCheck_{i}", p, kids))
-    out = [obj("CashCheckMgr", children=desks)]
+        lines = DESK_LINES[campus.n] if i == 1 else 1
+        kids = [point("AreaCheck", (p[0], 0, p[2] - 6.0))]
+        for k in range(lines):
+            lx = desk_line_x(campus, i, k)
+            fields = {"CashCheckID": i, "CashIndex": k, "m_isUseQueueLineCD": True, "m_idleDir": facing.get(i, 1)}
+            kids.append(queue_line(f"CashCheckLine{k + 1}", (lx, 0, p[2] - 1.0), step=(0, 0, -0.85), places=5, up=False,
+                                   components=[{"type": "CashCheckQueueLine", "fields": fields}]))
+            kids.append(ring_set(f"CircleParent{k + 1}", (lx, 2.0, p[2] - 0.2)))
+        if campus.n == 1 and i == 1:
+            edges = [desk_line_x(campus, 1, 0) - 0.25] + [desk_line_x(campus, 1, k) + 0.25 for k in range(DESK_LINES[1])]
+            edges += [edges[-1] + 0.5] * 2
+            kids.append(obj("RailPos", children=points("R", [(x, 0.3, p[2] - 2.5) for x in edges[:5]])))
+        kind = "CashCheck_1_1_01" if campus.n == 1 and i == 1 else ("ThirdCashCheck" if i == 3 else "CashCheckBase")
+        desks.append(obj(f"CashCheck_{i}", p, kids, components=[{"type": kind, "fields": {"m_cashCheckID": i}}]))
+    out = [obj("CashCheckMgr", children=desks, components=[{"type": "CashCheckMgr"}])]
     if campus.has("cloth"):
         x, _, z = campus.building("cloth")
-        lockers = [(x - 1.4 + i * 1.4, 0.3, z + 1.0) for i in range(3)]
-        out.append(obj("ChangeClothMgr", children=[door_queue(campus, "cloth"),
-                                                  obj("LockerPoints", children=points("P", lockers))]))
+        lines = []
+        for i in range(3):
+            bx = x - 1.4 + i * 1.4
+            places = [(bx, 0.3, z + 1.5), (bx, 0.3, z + 0.5), (bx, 0.3, z - 0.2), (bx, 0.3, z - 0.9), (bx, 0.3, z - 1.6)]
+            kids = points("Pos_", places) + [point("LineCheck", (bx, 0, z - 2.4)), point("BackOffPos", (bx + 0.55, 0.3, z + 0.6)),
+                                             point("PlayDoorAnimPos", (bx, 0.3, z + 0.9)),
+                                             obj("RailPos", children=points("R", [(bx - 0.35, 0.3, z - 1.2), (bx + 0.35, 0.3, z - 1.2)]))]
+            lines.append(obj(f"Change{i + 1}", children=kids, components=[{"type": "ChangeClothQueueLine", "fields": {
+                "LockerIndex": i, "m_isUseQueueLineCD": True, "m_idleDir": 1}}]))
+            lines.append(ring_set(f"CircleParent{i + 1}", (bx, 2.3, z + 1.0)))
+        lines.append(point("AreaCheck", (x, 0.3, z - 2.6)))
+        out.append(obj("ChangeClothMgr", components=[{"type": "ChangeClothMgr"}], children=[
+            obj("ChangeCloth_1", children=lines, components=[{"type": "ChangeCloth"}])]))
     return out
+
+
+CANTEEN_LANE_SEATS = [[0, 8, 4, 12], [1, 9, 5, 13], [2, 10, 6, 14], [3, 11, 7, 15]]
 
 
 def canteen_objects(campus):
     if not campus.has("canteen"):
         return []
     x, _, z = campus.building("canteen")
-    desks = []
-    for i in range(4):
-        dxp, dzp = x - 2.2 + (i % 2) * 2.6, z - 1.2 + (i // 2) * 2.0
-        seats = []
-        for k, sx in enumerate((-0.5, 0.5)):
-            seats.append(obj(f"Seat_{k}", (dxp + sx, 0.3, dzp - 0.55), [point("Out", (dxp + sx, 0.3, dzp - 0.95))]))
-        desks.append(obj(f"Desk_{i}", (dxp, 0.3, dzp), seats))
     dx, _, dz = campus.door("canteen")
+
+    def desk_xz(d):
+        return x - 2.2 + (d % 2) * 2.6, z - 1.2 + (d // 2) * 2.0
+
+    place_off = [(-0.5, -0.6), (0.5, -0.6), (-0.5, 0.6), (0.5, 0.6)]
+    desks = []
+    for d in range(4):
+        px, pz = desk_xz(d)
+        seats = [obj(f"Seat_{k}", (px + ox, 0.3, pz + oz), [point("Out", (px + ox, 0.3, pz + oz * 1.6))])
+                 for k, (ox, oz) in enumerate(place_off)]
+        desks.append(obj(f"Desk_{d}", (px, 0.3, pz), seats))
+
+    def seat_xz(s):
+        d, k = (s % 8) // 2, (s % 2) + 2 * (s // 8)
+        px, pz = desk_xz(d)
+        return px + place_off[k][0], pz + place_off[k][1] * 1.6
+
     aisle = [(x - 3.3, 0.3, z - 2.3), (x - 3.3, 0.3, z - 0.2), (x - 3.3, 0.3, z + 1.6), (dx - 0.4, 0.3, z - 2.5),
              (x + 3.3, 0.3, z - 2.3), (x + 3.3, 0.3, z - 0.2), (x + 3.3, 0.3, z + 1.6), (dx + 0.4, 0.3, z - 2.5)]
     lanes = []
-    for k in range(3):
-        common = [(dx, 0, dz), (dx, 0.3, z - 2.6), (x - 1 + k, 0.3, z - 2.0)]
-        seat_pts = [(x - 2.7 + k * 2.6 + s * 1.0, 0.3, z - 1.75 + (s % 2) * 2.0) for s in range(4)]
-        lanes.append(obj(f"Lane_{k}", children=points("P", common + seat_pts)))
-    food = [(x + 1.5, 0.3, z + 1.6), (x + 2.5, 0.3, z + 1.6), (x + 3.2, 0.3, z + 1.0)]
-    point_set = obj("CanTingRoomPoint_1", children=[obj("DeskPoints", children=desks),
-                                                   obj("OutPath", children=points("P", aisle)),
-                                                   obj("InPath", children=lanes),
-                                                   obj("TakeFood", children=points("P", food))])
-    return [obj("CanTingRoomPathMgr", children=[point_set]), obj("CanTingQueueLine", children=door_queue(campus, "canteen")["children"])]
+    for k in range(4):
+        cx = seat_xz(CANTEEN_LANE_SEATS[k][0])[0]
+        common = [(dx, 0, dz), (dx, 0.3, z - 2.6), (cx, 0.3, z - 2.4)]
+        lanes.append(obj(f"Lane_{k}", children=points("P", common + [(seat_xz(s)[0], 0.3, seat_xz(s)[1]) for s in CANTEEN_LANE_SEATS[k]])))
+    food = [(dx + 1.0, 0.3, z - 2.3), (x + 2.0, 0.3, z + 1.5)]
+    kids = [obj("DeskPoints", children=desks), obj("OutPath", children=points("P", aisle)),
+            obj("InPath", children=lanes), obj("TakeFood", children=points("P", food))]
+    if campus.n == 3:
+        small = [(x - 2.6 + (i % 3) * 2.0, 0.9, z - 1.0 + (i // 3) * 2.0) for i in range(6)]
+        kids.append(obj("DeskType1", children=points("D", small)))
+        seat_paths = []
+        for i, (sx, _, sz) in enumerate(small):
+            for k, (ox, oz) in enumerate(((0, 0.85), (-0.168, -0.8))):
+                seat_paths.append(obj(f"Seat_{2 * i + k}", children=points("P", [(dx, 0.3, z - 2.6), (sx + ox, 0.3, z - 2.0),
+                                                                                    (sx + ox, 0.3, sz + oz * 0.5)])))
+        kids.append(obj("SeatPath", children=seat_paths))
+        drinks = [(x + 3.4, 0.76, z - 1.6 + k * 0.7) for k in range(6)]
+        kids.append(obj("DeskType2", children=points("D", drinks)))
+        kids.append(obj("DrinkIn", children=points("P", [(dx + 0.5, 0.3, z - 2.6)] + [(px - 0.9, 0.3, pz) for px, _, pz in drinks])))
+        kids.append(obj("DrinkPos", children=points("P", [(px - 0.5, 0.3, pz) for px, _, pz in drinks])))
+        games = [(x - 2.5, 0.3, z - 2.4), (x - 2.5, 0.3, z - 3.0), (x - 1.0, 0.3, z - 2.4), (x - 1.0, 0.3, z - 3.0)]
+        kids.append(obj("GamePoint", children=points("P", games)))
+        kids.append(obj("OutPathGame", children=[obj(f"Seat_{s}", children=points("P", [(x - 1.8, 0.3, z - 2.0)])) for s in range(12)]))
+        nodes = [(x - 3.0 + i * 0.8, 0.3, z - 2.2 - j * 0.6) for i in range(5) for j in range(2)]
+        kids.append(obj("SpecCircle", children=[obj(f"N{i}", p, components=[{"type": "BFSNode"}]) for i, p in enumerate(nodes)]))
+    point_set = obj("CanTingRoomPoint_1", children=kids, components=[{"type": "CanTingRoomPoint"}])
+    q = door_queue(campus, "canteen")
+    line = obj("CanTingQueueLine", children=q["children"],
+               components=[{"type": "CanTingQueueLine", "fields": {"m_idleDir": 3 if campus.n < 3 else 2}}])
+    mgr = obj("CanTingMgr", children=[line, point("AreaCheck", (dx, 0, dz + 0.3)),
+                                      point("CasherPos", (x + 2.0, 0.3, z + 2.8)), point("ChuShiPos", (x + 3.0, 0.3, z + 2.8))],
+              components=[{"type": "CanTingMgr"}])
+    return [obj("CanTingRoomPathMgr", children=[point_set], components=[{"type": "CanTingRoomPathMgr"}]), mgr]
 
 
 def shop_objects(campus):
@@ -523,8 +591,7 @@ def local_mgr(campus, plots, built):
              for i in range(1, campus.count("shop") + 1)]
     kids = [obj("ClassRoom", children=classes), obj("LiveRoom", children=lives), obj("ShopRoom", children=shops)]
     canteen = campus.has("canteen")
-    kids.append(anchor("CanTingRoom", campus.building("canteen") if canteen else (0, 0, 0),
-                       "CanTingRoom" if canteen else None, tag="CanTingRoom") | ({} if canteen else {"active": False}))
+    kids.append(anchor("CanTingRoom", campus.building("canteen") if canteen else (0, 0, 0)) | ({} if canteen else {"active": False}))
     kids.append(obj("OfficeRoom", children=[anchor("OfficeRoom_1", campus.building("office"), "OfficeRoom", tag="OfficeRoom")]))
     for group, word in (("LibraryRoom", "library"), ("SpecShopRoom", "special"), ("TrainRoom", "train")):
         kids.append(obj(group, children=[anchor(f"{group}_1", campus.building(word), ROOM_MODEL[word], tag=ROOM_TAG[group])]
@@ -533,7 +600,8 @@ def local_mgr(campus, plots, built):
     if campus.has("cloth"):
         x, _, z = campus.building("cloth")
         cloth = [anchor(f"ChangeCloth_{i + 1}", (x - 1.4 + i * 1.4, 0.3, z + 1.5)) for i in range(3)]
-        cloth[0]["children"][0]["children"] = [obj("ChangeClothRoom", (1.4, -0.3, -1.5), model="ChangeClothRoom")]
+        cloth[0]["children"][0]["children"] = [obj("ChangeClothRoom", (1.4, -0.3, -1.5), model="ChangeClothRoom",
+                                                   **tapped("ChangeCloth", {"center": [0, 1.2, 0], "size": [5.0, 2.4, 4.0]}))]
     kids.append(obj("ChangeCloth", children=cloth))
     fx, _, fz = campus.center(resolve(campus, "fountain"))
     kids.append(obj("Fountain", (fx, 0, fz + 0.5), [obj("FountainModel", model="Fountain", **tapped("Fountain", {"center": [0, 1, 0], "size": [4.0, 2.0, 4.0]}))]))
@@ -1101,6 +1169,32 @@ def asset_prefabs(lib):
                                                     for k in range(3)])
     out.update(creature_prefabs())
     out["g6_men_g"] = obj("g6_men_g", children=[obj("Door", model="Gate", scale=(0.6, 0.8, 0.6))])
+    out.update(service_prefabs())
+    return out
+
+
+def service_prefabs():
+    """The reception's rails, the changing booths, the canteen rooms, desks, props and staff."""
+    out = {"Rail": obj("Rail", children=[obj("Model", model="Rail")])}
+    for n in range(1, 10):
+        out[f"door{n}"] = obj(f"door{n}", children=[obj("Model", model=f"Door_{n}"), obj("Door", model=f"DoorPanel_{n}")])
+    parts = [obj(f"Part_{i}", (-3.4 + i * 0.75, 0, 2.55), model="CanTingPart") for i in range(10)]
+    for k in "ABC":
+        out[f"cangting_{k}"] = obj(f"cangting_{k}", children=[obj("Model", model=f"cangting_{k}"), obj("RoomPart", children=parts)],
+                                   **tapped("CanTingRoom"))
+    places = [(-0.5, -0.22), (0.5, -0.22), (-0.5, 0.22), (0.5, 0.22)]
+    for name in ("cangting_A_desk_1_a", "cangting_A_desk_1_b", "cangting_B_desk_1_a", "cangting_B_desk_1_b"):
+        n = 4 if name.endswith("_b") else 2
+        cells = [obj(f"Place_{k}", (px, 0, pz), [obj("Empty", model="Plate_Empty"), obj("Full", model="Plate_Full", active=False)])
+                 for k, (px, pz) in enumerate(places[:n])]
+        out[name] = obj(name, children=[obj("Model", model=name), obj("CanPang", children=cells)],
+                        components=[{"type": "CanTingRoomSeat"}])
+    for name in ("canting_C_desk_1", "canting_C_desk_2", "cangting_C_4_feiqiu", "cangting_C_9"):
+        out[name] = obj(name, children=[obj("Model", model=name)])
+    out["CanTingCash"] = obj("CanTingCash", children=[obj("Model", model="CanTingCashier")])
+    out["CanTingChuShi"] = obj("CanTingChuShi", children=[obj("Model", model="CanTingCook")])
+    for name, model in (("ChuShi-1012", "CanTingCashier"), ("ChuShi-1011", "CanTingCook_C")):
+        out[name] = obj(name, children=[obj("Body", children=[obj("Shadow"), obj("Model", model=model, active=False)])])
     return out
 
 
@@ -1265,14 +1359,23 @@ def build_chapter(n, layout, lib):
     # The campus effects live and die with the chapter scene.
     objects.append(obj("EffectMgr", components=[{"type": "EffectMgr"}]))
     # The hall stands apart from the anchors: its desks are loaded into it by the reception.
-    objects.append(obj("HallBuilding", campus.building("hall"), [obj("Hall", model="Hall")] +
-                       [obj(f"Desk_{i}", (desk_pos(campus, i)[0] - campus.building("hall")[0], 0.3, 0.6), model="CashCheck",
-                           **tapped("CashCheck", {"center": [0, 0.6, 0], "size": [2.0, 1.2, 1.2]}))
+    pcs = [obj("dating_pc", children=[obj(f"PC_{k}", (desk_line_x(campus, 1, k) - campus.building("hall")[0], 0, 0.4), model="DatingPC")
+                                      for k in range(DESK_LINES[1])])] if n == 1 else []
+    objects.append(obj("HallBuilding", campus.building("hall"), [obj("Hall", model="Hall")] + pcs +
+                       [desk_collider(campus, i)
                         for i in range(1, min(2, layout["desks"]) + 1)]))
     for i in range(1, campus.count("promote") + 1):
         objects.append(obj(f"PromoteStation_{i}", campus.building(f"promote{i}"), model="PromoteStation"))
     check_models(objects, lib)
     return {"name": f"Capter_{n}", "objects": objects}
+
+
+def desk_collider(campus, i):
+    """A hall desk: tapping it opens its desk's panel."""
+    o = obj(f"Desk_{i}", (desk_pos(campus, i)[0] - campus.building("hall")[0], 0.3, 0.6), model="CashCheck",
+            **tapped("CashCheck", {"center": [0, 0.6, 0], "size": [2.0, 1.2, 1.2]}))
+    o["components"].append({"type": "CashCheckBandID", "fields": {"CashCheckID": i}})
+    return o
 
 
 def check_models(objects, lib):

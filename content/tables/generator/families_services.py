@@ -46,7 +46,9 @@ def locker_tables(c):
 def canteen_tables(c):
     sc = C[c]["scale"]
     foods = [1000 + k for k in range(1, 11)]
-    base = [dict(ID=1, CanTingName="canteen", Desc="canteen", Preconditio=6, BuildGold=sc * 800, MaxSeatCount=8,
+    # Chapter 3's panel has six seat cells: one small desk per unit.
+    base = [dict(ID=1, CanTingName="canteen", Desc="canteen", Preconditio=6, BuildGold=sc * 800,
+                 MaxSeatCount=6 if c == 3 else 8,
                  LimitSleepTime=6.0, PropsId=foods, UnlockAddStar=5, UnlockFoodAddStar=1, UnlockSitAddStar=1,
                  UpTimeAddStar=2, AddCashCheckRevenue=0)]
     seat = [dict(LiveRoomID=1, UnlockSeatCost=[0] + [round(sc * 300 * 1.7 ** k) for k in range(1, 8)])]

@@ -1,0 +1,26 @@
+// The reception desk panel: what the desk earns, its throughput and one row per line with its level,
+// service time and price, plus the row that opens the next line of desk 1.
+#pragma once
+
+#include "services/ServicePanel.h"
+
+namespace services {
+
+struct CashCheckPanelData : ui::UIDataBase {
+    int CashCheckID = 1;
+};
+
+class CashCheckPanel : public ServicePanel {
+public:
+    int ChapterID = 1;
+    int CashCheckID = 1;
+
+    void OnInit() override;
+    void OnShow(const ui::UIDataPtr& data) override;
+    void Refresh() override;
+    void Close() override;
+    // A line's upgrade price at level L with the chapter's grade coefficient; none for a missing row.
+    static std::optional<save::BigInteger> UpgradeCost(int deskID, int lineIndex, int level);
+};
+
+}  // namespace services

@@ -1,0 +1,149 @@
+// The common frame of the reception, changing-room and canteen panels.
+#include "services/ServicePanel.h"
+
+#include <fmt/format.h>
+
+#include "core/GlobeFunction.h"
+#include "core/SaveMgr.h"
+#include "engine/log/Log.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "save/PlayerDataMgr.h"
+#include "ui/EffectMgr.h"
+#include "ui/MusicMgr.h"
+#include "ui/UpgradeEff.h"
+
+namespace services {
+
+using save::PlayerDataMgr;
+
+namespace {
+
+template <class T>
+T* under(engine::GameObject* row, std::string_view path) {
+    engine::Transform* t = row ? row->transform().Find(path) : nullptr;
+    return t ? t->gameObject().GetComponent<T>() : nullptr;
+}
+
+void setText(engine::GameObject* row, std::string_view path, const std::string& value) {
+    if (auto* t = under<engine::Text>(row, path)) t->SetText(value);
+}
+
+}  // namespace
+
+void ServicePanel::Awake() {
+    UIBase::Awake();
+    Title_Text = Widget<engine::Text>("Title_Text");
+    Recept_Text = Widget<engine::Text>("Recept_Text");
+    Info_Text = Widget<engine::Text>("Info_Text");
+    PaymentValue_Text = Widget<engine::Text>("PaymentValue_Text");
+    CloseBtn_Btn = Widget<engine::Button>("CloseBtn_Btn");
+    LeftArrow_Btn = Widget<engine::Button>("LeftArrow_Obj");
+    RightArrow_Btn = Widget<engine::Button>("RightArrow_Obj");
+    MidBG_Trans = Child("MidBG_Trans");
+    rowTemplate = Obj("Item");
+}
+
+void ServicePanel::OnInit() {
+    if (CloseBtn_Btn) CloseBtn_Btn->onClick.AddListener([this] { Close(); });
+}
+
+void ServicePanel::Update() {
+    IntervalTime += static_cast<float>(engine::Time::unscaledDeltaTime());
+    if (IntervalTime >= 1) {
+        IntervalTime = 0;
+        Refresh();
+    }
+}
+
+void ServicePanel::OnHide() {
+    for (engine::GameObject* row : rows) engine::Destroy(row);
+    rows.clear();
+    infos_.clear();
+}
+
+const ServicePanel::RowInfo* ServicePanel::RowAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(infos_.size())) return nullptr;
+    return &infos_[static_cast<std::size_t>(index)];
+}
+
+bool ServicePanel::Buy(const RowInfo& row) {
+    // The price and the stars of the last refresh may be stale: read them again now.
+    const std::optional<save::BigInteger> price = row.priceNow ? row.priceNow() : std::optional(row.cost);
+    if (!price || *price > PlayerDataMgr::GetGold(-1)) return false;
+    ui::MusicMgr::Play("upgradebtn");
+    PlayerDataMgr::SetGold(-*price, -1);
+    if (row.action) row.action();
+    Refresh();
+    return true;
+}
+
+void ServicePanel::SetRows(std::vector<RowInfo> infos) {
+    infos_ = std::move(infos);
+    if (!rowTemplate || !MidBG_Trans) return;
+    while (rows.size() < infos_.size()) {
+        engine::GameObject* row = engine::Instantiate(*rowTemplate, MidBG_Trans);
+        const int index = static_cast<int>(rows.size());
+        if (auto* rt = row->GetComponent<engine::RectTransform>())
+            rt->SetAnchoredPosition({0, -112.0f * index});
+        if (auto* btn = under<engine::Button>(row, "Upgrade_Btn"))
+            btn->onClick.AddListener([this, index] {
+                if (const RowInfo* info = RowAt(index)) Buy(*info);
+            });
+        rows.push_back(row);
+    }
+    while (rows.size() > infos_.size()) {
+        engine::Destroy(rows.back());
+        rows.pop_back();
+    }
+    const save::BigInteger gold = PlayerDataMgr::GetGold(-1);
+    const int stars = PlayerDataMgr::GetSchoolStar(-1);
+    for (std::size_t i = 0; i < infos_.size(); ++i) {
+        const RowInfo& info = infos_[i];
+        engine::GameObject* row = rows[i];
+        row->SetActive(true);
+        setText(row, "ReceptionLv_Text", info.level);
+        setText(row, "ReceptionIndex_Text", info.title);
+        setText(row, "ReceptionTime_Text", info.time);
+        setText(row, "UnlockCount_Text", info.count);
+        setText(row, "Upgrade_Btn/Upgrade_Text", info.buttonText);
+        setText(row, "Upgrade_Btn/Cost_Text", core::GlobeFunction::NumberExtension(info.cost));
+        const bool starsShort = info.starNeed > 0 && stars < info.starNeed;
+        if (engine::Transform* group = row->transform().Find("StarGroup"))
+            group->gameObject().SetActive(info.starNeed > 0);
+        setText(row, "StarGroup/NeedStar_Text",
+                fmt::format("<color={}>{}</color>", starsShort ? "#ff0300" : "#739F38", info.starNeed));
+        if (auto* btn = under<engine::Button>(row, "Upgrade_Btn")) {
+            btn->gameObject().SetActive(!info.maxed);
+            btn->interactable = !info.maxed && !starsShort && info.cost <= gold;
+        }
+        if (engine::Transform* done = row->transform().Find("Complete_Btn"))
+            done->gameObject().SetActive(info.maxed);
+    }
+}
+
+bool ServicePanel::PendingEffectsChangeTheScene() {
+    ui::EffectMgr* effects = ui::EffectMgr::Instance();
+    if (!effects) return false;
+    for (const auto& [key, eff] : effects->upgradeEff)
+        if (eff && (!eff->UnlockPropId.empty() || !eff->UpgradePropId.empty() || eff->isUpChair ||
+                    eff->oldLevel != eff->newLevel))
+            return true;
+    return false;
+}
+
+void ServicePanel::PlayOrDropPendingEffects() {
+    ui::EffectMgr* effects = ui::EffectMgr::Instance();
+    if (!effects) return;
+    if (PendingEffectsChangeTheScene()) {
+        engine::log::Info("播特效");
+        effects->ClassRoomUpgradeEff();
+        if (core::SaveMgr* saves = core::SaveMgr::Instance()) saves->UIPanelUpgradeSave();
+    } else {
+        effects->ClearUpgradeEffDic();
+    }
+}
+
+}  // namespace services

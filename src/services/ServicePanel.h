@@ -1,0 +1,66 @@
+// The common frame of the reception, changing-room and canteen panels: rows cloned from the "Item"
+// template, a refresh every second and after each purchase, and the pending scene changes played (or
+// dropped) when the panel closes.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "save/SaveTypes.h"
+#include "ui/UIBase.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace services {
+
+class ServicePanel : public ui::UIBase {
+public:
+    // What one row shows and does.
+    struct RowInfo {
+        std::string title, level, time, count, buttonText;
+        save::BigInteger cost = 0;
+        bool maxed = false;
+        int starNeed = 0;
+        // Re-reads price and stars at the tap: the price now, or none when the purchase no longer applies.
+        std::function<std::optional<save::BigInteger>()> priceNow;
+        std::function<void()> action;  // after the payment
+    };
+
+    engine::Text* Title_Text = nullptr;
+    engine::Text* Recept_Text = nullptr;
+    engine::Text* Info_Text = nullptr;
+    engine::Text* PaymentValue_Text = nullptr;
+    engine::Button* CloseBtn_Btn = nullptr;
+    engine::Button* LeftArrow_Btn = nullptr;
+    engine::Button* RightArrow_Btn = nullptr;
+    engine::Transform* MidBG_Trans = nullptr;
+    engine::GameObject* rowTemplate = nullptr;
+    std::vector<engine::GameObject*> rows;
+    float IntervalTime = 0;
+
+    void OnInit() override;
+    void OnHide() override;
+    // Rebuilds every row from the save.
+    virtual void Refresh() = 0;
+    // The close button: play the pending scene changes when there are any, else drop them; then hide.
+    virtual void Close() = 0;
+    // The row's button: re-check, pay, act, refresh. False when refused.
+    bool Buy(const RowInfo& row);
+    const RowInfo* RowAt(int index) const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void SetRows(std::vector<RowInfo> infos);
+    static bool PendingEffectsChangeTheScene();
+    static void PlayOrDropPendingEffects();
+
+private:
+    std::vector<RowInfo> infos_;
+};
+
+}  // namespace services

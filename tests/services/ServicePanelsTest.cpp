@@ -1,0 +1,183 @@
+// The reception, changing-room and canteen panels: their figures (throughput, grade coefficients, star
+// gates, the canteen's time marks) and, on the chapter-1 campus, opening by tap, buying and what the
+// scene shows once they close.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../core/GameRun.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "save/PlayerDataMgr.h"
+#include "services/CanTingMgr.h"
+#include "services/CanTingPanel.h"
+#include "services/CashCheckMgr.h"
+#include "services/CashCheckPanel.h"
+#include "services/ChangeClothMgr.h"
+#include "services/LockerRoom.h"
+#include "services/ServicePanelMath.h"
+#include "ui/UIMgr.h"
+#include "world/AIGenerator.h"
+#include "world/RaycastMgr.h"
+#include "world/TagType.h"
+
+namespace {
+
+using save::PlayerDataMgr;
+using namespace services;
+using testutil::GameRun;
+
+TEST(ServicePanelFigures, ThroughputPerMinute) {
+    struct Case {
+        std::vector<double> times;
+        std::string expected;
+    };
+    for (const Case& c :
+         {Case{{10, 10, 10, 10}, "24/m"}, Case{{2.5}, "24/m"}, Case{{10, 10, 5}, "21.6/m"},
+          Case{{5, 5, 10}, "27/m"}, Case{{10, 10, 10, 10, 10}, "30/m"}, Case{{}, "0/m"}, Case{{0, 0}, "0/m"}})
+        EXPECT_EQ(Throughput(c.times, static_cast<int>(c.times.size())), c.expected);
+}
+
+TEST(ServicePanelFigures, GradeCoefficientsAndCosts) {
+    const std::optional<std::vector<int>> thresholds = std::vector<int>{10, 30};
+    const std::optional<std::vector<float>> coeffs = std::vector<float>{1.5f, 2.0f};
+    struct Case {
+        int level;
+        float g;
+    };
+    for (const Case& c : {Case{9, 1}, Case{10, 1.5f}, Case{29, 1.5f}, Case{35, 2}})
+        EXPECT_FLOAT_EQ(GradeCoefficient(thresholds, coeffs, c.level), c.g) << c.level;
+    EXPECT_FLOAT_EQ(GradeCoefficient(std::nullopt, std::nullopt, 40), 1);
+    LineCosts line;
+    line.basic = 100;
+    line.increase = 10;
+    line.rate = 0.5f;
+    // Level 19 without a coefficient, level 20 at three times: [20] with [3].
+    EXPECT_EQ(LineUpgradeCost(line, 19, GradeCoefficient(std::vector<int>{20}, std::vector<float>{3}, 19)),
+              280 * 10);
+    EXPECT_EQ(LineUpgradeCost(line, 20, GradeCoefficient(std::vector<int>{20}, std::vector<float>{3}, 20)),
+              save::BigInteger(290 * 3) * 21 / 2);
+}
+
+TEST(ServicePanelFigures, StarGatesAtNineNineteenAndTwentyNine) {
+    LineCosts line;
+    line.stage1 = 30;
+    line.stage2 = 40;
+    line.stage3 = 50;
+    struct Case {
+        int level, need;
+    };
+    for (const Case& c : {Case{8, 0}, Case{9, 30}, Case{19, 40}, Case{29, 50}, Case{39, 0}, Case{49, 0}})
+        EXPECT_EQ(LineStarNeed(line, c.level), c.need) << c.level;
+}
+
+TEST(ServicePanelFigures, CanteenTimeBarAndQuarterMarks) {
+    // 20 s down by 1 s to a floor of 5 s: the bar is 16 levels long, a quarter every 4 levels.
+    const int m = CanTingTimeBarLength(20, 1, 5);
+    EXPECT_EQ(m, 16);
+    EXPECT_EQ(CanTingQuarterReached(4, m), 0);
+    EXPECT_EQ(CanTingQuarterReached(5, m), -1);
+    EXPECT_EQ(CanTingQuarterReached(8, m), 1);
+    EXPECT_EQ(CanTingQuarterReached(16, m), 3);
+    EXPECT_EQ(CanTingQuarterReached(17, m), 3) << "paid again from M on";
+    EXPECT_EQ(CanTingQuarterMarks(5, m), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(CanTingTimeBarLength(20, 0, 5), 0) << "a track that never reaches its floor";
+}
+
+class ServicePanels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameRun::Options options;
+        options.afterStartUp = [] { PlayerDataMgr::SetNowGuidePro(save::GuideStep::Guide_ContinOver); };
+        run = std::make_unique<GameRun>(dir, options);
+        ASSERT_TRUE(run->RunUntilScene("Capter_1"));
+        run->Run(0.2);
+        world::AIGenerator::Instance()->m_startGeneratorAI = false;
+        PlayerDataMgr::SetGold(save::BigInteger(1) << 80, -1);
+        PlayerDataMgr::SetSchoolStar(10000, -1);
+    }
+    void Tap(world::TagType tag, const char* objectPath) {
+        engine::GameObject* hit = engine::FindObject(objectPath, true);
+        ASSERT_NE(hit, nullptr) << objectPath;
+        world::RaycastMgr::TagActions()[static_cast<std::size_t>(tag)](*hit);
+        run->Run(0.5);
+    }
+    testutil::TempDir dir;
+    std::unique_ptr<GameRun> run;
+};
+
+TEST_F(ServicePanels, TheDeskPanelOpensByTapAndItsNewLineTakesStudentsOnlyAfterTheClose) {
+    Tap(world::TagType::CashCheck, "HallBuilding/Desk_1");
+    ASSERT_TRUE(ui::UIMgr::IsShowing<CashCheckPanel>());
+    auto* panel = ui::UIMgr::GetUI<CashCheckPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->rows.size(), 2u) << "one line and the row that opens the next";
+    CashCheckBase* desk = CashCheckMgr::Instance()->GetCashCheck(1);
+    ASSERT_TRUE(panel->Buy(*panel->RowAt(1)));
+    EXPECT_EQ(PlayerDataMgr::GetCashCheckDataList(1, -1)->size(), 2u);
+    EXPECT_EQ(desk->cashCheckCount, 1);
+    EXPECT_EQ(panel->rows.size(), 3u);
+    // An upgrade acts at once.
+    ASSERT_TRUE(panel->Buy(*panel->RowAt(0)));
+    EXPECT_EQ(PlayerDataMgr::GetCashCheckDataList(1, -1)->front().serverTimeLev, 2);
+    panel->Close();
+    run->Run(5);
+    EXPECT_FALSE(ui::UIMgr::IsShowing<CashCheckPanel>());
+    EXPECT_EQ(desk->cashCheckCount, 2);
+}
+
+TEST_F(ServicePanels, ALineAtTheTopLevelOffersNoUpgradeAndAStaleRowChargesNothing) {
+    auto& line = PlayerDataMgr::GetCashCheckDataList(1, -1)->front();
+    auto data = std::make_shared<CashCheckPanelData>();
+    ui::UIMgr::ShowPanel<CashCheckPanel>(data);
+    run->Run(0.5);
+    auto* panel = ui::UIMgr::GetUI<CashCheckPanel>();
+    ASSERT_NE(panel, nullptr);
+    const ServicePanel::RowInfo stale = *panel->RowAt(0);
+    line.serverTimeLev = 50;
+    const save::BigInteger gold = PlayerDataMgr::GetGold(-1);
+    EXPECT_FALSE(panel->Buy(stale));
+    EXPECT_EQ(PlayerDataMgr::GetGold(-1), gold);
+    panel->Refresh();
+    EXPECT_TRUE(panel->RowAt(0)->maxed);
+}
+
+TEST_F(ServicePanels, TheChangingPanelBuysALineThatItsBoothShowsAfterTheClose) {
+    Tap(world::TagType::ChangeCloth, "LocalMgr/ChangeCloth/ChangeCloth_1/Model/ChangeClothRoom");
+    auto* panel = ui::UIMgr::GetUI<LockerRoom>();
+    ASSERT_TRUE(panel && ui::UIMgr::IsShowing<LockerRoom>());
+    ASSERT_EQ(panel->rows.size(), 2u);
+    ASSERT_TRUE(panel->Buy(*panel->RowAt(1)));
+    ChangeCloth* room = ChangeClothMgr::Instance()->GetChangeCloth(1);
+    EXPECT_EQ(room->m_unlockLineCount, 1);
+    panel->Close();
+    run->Run(5);
+    EXPECT_EQ(room->m_unlockLineCount, 2);
+    EXPECT_TRUE(room->changeClothObjDic[1]);
+}
+
+TEST_F(ServicePanels, ASeatBoughtOnTheCanteenPanelShowsOnCloseAndAnotherPanelClosingItLetsStudentsIn) {
+    CanTingMgr::CheckUnlockCanTingRoom(5);
+    CanTingMgr::UnLockCanTing();
+    run->Run(0.2);
+    ui::UIMgr::ShowPanel<CanTingPanel>();
+    run->Run(0.5);
+    auto* panel = ui::UIMgr::GetUI<CanTingPanel>();
+    ASSERT_NE(panel, nullptr);
+    const int seatRow = static_cast<int>(panel->rows.size()) - 2;
+    ASSERT_TRUE(panel->Buy(*panel->RowAt(seatRow)));
+    EXPECT_FALSE(CanTingMgr::canMoveInCanTing);
+    EXPECT_EQ(CanTingMgr::Instance()->m_MaxAiCount, 4);
+    // Closed from elsewhere: admission comes back all the same.
+    ui::UIMgr::HideUI<CanTingPanel>();
+    run->Run(1);
+    EXPECT_TRUE(CanTingMgr::canMoveInCanTing);
+    // Opened again and closed by its button: the second desk appears.
+    ui::UIMgr::ShowPanel<CanTingPanel>();
+    run->Run(0.5);
+    ui::UIMgr::GetUI<CanTingPanel>()->Close();
+    run->Run(5);
+    EXPECT_EQ(CanTingMgr::Instance()->m_canTingRoomViewBind->PlacedDeskCount(), 2);
+}
+
+}  // namespace
