@@ -3,6 +3,7 @@
 #include "core/GameMgr.h"
 
 #include "classrooms/ClassRoomMgr.h"
+#include "classrooms/ClassRoomPathMgr.h"
 
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
@@ -74,7 +75,7 @@ void GameMgr::StartGame() {
     world::BlockMgr::Instance()->Init();
     world::LocalMgr::Instance()->Init();
     standin::ShopRoomPathMgr::Init();
-    standin::ClassRoomPathMgr::Init();
+    classrooms::ClassRoomPathMgr::Instance().Init();
     standin::LiveRoomPathMgr::Init();
     standin::CanTingRoomPathMgr::Init();
     if (c == 2) {

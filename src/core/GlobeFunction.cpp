@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "living/FruitSkillMgr.h"
 #include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
 #include "ui/MusicMgr.h"
@@ -56,6 +57,7 @@ void GlobeFunction::WireSaveHooks() {
         fruit.CompcutSkill();
         fruit.SynchronizeToSave();
     };
+    living::FruitSkillMgr::SetClassRoomHooks();
 }
 
 void GlobeFunction::Awake() {

@@ -13,6 +13,10 @@ struct TrainingMgr {
         if (ai) ai->MoveToDestroyPos_1();
     }
     static void PlayStep_1_Eff(int) {}
+    // A student sent from a classroom: the stand-in ground sends it home.
+    static void MoveIn(world::AILogic* ai, int /*step*/) {
+        if (ai) ai->MoveToDestroyPos_1();
+    }
 };
 
 }  // namespace living
