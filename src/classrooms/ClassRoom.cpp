@@ -103,14 +103,14 @@ glm::vec3 ClassRoom::GetAreaCheckPos(AILogic* s) {
         if (distance(s, areaCheckPoint_Up) < distance(s, areaCheckPoint_Up2)) {
             s->isInClassLeftSide = true;
             return distance(s, areaCheckPoint_Up) < distance(s, areaCheckPoint_Down) ? areaCheckPoint_Up
-                                                                                      : areaCheckPoint_Down;
+                                                                                     : areaCheckPoint_Down;
         }
         s->isInClassLeftSide = false;
         return distance(s, areaCheckPoint_Up2) < distance(s, areaCheckPoint_Down2) ? areaCheckPoint_Up2
-                                                                                    : areaCheckPoint_Down2;
+                                                                                   : areaCheckPoint_Down2;
     }
     return distance(s, areaCheckPoint_Up) < distance(s, areaCheckPoint_Down) ? areaCheckPoint_Up
-                                                                              : areaCheckPoint_Down;
+                                                                             : areaCheckPoint_Down;
 }
 
 bool ClassRoom::IsUpLineCheckPos(AILogic* s) const {
@@ -129,8 +129,10 @@ void ClassRoom::MoveToAreaCheckPoint(AILogic* student) {
     student->MoveToTarget(GetAreaCheckPos(student), [this](AILogic* s) {
         const int chapter = chapterNow();
         if (!PlayerDataMgr::IsClassRoomOpened(m_buildIndex) || !canMoveInClassRoom) {
-            if (chapter == 4) MoveToShop_Chapter4(s);
-            else s->MoveBackToDestroyPosFromClass(s, m_buildIndex);
+            if (chapter == 4)
+                MoveToShop_Chapter4(s);
+            else
+                s->MoveBackToDestroyPosFromClass(s, m_buildIndex);
             s->ShowBubbleBox(E_BubbleSituation::E_Class_Unlock, m_buildIndex);
             return;
         }
@@ -138,8 +140,10 @@ void ClassRoom::MoveToAreaCheckPoint(AILogic* student) {
         if (IsRoomFull(s->isInClassLeftSide)) {
             if (chapter == 4 && m_buildIndex == 5) {
                 const int from = s->m_studyClassIndex;
-                if (from == 4) s->isInClassLeftSide = false;
-                else if (from == 3) s->isInClassLeftSide = true;
+                if (from == 4)
+                    s->isInClassLeftSide = false;
+                else if (from == 3)
+                    s->isInClassLeftSide = true;
                 line = GetTargetQueueLine(s->isInClassLeftSide);
             }
             if (line && !line->IsCurLineQueueFull()) return MoveToQueueLine(s);
@@ -174,7 +178,8 @@ void ClassRoom::EnterRoom(AILogic* student) {
     student->SetIsInQueuePos(true);
     AddAiToList(student);
     student->SetStudyClassIndex(m_buildIndex);
-    if (chapterNow() == 4 && m_buildIndex == 6 && GetEmptySitIndex_Chapter4(student->isInClassLeftSide) == -1) {
+    if (chapterNow() == 4 && m_buildIndex == 6 &&
+        GetEmptySitIndex_Chapter4(student->isInClassLeftSide) == -1) {
         engine::log::Error("进入第6个教室找不到位置");
         // A refused student does not keep its place in the room.
         RemoveAiFromList(student);
@@ -235,8 +240,10 @@ void ClassRoom::AiStartToStudy(AILogic* student, float studyTime) {
 }
 
 void ClassRoom::ShowCDObj(bool useRainbow, AILogic* student, float studyTime) {
-    if (useRainbow) student->ShowStudyCD(1.5f, this, world::StudyCD_Color::Rainbow);
-    else student->ShowStudyCD(studyTime, this, world::StudyCD_Color::Green);
+    if (useRainbow)
+        student->ShowStudyCD(1.5f, this, world::StudyCD_Color::Rainbow);
+    else
+        student->ShowStudyCD(studyTime, this, world::StudyCD_Color::Green);
 }
 
 void ClassRoom::LeaveSit(AILogic* student, engine::Transform* effPos) {
@@ -271,7 +278,8 @@ void ClassRoom::LeaveSit(AILogic* student, engine::Transform* effPos) {
     if (chapter == 4 && m_buildIndex == 5) {
         HandleTwoQueueLine();
     } else if (chapter == 4 && m_buildIndex == 6) {
-        if (ClassRoomQueueLine* line = GetTargetQueueLine(student->isInLeftSeat_Chapter4)) line->ClassRoomQueueOut(this);
+        if (ClassRoomQueueLine* line = GetTargetQueueLine(student->isInLeftSeat_Chapter4))
+            line->ClassRoomQueueOut(this);
     } else if (queueLine) {
         queueLine->ClassRoomQueueOut(this);
     }
@@ -283,8 +291,10 @@ void ClassRoom::LeaveSit(AILogic* student, engine::Transform* effPos) {
         if (isActiveAndEnabled()) StartCoroutine(LateLevSeat(student));
         return;
     }
-    if (ClassRoomTypePoint* point = TypePoint()) point->ExitRoom(this, student);
-    else student->LeaveStranded("no way out of its classroom");
+    if (ClassRoomTypePoint* point = TypePoint())
+        point->ExitRoom(this, student);
+    else
+        student->LeaveStranded("no way out of its classroom");
 }
 
 bool ClassRoom::IsInClassPromote(int chapter) const {
@@ -319,7 +329,8 @@ void ClassRoom::HandleStudyReslut(AILogic* student, engine::Transform* effPos, b
             (data->wizardTower_RankingSave->specAward_All_DownTime > 0 ||
              data->wizardTower_RankingSave->specAward_classRoom_DownTime > 0))
             r = data->wizardTower_RankingSave->RewardProb_f;
-    const save::BigInteger tuition = living::FruitSkillMgr::Instance().GetClassRoomRevenue(m_buildIndex, m_classRoomID);
+    const save::BigInteger tuition =
+        living::FruitSkillMgr::Instance().GetClassRoomRevenue(m_buildIndex, m_classRoomID);
     const float factor = 1.0f + d / 100.0f + c / 100.0f + r / 100.0f;
     const save::BigInteger amount = core::GlobeFunction::Multiplication(tuition, factor);
     if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
@@ -338,7 +349,8 @@ void ClassRoom::LevUp(AILogic* student) {
     if (!row) return;
     const int newID = row->PromoteWizardID;
     PlayerDataMgr::AddWizarGuide_toClassRoom(student->m_modelID, newID, m_buildIndex);
-    if (ui::EffectMgr* effects = ui::EffectMgr::Instance()) effects->PlayClassRoomPromoteEff(&student->transform());
+    if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
+        effects->PlayClassRoomPromoteEff(&student->transform());
     student->LveUp(newID);
 }
 
@@ -357,8 +369,10 @@ void ClassRoom::HandClassRoomDeskState(int seat, bool show, AILogic* student) {
 void ClassRoom::HandleTwoQueueLine() {
     ClassRoomQueueLine* first = chapte4_5_MoveOutParm ? queueLine : queueLine2;
     ClassRoomQueueLine* second = chapte4_5_MoveOutParm ? queueLine2 : queueLine;
-    if (first && first->GetQueueCount() > 0) first->ClassRoomQueueOut(this);
-    else if (second) second->ClassRoomQueueOut(this);
+    if (first && first->GetQueueCount() > 0)
+        first->ClassRoomQueueOut(this);
+    else if (second)
+        second->ClassRoomQueueOut(this);
     chapte4_5_MoveOutParm = !chapte4_5_MoveOutParm;
 }
 
@@ -374,11 +388,15 @@ void ClassRoom::ClooseUIMoveWaitAiToRoom(int count) {
         const bool canLeft = leftFree && queueLine && queueLine->GetFirstQueueAi();
         const bool canRight = rightFree && queueLine2 && queueLine2->GetFirstQueueAi();
         if (i % 2 == 1) {
-            if (canRight) queueLine2->ClassRoomQueueOut(this);
-            else if (canLeft) queueLine->ClassRoomQueueOut(this);
+            if (canRight)
+                queueLine2->ClassRoomQueueOut(this);
+            else if (canLeft)
+                queueLine->ClassRoomQueueOut(this);
         } else {
-            if (canLeft) queueLine->ClassRoomQueueOut(this);
-            else if (canRight) queueLine2->ClassRoomQueueOut(this);
+            if (canLeft)
+                queueLine->ClassRoomQueueOut(this);
+            else if (canRight)
+                queueLine2->ClassRoomQueueOut(this);
         }
     }
 }
@@ -408,8 +426,10 @@ engine::Routine ClassRoom::LateShowBubbleBox(AILogic* student) {
 
 engine::Routine ClassRoom::LateLevSeat(AILogic* student) {
     co_await engine::WaitForSeconds(0.5);
-    if (ClassRoomTypePoint* point = TypePoint()) point->ExitRoom(this, student);
-    else student->LeaveStranded("no way out of its classroom");
+    if (ClassRoomTypePoint* point = TypePoint())
+        point->ExitRoom(this, student);
+    else
+        student->LeaveStranded("no way out of its classroom");
 }
 
 void ClassRoom::OnDisable() {

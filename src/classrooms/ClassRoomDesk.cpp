@@ -23,7 +23,8 @@ void ClassRoomDesk::Init(int classRoomID, int deskLevel, bool studying) {
     showBooks(modelTrans, studying);
 }
 
-void ClassRoomDesk::HandClassRoomDeskState(int classRoomID, int deskLevel, bool show, world::AILogic* student) {
+void ClassRoomDesk::HandClassRoomDeskState(int classRoomID, int deskLevel, bool show,
+                                           world::AILogic* student) {
     m_handleAiLogic = student;
     m_classRoomID = classRoomID;
     m_deskLevel = deskLevel;

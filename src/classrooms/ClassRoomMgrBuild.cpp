@@ -119,10 +119,14 @@ void ClassRoomMgr::ShowClassRoom() {
 void ClassRoomMgr::HandleClassRoomState(int buildIndex, const ClassRoomSave* save) {
     if (!save) return;
     switch (save->roomState) {
-        case RoomState::Open: return HandleOpenClassRoom(buildIndex, *save);
-        case RoomState::WaitOpen: return HandleWaitOpen(buildIndex);
-        case RoomState::Destroyed: return HandleDestory(buildIndex);
-        default: return;
+        case RoomState::Open:
+            return HandleOpenClassRoom(buildIndex, *save);
+        case RoomState::WaitOpen:
+            return HandleWaitOpen(buildIndex);
+        case RoomState::Destroyed:
+            return HandleDestory(buildIndex);
+        default:
+            return;
     }
 }
 
@@ -247,7 +251,8 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
     const int current = PlayerDataMgr::GetGameChaperId();
     platform::SDKManager::SendEvent("event_classroom", "classroom_num",
                                     fmt::format("classroom_{}_{}", current, classRoomID));
-    if (current == 1 && classRoomID == 4) platform::SDKManager::SendEvent("ClassRoom_Fly", "classIndex", "cr_4");
+    if (current == 1 && classRoomID == 4)
+        platform::SDKManager::SendEvent("ClassRoom_Fly", "classIndex", "cr_4");
     if (IsAllClassRoomUnlock()) {
         engine::log::Info("教室已经全部解锁");
         return;
@@ -269,7 +274,8 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
             next.unLockSitCount = seats;
             (*rooms)[plot] = next;
         };
-        if (IsAllClassRoomUnlock() || (chapter == 2 && buildIndex != 1 && buildIndex != 3 && buildIndex != 4)) {
+        if (IsAllClassRoomUnlock() ||
+            (chapter == 2 && buildIndex != 1 && buildIndex != 3 && buildIndex != 4)) {
             openBlocks();
         } else if (chapter != 4) {
             add(buildIndex + 1, classRoomID + 1);
@@ -320,8 +326,10 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
                 VendingHint(false);
             }
             if (classRoomID == 4) {
-                if (PlayerDataMgr::GetGameChaperId() == 1 && tutorial && !tutorial->office) guide(save::GuideStep::Guide_Office);
-                if (ui::HomePagePanel* home = ui::UIMgr::GetUI<ui::HomePagePanel>()) home->OpenMagicianTowerIcon();
+                if (PlayerDataMgr::GetGameChaperId() == 1 && tutorial && !tutorial->office)
+                    guide(save::GuideStep::Guide_Office);
+                if (ui::HomePagePanel* home = ui::UIMgr::GetUI<ui::HomePagePanel>())
+                    home->OpenMagicianTowerIcon();
             }
             if (classRoomID == APPConst::unlockDailyDivin()) uc::DailyDivinationMgr::ComputeDivinationTime();
             break;
@@ -337,7 +345,8 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
         case 4:
             if (classRoomID == 2) world::BlockMgr::Instance()->EnableAutoSellBoxClider(true);
             break;
-        default: break;
+        default:
+            break;
     }
     core::SaveMgr::Instance()->SaveGameDataInTime();
 }
@@ -355,7 +364,8 @@ void ClassRoomMgr::UpgradeClassRoom(int buildIndex, int classRoomID) {
     if (level % 10 == 0)
         if (const auto* row = ClassRoomBasic_DataBase::GetPropertyByID(classRoomID, -1))
             PlayerDataMgr::SetSchoolStar(row->StageUpAddStart, -1);
-    if (level % 10 == 1 && level > 1) PlayerDataMgr::SetClassRoomUpSetMagicianProb(classRoomID, level / 10 + 1);
+    if (level % 10 == 1 && level > 1)
+        PlayerDataMgr::SetClassRoomUpSetMagicianProb(classRoomID, level / 10 + 1);
     const int chapter = PlayerDataMgr::GetGameChaperId();
     if (chapter == 1 && classRoomID == 1 && level > 9) guide(save::GuideStep::Guide_RecruitStudent);
     const save::NoviceGuideSave* tutorial = PlayerDataMgr::GetNowGuideSave();

@@ -27,9 +27,12 @@ int requiredMagician(int chapter, int plot) {
             if (plot == 3) return 10004;
             if (plot == 4 || plot == 5) return 10005;
             return 0;
-        case 3: return plot >= 5 && plot <= 7 ? 10011 : 0;
-        case 4: return plot == 6 ? -1 : 0;
-        default: return 0;
+        case 3:
+            return plot >= 5 && plot <= 7 ? 10011 : 0;
+        case 4:
+            return plot == 6 ? -1 : 0;
+        default:
+            return 0;
     }
 }
 

@@ -14,7 +14,8 @@ public:
     glm::vec3 upLineCheckPos{0};
     int m_classRoomIndex = 0;
 
-    // The base's places and "LineCheck", then "LineCheck_Up" (the check point for students coming from above).
+    // The base's places and "LineCheck", then "LineCheck_Up" (the check point for students coming from
+    // above).
     void Init(int classRoomIndex);
     void OnAiTimeOut(world::AILogic& student) override;
     // The head walks into the room; the rest step up.

@@ -27,8 +27,8 @@
 namespace classrooms {
 
 using save::PlayerDataMgr;
-using world::AiMoveTaget;
 using world::AILogic;
+using world::AiMoveTaget;
 using world::PointList;
 
 namespace {
@@ -65,26 +65,35 @@ void leave(AILogic* s) {
 }  // namespace
 
 void ClassRoom::MoveToClassRoom(int buildIndex, AILogic* student) {
-    if (PlayerDataMgr::IsClassRoomOpened(buildIndex)) return ClassRoomMgr::MoveToClassRoom(buildIndex, student);
+    if (PlayerDataMgr::IsClassRoomOpened(buildIndex))
+        return ClassRoomMgr::MoveToClassRoom(buildIndex, student);
     leaveFrom(student, buildIndex);
 }
 
 void ClassRoom::OnExitRoom(AILogic* student) {
     if (!student) return;
     switch (PlayerDataMgr::GetGameChaperId()) {
-        case 1: return ExitClass_Chapter_1(student);
-        case 2: return ExitClass_Chapter_2(student);
-        case 3: return ExitClass_Chapter_3(student);
-        case 4: return ExitClass_Chapter_4(student);
-        default: return student->LeaveStranded("no chapter");
+        case 1:
+            return ExitClass_Chapter_1(student);
+        case 2:
+            return ExitClass_Chapter_2(student);
+        case 3:
+            return ExitClass_Chapter_3(student);
+        case 4:
+            return ExitClass_Chapter_4(student);
+        default:
+            return student->LeaveStranded("no chapter");
     }
 }
 
 bool ClassRoom::MoveToPromote_1(int& id) const {
     id = 0;
-    if (m_buildIndex == 4) id = 1;
-    else if (m_buildIndex == 7 && !PlayerDataMgr::IsClassRoomOpened(8)) id = 2;
-    else if (m_buildIndex == 8) id = 2;
+    if (m_buildIndex == 4)
+        id = 1;
+    else if (m_buildIndex == 7 && !PlayerDataMgr::IsClassRoomOpened(8))
+        id = 2;
+    else if (m_buildIndex == 8)
+        id = 2;
     return id != 0;
 }
 
@@ -112,7 +121,9 @@ void ClassRoom::ExitClass_Chapter_1(AILogic* s) {
 
 bool ClassRoom::IsMoveToCanTing_Chapter_2() const {
     const auto& c = AppConst_Data::DataArray;
-    const int rate = m_buildIndex == 5 ? c.MoveToCanTingRate_C2_Class5 : m_buildIndex == 4 ? c.MoveToCanTingRate_C2_Class4 : 0;
+    const int rate = m_buildIndex == 5   ? c.MoveToCanTingRate_C2_Class5
+                     : m_buildIndex == 4 ? c.MoveToCanTingRate_C2_Class4
+                                         : 0;
     return rate > core::Rand().Range(1, 100);
 }
 
@@ -129,17 +140,23 @@ void ClassRoom::ExitClass_Chapter_2(AILogic* s) {
     const int b = m_buildIndex;
     if (s->m_studySuccess) {
         if (b == 2 || b == 3) {
-            if (living::standin::LibraryRoomMgr::m_canMoveIn) living::LibraryRoomMgr::MoveIn(s);
-            else leaveFrom(s, b);
+            if (living::standin::LibraryRoomMgr::m_canMoveIn)
+                living::LibraryRoomMgr::MoveIn(s);
+            else
+                leaveFrom(s, b);
         } else if (b == 4) {
-            if (IsMoveToCanTing_Chapter_2()) MoveToCanTing_Chapter_2(s);
-            else MoveToClassRoom(5, s);
+            if (IsMoveToCanTing_Chapter_2())
+                MoveToCanTing_Chapter_2(s);
+            else
+                MoveToClassRoom(5, s);
         } else if (b == 1) {
             MoveToClassRoom(2, s);
         } else {
             const bool draw = IsMoveToCanTing_Chapter_2();
-            if (!s->isHaveDinner && draw) MoveToCanTing_Chapter_2(s);
-            else living::TrainingMgr::MoveIn(s, 1);
+            if (!s->isHaveDinner && draw)
+                MoveToCanTing_Chapter_2(s);
+            else
+                living::TrainingMgr::MoveIn(s, 1);
         }
         s->studyed = false;
         return;
@@ -152,13 +169,16 @@ void ClassRoom::ExitClass_Chapter_2(AILogic* s) {
     if (b <= 2) {
         leaveFrom(s, b);
     } else if (b == 3) {
-        if (!services::SpecShopMgr::m_isSpecShopShowInScene || failedBefore) leaveFrom(s, b);
+        if (!services::SpecShopMgr::m_isSpecShopShowInScene || failedBefore)
+            leaveFrom(s, b);
         else
             walk(s, roads().Class_4_5_Stair_Up(),
                  [toSpecShop](AILogic* a) { walk(a, roads().Class_4_To_ShopRoom(), toSpecShop); });
     } else {
-        if (failedBefore) leaveFrom(s, b);
-        else walk(s, roads().Class_4_To_ShopRoom(), toSpecShop);
+        if (failedBefore)
+            leaveFrom(s, b);
+        else
+            walk(s, roads().Class_4_To_ShopRoom(), toSpecShop);
     }
     s->studyed = true;
 }
@@ -207,7 +227,8 @@ void ClassRoom::ExitClass_Chapter_3(AILogic* s) {
             if (a->trainged || !a->m_liveRoomBag) return leaveFrom(a, plot);
             const PointList* to = roads().ClassToShop_5_8();
             if (!to || to->empty()) return a->LeaveStranded("no way to the dormitory");
-            a->MoveToTarget(to->front(), [takeBag](AILogic* c) { walk(c, roads().Live_CanTing_MoveIn(), takeBag); });
+            a->MoveToTarget(to->front(),
+                            [takeBag](AILogic* c) { walk(c, roads().Live_CanTing_MoveIn(), takeBag); });
         });
     }
     s->LeaveStranded("no route after the last classroom");
@@ -221,18 +242,23 @@ void ClassRoom::ExitClass_Chapter_4(AILogic* s) {
         switch (b) {
             case 1:
                 if (PlayerDataMgr::GetClassRoomCount() < 3) return MoveToShop_Chapter4(s);
-                return walk(s, roads().ShopRoom_Stair_Up_1(), [](AILogic* a) { ClassRoomMgr::MoveToClassRoom(3, a); });
+                return walk(s, roads().ShopRoom_Stair_Up_1(),
+                            [](AILogic* a) { ClassRoomMgr::MoveToClassRoom(3, a); });
             case 2:
-                return walk(s, roads().ShopRoom_Stair_Up_2(), [](AILogic* a) { ClassRoomMgr::MoveToClassRoom(4, a); });
+                return walk(s, roads().ShopRoom_Stair_Up_2(),
+                            [](AILogic* a) { ClassRoomMgr::MoveToClassRoom(4, a); });
             case 3:
-            case 4: return ClassRoomMgr::MoveToClassRoom(5, s);
-            case 5: return ClassRoomMgr::MoveToClassRoom(6, s);
+            case 4:
+                return ClassRoomMgr::MoveToClassRoom(5, s);
+            case 5:
+                return ClassRoomMgr::MoveToClassRoom(6, s);
             case 6:
                 promote(1, s);
                 FlyToPromote(s);
                 s->SetCircleHight();
                 return;
-            default: return s->LeaveStranded("no route after this classroom");
+            default:
+                return s->LeaveStranded("no route after this classroom");
         }
     }
     if (b == 6) {
@@ -276,7 +302,9 @@ void ClassRoom::MoveToShop_Chapter4(AILogic* s) {
     const bool shop1 = PlayerDataMgr::IsShopRoomOpen(1);
     const bool shop2 = PlayerDataMgr::IsShopRoomOpen(2);
     const int b = m_buildIndex;
-    auto rightOut = [](AILogic* a) { walk(a, roads().Class1_Out_Chapter4_Right(), [](AILogic* c) { leave(c); }); };
+    auto rightOut = [](AILogic* a) {
+        walk(a, roads().Class1_Out_Chapter4_Right(), [](AILogic* c) { leave(c); });
+    };
     if (b == 1) {
         if (shop1) return toShop(s, 1);
         return leaveFrom(s, 1);
@@ -312,8 +340,10 @@ void ClassRoom::MoveToAutoSellThenShop(AILogic* s, bool isShopOpen_1) {
     walk(s, roads().LiveAutoRight(), [this, isShopOpen_1](AILogic* a) {
         a->MoveToTarget(roads().GetAutoSellStandPos(), [this, isShopOpen_1](AILogic* c) {
             c->SetAi_Idle(world::AiDir::Left);
-            if (isActiveAndEnabled()) StartCoroutine(LateMoveOutAutoSell(c, isShopOpen_1));
-            else MoveToShopImdia(c, isShopOpen_1);
+            if (isActiveAndEnabled())
+                StartCoroutine(LateMoveOutAutoSell(c, isShopOpen_1));
+            else
+                MoveToShopImdia(c, isShopOpen_1);
         });
     });
 }

@@ -49,10 +49,10 @@ void ClassRoomTypePoint::Init() {
         const auto cut = n.rfind('_');
         if (cut != std::string::npos) std::from_chars(n.data() + cut + 1, n.data() + n.size(), classRoomID);
     }
-    for (Points* p : {&chairPosArray, &sitPosArray, &presit_1_PosArray, &presit_2_PosArray, &presit_3_PosArray,
-                      &enterPosArray, &exitPosArray, &enterDoorPosArray, &exitDoorPosArray, &teacherMoveInList,
-                      &teacherWalkPosArray, &enterPosArray2, &exitPosArray2, &enterDoorPosArray2,
-                      &exitDoorPosArray2})
+    for (Points* p :
+         {&chairPosArray, &sitPosArray, &presit_1_PosArray, &presit_2_PosArray, &presit_3_PosArray,
+          &enterPosArray, &exitPosArray, &enterDoorPosArray, &exitDoorPosArray, &teacherMoveInList,
+          &teacherWalkPosArray, &enterPosArray2, &exitPosArray2, &enterDoorPosArray2, &exitDoorPosArray2})
         p->clear();
     specInPathDic.clear();
     specOutPathDic.clear();
@@ -118,19 +118,32 @@ int ClassRoomTypePoint::UnlockedSeats() const {
 P ClassRoomTypePoint::EnterPattern(int id, int chapter) {
     if (chapter < 1 || chapter > 4) return P::None;
     switch (id) {
-        case 1: return chapter <= 2 ? P::P1_Chapter_1_2 : P::P2_Chapter_1;
+        case 1:
+            return chapter <= 2 ? P::P1_Chapter_1_2 : P::P2_Chapter_1;
         case 2:
-        case 8: return chapter == 2 ? P::P2_Chapter_2 : chapter == 3 ? P::CommonSitDown : P::P2_Chapter_1;
-        case 3: return chapter <= 2 ? P::P3_Chapter_1_2 : P::P2_Chapter_1;
-        case 4: return chapter == 1 ? P::P4_Chapter_1 : chapter == 2 ? P::P9 : chapter == 3 ? P::CommonSitDown
-                                                                                         : P::P2_Chapter_1;
-        case 5: return chapter == 1 ? P::P3_Chapter_1_2 : chapter == 2 ? P::P6_Chapter_1_2
-                                                        : chapter == 3 ? P::P2_Chapter_1 : P::P5_Chapter4;
-        case 6: return chapter <= 2 ? P::P6_Chapter_1_2 : chapter == 3 ? P::P9 : P::P6_Chapter4;
-        case 7: return chapter <= 2 ? P::P7_Chapter_1_2 : chapter == 3 ? P::P7_Chapter_3 : P::None;
+        case 8:
+            return chapter == 2 ? P::P2_Chapter_2 : chapter == 3 ? P::CommonSitDown : P::P2_Chapter_1;
+        case 3:
+            return chapter <= 2 ? P::P3_Chapter_1_2 : P::P2_Chapter_1;
+        case 4:
+            return chapter == 1   ? P::P4_Chapter_1
+                   : chapter == 2 ? P::P9
+                   : chapter == 3 ? P::CommonSitDown
+                                  : P::P2_Chapter_1;
+        case 5:
+            return chapter == 1   ? P::P3_Chapter_1_2
+                   : chapter == 2 ? P::P6_Chapter_1_2
+                   : chapter == 3 ? P::P2_Chapter_1
+                                  : P::P5_Chapter4;
+        case 6:
+            return chapter <= 2 ? P::P6_Chapter_1_2 : chapter == 3 ? P::P9 : P::P6_Chapter4;
+        case 7:
+            return chapter <= 2 ? P::P7_Chapter_1_2 : chapter == 3 ? P::P7_Chapter_3 : P::None;
         case 9:
-        case 10: return P::P9;
-        default: return P::None;
+        case 10:
+            return P::P9;
+        default:
+            return P::None;
     }
 }
 
@@ -142,9 +155,12 @@ P ClassRoomTypePoint::ExitPattern(int id, int chapter) {
 int ClassRoomTypePoint::RowOf(P pattern, int seat) {
     switch (pattern) {
         case P::P6_Chapter_1_2:
-        case P::P7_Chapter_1_2: return seat == 0 ? 1 : seat <= 2 ? 0 : 2;
-        case P::P5_Chapter4: return seat / 4;
-        default: return seat / 3;
+        case P::P7_Chapter_1_2:
+            return seat == 0 ? 1 : seat <= 2 ? 0 : 2;
+        case P::P5_Chapter4:
+            return seat / 4;
+        default:
+            return seat / 3;
     }
 }
 
@@ -184,18 +200,22 @@ void ClassRoomTypePoint::EnterRoom(ClassRoom* classroom, AILogic* student) {
             const bool direct = seats == 1 || (seats == 2 && s == 0) || s % 3 == 2;
             return WalkIn(student, s, true, direct ? Points{P3} : Points{R, P1, P3}, false);
         }
-        case P::P2_Chapter_1: return WalkIn(student, s, true, {R, P2}, true);
-        case P::P2_Chapter_2: return WalkIn(student, s, true, {P2, P1}, false);
+        case P::P2_Chapter_1:
+            return WalkIn(student, s, true, {R, P2}, true);
+        case P::P2_Chapter_2:
+            return WalkIn(student, s, true, {P2, P1}, false);
         case P::CommonSitDown: {
             const bool direct = s == 1 || (s > 0 && s % 3 == 0);
             return WalkIn(student, s, true, direct ? Points{P3} : Points{R, P1, P3}, false);
         }
-        case P::P3_Chapter_1_2: return WalkIn(student, s, true, {R, P1}, true);
+        case P::P3_Chapter_1_2:
+            return WalkIn(student, s, true, {R, P1}, true);
         case P::P4_Chapter_1: {
             const bool direct = s == 1 || (s > 0 && s % 3 == 0) || seats == 1;
             return WalkIn(student, s, true, direct ? Points{} : Points{R, P2}, true);
         }
-        case P::P6_Chapter_1_2: return WalkIn(student, s, true, {R, P2}, true);
+        case P::P6_Chapter_1_2:
+            return WalkIn(student, s, true, {R, P2}, true);
         case P::P7_Chapter_1_2: {
             const bool direct = s == 2 || s == 4;
             return WalkIn(student, s, true, direct ? Points{P3} : Points{R, P1, P3}, false);
@@ -206,7 +226,8 @@ void ClassRoomTypePoint::EnterRoom(ClassRoom* classroom, AILogic* student) {
             if (!in) return strandEntering(classroom, student, "no special way to its seat");
             return WalkIn(student, s, pattern == P::P9, *in, true);
         }
-        default: return;
+        default:
+            return;
     }
 }
 

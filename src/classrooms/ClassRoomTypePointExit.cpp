@@ -38,7 +38,8 @@ std::pair<int, int> flyLook(int stage) {
 }  // namespace
 
 AiDir ClassRoomTypePoint::GetClass9_AiDir(int seat) {
-    static constexpr AiDir dirs[] = {AiDir::Up, AiDir::Up, AiDir::Right, AiDir::Left, AiDir::Right, AiDir::Left};
+    static constexpr AiDir dirs[] = {AiDir::Up,   AiDir::Up,    AiDir::Right,
+                                     AiDir::Left, AiDir::Right, AiDir::Left};
     return seat >= 0 && seat < 6 ? dirs[seat] : AiDir::Up;
 }
 
@@ -67,52 +68,84 @@ void ClassRoomTypePoint::OnArrivedSit(AILogic* student, int seat) {
     const int ch = m_chapterID;
     switch (classRoomID) {
         case 1:
-            if (ch <= 2) student->SetAi_SitDown(student->m_modelID, AiDir::Up);
-            else if (ch == 3) student->SetAi_StandRead();
-            else student->SetAi_Maigc_1();
+            if (ch <= 2)
+                student->SetAi_SitDown(student->m_modelID, AiDir::Up);
+            else if (ch == 3)
+                student->SetAi_StandRead();
+            else
+                student->SetAi_Maigc_1();
             break;
         case 2:
-            if (ch == 1) student->SetAi_Sing(stage);
-            else if (ch == 2) FlyAcrossRoom(student, seat, t, false);
-            else if (ch == 3) student->SetAi_ResearchZuoLi();
-            else student->SetAi_Maigc_1();
+            if (ch == 1)
+                student->SetAi_Sing(stage);
+            else if (ch == 2)
+                FlyAcrossRoom(student, seat, t, false);
+            else if (ch == 3)
+                student->SetAi_ResearchZuoLi();
+            else
+                student->SetAi_Maigc_1();
             break;
         case 3:
-            if (ch == 1) student->SetAi_Look();
-            else if (ch == 2) student->SetAi_Study();
-            else if (ch == 3) student->SetAi_Research();
-            else student->SetAi_Maigc_2();
+            if (ch == 1)
+                student->SetAi_Look();
+            else if (ch == 2)
+                student->SetAi_Study();
+            else if (ch == 3)
+                student->SetAi_Research();
+            else
+                student->SetAi_Maigc_2();
             break;
         case 4:
-            if (ch == 1) student->SetAi_Fly(stage <= 4 ? 1 : stage <= 8 ? 2 : 3, AiDir::Up, 0, 1);
-            else if (ch == 2) student->SetAi_LookMoon(GetClass9_AiDir(seat));
-            else if (ch == 3) student->SetAi_FuWen();
-            else student->SetAi_Maigc_2();
+            if (ch == 1)
+                student->SetAi_Fly(stage <= 4 ? 1 : stage <= 8 ? 2 : 3, AiDir::Up, 0, 1);
+            else if (ch == 2)
+                student->SetAi_LookMoon(GetClass9_AiDir(seat));
+            else if (ch == 3)
+                student->SetAi_FuWen();
+            else
+                student->SetAi_Maigc_2();
             break;
         case 5:
-            if (ch == 1) student->SetAi_Casting();
-            else if (ch == 2) student->SetAi_SitDown(student->m_modelID, AiDir::Up);
-            else if (ch == 3) stage <= 4 ? student->SetAi_Maigc_1() : stage <= 8 ? student->SetAi_Maigc_Read()
-                                                                                  : student->SetAi_Maigc_2();
-            else student->SetAi_SitRead();
+            if (ch == 1)
+                student->SetAi_Casting();
+            else if (ch == 2)
+                student->SetAi_SitDown(student->m_modelID, AiDir::Up);
+            else if (ch == 3)
+                stage <= 4   ? student->SetAi_Maigc_1()
+                : stage <= 8 ? student->SetAi_Maigc_Read()
+                             : student->SetAi_Maigc_2();
+            else
+                student->SetAi_SitRead();
             break;
         case 6:
-            if (ch <= 2) student->SetAi_Casting();
-            else if (ch == 3) stage <= 4 ? student->SetAi_Maigc_1() : stage <= 8 ? student->SetAi_Maigc_2()
-                                                                                  : student->SetAi_Practice(AiDir::Up);
-            else RideDragon(student, seat, t);
+            if (ch <= 2)
+                student->SetAi_Casting();
+            else if (ch == 3)
+                stage <= 4   ? student->SetAi_Maigc_1()
+                : stage <= 8 ? student->SetAi_Maigc_2()
+                             : student->SetAi_Practice(AiDir::Up);
+            else
+                RideDragon(student, seat, t);
             break;
         case 7:
-            if (ch == 1) student->SetAi_ZhanBu();
+            if (ch == 1)
+                student->SetAi_ZhanBu();
             else if (ch == 3) {
                 student->SetChapter_3_Class7_CircleHight();
                 student->SetAi_Practice(AiDir::Down);
             }
             break;
-        case 8: student->SetAi_Pharmacy(); break;
-        case 9: student->SetAi_LookMoon(GetClass9_AiDir(seat)); break;
-        case 10: student->SetAi_Feeding(GetClass10_AiDir(seat)); break;
-        default: break;
+        case 8:
+            student->SetAi_Pharmacy();
+            break;
+        case 9:
+            student->SetAi_LookMoon(GetClass9_AiDir(seat));
+            break;
+        case 10:
+            student->SetAi_Feeding(GetClass10_AiDir(seat));
+            break;
+        default:
+            break;
     }
     student->m_isStudying = true;
     room->HandClassRoomDeskState(seat, true, student);
@@ -128,7 +161,8 @@ void ClassRoomTypePoint::FlyAcrossRoom(AILogic* student, int seat, float t, bool
 }
 
 void ClassRoomTypePoint::RideDragon(AILogic* student, int seat, float t) {
-    const world::PointList* route = world::RoadPathMgr::Instance()->GetClass6_FlyPath_Chapter4(student->m_sitIndex);
+    const world::PointList* route =
+        world::RoadPathMgr::Instance()->GetClass6_FlyPath_Chapter4(student->m_sitIndex);
     world::FlyDragonAction* dragon = world::FlyDragonMgr::Instance()->GetFlyDragonAction(seat);
     if (!route || route->size() < 2 || !dragon) {
         engine::log::Error("找不到对应");
@@ -137,7 +171,8 @@ void ClassRoomTypePoint::RideDragon(AILogic* student, int seat, float t) {
     const float d = glm::distance((*route)[0], (*route)[1]);
     student->HideAiModel();
     const float time = PlayerDataMgr::GetUpSpeedClassRoom() ? 1.5f : t;
-    const int chairLev = m_classRoom->GetClassRoomViewBind() ? m_classRoom->GetClassRoomViewBind()->m_recordChairLev : 1;
+    const int chairLev =
+        m_classRoom->GetClassRoomViewBind() ? m_classRoom->GetClassRoomViewBind()->m_recordChairLev : 1;
     dragon->SetAiFlyTo(time > 0 ? d / time : d, student->m_modelID, student, chairLev);
     dragon->MoveToPointListByTime(route, time, [](world::FlyDragonAction*) {});
 }
@@ -176,24 +211,31 @@ void ClassRoomTypePoint::ExitRoom(ClassRoom* classroom, AILogic* student) {
     const int seats = UnlockedSeats();
     auto standUp = [&] { student->TeleporToTarget(at(presit_3_PosArray, s)); };
     switch (pattern) {
-        case P::None: return;
-        case P::ExitAtOnce: return OnExitRoom(student);
+        case P::None:
+            return;
+        case P::ExitAtOnce:
+            return OnExitRoom(student);
         case P::P1_Chapter_1_2:
             standUp();
             return WalkOut(student, s, seats == 1 || s % 3 == 2, r);
         case P::P2_Chapter_1:
         case P::P3_Chapter_1_2:
-        case P::P6_Chapter_1_2: return WalkOut(student, s, false, r);
+        case P::P6_Chapter_1_2:
+            return WalkOut(student, s, false, r);
         case P::CommonSitDown:
             standUp();
             return WalkOut(student, s, s == 1 || (s > 0 && s % 3 == 0), r);
-        case P::P4_Chapter_1: return WalkOut(student, s, s == 1 || (s > 0 && s % 3 == 0) || seats == 1, r);
+        case P::P4_Chapter_1:
+            return WalkOut(student, s, s == 1 || (s > 0 && s % 3 == 0) || seats == 1, r);
         case P::P7_Chapter_1_2:
             standUp();
             return WalkOut(student, s, s == 2 || s == 4, r);
-        case P::P2_Chapter_2: return Exit_2_Chapter_2(student);
-        case P::P7_Chapter_3: return Exit_7_Chapter_3(student);
-        case P::P5_Chapter4: return Exit_5_Chapter4(student);
+        case P::P2_Chapter_2:
+            return Exit_2_Chapter_2(student);
+        case P::P7_Chapter_3:
+            return Exit_7_Chapter_3(student);
+        case P::P5_Chapter4:
+            return Exit_5_Chapter4(student);
         case P::P9: {
             const Points* out = GetSpecOutPathList(s);
             if (!out) return student->LeaveStranded("no special way out of its seat");
@@ -202,7 +244,8 @@ void ClassRoomTypePoint::ExitRoom(ClassRoom* classroom, AILogic* student) {
             student->SetAi_Walk();
             return student->MoveToTarget(path, [this](AILogic* ai) { OnExitRoom(ai); });
         }
-        default: return;
+        default:
+            return;
     }
 }
 

@@ -46,7 +46,8 @@ void ClassRoomViewBind::Init(int plot, int id, int level, bool openSpecWeapon) {
 void ClassRoomViewBind::InitClassRoomLevUpPart() {
     classRoomPartArray.clear();
     if (engine::Transform* parts = transform().Find("RoomPart"))
-        for (int i = 0; i < parts->childCount(); ++i) classRoomPartArray.emplace_back(&parts->GetChild(i)->gameObject());
+        for (int i = 0; i < parts->childCount(); ++i)
+            classRoomPartArray.emplace_back(&parts->GetChild(i)->gameObject());
     houseOtherTrans = transform().Find("Other");
 }
 
@@ -82,10 +83,11 @@ std::string ClassRoomViewBind::GetChairAbName(int id, int chairLev, int seat, in
         return stage < 9 ? "house_U_desk_3" : "house_U_desk_4";
     }
     const auto* row = ClassRoomBasic_DataBase::GetPropertyByIndex(id - 1, chapter);
-    std::string name = (row && row->chairAbName ? *row->chairAbName : std::string("Chair")) + "_" +
-                       std::to_string(chairLev);
+    std::string name =
+        (row && row->chairAbName ? *row->chairAbName : std::string("Chair")) + "_" + std::to_string(chairLev);
     if (chapter == 1 && id == 10) return name + (seat == 0 || seat == 2 ? "_b" : "_a");
-    if ((chapter == 1 && id == 9) || (chapter == 2 && id == 4)) return name + (seat == 2 || seat == 4 ? "_a" : "_b");
+    if ((chapter == 1 && id == 9) || (chapter == 2 && id == 4))
+        return name + (seat == 2 || seat == 4 ? "_a" : "_b");
     return name;
 }
 
@@ -104,7 +106,8 @@ void ClassRoomViewBind::InsChair(int plot, int id, int stage, int seats) {
     core::AssetMgr& assets = core::AssetMgr::Instance();
     seats = std::min(seats, ClassRoom::kMaxSeats);
     for (int seat = ChairCount(); seat < seats; ++seat) {
-        const std::string name = GetChairAbName(id, m_recordChairLev, seat, PlayerDataMgr::GetClassRoomStage(plot));
+        const std::string name =
+            GetChairAbName(id, m_recordChairLev, seat, PlayerDataMgr::GetClassRoomStage(plot));
         if (std::find(chairAbNameList.begin(), chairAbNameList.end(), name) == chairAbNameList.end())
             chairAbNameList.push_back(name);
         engine::Transform* chair = assets.LoadGameobj(name);
@@ -125,7 +128,8 @@ void ClassRoomViewBind::InsChair(int plot, int id, int stage, int seats) {
             chair->SetLocalScale(glm::vec3(1, 1, -1));
         }
         chair->gameObject().SetActive(true);
-        if (!chair->gameObject().GetComponent<ClassRoomDesk>()) chair->gameObject().AddComponent<ClassRoomDesk>();
+        if (!chair->gameObject().GetComponent<ClassRoomDesk>())
+            chair->gameObject().AddComponent<ClassRoomDesk>();
         chairInsList.emplace_back(&chair->gameObject());
         if (dragons)
             if (world::FlyDragonMgr* mgr = world::FlyDragonMgr::Instance())
@@ -202,7 +206,8 @@ void ClassRoomViewBind::HandClassRoomDeskState(int seat, bool show, world::AILog
 glm::vec3 ClassRoomViewBind::GetDragonIdlePos(int seat, int chairLev) const {
     if (seat >= 0 && seat < ChairCount())
         if (engine::GameObject* chair = chairInsList[seat].get()) {
-            if (ClassRoomDesk* desk = chair->GetComponent<ClassRoomDesk>()) return desk->GetDragonIdlePos(chairLev);
+            if (ClassRoomDesk* desk = chair->GetComponent<ClassRoomDesk>())
+                return desk->GetDragonIdlePos(chairLev);
             return chair->transform().position();
         }
     return glm::vec3(0);
@@ -211,7 +216,8 @@ glm::vec3 ClassRoomViewBind::GetDragonIdlePos(int seat, int chairLev) const {
 void ClassRoomViewBind::PlayChapter3_Class7_StudySuccEff(int seat) {
     if (seat < 0 || seat >= ChairCount()) return;
     if (engine::GameObject* chair = chairInsList[seat].get())
-        if (ClassRoomDesk* desk = chair->GetComponent<ClassRoomDesk>()) desk->PlayClassRoom7_Chapter3_ProteSuccess();
+        if (ClassRoomDesk* desk = chair->GetComponent<ClassRoomDesk>())
+            desk->PlayClassRoom7_Chapter3_ProteSuccess();
 }
 
 void ClassRoomViewBind::PlayClass7_Chapter3_StudySuccesEff(int /*seat*/) {}
@@ -238,12 +244,13 @@ void ClassRoomViewBind::ShowDragon(bool show) {
 void ClassRoomViewBind::ShowFireMan(bool show) {
     engine::GameObject* part = Part(5);
     if (!fireManAnimTrans && part)
-        if (engine::Transform* t = LoadAndUnloadAssets("house_G_6_huo_1_fire", &part->transform(),
-                                                      {3.919f, 0.885f, -3.975f})) {
+        if (engine::Transform* t =
+                LoadAndUnloadAssets("house_G_6_huo_1_fire", &part->transform(), {3.919f, 0.885f, -3.975f})) {
             t->SetLocalScale({-0.3f, 0.3651f, 0.3f});
             fireManAnimTrans = &t->gameObject();
         }
-    if (part && part->transform().childCount() > 0) part->transform().GetChild(0)->gameObject().SetActive(!show);
+    if (part && part->transform().childCount() > 0)
+        part->transform().GetChild(0)->gameObject().SetActive(!show);
     if (engine::GameObject* f = fireManAnimTrans.get()) f->SetActive(show);
 }
 

@@ -9,28 +9,42 @@
 namespace classrooms::unlockchecks {
 
 struct PromoteMgr {
-    static void CheckUnlockPromote(int n) { core::standin::Called("PromoteMgr.CheckUnlockPromote " + std::to_string(n)); }
+    static void CheckUnlockPromote(int n) {
+        core::standin::Called("PromoteMgr.CheckUnlockPromote " + std::to_string(n));
+    }
 };
 struct OfficeRoomMgr {
-    static void CheckUnlockOffice(int n) { core::standin::Called("OfficeRoomMgr.CheckUnlockOffice " + std::to_string(n)); }
+    static void CheckUnlockOffice(int n) {
+        core::standin::Called("OfficeRoomMgr.CheckUnlockOffice " + std::to_string(n));
+    }
 };
 struct LiveRoomMgr {
-    static void CheckUnlockLiveRoom(int n) { core::standin::Called("LiveRoomMgr.CheckUnlockLiveRoom " + std::to_string(n)); }
+    static void CheckUnlockLiveRoom(int n) {
+        core::standin::Called("LiveRoomMgr.CheckUnlockLiveRoom " + std::to_string(n));
+    }
 };
 struct LibraryRoomMgr {
-    static void CheckUnlockLibraryRoom(int n) { core::standin::Called("LibraryRoomMgr.CheckUnlockLibraryRoom " + std::to_string(n)); }
+    static void CheckUnlockLibraryRoom(int n) {
+        core::standin::Called("LibraryRoomMgr.CheckUnlockLibraryRoom " + std::to_string(n));
+    }
 };
 struct ShopRoomMgr {
-    static void CheckUnlockShopRoom(int n) { core::standin::Called("ShopRoomMgr.CheckUnlockShopRoom " + std::to_string(n)); }
+    static void CheckUnlockShopRoom(int n) {
+        core::standin::Called("ShopRoomMgr.CheckUnlockShopRoom " + std::to_string(n));
+    }
 };
 struct TrainingMgr {
     static void CheckUnlock(int n) { core::standin::Called("TrainingMgr.CheckUnlock " + std::to_string(n)); }
 };
 struct SpecShopMgr {
-    static void CheckUnlockSpecShopRoom(int n) { core::standin::Called("SpecShopMgr.CheckUnlockSpecShopRoom " + std::to_string(n)); }
+    static void CheckUnlockSpecShopRoom(int n) {
+        core::standin::Called("SpecShopMgr.CheckUnlockSpecShopRoom " + std::to_string(n));
+    }
 };
 struct FountainMgr {
-    static void CheckTechTree_Fountain_WishHouse(int n) { core::standin::Called("FountainMgr.CheckTechTree_Fountain_WishHouse " + std::to_string(n)); }
+    static void CheckTechTree_Fountain_WishHouse(int n) {
+        core::standin::Called("FountainMgr.CheckTechTree_Fountain_WishHouse " + std::to_string(n));
+    }
 };
 // Daily divination and the tower-ranking strip of the home page.
 struct DailyDivinationMgr {

@@ -56,10 +56,11 @@ save::BigInteger FruitSkillMgr::GetClassRoomRevenue(std::int32_t classIndex, std
     addaProb = PlayerDataMgr::GetTeacherSkill_ClassFreeProb(classIndex) +
                PlayerDataMgr::GetTeacherSkill_ClassFreeProb(0) + (fruits ? fruits->SchoolBenefitProb : 0.0f);
     save::BigInteger x = core::Multiplication(base, 1.0f + addaProb * 0.01f);
-    const float gold =
-        PlayerDataMgr::GetTeacherSkill_ClassFreeGold(classIndex) + PlayerDataMgr::GetTeacherSkill_ClassFreeGold(0);
+    const float gold = PlayerDataMgr::GetTeacherSkill_ClassFreeGold(classIndex) +
+                       PlayerDataMgr::GetTeacherSkill_ClassFreeGold(0);
     x += save::BigInteger(static_cast<std::int64_t>(gold));
-    if (const Artifact_PropertyBase* relic = openRelic(PlayerDataMgr::GetClassRoomData(classIndex), classRoomID))
+    if (const Artifact_PropertyBase* relic =
+            openRelic(PlayerDataMgr::GetClassRoomData(classIndex), classRoomID))
         if (relic->ArtMainSkill && relic->ArtMainSkill->size() >= 2 && (*relic->ArtMainSkill)[0] == 1)
             x = core::Multiplication(x, static_cast<float>((*relic->ArtMainSkill)[1]) / 100.0f + 1.0f);
     return x;
@@ -97,7 +98,8 @@ void FruitSkillMgr::SetClassRoomHooks() {
     hooks.FruitSkillClassRoomRevenue = [](std::int32_t classIndex, std::int32_t classRoomID) {
         return Instance().GetClassRoomRevenue(classIndex, classRoomID);
     };
-    hooks.FruitSkillGetStudyProb = [](float rate, std::int32_t classRoomID, bool isLearned, std::int32_t shop) {
+    hooks.FruitSkillGetStudyProb = [](float rate, std::int32_t classRoomID, bool isLearned,
+                                      std::int32_t shop) {
         return Instance().GetStudyProb(rate, classRoomID, isLearned, shop);
     };
 }
