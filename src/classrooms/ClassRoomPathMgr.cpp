@@ -1,6 +1,9 @@
 // The classroom point registry: plots in order, each with its point sets by classroom id.
 #include "classrooms/ClassRoomPathMgr.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "classrooms/ClassRoomTypePoint.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -40,15 +43,23 @@ void ClassRoomPathMgr::Init() {
         engine::GameObject& child = t.GetChild(i)->gameObject();
         auto* point = child.GetComponent<ClassRoomPoint>();
         if (!point) point = child.AddComponent<ClassRoomPoint>();
-        _classClassRoomPointArray.push_back(point);
+        // A plot's points are named after its build index; unnamed ones count in order.
+        int plot = i + 1;
+        const std::string& n = child.name();
+        if (const auto cut = n.rfind('_'); cut != std::string::npos)
+            std::from_chars(n.data() + cut + 1, n.data() + n.size(), plot);
+        if (plot < 1 || plot > 64) continue;
+        if (static_cast<int>(_classClassRoomPointArray.size()) < plot) _classClassRoomPointArray.resize(plot);
+        _classClassRoomPointArray[plot - 1] = point;
     }
     for (auto& p : _classClassRoomPointArray)
         if (p) p->Init();
 }
 
 void ClassRoomPathMgr::Ensure() const {
-    if (_classClassRoomPointArray.empty() || !_classClassRoomPointArray.front())
-        const_cast<ClassRoomPathMgr*>(this)->Init();
+    const bool stale = std::none_of(_classClassRoomPointArray.begin(), _classClassRoomPointArray.end(),
+                                    [](const engine::Ref<ClassRoomPoint>& p) { return p.get() != nullptr; });
+    if (stale) const_cast<ClassRoomPathMgr*>(this)->Init();
 }
 
 ClassRoomPoint* ClassRoomPathMgr::GetClassRoomPoint(int buildIndex) const {
