@@ -5,6 +5,8 @@
 #include "../core/GameRun.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassRoomTypePoint.h"
+#include "classrooms/ClassRoomViewBind.h"
+#include "ui/UpgradeEff.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
 #include "world/SimpleNavigate.h"
@@ -75,6 +77,49 @@ TEST_F(Seats, TheFirstClassroomsShortAndLongWays) {
     point->ExitRoom(room, leaving);
     EXPECT_EQ(Walk(leaving),
               Join({point->presit_1_PosArray[0], point->exitPosArray[0]}, point->exitDoorPosArray));
+}
+
+// The dressing follows the record: a level-55 room with 6 seats shows level parts 0 to 5 and 6 chairs of
+// the chair level its stage has reached. An upgrade to 95 passes a chair threshold and rebuilds them all at
+// the new level; a seat bought without one adds just its chair. The top stage keeps the top chairs.
+TEST_F(Seats, TheDressingFollowsLevelAndSeats) {
+    save::ClassRoomSave& record = PlayerDataMgr::g_playerData->chapterDic[1].classRoomSaveDic[1];
+    record.classRoomLev = 55;
+    record.unLockSitCount = 6;
+    auto* mgr = classrooms::ClassRoomMgr::Instance();
+    mgr->RenderOpenClassRoom(1, record);
+    run->Frame();
+    classrooms::ClassRoomViewBind* view = room->GetClassRoomViewBind();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->classRoomPartArray.size(), 10u);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(view->classRoomPartArray[i]->activeSelf(), i <= 5) << "part " << i;
+    EXPECT_EQ(view->ChairCount(), 6);
+    EXPECT_EQ(view->m_recordChairLev, 5);
+    engine::GameObject* firstChair = view->chairInsList[0].get();
+    ASSERT_NE(firstChair, nullptr);
+    EXPECT_EQ(firstChair->transform().position(), point->chairPosArray[0]);
+
+    ui::UpgradeEff up;
+    up.oldLevel = 55;
+    up.newLevel = 95;
+    record.classRoomLev = 95;
+    view->UpGradeClassRoom(up);
+    EXPECT_EQ(view->m_recordChairLev, 9);
+    EXPECT_EQ(view->ChairCount(), 6);
+    EXPECT_NE(view->chairInsList[0].get(), firstChair) << "rebuilt at the new chair level";
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(view->classRoomPartArray[i]->activeSelf()) << "part " << i;
+
+    engine::GameObject* kept = view->chairInsList[0].get();
+    record.unLockSitCount = 7;
+    ui::UpgradeEff seat;
+    seat.oldLevel = seat.newLevel = 95;
+    seat.isUpChair = true;
+    view->UpGradeClassRoom(seat);
+    EXPECT_EQ(view->ChairCount(), 7);
+    EXPECT_EQ(view->chairInsList[0].get(), kept) << "only the new seat's chair is placed";
+    EXPECT_EQ(classrooms::ClassRoomViewBind::GetChairLev(1, 10, 1), 9)
+        << "the top stage keeps the top chairs";
+    EXPECT_EQ(classrooms::ClassRoomViewBind::GetChairLev(1, 1, 1), 1);
 }
 
 // Which pattern each classroom walks in each chapter, the rows of the rooms that number them their own way,

@@ -1099,9 +1099,14 @@ def asset_prefabs(lib):
     teachers and creatures. Each holds its model; figures hold one model per facing."""
     out = {}
     for name in lib:
+        if name.startswith("ClassRoom_") and "_part" in name:
+            continue
         if name.startswith("ClassRoom_"):
-            # A room put on its anchor during play is tapped like the one the scene starts with.
-            out[name] = obj(name, children=[obj("Model", model=name)], **tapped("ClassRoom"))
+            # A room put on its anchor during play is tapped like the one the scene starts with. Its dressing
+            # shows the level parts under "RoomPart" by level; "Other" holds what the dressing adds.
+            parts = [obj(f"Part_{k}", model=f"{name}_part{k}") for k in range(10)]
+            out[name] = obj(name, children=[obj("Model", model=name), obj("RoomPart", children=parts), obj("Other")],
+                            **tapped("ClassRoom"))
         elif name.startswith(("Chair_", "house_U_desk_", "MagicRelic_", "Shop_", "SpecShop_")):
             out[name] = obj(name, children=[obj("Model", model=name)])
         elif name.startswith("Student_") and not name.endswith("_back"):
