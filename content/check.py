@@ -310,6 +310,25 @@ def check_across(t):
 
 
 # ---------------------------------------------------------------- languages
+def check_classroom_models(t):
+    """Every chair the classroom dressing can ask for exists as a model: one per chair level of the room's
+    ChairChangeLv, with the _a/_b variants of the rooms whose desks face each other."""
+    models = os.path.join(HERE, "models", "models")
+    for c in range(1, 5):
+        for row in t.get(f"ClassRoomBasic_{c}_Data", []):
+            cid, levels = row["ClassRoomID"], row["ChairChangeLv"]
+            if list(levels) != sorted(levels) or not levels:
+                bad(f"ClassRoomBasic_{c}_Data[{cid}].ChairChangeLv", "thresholds not ascending")
+            split = (c == 1 and cid in (9, 10)) or (c == 2 and cid == 4)
+            for lev in levels:
+                for suffix in (("_a", "_b") if split else ("",)):
+                    name = f"{row['chairAbName']}_{int(lev)}{suffix}"
+                    if not os.path.exists(os.path.join(models, name + ".json")):
+                        bad(f"ClassRoomBasic_{c}_Data[{cid}]", f"chair model {name} missing")
+            if not os.path.exists(os.path.join(models, row["abName"] + ".json")):
+                bad(f"ClassRoomBasic_{c}_Data[{cid}]", f"room model {row['abName']} missing")
+
+
 def check_languages():
     langs = {}
     for code in LANGS:
@@ -452,6 +471,7 @@ def main():
     if not problems:
         try:
             check_across(tables)
+            check_classroom_models(tables)
         except (KeyError, IndexError, TypeError) as e:
             bad("cross-table rules", f"table shape broken: {e!r}")
     for p in problems:

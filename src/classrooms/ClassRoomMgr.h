@@ -1,4 +1,5 @@
-// The classroom manager: the campus's classroom slots, their plots, models and students.
+// The classroom manager: the chapter's classroom plots, their models and lessons, the unlock chain that
+// opens the other buildings, the upgrades the panel buys, and the students placed at scene start.
 #pragma once
 
 #include <functional>
@@ -11,59 +12,73 @@
 
 namespace world {
 class AILogic;
+class QueueLineBase;
 class TeacherLogic;
 }  // namespace world
 
 namespace classrooms {
 
-// Placed on the chapter scene's "ClassRoomMgr" object, whose children "ClassRoom_<slot>" hold each slot's
-// queue lines and doors.
+// Placed on the chapter scene's "ClassRoomMgr" object, whose children "ClassRoom_<plot>" hold each plot's
+// lines and door markers.
 class ClassRoomMgr : public core::Singleton<ClassRoomMgr> {
 public:
-    // ---- plots and building (ClassRoomMgrBuild.cpp) ------------------------------------------------------
+    // One-shot signals for the upgrade panel, which clears them.
+    bool IsUpgradeStudyTime = false;
+    bool IsUpgradeCourse = false;
+    bool IsChangeCourseIcon = false;
+    bool isShopClass5_Chapter4 = false;
 
-    // Shows every slot as the save has it: open rooms with their model, waiting plots with their marker.
+    // ---- plots and building (ClassRoomMgrBuild.cpp) ------------------------------------------------------
+    // Scene start, after the classroom points: every plot as its record has it, then the vending hint.
     void Init();
-    // The build marker on the slot's anchor, for the slot's first classroom of the plot table.
+    void ShowClassRoom();
+    void HandleClassRoomState(int buildIndex, const save::ClassRoomSave* save);
+    void HandleOpenClassRoom(int buildIndex, const save::ClassRoomSave& save);
     void HandleWaitOpen(int buildIndex);
     void HandleDestory(int buildIndex);
-    // The open classroom model of the slot in place of whatever its anchor showed.
+    // The unlock sequence shows the new room through this.
     void RenderOpenClassRoom(int buildIndex, const save::ClassRoomSave& save);
-    // The marker of a slot that the plot table has; nothing beyond the plot count.
+    // The marker of the next plot after an unlock sequence, with chapter 4's plot rules.
     void RenderWaitOpenClassRoom(int buildIndex, const save::ClassRoomSave* save);
-    // Opens the classroom of the slot: record, stars, the next plot, map pieces, promotion chances; saves.
-    void UnLockClassRoom(int buildIndex, int classRoomID);
-    // The slot's classroom component (made on first use); null when the scene has no such slot.
+    // The plot's lesson logic; null when the scene has no such plot.
     ClassRoom* GetClassRoom(int buildIndex);
-    // The slot's magic relic once its upgrade sequence shows it; reports itself until the relics land.
+    void InitClassRoomInsideData(int buildIndex, int classRoomID);
+    // Opens a classroom: record, stars, the next plot, map pieces, the other buildings' checks, hooks, save.
+    void UnLockClassRoom(int buildIndex, int classRoomID);
+    bool IsAllClassRoomUnlock() const;
+    void UpgradeClassRoom(int buildIndex, int classRoomID);
+    static bool IsClassRoomMaxLevel(int curLevel) { return curLevel >= 100; }
+    void UnlockClassRoomSit(int buildIndex, int classRoomID);
+    bool IsMaxSitCount(int curSitCount, int classRoomID) const;
+    void UpgradeStudyTime(int buildIndex, float studyTime);
     void UnLockSpecWeapon(int buildIndex);
+    engine::Transform* GetSpecWeaponParent();
 
-    // The slot's anchor node: "LocalMgr/ClassRoom/ClassRoom_<slot>".
+    // The plot's anchor node: "LocalMgr/ClassRoom/ClassRoom_<plot>".
     static engine::Transform* SlotAnchor(int buildIndex);
-    // The first classroom id of the plot table's row for the slot; 0 when the table has none.
+    // The first classroom id of the plot table's row for the plot; 0 when the table has none.
     static int PlotFirstClassRoomID(int buildIndex, int chapter = -1);
 
     // ---- students (ClassRoomMgrStudents.cpp) -----------------------------------------------------------
-    // Stand-in until the classrooms' own area check, queue and lesson arrive: the student takes a free seat
-    // for a lesson, or waits in the slot's line, or turns back when that is full or the room is closed.
-
     // Set by tests to take the students themselves.
     static inline std::function<void(int, world::AILogic*)> moveToClassRoomHook;
-    static void MoveToClassRoom(int buildIndex, world::AILogic* ai);
-    // Seats students in the open classrooms at scene load and puts one to four more in each line.
-    static void AddFakeAI(int chapter);
-    // The slot's classroom component on "ClassRoomMgr/ClassRoom_<slot>" (made on first use); null when the
-    // scene has no such slot.
+    // Every facility that sends a student to a lesson calls this: the plot's door check.
+    static void MoveToClassRoom(int buildIndex, world::AILogic* student);
+    // Seats students in the open classrooms at scene start and lines up one to four more.
+    static void AddFakeAI(int chapterID);
+    void FakeAiMoveInClassFromQueue(world::QueueLineBase* line, int buildIndex, int count);
+    // The plot's classroom, as GetClassRoom; null without a manager.
     static ClassRoom* FindClassRoom(int buildIndex);
-    // ---- end of students ---------------------------------------------------------------------------
 
 private:
     void ClearAnchorModel(int buildIndex);
-    // Until the office sets up the classrooms' people, an open classroom shows its teaching assistant.
+    void VendingHint(bool checkConditions);
+    // Until the office places the hired teachers, an open classroom shows its teaching assistant.
     void SetUpAssistant(int buildIndex, const save::ClassRoomSave& save);
 
     std::map<int, engine::Ref<ClassRoom>> classRooms_;
     std::map<int, engine::Ref<world::TeacherLogic>> assistants_;
+    engine::Ref<engine::GameObject> specWeaponParent;
 };
 
 }  // namespace classrooms

@@ -34,13 +34,6 @@ struct ClassRoomBuildInPanelData {
     int BuildId = 0;
 };
 
-// The points of one classroom of a plot that its teacher uses.
-struct ClassRoomTypePoint {
-    std::vector<glm::vec3> teacherWalkPosArray;
-    engine::GameObject* teacherWatchTrans = nullptr;  // named with the facing at the watch point
-    std::vector<glm::vec3> teacherMoveInList;
-};
-
 // The magic relic panel: the object it shows once the relic's unlock animation has completed.
 struct MagicRelicPanel {
     static inline std::function<engine::GameObject*()> skeletonAgainHook;
@@ -66,27 +59,6 @@ inline std::vector<glm::vec3> ChildPoints(const engine::Transform* t) {
     for (int i = 0; t && i < t->childCount(); ++i) out.push_back(t->GetChild(i)->position());
     return out;
 }
-
-// The classroom route holder replaces this: reads "TeacherPos" of the classroom's type point, whose child
-// 0 is the watch point, "Walk" the wander points and "MoveIn" the path in from the door.
-struct ClassRoomPathMgr {
-    static std::optional<ClassRoomTypePoint> GetClassRoomChairPoint(int buildIndex, int classRoomID) {
-        engine::GameObject* o = engine::FindObject(
-            fmt::format("ClassRoomPathMgr/ClassRoomPoint_{}/ClassRoomTypePoint_{}/TeacherPos", buildIndex,
-                        classRoomID),
-            true);
-        if (!o) {
-            engine::log::Error("Wrong ClassRoom:{}", buildIndex);
-            return std::nullopt;
-        }
-        engine::Transform& pos = o->transform();
-        ClassRoomTypePoint point;
-        if (pos.childCount() > 0) point.teacherWatchTrans = &pos.GetChild(0)->gameObject();
-        point.teacherWalkPosArray = ChildPoints(pos.Find("Walk"));
-        point.teacherMoveInList = ChildPoints(pos.Find("MoveIn"));
-        return point;
-    }
-};
 
 // The office replaces this: from teacher n's office seat out through the office door.
 struct OfficePathMgr {
@@ -130,26 +102,6 @@ struct ClassRoomBuildInPanel {
 };
 
 using core::standin::Called;
-
-// The classroom of one build slot, as the upgrade sequence calls it.
-struct ClassRoom {
-    static void ClooseUIMoveWaitAiToRoom(int buildIndex, int count) {
-        Called("ClassRoom.ClooseUIMoveWaitAiToRoom " + std::to_string(buildIndex) + " " +
-               std::to_string(count));
-    }
-    // The slot's classroom component takes the flag; the call reports itself.
-    static void SetCanMoveInClassRoom(int buildIndex, bool canMove) {
-        Called("ClassRoom.canMoveInClassRoom " + std::to_string(buildIndex));
-        if (classrooms::ClassRoom* room = classrooms::ClassRoomMgr::Instance()->GetClassRoom(buildIndex))
-            room->canMoveInClassRoom = canMove;
-    }
-};
-
-struct ClassRoomViewBind {
-    static void UpGradeClassRoom(int buildIndex, const ui::UpgradeEff& /*eff*/) {
-        Called("ClassRoomViewBind.UpGradeClassRoom " + std::to_string(buildIndex));
-    }
-};
 
 // The office manager replaces this.
 struct OfficeRoomMgr {

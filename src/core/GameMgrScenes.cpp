@@ -4,6 +4,7 @@
 
 #include "adventure/battle/CombatMgr.h"
 #include "classrooms/ClassRoomMgr.h"
+#include "classrooms/ClassRoomPathMgr.h"
 
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
@@ -76,7 +77,7 @@ void GameMgr::StartGame() {
     world::BlockMgr::Instance()->Init();
     world::LocalMgr::Instance()->Init();
     standin::ShopRoomPathMgr::Init();
-    standin::ClassRoomPathMgr::Init();
+    classrooms::ClassRoomPathMgr::Instance().Init();
     standin::LiveRoomPathMgr::Init();
     services::InitServicePaths();
     if (c == 2) {

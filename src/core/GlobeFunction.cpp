@@ -17,6 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "living/FruitSkillMgr.h"
 #include "platform/AnalyticsHooks.h"
 #include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
@@ -61,6 +62,7 @@ void GlobeFunction::WireSaveHooks() {
         fruit.CompcutSkill();
         fruit.SynchronizeToSave();
     };
+    living::FruitSkillMgr::SetClassRoomHooks();
 }
 
 void GlobeFunction::Awake() {

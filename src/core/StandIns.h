@@ -21,9 +21,6 @@ inline void Called(std::string_view what) {
 struct ShopRoomPathMgr {
     static void Init() {}
 };
-struct ClassRoomPathMgr {
-    static void Init() {}
-};
 struct LiveRoomPathMgr {
     static void Init() {}
 };

@@ -27,6 +27,17 @@ public:
     // the school benefit, plus the teachers' flat shopping gold; `prob` is the percent applied.
     save::BigInteger GetShopRoomSavedRevenue(std::int32_t buildIndex, float& prob);
     save::BigInteger GetShopRoomSavedRevenue(std::int32_t buildIndex);
+    // One lesson's tuition on plot `classIndex`: the level's tuition raised by the teachers' class-fee
+    // percent and the school benefit, plus the teachers' flat class gold, then by an open relic's main skill.
+    save::BigInteger GetClassRoomRevenue(std::int32_t classIndex, std::int32_t classRoomID, float& addaProb);
+    save::BigInteger GetClassRoomRevenue(std::int32_t classIndex, std::int32_t classRoomID);
+    // The study chance in percent (0 to 100) of a stage's base rate, with fruit, teacher, relic and (for a
+    // student that failed before) the goods of the shop it visited.
+    float GetStudyProb(float baseProb, std::int32_t classRoomID, bool isLearned, std::int32_t shopRoomIndex);
+    // The chance as the panels show it: capped at 100 from above only, no goods; `addProb` the bonus part.
+    float GetStudyProb(float baseProb, std::int32_t classRoomID, float& addProb);
+    // Points the save's tuition and study-roll hooks at the two above.
+    static void SetClassRoomHooks();
     // Percent (0 to 100) by which the current chapter's teachers suppress negative bubbles.
     float GetNegativeCommentProb();
 

@@ -9,6 +9,8 @@ struct LibraryRoomMgr {
     static void MoveOut(world::AILogic* ai) {
         if (ai) ai->MoveToDestroyPos_1();
     }
+    // A student sent from a classroom reads and leaves at once.
+    static void MoveIn(world::AILogic* ai) { MoveOut(ai); }
 };
 
 }  // namespace living

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "classrooms/ClassRoomViewBind.h"
 #include "classrooms/ClassroomStandIns.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
@@ -363,9 +364,11 @@ void EffectMgr::RenderSceneModel(const UpgradeEff& eff) {
         case Eff_Id::CamTo_ClassRoom:
             if (eff.magicRelic) classrooms::ClassRoomMgr::Instance()->UnLockSpecWeapon(eff.buildId);
             if (eff.isUpChair || eff.oldLevel != eff.newLevel) {
-                cls::ClassRoom::ClooseUIMoveWaitAiToRoom(eff.buildId, eff.UpChairCount);
-                cls::ClassRoomViewBind::UpGradeClassRoom(eff.buildId, eff);
-                cls::ClassRoom::SetCanMoveInClassRoom(eff.buildId, true);
+                if (classrooms::ClassRoom* room = classrooms::ClassRoomMgr::Instance()->GetClassRoom(eff.buildId)) {
+                    room->ClooseUIMoveWaitAiToRoom(eff.UpChairCount);
+                    if (classrooms::ClassRoomViewBind* view = room->GetClassRoomViewBind()) view->UpGradeClassRoom(eff);
+                    room->SetCanMoveInClassRoom(true);
+                }
             }
             break;
         case Eff_Id::CamTo_ShopRoom:

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "classrooms/ClassRoomMgr.h"
+#include "classrooms/ClassRoomPathMgr.h"
+#include "classrooms/ClassRoomTypePoint.h"
 #include "classrooms/ClassroomStandIns.h"
 #include "core/Random.h"
 #include "engine/anim/Animation.h"
@@ -87,8 +89,8 @@ void TeacherLogic::Init(int /*teacherID*/, engine::Transform* modelTrans, int ta
     FindModels(modelTrans);
     m_isInit = true;
 
-    if (auto point =
-            classrooms::standin::ClassRoomPathMgr::GetClassRoomChairPoint(m_classRoomIndex, m_classRoomID)) {
+    if (classrooms::ClassRoomTypePoint* point =
+            classrooms::ClassRoomPathMgr::Instance().GetClassRoomChairPoint(m_classRoomIndex, m_classRoomID)) {
         teacheWalkPosArray = point->teacherWalkPosArray;
         m_teacheWalkPosArrayLenth = int(teacheWalkPosArray.size());
         teacherWatchTrans = point->teacherWatchTrans;

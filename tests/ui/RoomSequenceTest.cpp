@@ -2,6 +2,9 @@
 // panel that holds input while they run, and the tutorial steps they defer.
 #include <gtest/gtest.h>
 
+#include "classrooms/ClassRoomMgr.h"
+
+#include "../save/ShippedTables.h"
 #include "EffectFixture.h"
 #include "engine/anim/ParticleSystem.h"
 #include "guidance/GuidanceStandIns.h"
@@ -25,9 +28,31 @@ protected:
             rooms[slot] = save::ClassRoomSave(slot, save::RoomState::Open);
             rooms[slot].unLockSitCount = 6;
         }
+        save::test::LoadShippedTables();  // a render reads the classroom's row
+        // The plots' lesson objects: a render sets their lesson up, an upgrade lets students in again.
+        engine::GameObject* mgr = engine::GameObject::Create("ClassRoomMgr");
+        for (int slot = 1; slot <= 8; ++slot) {
+            engine::GameObject::Create("ClassRoom_" + std::to_string(slot), &mgr->transform());
+            if (classrooms::ClassRoom* room = classrooms::ClassRoomMgr::Instance()->GetClassRoom(slot))
+                room->SetCanMoveInClassRoom(false);
+        }
         effects->OnInit();
         Frames(1);
         TakeSteps();
+    }
+    // The render set the plot's lesson up for its classroom (cleared again, so the next render shows).
+    static bool Rendered(int slot) {
+        classrooms::ClassRoom* room = classrooms::ClassRoomMgr::Instance()->GetClassRoom(slot);
+        if (!room || room->GetClassRoomID() != slot) return false;
+        room->m_classRoomID = 0;
+        return true;
+    }
+    // The upgrade's end lets students into the room again (closed again, so the next one shows).
+    static bool Reopened(int slot) {
+        classrooms::ClassRoom* room = classrooms::ClassRoomMgr::Instance()->GetClassRoom(slot);
+        if (!room || !room->GetCanMoveInClassRoom()) return false;
+        room->SetCanMoveInClassRoom(false);
+        return true;
     }
     ui::UpgradeEff& Classroom(int slot, int oldLevel, int newLevel) {
         ui::UpgradeEff& d = effects->GetUpgradeEff(slot);
@@ -37,11 +62,6 @@ protected:
         d.oldLevel = oldLevel;
         d.newLevel = newLevel;
         return d;
-    }
-    static Steps ClassroomRender(int slot) {
-        const std::string s = std::to_string(slot);
-        return {"ClassRoom.ClooseUIMoveWaitAiToRoom " + s + " 0", "ClassRoomViewBind.UpGradeClassRoom " + s,
-                "ClassRoom.canMoveInClassRoom " + s};
     }
     static Steps Join(std::initializer_list<Steps> parts) {
         Steps out;
@@ -119,7 +139,8 @@ TEST_F(RoomSequenceTest, ClassroomListPlaysEachRoomInTurnUnderOneCoverAndThenThe
     EXPECT_TRUE(TakeSteps().empty());  // gliding to slot 1
     Seconds(0.1);
     EXPECT_TRUE(RigAt(kClassRooms, 0));
-    EXPECT_EQ(TakeSteps(), Steps{"ClassRoomMgr.RenderOpenClassRoom 1"});
+    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_TRUE(Rendered(1));
     EXPECT_EQ(TakeSounds(), Steps{"newbuild"});
     EffectObject* sparkle = effects->effTransDic[Eff_Id::CamTo_ClassRoom][1].get();
     ASSERT_NE(sparkle, nullptr);
@@ -133,7 +154,8 @@ TEST_F(RoomSequenceTest, ClassroomListPlaysEachRoomInTurnUnderOneCoverAndThenThe
     EXPECT_TRUE(TouchBlocked());
     Seconds(0.5);
     EXPECT_TRUE(RigAt(kClassRooms, 1));
-    EXPECT_EQ(TakeSteps(), Steps{"ClassRoomMgr.RenderOpenClassRoom 2"});
+    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_TRUE(Rendered(2));
     EXPECT_EQ(TakeSounds(), Steps{"newbuild"});
     EXPECT_EQ(sparkle->transform().position(), glm::vec3(20, 0, 5));
     EXPECT_TRUE(Covered());
@@ -174,7 +196,8 @@ TEST_F(RoomSequenceTest, UpgradesPlayInSlotOrderOneSecondApartAndReleaseInputAft
     EXPECT_TRUE(effects->roomUpgradeEffList_Less[0]->effect->isPlaying());
     EXPECT_TRUE(TakeSteps().empty());
     Seconds(0.1);
-    EXPECT_EQ(TakeSteps(), ClassroomRender(1));
+    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_TRUE(Reopened(1));
     Seconds(0.85);
     EXPECT_TRUE(RigAt(kClassRooms, 0));
     Seconds(0.15);
@@ -183,7 +206,8 @@ TEST_F(RoomSequenceTest, UpgradesPlayInSlotOrderOneSecondApartAndReleaseInputAft
     EXPECT_TRUE(RigAt(kClassRooms, 1));
     EXPECT_TRUE(TakeSteps().empty());
     Seconds(0.15);
-    EXPECT_EQ(TakeSteps(), ClassroomRender(2));
+    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_TRUE(Reopened(2));
     // The sequence ends a second after the last render.
     Seconds(0.8);
     EXPECT_TRUE(EffectMgr::UpRoomEffIng);
@@ -203,7 +227,8 @@ TEST_F(RoomSequenceTest, UpgradeWithoutAnchorsRendersAtOnceWithoutACameraMove) {
     Classroom(1, 10, 19);  // no new ten, no seat, no relic
     const glm::vec3 before = Rig();
     effects->ClassRoomUpgradeEff();
-    EXPECT_EQ(TakeSteps(), ClassroomRender(1));
+    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_TRUE(Reopened(1));
     Seconds(1);
     EXPECT_EQ(Rig(), before);
     EXPECT_FALSE(Covered());
@@ -279,7 +304,7 @@ TEST_F(RoomSequenceTest, ChapterThreeBigClassroomUsesItsOwnShot) {
     EXPECT_TRUE(RigAt(kBigClassRoom, 2));  // the wide shot, not the slot's look point
     EXPECT_EQ(effects->roomUpgradeEffList_Less[0]->transform().position(), glm::vec3(6, 0, 0));
     Seconds(0.15);
-    EXPECT_EQ(TakeSteps(), Steps{"ClassRoomMgr.UnLockSpecWeapon 7"});
+    EXPECT_TRUE(TakeSteps().empty());  // the relic shows through the room's dressing
     EXPECT_FALSE(Covered());
 }
 

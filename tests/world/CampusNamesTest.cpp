@@ -39,7 +39,7 @@ const Chapter kChapters[] = {
     {1, 8, 6, 3, 0, "ground", true, true, false, false, false},
     {2, 5, 3, 2, 4, "ground_scence2", true, false, true, true, true},
     {3, 7, 5, 2, 4, "ground_scence3", true, true, true, true, true},
-    {4, 8, 0, 1, 5, "ground_scence4", false, false, true, false, true},
+    {4, 6, 0, 1, 5, "ground_scence4", false, false, true, false, true},
 };
 
 // Routes every campus lays out, and the fewest points a reader takes from each.
@@ -452,7 +452,7 @@ TEST(CampusTemplates, TableNamedAssetsLoadWithTheirParts) {
         [] { return core::AB_ResFilePath::GetAssetBundleDirPath(); }, save::SerializHelp::GetKey());
 
     const char* figures[] = {"Student_10000_1", "Student_10017_5",   "Teacher_1_1",
-                             "Teacher_4_8",     "TeachingAssistant", "principal"};
+                             "Teacher_4_6",     "TeachingAssistant", "principal"};
     for (const char* name : figures) {
         auto t = resolve(name);
         ASSERT_TRUE(t) << name;
@@ -467,8 +467,8 @@ TEST(CampusTemplates, TableNamedAssetsLoadWithTheirParts) {
     }
     EXPECT_TRUE(resolve("Student_10000_1")->Root().transform().Find("UpAndRight/read_back"));
     EXPECT_TRUE(resolve("Student_10000_1")->Root().transform().Find("DownAndLeft/read_front"));
-    const char* rooms[] = {"ClassRoom_1_1",   "ClassRoom_1_10",  "ClassRoom_4_8",  "Chair_1_1_1",
-                           "Chair_1_10_10_b", "Chair_2_4_7_a",   "house_U_desk_4", "MagicRelic_3_7",
+    const char* rooms[] = {"ClassRoom_1_1",   "ClassRoom_1_10",  "ClassRoom_4_6",  "Chair_1_1_1",
+                           "Chair_1_10_9_b", "Chair_2_4_9_a",   "house_U_desk_4", "MagicRelic_3_7",
                            "Shop_5",          "SpecShop_1",      "WaitOpen",       "lockerFull_3",
                            "bedFull2",        "camera_chapter4", "FlyHorse",       "FlyDragonBasic"};
     for (const char* name : rooms) EXPECT_TRUE(resolve(name)) << name;

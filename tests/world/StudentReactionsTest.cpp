@@ -165,7 +165,7 @@ TEST_F(Reactions, ASuccessfulLessonPaysItsTuitionOnce) {
     ASSERT_NE(room, nullptr);
     AILogic* ai = Student();
     const save::BigInteger before = save::PlayerDataMgr::GetGold();
-    const save::BigInteger tuition = save::PlayerDataMgr::GetClassRoomTuition(1, room->classRoomID);
+    const save::BigInteger tuition = save::PlayerDataMgr::GetClassRoomTuition(1, room->m_classRoomID);
     ASSERT_GT(tuition, 0);
     room->LeaveSit(ai, nullptr);
     ASSERT_TRUE(ai->GetStudySuccess()) << "every roll passes";

@@ -76,7 +76,7 @@ CHAPTERS = {
         "title": "Skyreach Spires",
         "grid": [
             "pines   pines    library  office   wish     tree     pines   pines",
-            "pines   class5   class6   class7   class8   shop4    shop5   pines",
+            "pines   class5   class6   flowers  pines    shop4    shop5   pines",
             "flowers class1   class2   class3   class4   shop1    shop2   shop3",
             "pines   hall     lawn     flowers  train    autosell flowers pond",
             "fountain lawn    promote1 promote2 lawn     flowers  fountain2 pines",
@@ -85,7 +85,7 @@ CHAPTERS = {
         "root": "ground_scence4",
         "plates": {
             "g1": ["class1"], "g2": ["class2"], "g3": ["class3"], "g4": ["class4"],
-            "g5": ["class5", "class6"], "g6": ["class7", "class8"],
+            "g5": ["class5", "class6"], "g6": ["shop4", "shop5"],
         },
         "camera": {"look": "class2", "size": 16},
         "theme": {"grass": "#9fd6a0", "lawn": "#b4e2b2", "path": "#e6ecf5", "edge": "#b9c6dc", "sky": "#7fb6e8",

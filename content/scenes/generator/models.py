@@ -142,6 +142,38 @@ def classroom(ch, cid):
     return parts
 
 
+def room_part(ch, cid, k):
+    """Level part k of a classroom (shown from level 10 k): each decade adds a piece of furnishing, so a
+    room visibly grows richer. Part 0 is the room's own trim, part 1 the teacher's desk."""
+    trim = CLASS_COLOURS[(cid - 1 + ch * 3) % len(CLASS_COLOURS)][0]
+    w, d = 7.0, 6.0
+    if k == 0:
+        return [box(trim, (0, 0.32, -d / 2 + 0.15), (w * 0.6, 0.04, 0.1))]
+    if k == 1:
+        return [box(WOOD_DARK, (2.2, 0.6, 0.6), (0.9, 0.6, 0.5)), box(CREAM, (2.2, 0.92, 0.6), (0.5, 0.04, 0.35))]
+    if k == 2:
+        return [p for x in (-w / 2 + 0.5, w / 2 - 0.5) for p in
+                (cyl(WOOD, (x, 0.3, -d / 2 + 0.5), 0.22, 0.35, 6), sphere(LEAF[1], (x, 0.85, -d / 2 + 0.5), 0.32, 6, 3))]
+    if k == 3:
+        return [box(c, (-2.4 + i * 1.6, 1.7, d / 2 - 0.36), (0.6, 0.9, 0.04)) for i, c in enumerate([PURPLE, trim, PURPLE, trim])]
+    if k == 4:
+        return [box(WOOD_DARK, (-w / 2 + 0.45, 1.0, 1.2), (0.4, 1.4, 1.2))] + \
+               [box(c, (-w / 2 + 0.67, 1.2, 0.8 + i * 0.3), (0.04, 0.45, 0.22)) for i, c in enumerate([RED, TEAL, GOLD])]
+    if k == 5:
+        return [p for i in range(4) for p in
+                (cyl(CREAM, (-1.8 + i * 1.2, 2.1, 0.4), 0.05, 0.22, 5), sphere(GOLD, (-1.8 + i * 1.2, 2.27, 0.4), 0.06, 5, 2))]
+    if k == 6:
+        return [box(BOARD, (0.3, 1.7, d / 2 - 0.34), (2.0, 0.9, 0.04))] + \
+               [sphere(GOLD, (-0.4 + i * 0.35, 1.5 + (i % 2) * 0.35, d / 2 - 0.38), 0.05, 5, 2) for i in range(5)]
+    if k == 7:
+        return [p for x, z in ((-w / 2 + 0.4, d / 2 - 0.4), (w / 2 - 0.4, d / 2 - 0.4)) for p in
+                (cyl(STONE, (x, 0.3, z), 0.12, 1.2, 6), sphere("#b48cf0", (x, 1.65, z), 0.2, 6, 3))]
+    if k == 8:
+        return [box(GOLD, (x, 0.9, -d / 2 + 0.1), (0.12, 1.2, 0.12)) for x in (-0.7, 0.7)] + \
+               [box(GOLD, (0, 1.55, -d / 2 + 0.1), (1.6, 0.12, 0.12))]
+    return [cyl(GOLD, (w / 2 - 0.5, 2.5, d / 2 - 0.5), 0.04, 1.6, 5), box(trim, (w / 2 - 0.2, 3.6, d / 2 - 0.5), (0.55, 0.35, 0.03))]
+
+
 def chair(ch, cid, lev, variant=""):
     wood = [WOOD, "#c08850", "#9b6a43", "#7a5fd0"][min(lev, 10) // 3 % 4]
     parts = desk_set(0, 0.25, wood)
@@ -515,6 +547,8 @@ def library_models(tables, themes):
     lib = {}
     for ch, cid, levels, ab, chair_ab, relic_ab in chapter_classrooms(tables):
         lib[ab] = classroom(ch, cid)
+        for k in range(10):
+            lib[f"{ab}_part{k}"] = room_part(ch, cid, k)
         lib[relic_ab] = relic(ch, cid)
         split = (ch == 1 and cid in (9, 10)) or (ch == 2 and cid == 4)
         for lev in levels:

@@ -248,8 +248,20 @@ def special_route(campus, name):
         return [desk_pos(campus, 1, front=1.0), desk_pos(campus, 1, front=1.6), desk_pos(campus, 2, front=1.6),
                 desk_pos(campus, 2, front=1.0)]
     if name == "Promote_In_Chpater3_SeatBackOff":
-        x, _, z = campus.building(resolve(campus, "class7"))
-        return [(x - 1.0, 0, z), (x - 1.5, 0, z - 1.0)]
+        # One point per seat: a step back from the seat into the aisle.
+        w = resolve(campus, "class7")
+        return [(sx, 0.3, sz - 0.55) for sx, _, sz in seat_grid(campus, w, 12)]
+    if name == "Chapter_2_Class_2_Exit":
+        # One point per seat of the flying room: from the seat's exit point to the aisle by the door.
+        w = resolve(campus, "class2")
+        x, _, z = campus.building(w)
+        return [(x - 2.7, 0.3, sz - 0.55) for _, _, sz in seat_grid(campus, w, 12)]
+    if name in ("Class5_LeftEnter_Chapter4", "Class5_RightEnter_Chapter4"):
+        # One point per row of four seats, on the door's own side.
+        w = resolve(campus, "class5")
+        x, _, z = campus.building(w)
+        side = -2.7 if name.startswith("Class5_Left") else 2.7
+        return [(x + side, 0.3, z - 1.6 + r * 1.1 - 0.55) for r in range(3)]
     if name == "ClassToShop-In":
         s = resolve(campus, "shop1")
         return [campus.door(s), lerp(campus.door(s), campus.inside(s), 0.5), campus.inside(s)]
@@ -271,8 +283,8 @@ def road_path_mgr(campus):
     # One flight per dragon seat of classroom 6: up from the seat, a loop over the campus, back down.
     seats = []
     x, _, z = campus.building(resolve(campus, "class6"))
-    for s in range(10):
-        seat = (x - 2.4 + (s % 5) * 1.2, 0.3, z - 1.5 + (s // 5) * 1.6)
+    for s in range(12):
+        seat = (x - 2.4 + (s % 6) * 0.96, 0.3, z - 1.5 + (s // 6) * 1.6)
         far = (seat[0] + 6, 0.3, seat[2] + 4)
         loop = fly_path(seat, far, 6) + fly_path(far, seat, 6)[1:]
         seats.append(obj(f"Seat_{s}", seat, points("P", loop)))
@@ -343,6 +355,8 @@ def classroom_type_point(campus, slot, cid):
             obj("MoveIn", children=points("P", [(dx, 0, dz), (x + 2.0, 0.3, z - 2.2), (x + 2.2, 0.3, z)]))]),
         point("SpecWeaponPos", (x - 2.6, 0.3, z + 2.2)),
     ]
+    if (campus.n, cid) in SPEC_PATH_ROOMS:
+        kids.append(spec_path_line(x, z, seat_grid(campus, w, 12)))
     if campus.n == 4 and cid == 5:
         kids += [obj("EnterSitPoints2", children=points("P", [(x + 2.7, 0.3, p[2]) for p in rows])),
                  obj("ExitSitPoints2", children=points("P", [(x + 2.7, 0.3, p[2]) for p in rows])),
@@ -351,16 +365,45 @@ def classroom_type_point(campus, slot, cid):
     return obj(f"ClassRoomTypePoint_{cid}", children=kids)
 
 
+def classroom_door_objects(campus, slot, w):
+    """A classroom plot's lines and door markers: the student checks in at the nearer marker. The two-door
+    rooms of the last campus (plots 5 and 6) have a right-hand door, line and marker pair as well."""
+    dx, _, dz = campus.door(w)
+    two_doors = campus.n == 4 and slot in (5, 6)
+    right = dx + 2.5
+    kids = [
+        queue_line("QueueLine", (dx - 1.4, 0, dz + 0.5), step=(-0.8, 0, 0)) if two_doors else door_queue(campus, w, "QueueLine"),
+        queue_line("QueueLine_2", (right + 1.4, 0, dz + 0.5), step=(0.8, 0, 0)) if two_doors
+        else queue_line("QueueLine_2", (dx - 1.4, 0, dz + 0.5), step=(-0.8, 0, 0)),
+        point("AreaCheck_Down", (dx - 0.4, 0, dz - 0.2)), point("AreaCheck_Up", (dx + 0.4, 0, dz + 0.2)),
+        point("DoorIn", (dx, 0, dz + 0.6)), point("DoorOut", (dx + 0.6, 0, dz + 0.6)),
+        point("DoorIn_2", (dx - 0.6, 0, dz + 0.6)), point("DoorOut_2", (dx - 1.0, 0, dz + 0.6))]
+    if two_doors:
+        kids += [point("AreaCheck_Down2", (right - 0.4, 0, dz - 0.2)), point("AreaCheck_Up2", (right + 0.4, 0, dz + 0.2))]
+    return kids
+
+
+# The rooms whose students reach their seats along a path of their own: (chapter, classroom id).
+SPEC_PATH_ROOMS = {(c, 9) for c in range(1, 5)} | {(c, 10) for c in range(1, 5)} | {(2, 4), (3, 6), (3, 7), (4, 6)}
+
+
+def spec_path_line(x, z, seats):
+    """One way in per seat (from the aisle beside the room's front row to the seat's side) and the same way
+    back out."""
+    ins, outs = [], []
+    for s, (sx, sy, sz) in enumerate(seats):
+        way = [(x - 2.7, 0.3, z - 2.2), (x - 2.7, 0.3, sz - 0.55), (sx, 0.3, sz - 0.55)]
+        ins.append(obj(f"In_{s}", children=points("P", way)))
+        outs.append(obj(f"Out_{s}", children=points("P", list(reversed(way)))))
+    return obj("SpecPathLine", children=[obj("InLine", children=ins), obj("OutLine", children=outs)])
+
+
 def classroom_objects(campus, plots):
     mgr, paths = [], []
     for slot, ids in enumerate(plots, start=1):
         w = f"class{slot}"
         dx, _, dz = campus.door(w)
-        mgr.append(obj(f"ClassRoom_{slot}", campus.building(w), [
-            door_queue(campus, w, "QueueLine"),
-            queue_line("QueueLine_2", (dx - 1.4, 0, dz + 0.5), step=(-0.8, 0, 0)),
-            point("DoorIn", (dx, 0, dz + 0.6)), point("DoorOut", (dx + 0.6, 0, dz + 0.6)),
-            point("DoorIn_2", (dx - 0.6, 0, dz + 0.6)), point("DoorOut_2", (dx - 1.0, 0, dz + 0.6))]))
+        mgr.append(obj(f"ClassRoom_{slot}", campus.building(w), classroom_door_objects(campus, slot, w)))
         paths.append(obj(f"ClassRoomPoint_{slot}", children=[classroom_type_point(campus, slot, cid) for cid in ids]))
     return [obj("ClassRoomMgr", children=mgr, components=[{"type": "ClassRoomMgr"}]),
             obj("ClassRoomPathMgr", children=paths)]
@@ -579,12 +622,8 @@ def local_mgr(campus, plots, built):
     classes = []
     for slot, ids in enumerate(plots, start=1):
         shown = f"ClassRoom_{n}_{ids[0]}" if slot <= built else "WaitOpen"
-        chairs = []
-        if slot <= built:
-            chairs = [obj(f"Chair_{s}", (sx - campus.building(f"class{slot}")[0], 0.3, sz - campus.building(f"class{slot}")[2]),
-                          model=f"Chair_{n}_{ids[0]}_1" if not (n == 1 and ids[0] in (9, 10)) else f"Chair_{n}_{ids[0]}_1_a")
-                      for s, (sx, _, sz) in enumerate(seat_grid(campus, f"class{slot}", 6))]
-        classes.append(anchor(f"ClassRoom_{slot}", campus.building(f"class{slot}"), shown, chairs, tag="ClassRoom"))
+        # The chairs come from the room's dressing, one per unlocked seat.
+        classes.append(anchor(f"ClassRoom_{slot}", campus.building(f"class{slot}"), shown, [], tag="ClassRoom"))
     lives = [anchor(f"LiveRoom_{i}", campus.building(f"live{i}"), f"LiveRoom_{i}" if i <= 2 else "WaitOpen", tag="LiveRoom")
              for i in range(1, campus.count("live") + 1)]
     shops = [anchor(f"ShopRoom_{i}", campus.building(f"shop{i}"), f"Shop_{i}" if i <= 2 else "WaitOpen", tag="ShopRoom")
@@ -1148,9 +1187,14 @@ def asset_prefabs(lib):
     teachers and creatures. Each holds its model; figures hold one model per facing."""
     out = {}
     for name in lib:
+        if name.startswith("ClassRoom_") and "_part" in name:
+            continue
         if name.startswith("ClassRoom_"):
-            # A room put on its anchor during play is tapped like the one the scene starts with.
-            out[name] = obj(name, children=[obj("Model", model=name)], **tapped("ClassRoom"))
+            # A room put on its anchor during play is tapped like the one the scene starts with. Its dressing
+            # shows the level parts under "RoomPart" by level; "Other" holds what the dressing adds.
+            parts = [obj(f"Part_{k}", model=f"{name}_part{k}") for k in range(10)]
+            out[name] = obj(name, children=[obj("Model", model=name), obj("RoomPart", children=parts), obj("Other")],
+                            **tapped("ClassRoom"))
         elif name.startswith(("Chair_", "house_U_desk_", "MagicRelic_", "Shop_", "SpecShop_")):
             out[name] = obj(name, children=[obj("Model", model=name)])
         elif name.startswith("Student_") and not name.endswith("_back"):

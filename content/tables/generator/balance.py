@@ -58,15 +58,15 @@ CHAPTERS = {
     ),
     4: dict(
         name="Starhaven Campus", scale=60000, init_gold=5000000, init_stars=0, max_stars=2200,
-        classrooms=8, max_classrooms=8, plots=[[1], [2], [3], [4], [5], [6], [7], [8]],
+        classrooms=6, max_classrooms=6, plots=[[1], [2], [3], [4], [5], [6]],
         tuition0=5, tuition_growth=2.3, cost_per_tuition=3.6, build_cost_tuition=380, build_growth=1.4,
         level_tuition=0.15, stage_tuition=1.55, level_cost=0.36, stage_cost=2.1, breakthrough_mult=4,
         study_time0=8.0, study_time_step=1.2, study_reduce=0.08, study_limit_share=0.45,
-        seats=[9, 9, 12, 12, 12, 12, 12, 12], desks=1, desk_lines=[5], dorms=0, canteen=False,
+        seats=[9, 9, 12, 12, 12, 12], desks=1, desk_lines=[5], dorms=0, canteen=False,
         locker=False, stations=2, shops=5, spec_shop=False, library=False, training=False,
         admission_grades=35, admission_rate0=12, admission_growth=1.45, admission_rate_step=1.9,
         sign_up_fee=4, star_room=[6, 7], star_stage=4, star_seat=1, star_time=3,
-        room_star_req=[0, 12, 32, 62, 100, 150, 210, 280],
+        room_star_req=[0, 12, 32, 62, 100, 150],
         teacher_levels=8, offline_coe=0.45,
     ),
 }
@@ -76,7 +76,7 @@ PROMOTE_WIZARD = {
     1: [10002, 10002, 10003, 10003, 10004, 10004, 10005, 10009, 10010, 10001],
     2: [10006, 10006, 10007, 10007, 10008],
     3: [10011, 10011, 10012, 10012, 10013, 10013, 10014],
-    4: [10015, 10015, 10016, 10016, 10017, 10017, 10005, 10009],
+    4: [10015, 10015, 10016, 10016, 10017, 10017],
 }
 
 MAX_LEVEL = 100

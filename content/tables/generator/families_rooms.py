@@ -5,6 +5,15 @@ from text import T
 C = B.CHAPTERS
 
 
+def chair_levels(c, i):
+    """The stages at which a classroom's desks change model: the levels its desk looks are drawn for."""
+    if c == 4:
+        return [1, 5, 9]
+    if c == 1 and i == 3:
+        return [1, 3, 5, 7, 9]
+    return [1, 2, 5, 9]
+
+
 def classroom_tables(c):
     p = C[c]
     n = p["classrooms"]
@@ -23,7 +32,7 @@ def classroom_tables(c):
             PromoteWizardID=wiz, UnlockWuShi=[wiz] if c == 4 else [], ClassRoomType=1,
             RequireLv=p["room_star_req"][i - 1], RequireUpgradeTimes=0, CostGold=B.build_cost(c, i),
             Destroy=0, MaxStudyTimeLv=max_tlv, BasicTuition=tu, BasicCost=B.base_level_cost(c, i),
-            ChairChangeLv=[1, 4, 7, 10], abName=f"ClassRoom_{c}_{i}", SpecWeaponAb=f"MagicRelic_{c}_{i}",
+            ChairChangeLv=chair_levels(c, i), abName=f"ClassRoom_{c}_{i}", SpecWeaponAb=f"MagicRelic_{c}_{i}",
             chairAbName=f"Chair_{c}_{i}", icon=f"classroom_{c}_{i}", TeacherID=i, TeachingAssistantID=i,
             TeachingAssistantAbName="TeachingAssistant", MoveToCanTingRate=30,
             RecommendStore=[(i - 1) % 5 + 1] if p["shops"] else [],
