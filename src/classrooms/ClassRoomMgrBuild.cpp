@@ -6,6 +6,8 @@
 #include "core/StandIns.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "services/ShopRoomMgr.h"
+#include "services/SpecShopMgr.h"
 #include "tables/TableFamilies.h"
 #include "world/BlockMgr.h"
 #include "world/TagType.h"
@@ -182,6 +184,8 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
     if (chapter != 4 || buildIndex >= PlayerDataMgr::GetClassRoomMaxUnlockIndex(-1))
         world::BlockMgr::Instance()->UnLockBlock(buildIndex);
     PlayerDataMgr::SetClassRoomUpSetMagicianProb(classRoomID, 1);
+    if (chapter == 2 || chapter == 4) services::ShopRoomMgr::CheckUnlockShopRoom(buildIndex);
+    if (chapter == 2 || chapter == 3) services::SpecShopMgr::CheckUnlockSpecShopRoom(buildIndex);
     PlayerDataMgr::SaveData();
 }
 

@@ -14,6 +14,9 @@
 #include "engine/tween/TweenManager.h"
 #include "save/CheckPlayerDate.h"
 #include "save/PlayerDataMgr.h"
+#include "services/ShopRoomMgr.h"
+#include "services/ShopRoomTypePoint.h"
+#include "services/SpecShopMgr.h"
 #include "tables/LanguageMgr.h"
 #include "ui/EffectMgr.h"
 #include "ui/GameSettingPanel.h"
@@ -73,7 +76,7 @@ void GameMgr::StartGame() {
     const int c = PlayerDataMgr::GetGameChaperId();
     world::BlockMgr::Instance()->Init();
     world::LocalMgr::Instance()->Init();
-    standin::ShopRoomPathMgr::Init();
+    services::ShopRoomPathMgr::Init();
     standin::ClassRoomPathMgr::Init();
     standin::LiveRoomPathMgr::Init();
     standin::CanTingRoomPathMgr::Init();
@@ -85,13 +88,13 @@ void GameMgr::StartGame() {
     classrooms::ClassRoomMgr::Instance()->Init();
     standin::LiveRoomMgr::Init();
     if (c == 2) {
-        standin::ShopRoomMgr::Init();
+        services::ShopRoomMgr::Init();
         standin::TrainingMgr::Init();
-        standin::SpecShopMgr::Init();
+        services::SpecShopMgr::Init();
     } else if (c == 4) {
-        standin::ShopRoomMgr::Init();
+        services::ShopRoomMgr::Init();
     } else if (c == 3) {
-        standin::SpecShopMgr::Init();
+        services::SpecShopMgr::Init();
     }
     standin::CanTingMgr::Init();
     standin::CashCheckMgr::Init();

@@ -16,9 +16,6 @@ inline void Called(std::string_view what) {
 }
 
 // Walking paths (campus world).
-struct ShopRoomPathMgr {
-    static void Init() {}
-};
 struct ClassRoomPathMgr {
     static void Init() {}
 };
@@ -42,13 +39,7 @@ struct OfficeRoomMgr {
 struct LiveRoomMgr {
     static void Init() {}
 };
-struct ShopRoomMgr {
-    static void Init() {}
-};
 struct TrainingMgr {
-    static void Init() {}
-};
-struct SpecShopMgr {
     static void Init() {}
 };
 struct CanTingMgr {
