@@ -427,9 +427,41 @@ def promote_up_skeleton_panel():
     return panel("PromoteUpSkeletonPanel", DIALOG, DO_SCALE, [dim(), body], {"DoAnimContent": "Result"})
 
 
+def shop_card():
+    """One shop kind of the build panel: name, text, demand, condition, cost on a green or grey button."""
+    return node("baseItem", [rect((0.5, 1), (0, -85), (600, 150)), image(SAND, 22, 3, INK, 4), {"type": "ShopItem"}], [
+        text("name_Text", "", 30, INK, MIDDLE_LEFT, True, 0, (330, 40), (0, 1), (180, -28)),
+        text("desc_Text", "", 20, INK, MIDDLE_LEFT, False, 0, (330, 34), (0, 1), (180, -64)),
+        text("NeedMagicianIDText", "", 20, INK, MIDDLE_LEFT, True, 0, (330, 34), (0, 1), (180, -100)),
+        text("demandCount_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (90, 30), (0, 1), (45, -126)),
+        node("ShopIcon_img", [rect((0, 1), (48, -58), (76, 76)), image(CREAM, 38, 3, INK, raycast=False)],
+             [glyph("Glyph", "🏪", 44, box=(76, 76))]),
+        green_button("Green_Btn", (1, 0.5), (-90, -10), (150, 70)),
+        node("gray_Btn", [rect((1, 0.5), (-90, -10), (150, 70)), image(GREY, 18, 3, INK, 6)],
+             [text("UnlockGold_gray_Text", "", 26, WHITE, MIDDLE_CENTER, True, 2, (150, 70))], active=False),
+        node("UnlockMagician_Btn", [rect((0, 1), (340, -100), (330, 34)), image("#00000000", 0), {"type": "Button"}]),
+        node("Learned_trans", [rect((1, 0.5), (-90, -10), (150, 70)), image(PURPLE, 18, 3, INK, 4, False)],
+             [glyph("Mark", "✔", 36, box=(150, 70))], active=False),
+        node("Lock_Trans", [rect((1, 0.5), (-90, -10), (70, 70)), image(GREY_DARK, 35, 3, INK, raycast=False)],
+             [glyph("Lock", "🔒", 34, box=(70, 70))], active=False),
+        node("recommend_trans", [rect((1, 1), (-40, -20), (120, 34)), image(RED, 14, 2, WHITE, raycast=False)],
+             [glyph("Star", "👍", 22, box=(120, 34))], active=False),
+        node("Shade_Trans", [stretch(), image("#1e162b40", 22, raycast=False)], active=False),
+    ])
+
+
+def shop_build_panel():
+    items = node("Content_Trans", [rect((0.5, 1), (0, -100), (620, 900), (0.5, 1))], [shop_card()])
+    body = card("Card", (660, 1060), "Title_Text", (21, 1), [
+        text("Demand_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (300, 30), (0, 1), (190, -92), lang=(21, 2)),
+        items,
+    ], "CloseBtn_Btn")
+    return panel("ShopBuildPanel", DIALOG, DO_SCALE, [dim(), body], {"DoAnimContent": "Card"})
+
+
 PANELS = [head_panel, home_page_panel, game_setting_panel, institute_glory_panel, tips_panel,
           magic_tree_tips_panel, common_popup, covering_panel, hang_up_panel, add_gold_anim_panel,
-          promote_up_skeleton_panel]
+          promote_up_skeleton_panel, shop_build_panel]
 
 
 def main():

@@ -67,7 +67,8 @@ void ShopItem::wire() {
     if (wired_) return;
     wired_ = true;
     if (engine::GameObject* green = child("Green_Btn"))
-        if (auto* b = green->GetComponent<engine::Button>()) b->onClick.AddListener([this] { BuildShopRoom(); });
+        if (auto* b = green->GetComponent<engine::Button>())
+            b->onClick.AddListener([this] { BuildShopRoom(); });
 }
 
 bool ShopItem::ConditionMet(const Shops_PropertyBase& row, int shopId) {
@@ -80,7 +81,8 @@ bool ShopItem::ConditionMet(const Shops_PropertyBase& row, int shopId) {
 
 int ShopItem::ConditionTextRow(const Shops_PropertyBase& row, int shopId) {
     if (shopId == 4 || shopId == 5) return 0;  // the chapter text
-    if (row.NeedMagicianLevel && !row.NeedMagicianLevel->empty() && (*row.NeedMagicianLevel)[0] != 0) return 13;
+    if (row.NeedMagicianLevel && !row.NeedMagicianLevel->empty() && (*row.NeedMagicianLevel)[0] != 0)
+        return 13;
     if (row.NeedMagicianID && row.NeedMagicianID->size() >= 2) return 12;
     return 11;
 }
@@ -146,7 +148,8 @@ void ShopItem::RefreshBtnState() {
         show("gray_Btn", !affordable);
         const std::string amount =
             cost == 0 ? LanguageMgr::GetTranstion(1, 27) : core::GlobeFunction::NumberExtension(cost);
-        if (engine::Text* t = text(affordable ? "UnlockGold_green_Text" : "UnlockGold_gray_Text")) t->SetText(amount);
+        if (engine::Text* t = text(affordable ? "UnlockGold_green_Text" : "UnlockGold_gray_Text"))
+            t->SetText(amount);
     } else {
         show("Green_Btn", false);
         show("gray_Btn", false);
@@ -224,7 +227,8 @@ void ShopBuildPanel::InitItem() {
                 engine::GameObject* copy = engine::Instantiate(base->gameObject(), content);
                 card = &copy->transform();
             }
-            if (auto* rect = dynamic_cast<engine::RectTransform*>(card->gameObject().GetComponent<engine::RectTransform>()))
+            if (auto* rect = dynamic_cast<engine::RectTransform*>(
+                    card->gameObject().GetComponent<engine::RectTransform>()))
                 rect->SetAnchoredPosition({0, -kCardStep * p - kCardStep / 2});
             ShopItem* item = card->gameObject().GetComponent<ShopItem>();
             if (!item) item = card->gameObject().AddComponent<ShopItem>();
@@ -250,7 +254,8 @@ void ShopBuildPanel::SetBuildRoomList(int kind) {
     if (kind != 0)
         if (ui::EffectMgr* effects = ui::EffectMgr::Instance()) {
             engine::GameObject* parent = mPanelData ? mPanelData->effParent.get() : nullptr;
-            effects->PlayUnlockRoomEff(slot, kind, ui::Eff_Id::CamTo_ShopRoom, parent ? &parent->transform() : nullptr);
+            effects->PlayUnlockRoomEff(slot, kind, ui::Eff_Id::CamTo_ShopRoom,
+                                       parent ? &parent->transform() : nullptr);
         }
     ShopRoomMgr::AddFirstGoods(slot, kind);
     ui::UIMgr::HideUI<ShopBuildPanel>();

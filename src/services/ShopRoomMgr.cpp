@@ -76,6 +76,9 @@ void ShopRoomMgr::Init() {
             shopRoomArray.emplace_back(room);
         }
     }
+    // A save whose first classroom opened before it had a street gets the street's first slot now.
+    if (auto* r = records(); r && chapter() == 2 && r->empty() && PlayerDataMgr::IsClassRoomOpened(1))
+        (*r)[1] = GetNewWaitOpenShopRoom(1, 1);
     if (auto* r = records()) {
         for (auto& [slot, record] : *r) {
             ShopRoom* room = GetShopRoom(slot);

@@ -1,0 +1,163 @@
+// The shop street on the chapter-2 campus: a shop built on its slot, shoppers walking the street in slot
+// order, browsing, paying into the gold bubble, and a tap collecting it; the vending stand's minute timer.
+#include <gtest/gtest.h>
+
+#include "../core/GameRun.h"
+#include "classrooms/ClassRoomMgr.h"
+#include "core/GameMgr.h"
+#include "core/GlobeFunction.h"
+#include "save/PlayerDataMgr.h"
+#include "services/ReceiveVendingMachineUI.h"
+#include "services/ShopRoomGoldUIMgr.h"
+#include "services/ShopRoomMgr.h"
+#include "services/ShopRoomTypePoint.h"
+#include "services/ShopRoomViewBind.h"
+#include "tables/TableFamilies.h"
+#include "world/AIGenerator.h"
+#include "world/AILogic.h"
+
+namespace {
+
+using save::PlayerDataMgr;
+using save::RoomState;
+using services::ShopRoomMgr;
+using testutil::GameRun;
+using world::AILogic;
+
+GameRun::Options PastTheOpening() {
+    GameRun::Options options;
+    options.afterStartUp = [] { PlayerDataMgr::SetNowGuidePro(save::GuideStep::Guide_ContinOver); };
+    return options;
+}
+
+// Into chapter 2 with its street set up as the scene has it.
+void ToChapter2(GameRun& run) {
+    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
+    core::GameMgr::Instance()->AddNewChapter(2);
+    core::GameMgr::Instance()->LoadJumpScene(2);
+    ASSERT_TRUE(run.RunUntilScene("Capter_2"));
+    run.Run(0.5);
+    // Classroom 1 opens as the player builds it, which lays out the street's first slot.
+    if (!PlayerDataMgr::IsClassRoomOpened(1))
+        classrooms::ClassRoomMgr::Instance()->UnLockClassRoom(
+            1, classrooms::ClassRoomMgr::PlotFirstClassRoomID(1));
+    run.Run(0.5);
+}
+
+// What the build panel does for a kind on a slot, gold aside.
+void Build(int slot, int kind) {
+    ShopRoomMgr::UnlockShopRoom(slot, kind);
+    ShopRoomMgr::AddFirstGoods(slot, kind);
+    ShopRoomMgr::RenderOpenShopRoom(slot, PlayerDataMgr::GetShopRoomData(slot));
+}
+
+AILogic* Shopper() {
+    AILogic* ai = world::AIGenerator::Instance()->GeneraOneAI(world::AiInitMoveTaget::None, 1,
+                                                              world::FakeAi_ModelID::FakeData_Shop);
+    if (ai) ai->ClearAllAiActions();
+    return ai;
+}
+
+TEST(ShopStreet, AShopBuiltOnSlotOneTakesShoppersWhoPayIntoItsBubbleUntilATapCollectsIt) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ToChapter2(run);
+    auto* shops = PlayerDataMgr::GetShopRoomDataList(-1, 0);
+    ASSERT_TRUE(shops && shops->contains(1)) << "classroom 1 is open: slot 1 waits for its build";
+    EXPECT_EQ(shops->at(1).roomState, RoomState::WaitOpen);
+    EXPECT_EQ(shops->at(1).shopRoomID, 1);
+
+    Build(1, 1);
+    const save::ShopRoomSave& shop = shops->at(1);
+    EXPECT_EQ(shop.roomState, RoomState::Open);
+    ASSERT_EQ(shop.propDic.size(), 1u);
+    EXPECT_GT(shop.ShopIncome_new, 0);
+    ASSERT_TRUE(shops->contains(2)) << "the next slot waits";
+    EXPECT_EQ(shops->at(2).roomState, RoomState::WaitOpen);
+    services::ShopRoom* room = ShopRoomMgr::GetShopRoom(1);
+    ASSERT_TRUE(room);
+    EXPECT_TRUE(room->m_opened);
+    // Goods 1 at level 1: its level-1 stand group of two places.
+    EXPECT_EQ(room->m_maxAiCouunt, 2);
+    services::ShopRoomTypePoint* point = services::ShopRoomPathMgr::GetShopRoomTypePoint(1, 1);
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->GetStandPosCount(), 1);
+
+    AILogic* ai = Shopper();
+    ASSERT_TRUE(ai);
+    ShopRoomMgr::MoveToShop(ai);
+    services::ShopRoomGoldClickUI* bubble = services::ShopRoomGoldUIMgr::Get(1);
+    ASSERT_TRUE(bubble);
+    bool entered = false;
+    run.Run(120, [&] {
+        entered = entered || ai->isInShop;
+        return bubble->CurGoldCount > 0;
+    });
+    EXPECT_TRUE(entered) << "the shopper never browsed";
+    ASSERT_GT(bubble->CurGoldCount, 0) << "no sale reached the bubble";
+    EXPECT_EQ(shop.ShopSavedIncome_new, bubble->CurGoldCount);
+    EXPECT_TRUE(bubble->gameObject().activeSelf());
+    const core::BigInteger held = bubble->CurGoldCount;
+    // The lessons of classroom 1 pay gold meanwhile; the sale itself does not.
+    const core::BigInteger before = PlayerDataMgr::GetGold(-1);
+    services::ShopRoomGoldUIMgr::ReceiveGold(bubble);
+    EXPECT_EQ(PlayerDataMgr::GetGold(-1), before + held);
+    EXPECT_EQ(shop.ShopSavedIncome_new, 0);
+    EXPECT_FALSE(bubble->gameObject().activeSelf());
+
+    // The student walks on along the street and, past the last record, leaves it.
+    run.Run(60, [&] { return !ai->m_isInit; });
+    EXPECT_GE(ai->targetShopIndex, 2);
+    for (const std::string& e : run.log().Errors())
+        if (e.find("数据成功") == std::string::npos && e.find("插屏") == std::string::npos &&
+            e.find("ground") == std::string::npos)
+            ADD_FAILURE() << e;
+}
+
+TEST(ShopStreet, SlotsOneAndThreeOpenAndTwoWaitingAreVisitedInOrder) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ToChapter2(run);
+    Build(1, 1);
+    auto* shops = PlayerDataMgr::GetShopRoomDataList(-1, 0);
+    (*shops)[3] = ShopRoomMgr::GetNewWaitOpenShopRoom(3, 3);
+    Build(3, 3);
+    ASSERT_EQ(shops->at(2).roomState, RoomState::WaitOpen);
+    AILogic* ai = Shopper();
+    ASSERT_TRUE(ai);
+    ShopRoomMgr::MoveToShop(ai);
+    std::vector<int> visited;
+    run.Run(240, [&] {
+        if (ai->isInShop && (visited.empty() || visited.back() != ai->targetShopIndex))
+            visited.push_back(ai->targetShopIndex);
+        return !ai->m_isInit;
+    });
+    EXPECT_EQ(visited, (std::vector<int>{1, 3}));
+    EXPECT_GT(services::ShopRoomGoldUIMgr::Get(1)->CurGoldCount, 0);
+    EXPECT_GT(services::ShopRoomGoldUIMgr::Get(3)->CurGoldCount, 0);
+}
+
+TEST(ShopStreet, TheVendingStandSellsStrictlyPastEachMinuteUpToItsCap) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ToChapter2(run);
+    services::ShopRoomGoldClickUI* bubble =
+        services::ShopRoomGoldUIMgr::Get(services::ShopIndexKey::ID_Vending);
+    ASSERT_TRUE(bubble) << "chapter 2 shows the vending stand's bubble at its first check";
+    services::ShopRoomGoldUIMgr::ReceiveGold(bubble);
+    services::ReceiveVendingMachineUI timer;
+    timer.OnBegin();
+    timer.Tick(59.9f);
+    EXPECT_EQ(bubble->CurGoldCount, 0);
+    timer.Tick(0.1001f);
+    const core::BigInteger sale = bubble->CurGoldCount;
+    EXPECT_GT(sale, 0);
+    EXPECT_FLOAT_EQ(timer.curTime, 0);
+    for (int i = 0; i < 400; ++i) timer.Tick(60.01f);
+    const core::BigInteger cap =
+        core::GlobeFunction::Multiplication(sale, AppConst_Data::DataArray.VendingMachineMaxTime);
+    EXPECT_EQ(bubble->CurGoldCount, cap);
+    EXPECT_EQ(PlayerDataMgr::GetVendingMachineData()->ShopSavedIncome_new, cap);
+}
+
+}  // namespace
