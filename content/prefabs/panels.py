@@ -459,9 +459,92 @@ def shop_build_panel():
     return panel("ShopBuildPanel", DIALOG, DO_SCALE, [dim(), body], {"DoAnimContent": "Card"})
 
 
+def prop_tab():
+    return node("_basePropItem", [rect((0, 1), (50, -50), (92, 92)), image(CREAM, 18, 3, INK, 3), {"type": "PropItem"}], [
+        node("bg_Img", [stretch(4), image(SAND, 16, raycast=False)]),
+        node("propIcon_Img", [rect((0.5, 0.5), (0, 4), (64, 64)), image("#00000000", 0, raycast=False)],
+             [glyph("Glyph", "🎁", 40, box=(64, 64))]),
+        node("Light_Obj", [stretch(-4), image("#00000000", 20, 4, "#f4c542", raycast=False)], active=False),
+        text("lv_Text", "", 18, WHITE, MIDDLE_CENTER, True, 2, (90, 24), (0.5, 0), (0, 12), active=False),
+        node("Arrow_Btn", [rect((1, 1), (-14, -14), (28, 28)), image(GREEN, 14, 2, WHITE, raycast=False)],
+             [glyph("Up", "⬆", 18, box=(28, 28))], active=False),
+        node("unlockIcon_Img", [rect((1, 1), (-14, -14), (28, 28)), image(GREEN, 14, 2, WHITE, raycast=False)],
+             [glyph("Plus", "➕", 16, box=(28, 28))], active=False),
+        node("notlockIcon_obj", [rect((1, 1), (-14, -14), (28, 28)), image(GREY, 14, 2, WHITE, raycast=False)],
+             [glyph("Lock", "🔒", 16, box=(28, 28))], active=False),
+        node("MaxLevl_Img", [rect((0.5, 0), (0, 12), (60, 24)), image(PURPLE, 10, 2, WHITE, raycast=False)],
+             [text("Max", "MAX", 16, WHITE, MIDDLE_CENTER, True, 1, (60, 24))], active=False),
+        node("Msg_Btn", [stretch(), image("#00000000", 18), {"type": "Button"}]),
+    ])
+
+
+def upgrade_item(name, y, hand, desc, btn, green_text, gray_text):
+    return node(name, [rect((0.5, 1), (0, y), (600, 120)), image(SAND, 20, 3, INK, 3), {"type": "ShopUpgradeItem"}], [
+        text(hand, "", 26, INK, MIDDLE_LEFT, True, 0, (300, 36), (0, 1), (170, -26)),
+        text(desc, "", 18, INK, MIDDLE_LEFT, False, 0, (300, 30), (0, 1), (170, -60)),
+        text("Time_Text", "", 24, PURPLE, MIDDLE_LEFT, True, 0, (200, 30), (0, 1), (120, -94)),
+        node("Upgrade_Btn", [rect((1, 0.5), (-90, 0), (150, 70)), image(GREEN, 18, 3, INK, 6), {"type": "Button"}],
+             [text(green_text, "", 20, WHITE, MIDDLE_CENTER, True, 2, (150, 30), (0.5, 1), (0, -18)),
+              text("green_BtngoldCount_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))]),
+        node("GrayBtn_Obj", [rect((1, 0.5), (-90, 0), (150, 70)), image(GREY, 18, 3, INK, 6)],
+             [text(gray_text, "", 20, WHITE, MIDDLE_CENTER, True, 2, (150, 30), (0.5, 1), (0, -18)),
+              text("gray_goldBtnCount_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))],
+             active=False),
+        node("learne_Obj", [rect((1, 0.5), (-90, 0), (150, 70)), image(PURPLE, 18, 3, INK, 4, False)],
+             [text("Max", "MAX", 26, WHITE, MIDDLE_CENTER, True, 2, (150, 70))], active=False),
+    ])
+
+
+def prop_data_panel():
+    return node("PropDataPanel", [rect((0.5, 1), (0, -420), (600, 190)), image(SAND, 20, 3, INK, 3), {"type": "PropDataPanel"}], [
+        text("name_Text", "", 28, INK, MIDDLE_LEFT, True, 0, (360, 36), (0, 1), (200, -28)),
+        text("desc_Text", "", 18, INK, MIDDLE_LEFT, False, 0, (360, 30), (0, 1), (200, -62)),
+        text("Profit1_Text", "", 20, INK, MIDDLE_LEFT, True, 0, (120, 30), (0, 1), (80, -100)),
+        text("profit_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (300, 30), (0, 1), (290, -100)),
+        node("StarGroup_Obj", [rect((0, 0), (90, 36), (140, 40))], [
+            glyph("Star", "⭐", 26, (-40, 0), (40, 40)),
+            text("NeedStar_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (90, 36), (0.5, 0.5), (20, 0)),
+            node("StarShort_Img", [rect((1, 0.5), (10, 0), (24, 24)), image(RED, 12, raycast=False)], active=False)]),
+        node("GreenBtn", [rect((1, 0), (-90, 50), (150, 70)), image(GREEN, 18, 3, INK, 6), {"type": "Button"}],
+             [text("GreenBtn_Text", "", 20, WHITE, MIDDLE_CENTER, True, 2, (150, 30), (0.5, 1), (0, -18)),
+              text("GreenGold_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))]),
+        node("GrayBtn", [rect((1, 0), (-90, 50), (150, 70)), image(GREY, 18, 3, INK, 6)],
+             [text("GrayBtn_Text", "", 20, WHITE, MIDDLE_CENTER, True, 2, (150, 30), (0.5, 1), (0, -18)),
+              text("GrayGold_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))], active=False),
+        node("Learne_obj", [rect((1, 0), (-90, 50), (150, 70)), image(PURPLE, 18, 3, INK, 4, False)],
+             [text("Max", "MAX", 26, WHITE, MIDDLE_CENTER, True, 2, (150, 70))], active=False),
+    ])
+
+
+def shop_upgrade_panel():
+    tabs = node("PropsConten_Trans", [rect((0.5, 1), (0, -110), (600, 220), (0.5, 1)),
+                                      {"type": "GridLayoutGroup", "fields": {"cellSize": [100, 100], "spacing": [20, 10]}}],
+                [prop_tab()])
+    destroy_box = node("Destroy_Obj", [stretch(), image("#1e162b8c", 0)], [
+        node("Box", [rect((0.5, 0.5), (0, 0), (520, 300)), image(CREAM, 30, 4, INK, 8)], [
+            text("DestroyDesc_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (460, 120), (0.5, 1), (0, -90)),
+            green_button("CloseDestry2_Btn", (0.5, 0), (-120, 70), (200, 80), label_lang=(1, 16), fill=RED, shade="#b03528"),
+            green_button("AbolishDestry_Btn", (0.5, 0), (120, 70), (200, 80), label_lang=(1, 17)),
+        ])], active=False)
+    body = card("Card", (660, 1120), "Title_Text", None, [
+        text("Hand_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (200, 30), (0, 1), (130, -92)),
+        text("GoldCount_Text", "", 26, "#f4c542", MIDDLE_LEFT, True, 2, (220, 30), (0, 1), (330, -92)),
+        tabs, prop_data_panel(),
+        upgrade_item("_ServiceItem", -700, "Item1Hand_Text", "Item1Desc_Text", "Service_Btn", "GreenBtn2_Text", "GrayBtn2_Text"),
+        upgrade_item("_ClerkItem", -840, "Item2Hand_Text", "Item2Desc_Text", "Train_Btn", "GreenBtn3_Text", "GrayBtn3_Text"),
+        text("SwitchShop_Text", "", 20, INK, MIDDLE_CENTER, True, 0, (300, 30), (0.5, 0), (0, 70)),
+        button("LeftArrow_btn", (0, 0), (80, 70), (80, 70), [glyph("L", "◀", 30, box=(80, 70))]),
+        button("RightArrow_btn", (1, 0), (-80, 70), (80, 70), [glyph("R", "▶", 30, box=(80, 70))]),
+        button("Destroy_Btn", (0.5, 0), (0, 130), (200, 60), [text("Label", "🔨", 28, INK, MIDDLE_CENTER, False, 0, (200, 60))],
+               fill="#f2c7c0"),
+    ], "CloseBtn_Btn")
+    return panel("ShopUpgradePanel", DIALOG, DO_SCALE, [dim(), body, destroy_box], {"DoAnimContent": "Card"})
+
+
 PANELS = [head_panel, home_page_panel, game_setting_panel, institute_glory_panel, tips_panel,
           magic_tree_tips_panel, common_popup, covering_panel, hang_up_panel, add_gold_anim_panel,
-          promote_up_skeleton_panel, shop_build_panel]
+          promote_up_skeleton_panel, shop_build_panel,
+          shop_upgrade_panel]
 
 
 def main():

@@ -8,6 +8,7 @@
 #include "services/ShopChecks.h"
 #include "services/ShopRoomGoldUIMgr.h"
 #include "services/ShopRoomViewBind.h"
+#include "services/ShopUpgradePanel.h"
 #include "world/RaycastMgr.h"
 
 namespace services {
@@ -19,6 +20,19 @@ void RegisterShopComponents() {
     ComponentRegistry::Register<ShopRoomGoldClickUI>("ShopRoomGoldClickUI");
     ComponentRegistry::Register<ShopBuildPanel>("ShopBuildPanel");
     ComponentRegistry::Register<ShopItem>("ShopItem");
+    ComponentRegistry::Register<ShopUpgradePanel>("ShopUpgradePanel");
+    ComponentRegistry::Register<PropItem>("PropItem");
+    ComponentRegistry::Register<PropDataPanel>("PropDataPanel");
+    ComponentRegistry::Register<ShopUpgradeItem>("ShopUpgradeItem");
+    // A tapped shop opens its upgrade panel, unless its record is gone or demolished.
+    world::RaycastMgr::SetTagAction(world::TagType::ShopRoom, [](engine::GameObject& hit) {
+        ShopRoomViewBind* view = hit.GetComponent<ShopRoomViewBind>();
+        if (!view) view = hit.GetComponentInParent<ShopRoomViewBind>();
+        if (!view) return;
+        const save::ShopRoomSave* record = save::PlayerDataMgr::GetShopRoomData(view->GetShopRoomIndex());
+        if (!record || record->roomState == save::RoomState::Destroyed) return;
+        ShopUpgradePanel::Show(view->GetShopRoomIndex());
+    });
     save::PlayerDataMgr::Hooks().CheckShopRoom = &CheckShopRoom;
     world::RaycastMgr::SetTagAction(world::TagType::ShopRoomGoldUI, [](engine::GameObject& hit) {
         ShopRoomGoldClickUI* bubble = hit.GetComponent<ShopRoomGoldClickUI>();

@@ -12,7 +12,9 @@
 #include "services/ShopRoomMgr.h"
 #include "services/ShopRoomTypePoint.h"
 #include "services/ShopRoomViewBind.h"
+#include "services/ShopUpgradePanel.h"
 #include "tables/TableFamilies.h"
+#include "ui/UIMgr.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
 
@@ -158,6 +160,42 @@ TEST(ShopStreet, TheVendingStandSellsStrictlyPastEachMinuteUpToItsCap) {
         core::GlobeFunction::Multiplication(sale, AppConst_Data::DataArray.VendingMachineMaxTime);
     EXPECT_EQ(bubble->CurGoldCount, cap);
     EXPECT_EQ(PlayerDataMgr::GetVendingMachineData()->ShopSavedIncome_new, cap);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShopStreet, GoodsUpgradedInThePanelShowOnTheStandsWhenItCloses) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ToChapter2(run);
+    Build(1, 1);
+    services::ShopRoom* room = ShopRoomMgr::GetShopRoom(1);
+    ASSERT_TRUE(room);
+    const int before = room->m_maxAiCouunt;
+    PlayerDataMgr::SetGold(core::BigInteger(1000000000), -1);
+    PlayerDataMgr::SetSchoolStar(1000, -1);
+    services::ShopUpgradePanel::Show(1);
+    run.Frame();
+    services::ShopUpgradePanel* panel = ui::UIMgr::GetUI<services::ShopUpgradePanel>();
+    ASSERT_TRUE(panel && panel->propDataPanel);
+    ASSERT_EQ(panel->propItemsList.size(), 10u) << "ten goods tabs";
+    // Goods 1 from level 1 to 4: its level-4 stand group comes with the close.
+    for (int i = 0; i < 3; ++i) panel->propDataPanel->UpgradeOrUnlock();
+    const int id = panel->propItemsList.front()->propid;
+    EXPECT_EQ(PlayerDataMgr::GetShopPropSave(1, id)->level, 4);
+    EXPECT_EQ(room->m_maxAiCouunt, before) << "nothing changes on the campus while the panel is open";
+    panel->Close();
+    run.Run(8);
+    EXPECT_EQ(room->m_maxAiCouunt, before + 1);
+    // The level is checked again at the tap: the maximum is never passed, however often it is pressed.
+    services::ShopUpgradePanel::Show(1);
+    run.Frame();
+    for (int i = 0; i < 12; ++i) panel->propDataPanel->UpgradeOrUnlock();
+    const auto* max = ShopProps_DataBase::GetPropertyByID(id, 2);
+    ASSERT_TRUE(max);
+    EXPECT_EQ(PlayerDataMgr::GetShopPropSave(1, id)->level, max->MaxLevel);
 }
 
 }  // namespace
