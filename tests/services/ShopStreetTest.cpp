@@ -17,6 +17,8 @@
 #include "ui/UIMgr.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
+#include "world/LocalMgr.h"
+#include "world/WaitOpen.h"
 
 namespace {
 
@@ -196,6 +198,88 @@ TEST(ShopStreet, GoodsUpgradedInThePanelShowOnTheStandsWhenItCloses) {
     const auto* max = ShopProps_DataBase::GetPropertyByID(id, 2);
     ASSERT_TRUE(max);
     EXPECT_EQ(PlayerDataMgr::GetShopPropSave(1, id)->level, max->MaxLevel);
+}
+
+}  // namespace
+
+namespace {
+
+// Three shoppers sent straight to slot 1's checkout; they stand in its line until served.
+std::vector<AILogic*> FillCheckout(GameRun& run, services::ShopRoomTypePoint* point, int count) {
+    std::vector<AILogic*> out;
+    services::ShopRoom* room = ShopRoomMgr::GetShopRoom(1);
+    for (int i = 0; i < count; ++i) {
+        AILogic* ai = Shopper();
+        ai->TeleporToTarget(point->stands.Nodes().front()->Pos);
+        ai->targetShopIndex = 1;
+        ai->isInShop = true;
+        room->AddAiToList(ai);
+        point->MoveToQueueLine(ai);
+        out.push_back(ai);
+        run.Run(1.5);
+    }
+    return out;
+}
+
+TEST(ShopStreet, AFourthShopperFindsTheCheckoutFullAndADemolitionSendsTheLineOutUnpaid) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ToChapter2(run);
+    Build(1, 1);
+    // A long checkout, so that nobody is served while the line fills.
+    PlayerDataMgr::GetShopRoomData(1)->clerkTime = 600;
+    services::ShopRoomTypePoint* point = services::ShopRoomPathMgr::GetShopRoomTypePoint(1, 1);
+    ASSERT_TRUE(point && point->shopQueueLine);
+    std::vector<AILogic*> line = FillCheckout(run, point, 3);
+    run.Run(4);
+    EXPECT_EQ(point->shopQueueLine->GetQueueCount(), 3);
+    EXPECT_TRUE(line.front()->m_shopStartCD) << "the head is served";
+    AILogic* fourth = FillCheckout(run, point, 1).front();
+    run.Run(4);
+    EXPECT_EQ(point->shopQueueLine->GetQueueCount(), 3);
+    EXPECT_FALSE(point->shopQueueLine->IsInLine(*fourth));
+
+    services::ShopRoomGoldClickUI* bubble = services::ShopRoomGoldUIMgr::Get(1);
+    const core::BigInteger held = bubble->CurGoldCount;
+    PlayerDataMgr::DestroyShopRoom(1);
+    EXPECT_EQ(point->shopQueueLine->GetQueueCount(), 0);
+    EXPECT_EQ(PlayerDataMgr::GetShopRoomData(1)->roomState, RoomState::Destroyed);
+    EXPECT_EQ(PlayerDataMgr::GetShopRoomData(1)->shopRoomID, 0);
+    for (AILogic* ai : line) EXPECT_FALSE(ai->m_shopStartCD);
+    run.Run(5);
+    EXPECT_EQ(bubble->CurGoldCount, held) << "nobody of the line paid";
+    engine::Transform* anchor = world::LocalMgr::Instance()->GetShopRoomViewParentTrans(1, 0);
+    ASSERT_TRUE(anchor && anchor->childCount() > 0);
+    EXPECT_TRUE(anchor->GetChild(0)->gameObject().GetComponent<world::WaitOpen>())
+        << "the build marker is back";
+}
+
+TEST(ShopStreet, BubbleAmountsGoodsAndLevelsSurviveAReload) {
+    testutil::TempDir dir;
+    core::BigInteger stored = 0;
+    {
+        GameRun run(dir, PastTheOpening());
+        ToChapter2(run);
+        Build(1, 1);
+        const int id = PlayerDataMgr::GetShopRoomData(1)->propDic.begin()->first;
+        PlayerDataMgr::UpgradeShopProp(1, id);
+        services::ShopRoomGoldUIMgr::Get(1)->AddGold(12345, services::ShopType::Ty_Shop);
+        stored = PlayerDataMgr::GetShopRoomData(1)->ShopSavedIncome_new;
+        PlayerDataMgr::SaveData();
+    }
+    GameRun run(dir, PastTheOpening());
+    ASSERT_TRUE(run.RunUntilScene("Capter_2"));
+    run.Run(0.5);
+    const save::ShopRoomSave* shop = PlayerDataMgr::GetShopRoomData(1);
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->roomState, RoomState::Open);
+    EXPECT_EQ(shop->ShopSavedIncome_new, stored);
+    EXPECT_EQ(shop->propDic.begin()->second.level, 2);
+    services::ShopRoomGoldClickUI* bubble = services::ShopRoomGoldUIMgr::Get(1);
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->CurGoldCount, stored);
+    EXPECT_TRUE(bubble->gameObject().activeSelf());
+    EXPECT_EQ(ShopRoomMgr::GetShopRoom(1)->m_maxAiCouunt, 2) << "goods 1 at level 2: its level-1 group";
 }
 
 }  // namespace
