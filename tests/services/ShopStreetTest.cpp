@@ -13,6 +13,7 @@
 #include "services/ShopRoomTypePoint.h"
 #include "services/ShopRoomViewBind.h"
 #include "services/ShopUpgradePanel.h"
+#include "services/SpecShopMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/UIMgr.h"
 #include "world/AIGenerator.h"
@@ -280,6 +281,58 @@ TEST(ShopStreet, BubbleAmountsGoodsAndLevelsSurviveAReload) {
     EXPECT_EQ(bubble->CurGoldCount, stored);
     EXPECT_TRUE(bubble->gameObject().activeSelf());
     EXPECT_EQ(ShopRoomMgr::GetShopRoom(1)->m_maxAiCouunt, 2) << "goods 1 at level 2: its level-1 group";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpecialShop, ClosedItTurnsStudentsAwayOpenItTakesThemAndSendsThemBackToTheirClassroom) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ToChapter2(run);
+    services::SpecShopMgr::CheckUnlockSpecShopRoom(3);
+    EXPECT_FALSE(services::SpecShopMgr::Record()) << "only classroom 4 lays out the special shop";
+    services::SpecShopMgr::CheckUnlockSpecShopRoom(4);
+    save::SpecShopSave* record = services::SpecShopMgr::Record();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->roomState, RoomState::WaitOpen);
+    EXPECT_TRUE(services::SpecShopMgr::m_isSpecShopShowInScene);
+    services::SpecShopMgr* mgr = services::SpecShopMgr::Instance();
+    ASSERT_TRUE(mgr);
+
+    // Waiting to be built: the student is turned away and leaves by way of classroom 4.
+    AILogic* early = Shopper();
+    services::SpecShopMgr::MoveIn(early);
+    bool browsed = false;
+    run.Run(30, [&] {
+        browsed = browsed || early->m_startSpecShoping;
+        return false;
+    });
+    EXPECT_FALSE(browsed) << "a closed special shop lets nobody in";
+    EXPECT_TRUE(mgr->inRoomAiList.empty());
+
+    services::SpecShopMgr::UnlockSpecShopRoom();
+    EXPECT_EQ(record->roomState, RoomState::Open);
+    EXPECT_TRUE(mgr->m_isSpecShopOpen);
+    EXPECT_EQ(mgr->m_maxAiCount, 2) << "one goods: its level-1 group";
+    std::vector<int> sentTo;
+    classrooms::ClassRoomMgr::moveToClassRoomHook = [&](int index, AILogic* ai) {
+        sentTo.push_back(index);
+        ai->MoveToDestroyPos_1();
+    };
+    AILogic* ai = Shopper();
+    ai->SetStudyClassIndex(2);
+    ai->traingStep = 0;
+    services::SpecShopMgr::MoveIn(ai);
+    services::ShopRoomGoldClickUI* bubble =
+        services::ShopRoomGoldUIMgr::Get(services::ShopIndexKey::Ty_SpecShop);
+    ASSERT_TRUE(bubble);
+    run.Run(120, [&] { return !sentTo.empty(); });
+    classrooms::ClassRoomMgr::moveToClassRoomHook = nullptr;
+    EXPECT_EQ(sentTo, std::vector<int>{2});
+    EXPECT_GT(bubble->CurGoldCount, 0);
+    EXPECT_EQ(record->ShopSavedIncome_new, bubble->CurGoldCount);
 }
 
 }  // namespace
