@@ -541,10 +541,80 @@ def shop_upgrade_panel():
     return panel("ShopUpgradePanel", DIALOG, DO_SCALE, [dim(), body, destroy_box], {"DoAnimContent": "Card"})
 
 
+def vending_tab():
+    return node("vendingIten", [rect((0, 1), (50, -50), (92, 92)), image(CREAM, 18, 3, INK, 3), {"type": "VendingItem"}], [
+        node("ItemBG_img", [stretch(4), image(SAND, 16, raycast=False)]),
+        node("PropIcon_Img", [rect((0.5, 0.5), (0, 4), (64, 64)), image("#00000000", 0, raycast=False)],
+             [glyph("Glyph", "🧃", 40, box=(64, 64))]),
+        node("lockIcon", [rect((0.5, 0.5), (0, 4), (48, 48)), image("#00000000", 0, raycast=False)],
+             [glyph("Lock", "🔒", 30, box=(48, 48))], active=False),
+        text("Level_Text", "", 18, WHITE, MIDDLE_CENTER, True, 2, (90, 24), (0.5, 0), (0, 12), active=False),
+        node("MaxImage", [rect((0.5, 0), (0, 12), (60, 24)), image(PURPLE, 10, 2, WHITE, raycast=False)],
+             [text("Max", "MAX", 16, WHITE, MIDDLE_CENTER, True, 1, (60, 24))], active=False),
+        node("lightObj", [stretch(-4), image("#00000000", 20, 4, "#f4c542", raycast=False)], active=False),
+        node("UpIconObj", [rect((1, 1), (-14, -14), (28, 28)), image(GREEN, 14, 2, WHITE, raycast=False)],
+             [glyph("Up", "⬆", 18, box=(28, 28))], active=False),
+        node("mask_Obj", [stretch(), image("#1e162b59", 18, raycast=False)], active=False),
+        node("NotUnlock_Obj", [rect((0.5, 0.5), (0, 0), (40, 40))], [glyph("Lock", "🔒", 26, box=(40, 40))], active=False),
+        node("ChoseBtn", [stretch(), image("#00000000", 18), {"type": "Button"}]),
+        node("CanUnlockIconObj", [rect((1, 1), (-14, -14), (28, 28)), image(GREEN, 14, 2, WHITE), {"type": "Button"}],
+             [glyph("Plus", "➕", 16, box=(28, 28))], active=False),
+    ])
+
+
+def vending_detail():
+    def btn(name, fill, label, count, active=True):
+        return node(name, [rect((1, 0), (-90, 50), (150, 70)), image(fill, 18, 3, INK, 6), {"type": "Button"}],
+                    [text(label, "", 20, WHITE, MIDDLE_CENTER, True, 2, (150, 30), (0.5, 1), (0, -18)),
+                     text(count, "", 24, WHITE, MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))], active=active)
+    return node("vendingPropMsg", [rect((0.5, 1), (0, -480), (600, 200)), image(SAND, 20, 3, INK, 3), {"type": "VendingPropMsg"}], [
+        node("PropIcon_BG", [rect((0, 1), (70, -70), (100, 100)), image(CREAM, 20, 3, INK, raycast=False)], [
+            node("PropIcon", [stretch(), image("#00000000", 0, raycast=False)], [glyph("Glyph", "🧃", 54, box=(100, 100))]),
+            node("lockIcon_img", [stretch(), image("#00000000", 0, raycast=False)], [glyph("Lock", "🔒", 40, box=(100, 100))],
+                 active=False)]),
+        text("propName", "", 28, INK, MIDDLE_LEFT, True, 0, (330, 36), (0, 1), (300, -28)),
+        text("PropDesc", "", 18, INK, MIDDLE_LEFT, False, 0, (330, 30), (0, 1), (300, -62)),
+        text("PropProfit", "", 20, INK, MIDDLE_LEFT, True, 0, (120, 30), (0, 1), (200, -100)),
+        text("GoldCountText", "", 22, INK, MIDDLE_LEFT, True, 0, (260, 30), (0, 1), (390, -100)),
+        node("StartObj", [rect((0, 0), (90, 36), (140, 40))], [
+            glyph("Star", "⭐", 26, (-40, 0), (40, 40)),
+            text("StartCountText", "", 22, INK, MIDDLE_LEFT, True, 0, (90, 36), (0.5, 0.5), (20, 0)),
+            node("StartShortObj", [rect((1, 0.5), (10, 0), (24, 24)), image(RED, 12, raycast=False)], active=False)]),
+        btn("GreenBtn", GREEN, "GreenBtnText", "GreenBtnCountText"),
+        btn("UnlockBtn", GREEN, "UnlockBtnText", "UnlockBtnCountText", active=False),
+        btn("GrayBtn", GREY, "GrayBtnText", "GrayCountText", active=False),
+        node("LearneObj", [rect((1, 0), (-90, 50), (150, 70)), image(PURPLE, 18, 3, INK, 4, False)],
+             [text("Max", "MAX", 26, WHITE, MIDDLE_CENTER, True, 2, (150, 70))], active=False),
+    ])
+
+
+def vending_machine_panel():
+    tabs = node("conten", [rect((0.5, 1), (0, -110), (600, 220), (0.5, 1)),
+                           {"type": "GridLayoutGroup", "fields": {"cellSize": [100, 100], "spacing": [20, 10]}}],
+                [vending_tab()])
+    def jewel_btn(name, fill, label, count, active):
+        return node(name, [rect((1, 0), (-110, 70), (190, 70)), image(fill, 18, 3, INK, 6), {"type": "Button"}],
+                    [text(label, "", 20, WHITE, MIDDLE_CENTER, True, 2, (190, 30), (0.5, 1), (0, -18)),
+                     text(count, "", 24, WHITE, MIDDLE_CENTER, True, 2, (190, 34), (0.5, 0), (0, 18))], active=active)
+    body = card("Card", (660, 980), "Title_Text", None, [
+        text("Hand_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (200, 30), (0, 1), (130, -92)),
+        text("Profit1_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (100, 30), (0, 1), (300, -92)),
+        text("GoldCount_Text", "", 26, "#f4c542", MIDDLE_LEFT, True, 2, (240, 30), (0, 1), (430, -92)),
+        tabs, vending_detail(),
+        text("UpGrade_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (380, 60), (0, 0), (220, 70)),
+        jewel_btn("CanUnlock_Btn", GREEN, "CanUnlockBtn_Text", "CanUnlockBtnCount_Text", False),
+        jewel_btn("GrayUnlock_Btn", GREY, "GrayUnlockBtn_Text", "GrayUnlockBtnCount_Text", False),
+        node("StarGroup_Obj", [rect((0, 0), (60, 150), (100, 40))], [text("NeedStar_Text", "", 20, INK, MIDDLE_LEFT, True, 0, (100, 30))],
+             active=False),
+        node("StarShort_obj", [rect((0, 0), (60, 150), (24, 24)), image(RED, 12, raycast=False)], active=False),
+    ], "CloseBtn_Btn")
+    return panel("VendingMachinePanel", DIALOG, DO_SCALE, [dim("BgBtn"), body], {"DoAnimContent": "Card"})
+
+
 PANELS = [head_panel, home_page_panel, game_setting_panel, institute_glory_panel, tips_panel,
           magic_tree_tips_panel, common_popup, covering_panel, hang_up_panel, add_gold_anim_panel,
           promote_up_skeleton_panel, shop_build_panel,
-          shop_upgrade_panel]
+          shop_upgrade_panel, vending_machine_panel]
 
 
 def main():

@@ -9,6 +9,7 @@
 #include "services/ShopRoomGoldUIMgr.h"
 #include "services/ShopRoomViewBind.h"
 #include "services/ShopUpgradePanel.h"
+#include "services/VendingMachinePanel.h"
 #include "world/RaycastMgr.h"
 
 namespace services {
@@ -24,6 +25,10 @@ void RegisterShopComponents() {
     ComponentRegistry::Register<PropItem>("PropItem");
     ComponentRegistry::Register<PropDataPanel>("PropDataPanel");
     ComponentRegistry::Register<ShopUpgradeItem>("ShopUpgradeItem");
+    ComponentRegistry::Register<VendingMachinePanel>("VendingMachinePanel");
+    ComponentRegistry::Register<VendingItem>("VendingItem");
+    ComponentRegistry::Register<VendingPropMsg>("VendingPropMsg");
+    world::RaycastMgr::SetTagAction(world::TagType::AutoSell, [](engine::GameObject&) { VendingMachinePanel::Show(); });
     // A tapped shop opens its upgrade panel, unless its record is gone or demolished.
     world::RaycastMgr::SetTagAction(world::TagType::ShopRoom, [](engine::GameObject& hit) {
         ShopRoomViewBind* view = hit.GetComponent<ShopRoomViewBind>();

@@ -14,6 +14,7 @@
 #include "services/ShopRoomViewBind.h"
 #include "services/ShopUpgradePanel.h"
 #include "services/SpecShopMgr.h"
+#include "services/VendingMachinePanel.h"
 #include "tables/TableFamilies.h"
 #include "ui/UIMgr.h"
 #include "world/AIGenerator.h"
@@ -333,6 +334,55 @@ TEST(SpecialShop, ClosedItTurnsStudentsAwayOpenItTakesThemAndSendsThemBackToThei
     EXPECT_EQ(sentTo, std::vector<int>{2});
     EXPECT_GT(bubble->CurGoldCount, 0);
     EXPECT_EQ(record->ShopSavedIncome_new, bubble->CurGoldCount);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VendingMachine, ProductsUnlockInIdOrderAndTheExpansionWaitsForFive) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ToChapter2(run);
+    PlayerDataMgr::SetGold(core::BigInteger(1000000000), -1);
+    PlayerDataMgr::SetSchoolStar(1000, -1);
+    PlayerDataMgr::SetMagicStone(100000);
+    services::VendingMachinePanel::Show();
+    run.Frame();
+    auto* panel = ui::UIMgr::GetUI<services::VendingMachinePanel>();
+    ASSERT_TRUE(panel && panel->vendingPropMsg);
+    ASSERT_EQ(panel->itemList.size(), 10u);
+    EXPECT_TRUE(panel->itemList[1]->canUnlock) << "1002 follows 1001";
+    EXPECT_FALSE(panel->itemList[2]->choosable) << "1003 waits for 1002";
+    const save::VendingMachineSave* v = PlayerDataMgr::GetVendingMachineData();
+    const core::BigInteger income = v->ShopIncome_new;
+    const int stars = PlayerDataMgr::GetSchoolStar(-1);
+    panel->vendingPropMsg->OnBegin(1003);
+    panel->vendingPropMsg->ItemUnlock();
+    EXPECT_FALSE(v->propDic.contains(1003)) << "out of order";
+    panel->vendingPropMsg->OnBegin(1002);
+    panel->vendingPropMsg->ItemUnlock();
+    ASSERT_TRUE(v->propDic.contains(1002));
+    EXPECT_GT(v->ShopIncome_new, income);
+    EXPECT_EQ(PlayerDataMgr::GetSchoolStar(-1),
+              stars + VendingMachine_DataBase::GetPropertyByIndex(0, 2)->UnlockPropAddStar);
+    const std::int64_t jewels = PlayerDataMgr::GetMagicStone();
+    panel->VendingMachineUpgrade();
+    EXPECT_FALSE(v->isUpgrade) << "two products: no expansion yet";
+    EXPECT_EQ(PlayerDataMgr::GetMagicStone(), jewels);
+    for (int id : {1003, 1004, 1005}) {
+        panel->vendingPropMsg->OnBegin(id);
+        panel->vendingPropMsg->ItemUnlock();
+    }
+    EXPECT_FALSE(panel->itemList[5]->choosable) << "slot 6 waits for the expansion";
+    panel->VendingMachineUpgrade();
+    EXPECT_TRUE(v->isUpgrade);
+    EXPECT_LT(PlayerDataMgr::GetMagicStone(), jewels);
+    EXPECT_TRUE(panel->itemList[5]->choosable);
+    // An upgrade is re-checked at the tap: pressing past the maximum leaves the product there.
+    panel->vendingPropMsg->OnBegin(1001);
+    for (int i = 0; i < 15; ++i) panel->vendingPropMsg->ItemUpgrade();
+    EXPECT_EQ(v->propDic.at(1001).level, VendingPropsUnlock_DataBase::GetPropertyByID(1001, 2)->MaxLevel);
 }
 
 }  // namespace
