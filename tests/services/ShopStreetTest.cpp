@@ -2,6 +2,9 @@
 // order, browsing, paying into the gold bubble, and a tap collecting it; the vending stand's minute timer.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "../core/GameRun.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "core/GameMgr.h"
@@ -111,6 +114,12 @@ TEST(ShopStreet, AShopBuiltOnSlotOneTakesShoppersWhoPayIntoItsBubbleUntilATapCol
     EXPECT_EQ(shop.ShopSavedIncome_new, 0);
     EXPECT_FALSE(bubble->gameObject().activeSelf());
 
+    if (const char* keep = std::getenv("QM_KEEP_SHOP_DATA")) {
+        PlayerDataMgr::SaveData();
+        save::SaveFileByThread::Flush();
+        std::filesystem::copy(dir.path(), keep,
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
     // The student walks on along the street and, past the last record, leaves it.
     run.Run(60, [&] { return !ai->m_isInit; });
     EXPECT_GE(ai->targetShopIndex, 2);
