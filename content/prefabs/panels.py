@@ -518,11 +518,194 @@ def locker_room():
 
 def canting_panel():
     return service_panel("CanTingPanel", [])
+def shop_card():
+    """One shop kind of the build panel: name, text, demand, condition, cost on a green or grey button."""
+    return node("baseItem", [rect((0.5, 1), (0, -85), (600, 150)), image(SAND, 22, 3, INK, 4), {"type": "ShopItem"}], [
+        text("name_Text", "", 30, INK, MIDDLE_LEFT, True, 0, (330, 40), (0, 1), (180, -28)),
+        text("desc_Text", "", 20, INK, MIDDLE_LEFT, False, 0, (330, 34), (0, 1), (180, -64)),
+        text("NeedMagicianIDText", "", 20, INK, MIDDLE_LEFT, True, 0, (330, 34), (0, 1), (180, -100)),
+        text("demandCount_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (90, 30), (0, 1), (45, -126)),
+        node("ShopIcon_img", [rect((0, 1), (48, -58), (76, 76)), image(CREAM, 38, 3, INK, raycast=False)],
+             [glyph("Glyph", "🏪", 44, box=(76, 76))]),
+        green_button("Green_Btn", (1, 0.5), (-90, -10), (150, 70)),
+        node("gray_Btn", [rect((1, 0.5), (-90, -10), (150, 70)), image(GREY, 18, 3, INK, 6)],
+             [text("UnlockGold_gray_Text", "", 26, WHITE, MIDDLE_CENTER, True, 2, (150, 70))], active=False),
+        node("UnlockMagician_Btn", [rect((0, 1), (340, -100), (330, 34)), image("#00000000", 0), {"type": "Button"}]),
+        node("Learned_trans", [rect((1, 0.5), (-90, -10), (150, 70)), image(PURPLE, 18, 3, INK, 4, False)],
+             [glyph("Mark", "✔", 36, box=(150, 70))], active=False),
+        node("Lock_Trans", [rect((1, 0.5), (-90, -10), (70, 70)), image(GREY_DARK, 35, 3, INK, raycast=False)],
+             [glyph("Lock", "🔒", 34, box=(70, 70))], active=False),
+        node("recommend_trans", [rect((1, 1), (-40, -20), (120, 34)), image(RED, 14, 2, WHITE, raycast=False)],
+             [glyph("Star", "👍", 22, box=(120, 34))], active=False),
+        node("Shade_Trans", [stretch(), image("#1e162b40", 22, raycast=False)], active=False),
+    ])
+
+
+def shop_build_panel():
+    items = node("Content_Trans", [rect((0.5, 1), (0, -100), (620, 900), (0.5, 1))], [shop_card()])
+    body = card("Card", (660, 1060), "Title_Text", (21, 1), [
+        text("Demand_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (300, 30), (0, 1), (190, -92), lang=(21, 2)),
+        items,
+    ], "CloseBtn_Btn")
+    return panel("ShopBuildPanel", DIALOG, DO_SCALE, [dim(), body], {"DoAnimContent": "Card"})
+
+
+def prop_tab():
+    return node("_basePropItem", [rect((0, 1), (50, -50), (92, 92)), image(CREAM, 18, 3, INK, 3), {"type": "PropItem"}], [
+        node("bg_Img", [stretch(4), image(SAND, 16, raycast=False)]),
+        node("propIcon_Img", [rect((0.5, 0.5), (0, 4), (64, 64)), image("#00000000", 0, raycast=False)],
+             [glyph("Glyph", "🎁", 40, box=(64, 64))]),
+        node("Light_Obj", [stretch(-4), image("#00000000", 20, 4, "#f4c542", raycast=False)], active=False),
+        text("lv_Text", "", 18, WHITE, MIDDLE_CENTER, True, 2, (90, 24), (0.5, 0), (0, 12), active=False),
+        node("Arrow_Btn", [rect((1, 1), (-14, -14), (28, 28)), image(GREEN, 14, 2, WHITE, raycast=False)],
+             [glyph("Up", "⬆", 18, box=(28, 28))], active=False),
+        node("unlockIcon_Img", [rect((1, 1), (-14, -14), (28, 28)), image(GREEN, 14, 2, WHITE, raycast=False)],
+             [glyph("Plus", "➕", 16, box=(28, 28))], active=False),
+        node("notlockIcon_obj", [rect((1, 1), (-14, -14), (28, 28)), image(GREY, 14, 2, WHITE, raycast=False)],
+             [glyph("Lock", "🔒", 16, box=(28, 28))], active=False),
+        node("MaxLevl_Img", [rect((0.5, 0), (0, 12), (60, 24)), image(PURPLE, 10, 2, WHITE, raycast=False)],
+             [text("Max", "MAX", 16, WHITE, MIDDLE_CENTER, True, 1, (60, 24))], active=False),
+        node("Msg_Btn", [stretch(), image("#00000000", 18), {"type": "Button"}]),
+    ])
+
+
+def upgrade_item(name, y, hand, desc, btn, green_text, gray_text):
+    return node(name, [rect((0.5, 1), (0, y), (600, 120)), image(SAND, 20, 3, INK, 3), {"type": "ShopUpgradeItem"}], [
+        text(hand, "", 26, INK, MIDDLE_LEFT, True, 0, (300, 36), (0, 1), (170, -26)),
+        text(desc, "", 18, INK, MIDDLE_LEFT, False, 0, (300, 30), (0, 1), (170, -60)),
+        text("Time_Text", "", 24, PURPLE, MIDDLE_LEFT, True, 0, (200, 30), (0, 1), (120, -94)),
+        node("Upgrade_Btn", [rect((1, 0.5), (-90, 0), (150, 70)), image(GREEN, 18, 3, INK, 6), {"type": "Button"}],
+             [text(green_text, "", 20, WHITE, MIDDLE_CENTER, True, 2, (150, 30), (0.5, 1), (0, -18)),
+              text("green_BtngoldCount_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))]),
+        node("GrayBtn_Obj", [rect((1, 0.5), (-90, 0), (150, 70)), image(GREY, 18, 3, INK, 6)],
+             [text(gray_text, "", 20, WHITE, MIDDLE_CENTER, True, 2, (150, 30), (0.5, 1), (0, -18)),
+              text("gray_goldBtnCount_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))],
+             active=False),
+        node("learne_Obj", [rect((1, 0.5), (-90, 0), (150, 70)), image(PURPLE, 18, 3, INK, 4, False)],
+             [text("Max", "MAX", 26, WHITE, MIDDLE_CENTER, True, 2, (150, 70))], active=False),
+    ])
+
+
+def prop_data_panel():
+    return node("PropDataPanel", [rect((0.5, 1), (0, -420), (600, 190)), image(SAND, 20, 3, INK, 3), {"type": "PropDataPanel"}], [
+        text("name_Text", "", 28, INK, MIDDLE_LEFT, True, 0, (360, 36), (0, 1), (200, -28)),
+        text("desc_Text", "", 18, INK, MIDDLE_LEFT, False, 0, (360, 30), (0, 1), (200, -62)),
+        text("Profit1_Text", "", 20, INK, MIDDLE_LEFT, True, 0, (120, 30), (0, 1), (80, -100)),
+        text("profit_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (300, 30), (0, 1), (290, -100)),
+        node("StarGroup_Obj", [rect((0, 0), (90, 36), (140, 40))], [
+            glyph("Star", "⭐", 26, (-40, 0), (40, 40)),
+            text("NeedStar_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (90, 36), (0.5, 0.5), (20, 0)),
+            node("StarShort_Img", [rect((1, 0.5), (10, 0), (24, 24)), image(RED, 12, raycast=False)], active=False)]),
+        node("GreenBtn", [rect((1, 0), (-90, 50), (150, 70)), image(GREEN, 18, 3, INK, 6), {"type": "Button"}],
+             [text("GreenBtn_Text", "", 20, WHITE, MIDDLE_CENTER, True, 2, (150, 30), (0.5, 1), (0, -18)),
+              text("GreenGold_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))]),
+        node("GrayBtn", [rect((1, 0), (-90, 50), (150, 70)), image(GREY, 18, 3, INK, 6)],
+             [text("GrayBtn_Text", "", 20, WHITE, MIDDLE_CENTER, True, 2, (150, 30), (0.5, 1), (0, -18)),
+              text("GrayGold_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))], active=False),
+        node("Learne_obj", [rect((1, 0), (-90, 50), (150, 70)), image(PURPLE, 18, 3, INK, 4, False)],
+             [text("Max", "MAX", 26, WHITE, MIDDLE_CENTER, True, 2, (150, 70))], active=False),
+    ])
+
+
+def shop_upgrade_panel():
+    tabs = node("PropsConten_Trans", [rect((0.5, 1), (0, -110), (600, 220), (0.5, 1)),
+                                      {"type": "GridLayoutGroup", "fields": {"cellSize": [100, 100], "spacing": [20, 10]}}],
+                [prop_tab()])
+    destroy_box = node("Destroy_Obj", [stretch(), image("#1e162b8c", 0)], [
+        node("Box", [rect((0.5, 0.5), (0, 0), (520, 300)), image(CREAM, 30, 4, INK, 8)], [
+            text("DestroyDesc_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (460, 120), (0.5, 1), (0, -90)),
+            green_button("CloseDestry2_Btn", (0.5, 0), (-120, 70), (200, 80), label_lang=(1, 16), fill=RED, shade="#b03528"),
+            green_button("AbolishDestry_Btn", (0.5, 0), (120, 70), (200, 80), label_lang=(1, 17)),
+        ])], active=False)
+    body = card("Card", (660, 1120), "Title_Text", None, [
+        text("Hand_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (200, 30), (0, 1), (130, -92)),
+        text("GoldCount_Text", "", 26, "#f4c542", MIDDLE_LEFT, True, 2, (220, 30), (0, 1), (330, -92)),
+        tabs, prop_data_panel(),
+        upgrade_item("_ServiceItem", -700, "Item1Hand_Text", "Item1Desc_Text", "Service_Btn", "GreenBtn2_Text", "GrayBtn2_Text"),
+        upgrade_item("_ClerkItem", -840, "Item2Hand_Text", "Item2Desc_Text", "Train_Btn", "GreenBtn3_Text", "GrayBtn3_Text"),
+        text("SwitchShop_Text", "", 20, INK, MIDDLE_CENTER, True, 0, (300, 30), (0.5, 0), (0, 70)),
+        button("LeftArrow_btn", (0, 0), (80, 70), (80, 70), [glyph("L", "◀", 30, box=(80, 70))]),
+        button("RightArrow_btn", (1, 0), (-80, 70), (80, 70), [glyph("R", "▶", 30, box=(80, 70))]),
+        button("Destroy_Btn", (0.5, 0), (0, 130), (200, 60), [text("Label", "🔨", 28, INK, MIDDLE_CENTER, False, 0, (200, 60))],
+               fill="#f2c7c0"),
+    ], "CloseBtn_Btn")
+    return panel("ShopUpgradePanel", DIALOG, DO_SCALE, [dim(), body, destroy_box], {"DoAnimContent": "Card"})
+
+
+def vending_tab():
+    return node("vendingIten", [rect((0, 1), (50, -50), (92, 92)), image(CREAM, 18, 3, INK, 3), {"type": "VendingItem"}], [
+        node("ItemBG_img", [stretch(4), image(SAND, 16, raycast=False)]),
+        node("PropIcon_Img", [rect((0.5, 0.5), (0, 4), (64, 64)), image("#00000000", 0, raycast=False)],
+             [glyph("Glyph", "🧃", 40, box=(64, 64))]),
+        node("lockIcon", [rect((0.5, 0.5), (0, 4), (48, 48)), image("#00000000", 0, raycast=False)],
+             [glyph("Lock", "🔒", 30, box=(48, 48))], active=False),
+        text("Level_Text", "", 18, WHITE, MIDDLE_CENTER, True, 2, (90, 24), (0.5, 0), (0, 12), active=False),
+        node("MaxImage", [rect((0.5, 0), (0, 12), (60, 24)), image(PURPLE, 10, 2, WHITE, raycast=False)],
+             [text("Max", "MAX", 16, WHITE, MIDDLE_CENTER, True, 1, (60, 24))], active=False),
+        node("lightObj", [stretch(-4), image("#00000000", 20, 4, "#f4c542", raycast=False)], active=False),
+        node("UpIconObj", [rect((1, 1), (-14, -14), (28, 28)), image(GREEN, 14, 2, WHITE, raycast=False)],
+             [glyph("Up", "⬆", 18, box=(28, 28))], active=False),
+        node("mask_Obj", [stretch(), image("#1e162b59", 18, raycast=False)], active=False),
+        node("NotUnlock_Obj", [rect((0.5, 0.5), (0, 0), (40, 40))], [glyph("Lock", "🔒", 26, box=(40, 40))], active=False),
+        node("ChoseBtn", [stretch(), image("#00000000", 18), {"type": "Button"}]),
+        node("CanUnlockIconObj", [rect((1, 1), (-14, -14), (28, 28)), image(GREEN, 14, 2, WHITE), {"type": "Button"}],
+             [glyph("Plus", "➕", 16, box=(28, 28))], active=False),
+    ])
+
+
+def vending_detail():
+    def btn(name, fill, label, count, active=True):
+        return node(name, [rect((1, 0), (-90, 50), (150, 70)), image(fill, 18, 3, INK, 6), {"type": "Button"}],
+                    [text(label, "", 20, WHITE, MIDDLE_CENTER, True, 2, (150, 30), (0.5, 1), (0, -18)),
+                     text(count, "", 24, WHITE, MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))], active=active)
+    return node("vendingPropMsg", [rect((0.5, 1), (0, -480), (600, 200)), image(SAND, 20, 3, INK, 3), {"type": "VendingPropMsg"}], [
+        node("PropIcon_BG", [rect((0, 1), (70, -70), (100, 100)), image(CREAM, 20, 3, INK, raycast=False)], [
+            node("PropIcon", [stretch(), image("#00000000", 0, raycast=False)], [glyph("Glyph", "🧃", 54, box=(100, 100))]),
+            node("lockIcon_img", [stretch(), image("#00000000", 0, raycast=False)], [glyph("Lock", "🔒", 40, box=(100, 100))],
+                 active=False)]),
+        text("propName", "", 28, INK, MIDDLE_LEFT, True, 0, (330, 36), (0, 1), (300, -28)),
+        text("PropDesc", "", 18, INK, MIDDLE_LEFT, False, 0, (330, 30), (0, 1), (300, -62)),
+        text("PropProfit", "", 20, INK, MIDDLE_LEFT, True, 0, (120, 30), (0, 1), (200, -100)),
+        text("GoldCountText", "", 22, INK, MIDDLE_LEFT, True, 0, (260, 30), (0, 1), (390, -100)),
+        node("StartObj", [rect((0, 0), (90, 36), (140, 40))], [
+            glyph("Star", "⭐", 26, (-40, 0), (40, 40)),
+            text("StartCountText", "", 22, INK, MIDDLE_LEFT, True, 0, (90, 36), (0.5, 0.5), (20, 0)),
+            node("StartShortObj", [rect((1, 0.5), (10, 0), (24, 24)), image(RED, 12, raycast=False)], active=False)]),
+        btn("GreenBtn", GREEN, "GreenBtnText", "GreenBtnCountText"),
+        btn("UnlockBtn", GREEN, "UnlockBtnText", "UnlockBtnCountText", active=False),
+        btn("GrayBtn", GREY, "GrayBtnText", "GrayCountText", active=False),
+        node("LearneObj", [rect((1, 0), (-90, 50), (150, 70)), image(PURPLE, 18, 3, INK, 4, False)],
+             [text("Max", "MAX", 26, WHITE, MIDDLE_CENTER, True, 2, (150, 70))], active=False),
+    ])
+
+
+def vending_machine_panel():
+    tabs = node("conten", [rect((0.5, 1), (0, -110), (600, 220), (0.5, 1)),
+                           {"type": "GridLayoutGroup", "fields": {"cellSize": [100, 100], "spacing": [20, 10]}}],
+                [vending_tab()])
+    def jewel_btn(name, fill, label, count, active):
+        return node(name, [rect((1, 0), (-110, 70), (190, 70)), image(fill, 18, 3, INK, 6), {"type": "Button"}],
+                    [text(label, "", 20, WHITE, MIDDLE_CENTER, True, 2, (190, 30), (0.5, 1), (0, -18)),
+                     text(count, "", 24, WHITE, MIDDLE_CENTER, True, 2, (190, 34), (0.5, 0), (0, 18))], active=active)
+    body = card("Card", (660, 980), "Title_Text", None, [
+        text("Hand_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (200, 30), (0, 1), (130, -92)),
+        text("Profit1_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (100, 30), (0, 1), (300, -92)),
+        text("GoldCount_Text", "", 26, "#f4c542", MIDDLE_LEFT, True, 2, (240, 30), (0, 1), (430, -92)),
+        tabs, vending_detail(),
+        text("UpGrade_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (380, 60), (0, 0), (220, 70)),
+        jewel_btn("CanUnlock_Btn", GREEN, "CanUnlockBtn_Text", "CanUnlockBtnCount_Text", False),
+        jewel_btn("GrayUnlock_Btn", GREY, "GrayUnlockBtn_Text", "GrayUnlockBtnCount_Text", False),
+        node("StarGroup_Obj", [rect((0, 0), (60, 150), (100, 40))], [text("NeedStar_Text", "", 20, INK, MIDDLE_LEFT, True, 0, (100, 30))],
+             active=False),
+        node("StarShort_obj", [rect((0, 0), (60, 150), (24, 24)), image(RED, 12, raycast=False)], active=False),
+    ], "CloseBtn_Btn")
+    return panel("VendingMachinePanel", DIALOG, DO_SCALE, [dim("BgBtn"), body], {"DoAnimContent": "Card"})
 
 
 PANELS = [head_panel, home_page_panel, game_setting_panel, institute_glory_panel, tips_panel,
           magic_tree_tips_panel, common_popup, covering_panel, hang_up_panel, add_gold_anim_panel,
-          promote_up_skeleton_panel, review_panel, cash_check_panel, locker_room, canting_panel]
+          promote_up_skeleton_panel, review_panel, cash_check_panel, locker_room, canting_panel,
+          shop_build_panel, shop_upgrade_panel, vending_machine_panel]
 # Built-in resources: loose beside the binary, not in bundles.
 RESOURCES = [debug_canvas]
 

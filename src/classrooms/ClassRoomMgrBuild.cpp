@@ -16,6 +16,8 @@
 #include "platform/SDKManager.h"
 #include "services/ServiceRegistry.h"
 #include "services/ServiceStandIns.h"
+#include "services/ShopRoomMgr.h"
+#include "services/SpecShopMgr.h"
 #include "tables/APPConst.h"
 #include "tables/TableFamilies.h"
 #include "ui/EffectMgr.h"
@@ -303,13 +305,13 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
     uc::LiveRoomMgr::CheckUnlockLiveRoom(buildIndex);
     if (chapter == 2) {
         uc::LibraryRoomMgr::CheckUnlockLibraryRoom(buildIndex);
-        uc::ShopRoomMgr::CheckUnlockShopRoom(buildIndex);
+        services::ShopRoomMgr::CheckUnlockShopRoom(buildIndex);
         uc::TrainingMgr::CheckUnlock(buildIndex);
-        uc::SpecShopMgr::CheckUnlockSpecShopRoom(buildIndex);
+        services::SpecShopMgr::CheckUnlockSpecShopRoom(buildIndex);
     } else if (chapter == 3) {
-        uc::SpecShopMgr::CheckUnlockSpecShopRoom(buildIndex);
+        services::SpecShopMgr::CheckUnlockSpecShopRoom(buildIndex);
     } else if (chapter == 4) {
-        uc::ShopRoomMgr::CheckUnlockShopRoom(buildIndex);
+        services::ShopRoomMgr::CheckUnlockShopRoom(buildIndex);
     }
     services::OnClassRoomOpened(buildIndex);
     uc::FountainMgr::CheckTechTree_Fountain_WishHouse(buildIndex);

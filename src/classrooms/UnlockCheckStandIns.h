@@ -28,18 +28,8 @@ struct LibraryRoomMgr {
         core::standin::Called("LibraryRoomMgr.CheckUnlockLibraryRoom " + std::to_string(n));
     }
 };
-struct ShopRoomMgr {
-    static void CheckUnlockShopRoom(int n) {
-        core::standin::Called("ShopRoomMgr.CheckUnlockShopRoom " + std::to_string(n));
-    }
-};
 struct TrainingMgr {
     static void CheckUnlock(int n) { core::standin::Called("TrainingMgr.CheckUnlock " + std::to_string(n)); }
-};
-struct SpecShopMgr {
-    static void CheckUnlockSpecShopRoom(int n) {
-        core::standin::Called("SpecShopMgr.CheckUnlockSpecShopRoom " + std::to_string(n));
-    }
 };
 struct FountainMgr {
     static void CheckTechTree_Fountain_WishHouse(int n) {

@@ -17,6 +17,9 @@
 #include "save/CheckPlayerDate.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ServiceRegistry.h"
+#include "services/ShopRoomMgr.h"
+#include "services/ShopRoomTypePoint.h"
+#include "services/SpecShopMgr.h"
 #include "tables/LanguageMgr.h"
 #include "ui/EffectMgr.h"
 #include "ui/GameSettingPanel.h"
@@ -76,7 +79,7 @@ void GameMgr::StartGame() {
     const int c = PlayerDataMgr::GetGameChaperId();
     world::BlockMgr::Instance()->Init();
     world::LocalMgr::Instance()->Init();
-    standin::ShopRoomPathMgr::Init();
+    services::ShopRoomPathMgr::Init();
     classrooms::ClassRoomPathMgr::Instance().Init();
     standin::LiveRoomPathMgr::Init();
     services::InitServicePaths();
@@ -87,13 +90,13 @@ void GameMgr::StartGame() {
     standin::OfficeRoomMgr::Init();
     classrooms::ClassRoomMgr::Instance()->Init();
     if (c == 2) {
-        standin::ShopRoomMgr::Init();
+        services::ShopRoomMgr::Init();
         standin::TrainingMgr::Init();
-        standin::SpecShopMgr::Init();
+        services::SpecShopMgr::Init();
     } else if (c == 4) {
-        standin::ShopRoomMgr::Init();
+        services::ShopRoomMgr::Init();
     } else if (c == 3) {
-        standin::SpecShopMgr::Init();
+        services::SpecShopMgr::Init();
     }
     services::InitServiceRooms();
     standin::PromoteMgr::Init();

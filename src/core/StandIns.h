@@ -18,9 +18,6 @@ inline void Called(std::string_view what) {
 }
 
 // Walking paths (campus world).
-struct ShopRoomPathMgr {
-    static void Init() {}
-};
 struct LiveRoomPathMgr {
     static void Init() {}
 };
@@ -35,13 +32,7 @@ struct LibraryRoomMgr {
 struct OfficeRoomMgr {
     static void Init() {}
 };
-struct ShopRoomMgr {
-    static void Init() {}
-};
 struct TrainingMgr {
-    static void Init() {}
-};
-struct SpecShopMgr {
     static void Init() {}
 };
 struct PromoteMgr {

@@ -20,3 +20,21 @@ struct TrainingMgr {
 };
 
 }  // namespace living
+
+namespace living {
+
+// ---- the special shop's way back to the training ground --------------------------------------------------
+// Until the training ground lands it has no retraining routes and no steps to take a student back into:
+// a student coming back to it leaves the campus.
+struct TrainingReturn {
+    static const world::PointList* ReTrainStep_1_PathList() { return nullptr; }
+    static const world::PointList* ReTrainStep_2_PathList() { return nullptr; }
+    static void MoveToStep_1(world::AILogic* ai) {
+        if (ai) ai->LeaveStranded("no training ground yet");
+    }
+    static void MoveIn(world::AILogic* ai, int /*step*/) {
+        if (ai) ai->LeaveStranded("no training ground yet");
+    }
+};
+
+}  // namespace living

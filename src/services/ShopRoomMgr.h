@@ -1,15 +1,18 @@
-// The shops as far as the save and the campus need them now. The shop facility replaces these stand-ins.
+// The shop street: its slots, their build, render and demolition, and the students' way into, between and
+// out of the shops.
 #pragma once
-
-#include <cstdint>
-#include <functional>
 
 #include <glm/vec3.hpp>
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "world/AiTypes.h"
+#include "engine/time/Routine.h"
+#include "save/PlayerData.h"
+#include "services/ShopTypes.h"
+#include "ui/UpgradeEff.h"
 
 namespace world {
 class AILogic;
@@ -17,65 +20,88 @@ class AILogic;
 
 namespace services {
 
-enum class ShopType { Ty_Shop = 0, Ty_SpecShop = 1, Ty_Vending = 2 };
-// The gold-pile key of the special shop beside the shop slots.
-struct ShopIndexKey {
-    static constexpr int Ty_SpecShop = 100;
-};
+class ShopRoomViewBind;
 
-// A shop building on the campus.
+// One slot of the street, on "ShopRoomMgr/ShopRoom_<n>".
 class ShopRoom : public engine::Component {
 public:
     int m_buildIndex = 0;
     int m_shopRoomID = 0;
+    engine::Ref<ShopRoomViewBind> m_shopRoomViewBind;
+    std::vector<world::AILogic*> inShopAiList;
+    int m_curAiCount = 0;
+    int m_maxAiCouunt = 0;
+    bool m_opened = false;
+    engine::Ref<engine::GameObject> areaCheckTrans;
+    std::vector<glm::vec3> moveInPath, moveOutPath;
+    engine::Ref<engine::GameObject> shopRoomViewParentTrans;
+    engine::Ref<engine::GameObject> casherTrans;
+    save::ShopRoomSave recordDestroyedShopRoomSave;
+    double waitAllAiLevSec = 3.0;
+
+    void Init(int slot, save::ShopRoomSave& record);
+    void UnLockShopRoom(int slot, save::ShopRoomSave& record);
+    void HandleOpen(int slot, save::ShopRoomSave& record);
+    void HandleWaitOpen();
+    void HnadleDestory();
+    void InitAraeTrans();
+    const char* GetShopRoomAbName() const;
+    glm::vec3 GetCashScale() const;
+
+    void MoveToAreaCheck(world::AILogic* ai, ShopRoom* shop);
+    void MoveToAreaCheck_Chapter4(world::AILogic* ai);
+    void StartShopping(world::AILogic* ai, ShopRoom* shop);
+    void MoveOut(world::AILogic* ai);
+    void InShopRoomOut(world::AILogic* ai);
+    void MoveOut_Chapter4(world::AILogic* ai);
+    void DestoryShop();
+    void MoveOutByDestory();
+    engine::Routine WaitAllAiLeave(bool wait);
+    void AddAiToList(world::AILogic* ai);
+    void RemoveAiFromList(world::AILogic* ai);
+    void AddFakeAI(world::AILogic* ai, ShopRoom* shop);
+
+private:
+    void areaCheck(world::AILogic* ai, bool chapter4);
+    int openShopCount() const;
 };
 
-// A shop's stand groups and checkout; the stand-in shop has no stands, and its checkout lets the student go.
-class ShopRoomTypePoint : public engine::Component {
+class ShopRoomMgr {
 public:
-    int GetStandPosCount() const { return 0; }
-    int GetRandomSeat(const std::vector<int>&, int& place) const {
-        place = -1;
-        return -1;
-    }
-    std::vector<glm::vec3> GetMoveToStandPosPathList(world::AILogic*, glm::vec3& standPos) const {
-        standPos = glm::vec3(0.0f);
-        return {};
-    }
-    bool IsSeatEmpty(int, int) const { return false; }
-    void SetEmptySeat(int, int, bool) {}
-    world::AiDir GetAiStandDir(int, int) const { return world::AiDir::Up; }
-    void MoveToQueueLine(world::AILogic* ai);
-    void CdFinishThenMoveOut(world::AILogic* ai, bool moveNextIn);
-};
+    static void Init();
+    static void CheckUnlockShopRoom(int classRoomBuildIndex);
+    static void AddFirstShopRoom(int slot, int kind);
+    static save::ShopRoomSave GetNewWaitOpenShopRoom(int slot, int kind);
+    static void UnlockShopRoom(int slot, int kind);
+    // After a build: the kind's first goods when the record lacks it, the shop's income and the goods'
+    // school stars.
+    static void AddFirstGoods(int slot, int kind);
+    static bool IsShopRoomAllOpened();
+    static int GetShopRoomUnlockCount();
+    static void RenderOpenShopRoom(int slot, save::ShopRoomSave* record);
+    static void RenderWaitOpenShopRoom(int slot, save::ShopRoomSave* record);
+    static void UnlockItem(int slot, save::ShopRoomSave* record);
+    static void ShowSceneProp(const ui::UpgradeEff& eff);
+    static void UpgradeItem(int slot, int goods, int before, int after);
+    // Marks the slot demolished (and later slots not open as waiting), then takes the shop down.
+    static void DestroyShopRoom(std::int32_t slot);
 
-struct ShopRoomPathMgr {
-    // The stand groups of a shop; none until the shop facility lays them out.
-    static ShopRoomTypePoint* GetShopRoomTypePoint(int, int) { return nullptr; }
-};
+    static void MoveToShop(world::AILogic* ai);
+    static void MoveToShop_Chapter4(world::AILogic* ai, int slot);
+    static void MoveInNextShop(world::AILogic* ai);
+    static void MoveToNextShop(world::AILogic* ai);
+    static ShopRoom* GetNextShopRoom(world::AILogic* ai, bool& locked);
+    static ShopRoom* GetShopRoom(int slot);
+    static void AddMaxAiCount(int slot, int count);
+    static bool IsShopRoomEvenOpen();
+    static void AddFakeAI();
 
-struct ShopRoomGoldUIMgr {
-    // One sale on the gold pile of a shop slot (the shop facility replaces this).
-    static void AddGold(int, ShopType) {}
-};
-
-struct ShopRoomMgr {
-    // ---- demolition (ShopRoomMgrDestroy.cpp) -----------------------------------------------------------
-    // Marks the current chapter's slot demolished and every later slot that is not open as waiting to open;
-    // the shop facility also removes the building and sends its shoppers away.
-    static void DestroyShopRoom(std::int32_t buildIndex);
-    // ---- end of demolition -----------------------------------------------------------------------------
-
-    // ---- visits (ShopRoomMgrVisits.cpp) ----------------------------------------------------------------
     // Set by tests to take the students themselves; slot 0 is the shop street.
     static inline std::function<void(world::AILogic*, int)> moveToShopHook;
-    // Sends the student shopping (marks it as sent); with no shop built yet it walks on out.
-    static void MoveToShop(world::AILogic* ai);
-    // A chapter-4 visit through slot 1 or 2; a closed shop sends the student off the map.
-    static void MoveToShop_Chapter4(world::AILogic* ai, int slot);
-    // Shoppers in the open shops at scene load: none while no shop has stands.
-    static void AddFakeAI() {}
-    // ---- end of visits ---------------------------------------------------------------------------------
+
+private:
+    static void testSlot(world::AILogic* ai, bool nextOnFail);
+    static inline std::vector<engine::Ref<ShopRoom>> shopRoomArray;
 };
 
 }  // namespace services

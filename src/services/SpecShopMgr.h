@@ -1,37 +1,90 @@
-// The special shop as far as the campus needs it now: not on the map. The special shop replaces this.
+// The special shop of chapters 2 and 3: its plot, model, stands and checkout, and the ways of its students
+// when it is closed or full and after they pay.
 #pragma once
 
 #include <glm/vec3.hpp>
 
 #include <vector>
 
-#include "world/AILogic.h"
+#include "engine/scene/Component.h"
+#include "save/PlayerData.h"
+#include "services/StandGroups.h"
+#include "ui/UpgradeEff.h"
+#include "world/QueueLineBase.h"
 
 namespace services {
 
-struct SpecShopMgr {
+class SpecShopRoomViewBind;
+
+class SpecShopQueueLine : public world::QueueLineBase {
+public:
+    static constexpr int kPlaces = 3;
+    void Init() override;
+    void MoveToQueueLine(world::AILogic* ai);
+    int GetTagetIndex() const;
+    void StartCD(world::AILogic& student) override;
+    engine::Routine LateMoveInNext(int startIndex) override;
+
+private:
+    void arrive(world::AILogic* ai);
+};
+
+// On the scene's "SpecShopMgr" object.
+class SpecShopMgr : public engine::Component {
+public:
+    engine::Ref<SpecShopRoomViewBind> m_specShopRoomViewBind;
+    engine::Ref<SpecShopQueueLine> specShopQueueLine;
+    std::vector<world::AILogic*> inRoomAiList;
+    int m_curAiCount = 0;
+    int m_maxAiCount = 0;
+    engine::Ref<engine::GameObject> areaCheckTrans;
+    std::vector<glm::vec3> MoveInPathList, MoveOutPathList;
+    StandGroups stands;
+    engine::Ref<engine::GameObject> casherTransParent;
     static inline bool m_isSpecShopShowInScene = false;
-    static void MoveIn(world::AILogic* ai) {
-        if (ai) ai->MoveToDestroyPos_1();
-    }
-    static int GetStandPosCount() { return 0; }
-    static int GetRandomSeat(const std::vector<int>&, int& place) {
-        place = -1;
-        return -1;
-    }
-    static std::vector<glm::vec3> GetMoveToStandPosPathList(world::AILogic*, glm::vec3& standPos) {
-        standPos = glm::vec3(0.0f);
-        return {};
-    }
-    static bool IsSeatEmpty(int, int) { return false; }
-    static void SetEmptySeat(int, int, bool) {}
-    static world::AiDir GetAiStandDir(int, int) { return world::AiDir::Up; }
-    static void MoveToQueueLine(world::AILogic* ai) {
-        if (ai) ai->ShowSpecShopingServerCD(2);
-    }
-    static void CdFinishThenMoveOut(world::AILogic* ai) {
-        if (ai) ai->MoveToDestroyPos_1();
-    }
+    bool m_isSpecShopOpen = false;
+    int m_chapterID = 0;
+
+    static SpecShopMgr* Instance() { return instance_.get(); }
+    // Finds the scene's manager object and shows the record's state; chapters 2 and 3.
+    static void Init();
+    static void CheckUnlockSpecShopRoom(int classRoomBuildIndex);
+    static void UnlockSpecShopRoom();
+    static void ShowSceneProp(const ui::UpgradeEff& eff);
+    static void MoveIn(world::AILogic* ai);
+    static void MoveToQueueLine(world::AILogic* ai);
+    static void CdFinishThenMoveOut(world::AILogic* ai);
+
+    void HandleRoomState(save::SpecShopSave& record);
+    void HandleOpen(save::SpecShopSave& record);
+    void HandleWaitOpen();
+    void AddSpecShopRoom();
+    void HandFull_Chapter2(world::AILogic* ai);
+    void HandFull_Chapter3(world::AILogic* ai);
+    void MoveOut(world::AILogic* ai);
+    void MoveOut_Chapter_2(world::AILogic* ai) { HandFull_Chapter2(ai); }
+    void MoveOut_Chapter_3(world::AILogic* ai) { HandFull_Chapter3(ai); }
+    void CdFinishThenMoveOut_Chapter_2(world::AILogic* ai);
+    void CdFinishThenMoveOut_Chapter_3(world::AILogic* ai);
+    bool IsRoomFull() const { return m_curAiCount >= m_maxAiCount; }
+    void AddAiToList(world::AILogic* ai);
+    void RemoveAiFromList(world::AILogic* ai);
+    void AddStandPos(int goods, int level);
+
+    // The stand operations of the browsing students.
+    static int GetStandPosCount();
+    static int GetRandomSeat(const std::vector<int>& visited, int& index);
+    static std::vector<glm::vec3> GetMoveToStandPosPathList(world::AILogic* ai, glm::vec3& standPos);
+    static bool IsSeatEmpty(int key, int index);
+    static void SetEmptySeat(int key, int index, bool free);
+    static world::AiDir GetAiStandDir(int key, int index);
+    std::vector<glm::vec3> GetMoveToQueueLinePathList(world::AILogic* ai, const glm::vec3& target) const;
+
+    // The special-shop record (key 1) of the current chapter, or null.
+    static save::SpecShopSave* Record();
+
+private:
+    static inline engine::Ref<SpecShopMgr> instance_;
 };
 
 }  // namespace services

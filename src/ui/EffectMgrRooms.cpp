@@ -17,6 +17,8 @@
 #include "services/CashCheckMgr.h"
 #include "services/ChangeClothMgr.h"
 #include "services/ServiceStandIns.h"
+#include "services/ShopRoomMgr.h"
+#include "services/SpecShopMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/CoveringPanel.h"
 #include "ui/EffectMgr.h"
@@ -125,11 +127,11 @@ void EffectMgr::unlockArrived(int32_t index, int32_t roomId, Eff_Id eff, engine:
             save::ShopRoomSave* record = nullptr;
             if (shops)
                 if (auto it = shops->find(index); it != shops->end()) record = &it->second;
-            svc::ShopRoomMgr::RenderOpenShopRoom(index, record);
+            services::ShopRoomMgr::RenderOpenShopRoom(index, record);
             if (shops && shops->size() <= 3)
                 for (auto& [slot, shop] : *shops)
                     if (shop.roomState == save::RoomState::WaitOpen) {
-                        svc::ShopRoomMgr::RenderWaitOpenShopRoom(shop.shopIndex, &shop);
+                        services::ShopRoomMgr::RenderWaitOpenShopRoom(shop.shopIndex, &shop);
                         break;
                     }
             break;
@@ -372,7 +374,7 @@ void EffectMgr::RenderSceneModel(const UpgradeEff& eff) {
             }
             break;
         case Eff_Id::CamTo_ShopRoom:
-            svc::ShopRoomMgr::ShowSceneProp(eff);
+            services::ShopRoomMgr::ShowSceneProp(eff);
             break;
         case Eff_Id::CamTo_OfficeRoom:
             cls::OfficeRoomMgr::isBeginUpgrade = true;
@@ -401,7 +403,7 @@ void EffectMgr::RenderSceneModel(const UpgradeEff& eff) {
             liv::TrainingMgr::ShowSceneProp(eff);
             break;
         case Eff_Id::CamTo_SpecShop:
-            svc::SpecShopMgr::ShowSceneProp(eff);
+            services::SpecShopMgr::ShowSceneProp(eff);
             break;
         default:
             break;

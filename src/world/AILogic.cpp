@@ -20,6 +20,7 @@
 #include "progression/ProgressionStandIns.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ServiceStandIns.h"
+#include "services/ShopRoomMgr.h"
 #include "world/MiniDragonAction.h"
 #include "world/SimpleNavigate.h"
 

@@ -14,7 +14,9 @@
 #include "living/TrainingMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "services/CanTingMgr.h"
+#include "services/ShopRoomGoldUIMgr.h"
 #include "services/ShopRoomMgr.h"
+#include "services/ShopRoomTypePoint.h"
 #include "services/SpecShopMgr.h"
 #include "ui/E_GuidePoint.h"
 #include "ui/EffectMgr.h"
@@ -292,12 +294,12 @@ void AILogic::ShowShopingServerCD(float seconds) {
 void AILogic::HideShopingServerCD(bool moveOut) {
     m_shopStartCD = false;
     showBar(greenCdObj, false);
-    if (moveOut) {
-        if (services::ShopRoomTypePoint* stands = standGroups(*this))
-            stands->CdFinishThenMoveOut(this, true);
-        else
-            LeaveStranded("a shop without its checkout");
-    }
+    // Hidden without its end (a shop taken down): no way on and no sale.
+    if (!moveOut) return;
+    if (services::ShopRoomTypePoint* stands = standGroups(*this))
+        stands->CdFinishThenMoveOut(this, true);
+    else
+        LeaveStranded("a shop without its checkout");
     services::ShopRoomGoldUIMgr::AddGold(targetShopIndex, services::ShopType::Ty_Shop);
     if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
         effects->PlayShopRoomGoldEff(targetShopIndex, barNode(greenCdObj));

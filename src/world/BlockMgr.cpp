@@ -9,7 +9,9 @@
 #include "engine/scene/GameObject.h"
 #include "living/LivingStandIns.h"
 #include "save/PlayerDataMgr.h"
+#include "services/ReceiveVendingMachineUI.h"
 #include "services/ServiceStandIns.h"
+#include "services/ShopRoomGoldUIMgr.h"
 
 namespace world {
 
@@ -248,13 +250,12 @@ void BlockMgr::UnLockBlock(int classRoomCount) {
 // The coin timer of the vending machine, on the classroom manager's object, with its gold bubble.
 void BlockMgr::StartVendingMachine() {
     if (auto* mgr = classrooms::ClassRoomMgr::Instance()) {
-        auto* timer = mgr->gameObject().AddComponent<services::standin::ReceiveVendingMachineUI>();
+        auto* timer = mgr->gameObject().AddComponent<services::ReceiveVendingMachineUI>();
         timer->OnBegin();
     }
 }
 
 void BlockMgr::UnLockBlock_Chapter_1(int n) {
-    using services::standin::ShopRoomGoldUIMgr;
     if (n >= 5) {
         if (isFristUnlock) {
             StartVendingMachine();
@@ -262,7 +263,7 @@ void BlockMgr::UnLockBlock_Chapter_1(int n) {
         }
         Show("autosell");
         EnableAutoSellBoxClider(true);
-        ShopRoomGoldUIMgr::OnInit(ShopRoomGoldUIMgr::ID_Vending, 1, ShopRoomGoldUIMgr::Ty_Vending);
+        services::ShopRoomGoldUIMgr::OnInit(services::ShopIndexKey::ID_Vending, 1, services::ShopType::Ty_Vending);
     } else {
         Hide("autosell");
         EnableAutoSellBoxClider(false);
@@ -310,10 +311,9 @@ void BlockMgr::UnLockBlock_Chapter_1(int n) {
 }
 
 void BlockMgr::UnLockBlock_Chapter_2(int n) {
-    using services::standin::ShopRoomGoldUIMgr;
     if (firstGrener) {
         firstGrener = false;
-        ShopRoomGoldUIMgr::OnInit(ShopRoomGoldUIMgr::ID_Vending, 1, ShopRoomGoldUIMgr::Ty_Vending);
+        services::ShopRoomGoldUIMgr::OnInit(services::ShopIndexKey::ID_Vending, 1, services::ShopType::Ty_Vending);
         StartVendingMachine();
     }
     CheckZhouBian_Chapter_2();
@@ -359,10 +359,9 @@ void BlockMgr::UnLockBlock_Chapter_2(int n) {
 }
 
 void BlockMgr::UnLockBlock_Chapter_3(int n) {
-    using services::standin::ShopRoomGoldUIMgr;
     if (n >= 5 && isFristUnlock) {
         StartVendingMachine();
-        ShopRoomGoldUIMgr::OnInit(ShopRoomGoldUIMgr::ID_Vending, 1, ShopRoomGoldUIMgr::Ty_Vending);
+        services::ShopRoomGoldUIMgr::OnInit(services::ShopIndexKey::ID_Vending, 1, services::ShopType::Ty_Vending);
         isFristUnlock = false;
     }
     EnableAutoSellBoxClider(n >= 5);
@@ -377,10 +376,9 @@ void BlockMgr::UnLockBlock_Chapter_3(int n) {
 }
 
 void BlockMgr::UnLockBlock_Chapter_4(int n) {
-    using services::standin::ShopRoomGoldUIMgr;
     if (n >= 2 && isFristUnlock) {
         StartVendingMachine();
-        ShopRoomGoldUIMgr::OnInit(ShopRoomGoldUIMgr::ID_Vending, 1, ShopRoomGoldUIMgr::Ty_Vending);
+        services::ShopRoomGoldUIMgr::OnInit(services::ShopIndexKey::ID_Vending, 1, services::ShopType::Ty_Vending);
         isFristUnlock = false;
     }
     EnableAutoSellBoxClider(n >= 2);

@@ -13,6 +13,9 @@
 #include "save/PlayerDataMgr.h"
 #include "services/CanTingMgr.h"
 #include "services/ServiceStandIns.h"
+#include "services/ShopBuildPanel.h"
+#include "services/ShopRoomMgr.h"
+#include "services/SpecShopMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/EffectMgr.h"
@@ -356,7 +359,7 @@ void WaitOpen::OnClickWaitOpen() {
         if (c != 2) return;
         if (ShopState && ShopState->activeSelf()) {
             engine::Transform* parent = transform().parent();
-            services::standin::ShopBuildPanel::Show(m_buildIndex, parent ? &parent->gameObject() : nullptr);
+            services::ShopBuildPanel::Show(m_buildIndex, parent ? &parent->gameObject() : nullptr);
             return;
         }
     }
@@ -409,7 +412,7 @@ void WaitOpen::ShowSceneBuild() {
             playUnlock(m_buildIndex, m_id, Eff_Id::CamTo_Library, parent);
             break;
         case TagType::SpecShopRoom:
-            services::standin::SpecShopMgr::UnlockSpecShopRoom();
+            services::SpecShopMgr::UnlockSpecShopRoom();
             playUnlock(m_buildIndex, m_id, Eff_Id::CamTo_SpecShop, parent);
             break;
         default:
@@ -417,21 +420,20 @@ void WaitOpen::ShowSceneBuild() {
     }
 }
 
-// Chapter-4 shop: open it, show it, add its stars, pay its cost once. Its goods and income are the shop
-// street's to set up.
+// Chapter-4 shop: the slot's own kind is built, shown with its first goods, and its cost paid once (the
+// status computation has checked the gold before this runs).
 void WaitOpen::SetBuildRoomList() {
     const auto* shop = Shops_DataBase::GetPropertyByID(m_buildIndex, chapter());
     if (!shop) return;
-    services::standin::ShopRoomMgr::UnlockShopRoom(m_buildIndex, m_buildIndex);
+    if (services::ShopRoomMgr::IsShopRoomAllOpened()) return;
+    if (PlayerDataMgr::GetGold(-1) < BigInteger(shop->BuildGold)) return;
+    PlayerDataMgr::SetGold(-BigInteger(shop->BuildGold), -1);
+    services::ShopRoomMgr::UnlockShopRoom(m_buildIndex, m_buildIndex);
+    services::ShopRoomMgr::AddFirstGoods(m_buildIndex, m_buildIndex);
     engine::Transform* parentT = transform().parent();
     if (m_id != 0)
         playUnlock(m_buildIndex, m_buildIndex, Eff_Id::CamTo_ShopRoom,
                    parentT ? &parentT->gameObject() : nullptr);
-    PlayerDataMgr::SetSchoolStar(shop->UnlockGodAddStar, -1);
-    if (auto* shops = PlayerDataMgr::GetShopRoomDataList(-1, 0))
-        if (auto it = shops->find(m_buildIndex); it != shops->end())
-            it->second.AddSchoolStar += shop->UnlockGodAddStar;
-    PlayerDataMgr::SetGold(-BigInteger(shop->BuildGold), -1);
 }
 
 }  // namespace world

@@ -23,6 +23,7 @@
 #include "world/TeacherLogic.h"
 #include "world/WaitOpen.h"
 #include "world/WaitOpenLabel.h"
+#include "services/ShopRegistry.h"
 
 namespace world {
 
@@ -53,6 +54,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<LocalMgr>("LocalMgr");
     ComponentRegistry::Register<RaycastMgr>("RaycastMgr");
     RegisterCreatureComponents();
+    services::RegisterShopComponents();
 }
 
 // The campus creatures: the dragon seats and their registry, the flying horse (the mini dragon is

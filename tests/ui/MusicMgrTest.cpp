@@ -133,7 +133,7 @@ TEST_F(MusicMgrTest, TheChapterScenesCarryTheirSoundPoints) {
         int chapter;
         int classrooms, dorms, shops;
         bool canteen;
-    } campuses[] = {{1, 8, 6, 0, true}, {2, 5, 3, 4, true}, {3, 7, 5, 4, true}, {4, 6, 0, 5, false}};
+    } campuses[] = {{1, 8, 6, 0, true}, {2, 5, 3, 4, true}, {3, 7, 5, 4, true}, {4, 6, 0, 2, false}};
     for (const auto& c : campuses) {
         save::PlayerDataMgr::g_playerData->curChapterID = c.chapter;
         save::PlayerDataMgr::g_playerData->chapterDic[c.chapter];

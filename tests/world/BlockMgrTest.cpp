@@ -2,6 +2,8 @@
 // classroom count, scenery, dormitory sides, the vending machine and its collider.
 #include <gtest/gtest.h>
 
+#include "services/ReceiveVendingMachineUI.h"
+
 #include <string>
 #include <vector>
 
@@ -117,7 +119,6 @@ TEST_F(MapPieces, TheChapterManagersCountOpensThePlates) {
 
 TEST_F(MapPieces, ChapterOneVendingMachineStartsItsCoinTimerOnce) {
     BlockMgr& m = Load(1, {});
-    const int begun = services::standin::ReceiveVendingMachineUI::begun;
     m.UnLockBlock(4);
     EXPECT_FALSE(Shown(m, "autosell"));
     EXPECT_FALSE(AutoSellCollider("ground"));
@@ -125,7 +126,11 @@ TEST_F(MapPieces, ChapterOneVendingMachineStartsItsCoinTimerOnce) {
     m.UnLockBlock(5);
     EXPECT_TRUE(Shown(m, "autosell"));
     EXPECT_TRUE(AutoSellCollider("ground"));
-    EXPECT_EQ(services::standin::ReceiveVendingMachineUI::begun, begun + 1);
+    // One running coin timer.
+    int timers = 0;
+    for (auto* t : engine::FindObjectsOfType<services::ReceiveVendingMachineUI>())
+        if (t->isBegin) ++timers;
+    EXPECT_EQ(timers, 1);
 }
 
 TEST_F(MapPieces, ChapterOneDormitoriesOpenTheirSide) {

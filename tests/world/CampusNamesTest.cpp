@@ -39,7 +39,7 @@ const Chapter kChapters[] = {
     {1, 8, 6, 3, 0, "ground", true, true, false, false, false},
     {2, 5, 3, 2, 4, "ground_scence2", true, false, true, true, true},
     {3, 7, 5, 2, 4, "ground_scence3", true, true, true, true, true},
-    {4, 6, 0, 1, 5, "ground_scence4", false, false, true, false, true},
+    {4, 6, 0, 1, 2, "ground_scence4", false, false, true, false, true},
 };
 
 // Routes every campus lays out, and the fewest points a reader takes from each.
@@ -124,7 +124,7 @@ const std::pair<const char*, int> kRoutes[] = {
     {"ShopRoom_Stair_Down_1", 2},
     {"ShopRoom_Stair_Up_2", 2},
     {"ShopRoom_Stair_Down_2", 2},
-    {"ShopInPath", 4},
+    {"ShopInPath", 2},  // one point before each slot of the street
     {"ShopOutPath", 2},
     {"Class1_Out_Chapter4_Left", 2},
     {"Class1_Out_Chapter4_Right", 2},
@@ -377,10 +377,29 @@ TEST_P(CampusNames, QueueLinesAndFacilityPoints) {
         EXPECT_GE(point->Find("DeskPoints")->childCount(), 1);
         EXPECT_GE(point->Find("TakeFood")->childCount(), 1);
     }
-    if (ch.shops) {
+    // The street's slots (chapters 2 and 4): door points, and one layout per shop kind with its stands,
+    // walk nodes, cashier and a three-place checkout.
+    if (ch.id == 2 || ch.id == 4) {
+        ASSERT_TRUE(Root("ShopRoomMgr"));
         ASSERT_EQ(Root("ShopRoomMgr")->transform().childCount(), ch.shops);
-        for (int i = 0; i < ch.shops; ++i)
-            ExpectQueueLine(Root("ShopRoomMgr")->transform().GetChild(i)->Find("QueueLine"), "shop", false);
+        ASSERT_EQ(Root("ShopRoomPathMgr")->transform().childCount(), ch.shops);
+        for (int i = 0; i < ch.shops; ++i) {
+            const Transform* slot = Root("ShopRoomMgr")->transform().GetChild(i);
+            EXPECT_TRUE(slot->Find("AreaCheck"));
+            EXPECT_GE(slot->Find("MoveInPath")->childCount(), 1);
+            EXPECT_GE(slot->Find("MoveOutPath")->childCount(), 1);
+            const Transform* point = Root("ShopRoomPathMgr")->transform().GetChild(i);
+            ASSERT_EQ(point->childCount(), 5);
+            for (int k = 0; k < 5; ++k) {
+                const Transform* type = point->GetChild(k);
+                EXPECT_EQ(type->Find("StandarPos")->childCount(), 10);
+                EXPECT_GE(type->Find("Circle")->childCount(), 4);
+                EXPECT_TRUE(type->Find("CashChecker"));
+                EXPECT_GE(type->Find("QueueLine")->childCount(), 3);
+            }
+        }
+    } else {
+        EXPECT_FALSE(Root("ShopRoomMgr"));
     }
     if (ch.dormitories) {
         ASSERT_EQ(Root("LiveRoomMgr")->transform().childCount(), ch.dormitories);

@@ -76,8 +76,8 @@ CHAPTERS = {
         "title": "Skyreach Spires",
         "grid": [
             "pines   pines    library  office   wish     tree     pines   pines",
-            "pines   class5   class6   flowers  pines    shop4    shop5   pines",
-            "flowers class1   class2   class3   class4   shop1    shop2   shop3",
+            "pines   class5   class6   flowers  pines    pines    flowers pines",
+            "flowers class1   class2   class3   class4   shop1    shop2   flowers",
             "pines   hall     lawn     flowers  train    autosell flowers pond",
             "fountain lawn    promote1 promote2 lawn     flowers  fountain2 pines",
         ],

@@ -1,5 +1,6 @@
 """Turns a campus layout into scene data: ground, buildings, scenery and every named object the game
 looks up (routes, anchors, map pieces, queue lines, spawn points, point sets of the facilities)."""
+import shops as street  # noqa: E402
 import math
 import random
 
@@ -262,6 +263,8 @@ def special_route(campus, name):
         x, _, z = campus.building(w)
         side = -2.7 if name.startswith("Class5_Left") else 2.7
         return [(x + side, 0.3, z - 1.6 + r * 1.1 - 0.55) for r in range(3)]
+    if points_of := street.street_paths(campus, name):
+        return points_of
     if name == "ClassToShop-In":
         s = resolve(campus, "shop1")
         return [campus.door(s), lerp(campus.door(s), campus.inside(s), 0.5), campus.inside(s)]
@@ -526,20 +529,7 @@ def canteen_objects(campus):
 
 
 def shop_objects(campus):
-    shops = []
-    for i in range(1, campus.count("shop") + 1):
-        w = f"shop{i}"
-        x, _, z = campus.building(w)
-        stands = [(x - 1.0 + k * 1.0, 0, z - 1.6) for k in range(3)]
-        shops.append(obj(f"ShopRoom_{i}", (x, 0, z), [door_queue(campus, w, places=5),
-                                                     obj("StandPoints", children=points("P", stands)),
-                                                     point("SellerPos", (x, 0.3, z + 0.3))]))
-    out = [obj("ShopRoomMgr", children=shops)] if shops else []
-    if campus.has("special"):
-        x, _, z = campus.building("special")
-        out.append(obj("SpecShopMgr", children=[door_queue(campus, "special"),
-                                               obj("StandPoints", children=points("P", [(x - 1 + k, 0, z - 1.6) for k in range(3)]))]))
-    return out
+    return street.street_objects(campus)
 
 
 def live_objects(campus):
@@ -626,14 +616,18 @@ def local_mgr(campus, plots, built):
         classes.append(anchor(f"ClassRoom_{slot}", campus.building(f"class{slot}"), shown, [], tag="ClassRoom"))
     lives = [anchor(f"LiveRoom_{i}", campus.building(f"live{i}"), f"LiveRoom_{i}" if i <= 2 else "WaitOpen", tag="LiveRoom")
              for i in range(1, campus.count("live") + 1)]
-    shops = [anchor(f"ShopRoom_{i}", campus.building(f"shop{i}"), f"Shop_{i}" if i <= 2 else "WaitOpen", tag="ShopRoom")
+    # The street's slots show what their records hold; chapter 3's shop cells stay scenery.
+    on_street = n in (2, 4)
+    slots = [anchor(f"ShopRoom_{i}", campus.building(f"shop{i}"),
+                    None if on_street else (f"Shop_{i}" if i <= 2 else "WaitOpen"), tag="ShopRoom")
              for i in range(1, campus.count("shop") + 1)]
-    kids = [obj("ClassRoom", children=classes), obj("LiveRoom", children=lives), obj("ShopRoom", children=shops)]
+    kids = [obj("ClassRoom", children=classes), obj("LiveRoom", children=lives), obj("ShopRoom", children=slots)]
     canteen = campus.has("canteen")
     kids.append(anchor("CanTingRoom", campus.building("canteen") if canteen else (0, 0, 0)) | ({} if canteen else {"active": False}))
     kids.append(obj("OfficeRoom", children=[anchor("OfficeRoom_1", campus.building("office"), "OfficeRoom", tag="OfficeRoom")]))
     for group, word in (("LibraryRoom", "library"), ("SpecShopRoom", "special"), ("TrainRoom", "train")):
-        kids.append(obj(group, children=[anchor(f"{group}_1", campus.building(word), ROOM_MODEL[word], tag=ROOM_TAG[group])]
+        shown = None if word == "special" else ROOM_MODEL[word]  # the special shop shows its own state
+        kids.append(obj(group, children=[anchor(f"{group}_1", campus.building(word), shown, tag=ROOM_TAG[group])]
                         if campus.has(word) else []))
     cloth = []
     if campus.has("cloth"):

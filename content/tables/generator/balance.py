@@ -63,7 +63,7 @@ CHAPTERS = {
         level_tuition=0.15, stage_tuition=1.55, level_cost=0.36, stage_cost=2.1, breakthrough_mult=4,
         study_time0=8.0, study_time_step=1.2, study_reduce=0.08, study_limit_share=0.45,
         seats=[9, 9, 12, 12, 12, 12], desks=1, desk_lines=[5], dorms=0, canteen=False,
-        locker=False, stations=2, shops=5, spec_shop=False, library=False, training=False,
+        locker=False, stations=2, shops=2, spec_shop=False, library=False, training=False,
         admission_grades=35, admission_rate0=12, admission_growth=1.45, admission_rate_step=1.9,
         sign_up_fee=4, star_room=[6, 7], star_stage=4, star_seat=1, star_time=3,
         room_star_req=[0, 12, 32, 62, 100, 150],

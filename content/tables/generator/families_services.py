@@ -88,7 +88,7 @@ def shop_tables(c):
     needs = {1: ([10006], [0]), 2: ([10007, 10008], [0, 0]), 3: ([10006], [5]), 4: ([10005], [0]), 5: ([10009], [0])}
     for t in range(1, 6):
         f = 2.0 ** (t - 1)
-        goods = [t * 100 + g for g in range(1, 8)]
+        goods = [t * 100 + g for g in range(1, 11)]
         nid, nlv = needs[t]
         shops.append(dict(
             ID=t, ShopName=T(f"shop{t}"), BeiZhu=f"shop type {t}", Desc=T(f"shop{t}.desc"),
@@ -112,7 +112,7 @@ def shop_tables(c):
 
 def spec_shop_tables(c):
     sc = C[c]["scale"]
-    goods = list(range(1, 7))
+    goods = list(range(1, 11))
     shops = [dict(ID=1, ShopName=T("spec.name"), BeiZhu="special shop", Desc=T("spec.desc"), ShopAbName="SpecShop_1",
                   NeedMagicianID=[], NeedMagicianLevel=[], Preconditio=40, BuildGold=sc * 6000, ShopIcin="specshop",
                   PropsId=goods, BuildAddStar=6, UnlockGodAddStar=2, AddCashCheckRevenue=0)]
