@@ -16,6 +16,7 @@
 #include "platform/SDKManager.h"
 #include "services/ServiceRegistry.h"
 #include "services/ServiceStandIns.h"
+#include "services/ShopRoomGoldUIMgr.h"
 #include "services/ShopRoomMgr.h"
 #include "services/SpecShopMgr.h"
 #include "tables/APPConst.h"
@@ -102,8 +103,7 @@ void ClassRoomMgr::VendingHint(bool checkConditions) {
         if (PlayerDataMgr::GetGameChaperId() != 1 || !rooms || rooms->size() < 6 || !guide || guide->vending)
             return;
     }
-    using services::standin::ShopRoomGoldUIMgr;
-    ShopRoomGoldUIMgr::OnInit(ShopRoomGoldUIMgr::ID_Vending, 1, ShopRoomGoldUIMgr::Ty_Vending);
+    services::ShopRoomGoldUIMgr::OnInit(services::ShopIndexKey::ID_Vending, 1, services::ShopType::Ty_Vending);
     if (!ui::EffectMgr::UpRoomEffIng && !guidance::standin::NoviceGuideMgr::isBeginGuide) {
         guidance::standin::NoviceGuideMgr::PlayThouchGuide(save::GuideStep::Guide_VendingMachine);
         return;
