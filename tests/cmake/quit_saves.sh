@@ -28,6 +28,13 @@ for sig in TERM INT; do
   # A second copy on the same folder refuses at once and writes nothing there (the first one holds still
   # meanwhile, keeping its lock).
   kill -STOP "$pid"
+  stopped() {  # every thread has stopped: no write of the first copy is still under way
+    for t in /proc/"$pid"/task/*/stat; do
+      [ "$(sed 's/.*) //' "$t" 2>/dev/null | cut -d' ' -f1)" = T ] || return 1
+    done
+  }
+  for _ in $(seq 200); do stopped && break; sleep 0.05; done
+  stopped || { echo "the first copy did not stop"; exit 1; }
   before=$(cd "$data" && ls -l --time-style=full-iso --ignore=run.log)
   set +e
   "$game" --headless --run-for 60 --data-dir "$data" > "$work/second.log" 2>&1

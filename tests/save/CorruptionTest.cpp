@@ -1,4 +1,6 @@
 // Damaged save files in each of the six names: the load takes the next file in its order, never crashes.
+#include <thread>
+
 #include "SaveFixture.h"
 #include "ShippedTables.h"
 #include "save/GameSaveTables.h"
@@ -150,24 +152,36 @@ protected:
         SaveTest::SetUp();
         PlayerDataMgr::SetTables(&gameTables_);
     }
-    // The flips that still read as a save, as "class offset:bit".
+    struct Flip {
+        std::size_t at;
+        int bit;
+        const std::string* cls;
+    };
+    // The flips that still read as a save, as "class offset:bit". Every flip re-reads the whole save, so
+    // they are shared out over a few threads (the reader keeps no state between reads).
     static std::vector<std::string> silentFlips(const std::vector<std::uint8_t>& bytes,
-                                                const std::vector<std::size_t>& offsets,
-                                                const std::string& cls, bool everyBit) {
-        std::vector<std::string> silent;
-        auto copy = bytes;
-        for (std::size_t i = 0; i < offsets.size(); ++i) {
-            for (int bit = 0; bit < 8; ++bit) {
-                if (!everyBit && bit != int(i % 8)) continue;
-                const std::uint8_t mask = std::uint8_t(1u << bit);
-                copy[offsets[i]] ^= mask;
-                PlayerData p;
-                std::string error;
-                if (SerializHelp::DeserializeBytes(copy, p, error) == SerializHelp::ReadResult::Ok)
-                    silent.push_back(cls + " " + std::to_string(offsets[i]) + ":" + std::to_string(bit));
-                copy[offsets[i]] ^= mask;
-            }
+                                                const std::vector<Flip>& flips) {
+        constexpr std::size_t kThreads = 4;
+        std::vector<std::vector<std::string>> found(kThreads);
+        std::vector<std::thread> threads;
+        for (std::size_t t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                auto copy = bytes;
+                for (std::size_t i = t; i < flips.size(); i += kThreads) {
+                    const Flip& f = flips[i];
+                    const auto mask = std::uint8_t(1u << f.bit);
+                    copy[f.at] ^= mask;
+                    PlayerData p;
+                    std::string error;
+                    if (SerializHelp::DeserializeBytes(copy, p, error) == SerializHelp::ReadResult::Ok)
+                        found[t].push_back(*f.cls + " " + std::to_string(f.at) + ":" + std::to_string(f.bit));
+                    copy[f.at] ^= mask;
+                }
+            });
         }
+        for (auto& th : threads) th.join();
+        std::vector<std::string> silent;
+        for (auto& f : found) silent.insert(silent.end(), f.begin(), f.end());
         return silent;
     }
     GameSaveTables gameTables_;
@@ -178,18 +192,22 @@ TEST_F(MemberNameFlipTest, NoFlippedMemberNameLoadsSilently) {
     const auto fresh = Read("PlayerData.data");
     const auto freshNames = memberNameBytes(fresh);
     ASSERT_GT(freshNames.size(), 40u);
+    std::vector<Flip> flips;
     for (const auto& [cls, offsets] : freshNames)
-        EXPECT_EQ(silentFlips(fresh, offsets, cls, true), std::vector<std::string>{});
+        for (std::size_t at : offsets)
+            for (int bit = 0; bit < 8; ++bit) flips.push_back({at, bit, &cls});
+    EXPECT_EQ(silentFlips(fresh, flips), std::vector<std::string>{});
     // The classes only a late game holds, one flipped bit in each character of their names (a late save is
     // six times larger, and its other names are the fresh save's).
     const auto late = engine::serial::Serialize(LateGameSave(gameTables_, now_));
-    int lateOnly = 0;
-    for (const auto& [cls, offsets] : memberNameBytes(late)) {
+    const auto lateNames = memberNameBytes(late);
+    flips.clear();
+    for (const auto& [cls, offsets] : lateNames) {
         if (freshNames.count(cls)) continue;
-        ++lateOnly;
-        EXPECT_EQ(silentFlips(late, offsets, cls, false), std::vector<std::string>{});
+        for (std::size_t i = 0; i < offsets.size(); ++i) flips.push_back({offsets[i], int(i % 8), &cls});
     }
-    EXPECT_GT(lateOnly, 0);
+    EXPECT_FALSE(flips.empty());
+    EXPECT_EQ(silentFlips(late, flips), std::vector<std::string>{});
 }
 
 TEST_F(MemberNameFlipTest, AFlippedMapNameFallsBackToTheBackupAndIsKept) {

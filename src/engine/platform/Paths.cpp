@@ -55,17 +55,22 @@ bool LockFolder(const std::string& dir, std::string& error) {
     std::string key = std::filesystem::weakly_canonical(dir, ec).string();
     if (ec) key = dir;
     if (held.count(key)) return true;
+    // Only another holder refuses: a folder that cannot be opened or a file system without locks is
+    // logged, and the program goes on without the guard.
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
-        error = "cannot open the folder " + dir + ": " + std::strerror(errno);
-        return false;
+        log::Error("cannot open the folder {} to lock it: {}", dir, std::strerror(errno));
+        return true;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int e = errno;
         ::close(fd);
-        error = e == EWOULDBLOCK ? "another copy of the game is already running on the data folder " + dir
-                                 : "cannot lock the folder " + dir + ": " + std::strerror(e);
-        return false;
+        if (e == EWOULDBLOCK) {
+            error = "another copy of the game is already running on the data folder " + dir;
+            return false;
+        }
+        log::Error("cannot lock the folder {}: {}", dir, std::strerror(e));
+        return true;
     }
     held[key] = fd;
     return true;

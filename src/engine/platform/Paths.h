@@ -15,8 +15,8 @@ std::string StreamingAssetsDir();
 void SetStreamingAssetsDir(std::string dir);
 
 // Takes an exclusive lock (flock) on a folder and holds it until the process ends, so that a second copy
-// of the program on the same folder can tell. False, with the reason, when another process holds it or
-// the folder cannot be opened; taking a folder this process already holds succeeds.
+// of the program on the same folder can tell. False, with the reason, only when another process holds it;
+// taking a folder this process already holds succeeds.
 bool LockFolder(const std::string& dir, std::string& error);
 
 // The folder of the running executable ("." when it cannot be found).
