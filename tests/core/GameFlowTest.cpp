@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "GameRun.h"
+#include "core/GlobeMath.h"
 #include "core/HangUpPanel.h"
 #include "core/SceneLoadingFlag.h"
 #include "core/SceneLoadingMgr.h"
@@ -226,6 +227,19 @@ TEST(HomePage, TheShopButtonAlwaysShowsItsIcon) {
     home->RefreshBtn();
     EXPECT_FALSE(home->JewelShopSkeleton_obj->activeSelf());
     EXPECT_TRUE(bagShown());
+
+    // The gold divination pays its minutes of the campus's own income per minute.
+    save::DivinationSave gold;
+    gold.awardID = 3;
+    gold.diviType = save::DivinationType::ZB_Gold;
+    gold.buffProb = 4;
+    gold.LastTime = core::TimeHelp::GetNowTime();
+    run.data().dailyDivinationSave = gold;
+    const save::BigInteger perMinute = save::PlayerDataMgr::CalculatingTuitionBenefits();
+    EXPECT_NE(perMinute, 5000) << "the campus has an income of its own by now";
+    const save::BigInteger before = save::PlayerDataMgr::GetGold(-1);
+    home->BeginDailyDivinationAward();
+    EXPECT_EQ(save::PlayerDataMgr::GetGold(-1) - before, core::Multiplication(perMinute, 4.0f));
 }
 
 // Language setting 0 follows the desktop's locale, read as LC_ALL, then LC_MESSAGES, then LANG.
