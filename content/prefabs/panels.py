@@ -153,8 +153,7 @@ def home_page_panel():
         ("MagicianTa_Btn", "⚔️", (82, 0), [badge("CambatTipPos_obj", (34, 46)),
                                            glyph("CambatLock_obj", "🔒", 30, (30, -20), (44, 44), active=False)]),
         ("Science_btn", "🌳", (27, 0), [badge("TechtreeUpIcon_obj", (34, 46))]),
-        ("JewelShop_Btn", "🛍️", (79, 0), [badge("JewelShopTips_obj", (34, 46)),
-                                          glyph("JewelShopSkeleton_obj", "✨", 30, (-30, 40), (44, 44), active=False)]),
+        ("JewelShop_Btn", "🛍️", (79, 0), [badge("JewelShopTips_obj", (34, 46)), jewel_shop_animated_icon()]),
     ]
     bar_children = []
     for i, (name, emoji, lang, extra) in enumerate(bar_items):
@@ -239,6 +238,19 @@ def home_page_panel():
     return panel("HomePagePanel", BOTTOM, DO_NOTHING,
                  [touch_ads, boosts, task, lottery, event, settings, map_btn, ranking, bottom_bar] + flight
                  + [exp_eff_item()])
+
+
+def jewel_shop_animated_icon():
+    """The shop icon while the black market has news: the bag itself, breathing, with a sparkle; it stands
+    in for the still icon, which is hidden meanwhile."""
+    pulse = {"name": "pulse", "length": 1.2, "wrapMode": "Loop",
+             "curves": [{"path": "", "property": "localScale.x", "keys": [[0, 1], [0.6, 1.12], [1.2, 1]]},
+                        {"path": "", "property": "localScale.y", "keys": [[0, 1], [0.6, 1.12], [1.2, 1]]}]}
+    return node("JewelShopSkeleton_obj", [rect((0.5, 0.5), (0, 14), (100, 90)),
+                                          {"type": "Animation", "fields": {"clips": [pulse], "clip": "pulse",
+                                                                           "playAutomatically": True}}],
+                [glyph("Bag", "🛍️", 64, box=(100, 90)), glyph("Sparkle", "✨", 30, (-32, 26), (44, 44))],
+                active=False)
 
 
 def exp_eff_item():

@@ -7,13 +7,18 @@
 #include <iterator>
 
 #include "GameRun.h"
+#include "core/GlobeMath.h"
 #include "core/HangUpPanel.h"
 #include "core/SceneLoadingFlag.h"
 #include "core/SceneLoadingMgr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/serial/Serial.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/HomePagePanel.h"
+#include "ui/UIMgr.h"
 
 namespace {
 
@@ -192,6 +197,49 @@ TEST(SceneRoads, TheCommandLineEntersAChapterAndPlaysALanguageWithoutSavingIt) {
     EXPECT_GE(save::PlayerDataMgr::GetGold(1), 777);
     EXPECT_LT(save::PlayerDataMgr::GetGold(1), ChapterMap_DataBase::GetPropertyByID(3)->InitGold);
     EXPECT_TRUE(run.data().chapterDic.contains(3));
+}
+
+// The shop button of chapter 2 shows a bag whether the black-market news is up (the animated icon) or not
+// (the still one); regaining focus restarts the animation without bringing back what is hidden.
+TEST(HomePage, TheShopButtonAlwaysShowsItsIcon) {
+    testutil::TempDir dir;
+    struct Reset {
+        ~Reset() { core::GameMgr::chapterOverride = 0; }
+    } reset;
+    core::GameMgr::chapterOverride = 2;
+    GameRun run(dir);
+    ASSERT_TRUE(run.RunUntilScene("Capter_2"));
+    run.Run(1);
+    auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>();
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(home->JewelShopIcon_obj && home->JewelShopSkeleton_obj);
+    auto bagShown = [&] {
+        engine::GameObject* shown =
+            home->illicitMarketTips ? home->JewelShopSkeleton_obj : home->JewelShopIcon_obj;
+        engine::Text* icon = shown->GetComponentInChildren<engine::Text>();
+        return shown->activeInHierarchy() && icon && icon->text() == "🛍️";
+    };
+    EXPECT_TRUE(home->illicitMarketTips) << "a new chapter-2 save has black-market news";
+    EXPECT_TRUE(bagShown());
+    home->JewelShop_Btn->Press();  // the news is read: the still icon again
+    EXPECT_FALSE(home->illicitMarketTips);
+    EXPECT_TRUE(bagShown());
+    home->RefreshBtn();
+    EXPECT_FALSE(home->JewelShopSkeleton_obj->activeSelf());
+    EXPECT_TRUE(bagShown());
+
+    // The gold divination pays its minutes of the campus's own income per minute.
+    save::DivinationSave gold;
+    gold.awardID = 3;
+    gold.diviType = save::DivinationType::ZB_Gold;
+    gold.buffProb = 4;
+    gold.LastTime = core::TimeHelp::GetNowTime();
+    run.data().dailyDivinationSave = gold;
+    const save::BigInteger perMinute = save::PlayerDataMgr::CalculatingTuitionBenefits();
+    EXPECT_NE(perMinute, 5000) << "the campus has an income of its own by now";
+    const save::BigInteger before = save::PlayerDataMgr::GetGold(-1);
+    home->BeginDailyDivinationAward();
+    EXPECT_EQ(save::PlayerDataMgr::GetGold(-1) - before, core::Multiplication(perMinute, 4.0f));
 }
 
 // Language setting 0 follows the desktop's locale, read as LC_ALL, then LC_MESSAGES, then LANG.

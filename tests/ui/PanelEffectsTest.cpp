@@ -2,6 +2,9 @@
 // results shown one after another (none lost while the overlay waits), and skeletons loaded by name.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "LogCapture.h"
 #include "PanelFixture.h"
 #include "classrooms/ClassroomStandIns.h"
@@ -9,6 +12,8 @@
 #include "core/AssetMgr.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/ui/Text.h"
+#include "tables/LanguageMgr.h"
 #include "engine/assets/BundlePrefix.h"
 #include "engine/assets/Packer.h"
 #include "engine/assets/Resources.h"
@@ -179,6 +184,22 @@ TEST_F(PromotionOverlayTest, ResultsPromotedWhileTheOverlayShowsPlayInTurn) {
     EXPECT_TRUE(OverlayShowing());
     EXPECT_EQ(Overlay()->shownNewID, 10004);
     EXPECT_EQ(Queued(), 1u);
+}
+
+// The card's title is the language's "Promotion!" text.
+TEST_F(PromotionOverlayTest, TheCardTitleComesFromTheLanguage) {
+    std::ifstream in(QM_SOURCE_DIR "/content/languages/FR.txt", std::ios::binary);
+    std::string french((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(LanguageMgr::InitLanguagText(french));
+    skeletons->PlayPromoteSkeleton(10000, 10001, 1, true);
+    ASSERT_TRUE(OverlayShowing());
+    engine::Transform* title = Overlay()->transform().FindDeep("Title_Text");
+    ASSERT_NE(title, nullptr);
+    auto* text = title->gameObject().GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), LanguageMgr::GetTranstion(56, 4));
+    EXPECT_EQ(text->text(), "Promu !");
+    LanguageMgr::_languageData.LanguageArray.clear();
 }
 
 TEST_F(PromotionOverlayTest, ResultsWaitingForAFacilityPanelAreAllKept) {
