@@ -44,7 +44,7 @@ static void BM_StartUpToChapter(benchmark::State& state) {
     state.counters["startup_s"] = total / double(state.iterations());
     state.counters["frames"] = double(frames.size());
     state.counters["frames_s"] = sum;
-    state.counters["median_frame_ms"] = sorted.empty() ? 0 : sorted[sorted.size() / 2] * 1e3;
+    state.counters["median_frame_us"] = sorted.empty() ? 0 : sorted[sorted.size() / 2] * 1e6;
     state.counters["slowest_frame_ms"] = sorted.empty() ? 0 : sorted.back() * 1e3;
     // QM_STARTUP_FRAMES=1 prints every frame of the last run: its number and milliseconds.
     if (std::getenv("QM_STARTUP_FRAMES"))

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 using namespace engine::assets;
 
 fs::path contentDir() {
-    return fs::path(__FILE__).parent_path().parent_path() / "content";
+    return fs::path(QM_SOURCE_DIR) / "content";
 }
 fs::path outDir() {
     return fs::temp_directory_path() / ("qm_bundles_bench_" + std::to_string(::getpid()));
@@ -25,6 +25,8 @@ fs::path outDir() {
 PackOptions options(bool force) {
     PackOptions o;
     o.contentRoots = {contentDir()};
+    // The sounds and drawn textures the build makes join the content, as in the game's own pack.
+    if (fs::exists(QM_BINARY_DIR "/generated-content")) o.contentRoots.push_back(QM_BINARY_DIR "/generated-content");
     o.outDir = outDir();
     o.prefixLength = kDefaultBundlePrefix;
     o.force = force;
@@ -35,7 +37,10 @@ void BM_PackContentFull(benchmark::State& state) {
     std::uint64_t bytes = 0;
     for (auto _ : state) {
         auto r = Pack(options(true));
-        if (!r.Ok()) state.SkipWithError(r.errors[0].c_str());
+        if (!r.Ok()) {
+            state.SkipWithError(r.errors[0].c_str());
+            return;
+        }
         benchmark::DoNotOptimize(r.written);
     }
     for (const auto& e : fs::directory_iterator(outDir())) bytes += e.file_size();

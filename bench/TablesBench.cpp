@@ -36,8 +36,7 @@ public:
 MemorySource& Content() {
     static MemorySource source = [] {
         MemorySource s;
-        std::filesystem::path folder =
-            std::filesystem::path(__FILE__).parent_path().parent_path() / "content/tables";
+        std::filesystem::path folder = std::filesystem::path(QM_SOURCE_DIR) / "content/tables";
         for (const tables::TableAsset& t : tables::AllTables()) {
             std::ifstream in(folder / (std::string(t.asset) + ".json"), std::ios::binary);
             std::ostringstream text;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/GameVersion.h"
 #include "save/SampleSaves.h"
 #include "save/SaveTables.h"
 #include "tables/TableFamilies.h"
@@ -119,7 +120,17 @@ void fitChapter(Chapter& ch, int c, const SaveTables& t) {
 
 PlayerData ContentLateGameSave(const SaveTables& tables, DateTime now) {
     PlayerData p = LateGameSave(tables, now);
+    p.gameVersion = std::string(core::kGameVersion);
     for (auto& [id, chapter] : p.chapterDic) fitChapter(chapter, id, tables);
+    // The running divination names a row of its kind.
+    if (p.dailyDivinationSave) {
+        const auto& rows = DailyDivination_Data::DataArray;
+        auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) {
+            return r.buffType == static_cast<std::int32_t>(p.dailyDivinationSave->diviType);
+        });
+        if (row == rows.end()) row = rows.begin();
+        if (row != rows.end()) p.dailyDivinationSave->awardID = row->ID;
+    }
     return p;
 }
 

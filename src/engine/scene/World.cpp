@@ -156,7 +156,9 @@ void World::queueStart(Component& c) {
 }
 
 void World::compact() {
-    if (holes_ == 0 && runningHoles_ == 0) return;
+    // Stopped entries are skipped by the passes and reused when their component starts again: squeeze
+    // them out only once they are a quarter of the list, or when the slots are renumbered.
+    if (holes_ == 0 && runningHoles_ * 4 <= running_.size()) return;
     if (holes_ > 0) {
         size_t out = 0;
         for (Component* c : updates_) {
