@@ -18,7 +18,8 @@ protected:
     std::vector<std::string> events;
     void SetUp() override {
         AdventureTest::SetUp();
-        save::PlayerDataMgr::Hooks().SendEvent = [this](std::string_view e, std::string_view, std::string_view v) {
+        save::PlayerDataMgr::Hooks().SendEvent = [this](std::string_view e, std::string_view,
+                                                        std::string_view v) {
             events.push_back(std::string(e) + " " + std::string(v));
         };
     }
