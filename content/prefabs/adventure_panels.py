@@ -53,15 +53,21 @@ def award_panel():
     ], active=False)
 
 
+def skeleton_loader(name):
+    # The battle loads each fighter's own skeleton; these are what the view holds before its first battle.
+    return {"type": "SkeletonHelp_UIAnim", "fields": {"skeletonAssetBundleName": name, "skeletonAssetName": name,
+                                                       "IsAutoPlay": False}}
+
+
 def battle_view():
     return node("BattleingPanel", [stretch(6), {"type": "BattleingPanel"}], [
         node("RunMap", [rect((0.5, 0.5), (1256, 0), (10, 10)), {"type": "RunMap"}]),
         node("Combat_Player", [rect((0.5, 0.5), (-200, 0), (110, 110)), {"type": "Combat_Player"},
-                               {"type": "SkeletonGraphic"}, {"type": "SkeletonHelp_UIAnim"}],
+                               {"type": "SkeletonGraphic"}, skeleton_loader("battle_10005")],
              [glyph("Figure", "🧙", 70, box=(110, 110)),
               text("PlayerHp_Text", "", 20, "#2e7d32", MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, 70))]),
         node("Combat_Monster", [rect((0.5, 0.5), (400, 0), (110, 110)), {"type": "Combat_Monster"},
-                                {"type": "SkeletonGraphic"}, {"type": "SkeletonHelp_UIAnim"}],
+                                {"type": "SkeletonGraphic"}, skeleton_loader("monster_1_1")],
              [glyph("Figure", "👾", 70, box=(110, 110)),
               text("MonsterHp_Text", "", 20, RED, MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, 70)),
               text("Damage_Text", "", 22, RED, MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (60, 40))]),
