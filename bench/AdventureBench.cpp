@@ -7,6 +7,7 @@
 #include "adventure/battle/Combat_AwardPanel.h"
 #include "adventure/magicians/WizardGuideRules.h"
 #include "adventure/maps/AdventureRules.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "save/GameSaveTables.h"
@@ -38,6 +39,17 @@ void setUp() {
         MagicianTowerSave_Property t;
         t.ID = id;
         t.attackSpeed = 1;
+        t.SkeletonUIName = "battle_" + std::to_string(id);
+        // The captain's attack raises its hit halfway, as the shipped skeletons do.
+        std::string error;
+        engine::SkeletonData::Register(engine::SkeletonData::FromJson(
+            *t.SkeletonUIName,
+            R"({"animations": {"idle": {"duration": 1}, "walk": {"duration": 1},
+                "attack": {"duration": 0.6, "events": [{"time": 0.3, "name": ")" +
+                *t.SkeletonUIName + R"("}]},
+                "bigskills": {"duration": 0.6, "events": [{"time": 0.3, "name": ")" +
+                *t.SkeletonUIName + R"("}]}}})",
+            error));
         MagicianTowerSave_Data::DataArray.push_back(t);
     }
     WizardGuide_Data::ArrayLenth = static_cast<int>(WizardGuide_Data::DataArray.size());
@@ -46,7 +58,7 @@ void setUp() {
         BattleLevelData_Property l;
         l.ID = map;
         l.Level = 1;
-        l.EachAttackNeedPower = 1;
+        l.EachAttackNeedPower = 0;
         l.LittleMonsterCount = 40;
         l.BossCount = 5;
         l.TotalHp = 100000000;
@@ -92,7 +104,9 @@ adventure::BattleingPanel* makeView(std::int32_t map) {
         c->transform().SetParent(&o->transform(), false);
         return c;
     };
-    battle->player = child("Combat_Player")->AddComponent<adventure::Combat_Player>();
+    engine::GameObject* captain = child("Combat_Player");
+    battle->player = captain->AddComponent<adventure::Combat_Player>();
+    battle->player->skeleton = captain->AddComponent<engine::SkeletonGraphic>();
     battle->monster = child("Combat_Monster")->AddComponent<adventure::Combat_Monster>();
     battle->awardPanel = child("Combat_AwardPanel")->AddComponent<adventure::Combat_AwardPanel>();
     battle->awardPanel->battle = battle;
@@ -112,7 +126,10 @@ void BM_FourBattlesFrame(benchmark::State& state) {
         v->OnBeginBattle(1);
         views.push_back(v);
     }
+    // Every battle walks, meets its monsters and strikes: the level has far more health than the team spends.
     for (auto _ : state) world.Step(1.0 / 45);
+    state.counters["fallen"] =
+        double(save::PlayerDataMgr::GetMagicianTowerSave(1)->CombatState->CurMonsterCount);
 }
 BENCHMARK(BM_FourBattlesFrame)->Unit(benchmark::kMicrosecond);
 

@@ -53,15 +53,21 @@ def award_panel():
     ], active=False)
 
 
+def skeleton_loader(name):
+    # The battle loads each fighter's own skeleton; these are what the view holds before its first battle.
+    return {"type": "SkeletonHelp_UIAnim", "fields": {"skeletonAssetBundleName": name, "skeletonAssetName": name,
+                                                       "IsAutoPlay": False}}
+
+
 def battle_view():
     return node("BattleingPanel", [stretch(6), {"type": "BattleingPanel"}], [
         node("RunMap", [rect((0.5, 0.5), (1256, 0), (10, 10)), {"type": "RunMap"}]),
         node("Combat_Player", [rect((0.5, 0.5), (-200, 0), (110, 110)), {"type": "Combat_Player"},
-                               {"type": "SkeletonGraphic"}, {"type": "SkeletonHelp_UIAnim"}],
+                               {"type": "SkeletonGraphic"}, skeleton_loader("battle_10005")],
              [glyph("Figure", "🧙", 70, box=(110, 110)),
               text("PlayerHp_Text", "", 20, "#2e7d32", MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, 70))]),
         node("Combat_Monster", [rect((0.5, 0.5), (400, 0), (110, 110)), {"type": "Combat_Monster"},
-                                {"type": "SkeletonGraphic"}, {"type": "SkeletonHelp_UIAnim"}],
+                                {"type": "SkeletonGraphic"}, skeleton_loader("monster_1_1")],
              [glyph("Figure", "👾", 70, box=(110, 110)),
               text("MonsterHp_Text", "", 20, RED, MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, 70)),
               text("Damage_Text", "", 22, RED, MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (60, 40))]),
@@ -126,10 +132,27 @@ def magician_card():
     ], active=False)
 
 
+def gem_item(k):
+    col, row = k % 4, k // 4
+    return node(f"GemItem_{k}", [rect((0.5, 1), (-225 + 150 * col, -200 - 96 * row), (140, 88)),
+                                  image(SAND, 16, 3, INK, 3), {"type": "Button"}],
+                [text("Item_Text", "", 18, INK, MIDDLE_CENTER, True, 0, (130, 80))])
+
+
 def chose_gem_panel():
-    return node("ChoseGemPanel", [rect((0.5, 0.5), (0, 0), (620, 820)), image(CREAM, 30, 4, INK, 8),
+    return node("ChoseGemPanel", [rect((0.5, 0.5), (0, 0), (640, 900)), image(CREAM, 30, 4, INK, 8),
                                   {"type": "ChoseGemPanel"}], [
         text("GemTitle_Text", "", 30, INK, MIDDLE_CENTER, True, 0, (440, 50), (0.5, 1), (0, -50)),
+        small_button("GemTab_Btn", (-90, -110), "💎", PURPLE, (150, 56), (0.5, 1)),
+        small_button("WeaponTab_Btn", (90, -110), "🗡", PURPLE, (150, 56), (0.5, 1)),
+        text("Chip_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (300, 30), (0.5, 1), (0, -150)),
+    ] + [gem_item(k) for k in range(20)] + [
+        text("Detail_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (600, 80), (0.5, 0), (0, 160)),
+        small_button("Equip_Btn", (-225, 70), "", size=(140, 64), anchor=(0.5, 0)),
+        small_button("TakeOff_Btn", (-75, 70), "", GREY, (140, 64), (0.5, 0)),
+        small_button("Upgrade_Btn", (75, 70), "", PURPLE, (140, 64), (0.5, 0)),
+        small_button("FenJie_Btn", (225, 70), "", RED, (140, 64), (0.5, 0)),
+        button("GemClose_Btn", (1, 1), (-20, -20), (64, 64), [glyph("X", "✖", 28, box=(56, 56))], fill=RED),
     ], active=False)
 
 

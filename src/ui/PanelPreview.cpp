@@ -30,7 +30,8 @@ void PanelPreview::Request(engine::SceneManager& scenes, const std::string& pane
                 TipsMgr::Instance()->OpenTipsUI(TipsType::CommonTips, LanguageMgr::GetTranstion(55, 5));
             else if (panelName == "MagicTreeTipsPanel")
                 TipsMgr::Instance()->OpenMagicTreeTipsUI(TipsType::magicTree, 3725.0);
-            else if (panelName == "MagicianTowerPanel")  // parked by its first show, opened by the special one
+            else if (panelName ==
+                     "MagicianTowerPanel")  // parked by its first show, opened by the special one
                 adventure::MagicianTowerPanel::Open();
             else if (auto* m = UIPanelManager::Current())
                 m->ShowUI(panelName, nullptr);

@@ -79,7 +79,8 @@ TEST(AdventureGame, ABattleLeftRunningResumesAndSettlesAtTheNextStart) {
     run.Restart();
     ASSERT_TRUE(run.RunUntilScene("Capter_1"));
     run.Run(1);
-    EXPECT_EQ(run.data().WizardAdventureSaveDic.at(1).CombatState->CurMonsterCount, saved.CurMonsterCount);
+    // The battle comes back from the file exactly as it was left.
+    EXPECT_EQ(*run.data().WizardAdventureSaveDic.at(1).CombatState, saved);
     panel = openAdventure(run);
     ASSERT_TRUE(panel);
     int settlements = 0;

@@ -69,5 +69,40 @@ TEST_F(CollectionTest, GearSortsByWearerFamilyGradeLevelAndIndex) {
     EXPECT_EQ(SortGemSlots(slots, 0, true), (std::vector<std::int32_t>{2, 3, 4, 1, 0, 5}));
 }
 
+TEST_F(CollectionTest, TheGemScreenEquipsTakesOffAndSelectsAfterADecomposition) {
+    data().chapterDic[2];
+    data().chapterDic[3];
+    data().GemWarehouseCount = 5;
+    data().gemSaveList = {save::GemSave(1, 1), save::GemSave(2, 1), save::GemSave(3, 1)};
+    owned(10005);
+    owned(10006).GemIndex = 2;
+    engine::GameObject* o = engine::GameObject::Create("ChoseGemPanel");
+    auto* screen = o->AddComponent<ChoseGemPanel>();
+    screen->OnBegain(10005, ChoseType::Gem, false);
+    // Nothing worn by 10005: free items first (higher index first on a tie), the other magician's last.
+    EXPECT_EQ(screen->order, (std::vector<std::int32_t>{1, 0, 2}));
+    EXPECT_EQ(screen->selected, 1);
+    screen->Equip();
+    EXPECT_EQ(data().haveWizardGuideDic.at(10005).GemIndex, 1);
+    // Taking over the other magician's gem empties his slot.
+    screen->ChooseItem(2);
+    screen->Equip();
+    EXPECT_EQ(data().haveWizardGuideDic.at(10005).GemIndex, 2);
+    EXPECT_EQ(data().haveWizardGuideDic.at(10006).GemIndex, -1);
+    screen->TakeOff();
+    EXPECT_EQ(data().haveWizardGuideDic.at(10005).GemIndex, -1);
+    // Decomposing the item at the last position selects the one that is now last.
+    screen->OnBegain(10005, ChoseType::Gem, false);
+    screen->ChooseItem(screen->order.back());
+    ASSERT_TRUE(screen->FenJie(false));
+    EXPECT_EQ(data().gemSaveList.size(), 2u);
+    EXPECT_EQ(screen->selected, screen->order.back());
+    // The doubled form costs jewels and is refused without them.
+    data().magicStone = 0;
+    AppConst_Data::DataArray.FenJieGemNeedJewel = 10;
+    EXPECT_FALSE(screen->FenJie(true));
+    EXPECT_EQ(data().gemSaveList.size(), 2u);
+}
+
 }  // namespace
 }  // namespace adventure::test

@@ -1,6 +1,8 @@
 // The gem and weapon screen: sorting, selection and every change through the access point.
 #include "adventure/magicians/ChoseGemPanel.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "adventure/magicians/WizardGuidePanel.h"
@@ -73,6 +75,7 @@ void ChoseGemPanel::OnBegain(std::int32_t magician, ChoseType type, bool isFenJi
     magicianId = magician;
     build();
     if (!isFenJie) selected = order.empty() ? -1 : order.front();
+    draw();
 }
 
 void ChoseGemPanel::OnBegain(ChoseType type, bool isFenJie) {
@@ -85,6 +88,7 @@ void ChoseGemPanel::OnBegain(ChoseType type, bool isFenJie) {
     magicianId = 0;
     build();
     if (!isFenJie) selected = order.empty() ? -1 : order.front();
+    draw();
 }
 
 void ChoseGemPanel::build() {
@@ -131,10 +135,113 @@ void ChoseGemPanel::build() {
 
 void ChoseGemPanel::ChooseItem(std::int32_t index) {
     selected = index;
+    draw();
 }
 
 void ChoseGemPanel::changed() {
     if (collection) collection->ChangeGem();
+    draw();
+}
+
+void ChoseGemPanel::Awake() {
+    if (wired_) return;
+    wired_ = true;
+    auto bind = [this](const std::string& name, std::function<void()> f) {
+        if (engine::Transform* t = transform().FindDeep(name))
+            if (auto* b = t->gameObject().GetComponent<engine::Button>())
+                b->onClick.AddListener(std::move(f));
+    };
+    for (int k = 0; k < 20; ++k)
+        bind("GemItem_" + std::to_string(k), [this, k] {
+            if (k < static_cast<int>(order.size())) {
+                playSound("click");
+                ChooseItem(order[static_cast<std::size_t>(k)]);
+            }
+        });
+    bind("Equip_Btn", [this] { Equip(); });
+    bind("TakeOff_Btn", [this] { TakeOff(); });
+    bind("Upgrade_Btn", [this] { UpgradeGem(selected); });
+    bind("FenJie_Btn", [this] { FenJie(false); });
+    bind("GemClose_Btn", [this] {
+        playSound("return");
+        gameObject().SetActive(false);
+    });
+    bind("GemTab_Btn", [this] {
+        if (!PlayerDataMgr::GetUnlockGemCon()) {
+            tip = LanguageMgr::GetTranstion(105, 13);
+            return;
+        }
+        if (isWarehouse)
+            OnBegain(ChoseType::all_to_Gem, false);
+        else
+            OnBegain(magicianId, ChoseType::Gem, false);
+    });
+    bind("WeaponTab_Btn", [this] {
+        if (isWarehouse)
+            OnBegain(ChoseType::all_to_Weapon, false);
+        else
+            OnBegain(magicianId, ChoseType::Weapon, false);
+    });
+}
+
+void ChoseGemPanel::draw() {
+    auto setText = [this](const std::string& name, const std::string& value) {
+        if (engine::Transform* t = transform().FindDeep(name))
+            if (auto* text = t->gameObject().GetComponent<engine::Text>()) text->SetText(value);
+    };
+    auto setActive = [this](const std::string& name, bool active) {
+        if (engine::Transform* t = transform().FindDeep(name)) t->gameObject().SetActive(active);
+    };
+    const bool weapon = IsWeapon();
+    const auto* list = weapon ? PlayerDataMgr::GetWeaponSave() : PlayerDataMgr::GetGemSave();
+    setText("GemTitle_Text", weapon ? LanguageMgr::GetTranstion(105, 12) : LanguageMgr::GetTranstion(97, 17));
+    setText("Chip_Text",
+            LanguageMgr::GetTranstion(97, 1) + ": " +
+                core::GlobeFunction::NumberExtension(std::int64_t{PlayerDataMgr::GetWizardChip()}));
+    auto wearer = [&](std::int32_t index) {
+        for (const auto& [id, m] : *PlayerDataMgr::GetHaveWizardGuideDic())
+            if ((weapon ? m.weaponIndex : m.GemIndex) == index) return id;
+        return 0;
+    };
+    auto describe = [&](std::int32_t index) -> std::string {
+        if (!list || index < 0 || index >= static_cast<std::int32_t>(list->size())) return "";
+        const save::GemSave& item = (*list)[static_cast<std::size_t>(index)];
+        std::string name;
+        if (weapon) {
+            if (const auto* r = PlayerDataMgr::GetWeaponLevelProper(item.ID, item.level))
+                name =
+                    LanguageMgr::GetTranstion(r->Name) + "\n" +
+                    LanguageMgr::GetTranstion(r->WeaponSkillDesc1, fmt::format(" +{0}", r->WeaponSkillProb1));
+        } else if (const auto* r = PlayerDataMgr::GetGemLevelProper(item.ID, item.level)) {
+            name = LanguageMgr::GetTranstion(r->Name) + "\n" +
+                   LanguageMgr::GetTranstion(r->GemSkillDesc1, fmt::format(" +{0}", r->GemSkillProb1));
+        }
+        return fmt::format("Lv.{0} {1}", item.level, name);
+    };
+    for (int k = 0; k < 20; ++k) {
+        const std::string name = "GemItem_" + std::to_string(k);
+        if (k >= static_cast<int>(order.size())) {
+            setActive(name, false);
+            continue;
+        }
+        setActive(name, true);
+        const std::int32_t index = order[static_cast<std::size_t>(k)];
+        const std::string text = describe(index).substr(0, describe(index).find('\n'));
+        if (engine::Transform* t = transform().FindDeep(name))
+            if (engine::Transform* n = t->FindDeep("Item_Text"))
+                if (auto* label = n->gameObject().GetComponent<engine::Text>())
+                    label->SetText((index == selected ? "▶ " : "") + text + (wearer(index) ? " ✔" : ""));
+    }
+    setText("Detail_Text", describe(selected));
+    const std::int32_t who = wearer(selected);
+    setActive("Equip_Btn", !isWarehouse && selected >= 0 && who != magicianId);
+    setActive("TakeOff_Btn", !isWarehouse && selected >= 0 && who == magicianId);
+    setActive("Upgrade_Btn", selected >= 0);
+    setActive("FenJie_Btn", selected >= 0);
+    setText("Equip_Btn_Text", LanguageMgr::GetTranstion(97, 3));
+    setText("TakeOff_Btn_Text", LanguageMgr::GetTranstion(97, 24));
+    setText("Upgrade_Btn_Text", LanguageMgr::GetTranstion(1, 3));
+    setText("FenJie_Btn_Text", LanguageMgr::GetTranstion(97, 2));
 }
 
 void ChoseGemPanel::Equip() {
@@ -211,6 +318,7 @@ bool ChoseGemPanel::FenJie(bool doubled) {
     // The item that moved into the position, else the one before it, else nothing.
     std::ptrdiff_t p = std::min<std::ptrdiff_t>(position, static_cast<std::ptrdiff_t>(order.size()) - 1);
     selected = p >= 0 ? order[static_cast<std::size_t>(p)] : -1;
+    draw();
     return true;
 }
 

@@ -53,9 +53,16 @@ public:
     bool UnlockSlot();
     bool IsWeapon() const { return choseType == ChoseType::Weapon; }
 
+    // Redraws the slots, the details and the action bar.
+    void draw();
+
+protected:
+    void Awake() override;
+
 private:
     void build();
     void changed();
+    bool wired_ = false;
 };
 
 struct GemTipsPanelData : ui::UIDataBase {

@@ -7,6 +7,7 @@
 
 #include "adventure/magicians/ChoseGemPanel.h"
 #include "adventure/magicians/WizardGuideRules.h"
+#include "adventure/maps/AdventureRules.h"
 #include "core/GlobeFormat.h"
 #include "core/GlobeFunction.h"
 #include "engine/log/Log.h"
@@ -279,7 +280,7 @@ void WizardGuidePanel::OpenGemScreen(bool weapon) {
 void WizardGuidePanel::draw() {
     auto setText = [this](const std::string& name, const std::string& value) {
         if (engine::Transform* t = transform().FindDeep(name))
-            if (auto* text = t->gameObject().GetComponent<engine::Text>()) text->SetText(value);
+            if (auto* text = t->gameObject().GetComponent<engine::Text>()) text->SetText(DisplayText(value));
     };
     auto setActive = [this](const std::string& name, bool active) {
         if (engine::Transform* t = transform().FindDeep(name)) t->gameObject().SetActive(active);

@@ -165,4 +165,21 @@ std::string LevelName(std::int32_t mapId, std::int32_t level, bool full) {
     return name;
 }
 
+// The interface draws colour tags in #RRGGBB form only: named colours are spelled out and size tags dropped
+// (their text kept), so the card's texts read as written without showing their markup.
+std::string DisplayText(std::string s) {
+    auto replaceAll = [&s](std::string_view from, std::string_view to) {
+        for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+            s.replace(at, from.size(), to);
+    };
+    replaceAll("<color=white>", "<color=#FFFFFF>");
+    for (std::size_t at = s.find("<size="); at != std::string::npos; at = s.find("<size=", at)) {
+        const std::size_t close = s.find('>', at);
+        if (close == std::string::npos) break;
+        s.erase(at, close - at + 1);
+    }
+    replaceAll("</size>", "");
+    return s;
+}
+
 }  // namespace adventure

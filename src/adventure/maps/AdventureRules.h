@@ -49,4 +49,7 @@ std::string ClockText(std::int32_t seconds);
 // "{name} {place in the group of five}", with the difficulty appended in the full form.
 std::string LevelName(std::int32_t mapId, std::int32_t level, bool full);
 
+// A text as the interface can draw it: named colours in #RRGGBB form, size tags dropped (text kept).
+std::string DisplayText(std::string text);
+
 }  // namespace adventure

@@ -7,6 +7,7 @@
 #include "adventure/battle/CombatFighters.h"
 #include "adventure/battle/Combat_AwardPanel.h"
 #include "adventure/battle/RunMap.h"
+#include "adventure/maps/AdventureRules.h"
 #include "adventure/maps/ChooseLevelPanel.h"
 #include "adventure/maps/MagicianTowerItemPanel.h"
 #include "adventure/maps/MagicianTowerPanel.h"
@@ -34,7 +35,7 @@ void bind(engine::Transform& root, std::string_view name, std::function<void()> 
     if (auto* b = find<engine::Button>(root, name)) b->onClick.AddListener(std::move(f));
 }
 void setText(engine::Transform& root, std::string_view name, const std::string& value) {
-    if (auto* t = find<engine::Text>(root, name)) t->SetText(value);
+    if (auto* t = find<engine::Text>(root, name)) t->SetText(DisplayText(value));
 }
 void playSound(std::string_view name) {
     if (auto& play = save::PlayerDataMgr::Hooks().PlayMusicEff) play(name);
