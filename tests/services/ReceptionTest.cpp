@@ -323,7 +323,7 @@ TEST_F(Reception, TheCompletionChecksNeedEveryLineAtItsTopLevel) {
     EXPECT_FALSE(core::CheckChangeCloth());
 }
 
-TEST(ReceptionChapter2, ABoarderChecksInAtDeskTwoAndSleeps) {
+TEST(ReceptionChapter2, ABoarderSignsUpAtDeskOneChecksInAtDeskTwoAndSleeps) {
     testutil::TempDir dir;
     GameRun run(dir, PastTheOpening());
     ASSERT_TRUE(run.RunUntilScene("Capter_1"));
@@ -348,9 +348,10 @@ TEST(ReceptionChapter2, ABoarderChecksInAtDeskTwoAndSleeps) {
     ASSERT_NE(ai, nullptr);
     ai->studyType = world::StudyType::Mugua_1;
     const save::BigInteger before = PlayerDataMgr::GetGold(-1);
-    CashCheckMgr::MoveToCashCheck(2, ai);
+    // Signed up at desk 1, it walks on to the check-in desk.
+    CashCheckMgr::MoveToCashCheck(1, ai);
     bool served = false;
-    run.Run(60, [&] {
+    run.Run(120, [&] {
         served = served || line->m_aiLogic == ai;
         return served && !line->IsInLine(*ai);
     });
