@@ -366,3 +366,47 @@ TEST(ReceptionChapter2, ABoarderSignsUpAtDeskOneChecksInAtDeskTwoAndSleeps) {
 }
 
 }  // namespace
+
+namespace {
+
+// A head for whom the check-in desk has no way on (no study type) is served and leaves the campus, and the
+// student behind it is served next instead of waiting for ever.
+TEST(ReceptionChapter2, AHeadWithoutAStudyTypeLeavesRatherThanBlockItsLine) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
+    core::GameMgr::Instance()->AddNewChapter(2);
+    core::GameMgr::Instance()->LoadJumpScene(2);
+    ASSERT_TRUE(run.RunUntilScene("Capter_2", 60));
+    run.Run(0.2);
+    world::AIGenerator::Instance()->m_startGeneratorAI = false;
+    for (auto& [id, room] : *PlayerDataMgr::GetLiveRoomDataList(-1, 0)) room.unlockSitCount = 10;
+    CashCheckQueueLine* line = CashCheckMgr::GetQueueLine(2);
+    ASSERT_NE(line, nullptr);
+    for (AILogic* s : std::vector<AILogic*>(line->inQueueAiList.begin(), line->inQueueAiList.end())) {
+        line->ReMoveAiToQueue(*s);
+        s->Despawn();
+    }
+    line->m_isShowCD = false;
+    line->m_aiLogic = nullptr;
+    auto make = [](world::StudyType type) {
+        AILogic* ai = world::AIGenerator::Instance()->GeneraOneAI(world::AiInitMoveTaget::None, 1,
+                                                                 world::FakeAi_ModelID::FakeData_CashCheck);
+        ai->studyType = type;
+        return ai;
+    };
+    AILogic* stray = make(world::StudyType::None);
+    AILogic* boarder = make(world::StudyType::Mugua_1);
+    ASSERT_TRUE(line->PlaceInLine(*stray));
+    ASSERT_TRUE(line->PlaceInLine(*boarder));
+    bool boarderServed = false;
+    run.Run(60, [&] {
+        boarderServed = boarderServed || line->m_aiLogic == boarder;
+        return boarderServed;
+    });
+    EXPECT_FALSE(line->IsInLine(*stray));
+    EXPECT_TRUE(boarderServed);
+    EXPECT_EQ(stray->GetTargetLiveRoomID(), -1) << "no dormitory was given to it";
+}
+
+}  // namespace
