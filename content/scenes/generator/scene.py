@@ -1158,7 +1158,15 @@ def service_prefabs():
     """The reception's rails, the changing booths, the canteen rooms, desks, props and staff."""
     out = {"Rail": obj("Rail", children=[obj("Model", model="Rail")])}
     for n in range(1, 10):
-        out[f"door{n}"] = obj(f"door{n}", children=[obj("Model", model=f"Door_{n}"), obj("Door", model=f"DoorPanel_{n}")])
+        # The panel swings on a hinge at its left edge: "open" lets a student through, "idle" rattles it
+        # while someone changes behind it.
+        swing = clips("closed", clip("closed", 0.1, [("", "localEulerAngles.y", [(0, 0), (0.1, 0)])], "ClampForever"),
+                      clip("open", 1.2, [("", "localEulerAngles.y", [(0, 0), (0.3, -80), (0.9, -80), (1.2, 0)])],
+                           "ClampForever"),
+                      clip("idle", 0.5, [("", "localEulerAngles.z", [(0, 0), (0.12, 2), (0.25, -2), (0.37, 2), (0.5, 0)])],
+                           "ClampForever"))
+        hinge = obj("Door", (-0.45, 0, 0), [obj("Panel", (0.45, 0, 0), model=f"DoorPanel_{n}")], components=[swing])
+        out[f"door{n}"] = obj(f"door{n}", children=[obj("Model", model=f"Door_{n}"), hinge])
     parts = [obj(f"Part_{i}", (-3.4 + i * 0.75, 0, 2.55), model="CanTingPart") for i in range(10)]
     for k in "ABC":
         out[f"cangting_{k}"] = obj(f"cangting_{k}", children=[obj("Model", model=f"cangting_{k}"), obj("RoomPart", children=parts)],
