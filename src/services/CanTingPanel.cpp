@@ -62,6 +62,7 @@ int CanTingPanel::TimeUpgradeStars(int lv) {
 void CanTingPanel::OnShow(const ui::UIDataPtr& /*data*/) {
     handedOver_ = false;
     if (Title_Text) Title_Text->SetText(LanguageMgr::GetTranstion(38, chapterNow() == 3 ? 6 : 1));
+    if (Recept_Text) Recept_Text->SetText(LanguageMgr::GetTranstion(38, 2));
     const save::CanTingRoomSave* record = PlayerDataMgr::GetCanTingRoomData(CanTingID, -1);
     if (ui::EffectMgr* effects = ui::EffectMgr::Instance();
         effects && record && !effects->upgradeEff.contains(0)) {

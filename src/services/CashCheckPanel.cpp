@@ -61,6 +61,7 @@ void CashCheckPanel::Refresh() {
     auto* lines = PlayerDataMgr::GetCashCheckDataList(CashCheckID, -1);
     const auto* basic = CashCheckBasic_DataBase::GetPropertyByID(CashCheckID, ChapterID);
     if (!lines || !basic) return;
+    if (Recept_Text) Recept_Text->SetText(LanguageMgr::GetTranstion(basic->CashCheckCategorynameID));
     if (CashCheckID == 1) {
         if (Info_Text)
             Info_Text->SetText(fmt::format(

@@ -62,6 +62,8 @@ void LockerRoom::OnInit() {
 void LockerRoom::OnShow(const ui::UIDataPtr& /*data*/) {
     if (RightArrow_Btn) RightArrow_Btn->interactable = false;
     if (Title_Text) Title_Text->SetText(LanguageMgr::GetTranstion(8, 1));
+    if (const auto* basic = ChangeClothBasic_DataBase::GetPropertyByID(1, PlayerDataMgr::GetGameChaperId()))
+        if (Recept_Text) Recept_Text->SetText(LanguageMgr::GetTranstion(basic->ChangeClothNameID));
     if (ui::EffectMgr* effects = ui::EffectMgr::Instance(); effects && !effects->upgradeEff.contains(1)) {
         auto eff = std::make_shared<ui::UpgradeEff>();
         eff->effid = ui::Eff_Id::CamTo_Locker;

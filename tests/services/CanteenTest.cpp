@@ -10,6 +10,7 @@
 #include "../core/GameRun.h"
 #include "../core/ScriptedRandom.h"
 #include "classrooms/ClassRoomMgr.h"
+#include "core/GameMgr.h"
 #include "living/FruitSkillMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "services/CanTingMgr.h"
@@ -209,6 +210,55 @@ TEST_F(Canteen, DrinksGamesOrLeavingByTheRollAndTheFoods) {
         EXPECT_EQ(CanTingMgr::MoveToGameZoomOrDrinkZoom(c.foods), c.expected) << c.draws[0] << " " << c.foods;
     }
     core::SetRand(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Chapter 3's canteen: diners eat, then drink, play or leave; nothing in the wing logs an error.
+TEST(CanteenChapter3, DinersEatDrinkAndPlayWithoutErrors) {
+    testutil::TempDir dir;
+    GameRun::Options options;
+    options.afterStartUp = [] { PlayerDataMgr::SetNowGuidePro(save::GuideStep::Guide_ContinOver); };
+    GameRun run(dir, options);
+    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
+    core::GameMgr::Instance()->AddNewChapter(3);
+    core::GameMgr::Instance()->LoadJumpScene(3);
+    ASSERT_TRUE(run.RunUntilScene("Capter_3", 60));
+    run.Run(0.2);
+    world::AIGenerator::Instance()->m_startGeneratorAI = false;
+    CanTingMgr::CheckUnlockCanTingRoom(5);
+    CanTingMgr::UnLockCanTing();
+    save::CanTingRoomSave* record = PlayerDataMgr::GetCanTingRoomData(1, -1);
+    ASSERT_NE(record, nullptr);
+    for (int food = 2; food <= 7; ++food) CanTingMgr::UnLockItem(1, food);
+    CanTingMgr::UnlockeSitCount(1);
+    ScriptedRandom random({0, 0, 1, 0, 1, 1});
+    core::SetRand(&random);
+    std::set<AILogic*> diners;
+    for (int i = 0; i < 6; ++i) {
+        AILogic* ai = world::AIGenerator::Instance()->GeneraOneAI(world::AiInitMoveTaget::None, 1,
+                                                                 world::FakeAi_ModelID::FakeData_CashCheck);
+        ASSERT_NE(ai, nullptr);
+        ai->SetAiMoveTarget(world::AiMoveTaget::ClassRoom, 0);
+        diners.insert(ai);
+        CanTingMgr::MoveInCanTing(1, ai);
+    }
+    int mostDrinkingOrPlaying = 0;
+    CanTingMgr* mgr = CanTingMgr::Instance();
+    run.Run(240, [&] {
+        int busy = 0;
+        for (bool free : mgr->emptySeatPosArray_Drink) busy += !free;
+        for (bool free : mgr->emptySeatPosArray_Game) busy += !free;
+        mostDrinkingOrPlaying = std::max(mostDrinkingOrPlaying, busy);
+        return false;
+    });
+    core::SetRand(nullptr);
+    EXPECT_GT(mostDrinkingOrPlaying, 0);
+    EXPECT_EQ(mgr->m_CurAiCount, 0) << "every diner has left its seat";
+    for (const std::string& e : run.log().Errors())
+        if (e.find("数据成功") == std::string::npos) ADD_FAILURE() << e;
 }
 
 }  // namespace

@@ -323,7 +323,7 @@ TEST_F(Reception, TheCompletionChecksNeedEveryLineAtItsTopLevel) {
     EXPECT_FALSE(core::CheckChangeCloth());
 }
 
-TEST(ReceptionChapter2, ABoarderChecksInAtDeskTwoAndSleeps) {
+TEST(ReceptionChapter2, ABoarderSignsUpAtDeskOneChecksInAtDeskTwoAndSleeps) {
     testutil::TempDir dir;
     GameRun run(dir, PastTheOpening());
     ASSERT_TRUE(run.RunUntilScene("Capter_1"));
@@ -348,9 +348,10 @@ TEST(ReceptionChapter2, ABoarderChecksInAtDeskTwoAndSleeps) {
     ASSERT_NE(ai, nullptr);
     ai->studyType = world::StudyType::Mugua_1;
     const save::BigInteger before = PlayerDataMgr::GetGold(-1);
-    CashCheckMgr::MoveToCashCheck(2, ai);
+    // Signed up at desk 1, it walks on to the check-in desk.
+    CashCheckMgr::MoveToCashCheck(1, ai);
     bool served = false;
-    run.Run(60, [&] {
+    run.Run(120, [&] {
         served = served || line->m_aiLogic == ai;
         return served && !line->IsInLine(*ai);
     });
@@ -362,6 +363,50 @@ TEST(ReceptionChapter2, ABoarderChecksInAtDeskTwoAndSleeps) {
     // It walks up to its dormitory and sleeps there with its bag.
     run.Run(60, [&] { return ai->GetHaveLiveRoomBag(); });
     EXPECT_TRUE(ai->GetHaveLiveRoomBag());
+}
+
+}  // namespace
+
+namespace {
+
+// A head for whom the check-in desk has no way on (no study type) is served and leaves the campus, and the
+// student behind it is served next instead of waiting for ever.
+TEST(ReceptionChapter2, AHeadWithoutAStudyTypeLeavesRatherThanBlockItsLine) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
+    core::GameMgr::Instance()->AddNewChapter(2);
+    core::GameMgr::Instance()->LoadJumpScene(2);
+    ASSERT_TRUE(run.RunUntilScene("Capter_2", 60));
+    run.Run(0.2);
+    world::AIGenerator::Instance()->m_startGeneratorAI = false;
+    for (auto& [id, room] : *PlayerDataMgr::GetLiveRoomDataList(-1, 0)) room.unlockSitCount = 10;
+    CashCheckQueueLine* line = CashCheckMgr::GetQueueLine(2);
+    ASSERT_NE(line, nullptr);
+    for (AILogic* s : std::vector<AILogic*>(line->inQueueAiList.begin(), line->inQueueAiList.end())) {
+        line->ReMoveAiToQueue(*s);
+        s->Despawn();
+    }
+    line->m_isShowCD = false;
+    line->m_aiLogic = nullptr;
+    auto make = [](world::StudyType type) {
+        AILogic* ai = world::AIGenerator::Instance()->GeneraOneAI(world::AiInitMoveTaget::None, 1,
+                                                                 world::FakeAi_ModelID::FakeData_CashCheck);
+        ai->studyType = type;
+        return ai;
+    };
+    AILogic* stray = make(world::StudyType::None);
+    AILogic* boarder = make(world::StudyType::Mugua_1);
+    ASSERT_TRUE(line->PlaceInLine(*stray));
+    ASSERT_TRUE(line->PlaceInLine(*boarder));
+    bool boarderServed = false;
+    run.Run(60, [&] {
+        boarderServed = boarderServed || line->m_aiLogic == boarder;
+        return boarderServed;
+    });
+    EXPECT_FALSE(line->IsInLine(*stray));
+    EXPECT_TRUE(boarderServed);
+    EXPECT_EQ(stray->GetTargetLiveRoomID(), -1) << "no dormitory was given to it";
 }
 
 }  // namespace

@@ -1092,7 +1092,8 @@ def figure_clips(pose, y):
         return clips("idle", clip("idle", 2.0, breath), clip("walk", 0.5, bob(0.5, 0.08, 5)),
                      clip("look", 2.4, [("", "localEulerAngles.z", [(0, 0), (0.6, 6), (1.8, -6), (2.4, 0)])]),
                      clip("casting", 0.8, bob(0.8, 0.05, 4, "x")),
-                     clip("idle_song", 1.2, bob(1.2, 0.04, 7)), clip("practice", 0.7, bob(0.7, 0.1, 3, "x")))
+                     clip("idle_song", 1.2, bob(1.2, 0.04, 7)), clip("practice", 0.7, bob(0.7, 0.1, 3, "x")),
+                     clip("drink", 1.2, [("", "localEulerAngles.x", [(0, 0), (0.4, -8), (0.8, -8), (1.2, 0)])]))
     nod = [("", "localEulerAngles.x", [(0, 0), (0.8, 5), (1.6, 0)])]
     studies = {"read": "read", "standread": "stand_read", "fuwen": "fuwen", "Researchzuoli": "Research_zuoli",
                "Research": "Research"}
@@ -1215,7 +1216,15 @@ def service_prefabs():
     """The reception's rails, the changing booths, the canteen rooms, desks, props and staff."""
     out = {"Rail": obj("Rail", children=[obj("Model", model="Rail")])}
     for n in range(1, 10):
-        out[f"door{n}"] = obj(f"door{n}", children=[obj("Model", model=f"Door_{n}"), obj("Door", model=f"DoorPanel_{n}")])
+        # The panel swings on a hinge at its left edge: "open" lets a student through, "idle" rattles it
+        # while someone changes behind it.
+        swing = clips("closed", clip("closed", 0.1, [("", "localEulerAngles.y", [(0, 0), (0.1, 0)])], "ClampForever"),
+                      clip("open", 1.2, [("", "localEulerAngles.y", [(0, 0), (0.3, -80), (0.9, -80), (1.2, 0)])],
+                           "ClampForever"),
+                      clip("idle", 0.5, [("", "localEulerAngles.z", [(0, 0), (0.12, 2), (0.25, -2), (0.37, 2), (0.5, 0)])],
+                           "ClampForever"))
+        hinge = obj("Door", (-0.45, 0, 0), [obj("Panel", (0.45, 0, 0), model=f"DoorPanel_{n}")], components=[swing])
+        out[f"door{n}"] = obj(f"door{n}", children=[obj("Model", model=f"Door_{n}"), hinge])
     parts = [obj(f"Part_{i}", (-3.4 + i * 0.75, 0, 2.55), model="CanTingPart") for i in range(10)]
     for k in "ABC":
         out[f"cangting_{k}"] = obj(f"cangting_{k}", children=[obj("Model", model=f"cangting_{k}"), obj("RoomPart", children=parts)],
