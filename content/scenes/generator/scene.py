@@ -1030,7 +1030,11 @@ def figure_clips(pose, y):
         return clips("idle", clip("idle", 2.0, breath), clip("walk", 0.5, bob(0.5, 0.08, 5)),
                      clip("look", 2.4, [("", "localEulerAngles.z", [(0, 0), (0.6, 6), (1.8, -6), (2.4, 0)])]),
                      clip("casting", 0.8, bob(0.8, 0.05, 4, "x")),
-                     clip("idle_song", 1.2, bob(1.2, 0.04, 7)), clip("practice", 0.7, bob(0.7, 0.1, 3, "x")))
+                     clip("idle_song", 1.2, bob(1.2, 0.04, 7)), clip("practice", 0.7, bob(0.7, 0.1, 3, "x")),
+                     # the classroom lessons' poses: casting, spells, singing, reading, brewing, studying
+                     clip("Casting", 0.8, bob(0.8, 0.05, 4, "x")), clip("magic", 0.9, bob(0.9, 0.08, 6, "x")),
+                     clip("sing", 1.2, bob(1.2, 0.04, 7)), clip("sit_read", 1.6, [("", "localEulerAngles.x", [(0, 0), (0.8, 5), (1.6, 0)])]),
+                     clip("pharmacy", 1.0, bob(1.0, 0.03, 5)), clip("study", 1.6, [("", "localEulerAngles.x", [(0, 0), (0.8, 4), (1.6, 0)])]))
     nod = [("", "localEulerAngles.x", [(0, 0), (0.8, 5), (1.6, 0)])]
     studies = {"read": "read", "standread": "stand_read", "fuwen": "fuwen", "Researchzuoli": "Research_zuoli",
                "Research": "Research"}
