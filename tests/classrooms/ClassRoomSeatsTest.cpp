@@ -120,6 +120,15 @@ TEST_F(Seats, TheDressingFollowsLevelAndSeats) {
     EXPECT_EQ(classrooms::ClassRoomViewBind::GetChairLev(1, 10, 1), 9)
         << "the top stage keeps the top chairs";
     EXPECT_EQ(classrooms::ClassRoomViewBind::GetChairLev(1, 1, 1), 1);
+
+    // The teacher's watch shows the dragon prop in place of the top level part, and its walk the reverse.
+    view->ShowDragon(true);
+    ASSERT_NE(view->dragonAnimTrans.get(), nullptr);
+    EXPECT_TRUE(view->dragonAnimTrans->activeSelf());
+    EXPECT_FALSE(view->classRoomPartArray[9]->activeSelf());
+    view->ShowDragon(false);
+    EXPECT_FALSE(view->dragonAnimTrans->activeSelf());
+    EXPECT_TRUE(view->classRoomPartArray[9]->activeSelf());
 }
 
 // Which pattern each classroom walks in each chapter, the rows of the rooms that number them their own way,
