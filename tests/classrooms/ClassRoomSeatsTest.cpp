@@ -99,6 +99,16 @@ TEST_F(Seats, TheDressingFollowsLevelAndSeats) {
     ASSERT_NE(firstChair, nullptr);
     EXPECT_EQ(firstChair->transform().position(), point->chairPosArray[0]);
 
+    // The desk opens its book while its seat studies and closes it after.
+    engine::Transform* model = firstChair->transform().GetChild(0);
+    ASSERT_GE(model->childCount(), 2);
+    EXPECT_FALSE(model->GetChild(1)->gameObject().activeSelf());
+    view->HandClassRoomDeskState(0, true, nullptr);
+    EXPECT_TRUE(model->GetChild(1)->gameObject().activeSelf());
+    EXPECT_FALSE(model->GetChild(0)->gameObject().activeSelf());
+    view->HandClassRoomDeskState(0, false, nullptr);
+    EXPECT_TRUE(model->GetChild(0)->gameObject().activeSelf());
+
     ui::UpgradeEff up;
     up.oldLevel = 55;
     up.newLevel = 95;

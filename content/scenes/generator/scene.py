@@ -1111,7 +1111,11 @@ def asset_prefabs(lib):
             parts = [obj(f"Part_{k}", model=f"{name}_part{k}") for k in range(10)]
             out[name] = obj(name, children=[obj("Model", model=name), obj("RoomPart", children=parts), obj("Other")],
                             **tapped("ClassRoom"))
-        elif name.startswith(("Chair_", "house_U_desk_", "MagicRelic_", "Shop_", "SpecShop_")) or \
+        elif name.startswith(("Chair_", "house_U_desk_")):
+            # A desk's model holds its closed book (child 0) and its open one (child 1).
+            out[name] = obj(name, children=[obj("Model", model=name, children=[
+                obj("BookClosed", model="Desk_Book_Closed"), obj("BookOpen", model="Desk_Book_Open", active=False)])])
+        elif name.startswith(("MagicRelic_", "Shop_", "SpecShop_")) or \
                 name in ("house_E_10_1", "house_G_6_huo_1_fire"):
             out[name] = obj(name, children=[obj("Model", model=name)])
         elif name.startswith("Student_") and not name.endswith("_back"):
