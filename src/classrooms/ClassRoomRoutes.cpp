@@ -272,7 +272,7 @@ void ClassRoom::ExitClass_Chapter_4(AILogic* s) {
 }
 
 void ClassRoom::FlyToPromote(AILogic* s) {
-    s->transform().SetParent(nullptr, true);
+    // The rider never left its pool's hierarchy (the dragon only shows it riding): its own model returns.
     s->ShowAiModel();
     const PointList* first = roads().GetClass6_FlyPath_Chapter4(0);
     if (first && first->size() >= 2) s->TeleporToTarget((*first)[1]);

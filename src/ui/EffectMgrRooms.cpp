@@ -366,9 +366,11 @@ void EffectMgr::RenderSceneModel(const UpgradeEff& eff) {
         case Eff_Id::CamTo_ClassRoom:
             if (eff.magicRelic) classrooms::ClassRoomMgr::Instance()->UnLockSpecWeapon(eff.buildId);
             if (eff.isUpChair || eff.oldLevel != eff.newLevel) {
-                if (classrooms::ClassRoom* room = classrooms::ClassRoomMgr::Instance()->GetClassRoom(eff.buildId)) {
+                if (classrooms::ClassRoom* room =
+                        classrooms::ClassRoomMgr::Instance()->GetClassRoom(eff.buildId)) {
                     room->ClooseUIMoveWaitAiToRoom(eff.UpChairCount);
-                    if (classrooms::ClassRoomViewBind* view = room->GetClassRoomViewBind()) view->UpGradeClassRoom(eff);
+                    if (classrooms::ClassRoomViewBind* view = room->GetClassRoomViewBind())
+                        view->UpGradeClassRoom(eff);
                     room->SetCanMoveInClassRoom(true);
                 }
             }

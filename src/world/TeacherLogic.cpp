@@ -90,7 +90,8 @@ void TeacherLogic::Init(int /*teacherID*/, engine::Transform* modelTrans, int ta
     m_isInit = true;
 
     if (classrooms::ClassRoomTypePoint* point =
-            classrooms::ClassRoomPathMgr::Instance().GetClassRoomChairPoint(m_classRoomIndex, m_classRoomID)) {
+            classrooms::ClassRoomPathMgr::Instance().GetClassRoomChairPoint(m_classRoomIndex,
+                                                                            m_classRoomID)) {
         teacheWalkPosArray = point->teacherWalkPosArray;
         m_teacheWalkPosArrayLenth = int(teacheWalkPosArray.size());
         teacherWatchTrans = point->teacherWatchTrans;

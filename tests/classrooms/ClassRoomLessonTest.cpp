@@ -295,7 +295,30 @@ TEST_F(Lesson, SevenDragonSeatsSplitFourAndThree) {
     EXPECT_TRUE(dragons->IsRoomFull(false));
     add(true);
     EXPECT_TRUE(dragons->IsRoomFull(true));
+
+    // A student let in on a side whose dragons are all taken is sent to the shops and does not stay counted.
+    dragons->emptySitArray.fill(false);
+    std::vector<int> shops;
+    services::ShopRoomMgr::moveToShopHook = [&](AILogic*, int slot) { shops.push_back(slot); };
+    AILogic* refused = Student();
+    refused->isInClassLeftSide = true;
+    const int before = dragons->curAiCount;
+    dragons->EnterRoom(refused);
+    EXPECT_EQ(dragons->curAiCount, before);
+    EXPECT_EQ(std::count(dragons->aiEnterRoomList.begin(), dragons->aiEnterRoomList.end(), refused), 0);
+    EXPECT_EQ(run->log().ErrorsWith("进入第6个教室找不到位置"), 1);
     PlayerDataMgr::g_playerData->curChapterID = 1;
+}
+
+// A record naming a classroom its chapter's tables lack leaves its plot empty and is not rewritten.
+TEST_F(Lesson, AnUnknownClassroomLeavesItsPlotEmpty) {
+    save::ClassRoomSave& odd = Record(3);
+    odd = save::ClassRoomSave(99, save::RoomState::Open);
+    ClassRoomMgr::Instance()->RenderOpenClassRoom(3, odd);
+    EXPECT_EQ(run->log().ErrorsWith("教室表中没有该教室：3 99"), 1);
+    EXPECT_EQ(odd.classRoomID, 99);
+    EXPECT_EQ(odd.roomState, save::RoomState::Open);
+    EXPECT_EQ(ClassRoomMgr::FindClassRoom(3)->GetClassRoomViewBind(), nullptr);
 }
 
 // After a lesson in chapter 1: plot 7 sends its students to promotion station 2 until plot 8 opens, then

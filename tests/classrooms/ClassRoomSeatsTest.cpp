@@ -99,6 +99,16 @@ TEST_F(Seats, TheDressingFollowsLevelAndSeats) {
     ASSERT_NE(firstChair, nullptr);
     EXPECT_EQ(firstChair->transform().position(), point->chairPosArray[0]);
 
+    // The desk opens its book while its seat studies and closes it after.
+    engine::Transform* model = firstChair->transform().GetChild(0);
+    ASSERT_GE(model->childCount(), 2);
+    EXPECT_FALSE(model->GetChild(1)->gameObject().activeSelf());
+    view->HandClassRoomDeskState(0, true, nullptr);
+    EXPECT_TRUE(model->GetChild(1)->gameObject().activeSelf());
+    EXPECT_FALSE(model->GetChild(0)->gameObject().activeSelf());
+    view->HandClassRoomDeskState(0, false, nullptr);
+    EXPECT_TRUE(model->GetChild(0)->gameObject().activeSelf());
+
     ui::UpgradeEff up;
     up.oldLevel = 55;
     up.newLevel = 95;
@@ -120,6 +130,15 @@ TEST_F(Seats, TheDressingFollowsLevelAndSeats) {
     EXPECT_EQ(classrooms::ClassRoomViewBind::GetChairLev(1, 10, 1), 9)
         << "the top stage keeps the top chairs";
     EXPECT_EQ(classrooms::ClassRoomViewBind::GetChairLev(1, 1, 1), 1);
+
+    // The teacher's watch shows the dragon prop in place of the top level part, and its walk the reverse.
+    view->ShowDragon(true);
+    ASSERT_NE(view->dragonAnimTrans.get(), nullptr);
+    EXPECT_TRUE(view->dragonAnimTrans->activeSelf());
+    EXPECT_FALSE(view->classRoomPartArray[9]->activeSelf());
+    view->ShowDragon(false);
+    EXPECT_FALSE(view->dragonAnimTrans->activeSelf());
+    EXPECT_TRUE(view->classRoomPartArray[9]->activeSelf());
 }
 
 // Which pattern each classroom walks in each chapter, the rows of the rooms that number them their own way,

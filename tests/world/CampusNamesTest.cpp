@@ -486,10 +486,10 @@ TEST(CampusTemplates, TableNamedAssetsLoadWithTheirParts) {
     }
     EXPECT_TRUE(resolve("Student_10000_1")->Root().transform().Find("UpAndRight/read_back"));
     EXPECT_TRUE(resolve("Student_10000_1")->Root().transform().Find("DownAndLeft/read_front"));
-    const char* rooms[] = {"ClassRoom_1_1",   "ClassRoom_1_10",  "ClassRoom_4_6",  "Chair_1_1_1",
+    const char* rooms[] = {"ClassRoom_1_1",  "ClassRoom_1_10",  "ClassRoom_4_6",  "Chair_1_1_1",
                            "Chair_1_10_9_b", "Chair_2_4_9_a",   "house_U_desk_4", "MagicRelic_3_7",
-                           "Shop_5",          "SpecShop_1",      "WaitOpen",       "lockerFull_3",
-                           "bedFull2",        "camera_chapter4", "FlyHorse",       "FlyDragonBasic"};
+                           "Shop_5",         "SpecShop_1",      "WaitOpen",       "lockerFull_3",
+                           "bedFull2",       "camera_chapter4", "FlyHorse",       "FlyDragonBasic"};
     for (const char* name : rooms) EXPECT_TRUE(resolve(name)) << name;
     EXPECT_TRUE(resolve("WaitOpen")->Root().CompareTag("WaitOpen"));
     for (const char* part : {"UpAndRight/back", "UpAndRight/front_fly", "UpAndRight/front_idle"})

@@ -559,6 +559,19 @@ def library_models(tables, themes):
                 lib[f"{chair_ab}_{lev}"] = chair(ch, cid, lev)
     for k in range(1, 5):
         lib[f"house_U_desk_{k}"] = chair(3, 7, k * 3)
+    # The books on every desk: closed while the seat is free, open while its student studies.
+    lib["Desk_Book_Closed"] = [box(RED, (0, 0.83, 0.25), (0.32, 0.06, 0.24)), box(CREAM, (0, 0.83, 0.25), (0.3, 0.04, 0.25))]
+    lib["Desk_Book_Open"] = [box(CREAM, (-0.12, 0.82, 0.25), (0.24, 0.03, 0.3), (0, 0, 8)),
+                             box(CREAM, (0.12, 0.82, 0.25), (0.24, 0.03, 0.3), (0, 0, -8)),
+                             box(RED, (0, 0.805, 0.25), (0.5, 0.02, 0.32))]
+    # The props a chapter-1 teacher shows while it watches its class: classroom 5's dragon and classroom
+    # 7's fire figure.
+    lib["house_E_10_1"] = [sphere(TEAL, (0, 0.6, 0), 0.45, 7, 4), sphere(TEAL, (0, 1.1, -0.45), 0.25, 6, 3),
+                           cone(GOLD, (0.12, 1.4, -0.45), 0.06, 0.2, 4), cone(GOLD, (-0.12, 1.4, -0.45), 0.06, 0.2, 4),
+                           box("#2f8a6a", (0.6, 0.8, 0), (0.7, 0.05, 0.4), (0, 0, 20)),
+                           box("#2f8a6a", (-0.6, 0.8, 0), (0.7, 0.05, 0.4), (0, 0, -20))]
+    lib["house_G_6_huo_1_fire"] = [cyl(STONE, (0, 0, 0), 0.3, 0.25, 6), cone(ORANGE, (0, 0.25, 0), 0.28, 0.8, 6),
+                                   cone("#ffd35a", (0, 0.3, 0), 0.16, 0.55, 5)]
     for ch in range(1, 5):
         for row in json.load(open(tables / f"Teachers_{ch}_Data.json")):
             lib[row["ModelName"]] = teacher(ch, row.get("ID", 1))

@@ -1093,7 +1093,11 @@ def figure_clips(pose, y):
                      clip("look", 2.4, [("", "localEulerAngles.z", [(0, 0), (0.6, 6), (1.8, -6), (2.4, 0)])]),
                      clip("casting", 0.8, bob(0.8, 0.05, 4, "x")),
                      clip("idle_song", 1.2, bob(1.2, 0.04, 7)), clip("practice", 0.7, bob(0.7, 0.1, 3, "x")),
-                     clip("drink", 1.2, [("", "localEulerAngles.x", [(0, 0), (0.4, -8), (0.8, -8), (1.2, 0)])]))
+                     clip("drink", 1.2, [("", "localEulerAngles.x", [(0, 0), (0.4, -8), (0.8, -8), (1.2, 0)])]),
+                     # the classroom lessons' poses: casting, spells, singing, reading, brewing, studying
+                     clip("Casting", 0.8, bob(0.8, 0.05, 4, "x")), clip("magic", 0.9, bob(0.9, 0.08, 6, "x")),
+                     clip("sing", 1.2, bob(1.2, 0.04, 7)), clip("sit_read", 1.6, [("", "localEulerAngles.x", [(0, 0), (0.8, 5), (1.6, 0)])]),
+                     clip("pharmacy", 1.0, bob(1.0, 0.03, 5)), clip("study", 1.6, [("", "localEulerAngles.x", [(0, 0), (0.8, 4), (1.6, 0)])]))
     nod = [("", "localEulerAngles.x", [(0, 0), (0.8, 5), (1.6, 0)])]
     studies = {"read": "read", "standread": "stand_read", "fuwen": "fuwen", "Researchzuoli": "Research_zuoli",
                "Research": "Research"}
@@ -1190,7 +1194,12 @@ def asset_prefabs(lib):
             parts = [obj(f"Part_{k}", model=f"{name}_part{k}") for k in range(10)]
             out[name] = obj(name, children=[obj("Model", model=name), obj("RoomPart", children=parts), obj("Other")],
                             **tapped("ClassRoom"))
-        elif name.startswith(("Chair_", "house_U_desk_", "MagicRelic_", "Shop_", "SpecShop_")):
+        elif name.startswith(("Chair_", "house_U_desk_")):
+            # A desk's model holds its closed book (child 0) and its open one (child 1).
+            out[name] = obj(name, children=[obj("Model", model=name, children=[
+                obj("BookClosed", model="Desk_Book_Closed"), obj("BookOpen", model="Desk_Book_Open", active=False)])])
+        elif name.startswith(("MagicRelic_", "Shop_", "SpecShop_")) or \
+                name in ("house_E_10_1", "house_G_6_huo_1_fire"):
             out[name] = obj(name, children=[obj("Model", model=name)])
         elif name.startswith("Student_") and not name.endswith("_back"):
             out[name] = figure_prefab(name, name, name + "_back", STUDENT_UP_POSES, STUDENT_DOWN_POSES,
