@@ -117,8 +117,9 @@ TEST(ShopStreet, AShopBuiltOnSlotOneTakesShoppersWhoPayIntoItsBubbleUntilATapCol
     if (const char* keep = std::getenv("QM_KEEP_SHOP_DATA")) {
         PlayerDataMgr::SaveData();
         save::SaveFileByThread::Flush();
-        std::filesystem::copy(dir.path(), keep,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            dir.path(), keep,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
     // The student walks on along the street and, past the last record, leaves it.
     run.Run(60, [&] { return !ai->m_isInit; });
