@@ -396,3 +396,49 @@ TEST(VendingMachine, ProductsUnlockInIdOrderAndTheExpansionWaitsForFive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShopStreet, ChapterFourBuildsItsSlotsKindFromTheMarkerAndSendsShoppersOffAfterwards) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
+    core::GameMgr::Instance()->AddNewChapter(4);
+    core::GameMgr::Instance()->LoadJumpScene(4);
+    ASSERT_TRUE(run.RunUntilScene("Capter_4"));
+    run.Run(0.5);
+    auto* shops = PlayerDataMgr::GetShopRoomDataList(-1, 0);
+    ASSERT_TRUE(shops && shops->contains(1));
+    ASSERT_EQ(shops->at(1).roomState, RoomState::WaitOpen);
+    engine::Transform* anchor = world::LocalMgr::Instance()->GetShopRoomViewParentTrans(1, 0);
+    ASSERT_TRUE(anchor && anchor->childCount() > 0);
+    auto* marker = anchor->GetChild(0)->gameObject().GetComponent<world::WaitOpen>();
+    ASSERT_TRUE(marker);
+    PlayerDataMgr::SetGold(core::BigInteger(1000000000), -1);
+    const core::BigInteger gold = PlayerDataMgr::GetGold(-1);
+    marker->ShowSceneBuild();
+    EXPECT_EQ(shops->at(1).roomState, RoomState::Open);
+    EXPECT_EQ(shops->at(1).shopRoomID, 1) << "the slot's own kind";
+    EXPECT_EQ(shops->at(1).propDic.size(), 1u);
+    EXPECT_EQ(PlayerDataMgr::GetGold(-1),
+              gold - core::BigInteger(Shops_DataBase::GetPropertyByID(1, 4)->BuildGold));
+    EXPECT_FALSE(shops->contains(2)) << "chapter 4 adds no slot on a build";
+    run.Run(8);
+    services::ShopRoom* room = ShopRoomMgr::GetShopRoom(1);
+    ASSERT_TRUE(room && room->m_opened);
+    AILogic* ai = Shopper();
+    ShopRoomMgr::MoveToShop_Chapter4(ai, 1);
+    bool browsed = false;
+    run.Run(120, [&] {
+        browsed = browsed || ai->isInShop;
+        return services::ShopRoomGoldUIMgr::Get(1)->CurGoldCount > 0;
+    });
+    EXPECT_TRUE(browsed);
+    EXPECT_GT(services::ShopRoomGoldUIMgr::Get(1)->CurGoldCount, 0);
+    run.Run(240, [&] { return !ai->m_isInit; });
+    EXPECT_FALSE(ai->m_isInit) << "a chapter-4 shopper leaves the campus after its shop; still at "
+                               << ai->transform().position().x << ", " << ai->transform().position().z
+                               << " in shop " << ai->isInShop << " list " << room->m_curAiCount;
+}
+
+}  // namespace
