@@ -17,6 +17,7 @@
 #include "services/ShopRoomViewBind.h"
 #include "services/ShopUpgradePanel.h"
 #include "services/SpecShopMgr.h"
+#include "services/SpecShopUpgradePanel.h"
 #include "services/VendingMachinePanel.h"
 #include "tables/TableFamilies.h"
 #include "ui/UIMgr.h"
@@ -439,6 +440,40 @@ TEST(ShopStreet, ChapterFourBuildsItsSlotsKindFromTheMarkerAndSendsShoppersOffAf
     EXPECT_FALSE(ai->m_isInit) << "a chapter-4 shopper leaves the campus after its shop; still at "
                                << ai->transform().position().x << ", " << ai->transform().position().z
                                << " in shop " << ai->isInShop << " list " << room->m_curAiCount;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpecialShop, AGoodsUnlockedInItsPanelAddsStarsAndItsStandsWhenThePanelCloses) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ToChapter2(run);
+    services::SpecShopMgr::CheckUnlockSpecShopRoom(4);
+    services::SpecShopMgr::UnlockSpecShopRoom();
+    services::SpecShopMgr* mgr = services::SpecShopMgr::Instance();
+    ASSERT_TRUE(mgr && mgr->m_isSpecShopOpen);
+    const int capacity = mgr->m_maxAiCount;
+    PlayerDataMgr::SetGold(core::BigInteger(1000000000), -1);
+    PlayerDataMgr::SetSchoolStar(1000, -1);
+    services::SpecShopUpgradePanel::Show();
+    run.Frame();
+    auto* panel = ui::UIMgr::GetUI<services::SpecShopUpgradePanel>();
+    ASSERT_TRUE(panel && panel->propDataPanel);
+    ASSERT_EQ(panel->propItemsList.size(), 10u);
+    const int stars = PlayerDataMgr::GetSchoolStar(-1);
+    panel->propItemsList[1]->RenderDatePanel();
+    panel->propDataPanel->UpgradeOrUnlock();
+    save::SpecShopSave* record = services::SpecShopMgr::Record();
+    EXPECT_EQ(record->propDic.size(), 2u);
+    EXPECT_EQ(record->level, 1) << "a goods unlock leaves the special shop's level";
+    EXPECT_EQ(PlayerDataMgr::GetSchoolStar(-1),
+              stars + SpecShops_DataBase::GetPropertyByIndex(0, 2)->UnlockGodAddStar);
+    EXPECT_EQ(mgr->m_maxAiCount, capacity);
+    panel->Close();
+    run.Run(8);
+    EXPECT_EQ(mgr->m_maxAiCount, capacity + 2) << "the new goods' level-1 group";
 }
 
 }  // namespace
