@@ -329,6 +329,24 @@ def check_classroom_models(t):
                 bad(f"ClassRoomBasic_{c}_Data[{cid}]", f"room model {row['abName']} missing")
 
 
+def check_shop_goods(t):
+    """Every shop kind and the special shop carry ten consecutive goods (the panels read ten tabs and the
+    completion checks ask for level 10), and the service and clerk times stay positive up to the top level."""
+    for fam in ("Shops", "SpecShops"):
+        for c, rows in by_chapter(t, fam).items():
+            for r in rows:
+                ids = r["PropsId"] or []
+                if len(ids) != 10 or any(b != a + 1 for a, b in zip(ids, ids[1:])):
+                    bad(f"{fam}_{c}_Data ID {r['ID']}", f"PropsId must be ten consecutive goods ids, not {ids}")
+    for fam in ("ShopServiceData", "SpecShopServiceData"):
+        for c, rows in by_chapter(t, fam).items():
+            for r in rows:
+                top_service = r["ServiceBaseTime"] - r["ServiceAddTime"] * (r["MaxServiceLevel"] - 1)
+                top_clerk = r["CutOffBaseTime"] - r["CutOffTimeUp"] * (r["MaxClerkLv"] - 1)
+                if top_service <= 0 or top_clerk <= 0:
+                    bad(f"{fam}_{c}_Data ShopId {r['ShopId']}", "browse and checkout times must stay above 0 at the top level")
+
+
 def check_languages():
     langs = {}
     for code in LANGS:
@@ -472,6 +490,7 @@ def main():
         try:
             check_across(tables)
             check_classroom_models(tables)
+            check_shop_goods(tables)
         except (KeyError, IndexError, TypeError) as e:
             bad("cross-table rules", f"table shape broken: {e!r}")
     for p in problems:

@@ -619,7 +619,7 @@ def prop_data_panel():
     ])
 
 
-def shop_upgrade_panel():
+def shop_upgrade_panel(name="ShopUpgradePanel", tab="PropItem", detail="PropDataPanel", item="ShopUpgradeItem"):
     tabs = node("PropsConten_Trans", [rect((0.5, 1), (0, -110), (600, 220), (0.5, 1)),
                                       {"type": "GridLayoutGroup", "fields": {"cellSize": [100, 100], "spacing": [20, 10]}}],
                 [prop_tab()])
@@ -641,7 +641,16 @@ def shop_upgrade_panel():
         button("Destroy_Btn", (0.5, 0), (0, 130), (200, 60), [text("Label", "🔨", 28, INK, MIDDLE_CENTER, False, 0, (200, 60))],
                fill="#f2c7c0"),
     ], "CloseBtn_Btn")
-    return panel("ShopUpgradePanel", DIALOG, DO_SCALE, [dim(), body, destroy_box], {"DoAnimContent": "Card"})
+    prefab = panel(name, DIALOG, DO_SCALE, [dim(), body, destroy_box], {"DoAnimContent": "Card"})
+    # The special shop's panel has the same widgets with its own components.
+    text_of = json.dumps(prefab).replace('"type": "PropItem"', f'"type": "{tab}"')
+    text_of = text_of.replace('"type": "PropDataPanel"', f'"type": "{detail}"')
+    text_of = text_of.replace('"type": "ShopUpgradeItem"', f'"type": "{item}"')
+    return json.loads(text_of)
+
+
+def spec_shop_upgrade_panel():
+    return shop_upgrade_panel("SpecShopUpgradePanel", "SpecPropItem", "SpecialPropDataPanel", "SpecialShopUpgradeItem")
 
 
 def vending_tab():
@@ -717,7 +726,7 @@ def vending_machine_panel():
 PANELS = [head_panel, home_page_panel, game_setting_panel, institute_glory_panel, tips_panel,
           magic_tree_tips_panel, common_popup, covering_panel, hang_up_panel, add_gold_anim_panel,
           promote_up_skeleton_panel, review_panel, cash_check_panel, locker_room, canting_panel,
-          shop_build_panel, shop_upgrade_panel, vending_machine_panel]
+          shop_build_panel, shop_upgrade_panel, spec_shop_upgrade_panel, vending_machine_panel]
 # Built-in resources: loose beside the binary, not in bundles.
 RESOURCES = [debug_canvas]
 

@@ -8,7 +8,9 @@
 #include "services/ShopChecks.h"
 #include "services/ShopRoomGoldUIMgr.h"
 #include "services/ShopRoomViewBind.h"
+#include "services/SpecShopMgr.h"
 #include "services/ShopUpgradePanel.h"
+#include "services/SpecShopUpgradePanel.h"
 #include "services/VendingMachinePanel.h"
 #include "world/RaycastMgr.h"
 
@@ -29,6 +31,13 @@ void RegisterShopComponents() {
     ComponentRegistry::Register<VendingItem>("VendingItem");
     ComponentRegistry::Register<VendingPropMsg>("VendingPropMsg");
     world::RaycastMgr::SetTagAction(world::TagType::AutoSell, [](engine::GameObject&) { VendingMachinePanel::Show(); });
+    ComponentRegistry::Register<SpecShopUpgradePanel>("SpecShopUpgradePanel");
+    ComponentRegistry::Register<SpecPropItem>("SpecPropItem");
+    ComponentRegistry::Register<SpecialPropDataPanel>("SpecialPropDataPanel");
+    ComponentRegistry::Register<SpecialShopUpgradeItem>("SpecialShopUpgradeItem");
+    world::RaycastMgr::SetTagAction(world::TagType::SpecShopRoom, [](engine::GameObject&) {
+        if (SpecShopMgr::Record()) SpecShopUpgradePanel::Show();
+    });
     // A tapped shop opens its upgrade panel, unless its record is gone or demolished.
     world::RaycastMgr::SetTagAction(world::TagType::ShopRoom, [](engine::GameObject& hit) {
         ShopRoomViewBind* view = hit.GetComponent<ShopRoomViewBind>();

@@ -17,6 +17,7 @@
 #include "services/ShopRoomViewBind.h"
 #include "services/ShopUpgradePanel.h"
 #include "services/SpecShopMgr.h"
+#include "services/SpecShopUpgradePanel.h"
 #include "services/VendingMachinePanel.h"
 #include "tables/TableFamilies.h"
 #include "ui/UIMgr.h"
@@ -117,8 +118,9 @@ TEST(ShopStreet, AShopBuiltOnSlotOneTakesShoppersWhoPayIntoItsBubbleUntilATapCol
     if (const char* keep = std::getenv("QM_KEEP_SHOP_DATA")) {
         PlayerDataMgr::SaveData();
         save::SaveFileByThread::Flush();
-        std::filesystem::copy(dir.path(), keep,
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            dir.path(), keep,
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
     // The student walks on along the street and, past the last record, leaves it.
     run.Run(60, [&] { return !ai->m_isInit; });
@@ -392,6 +394,86 @@ TEST(VendingMachine, ProductsUnlockInIdOrderAndTheExpansionWaitsForFive) {
     panel->vendingPropMsg->OnBegin(1001);
     for (int i = 0; i < 15; ++i) panel->vendingPropMsg->ItemUpgrade();
     EXPECT_EQ(v->propDic.at(1001).level, VendingPropsUnlock_DataBase::GetPropertyByID(1001, 2)->MaxLevel);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShopStreet, ChapterFourBuildsItsSlotsKindFromTheMarkerAndSendsShoppersOffAfterwards) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
+    core::GameMgr::Instance()->AddNewChapter(4);
+    core::GameMgr::Instance()->LoadJumpScene(4);
+    ASSERT_TRUE(run.RunUntilScene("Capter_4"));
+    run.Run(0.5);
+    auto* shops = PlayerDataMgr::GetShopRoomDataList(-1, 0);
+    ASSERT_TRUE(shops && shops->contains(1));
+    ASSERT_EQ(shops->at(1).roomState, RoomState::WaitOpen);
+    engine::Transform* anchor = world::LocalMgr::Instance()->GetShopRoomViewParentTrans(1, 0);
+    ASSERT_TRUE(anchor && anchor->childCount() > 0);
+    auto* marker = anchor->GetChild(0)->gameObject().GetComponent<world::WaitOpen>();
+    ASSERT_TRUE(marker);
+    PlayerDataMgr::SetGold(core::BigInteger(1000000000), -1);
+    const core::BigInteger gold = PlayerDataMgr::GetGold(-1);
+    marker->ShowSceneBuild();
+    EXPECT_EQ(shops->at(1).roomState, RoomState::Open);
+    EXPECT_EQ(shops->at(1).shopRoomID, 1) << "the slot's own kind";
+    EXPECT_EQ(shops->at(1).propDic.size(), 1u);
+    EXPECT_EQ(PlayerDataMgr::GetGold(-1),
+              gold - core::BigInteger(Shops_DataBase::GetPropertyByID(1, 4)->BuildGold));
+    EXPECT_FALSE(shops->contains(2)) << "chapter 4 adds no slot on a build";
+    run.Run(8);
+    services::ShopRoom* room = ShopRoomMgr::GetShopRoom(1);
+    ASSERT_TRUE(room && room->m_opened);
+    AILogic* ai = Shopper();
+    ShopRoomMgr::MoveToShop_Chapter4(ai, 1);
+    bool browsed = false;
+    run.Run(120, [&] {
+        browsed = browsed || ai->isInShop;
+        return services::ShopRoomGoldUIMgr::Get(1)->CurGoldCount > 0;
+    });
+    EXPECT_TRUE(browsed);
+    EXPECT_GT(services::ShopRoomGoldUIMgr::Get(1)->CurGoldCount, 0);
+    run.Run(240, [&] { return !ai->m_isInit; });
+    EXPECT_FALSE(ai->m_isInit) << "a chapter-4 shopper leaves the campus after its shop; still at "
+                               << ai->transform().position().x << ", " << ai->transform().position().z
+                               << " in shop " << ai->isInShop << " list " << room->m_curAiCount;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpecialShop, AGoodsUnlockedInItsPanelAddsStarsAndItsStandsWhenThePanelCloses) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ToChapter2(run);
+    services::SpecShopMgr::CheckUnlockSpecShopRoom(4);
+    services::SpecShopMgr::UnlockSpecShopRoom();
+    services::SpecShopMgr* mgr = services::SpecShopMgr::Instance();
+    ASSERT_TRUE(mgr && mgr->m_isSpecShopOpen);
+    const int capacity = mgr->m_maxAiCount;
+    PlayerDataMgr::SetGold(core::BigInteger(1000000000), -1);
+    PlayerDataMgr::SetSchoolStar(1000, -1);
+    services::SpecShopUpgradePanel::Show();
+    run.Frame();
+    auto* panel = ui::UIMgr::GetUI<services::SpecShopUpgradePanel>();
+    ASSERT_TRUE(panel && panel->propDataPanel);
+    ASSERT_EQ(panel->propItemsList.size(), 10u);
+    const int stars = PlayerDataMgr::GetSchoolStar(-1);
+    panel->propItemsList[1]->RenderDatePanel();
+    panel->propDataPanel->UpgradeOrUnlock();
+    save::SpecShopSave* record = services::SpecShopMgr::Record();
+    EXPECT_EQ(record->propDic.size(), 2u);
+    EXPECT_EQ(record->level, 1) << "a goods unlock leaves the special shop's level";
+    EXPECT_EQ(PlayerDataMgr::GetSchoolStar(-1),
+              stars + SpecShops_DataBase::GetPropertyByIndex(0, 2)->UnlockGodAddStar);
+    EXPECT_EQ(mgr->m_maxAiCount, capacity);
+    panel->Close();
+    run.Run(8);
+    EXPECT_EQ(mgr->m_maxAiCount, capacity + 2) << "the new goods' level-1 group";
 }
 
 }  // namespace
