@@ -69,7 +69,9 @@ done
 # The window's loop ends the same way: a signal to a windowed game (drawn offscreen) saves on the way out.
 data=$work/window
 mkdir -p "$data"
-SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=2 "$game" --data-dir "$data" --log "$data/run.log" > /dev/null 2>&1 &
+# (Mesa leaks a little: an instrumented build does not count that against the exit code.)
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=2 \
+  "$game" --data-dir "$data" --log "$data/run.log" > /dev/null 2>&1 &
 pid=$!
 pids+=("$pid")
 wait_for "$data/run.log" "opening finished at once"
