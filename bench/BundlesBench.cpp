@@ -26,7 +26,8 @@ PackOptions options(bool force) {
     PackOptions o;
     o.contentRoots = {contentDir()};
     // The sounds and drawn textures the build makes join the content, as in the game's own pack.
-    if (fs::exists(QM_BINARY_DIR "/generated-content")) o.contentRoots.push_back(QM_BINARY_DIR "/generated-content");
+    if (fs::exists(QM_BINARY_DIR "/generated-content"))
+        o.contentRoots.push_back(QM_BINARY_DIR "/generated-content");
     o.outDir = outDir();
     o.prefixLength = kDefaultBundlePrefix;
     o.force = force;

@@ -122,17 +122,32 @@ template <class List>
 auto slotAt(List& list, int slot) {
     return std::lower_bound(list.begin(), list.end(), slot, [](const auto& r, int s) { return r.slot < s; });
 }
+
+using Hook = void (*)(Component*);
 }  // namespace
+
+struct World::PlainComponent : Component {};
 
 void World::startRunning(Component& c) {
     if (c.slot_ < 0 || static_cast<size_t>(c.slot_) >= updates_.size() || updates_[c.slot_] != &c) return;
+    // Most running components (renderers, widgets) keep the empty Update and LateUpdate of Component:
+    // the passes skip those without a call. The function a virtual resolves to is read with GCC's bound
+    // member function extension and compared with the base's.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    auto updateOf = [](Component& x) { return reinterpret_cast<Hook>(x.*(&Component::Update)); };
+    auto lateUpdateOf = [](Component& x) { return reinterpret_cast<Hook>(x.*(&Component::LateUpdate)); };
+#pragma GCC diagnostic pop
+    static PlainComponent plain;
+    static const Hook baseUpdate = updateOf(plain), baseLateUpdate = lateUpdateOf(plain);
+    const bool update = updateOf(c) != baseUpdate, lateUpdate = lateUpdateOf(c) != baseLateUpdate;
     auto it = slotAt(running_, c.slot_);
     if (it != running_.end() && it->slot == c.slot_) {
         if (!it->component) --runningHoles_;
-        it->component = &c;
+        *it = {c.slot_, &c, update, lateUpdate};
         return;
     }
-    running_.insert(it, {c.slot_, &c});
+    running_.insert(it, {c.slot_, &c, update, lateUpdate});
     ++runningInserts_;
 }
 
@@ -172,7 +187,7 @@ void World::compact() {
     // Renumbering keeps the order, so the running list stays sorted.
     size_t out = 0;
     for (const Running& r : running_)
-        if (r.component) running_[out++] = {r.component->slot_, r.component};
+        if (r.component) running_[out++] = {r.component->slot_, r.component, r.update, r.lateUpdate};
     running_.resize(out);
     runningHoles_ = 0;
 }
@@ -199,7 +214,7 @@ void World::runUpdates(bool late) {
         const Running r = running_[k];
         if (r.slot >= count) break;
         Component* c = r.component;
-        if (c && c->started_ && c->enabled_ && !c->destroying_ && c->gameObject_->activeInHierarchy_) {
+        if (c && (late ? r.lateUpdate : r.update) && c->started_ && c->enabled_ && !c->destroying_ && c->gameObject_->activeInHierarchy_) {
             const auto inserts = runningInserts_;
             if (late) {
                 c->LateUpdate();

@@ -96,6 +96,7 @@ private:
     // The components that are enabled on active objects, by update slot: the update passes walk only
     // these, so a campus full of inactive figure parts costs nothing per frame.
     void startRunning(Component& c);
+    struct PlainComponent;
     void stopRunning(Component& c);
     void queueStart(Component& c);
     void runStarts();
@@ -130,6 +131,7 @@ private:
     struct Running {
         int slot;
         Component* component;  // null: stopped since the last compaction
+        bool update, lateUpdate;  // whether its type has an Update or LateUpdate of its own
     };
     std::vector<Running> running_;  // sorted by slot
     size_t runningHoles_ = 0;

@@ -1,0 +1,13 @@
+# quillmere-tool save new --late: the late-game sample fitted to the content tables, then played for two
+# game-minutes in chapter 4: every room it holds exists there, so the start-up trims nothing and no
+# table lookup misses.
+add_test(NAME save_new_late
+  COMMAND $<TARGET_FILE:quillmere-tool> save new ${CMAKE_CURRENT_BINARY_DIR}/save_late_data ${PROJECT_SOURCE_DIR}/content/tables --late)
+add_test(NAME save_late_plays_in_chapter_4
+  COMMAND $<TARGET_FILE:quillmere> --headless --run-for 120 --chapter 4
+          --data-dir ${CMAKE_CURRENT_BINARY_DIR}/save_late_data)
+set_tests_properties(save_new_late PROPERTIES FIXTURES_SETUP save_late_data)
+set_tests_properties(save_late_plays_in_chapter_4 PROPERTIES FIXTURES_REQUIRED save_late_data
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy"
+  PASS_REGULAR_EXPRESSION "chapter scene Capter_4 loaded"
+  FAIL_REGULAR_EXPRESSION "越界;DataArray中没有该ID;版本号不一致;start-up failed")
