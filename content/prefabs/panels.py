@@ -430,6 +430,7 @@ def promote_up_skeleton_panel():
 PANELS = [head_panel, home_page_panel, game_setting_panel, institute_glory_panel, tips_panel,
           magic_tree_tips_panel, common_popup, covering_panel, hang_up_panel, add_gold_anim_panel,
           promote_up_skeleton_panel]
+PANELS += __import__("progression_panels").PANELS
 
 
 def main():

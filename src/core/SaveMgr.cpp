@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "platform/SDKManager.h"
+#include "progression/OfflineRevenuePanel.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/CoveringPanel.h"
@@ -154,7 +155,7 @@ void SaveMgr::ShowOfflinePanel() {
 void SaveMgr::OpenOfflineUI() {
     ui::UIMgr::HideUI<ui::CoveringPanel>();
     standin::MagicianTowerPanel::OfflineRevenue();
-    standin::OfflineRevenuePanel::ShowOrAgainShow();
+    progression::OfflineRevenuePanel::ShowOrAgainShow();
 }
 
 void SaveMgr::SceneManager_sceneLoaded(const std::string& sceneName) {

@@ -65,10 +65,6 @@ struct PromoteMgr {
 };
 
 // Interface.
-struct OfflineRevenuePanel {
-    // Shows the panel, or recomputes it and brings it to the front when it is already open.
-    static void ShowOrAgainShow() {}
-};
 struct MagicianTowerPanel {
     static void OfflineRevenue() {}  // settles the battles that ran while the player was away
 };

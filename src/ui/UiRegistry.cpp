@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "living/PromoteUpSkeletonPanel.h"
+#include "progression/OfflineRevenuePanel.h"
 #include "ui/AddGoldAnimPanel.h"
 #include "ui/AutoHide.h"
 #include "ui/AutoMachCanvasScaler.h"
@@ -70,6 +71,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<HeadPanel>("HeadPanel");
     ComponentRegistry::Register<HomePagePanel>("HomePagePanel");
     ComponentRegistry::Register<InstituteGloryPanel>("InstituteGloryPanel");
+    ComponentRegistry::Register<progression::OfflineRevenuePanel>("OfflineRevenuePanel");
     ComponentRegistry::Register<GameSettingPanel>("GameSettingPanel");
     ComponentRegistry::Register<TipsPanel>("TipsPanel");
     ComponentRegistry::Register<MagicTreeTipsPanel>("MagicTreeTipsPanel");
