@@ -1,4 +1,4 @@
-"""Panel prefabs of the progression layer: offline revenue. Written out by panels.py with the others."""
+"""Panel prefabs of the progression layer: offline revenue and the chapter map. Written out by panels.py with the others."""
 
 
 def offline_revenue_panel():
@@ -47,4 +47,63 @@ def offline_revenue_panel():
                    {"DoAnimContent": "Card"})
 
 
-PANELS = [offline_revenue_panel]
+def map_exploration_panel():
+    import panels as P
+
+    def small_button(name, label_name, fill, shade, active=True):
+        return P.node(name, [P.rect((1, 0.5), (-95, -30), (150, 64)), P.image(fill, 16, 3, P.INK, 5),
+                             {"type": "Button"}],
+                      [P.node("Shade", [P.rect((0.5, 0), (0, 6), (136, 6)), P.image(shade, 3, raycast=False)]),
+                       P.text(label_name, "", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 60))], active)
+
+    card = P.node("baseItem", [P.rect((0.5, 1), (0, 0), (620, 220), (0.5, 1)), P.image(P.CREAM, 26, 4, P.INK, 6),
+                               {"type": "MapUIPanelItem"}], [
+        P.node("IconFrame", [P.rect((0, 0.5), (100, 0), (170, 170)), P.image(P.SAND, 22, 3, P.INK, raycast=False)],
+               [P.node("mapIcon_img", [P.stretch(6), P.image("#00000000", 18, raycast=False)]),
+                P.glyph("Emblem", "🏰", 80, box=(150, 150))]),
+        P.text("name_Text", "", 32, P.PURPLE, P.MIDDLE_LEFT, True, 0, (380, 44), (0, 1), (395, -36)),
+        P.text("desc_text", "", 20, "#6e6480", P.UPPER_LEFT, False, 0, (400, 56), (0, 1), (405, -88)),
+        P.node("Gold_obj", [P.rect((0, 0), (300, 40), (220, 60))], [
+            P.glyph("StarIcon", "⭐", 26, (-95, 14), (34, 34)),
+            P.text("SchoolStar_text", "0", 22, P.INK, P.MIDDLE_LEFT, True, 0, (150, 30), (0.5, 0.5), (0, 14)),
+            P.glyph("CoinIcon", "🪙", 26, (-95, -16), (34, 34)),
+            P.text("Gold_text", "0", 22, P.INK, P.MIDDLE_LEFT, True, 0, (150, 30), (0.5, 0.5), (0, -16)),
+        ]),
+        P.node("Demand_obj", [P.rect((0, 0), (300, 100), (220, 34))], [
+            P.text("Demand_text", "", 20, P.RED, P.MIDDLE_LEFT, True, 0, (130, 30), (0, 0.5), (65, 0)),
+            P.text("DemandCount_text", "0", 22, P.RED, P.MIDDLE_LEFT, True, 0, (80, 30), (0, 0.5), (175, 0)),
+        ], active=False),
+        P.node("TimerBg", [P.rect((1, 0.5), (-95, 40), (150, 36)), P.image(P.PILL, 18, 0, raycast=False)],
+               [P.text("downTime_text", "00:00:00", 20, P.WHITE, P.MIDDLE_CENTER, True, 0, (146, 34))],
+               active=False),
+        P.node("ShadeObj", [P.stretch(0), P.image("#3a2e4a66", 26, raycast=False)], active=False),
+        small_button("green_Btn", "greenBtn_text", P.GREEN, P.GREEN_DARK, False),
+        small_button("gray_Btn", "grayBtn_text", P.GREY, P.GREY_DARK, False),
+        small_button("orange_Btn", "orangeBtn_text", "#f5a623", "#c77f10", False),
+        P.node("posIcon", [P.rect((1, 0.5), (-95, -30), (150, 64)), P.image(P.PURPLE, 32, 3, P.INK, raycast=False)],
+               [P.text("pos_text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (146, 60))], active=False),
+        P.node("buildComplete_obj", [P.rect((1, 1), (-30, -30), (56, 56)), P.image(P.GREEN, 28, 3, P.WHITE, 3, False)],
+               [P.glyph("Tick", "✔", 28, box=(50, 50))], active=False),
+    ], active=False)
+    listing = P.node("content", [P.rect((0.5, 1), (0, -20), (640, 980), (0.5, 1)),
+                                 {"type": "VerticalLayoutGroup", "fields": {"spacing": 16}}])
+    inner = [
+        P.node("PowerRow", [P.rect((0.5, 1), (0, -110), (400, 54)), P.image(P.SAND, 27, 0, raycast=False)], [
+            P.text("Power_Text", "", 24, P.INK, P.MIDDLE_RIGHT, True, 0, (180, 50), (0.5, 0.5), (-70, 0)),
+            P.text("PowerCount_Text", "0", 28, "#f5c542", P.MIDDLE_LEFT, True, 3, (180, 50), (0.5, 0.5), (100, 0)),
+        ]),
+        P.node("List", [P.rect((0.5, 1), (0, -150), (660, 960), (0.5, 1))], [listing, card]),
+    ]
+    achievement = P.node("AchievementPanel_obj", [P.stretch(), {"type": "CanvasGroup"}], [
+        P.node("AchCloseBg_btn", [P.stretch(-400), P.image("#1e162b8c", 0), {"type": "Button"}]),
+        P.node("AchCard", [P.rect((0.5, 0.5), (0, 0), (560, 400)), P.image(P.CREAM, 30, 4, P.INK, 8)], [
+            P.node("AchClose_btn", [P.rect((1, 1), (-14, -14), (64, 64)), P.image(P.RED, 32, 3, P.WHITE, 3),
+                                    {"type": "Button"}], [P.glyph("X", "✖", 26, box=(56, 56))]),
+        ]),
+    ], active=False)
+    return P.panel("MapExplorationPanel", P.VIEW, P.DO_SCALE,
+                   [P.dim(), P.card("Card", (680, 1200), "Title_Text", None, inner, "CloseBtn_Btn"), achievement],
+                   {"DoAnimContent": "Card"})
+
+
+PANELS = [offline_revenue_panel, map_exploration_panel]

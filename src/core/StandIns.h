@@ -89,13 +89,16 @@ struct TaskManager {
 // Events, adverts, divination, monsters and the tower.
 struct SpecialEventMgr {
     static void Init() {}
+    static void ChangeScene() {}
     static void SetFocus(bool /*focus*/) {}
 };
 struct TouchAdMgr {
     static void Init() {}
+    static void ChangeScene() {}
 };
 struct SceneEventMgr {
     static void Init() {}
+    static void ChangeScene() {}
 };
 struct DailyDivinationMgr {
     static void SetDownTine() {}

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "progression/MapExplorationPanel.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -172,6 +173,7 @@ void HomePagePanel::bindButtons() {
             MapTips_obj->SetActive(false);
             IsClickMapBtn = true;
         }
+        UIMgr::ShowPanel<progression::MapExplorationPanel>();
     });
     Bind(forms_btn, [] {});
     Bind(Wizar_btn, [this, click] {

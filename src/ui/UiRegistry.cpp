@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "living/PromoteUpSkeletonPanel.h"
+#include "progression/MapExplorationPanel.h"
 #include "progression/OfflineRevenuePanel.h"
 #include "ui/AddGoldAnimPanel.h"
 #include "ui/AutoHide.h"
@@ -72,6 +73,8 @@ void RegisterComponents() {
     ComponentRegistry::Register<HomePagePanel>("HomePagePanel");
     ComponentRegistry::Register<InstituteGloryPanel>("InstituteGloryPanel");
     ComponentRegistry::Register<progression::OfflineRevenuePanel>("OfflineRevenuePanel");
+    ComponentRegistry::Register<progression::MapExplorationPanel>("MapExplorationPanel");
+    ComponentRegistry::Register<progression::MapUIPanelItem>("MapUIPanelItem");
     ComponentRegistry::Register<GameSettingPanel>("GameSettingPanel");
     ComponentRegistry::Register<TipsPanel>("TipsPanel");
     ComponentRegistry::Register<MagicTreeTipsPanel>("MagicTreeTipsPanel");
