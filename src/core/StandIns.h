@@ -68,10 +68,6 @@ struct PromoteMgr {
 struct MagicianTowerPanel {
     static void OfflineRevenue() {}  // settles the battles that ran while the player was away
 };
-struct ChapterItem {
-    static void OnInit(int /*index*/) {}
-    static void SetImagFillde(float /*amount*/) {}
-};
 
 // Tutorial and tasks.
 struct NoviceGuideMgr {

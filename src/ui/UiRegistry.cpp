@@ -4,6 +4,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "living/PromoteUpSkeletonPanel.h"
+#include "progression/ChapterItem.h"
 #include "progression/MapExplorationPanel.h"
 #include "progression/OfflineRevenuePanel.h"
 #include "ui/AddGoldAnimPanel.h"
@@ -75,6 +76,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<progression::OfflineRevenuePanel>("OfflineRevenuePanel");
     ComponentRegistry::Register<progression::MapExplorationPanel>("MapExplorationPanel");
     ComponentRegistry::Register<progression::MapUIPanelItem>("MapUIPanelItem");
+    ComponentRegistry::Register<progression::ChapterItem>("ChapterItem");
     ComponentRegistry::Register<GameSettingPanel>("GameSettingPanel");
     ComponentRegistry::Register<TipsPanel>("TipsPanel");
     ComponentRegistry::Register<MagicTreeTipsPanel>("MagicTreeTipsPanel");

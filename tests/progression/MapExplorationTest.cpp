@@ -5,7 +5,9 @@
 #include "core/TimeHelp.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "progression/ChapterItem.h"
 #include "progression/MapExplorationPanel.h"
+#include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/HomePagePanel.h"
 #include "ui/PanelFixture.h"
@@ -118,6 +120,13 @@ TEST(ChapterMapGame, OpeningANewChapterFromTheMapLoadsIt) {
     auto* card = panel->content->GetChild(1)->gameObject().GetComponent<MapUIPanelItem>();
     ASSERT_TRUE(card && shown(card->orange_Btn));
     card->orange_Btn->Press();
+    // The transition scene names the chapter being loaded and fills its bar.
+    ASSERT_TRUE(run.RunUntilScene("JumpScene", 10));
+    run.Frame();
+    auto* item = progression::ChapterItem::Find();
+    ASSERT_TRUE(item && item->MapName_Text);
+    EXPECT_EQ(item->mapData, second);
+    EXPECT_EQ(item->MapName_Text->text(), LanguageMgr::GetTranstion(second->MapName));
     ASSERT_TRUE(run.RunUntilScene("Capter_2", 60));
     EXPECT_EQ(PlayerDataMgr::GetGameChaperId(), 2);
     EXPECT_TRUE(run.data().chapterDic.contains(2));
