@@ -36,8 +36,10 @@ void ChapterItem::bind() {
 
 void ChapterItem::OnInit(int index) {
     bind();
-    mapData = ChapterMap_DataBase::GetPropertyByIndex(index);
     SetImagFillde(0);
+    // A transition without a chapter (no save yet) keeps the card as drawn.
+    if (index < 0 || index >= ChapterMap_DataBase::GetArrayLenth()) return;
+    mapData = ChapterMap_DataBase::GetPropertyByIndex(index);
     if (!mapData) return;
     if (MapBG_img && mapData->mapJumpSceneBg)
         MapBG_img->sprite = core::AssetMgr::Instance().LoadTexture("mapicon", *mapData->mapJumpSceneBg);
