@@ -59,19 +59,19 @@ def map_exploration_panel():
     card = P.node("baseItem", [P.rect((0.5, 1), (0, 0), (620, 220), (0.5, 1)), P.image(P.CREAM, 26, 4, P.INK, 6),
                                {"type": "MapUIPanelItem"}], [
         P.node("IconFrame", [P.rect((0, 0.5), (100, 0), (170, 170)), P.image(P.SAND, 22, 3, P.INK, raycast=False)],
-               [P.node("mapIcon_img", [P.stretch(6), P.image("#00000000", 18, raycast=False)]),
-                P.glyph("Emblem", "🏰", 80, box=(150, 150))]),
+               [P.node("mapIcon_img", [P.stretch(6), {"type": "Image", "fields": {"color": P.WHITE,
+                                                                                  "raycastTarget": False}}])]),
         P.text("name_Text", "", 32, P.PURPLE, P.MIDDLE_LEFT, True, 0, (380, 44), (0, 1), (395, -36)),
-        P.text("desc_text", "", 20, "#6e6480", P.UPPER_LEFT, False, 0, (400, 56), (0, 1), (405, -88)),
+        P.text("desc_text", "", 20, "#6e6480", P.UPPER_LEFT, False, 0, (400, 50), (0, 1), (405, -80)),
         P.node("Gold_obj", [P.rect((0, 0), (300, 40), (220, 60))], [
             P.glyph("StarIcon", "⭐", 26, (-95, 14), (34, 34)),
             P.text("SchoolStar_text", "0", 22, P.INK, P.MIDDLE_LEFT, True, 0, (150, 30), (0.5, 0.5), (0, 14)),
             P.glyph("CoinIcon", "🪙", 26, (-95, -16), (34, 34)),
             P.text("Gold_text", "0", 22, P.INK, P.MIDDLE_LEFT, True, 0, (150, 30), (0.5, 0.5), (0, -16)),
         ]),
-        P.node("Demand_obj", [P.rect((0, 0), (300, 100), (220, 34))], [
-            P.text("Demand_text", "", 20, P.RED, P.MIDDLE_LEFT, True, 0, (130, 30), (0, 0.5), (65, 0)),
-            P.text("DemandCount_text", "0", 22, P.RED, P.MIDDLE_LEFT, True, 0, (80, 30), (0, 0.5), (175, 0)),
+        P.node("Demand_obj", [P.rect((0, 0), (345, 92), (250, 34))], [
+            P.text("Demand_text", "", 20, P.RED, P.MIDDLE_LEFT, True, 0, (170, 30), (0, 0.5), (85, 0)),
+            P.text("DemandCount_text", "0", 22, P.RED, P.MIDDLE_LEFT, True, 0, (80, 30), (0, 0.5), (210, 0)),
         ], active=False),
         P.node("TimerBg", [P.rect((1, 0.5), (-95, 40), (150, 36)), P.image(P.PILL, 18, 0, raycast=False)],
                [P.text("downTime_text", "00:00:00", 20, P.WHITE, P.MIDDLE_CENTER, True, 0, (146, 34))],
@@ -90,7 +90,7 @@ def map_exploration_panel():
     inner = [
         P.node("PowerRow", [P.rect((0.5, 1), (0, -110), (400, 54)), P.image(P.SAND, 27, 0, raycast=False)], [
             P.text("Power_Text", "", 24, P.INK, P.MIDDLE_RIGHT, True, 0, (180, 50), (0.5, 0.5), (-70, 0)),
-            P.text("PowerCount_Text", "0", 28, "#f5c542", P.MIDDLE_LEFT, True, 3, (180, 50), (0.5, 0.5), (100, 0)),
+            P.text("PowerCount_Text", "0", 28, "#f5c542", P.MIDDLE_LEFT, True, 3, (160, 50), (0.5, 0.5), (110, 0)),
         ]),
         P.node("List", [P.rect((0.5, 1), (0, -150), (660, 960), (0.5, 1))], [listing, card]),
     ]
