@@ -180,7 +180,7 @@ std::string OfflineRevenuePanel::AdMultiplierLabel() {
 void OfflineRevenuePanel::OnShow(const ui::UIDataPtr& data) {
     mPanelData = std::dynamic_pointer_cast<OfflineRevenuePanelData>(data);
     setText(x2Text_text, AdMultiplierLabel());
-    setText(AdBtn_Text, text(26, 2) + AdMultiplierLabel());
+    setText(AdBtn_Text, text(26, 2) + " " + AdMultiplierLabel());
     OnInitText();
     offlineTime = ComputeOfflineTime();
     ui::SetActive(Doubled_obj, false);
