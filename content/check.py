@@ -309,6 +309,14 @@ def check_across(t):
             bad(f"ChapterMaxRoomCount_Data[{c - 1}]", "more classrooms than build slots")
 
 
+def check_offline_tiers(t):
+    """The offline earnings read one divisor per tier, in place of IncomePro too when the retain flag is set."""
+    tiers = t["ShopMallAdmin_Data"][0]["Time"]
+    retain = t["AppConst_Data"]["retainOfflinepRatio240"]
+    if len(retain) != len(tiers) or any(v <= 0 for v in retain):
+        bad("AppConst_Data.retainOfflinepRatio240", f"needs {len(tiers)} positive divisors, one per offline tier")
+
+
 # ---------------------------------------------------------------- languages
 def check_classroom_models(t):
     """Every chair the classroom dressing can ask for exists as a model: one per chair level of the room's
@@ -491,6 +499,7 @@ def main():
             check_across(tables)
             check_classroom_models(tables)
             check_shop_goods(tables)
+            check_offline_tiers(tables)
         except (KeyError, IndexError, TypeError) as e:
             bad("cross-table rules", f"table shape broken: {e!r}")
     for p in problems:

@@ -729,6 +729,7 @@ PANELS = [head_panel, home_page_panel, game_setting_panel, institute_glory_panel
           shop_build_panel, shop_upgrade_panel, spec_shop_upgrade_panel, vending_machine_panel]
 # Built-in resources: loose beside the binary, not in bundles.
 RESOURCES = [debug_canvas]
+PANELS += __import__("progression_panels").PANELS
 
 
 def main():

@@ -14,6 +14,7 @@
 #include "engine/time/Time.h"
 #include "platform/AnalyticsHooks.h"
 #include "platform/SDKManager.h"
+#include "progression/OfflineRevenuePanel.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/CoveringPanel.h"
@@ -157,7 +158,7 @@ void SaveMgr::ShowOfflinePanel() {
 void SaveMgr::OpenOfflineUI() {
     ui::UIMgr::HideUI<ui::CoveringPanel>();
     if (auto* adventure = adventure::MagicianTowerPanel::Current()) adventure->OfflineRevenue();
-    standin::OfflineRevenuePanel::ShowOrAgainShow();
+    progression::OfflineRevenuePanel::ShowOrAgainShow();
 }
 
 void SaveMgr::SceneManager_sceneLoaded(const std::string& sceneName) {

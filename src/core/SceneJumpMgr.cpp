@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "progression/ChapterItem.h"
 #include "save/PlayerDataMgr.h"
 #include "ui/HomePagePanel.h"
 #include "ui/MusicMgr.h"
@@ -30,7 +31,7 @@ void SceneJumpMgr::Awake() {
 }
 
 void SceneJumpMgr::ShowTargetChapetObj(int targetChapterID) {
-    standin::ChapterItem::OnInit(targetChapterID - 1);
+    if (auto* card = progression::ChapterItem::Find()) card->OnInit(targetChapterID - 1);
     IsBeginJump = true;
     curLoadedValue = 0;
 }
@@ -62,7 +63,7 @@ void SceneJumpMgr::StepBar() {
         if (auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>()) home->InitRender();
         if (ui::MusicMgr* music = ui::MusicMgr::Instance()) music->RestartMusic();
     }
-    standin::ChapterItem::SetImagFillde(v / 100);
+    if (auto* card = progression::ChapterItem::Find()) card->SetImagFillde(v / 100);
 }
 
 }  // namespace core

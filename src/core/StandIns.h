@@ -39,16 +39,6 @@ struct PromoteMgr {
     static void Init() {}
 };
 
-// Interface.
-struct OfflineRevenuePanel {
-    // Shows the panel, or recomputes it and brings it to the front when it is already open.
-    static void ShowOrAgainShow() {}
-};
-struct ChapterItem {
-    static void OnInit(int /*index*/) {}
-    static void SetImagFillde(float /*amount*/) {}
-};
-
 // Tutorial and tasks.
 struct NoviceGuideMgr {
     // Until the tutorial exists, the game's own start turns this on so that a chapter's opening ends as soon
@@ -65,13 +55,16 @@ struct TaskManager {
 // Events, adverts, divination, monsters and the tower.
 struct SpecialEventMgr {
     static void Init() {}
+    static void ChangeScene() {}
     static void SetFocus(bool /*focus*/) {}
 };
 struct TouchAdMgr {
     static void Init() {}
+    static void ChangeScene() {}
 };
 struct SceneEventMgr {
     static void Init() {}
+    static void ChangeScene() {}
 };
 struct DailyDivinationMgr {
     static void SetDownTine() {}

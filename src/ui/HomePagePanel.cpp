@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "progression/MapExplorationPanel.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -174,6 +175,7 @@ void HomePagePanel::bindButtons() {
             MapTips_obj->SetActive(false);
             IsClickMapBtn = true;
         }
+        UIMgr::ShowPanel<progression::MapExplorationPanel>();
     });
     Bind(forms_btn, [] {});
     Bind(Wizar_btn, [this, click] {

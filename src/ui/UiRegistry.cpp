@@ -4,6 +4,9 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "living/PromoteUpSkeletonPanel.h"
+#include "progression/ChapterItem.h"
+#include "progression/MapExplorationPanel.h"
+#include "progression/OfflineRevenuePanel.h"
 #include "ui/AddGoldAnimPanel.h"
 #include "ui/AutoHide.h"
 #include "ui/AutoMachCanvasScaler.h"
@@ -70,6 +73,10 @@ void RegisterComponents() {
     ComponentRegistry::Register<HeadPanel>("HeadPanel");
     ComponentRegistry::Register<HomePagePanel>("HomePagePanel");
     ComponentRegistry::Register<InstituteGloryPanel>("InstituteGloryPanel");
+    ComponentRegistry::Register<progression::OfflineRevenuePanel>("OfflineRevenuePanel");
+    ComponentRegistry::Register<progression::MapExplorationPanel>("MapExplorationPanel");
+    ComponentRegistry::Register<progression::MapUIPanelItem>("MapUIPanelItem");
+    ComponentRegistry::Register<progression::ChapterItem>("ChapterItem");
     ComponentRegistry::Register<GameSettingPanel>("GameSettingPanel");
     ComponentRegistry::Register<TipsPanel>("TipsPanel");
     ComponentRegistry::Register<MagicTreeTipsPanel>("MagicTreeTipsPanel");

@@ -1460,7 +1460,8 @@ def build_jump_scene():
     mid = (0.5, 0.5)
     card = ui("Card", rect_t(mid, mid, (0, 0), (600, 420)), [
         {"type": "Image", "fields": {"color": "#FFF3D6", "type": "RoundedRect", "cornerRadius": 34, "borderWidth": 4,
-                                     "borderColor": "#3B2A4A", "raycastTarget": False}}], [
+                                     "borderColor": "#3B2A4A", "raycastTarget": False}},
+        {"type": "ChapterItem"}], [
         ui("Ribbon", rect_t((0.5, 1), (0.5, 1), (0, -4), (440, 84)), [
             {"type": "Image", "fields": {"color": "#7B5BD6", "type": "RoundedRect", "cornerRadius": 22, "borderWidth": 4,
                                          "borderColor": "#3B2A4A", "raycastTarget": False}}], [

@@ -1,5 +1,5 @@
 // `quillmere-tool save dump|check FILE`: reads any MS-NRBF stream; prints it, or only says whether it reads.
-// `quillmere-tool save new DIR [TABLES]`: writes a new player's save into DIR, with the tables in TABLES.
+// `quillmere-tool save new DIR [TABLES] [--late]`: writes a new player's save into DIR, with the tables in TABLES.
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -64,7 +64,7 @@ const std::map<std::string, std::function<int(const Args&)>> kSubcommands = {
 int Run(const Args& args) {
     auto it = args.empty() ? kSubcommands.end() : kSubcommands.find(args[0]);
     if (it == kSubcommands.end()) {
-        std::fputs("usage: quillmere-tool save dump|check FILE | save new DIR [TABLES]\n", stderr);
+        std::fputs("usage: quillmere-tool save dump|check FILE | save new DIR [TABLES] [--late]\n", stderr);
         return 2;
     }
     return it->second(args);
@@ -72,4 +72,4 @@ int Run(const Args& args) {
 
 }  // namespace
 
-QM_TOOL_COMMAND("save", "save dump|check FILE | save new DIR [TABLES]", Run);
+QM_TOOL_COMMAND("save", "save dump|check FILE | save new DIR [TABLES] [--late]", Run);
