@@ -283,3 +283,38 @@ TEST_F(PromoteSaveTest, IntermediateStationTakesItsOwnMagicianThenTheBestChances
 
 }  // namespace
 }  // namespace living::test
+
+namespace living::test {
+namespace {
+
+// ---- the fruit record ------------------------------------------------------------------------------------
+
+TEST_F(FruitSkillMgrTest, APlantedFruitStoresEachSkilledSlotBySource) {
+    Bend rows(FruitLevelData_Data::DataArray);
+    Bend length(FruitLevelData_Data::ArrayLenth);
+    FruitLevelData_Property row;
+    row.ID = 901;
+    row.level = 1;
+    row.FruitSkill1ID = 16;  // holy water, one amount: no source
+    row.Skill1Effect = std::vector<float>{7};
+    row.FruitSkill2ID = 0;  // an empty slot stores nothing, whatever its array holds
+    row.Skill2Effect = std::vector<float>{17, 50};
+    row.FruitSkill3ID = 4;  // per magician: the sources first, then their amounts
+    row.Skill3Effect = std::vector<float>{10005, 10006, 20, 30};
+    rows->push_back(row);
+    *length = static_cast<int>(rows->size());
+
+    const save::TechTreeSave fruit(901);
+    EXPECT_EQ(fruit.TruitLevl, 1);
+    ASSERT_EQ(fruit.skillProb_arr[0].size(), 1u);
+    EXPECT_FLOAT_EQ(fruit.skillProb_arr[0][0].functionID, -1);
+    PlayerDataMgr::AddFruit(fruit);
+
+    save::AllFruitSkillBonusCount expected;
+    expected.AddholyWaterProb = 7;
+    expected.MagicianPromProb_Arr = {FruitSikllEffect(10005, 20), FruitSikllEffect(10006, 30)};
+    EXPECT_EQ(fruits(), expected);
+}
+
+}  // namespace
+}  // namespace living::test

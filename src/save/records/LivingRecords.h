@@ -337,6 +337,9 @@ struct TechTreeSave {
     std::int32_t CloseTreeID = 0;
     Array<List<FruitSikllEffect>> skillProb_arr = Array<List<FruitSikllEffect>>(3);
 
+    TechTreeSave() = default;
+    // A newly planted fruit at level 1, its skills read from its level row.
+    explicit TechTreeSave(std::int32_t fruitId);
     // Rebuilds the skill ids and lists from the fruit's level row; without a row they stay as they are.
     void CompcutSkill();
     // Stores, for every skill slot and every source of it, the total over all fruits.
