@@ -63,6 +63,7 @@ void GlobeFunction::WireSaveHooks() {
         fruit.SynchronizeToSave();
     };
     living::FruitSkillMgr::SetClassRoomHooks();
+    living::FruitSkillMgr::ConnectPromoteHooks();
 }
 
 void GlobeFunction::Awake() {

@@ -53,8 +53,28 @@ public:
     // canteen gold.
     save::BigInteger GetCanTingRevenue(std::int32_t buildIndex, const save::BigInteger& money,
                                        float& addProb);
+    save::BigInteger GetCanTingRevenue(std::int32_t buildIndex, const save::BigInteger& money);
     // The save's canteen and dormitory income hooks read the three above.
     static void ConnectServiceIncomeHooks();
+
+    // ---- promotion stations and the fountain -------------------------------------------------------------
+    // A magician's promotion chance as a fraction (1 = certain) of a base chance in percent.
+    float GetPromoteProb(std::int32_t magicianID, float baseProb);
+    // The station's promotion time in seconds with the teachers' time percent `addprob`; 0 without it.
+    float GetPromoteTime(std::int32_t promoteId, float& addprob);
+    float GetPromoteTime(std::int32_t promoteId);
+    // One promotion's fee: the station's reward raised by the school benefit and the teachers' promotion
+    // percent, plus their flat promotion gold.
+    save::BigInteger GetPromoteFree(std::int32_t promoteID, float& addProb);
+    save::BigInteger GetPromoteFree(std::int32_t promoteID);
+    // One promotion's experience, raised by the school benefit.
+    std::int32_t GetPromoteExp(std::int32_t promoteID, float& addProb);
+    std::int32_t GetPromoteExp(std::int32_t promoteID);
+    // Holy water per minute of the fountain at `level` (from 1), raised by the holy-water total.
+    std::int32_t GetHolyWaterRevenue(std::int32_t level, float& addProb);
+    std::int32_t GetHolyWaterRevenue(std::int32_t level);
+    // Points the save's promotion-chance hook and the station records' recomputation hooks here.
+    static void ConnectPromoteHooks();
 
 private:
     // Scratch lists, emptied and reused by every sum.

@@ -2,7 +2,7 @@
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
-#include "living/FruitSkillMgrStandIn.h"
+#include "living/FruitSkillMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 #include "world/AILogic.h"
@@ -68,7 +68,7 @@ void AILogic::ShowBubbleBox(E_BubbleSituation s, int roomIndex) {
     core::IRandom& random = core::Rand();
     if (bubbleData->Probability < random.Range(0, 101) || isShowwing) return;
     if (bubbleData->RelevantEmoj > 1 &&
-        living::standin::FruitSkillMgr::GetNegativeCommentProb() > static_cast<float>(random.Range(0, 101)))
+        living::FruitSkillMgr::Instance().GetNegativeCommentProb() > static_cast<float>(random.Range(0, 101)))
         return;
     CheckBubbleStatue(s, roomIndex);
 }

@@ -291,6 +291,17 @@ struct PromoteSave {
     List<std::int32_t> PromoteAllMagician;
     Array<std::int32_t> PromoteMagician = Array<std::int32_t>(3, 0);
 
+    PromoteSave() = default;
+    // A newly opened station: its candidates and grade from its row, every level 1, every figure computed.
+    explicit PromoteSave(std::int32_t id);
+    // The figures of the current levels, from the station's upgrade row (experience: of `chapterID`).
+    void SetFee_Count();
+    void SetExp_Count(std::int32_t chapterID);
+    void SetService_Time();
+    void SetRecruit_Count();
+    // The magicians the station promotes to, chosen by its grade and the candidates' chances.
+    void SetPromoteMagician();
+
     bool operator==(const PromoteSave&) const = default;
     template <class V>
     void Visit(V& v) {
@@ -326,6 +337,9 @@ struct TechTreeSave {
     std::int32_t CloseTreeID = 0;
     Array<List<FruitSikllEffect>> skillProb_arr = Array<List<FruitSikllEffect>>(3);
 
+    TechTreeSave() = default;
+    // A newly planted fruit at level 1, its skills read from its level row.
+    explicit TechTreeSave(std::int32_t fruitId);
     // Rebuilds the skill ids and lists from the fruit's level row; without a row they stay as they are.
     void CompcutSkill();
     // Stores, for every skill slot and every source of it, the total over all fruits.

@@ -30,6 +30,10 @@ using SkillPair = std::pair<std::int32_t, std::int32_t>;  // skill id, source
 
 }  // namespace
 
+TechTreeSave::TechTreeSave(std::int32_t fruitId) : truitId(fruitId) {
+    CompcutSkill();
+}
+
 void TechTreeSave::CompcutSkill() {
     const FruitLevelData_PropertyBase* row = PlayerDataMgr::GetFruitLevelData(truitId, TruitLevl);
     if (!row) return;
