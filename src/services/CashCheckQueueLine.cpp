@@ -75,21 +75,8 @@ void CashCheckQueueLine::Init() {
     m_isShowCD = false;
     m_aiLogic = nullptr;
     // The rings hang beside the line, under the desk: "CircleParent<line>".
-    if (engine::Transform* desk = transform().parent()) {
-        if (engine::Transform* rings = desk->Find("CircleParent" + std::to_string(CashIndex + 1))) {
-            circleParent = &rings->gameObject();
-            if (engine::Transform* g = rings->Find("GreenCircle")) greenCD_Obj = &g->gameObject();
-            if (engine::Transform* r = rings->Find("RainbowCircle")) rainbowCD_Obj = &r->gameObject();
-        }
-    }
+    InitRings(CashIndex);
     m_chapterID = PlayerDataMgr::GetGameChaperId();
-    m_recordColor = StudyCD_Color::None;
-    SetCashCheckCircleColor(PlayerDataMgr::GetUpSpeedClassRoom(-1) ? StudyCD_Color::Rainbow
-                                                                   : StudyCD_Color::Green);
-    setRingFill(0);
-    if (curCD_Obj) curCD_Obj->SetActive(false);
-    if (greenCD_Obj) greenCD_Obj->SetActive(false);
-    if (rainbowCD_Obj) rainbowCD_Obj->SetActive(false);
 }
 
 void CashCheckQueueLine::SetCashCheck(CashCheckBase* desk) {
@@ -97,30 +84,8 @@ void CashCheckQueueLine::SetCashCheck(CashCheckBase* desk) {
     backPos = GetQueuePos(0) + glm::vec3(0, 0, 0.2f);
 }
 
-void CashCheckQueueLine::setRingFill(float fill) {
-    curFill = fill;
-    AILogic::SetBarFill(nullptr, curCD_Obj, fill);
-}
-
-void CashCheckQueueLine::SetCashCheckCircleColor(StudyCD_Color color) {
-    if (color == m_recordColor) return;
-    const bool shown = curCD_Obj && curCD_Obj->activeSelf();
-    if (color == StudyCD_Color::Green) {
-        if (rainbowCD_Obj) rainbowCD_Obj->SetActive(false);
-        curCD_Obj = greenCD_Obj;
-    } else {
-        if (greenCD_Obj) greenCD_Obj->SetActive(false);
-        curCD_Obj = rainbowCD_Obj;
-    }
-    if (shown && curCD_Obj) curCD_Obj->SetActive(true);
-    m_recordColor = color;
-}
-
 float CashCheckQueueLine::ServiceTime() const {
-    float t = static_cast<float>(PlayerDataMgr::GetCashierEffiency(CashCheckID, CashIndex));
-    if (guideStep() <= 5) t = 2;
-    if (PlayerDataMgr::GetUpSpeedClassRoom(-1)) t = 1.5f;
-    return t;
+    return ServiceTimeFor(static_cast<float>(PlayerDataMgr::GetCashierEffiency(CashCheckID, CashIndex)));
 }
 
 void CashCheckQueueLine::showIndicator(engine::GameObject* sign, bool show) {
