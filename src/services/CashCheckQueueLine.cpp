@@ -263,15 +263,22 @@ void CashCheckQueueLine::CD_QueueOut() {
     if (isActiveAndEnabled()) StartCoroutine(LateMoveInNext(0));
 }
 
+void CashCheckQueueLine::toChangingRoom(AILogic* ai) {
+    ai->MoveToTarget(backPos, [](AILogic* a) {
+        WalkRoute(a, "ChangeCloth-MoveIn", [](AILogic* s) { ChangeClothMgr::MoveIn(1, s); });
+    });
+}
+
+void CashCheckQueueLine::toDormitory(AILogic* ai, const char* route) {
+    const int room = ai->GetTargetLiveRoomID();
+    if (living::LiveRoom* live = living::LiveRoomMgr::GetLiveRoom(room)) live->AddAiToLiveRoom(ai);
+    WalkRoute(ai, route, [room](AILogic* a) { living::LiveRoomMgr::MoveInLiveRoom(room, a); });
+}
+
 void CashCheckQueueLine::QueueOut_Chapter_1(int deskID, AILogic* ai) {
     ai->SetAi_Walk();
     if (deskID == 1) {
-        if (ai->moveToClothChange) {
-            ai->MoveToTarget(backPos, [](AILogic* a) {
-                WalkRoute(a, "ChangeCloth-MoveIn", [](AILogic* s) { ChangeClothMgr::MoveIn(1, s); });
-            });
-            return;
-        }
+        if (ai->moveToClothChange) return toChangingRoom(ai);
         WalkRoute(ai, "CashCheckToClass", [](AILogic* a) {
             const int index = a->m_studyClassIndex;
             if (index < 5) return toClass(a, index);
@@ -287,10 +294,7 @@ void CashCheckQueueLine::QueueOut_Chapter_1(int deskID, AILogic* ai) {
         });
         return;
     }
-    const int room = ai->GetTargetLiveRoomID();
-    if (living::LiveRoom* live = living::LiveRoomMgr::GetLiveRoom(room)) live->AddAiToLiveRoom(ai);
-    WalkRoute(ai, deskID == 2 ? "Live-CanTing-MoveIn" : "Live-MoveIn-4-6",
-              [room](AILogic* a) { living::LiveRoomMgr::MoveInLiveRoom(room, a); });
+    toDormitory(ai, deskID == 2 ? "Live-CanTing-MoveIn" : "Live-MoveIn-4-6");
 }
 
 void CashCheckQueueLine::QueueOut_Chapter_2(AILogic* ai) {
@@ -315,22 +319,14 @@ void CashCheckQueueLine::QueueOut_Chapter_2(AILogic* ai) {
 void CashCheckQueueLine::QueueOut_Chapter_3(int deskID, AILogic* ai) {
     ai->SetAi_Walk();
     if (deskID == 1) {
-        if (ai->moveToClothChange) {
-            ai->MoveToTarget(backPos, [](AILogic* a) {
-                WalkRoute(a, "ChangeCloth-MoveIn", [](AILogic* s) { ChangeClothMgr::MoveIn(1, s); });
-            });
-            return;
-        }
+        if (ai->moveToClothChange) return toChangingRoom(ai);
         WalkRoute(ai, "CashCheckToClass", [](AILogic* a) {
             if (a->m_studyClassIndex < 5) return toClass(a, a->m_studyClassIndex);
             WalkRoute(a, "CashCheck_1ToCashCheck_2", [](AILogic* s) { CashCheckMgr::MoveToCashCheck(2, s); });
         });
         return;
     }
-    const int room = ai->GetTargetLiveRoomID();
-    if (living::LiveRoom* live = living::LiveRoomMgr::GetLiveRoom(room)) live->AddAiToLiveRoom(ai);
-    WalkRoute(ai, "Live-CanTing-MoveIn",
-              [room](AILogic* a) { living::LiveRoomMgr::MoveInLiveRoom(room, a); });
+    toDormitory(ai, "Live-CanTing-MoveIn");
 }
 
 void CashCheckQueueLine::QueueOut_Chapter_4(AILogic* ai) {

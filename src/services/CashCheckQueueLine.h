@@ -57,6 +57,10 @@ private:
     void showIndicator(engine::GameObject* sign, bool show);
     void headArrived(world::AILogic& student);
     void turnHead(world::AILogic& student);
+    // The ways on after the fee shared by chapters 1 and 3: to the changing room, or into the dormitory
+    // room the head was given, along `route`.
+    void toChangingRoom(world::AILogic* ai);
+    void toDormitory(world::AILogic* ai, const char* route);
 };
 
 }  // namespace services
