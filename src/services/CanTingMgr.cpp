@@ -15,6 +15,7 @@
 #include "services/CanTingRoomPathMgr.h"
 #include "services/ServiceIncome.h"
 #include "services/ServiceWalks.h"
+#include "services/ShopWalk.h"
 #include "tables/TableFamilies.h"
 #include "ui/E_GuidePoint.h"
 #include "ui/EffectMgr.h"
@@ -41,15 +42,6 @@ int chapterNow() {
 CanTingRoomPoint* points() {
     CanTingRoomPathMgr* paths = CanTingRoomPathMgr::Instance();
     return paths ? paths->GetCanTingRoomPoint(1) : nullptr;
-}
-
-void walkList(AILogic* ai, const PointList* list, world::AiAction then) {
-    if (!list || list->empty()) {
-        if (then) then(ai);
-        return;
-    }
-    ai->SetAi_Walk();
-    ai->MoveToTarget(list, std::move(then));
 }
 
 engine::Transform* canteenNode(int child) {
@@ -329,7 +321,7 @@ void CanTingMgr::EnterCanTing(int canTingID, AILogic* student) {
     const AiDir facing = m_chapterID == 3 ? AiDir::Left : AiDir::Up;
     CanTingRoomPoint* p = points();
     static const PointList kNone;
-    walkList(student, p ? &p->GetTakeFoodList() : &kNone, [canTingID, facing](AILogic* a) {
+    WalkThen(student, p ? &p->GetTakeFoodList() : &kNone, [canTingID, facing](AILogic* a) {
         a->SetAi_Idle(facing);
         CanTingMgr* mgr = Instance();
         mgr->StartCoroutine(mgr->MoveToChair(canTingID, a));
@@ -359,7 +351,7 @@ engine::Routine CanTingMgr::MoveToChair(int canTingID, AILogic* student) {
 void CanTingMgr::MoveToChair_Now(AILogic* student) {
     CanTingRoomPoint* p = points();
     const int seat = student->GetCanTingSeatIndex();
-    walkList(student, p ? p->GetMoveToSeatPath(seat) : nullptr, [this, seat](AILogic* a) {
+    WalkThen(student, p ? p->GetMoveToSeatPath(seat) : nullptr, [this, seat](AILogic* a) {
         CanTingRoomPoint* pts = points();
         if (pts) a->TeleporToTarget(pts->GetSeatPos(seat));
         if (m_chapterID == 1 || m_chapterID == 2) {
@@ -421,7 +413,7 @@ void CanTingMgr::MoveToOtherPlace(AILogic* student) {
     student->ShowAiShader(true);
     if (mgr->m_chapterID == 1 || mgr->m_chapterID == 2) {
         CanTingRoomPoint* p = points();
-        return walkList(student, p ? p->GetMoveOutList(seat) : nullptr,
+        return WalkThen(student, p ? p->GetMoveOutList(seat) : nullptr,
                         [](AILogic* a) { MoveToClassOrPromote(a); });
     }
     student->SetCircleHight();

@@ -11,6 +11,7 @@
 #include "services/CanTingMgr.h"
 #include "services/CanTingRoomPathMgr.h"
 #include "services/ServiceWalks.h"
+#include "services/ShopWalk.h"
 #include "services/SpecShopMgr.h"
 #include "tables/TableFamilies.h"
 #include "world/AILogic.h"
@@ -29,15 +30,6 @@ namespace {
 CanTingRoomPoint* points() {
     CanTingRoomPathMgr* paths = CanTingRoomPathMgr::Instance();
     return paths ? paths->GetCanTingRoomPoint(1) : nullptr;
-}
-
-void walkList(AILogic* ai, const PointList* list, world::AiAction then) {
-    if (!list || list->empty()) {
-        if (then) then(ai);
-        return;
-    }
-    ai->SetAi_Walk();
-    ai->MoveToTarget(list, std::move(then));
 }
 
 // The vending stand or the second exit, by the student's vending roll.
@@ -203,12 +195,12 @@ void CanTingMgr::GoDrinkOrGame(AILogic* student, int seat) {
     const int level = record ? record->canTingLevel : 1;
     const PointList* out = p ? p->GetMoveOutList(seat) : nullptr;
     const int choice = MoveToGameZoomOrDrinkZoom(level);
-    if (choice == -1) return walkList(student, out, [](AILogic* a) { MoveToClassOrPromote(a); });
+    if (choice == -1) return WalkThen(student, out, [](AILogic* a) { MoveToClassOrPromote(a); });
     if (choice == 1) {
-        return walkList(student, out, [out, p](AILogic* a) {
+        return WalkThen(student, out, [out, p](AILogic* a) {
             CanTingMgr* mgr = Instance();
             const int desk = mgr->GetEmptyDrinkIndex();
-            if (desk < 0 || !p) return walkList(a, out, [](AILogic* s) { MoveToClassOrPromote(s); });
+            if (desk < 0 || !p) return WalkThen(a, out, [](AILogic* s) { MoveToClassOrPromote(s); });
             a->canTingDrinkOrGameIndex = desk;
             mgr->emptySeatPosArray_Drink[static_cast<std::size_t>(desk)] = false;
             a->MoveToTarget(p->GetDrinkIn(desk), [p, desk](AILogic* s) {
@@ -222,10 +214,10 @@ void CanTingMgr::GoDrinkOrGame(AILogic* student, int seat) {
         });
     }
     const int spot = GetEmptyGameIndex(level);
-    if (spot < 0 || !p) return walkList(student, out, [](AILogic* a) { MoveToClassOrPromote(a); });
+    if (spot < 0 || !p) return WalkThen(student, out, [](AILogic* a) { MoveToClassOrPromote(a); });
     student->canTingDrinkOrGameIndex = spot;
     emptySeatPosArray_Game[static_cast<std::size_t>(spot)] = false;
-    walkList(student, p->OutPath_Game_Chapter3_List(seat), [p, spot](AILogic* a) {
+    WalkThen(student, p->OutPath_Game_Chapter3_List(seat), [p, spot](AILogic* a) {
         const PointList walk = world::BFS_Mgr::GetMoveList(p->GetGameBfsNodes(), a->transform().position(),
                                                            p->GameStandPos(spot));
         auto stand = [p, spot](AILogic* s) {
@@ -235,7 +227,7 @@ void CanTingMgr::GoDrinkOrGame(AILogic* student, int seat) {
                 m->StartCoroutine(m->LateMoveToClassOrPromote_Game(t, spot));
             });
         };
-        walkList(a, walk.empty() ? nullptr : &walk, stand);
+        WalkThen(a, walk.empty() ? nullptr : &walk, stand);
     });
 }
 
@@ -263,7 +255,7 @@ engine::Routine CanTingMgr::LateMoveToClassOrPromote_Game(AILogic* student, int 
     if (!a || !p) co_return;
     const PointList walk =
         world::BFS_Mgr::GetMoveList(p->GetGameBfsNodes(), a->transform().position(), canTingAreaCheckPos);
-    walkList(a, walk.empty() ? nullptr : &walk, [](AILogic* s) { MoveToClassOrPromote(s); });
+    WalkThen(a, walk.empty() ? nullptr : &walk, [](AILogic* s) { MoveToClassOrPromote(s); });
 }
 
 }  // namespace services

@@ -75,21 +75,8 @@ void CashCheckQueueLine::Init() {
     m_isShowCD = false;
     m_aiLogic = nullptr;
     // The rings hang beside the line, under the desk: "CircleParent<line>".
-    if (engine::Transform* desk = transform().parent()) {
-        if (engine::Transform* rings = desk->Find("CircleParent" + std::to_string(CashIndex + 1))) {
-            circleParent = &rings->gameObject();
-            if (engine::Transform* g = rings->Find("GreenCircle")) greenCD_Obj = &g->gameObject();
-            if (engine::Transform* r = rings->Find("RainbowCircle")) rainbowCD_Obj = &r->gameObject();
-        }
-    }
+    InitRings(CashIndex);
     m_chapterID = PlayerDataMgr::GetGameChaperId();
-    m_recordColor = StudyCD_Color::None;
-    SetCashCheckCircleColor(PlayerDataMgr::GetUpSpeedClassRoom(-1) ? StudyCD_Color::Rainbow
-                                                                   : StudyCD_Color::Green);
-    setRingFill(0);
-    if (curCD_Obj) curCD_Obj->SetActive(false);
-    if (greenCD_Obj) greenCD_Obj->SetActive(false);
-    if (rainbowCD_Obj) rainbowCD_Obj->SetActive(false);
 }
 
 void CashCheckQueueLine::SetCashCheck(CashCheckBase* desk) {
@@ -97,30 +84,8 @@ void CashCheckQueueLine::SetCashCheck(CashCheckBase* desk) {
     backPos = GetQueuePos(0) + glm::vec3(0, 0, 0.2f);
 }
 
-void CashCheckQueueLine::setRingFill(float fill) {
-    curFill = fill;
-    AILogic::SetBarFill(nullptr, curCD_Obj, fill);
-}
-
-void CashCheckQueueLine::SetCashCheckCircleColor(StudyCD_Color color) {
-    if (color == m_recordColor) return;
-    const bool shown = curCD_Obj && curCD_Obj->activeSelf();
-    if (color == StudyCD_Color::Green) {
-        if (rainbowCD_Obj) rainbowCD_Obj->SetActive(false);
-        curCD_Obj = greenCD_Obj;
-    } else {
-        if (greenCD_Obj) greenCD_Obj->SetActive(false);
-        curCD_Obj = rainbowCD_Obj;
-    }
-    if (shown && curCD_Obj) curCD_Obj->SetActive(true);
-    m_recordColor = color;
-}
-
 float CashCheckQueueLine::ServiceTime() const {
-    float t = static_cast<float>(PlayerDataMgr::GetCashierEffiency(CashCheckID, CashIndex));
-    if (guideStep() <= 5) t = 2;
-    if (PlayerDataMgr::GetUpSpeedClassRoom(-1)) t = 1.5f;
-    return t;
+    return ServiceTimeFor(static_cast<float>(PlayerDataMgr::GetCashierEffiency(CashCheckID, CashIndex)));
 }
 
 void CashCheckQueueLine::showIndicator(engine::GameObject* sign, bool show) {
@@ -298,15 +263,22 @@ void CashCheckQueueLine::CD_QueueOut() {
     if (isActiveAndEnabled()) StartCoroutine(LateMoveInNext(0));
 }
 
+void CashCheckQueueLine::toChangingRoom(AILogic* ai) {
+    ai->MoveToTarget(backPos, [](AILogic* a) {
+        WalkRoute(a, "ChangeCloth-MoveIn", [](AILogic* s) { ChangeClothMgr::MoveIn(1, s); });
+    });
+}
+
+void CashCheckQueueLine::toDormitory(AILogic* ai, const char* route) {
+    const int room = ai->GetTargetLiveRoomID();
+    if (living::LiveRoom* live = living::LiveRoomMgr::GetLiveRoom(room)) live->AddAiToLiveRoom(ai);
+    WalkRoute(ai, route, [room](AILogic* a) { living::LiveRoomMgr::MoveInLiveRoom(room, a); });
+}
+
 void CashCheckQueueLine::QueueOut_Chapter_1(int deskID, AILogic* ai) {
     ai->SetAi_Walk();
     if (deskID == 1) {
-        if (ai->moveToClothChange) {
-            ai->MoveToTarget(backPos, [](AILogic* a) {
-                WalkRoute(a, "ChangeCloth-MoveIn", [](AILogic* s) { ChangeClothMgr::MoveIn(1, s); });
-            });
-            return;
-        }
+        if (ai->moveToClothChange) return toChangingRoom(ai);
         WalkRoute(ai, "CashCheckToClass", [](AILogic* a) {
             const int index = a->m_studyClassIndex;
             if (index < 5) return toClass(a, index);
@@ -322,10 +294,7 @@ void CashCheckQueueLine::QueueOut_Chapter_1(int deskID, AILogic* ai) {
         });
         return;
     }
-    const int room = ai->GetTargetLiveRoomID();
-    if (living::LiveRoom* live = living::LiveRoomMgr::GetLiveRoom(room)) live->AddAiToLiveRoom(ai);
-    WalkRoute(ai, deskID == 2 ? "Live-CanTing-MoveIn" : "Live-MoveIn-4-6",
-              [room](AILogic* a) { living::LiveRoomMgr::MoveInLiveRoom(room, a); });
+    toDormitory(ai, deskID == 2 ? "Live-CanTing-MoveIn" : "Live-MoveIn-4-6");
 }
 
 void CashCheckQueueLine::QueueOut_Chapter_2(AILogic* ai) {
@@ -350,22 +319,14 @@ void CashCheckQueueLine::QueueOut_Chapter_2(AILogic* ai) {
 void CashCheckQueueLine::QueueOut_Chapter_3(int deskID, AILogic* ai) {
     ai->SetAi_Walk();
     if (deskID == 1) {
-        if (ai->moveToClothChange) {
-            ai->MoveToTarget(backPos, [](AILogic* a) {
-                WalkRoute(a, "ChangeCloth-MoveIn", [](AILogic* s) { ChangeClothMgr::MoveIn(1, s); });
-            });
-            return;
-        }
+        if (ai->moveToClothChange) return toChangingRoom(ai);
         WalkRoute(ai, "CashCheckToClass", [](AILogic* a) {
             if (a->m_studyClassIndex < 5) return toClass(a, a->m_studyClassIndex);
             WalkRoute(a, "CashCheck_1ToCashCheck_2", [](AILogic* s) { CashCheckMgr::MoveToCashCheck(2, s); });
         });
         return;
     }
-    const int room = ai->GetTargetLiveRoomID();
-    if (living::LiveRoom* live = living::LiveRoomMgr::GetLiveRoom(room)) live->AddAiToLiveRoom(ai);
-    WalkRoute(ai, "Live-CanTing-MoveIn",
-              [room](AILogic* a) { living::LiveRoomMgr::MoveInLiveRoom(room, a); });
+    toDormitory(ai, "Live-CanTing-MoveIn");
 }
 
 void CashCheckQueueLine::QueueOut_Chapter_4(AILogic* ai) {

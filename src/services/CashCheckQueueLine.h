@@ -4,30 +4,20 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/scene/Object.h"
-#include "world/BubbleSituation.h"
-#include "world/QueueLineBase.h"
-
-namespace engine {
-class GameObject;
-}
+#include "services/ServiceRingLine.h"
 
 namespace services {
 
 class CashCheckBase;
 
-class CashCheckQueueLine : public world::QueueLineBase {
+class CashCheckQueueLine : public ServiceRingLine {
 public:
     CashCheckBase* m_cashCheckBase = nullptr;
     glm::vec3 backPos{0.0f};
-    engine::Ref<engine::GameObject> circleParent;
-    engine::Ref<engine::GameObject> curCD_Obj, greenCD_Obj, rainbowCD_Obj;
     int m_chapterID = 1;
     int CashCheckID = 1;
     int CashIndex = 0;
-    world::StudyCD_Color m_recordColor = world::StudyCD_Color::None;
     float recoedCD = 1;
-    float curFill = 0;
     bool startGuide = false;
     bool FristGuide = true;
     bool moveParm = true;
@@ -50,11 +40,10 @@ public:
     void SetRandomCdTime();
     void SetCdTime_StarUpSpeed();
     void NoviceGuideOver();
-    void SetCashCheckCircleColor(world::StudyCD_Color color);
+    void SetCashCheckCircleColor(world::StudyCD_Color color) { SetCircleColor(color); }
     bool IsShowCD() const { return m_isShowCD; }
     // The line's service time: the desk level's time, 2 s in the opening, 1.5 s under the speed-up.
     float ServiceTime() const;
-    float RingFill() const { return curFill; }
 
     void QueueOut_Chapter_1(int deskID, world::AILogic* ai);
     void QueueOut_Chapter_2(world::AILogic* ai);
@@ -68,7 +57,10 @@ private:
     void showIndicator(engine::GameObject* sign, bool show);
     void headArrived(world::AILogic& student);
     void turnHead(world::AILogic& student);
-    void setRingFill(float fill);
+    // The ways on after the fee shared by chapters 1 and 3: to the changing room, or into the dormitory
+    // room the head was given, along `route`.
+    void toChangingRoom(world::AILogic* ai);
+    void toDormitory(world::AILogic* ai, const char* route);
 };
 
 }  // namespace services

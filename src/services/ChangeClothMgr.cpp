@@ -69,18 +69,7 @@ void ChangeClothQueueLine::Init() {
     QueueLineBase::Init();
     m_isShowCD = false;
     m_aiLogic = nullptr;
-    if (engine::Transform* room = transform().parent())
-        if (engine::Transform* rings = room->Find("CircleParent" + std::to_string(LockerIndex + 1))) {
-            circleParent = &rings->gameObject();
-            if (engine::Transform* g = rings->Find("GreenCircle")) greenCD_Obj = &g->gameObject();
-            if (engine::Transform* r = rings->Find("RainbowCircle")) rainbowCD_Obj = &r->gameObject();
-        }
-    m_recordColor = StudyCD_Color::None;
-    SetCircleColor(PlayerDataMgr::GetUpSpeedClassRoom(-1) ? StudyCD_Color::Rainbow : StudyCD_Color::Green);
-    if (greenCD_Obj) greenCD_Obj->SetActive(false);
-    if (rainbowCD_Obj) rainbowCD_Obj->SetActive(false);
-    setRingFill(0);
-    if (curCD_Obj) curCD_Obj->SetActive(false);
+    InitRings(LockerIndex);
     if (engine::Transform* back = transform().Find("BackOffPos")) backOffPoint = back->position();
     if (engine::Transform* door = transform().Find("PlayDoorAnimPos")) playDoorAnimPos = door->position();
     railTranPosArray.clear();
@@ -89,30 +78,8 @@ void ChangeClothQueueLine::Init() {
             railTranPosArray.push_back(rails->GetChild(i)->position());
 }
 
-void ChangeClothQueueLine::setRingFill(float fill) {
-    curFill = fill;
-    AILogic::SetBarFill(nullptr, curCD_Obj, fill);
-}
-
-void ChangeClothQueueLine::SetCircleColor(StudyCD_Color color) {
-    if (color == m_recordColor) return;
-    const bool shown = curCD_Obj && curCD_Obj->activeSelf();
-    if (color == StudyCD_Color::Green) {
-        if (rainbowCD_Obj) rainbowCD_Obj->SetActive(false);
-        curCD_Obj = greenCD_Obj;
-    } else {
-        if (greenCD_Obj) greenCD_Obj->SetActive(false);
-        curCD_Obj = rainbowCD_Obj;
-    }
-    if (shown && curCD_Obj) curCD_Obj->SetActive(true);
-    m_recordColor = color;
-}
-
 float ChangeClothQueueLine::ServiceTime() const {
-    float t = static_cast<float>(PlayerDataMgr::GetLockerEffiency(LockerIndex));
-    if (guideStep() <= 5) t = 2;
-    if (PlayerDataMgr::GetUpSpeedClassRoom(-1)) t = 1.5f;
-    return t;
+    return ServiceTimeFor(static_cast<float>(PlayerDataMgr::GetLockerEffiency(LockerIndex)));
 }
 
 void ChangeClothQueueLine::StartCD(AILogic& student) {

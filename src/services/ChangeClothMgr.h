@@ -11,8 +11,8 @@
 #include "core/Singleton.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/Object.h"
+#include "services/ServiceRingLine.h"
 #include "world/BubbleSituation.h"
-#include "world/QueueLineBase.h"
 
 namespace engine {
 class GameObject;
@@ -24,19 +24,15 @@ struct UpgradeEff;
 
 namespace services {
 
-class ChangeClothQueueLine : public world::QueueLineBase {
+class ChangeClothQueueLine : public ServiceRingLine {
 public:
     glm::vec3 backOffPoint{0.0f};
     glm::vec3 playDoorAnimPos{0.0f};
     std::vector<glm::vec3> railTranPosArray;
     engine::Ref<engine::Animation> doorAnimations;
-    engine::Ref<engine::GameObject> circleParent;
-    engine::Ref<engine::GameObject> curCD_Obj, greenCD_Obj, rainbowCD_Obj;
     int m_chapterID = 1;
     int LockerIndex = 0;
-    world::StudyCD_Color m_recordColor = world::StudyCD_Color::None;
     float m_recordCD = 1;
-    float curFill = 0;
     bool startGuide = false;
     bool m_isShake = false;
     bool isFirstGuide = true;
@@ -48,7 +44,6 @@ public:
     void OnAiTimeOut(world::AILogic& student) override;
     engine::Routine LateMoveInNext(int startIndex) override;
     void Tick(float dt);
-    void SetCircleColor(world::StudyCD_Color color);
     void SetRandomCdTime();
     void SetCdTime_StarUpSpeed();
     void NoviceGuideOver();
@@ -59,13 +54,9 @@ public:
     void SetDoorAnimation(engine::Animation* anim) { doorAnimations = anim; }
     glm::vec3 GetDoorAniPos() const { return playDoorAnimPos; }
     float ServiceTime() const;
-    float RingFill() const { return curFill; }
 
 protected:
     void Update() override;
-
-private:
-    void setRingFill(float fill);
 };
 
 class ChangeCloth : public engine::Component {

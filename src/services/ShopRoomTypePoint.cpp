@@ -34,26 +34,9 @@ ShopRoom* shopOf(AILogic* ai) {
 
 // ---- the checkout ----------------------------------------------------------------------------------------
 
-void ShopQueueLine::Init() {
-    QueueLineBase::Init();
-    m_maxQueueCount = kPlaces;
-}
-
-int ShopQueueLine::GetTagetIndex() const {
-    return std::clamp(m_curQueueCount - 1, 0, kPlaces - 1);
-}
-
 void ShopQueueLine::StartCD(AILogic& student) {
     const save::ShopRoomSave* shop = PlayerDataMgr::GetShopRoomData(student.targetShopIndex);
     student.ShowShopingServerCD(shop ? shop->clerkTime : 0);
-}
-
-void ShopQueueLine::arrive(AILogic* ai) {
-    ai->SetAi_Idle(m_idleDir);
-    if (ai->GetQueueIndex() == 0) {
-        ai->SetQueueIndex(-1);
-        StartCD(*ai);
-    }
 }
 
 void ShopQueueLine::MoveToQueueLine(AILogic* ai, ShopRoomTypePoint* point) {
@@ -71,35 +54,15 @@ void ShopQueueLine::MoveToQueueLine(AILogic* ai, ShopRoomTypePoint* point) {
     ai->MoveToTarget(walkTo(point->stands, ai, GetQueuePos(place)), [self, slot](AILogic* a) {
         ShopQueueLine* line = self.get();
         if (!line) return a->LeaveStranded("a shop taken down");
-        if (line->m_curQueueCount >= kPlaces) {
+        if (line->IsFull()) {
             a->ShowBubbleBox(world::E_BubbleSituation::E_Shop_Full, slot);
             ShopRoom* shop = shopOf(a);
             if (!shop) return a->LeaveStranded("a shop taken down");
             if (PlayerDataMgr::GetGameChaperId() == 4) return shop->InShopRoomOut(a);
             return shop->MoveOut(a);
         }
-        line->AddAiToQueue(*a);
-        const int mine = line->GetTagetIndex();
-        a->SetQueueIndex(mine);
-        a->MoveToTarget(line->GetQueuePos(mine), [self](AILogic* b) {
-            if (ShopQueueLine* l = self.get()) l->arrive(b);
-        });
+        line->TakePlace(a);
     });
-}
-
-engine::Routine ShopQueueLine::LateMoveInNext(int startIndex) {
-    if (inQueueAiList.empty()) co_return;
-    if (startIndex == 0) inQueueAiList.front()->SetQueueIndex(0);
-    for (int i = startIndex; i < m_curQueueCount; ++i) {
-        co_await engine::WaitForSeconds(leaveWaitForSecond);
-        if (static_cast<int>(inQueueAiList.size()) < i + 1) co_return;
-        AILogic& student = *inQueueAiList[i];
-        student.SetAi_Walk();
-        engine::Ref<ShopQueueLine> self(this);
-        student.MoveToTarget(GetQueuePos(i), [self](AILogic* a) {
-            if (ShopQueueLine* l = self.get()) l->arrive(a);
-        });
-    }
 }
 
 // ---- the layout ------------------------------------------------------------------------------------------

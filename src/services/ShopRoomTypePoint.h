@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "services/CheckoutLine.h"
 #include "services/StandGroups.h"
-#include "world/QueueLineBase.h"
 
 namespace services {
 
@@ -16,17 +16,10 @@ class ShopRoom;
 class ShopRoomTypePoint;
 
 // The checkout of a shop: the head is served for its shop's clerk time.
-class ShopQueueLine : public world::QueueLineBase {
+class ShopQueueLine : public CheckoutLine {
 public:
-    static constexpr int kPlaces = 3;
-    void Init() override;
     void MoveToQueueLine(world::AILogic* ai, ShopRoomTypePoint* point);
-    int GetTagetIndex() const;
     void StartCD(world::AILogic& student) override;
-    engine::Routine LateMoveInNext(int startIndex) override;
-
-private:
-    void arrive(world::AILogic* ai);
 };
 
 class ShopRoomTypePoint : public engine::Component {

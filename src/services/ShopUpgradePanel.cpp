@@ -15,6 +15,7 @@
 #include "services/ShopChecks.h"
 #include "services/ShopRoomGoldUIMgr.h"
 #include "services/ShopRoomMgr.h"
+#include "services/UpgradePanelRows.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/EffectMgr.h"
@@ -388,13 +389,7 @@ void ShopUpgradePanel::OnInit() {
     set("CloseDestry2Btn_Text", 1, 16);
     set("AbolishDestrybtn_Text", 1, 17);
     set("DestroyDesc_Text", 21, 10);
-    set("Hand_Text", 21, 3);
-    for (const char* n : {"Profit1_Text", "Profit2_Text", "Profit3_Text"}) set(n, 21, 9);
-    for (const char* n : {"GreenBtn2_Text", "GreenBtn3_Text", "GrayBtn2_Text", "GrayBtn3_Text"}) set(n, 1, 3);
-    set("Item1Hand_Text", 21, 4);
-    set("Item2Hand_Text", 21, 5);
-    set("Item1Desc_Text", 21, 6);
-    set("Item2Desc_Text", 21, 7);
+    SetSharedUpgradeLabels(set);
     set("SwitchShop_Text", 21, 8);
     auto item = [this](const char* name, ShopUpItem id) -> ShopUpgradeItem* {
         engine::GameObject* o = Obj(name);
@@ -430,17 +425,8 @@ void ShopUpgradePanel::OnShow(const ui::UIDataPtr& data) {
     if (_ClerkItem) _ClerkItem->OnStart(slot());
     if (!propItemsList.empty()) propItemsList.front()->RenderDatePanel();
     ComputeShopIncome();
-    if (ui::EffectMgr* effects = ui::EffectMgr::Instance();
-        effects && !effects->upgradeEff.contains(slot())) {
-        auto eff = std::make_shared<ui::UpgradeEff>();
-        eff->Init();
-        eff->oldLevel = eff->newLevel = shopRoomSave->level;
-        eff->buildId = slot();
-        eff->roomId = shopRoomSave->shopRoomID;
-        for (const auto& [id, g] : shopRoomSave->propDic) eff->StoreOldLevel[id] = g.level;
-        eff->effid = ui::Eff_Id::CamTo_ShopRoom;
-        effects->upgradeEff[slot()] = eff;
-    }
+    BeginUpgradeEff(slot(), shopRoomSave->level, shopRoomSave->shopRoomID, shopRoomSave->propDic,
+                    ui::Eff_Id::CamTo_ShopRoom);
 }
 
 void ShopUpgradePanel::InitItem() {
@@ -494,25 +480,13 @@ void ShopUpgradePanel::RenderPropMsg(const ShopPropsData_PropertyBase* row, int 
 }
 
 void ShopUpgradePanel::UnlockItem(int goodsId, int tab) {
-    if (ui::EffectMgr* effects = ui::EffectMgr::Instance()) {
-        ui::UpgradeEff& eff = effects->GetUpgradeEff(slot());
-        eff.newLevel += 1;
-        eff.UnlockPropId.push_back(tab);
-        eff.StoreOldLevel[goodsId] = 1;
-    }
+    NoteGoodsUnlocked(slot(), goodsId, tab);
     ShopRoomMgr::UnlockItem(slot(), mPanelData ? mPanelData->_ShopSave : nullptr);
     ComputeShopIncome();
 }
 
 void ShopUpgradePanel::UpgradeItem(int goodsId, int, int tab) {
-    if (ui::EffectMgr* effects = ui::EffectMgr::Instance()) {
-        ui::UpgradeEff& eff = effects->GetUpgradeEff(slot());
-        if (std::find(eff.UpgradePropId.begin(), eff.UpgradePropId.end(), goodsId) ==
-            eff.UpgradePropId.end()) {
-            eff.UpgradePropId.push_back(goodsId);
-            eff.UpgradeStoreIndex.push_back(tab);
-        }
-    }
+    NoteGoodsUpgraded(slot(), goodsId, tab);
     ComputeShopIncome();
 }
 
@@ -561,18 +535,7 @@ void ShopUpgradePanel::RightBtnChangeShop() {
 }
 
 void ShopUpgradePanel::closeWithEffects() {
-    ui::EffectMgr* effects = ui::EffectMgr::Instance();
-    bool any = false;
-    if (effects)
-        for (const auto& [key, eff] : effects->upgradeEff)
-            any = any || (eff && (eff->oldLevel != eff->newLevel || !eff->UpgradePropId.empty() ||
-                                  !eff->UnlockPropId.empty()));
-    if (effects) {
-        if (any)
-            effects->ClassRoomUpgradeEff();
-        else
-            effects->ClearUpgradeEffDic();
-    }
+    PlayOrClearUpgradeEffs();
     ui::UIMgr::HideUI<ShopUpgradePanel>();
 }
 

@@ -65,26 +65,9 @@ save::SpecShopSave* SpecShopMgr::Record() {
 
 // ---- the checkout ----------------------------------------------------------------------------------------
 
-void SpecShopQueueLine::Init() {
-    QueueLineBase::Init();
-    m_maxQueueCount = kPlaces;
-}
-
-int SpecShopQueueLine::GetTagetIndex() const {
-    return std::clamp(m_curQueueCount - 1, 0, kPlaces - 1);
-}
-
 void SpecShopQueueLine::StartCD(AILogic& student) {
     const save::SpecShopSave* r = SpecShopMgr::Record();
     student.ShowSpecShopingServerCD(r ? r->clerkTime : 0);
-}
-
-void SpecShopQueueLine::arrive(AILogic* ai) {
-    ai->SetAi_Idle(m_idleDir);
-    if (ai->GetQueueIndex() == 0) {
-        ai->SetQueueIndex(-1);
-        StartCD(*ai);
-    }
 }
 
 void SpecShopQueueLine::MoveToQueueLine(AILogic* ai) {
@@ -100,32 +83,12 @@ void SpecShopQueueLine::MoveToQueueLine(AILogic* ai) {
         SpecShopQueueLine* line = self.get();
         SpecShopMgr* m = SpecShopMgr::Instance();
         if (!line || !m) return a->LeaveStranded("no special shop");
-        if (line->m_curQueueCount >= kPlaces) {
+        if (line->IsFull()) {
             a->ShowBubbleBox(world::E_BubbleSituation::E_SpcShop_TimeOut, 1);
             return m->MoveOut(a);
         }
-        line->AddAiToQueue(*a);
-        const int mine = line->GetTagetIndex();
-        a->SetQueueIndex(mine);
-        a->MoveToTarget(line->GetQueuePos(mine), [self](AILogic* b) {
-            if (SpecShopQueueLine* l = self.get()) l->arrive(b);
-        });
+        line->TakePlace(a);
     });
-}
-
-engine::Routine SpecShopQueueLine::LateMoveInNext(int startIndex) {
-    if (inQueueAiList.empty()) co_return;
-    if (startIndex == 0) inQueueAiList.front()->SetQueueIndex(0);
-    for (int i = startIndex; i < m_curQueueCount; ++i) {
-        co_await engine::WaitForSeconds(leaveWaitForSecond);
-        if (static_cast<int>(inQueueAiList.size()) < i + 1) co_return;
-        AILogic& student = *inQueueAiList[i];
-        student.SetAi_Walk();
-        engine::Ref<SpecShopQueueLine> self(this);
-        student.MoveToTarget(GetQueuePos(i), [self](AILogic* a) {
-            if (SpecShopQueueLine* l = self.get()) l->arrive(a);
-        });
-    }
 }
 
 // ---- plot and model --------------------------------------------------------------------------------------

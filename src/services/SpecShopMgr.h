@@ -8,25 +8,18 @@
 
 #include "engine/scene/Component.h"
 #include "save/PlayerData.h"
+#include "services/CheckoutLine.h"
 #include "services/StandGroups.h"
 #include "ui/UpgradeEff.h"
-#include "world/QueueLineBase.h"
 
 namespace services {
 
 class SpecShopRoomViewBind;
 
-class SpecShopQueueLine : public world::QueueLineBase {
+class SpecShopQueueLine : public CheckoutLine {
 public:
-    static constexpr int kPlaces = 3;
-    void Init() override;
     void MoveToQueueLine(world::AILogic* ai);
-    int GetTagetIndex() const;
     void StartCD(world::AILogic& student) override;
-    engine::Routine LateMoveInNext(int startIndex) override;
-
-private:
-    void arrive(world::AILogic* ai);
 };
 
 // On the scene's "SpecShopMgr" object.

@@ -13,6 +13,7 @@
 #include "save/PlayerDataMgr.h"
 #include "services/ShopChecks.h"
 #include "services/SpecShopMgr.h"
+#include "services/UpgradePanelRows.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/EffectMgr.h"
@@ -282,13 +283,7 @@ void SpecShopUpgradePanel::OnInit() {
     auto set = [this](const char* name, int sheet, int row) {
         if (auto* t = Widget<engine::Text>(name)) t->SetText(LanguageMgr::GetTranstion(sheet, row));
     };
-    set("Hand_Text", 21, 3);
-    for (const char* n : {"Profit1_Text", "Profit2_Text", "Profit3_Text"}) set(n, 21, 9);
-    for (const char* n : {"GreenBtn2_Text", "GreenBtn3_Text", "GrayBtn2_Text", "GrayBtn3_Text"}) set(n, 1, 3);
-    set("Item1Hand_Text", 21, 4);
-    set("Item2Hand_Text", 21, 5);
-    set("Item1Desc_Text", 21, 6);
-    set("Item2Desc_Text", 21, 7);
+    SetSharedUpgradeLabels(set);
     auto item = [this](const char* name, ShopUpItem id) -> SpecialShopUpgradeItem* {
         engine::GameObject* o = Obj(name);
         if (!o) return nullptr;
@@ -318,16 +313,8 @@ void SpecShopUpgradePanel::OnShow(const ui::UIDataPtr&) {
     RefreshBtton();
     if (!propItemsList.empty()) propItemsList.front()->RenderDatePanel();
     ComputeShopIncome();
-    if (ui::EffectMgr* effects = ui::EffectMgr::Instance(); effects && !effects->upgradeEff.contains(kKey)) {
-        auto eff = std::make_shared<ui::UpgradeEff>();
-        eff->Init();
-        eff->oldLevel = eff->newLevel = static_cast<int>(record->propDic.size());
-        eff->buildId = kKey;
-        eff->roomId = record->shopRoomID;
-        for (const auto& [id, g] : record->propDic) eff->StoreOldLevel[id] = g.level;
-        eff->effid = ui::Eff_Id::CamTo_SpecShop;
-        effects->upgradeEff[kKey] = eff;
-    }
+    BeginUpgradeEff(kKey, static_cast<int>(record->propDic.size()), record->shopRoomID, record->propDic,
+                    ui::Eff_Id::CamTo_SpecShop);
 }
 
 void SpecShopUpgradePanel::InitItem() {
@@ -374,12 +361,7 @@ void SpecShopUpgradePanel::RenderPropMsg(const SpecShopPropsData_PropertyBase* r
 }
 
 void SpecShopUpgradePanel::UnlockItem(int goodsId, int tab) {
-    if (ui::EffectMgr* effects = ui::EffectMgr::Instance()) {
-        ui::UpgradeEff& eff = effects->GetUpgradeEff(kKey);
-        eff.newLevel += 1;
-        eff.UnlockPropId.push_back(tab);
-        eff.StoreOldLevel[goodsId] = 1;
-    }
+    NoteGoodsUnlocked(kKey, goodsId, tab);
     // The goods' stars; the record's level stays as it is.
     if (save::SpecShopSave* record = SpecShopMgr::Record())
         if (const auto* row = SpecShops_DataBase::GetPropertyByID(record->shopRoomID, chapter())) {
@@ -390,14 +372,7 @@ void SpecShopUpgradePanel::UnlockItem(int goodsId, int tab) {
 }
 
 void SpecShopUpgradePanel::UpgradeItem(int goodsId, int tab) {
-    if (ui::EffectMgr* effects = ui::EffectMgr::Instance()) {
-        ui::UpgradeEff& eff = effects->GetUpgradeEff(kKey);
-        if (std::find(eff.UpgradePropId.begin(), eff.UpgradePropId.end(), goodsId) ==
-            eff.UpgradePropId.end()) {
-            eff.UpgradePropId.push_back(goodsId);
-            eff.UpgradeStoreIndex.push_back(tab);
-        }
-    }
+    NoteGoodsUpgraded(kKey, goodsId, tab);
     ComputeShopIncome();
 }
 
@@ -423,18 +398,7 @@ void SpecShopUpgradePanel::ClerkBtnEvent() {
 
 void SpecShopUpgradePanel::Close() {
     ui::MusicMgr::Play("return");
-    ui::EffectMgr* effects = ui::EffectMgr::Instance();
-    bool any = false;
-    if (effects)
-        for (const auto& [key, eff] : effects->upgradeEff)
-            any = any || (eff && (eff->oldLevel != eff->newLevel || !eff->UpgradePropId.empty() ||
-                                  !eff->UnlockPropId.empty()));
-    if (effects) {
-        if (any)
-            effects->ClassRoomUpgradeEff();
-        else
-            effects->ClearUpgradeEffDic();
-    }
+    PlayOrClearUpgradeEffs();
     ui::UIMgr::HideUI<SpecShopUpgradePanel>();
 }
 

@@ -9,6 +9,7 @@
 
 #include "../core/GameRun.h"
 #include "../core/ScriptedRandom.h"
+#include "ServiceCampus.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "core/GameMgr.h"
 #include "living/FruitSkillMgr.h"
@@ -25,18 +26,18 @@ namespace {
 
 using save::PlayerDataMgr;
 using services::CanTingMgr;
+using servicetest::PastTheOpening;
+using servicetest::SettleWithoutNewcomers;
+using servicetest::ToChapter;
 using testutil::GameRun;
 using world::AILogic;
 
 class Canteen : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameRun::Options options;
-        options.afterStartUp = [] { PlayerDataMgr::SetNowGuidePro(save::GuideStep::Guide_ContinOver); };
-        run = std::make_unique<GameRun>(dir, options);
-        ASSERT_TRUE(run->RunUntilScene("Capter_1"));
-        run->Run(0.2);
-        world::AIGenerator::Instance()->m_startGeneratorAI = false;
+        run = std::make_unique<GameRun>(dir, PastTheOpening());
+        ASSERT_NO_FATAL_FAILURE(ToChapter(*run, 1));
+        SettleWithoutNewcomers(*run);
         classrooms::ClassRoomMgr::moveToClassRoomHook = [this](int index, AILogic* ai) {
             ai->ClearAllAiActions();
             if (mine.count(ai)) toClass.emplace_back(ai, index);
@@ -219,15 +220,9 @@ namespace {
 // Chapter 3's canteen: diners eat, then drink, play or leave; nothing in the wing logs an error.
 TEST(CanteenChapter3, DinersEatDrinkAndPlayWithoutErrors) {
     testutil::TempDir dir;
-    GameRun::Options options;
-    options.afterStartUp = [] { PlayerDataMgr::SetNowGuidePro(save::GuideStep::Guide_ContinOver); };
-    GameRun run(dir, options);
-    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
-    core::GameMgr::Instance()->AddNewChapter(3);
-    core::GameMgr::Instance()->LoadJumpScene(3);
-    ASSERT_TRUE(run.RunUntilScene("Capter_3", 60));
-    run.Run(0.2);
-    world::AIGenerator::Instance()->m_startGeneratorAI = false;
+    GameRun run(dir, PastTheOpening());
+    ASSERT_NO_FATAL_FAILURE(ToChapter(run, 3, 60));
+    SettleWithoutNewcomers(run);
     CanTingMgr::CheckUnlockCanTingRoom(5);
     CanTingMgr::UnLockCanTing();
     save::CanTingRoomSave* record = PlayerDataMgr::GetCanTingRoomData(1, -1);

@@ -8,7 +8,7 @@
 #include <set>
 #include <vector>
 
-#include "../core/GameRun.h"
+#include "ServiceCampus.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "core/GameMgr.h"
 #include "core/UpgradeChecks.h"
@@ -30,23 +30,28 @@ using services::CashCheckMgr;
 using services::CashCheckQueueLine;
 using services::ChangeCloth;
 using services::ChangeClothMgr;
+using servicetest::PastTheOpening;
+using servicetest::SettleWithoutNewcomers;
+using servicetest::ToChapter;
 using testutil::GameRun;
 using world::AILogic;
 
-GameRun::Options PastTheOpening() {
-    GameRun::Options options;
-    options.afterStartUp = [] { PlayerDataMgr::SetNowGuidePro(save::GuideStep::Guide_ContinOver); };
-    return options;
+// Sends off the students standing in a line and stops its countdown.
+void EmptyLine(CashCheckQueueLine* line) {
+    for (AILogic* s : std::vector<AILogic*>(line->inQueueAiList.begin(), line->inQueueAiList.end())) {
+        line->ReMoveAiToQueue(*s);
+        s->Despawn();
+    }
+    line->m_isShowCD = false;
 }
 
 class Reception : public ::testing::Test {
 protected:
     void SetUp() override {
         run = std::make_unique<GameRun>(dir, PastTheOpening());
-        ASSERT_TRUE(run->RunUntilScene("Capter_1"));
-        run->Run(0.2);
+        ASSERT_NO_FATAL_FAILURE(ToChapter(*run, 1));
         // No newcomers: each test brings its own students.
-        world::AIGenerator::Instance()->m_startGeneratorAI = false;
+        SettleWithoutNewcomers(*run);
         desk = CashCheckMgr::Instance()->GetCashCheck(1);
         ASSERT_NE(desk, nullptr);
     }
@@ -326,23 +331,15 @@ TEST_F(Reception, TheCompletionChecksNeedEveryLineAtItsTopLevel) {
 TEST(ReceptionChapter2, ABoarderSignsUpAtDeskOneChecksInAtDeskTwoAndSleeps) {
     testutil::TempDir dir;
     GameRun run(dir, PastTheOpening());
-    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
-    core::GameMgr::Instance()->AddNewChapter(2);
-    core::GameMgr::Instance()->LoadJumpScene(2);
-    ASSERT_TRUE(run.RunUntilScene("Capter_2", 60));
-    run.Run(0.2);
-    world::AIGenerator::Instance()->m_startGeneratorAI = false;
+    ASSERT_NO_FATAL_FAILURE(ToChapter(run, 2, 60));
+    SettleWithoutNewcomers(run);
     auto* rooms = PlayerDataMgr::GetLiveRoomDataList(-1, 0);
     ASSERT_TRUE(rooms && !rooms->empty());
     for (auto& [id, room] : *rooms) room.unlockSitCount = std::max(room.unlockSitCount, 10);
     CashCheckBase* two = CashCheckMgr::Instance()->GetCashCheck(2);
     ASSERT_NE(two, nullptr);
     CashCheckQueueLine* line = two->GetCashCheckQueueLineByIndex(0);
-    for (AILogic* s : std::vector<AILogic*>(line->inQueueAiList.begin(), line->inQueueAiList.end())) {
-        line->ReMoveAiToQueue(*s);
-        s->Despawn();
-    }
-    line->m_isShowCD = false;
+    EmptyLine(line);
     AILogic* ai = world::AIGenerator::Instance()->GeneraOneAI(world::AiInitMoveTaget::None, 1,
                                                               world::FakeAi_ModelID::FakeData_CashCheck);
     ASSERT_NE(ai, nullptr);
@@ -374,20 +371,12 @@ namespace {
 TEST(ReceptionChapter2, AHeadWithoutAStudyTypeLeavesRatherThanBlockItsLine) {
     testutil::TempDir dir;
     GameRun run(dir, PastTheOpening());
-    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
-    core::GameMgr::Instance()->AddNewChapter(2);
-    core::GameMgr::Instance()->LoadJumpScene(2);
-    ASSERT_TRUE(run.RunUntilScene("Capter_2", 60));
-    run.Run(0.2);
-    world::AIGenerator::Instance()->m_startGeneratorAI = false;
+    ASSERT_NO_FATAL_FAILURE(ToChapter(run, 2, 60));
+    SettleWithoutNewcomers(run);
     for (auto& [id, room] : *PlayerDataMgr::GetLiveRoomDataList(-1, 0)) room.unlockSitCount = 10;
     CashCheckQueueLine* line = CashCheckMgr::GetQueueLine(2);
     ASSERT_NE(line, nullptr);
-    for (AILogic* s : std::vector<AILogic*>(line->inQueueAiList.begin(), line->inQueueAiList.end())) {
-        line->ReMoveAiToQueue(*s);
-        s->Despawn();
-    }
-    line->m_isShowCD = false;
+    EmptyLine(line);
     line->m_aiLogic = nullptr;
     auto make = [](world::StudyType type) {
         AILogic* ai = world::AIGenerator::Instance()->GeneraOneAI(world::AiInitMoveTaget::None, 1,

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "../core/GameRun.h"
+#include "ServiceCampus.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
@@ -25,6 +25,9 @@ namespace {
 
 using save::PlayerDataMgr;
 using namespace services;
+using servicetest::PastTheOpening;
+using servicetest::SettleWithoutNewcomers;
+using servicetest::ToChapter;
 using testutil::GameRun;
 
 TEST(ServicePanelFigures, ThroughputPerMinute) {
@@ -87,12 +90,9 @@ TEST(ServicePanelFigures, CanteenTimeBarAndQuarterMarks) {
 class ServicePanels : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameRun::Options options;
-        options.afterStartUp = [] { PlayerDataMgr::SetNowGuidePro(save::GuideStep::Guide_ContinOver); };
-        run = std::make_unique<GameRun>(dir, options);
-        ASSERT_TRUE(run->RunUntilScene("Capter_1"));
-        run->Run(0.2);
-        world::AIGenerator::Instance()->m_startGeneratorAI = false;
+        run = std::make_unique<GameRun>(dir, PastTheOpening());
+        ASSERT_NO_FATAL_FAILURE(ToChapter(*run, 1));
+        SettleWithoutNewcomers(*run);
         PlayerDataMgr::SetGold(save::BigInteger(1) << 80, -1);
         PlayerDataMgr::SetSchoolStar(10000, -1);
     }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "../core/GameRun.h"
+#include "ServiceCampus.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "core/GameMgr.h"
 #include "core/GlobeFunction.h"
@@ -31,21 +31,14 @@ namespace {
 using save::PlayerDataMgr;
 using save::RoomState;
 using services::ShopRoomMgr;
+using servicetest::PastTheOpening;
+using servicetest::ToChapter;
 using testutil::GameRun;
 using world::AILogic;
 
-GameRun::Options PastTheOpening() {
-    GameRun::Options options;
-    options.afterStartUp = [] { PlayerDataMgr::SetNowGuidePro(save::GuideStep::Guide_ContinOver); };
-    return options;
-}
-
 // Into chapter 2 with its street set up as the scene has it.
 void ToChapter2(GameRun& run) {
-    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
-    core::GameMgr::Instance()->AddNewChapter(2);
-    core::GameMgr::Instance()->LoadJumpScene(2);
-    ASSERT_TRUE(run.RunUntilScene("Capter_2"));
+    ASSERT_NO_FATAL_FAILURE(ToChapter(run, 2));
     run.Run(0.5);
     // Classroom 1 opens as the player builds it, which lays out the street's first slot.
     if (!PlayerDataMgr::IsClassRoomOpened(1))
@@ -403,10 +396,7 @@ namespace {
 TEST(ShopStreet, ChapterFourBuildsItsSlotsKindFromTheMarkerAndSendsShoppersOffAfterwards) {
     testutil::TempDir dir;
     GameRun run(dir, PastTheOpening());
-    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
-    core::GameMgr::Instance()->AddNewChapter(4);
-    core::GameMgr::Instance()->LoadJumpScene(4);
-    ASSERT_TRUE(run.RunUntilScene("Capter_4"));
+    ASSERT_NO_FATAL_FAILURE(ToChapter(run, 4));
     run.Run(0.5);
     auto* shops = PlayerDataMgr::GetShopRoomDataList(-1, 0);
     ASSERT_TRUE(shops && shops->contains(1));
