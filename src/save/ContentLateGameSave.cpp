@@ -22,6 +22,17 @@ std::vector<std::int32_t> idsOf(const T* row) {
     return row && row->PropsId ? *row->PropsId : std::vector<std::int32_t>{};
 }
 
+// The browse and checkout times of a shop at its service and clerk levels, as an upgrade leaves them: a
+// record with no time holds its shoppers for ever.
+template <class Row>
+void fitTimes(ShopFields& shop, const Row* row) {
+    if (!row) return;
+    shop.serviceTime = static_cast<float>(row->ServiceBaseTime) -
+                       row->ServiceAddTime * static_cast<float>(shop.serviceLv - 1);
+    shop.clerkTime =
+        static_cast<float>(row->CutOffBaseTime) - row->CutOffTimeUp * static_cast<float>(shop.ClerkLv - 1);
+}
+
 template <class Levels>
 void fitGoods(ShopFields& shop, const std::vector<std::int32_t>& ids, const Levels& maxLevel) {
     shop.propDic.clear();
@@ -70,6 +81,7 @@ void fitChapter(Chapter& ch, int c, const SaveTables& t) {
             shop.ClerkLv = service->MaxClerkLv;
             shop.serviceLv = service->MaxServiceLevel;
         }
+        fitTimes(shop, ShopServiceData_DataBase::GetPropertyByID(row->ID, c));
         fitGoods(shop, idsOf(row), [&](int id) { return t.ShopPropMaxLevel(c, id); });
     }
     if (shopTypes == 0) ch.shopRoomSaveDic.clear();
@@ -84,6 +96,7 @@ void fitChapter(Chapter& ch, int c, const SaveTables& t) {
             shop.ClerkLv = service->MaxClerkLv;
             shop.serviceLv = service->MaxServiceLevel;
         }
+        fitTimes(shop, SpecShopServiceData_DataBase::GetPropertyByID(row->ID, c));
         fitGoods(shop, idsOf(row), [&](int id) { return t.SpecShopPropMaxLevel(c, id); });
     }
 

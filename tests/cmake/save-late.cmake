@@ -10,4 +10,4 @@ set_tests_properties(save_new_late PROPERTIES FIXTURES_SETUP save_late_data)
 set_tests_properties(save_late_plays_in_chapter_4 PROPERTIES FIXTURES_REQUIRED save_late_data
   ENVIRONMENT "SDL_AUDIODRIVER=dummy"
   PASS_REGULAR_EXPRESSION "chapter scene Capter_4 loaded"
-  FAIL_REGULAR_EXPRESSION "越界;DataArray中没有该ID;版本号不一致;start-up failed")
+  FAIL_REGULAR_EXPRESSION "越界;DataArray中没有该ID;版本号不一致;除数为0;start-up failed")
