@@ -219,8 +219,11 @@ engine::Routine Await::executeAsync() {
         engine::log::Info("Async Executed");
         *done = true;
     });
-    // Back on the main thread once the task has finished; the wait ends with this component.
-    co_await engine::WaitUntil([done] { return done->load(); });
+    // Back on the main thread once the task has finished; the wait ends with this component. The wait is a
+    // named local: g++ 12 destroys a co_await temporary that owns a std::function twice when the routine
+    // is destroyed while suspended.
+    engine::WaitUntil finished([done] { return done->load(); });
+    co_await finished;
     engine::log::Info("End");
 }
 

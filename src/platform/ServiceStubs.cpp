@@ -113,7 +113,8 @@ engine::Routine CNetStatusLister::PingNetAddress() {
             result->ok = ping(host, result->error);
             result->done = true;
         });
-        co_await engine::WaitUntil([result] { return result->done.load(); });
+        engine::WaitUntil answered([result] { return result->done.load(); });  // named: g++ 12 destroys such a co_await temporary twice
+        co_await answered;
         if (result->ok) {
             isConnect = true;
             engine::log::Info("网络连接正常");
