@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/AnalyticsHooks.h"
 
 namespace core::standin {
 
@@ -84,7 +83,5 @@ struct WishHouseOpenBtn {
 struct WizardTowerRanking {
     static void ComputeSpecSkillDownTime() {}
 };
-// Built: the analytics hooks live in the platform folder; the old name stays for callers in flight.
-using FaceBookManager = platform::FaceBookManager;
 
 }  // namespace core::standin
