@@ -453,14 +453,16 @@ void AILogic::HideLibraryCD() {
 
 void AILogic::UpdateActivityCD(float dt) {
     cdSkipFrame = false;
-    // Advances one countdown; false (logged) when its total is about zero, which skips the rest of the frame.
+    // Advances one countdown. A countdown with no length (a record written with a time of 0) is logged and
+    // ends at once: left running it would hold its student, and its seat, for good.
     auto step = [&](float& remaining, float total, const char* zeroLog, const engine::Ref<engine::Image>& img,
                     const ObjRef& bar) {
         remaining -= dt;
         if (aboutZero(total)) {
             engine::log::Error("{}", zeroLog);
             cdSkipFrame = true;
-            return false;
+            remaining = -1;
+            return true;
         }
         SetBarFill(img, bar, 1 - remaining / total);
         return true;

@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -263,6 +264,34 @@ TEST_F(Student, MoveByNoTimeArrivesAtOnceAndRunsTheCallbackNextFrame) {
     Frame();
     ASSERT_EQ(ran.size(), 1u);
     EXPECT_EQ(ran[0].second, 1);
+}
+
+// A countdown whose record has no length ends on its first frame, logged once, instead of holding the
+// student (and the seat or place it holds) for good.
+TEST_F(Student, CountdownsWithNoLengthEndAtOnce) {
+    struct Case {
+        const char* name;
+        const char* zeroLog;
+        std::function<void()> start;
+        std::function<bool()> running;
+    };
+    const Case cases[] = {
+        {"study", "除数为0-19",
+         [&] { ai->m_recordStudyCDTime = ai->m_studyCDTime = 0, ai->m_startStudyCD = true; },
+         [&] { return ai->m_startStudyCD; }},
+        {"shop checkout", "除数为0-17", [&] { ai->ShowShopingServerCD(0); },
+         [&] { return ai->m_shopStartCD; }},
+        {"shopping", "除数为0", [&] { ai->ShowShopingCD(0, nullptr); }, [&] { return ai->m_startShoping; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        c.start();
+        Frame();
+        EXPECT_FALSE(c.running());
+        Frame();
+        EXPECT_EQ(log.ErrorsWith(c.zeroLog), 1) << "logged once, not every frame";
+    }
 }
 
 TEST_F(Student, LateAddWaitsThreeFrames) {
