@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -72,27 +73,6 @@ std::string& PrepareText(std::string& text, std::string& scratch) {
         }
     }
     return scratch;
-}
-
-bool HasBigNumbers(const std::string& text) {
-    // Digit runs or exponents this long are past what a double holds; everything else parses as it is.
-    int run = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= '0' && c <= '9') {
-            if (++run > kBigNumberDigits) return true;
-        } else {
-            if ((c == 'e' || c == 'E') && run > 0 && i + 3 < text.size()) {
-                size_t j = i + 1;
-                if (text[j] == '+' || text[j] == '-') ++j;
-                int expDigits = 0;
-                while (j < text.size() && text[j] >= '0' && text[j] <= '9' && expDigits < 4) ++j, ++expDigits;
-                if (expDigits >= 3) return true;
-            }
-            run = 0;
-        }
-    }
-    return false;
 }
 
 std::string& ProtectBigNumbers(std::string& text, std::string& scratch, std::vector<std::string>& numbers) {
@@ -602,34 +582,49 @@ std::optional<LoadError> ReadTable(std::string& text, const std::string& asset, 
                                    RowSink sink, void* object) {
     std::string scratch;
     std::string& prepared = detail::PrepareText(text, scratch);
-    std::string protectedText;
-    std::vector<std::string> bigNumbers;
-    std::string& json = detail::HasBigNumbers(prepared)
-                            ? detail::ProtectBigNumbers(prepared, protectedText, bigNumbers)
-                            : prepared;
     // Every row is an object: counting the braces sizes the rows at once (nested objects only overcount).
     if (sink.reserve) {
         size_t braces = 0;
-        for (const char* p = json.data();
-             (p = static_cast<const char*>(std::memchr(p, '{', json.data() + json.size() - p))); ++p)
+        for (const char* p = prepared.data();
+             (p = static_cast<const char*>(std::memchr(p, '{', prepared.data() + prepared.size() - p))); ++p)
             ++braces;
         sink.reserve(sink.rows, braces);
     }
-    RowReader handler(set, asset, sink, object, bigNumbers);
-    rapidjson::Reader reader;
-    rapidjson::InsituStringStream stream(json.data());
-    rapidjson::ParseResult result =
-        reader.Parse<kTableParseFlags | rapidjson::kParseInsituFlag>(stream, handler);
-    if (handler.error) {
-        handler.error->line = detail::LineOf(json, result.Offset());
-        return handler.error;
+    // Numbers past a double's range are rare: the text is read as it is, and only when the reader stops at
+    // one is it read again with such numbers set aside. The in-place read overwrites the text, so a copy is
+    // kept for that second read; copying is far cheaper than scanning every table for long numbers first.
+    std::string pristine = prepared;
+    std::string protectedText;
+    std::vector<std::string> bigNumbers;
+    std::string* json = &prepared;
+    auto read = [&](std::string& textToRead, std::optional<LoadError>& handlerError) {
+        RowReader handler(set, asset, sink, object, bigNumbers);
+        rapidjson::Reader reader;
+        rapidjson::InsituStringStream stream(textToRead.data());
+        rapidjson::ParseResult result =
+            reader.Parse<kTableParseFlags | rapidjson::kParseInsituFlag>(stream, handler);
+        handlerError = std::move(handler.error);
+        return std::pair{result, handler.Done()};
+    };
+    std::optional<LoadError> handlerError;
+    auto [result, done] = read(prepared, handlerError);
+    if (!handlerError && result.Code() == rapidjson::kParseErrorNumberTooBig) {
+        if (sink.clear) sink.clear(sink.rows);
+        json = &detail::ProtectBigNumbers(pristine, protectedText, bigNumbers);
+        std::tie(result, done) = read(*json, handlerError);
     }
-    if (result.IsError() || !handler.Done()) {
+    // Lines are counted in text the read has not overwritten where there is one.
+    const std::string& lines = json == &prepared ? pristine : *json;
+    if (handlerError) {
+        handlerError->line = detail::LineOf(lines, result.Offset());
+        return handlerError;
+    }
+    if (result.IsError() || !done) {
         LoadError e;
         e.table = asset;
         e.reason =
             result.IsError() ? "not JSON: " + detail::ParseErrorText(result.Code()) : "incomplete table";
-        e.line = detail::LineOf(json, result.Offset());
+        e.line = detail::LineOf(lines, result.Offset());
         return e;
     }
     return std::nullopt;

@@ -22,6 +22,7 @@ struct RowSink {
     void* (*add)(void* rows) = nullptr;
     void* rows = nullptr;
     void (*reserve)(void* rows, size_t count) = nullptr;
+    void (*clear)(void* rows) = nullptr;
 };
 
 // Reads a row table through `sink`, or (sink without `add`) a one-object table onto `object`. The text is
@@ -38,7 +39,8 @@ std::optional<LoadError> ReadRows(std::string text, const std::string& asset, co
     RowSink sink{[](void* v) -> void* {
                      return static_cast<Base*>(&static_cast<std::vector<Row>*>(v)->emplace_back());
                  },
-                 &rows, [](void* v, size_t n) { static_cast<std::vector<Row>*>(v)->reserve(n); }};
+                 &rows, [](void* v, size_t n) { static_cast<std::vector<Row>*>(v)->reserve(n); },
+                 [](void* v) { static_cast<std::vector<Row>*>(v)->clear(); }};
     return ReadTable(text, asset, set, sink, nullptr);
 }
 
@@ -57,7 +59,6 @@ std::string& PrepareText(std::string& text, std::string& scratch);
 // The JSON parser refuses numbers past a double's range, which a big-integer column takes exactly: such a
 // number (or one with an exponent) is handed through as the string "\u0001<index>" into `numbers`.
 constexpr int kBigNumberDigits = 300;
-bool HasBigNumbers(const std::string& text);
 std::string& ProtectBigNumbers(std::string& text, std::string& scratch, std::vector<std::string>& numbers);
 int LineOf(const std::string& text, size_t offset);
 std::string ParseErrorText(int rapidjsonErrorCode);

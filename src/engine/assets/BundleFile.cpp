@@ -3,7 +3,11 @@
 
 #include <fmt/format.h>
 
+#include <sys/stat.h>
+
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -179,21 +183,25 @@ std::unique_ptr<BundleReader> BundleReader::Open(const std::string& path, std::u
                                                  std::string& error) {
     std::unique_ptr<BundleReader> r(new BundleReader);
     r->path_ = path;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = fmt::format("bundle {}: no such file", path);
+    // One open and one status call on the open file: the loader opens hundreds of bundles at start-up.
+    r->file_ = std::fopen(path.c_str(), "rb");
+    if (!r->file_) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            error = fmt::format("bundle {}: no such file", path);
+        else
+            error = fmt::format("bundle {}: cannot open: {}", path, std::strerror(errno));
         return nullptr;
     }
-    std::uint64_t fileSize = std::filesystem::file_size(path, ec);
-    if (ec) {
+    struct stat status {};
+    if (fstat(fileno(r->file_), &status) != 0) {
         error = fmt::format("bundle {}: cannot read its size", path);
         return nullptr;
     }
-    r->file_ = std::fopen(path.c_str(), "rb");
-    if (!r->file_) {
-        error = fmt::format("bundle {}: cannot open: {}", path, std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) {
+        error = fmt::format("bundle {}: no such file", path);
         return nullptr;
     }
+    const auto fileSize = static_cast<std::uint64_t>(status.st_size);
     if (fileSize < prefixLength + kBundleHeaderSize) {
         error = fmt::format("bundle {}: truncated: {} bytes, shorter than its header", path, fileSize);
         return nullptr;
