@@ -317,6 +317,37 @@ TEST_F(SceneTest, SetParentKeepsWorldPlacementOrLocalValues) {
                                            glm::vec3(30, 45, 60), 1e-3f)));
 }
 
+// World placements follow every change above them, whichever parts were read in between: a change skips
+// the children when none of them has computed its placement since they were last marked.
+TEST_F(SceneTest, WorldPlacementFollowsAncestorsReadOrNot) {
+    World world;
+    GameObject* root = GameObject::Create("root");
+    GameObject* mid = GameObject::Create("mid", &root->transform());
+    GameObject* leaf = GameObject::Create("leaf", &mid->transform());
+    GameObject* other = GameObject::Create("other", &root->transform());
+    mid->transform().SetLocalPosition({0, 1, 0});
+    leaf->transform().SetLocalPosition({0, 0, 1});
+    auto near = [](glm::vec3 a, glm::vec3 b) { return glm::all(glm::epsilonEqual(a, b, 1e-5f)); };
+
+    EXPECT_TRUE(near(leaf->transform().position(), {0, 1, 1}));
+    root->transform().SetLocalPosition({5, 0, 0});  // leaf was read: the change reaches it
+    root->transform().SetLocalPosition({6, 0, 0});  // a second change in a row
+    EXPECT_TRUE(near(leaf->transform().position(), {6, 1, 1}));
+    EXPECT_TRUE(near(other->transform().position(), {6, 0, 0}));
+
+    mid->transform().SetLocalPosition({0, 2, 0});  // only the middle changes, then the root
+    root->transform().SetLocalPosition({7, 0, 0});
+    EXPECT_TRUE(near(leaf->transform().position(), {7, 2, 1}));
+
+    // A part read under one parent and moved under another follows its new parent.
+    leaf->transform().SetParent(&other->transform(), false);
+    EXPECT_TRUE(near(leaf->transform().position(), {7, 0, 1}));
+    other->transform().SetLocalPosition({0, 0, 3});
+    EXPECT_TRUE(near(leaf->transform().position(), {7, 0, 4}));
+    mid->transform().SetLocalPosition({0, 9, 0});
+    EXPECT_TRUE(near(leaf->transform().position(), {7, 0, 4}));
+}
+
 struct FocusWatcher : Component {
     std::vector<std::string> seen;
     void OnApplicationFocus(bool focus) override { seen.push_back(focus ? "focus" : "blur"); }

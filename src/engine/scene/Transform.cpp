@@ -69,6 +69,8 @@ void Transform::markDirty() {
     // parent's, so no descendant can be clean below a dirty one. Further writes in the same frame stop here.
     if (dirty_) return;
     dirty_ = true;
+    if (!cleanChild_) return;
+    cleanChild_ = false;
     for (auto& child : children_) child->transform_.markDirty();
 }
 
@@ -98,7 +100,12 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     if (dirty_) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                           glm::scale(glm::mat4(1.0f), localScale_);
-        world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        if (parent_) {
+            world_ = parent_->localToWorldMatrix() * local;
+            parent_->cleanChild_ = true;
+        } else {
+            world_ = local;
+        }
         dirty_ = false;
     }
     return world_;

@@ -92,6 +92,9 @@ private:
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool dirty_ = true;
+    // Set when a child computes its matrix, cleared when the children are marked dirty: while it is
+    // clear no child is clean, and a change need not visit them.
+    mutable bool cleanChild_ = false;
     unsigned long long changes_ = 0;
 };
 
