@@ -6,6 +6,7 @@
 #include "classrooms/ClassRoomPathMgr.h"
 #include "classrooms/ClassRoomViewBind.h"
 #include "classrooms/UnlockCheckStandIns.h"
+#include "living/PromoteMgr.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/SaveMgr.h"
@@ -300,7 +301,7 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
         engine::log::Error("该房间并未解锁");
         openBlocks();
     }
-    uc::PromoteMgr::CheckUnlockPromote(buildIndex);
+    living::PromoteMgr::CheckUnlockPromote(buildIndex);
     uc::OfficeRoomMgr::CheckUnlockOffice(buildIndex);
     uc::LiveRoomMgr::CheckUnlockLiveRoom(buildIndex);
     if (chapter == 2) {

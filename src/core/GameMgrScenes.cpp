@@ -9,6 +9,7 @@
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
 #include "core/StandIns.h"
+#include "living/PromoteMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -99,7 +100,7 @@ void GameMgr::StartGame() {
         services::SpecShopMgr::Init();
     }
     services::InitServiceRooms();
-    standin::PromoteMgr::Init();
+    living::PromoteMgr::Instance()->Init();
     if (std::optional<int> count = mapPieceCount(c)) world::BlockMgr::Instance()->UnLockBlock(*count);
     ui::UIMgr::ShowPanel<ui::HeadPanel>();
     ui::UIMgr::ShowPanel<ui::HomePagePanel>();
