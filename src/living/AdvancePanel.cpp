@@ -332,7 +332,8 @@ void AdvancePanel::Update() {
     if (curTime <= 1) return;
     curTime = 0;
     if (!advancedSave) return;
-    const int used = PromoteMgr::Instance()->GetPromtoteUsePeopleNum(advancedSave->id);
+    PromoteMgr* stations = PromoteMgr::Instance();
+    const int used = stations ? stations->GetPromtoteUsePeopleNum(advancedSave->id) : 0;
     if (UsePro_text) UsePro_text->SetText(fmt::format("{}/{}", used, advancedSave->Recruit_Count));
     show(RedLindImg, used > advancedSave->Recruit_Count);
     BtnRenderOrHide();

@@ -120,7 +120,7 @@ void FruitSkillMgr::ConnectPromoteHooks() {
     };
     h.PromoteTimeChanged = [](save::PromoteSave& s) {
         s.SetService_Time();
-        PromoteMgr::Instance()->SetPromtoteTime(s.id);
+        if (PromoteMgr* stations = PromoteMgr::Instance()) stations->SetPromtoteTime(s.id);
     };
     // The record's places rise at once; the ring and the model follow when the upgrade sequence has played.
     h.PromotePlacesChanged = [](save::PromoteSave& s) {

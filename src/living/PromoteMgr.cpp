@@ -85,7 +85,8 @@ bool PromoteMgr::IsUnlockCount(int chapter, int classRoomCount) {
 }
 
 void PromoteMgr::CheckUnlockPromote(int classRoomCount) {
-    if (IsUnlockCount(chapterNow(), classRoomCount)) Instance()->UnlockOnePromote();
+    if (!IsUnlockCount(chapterNow(), classRoomCount)) return;
+    if (PromoteMgr* stations = Instance()) stations->UnlockOnePromote();
 }
 
 void PromoteMgr::CheckUnlockPromote_Instance(int classRoomCount) {
@@ -111,7 +112,8 @@ void PromoteMgr::UnlockOnePromote() {
 
 void PromoteMgr::MoveToPromote(int promoteID, world::AILogic* aiLogic, bool fromClassRoom) {
     if (!aiLogic) return;
-    Promote* station = Instance()->GetPromote(promoteID);
+    PromoteMgr* stations = Instance();
+    Promote* station = stations ? stations->GetPromote(promoteID) : nullptr;
     // A station that is not open (or missing from the scene) sends the student on its way out.
     if (!station || !PlayerDataMgr::GetPromoteData(promoteID) || !station->promoteUpgradeLine) {
         aiLogic->MoveBackToDestroyPosFromPromote(promoteID);
@@ -121,7 +123,9 @@ void PromoteMgr::MoveToPromote(int promoteID, world::AILogic* aiLogic, bool from
 }
 
 void PromoteMgr::RenderPromoteModel(const ui::UpgradeEff& upgradeEff) {
-    if (Promote* station = Instance()->GetPromote(upgradeEff.roomId)) station->ClooseUIRenderModel(upgradeEff.newLevel);
+    PromoteMgr* stations = Instance();
+    if (Promote* station = stations ? stations->GetPromote(upgradeEff.roomId) : nullptr)
+        station->ClooseUIRenderModel(upgradeEff.newLevel);
 }
 
 void PromoteMgr::UpGradeMaxPromoteCount(int promoteID) {
@@ -146,7 +150,9 @@ bool PromoteMgr::Roll(float chanceInPercent) {
 
 bool PromoteMgr::GetPromoteIsSucceed(int promoteID, int AiID, bool fireMagician, int& succeedId) {
     succeedId = -1;
-    std::vector<int>& hits = Instance()->tempArr;
+    static std::vector<int> noScene;
+    PromoteMgr* stations = Instance();
+    std::vector<int>& hits = stations ? stations->tempArr : noScene;
     int oldId = AiID, newId = -1;
     int station = promoteID;
     const int chapter = chapterNow();
