@@ -115,7 +115,8 @@ void PromoteMgr::MoveToPromote(int promoteID, world::AILogic* aiLogic, bool from
     PromoteMgr* stations = Instance();
     Promote* station = stations ? stations->GetPromote(promoteID) : nullptr;
     // A station that is not open (or missing from the scene) sends the student on its way out.
-    if (!station || !PlayerDataMgr::GetPromoteData(promoteID) || !station->promoteUpgradeLine) {
+    auto* records = PlayerDataMgr::GetPromoteDataList(-1, 0);
+    if (!station || !records || !records->contains(promoteID) || !station->promoteUpgradeLine) {
         aiLogic->MoveBackToDestroyPosFromPromote(promoteID);
         return;
     }

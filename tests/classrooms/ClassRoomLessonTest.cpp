@@ -246,6 +246,19 @@ TEST_F(Lesson, OpeningAClassroomRunsTheUnlockChain) {
     EXPECT_EQ(seen, checks);
 }
 
+// The fourth classroom of chapter 1 opens the first promotion station (its record, at one place).
+TEST_F(Lesson, TheFourthClassroomOpensTheFirstPromotionStation) {
+    auto& rooms = PlayerDataMgr::g_playerData->chapterDic[1].classRoomSaveDic;
+    for (int plot = 2; plot <= 3; ++plot) rooms[plot] = save::ClassRoomSave(plot, save::RoomState::Open);
+    rooms[4] = save::ClassRoomSave(4, save::RoomState::WaitOpen);
+    ASSERT_EQ(PlayerDataMgr::GetPromoteData(1), nullptr);
+    ClassRoomMgr::Instance()->UnLockClassRoom(4, 4);
+    const save::PromoteSave* station = PlayerDataMgr::GetPromoteData(1);
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->promoteLevel, 1);
+    EXPECT_EQ(PlayerDataMgr::GetPromoteData(2), nullptr);
+}
+
 // Which plots each chapter's opening creates: chapter 2 only after plots 1, 3 and 4; chapter 4 plots 3
 // and 4 together after plot 2, plot 5 once after either, plot 6 with two seats.
 TEST_F(Lesson, EachChapterCreatesItsNextPlots) {

@@ -29,8 +29,8 @@ namespace {
 using save::BigInteger;
 using save::PlayerDataMgr;
 
-// Plays back the floats and integers a test asks for, in order.
-class ScriptedRandom final : public core::IRandom {
+// Plays back float rolls as well as integer draws (the shared scripted generator plays integers only).
+class ScriptedRolls final : public core::IRandom {
 public:
     std::deque<float> floats;
     std::deque<int> ints;
@@ -72,7 +72,7 @@ protected:
     bool Owns(int id) { return PlayerDataMgr::GetHaveWizardGuide(id) != nullptr; }
 
     engine::World world;
-    ScriptedRandom random;
+    ScriptedRolls random;
 };
 
 // Opening classrooms one by one: stations appear at exactly the 4th and 7th classroom in chapters 1 and 3,
@@ -251,6 +251,16 @@ TEST_F(PromoteTest, TheRingsRewardFollowsItsFactor) {
     PromoteUpgradeLine::ScaleReward(BigInteger(100), 20, 1.5f, false, money, exp);
     EXPECT_EQ(money, BigInteger(150));
     EXPECT_EQ(exp, 30);
+}
+
+// Wizard chips are 32-bit: rewards that would pass the maximum leave it there, never wrap to negative.
+TEST_F(PromoteTest, ChipRewardsSaturateAtTheMaximum) {
+    LogCapture log;
+    const std::int32_t top = std::numeric_limits<std::int32_t>::max();
+    PlayerDataMgr::SetWizardChip(top);
+    PlayerDataMgr::SetWizardChip(top);
+    EXPECT_EQ(PlayerDataMgr::GetWizardChip(), top);
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 // At the check point: a free ring with nobody waiting lets the student in, a waiting queue is never

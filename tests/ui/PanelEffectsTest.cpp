@@ -152,9 +152,10 @@ protected:
     }
     PromoteUpSkeletonPanel* Overlay() const { return ui::UIMgr::GetUI<PromoteUpSkeletonPanel>(); }
     bool OverlayShowing() const { return ui::UIMgr::IsShowing<PromoteUpSkeletonPanel>(); }
-    // The player closes the result on screen.
+    // The player closes the result on screen, once its cover (the camera's glide) has gone.
     void Close() {
         ASSERT_TRUE(OverlayShowing());
+        Frames(int(1.1 * 45));
         Overlay()->CloseBG_Btn->Press();
     }
     size_t Queued() const { return skeletons->promoteUpID->size(); }
@@ -241,6 +242,7 @@ TEST_F(PromotionOverlayTest, TheActionFollowsTwoSecondsAfterTheLastCloseBehindTh
     });
     skeletons->PlayPromoteSkeleton(10004, 10006, 1, true);
     Close();
+    Frames(int(1.1 * 45));  // the next result's own cover has gone
     EXPECT_FALSE(ui::UIMgr::IsShowing<ui::CoveringPanel>());  // not before the last result
     Close();
     EXPECT_TRUE(ui::UIMgr::IsShowing<ui::CoveringPanel>());
