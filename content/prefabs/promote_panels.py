@@ -9,7 +9,7 @@ def _stars(P, prefix, y, x0=-50, step=50):
     for i in range(3):
         x = x0 + step * i
         out.append(P.node(f"{prefix}Gray{i}", [P.rect((0.5, 0.5), (x, y), (42, 42)), P.image("#00000000", 0, raycast=False)],
-                          [P.glyph("G", "☆", 30, box=(42, 42))]))
+                          [P.text("G", "★", 30, "#cfc8dc", P.MIDDLE_CENTER, False, 0, (42, 42))]))
         out.append(P.node(f"{prefix}Star{i}", [P.rect((0.5, 0.5), (x, y), (42, 42)), P.image("#00000000", 0, raycast=False)],
                           [P.glyph("S", "⭐", 30, box=(42, 42))]))
     return out
@@ -59,9 +59,9 @@ def _intermediate(P):
 
 def _row(P, key, k, y, icons=False):
     kids = [
-        P.text(f"Name{k}_Text", "", 26, P.INK, P.MIDDLE_LEFT, True, 0, (300, 34), (0, 1), (170, -26)),
-        P.text(f"Desc{k}_Text", "", 18, "#6e6480", P.MIDDLE_LEFT, False, 0, (300, 30), (0, 1), (170, -60)),
-        P.text(f"{key}Value_Text", "", 26, P.PURPLE, P.MIDDLE_LEFT, True, 0, (200, 32), (0, 1), (120, -94)),
+        P.text(f"Name{k}_Text", "", 26, P.INK, P.MIDDLE_LEFT, True, 0, (300, 34), (0, 1), (265, -26)),
+        P.text(f"Desc{k}_Text", "", 18, "#6e6480", P.MIDDLE_LEFT, False, 0, (300, 30), (0, 1), (265, -60)),
+        P.text(f"{key}Value_Text", "", 26, P.PURPLE, P.MIDDLE_LEFT, True, 0, (200, 32), (0, 1), (215, -94)),
         P.node(f"{key}Up_Btn", [P.rect((1, 0.5), (-90, 0), (150, 70)), P.image(P.GREEN, 18, 3, P.INK, 6), {"type": "Button"}],
                [P.text(f"GreenUnLock{k}_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 30), (0.5, 1), (0, -18)),
                 P.text(f"{key}UpGold_Text", "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))]),
@@ -76,10 +76,10 @@ def _row(P, key, k, y, icons=False):
                [P.text(f"{key}MakeFull_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (130, 60))], active=False),
     ]
     if icons:
-        kids += [P.glyph("Glod_obj", "🪙", 40, (70, -60), (60, 60), (0, 1)),
-                 P.glyph("Chip_obj", "🧩", 40, (70, -60), (60, 60), (0, 1), active=False)]
+        kids += [P.glyph("Glod_obj", "🪙", 40, (62, -60), (60, 60), (0, 1)),
+                 P.glyph("Chip_obj", "🧩", 40, (62, -60), (60, 60), (0, 1), active=False)]
     else:
-        kids.append(P.glyph(f"{key}Icon", "⏱️" if key == "Time" else "👥", 40, (70, -60), (60, 60), (0, 1)))
+        kids.append(P.glyph(f"{key}Icon", "⏱️" if key == "Time" else "👥", 40, (62, -60), (60, 60), (0, 1)))
     return P.node(f"{key}_Item", [P.rect((0.5, 1), (0, y), (600, 120)), P.image(P.SAND, 20, 3, P.INK, 3)], kids)
 
 
