@@ -70,7 +70,8 @@ void playMagician(engine::Transform* t, int magicianId) {
     if (!loader) return;
     loader->LoadSkeletonDataAssetInEditor(*row->skeletonNaem, *row->skeletonNaem);
     const bool turned = magicianId >= 10015 && magicianId <= 10017;
-    if (loader->skeletonGraphic) loader->skeletonGraphic->SetAnimation(0, turned ? "idle" : "animation", true);
+    if (loader->skeletonGraphic)
+        loader->skeletonGraphic->SetAnimation(0, turned ? "idle" : "animation", true);
 }
 
 }  // namespace
@@ -260,7 +261,8 @@ std::array<int, 3> AdvancePanel::IntermediateCards(int chapter) {
 
 void AdvancePanel::showCard(int k, int magicianId, float prob) {
     const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(magicianId);
-    setText(fmt::format("Name{}_card", k), row ? LanguageMgr::GetTranstion(row->MagicianName) : std::string());
+    setText(fmt::format("Name{}_card", k),
+            row ? LanguageMgr::GetTranstion(row->MagicianName) : std::string());
     setText(fmt::format("Prob{}_Text", k), fmt::format("{:.1f}%", prob));
     const save::HaveWizardGuideSave* owned = PlayerDataMgr::GetHaveWizardGuide(magicianId);
     setText(fmt::format("Lv{}_Text", k), owned ? std::to_string(owned->level) : "0");
@@ -294,9 +296,11 @@ void AdvancePanel::BtnRenderOrHide() {
     const AdcancerUpMsg_PropertyBase* up = upRow(s.id);
     if (!up) return;
     FruitSkillMgr& bonus = FruitSkillMgr::Instance();
-    const std::string reward = "+" + (chipsReward() ? core::GlobeFunction::NumberExtension(bonus.GetPromoteFree(s.id))
-                                                    : core::GlobeFunction::NumberExtension(
-                                                          static_cast<std::int64_t>(bonus.GetPromoteExp(s.id))));
+    const std::string reward =
+        "+" +
+        (chipsReward()
+             ? core::GlobeFunction::NumberExtension(bonus.GetPromoteFree(s.id))
+             : core::GlobeFunction::NumberExtension(static_cast<std::int64_t>(bonus.GetPromoteExp(s.id))));
     struct RowState {
         int lv, max;
         save::BigInteger cost;
@@ -304,7 +308,8 @@ void AdvancePanel::BtnRenderOrHide() {
     };
     const std::array<RowState, 3> rows = {
         RowState{s.Fee_lv, up->MaxFeeLv, s.FeeUp_Gold_new, reward},
-        RowState{s.Service_lv, up->MaxTimeLv, s.ServiceUp_Gold_new, fmt::format("{:.1f}", bonus.GetPromoteTime(s.id))},
+        RowState{s.Service_lv, up->MaxTimeLv, s.ServiceUp_Gold_new,
+                 fmt::format("{:.1f}", bonus.GetPromoteTime(s.id))},
         RowState{s.Recruit_lv, up->ClerkMaxLv, s.RecruitUp_Gold_new,
                  core::GlobeFunction::NumberExtension(static_cast<std::int64_t>(s.Recruit_Count))}};
     const save::BigInteger gold = PlayerDataMgr::GetGold(-1);
@@ -347,8 +352,9 @@ bool AdvancePanel::buy(Row row) {
     // The buttons show the state of the last refresh: read the level and the price again now.
     const int lv = row == kFee ? s.Fee_lv : row == kTime ? s.Service_lv : s.Recruit_lv;
     const int max = row == kFee ? up->MaxFeeLv : row == kTime ? up->MaxTimeLv : up->ClerkMaxLv;
-    const save::BigInteger cost =
-        row == kFee ? s.FeeUp_Gold_new : row == kTime ? s.ServiceUp_Gold_new : s.RecruitUp_Gold_new;
+    const save::BigInteger cost = row == kFee    ? s.FeeUp_Gold_new
+                                  : row == kTime ? s.ServiceUp_Gold_new
+                                                 : s.RecruitUp_Gold_new;
     if (lv >= max || cost > PlayerDataMgr::GetGold(-1)) {
         BtnRenderOrHide();
         return false;
@@ -389,7 +395,8 @@ void AdvancePanel::CheckBuild() {
     const AdcancerUpMsg_PropertyBase* up = upRow(advancedSave->id);
     if (!up) return;
     const save::PromoteSave& s = *advancedSave;
-    const bool anyMax = s.Fee_lv >= up->MaxFeeLv || s.Service_lv >= up->MaxTimeLv || s.Recruit_lv >= up->ClerkMaxLv;
+    const bool anyMax =
+        s.Fee_lv >= up->MaxFeeLv || s.Service_lv >= up->MaxTimeLv || s.Recruit_lv >= up->ClerkMaxLv;
     if (!anyMax || !core::CheckPromoteRoom()) return;
     if (const auto& hook = PlayerDataMgr::Hooks().CheckBuildRote) hook();
 }
@@ -451,7 +458,8 @@ void AdvancePanel::OpenProbList() {
         if (!shown) continue;
         const float prob = PlayerDataMgr::GetMagicianAdvanProb(id);
         if (auto* t = entry->FindDeep("_prob")) {
-            if (auto* text = t->gameObject().GetComponent<engine::Text>()) text->SetText(fmt::format("{:.1f}%", prob));
+            if (auto* text = t->gameObject().GetComponent<engine::Text>())
+                text->SetText(fmt::format("{:.1f}%", prob));
         }
         const bool owned = PlayerDataMgr::GetHaveWizardGuide(id) != nullptr;
         show(objUnder(entry, "GrayBG"), !owned);

@@ -32,9 +32,11 @@ std::vector<engine::ParticleSystem*> particlesOf(engine::Transform* t) {
 
 // Where chapter 4's station 1 model sits by level; the template's own place for other levels.
 bool chapter4Position(int level, glm::vec3& out) {
-    static constexpr glm::vec3 kPos[5] = {
-        {0.0489f, 2.89f, -0.74f}, {0.14f, 2.896f, -1.48f}, {0.7f, 3.62f, -1.99f}, {0.7f, 3.83f, -2.0f},
-        {0.49f, 3.83f, -0.68f}};
+    static constexpr glm::vec3 kPos[5] = {{0.0489f, 2.89f, -0.74f},
+                                          {0.14f, 2.896f, -1.48f},
+                                          {0.7f, 3.62f, -1.99f},
+                                          {0.7f, 3.83f, -2.0f},
+                                          {0.49f, 3.83f, -0.68f}};
     if (level < 1 || level > 5) return false;
     out = kPos[level - 1];
     return true;
@@ -52,7 +54,8 @@ void Promote::Awake() {
 
 void Promote::FindParts() {
     engine::Transform& t = transform();
-    if (engine::Transform* q = t.Find("QueueLine")) promoteQueueLine = q->gameObject().GetComponent<PromoteQueueLine>();
+    if (engine::Transform* q = t.Find("QueueLine"))
+        promoteQueueLine = q->gameObject().GetComponent<PromoteQueueLine>();
     if (engine::Transform* r = t.Find("UpgradeLine"))
         promoteUpgradeLine = r->gameObject().GetComponent<PromoteUpgradeLine>();
     promoteStepTrans = t.Find("Step");
@@ -73,8 +76,8 @@ void Promote::InitInsideData(int promoteLevel) {
 
 const std::string& Promote::GetPromoteAbName(int promoteLevel) {
     promoteAbNameBuilder.clear();
-    fmt::format_to(std::back_inserter(promoteAbNameBuilder), "Promote_{}_{}_Chapter{}", m_promoteID, promoteLevel,
-                   chapterNow());
+    fmt::format_to(std::back_inserter(promoteAbNameBuilder), "Promote_{}_{}_Chapter{}", m_promoteID,
+                   promoteLevel, chapterNow());
     return promoteAbNameBuilder;
 }
 
@@ -215,7 +218,8 @@ void Promote::EnterPromote(AILogic* aiLogic) {
 }
 
 void Promote::UpGradeMaxPromoteCount() {
-    if (save::PromoteSave* record = save::PlayerDataMgr::GetPromoteData(m_promoteID)) record->promoteLevel += 1;
+    if (save::PromoteSave* record = save::PlayerDataMgr::GetPromoteData(m_promoteID))
+        record->promoteLevel += 1;
 }
 
 glm::vec3 Promote::GetPromoteStepPos() const {

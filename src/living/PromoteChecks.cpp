@@ -28,7 +28,8 @@ bool CheckPromoteRoom() {
         const AdcancerUpMsg_PropertyBase* up = AdcancerUpMsg_DataBase::GetPropertyByIndex(n - 1, -1);
         if (it == records->end() || !up) return false;
         const save::PromoteSave& s = it->second;
-        if (s.Recruit_lv < up->ClerkMaxLv || s.Fee_lv < up->MaxFeeLv || s.Service_lv < up->MaxTimeLv) return false;
+        if (s.Recruit_lv < up->ClerkMaxLv || s.Fee_lv < up->MaxFeeLv || s.Service_lv < up->MaxTimeLv)
+            return false;
     }
     engine::log::Info("所有进阶器升级完");
     return true;

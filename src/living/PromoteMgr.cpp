@@ -51,7 +51,8 @@ void PromoteMgr::Init() {
     promoteArray.clear();
     tempArr.reserve(3);
     // The stations are ordered by id under the manager; a station found out of order still answers by id.
-    for (engine::Transform* t = &transform(); Promote* p : t->gameObject().GetComponentsInChildren<Promote>(true))
+    for (engine::Transform* t = &transform();
+         Promote * p : t->gameObject().GetComponentsInChildren<Promote>(true))
         promoteArray.push_back(p);
     std::sort(promoteArray.begin(), promoteArray.end(),
               [](const Promote* a, const Promote* b) { return a->m_promoteID < b->m_promoteID; });
@@ -106,7 +107,8 @@ void PromoteMgr::UnlockOnePromote() {
         station->ShowPromote(1);
     }
     if (n == 0 && chapterNow() == 1) {
-        if (const auto& guide = PlayerDataMgr::Hooks().ComputeGuideCond) guide(save::GuideStep::Guide_Promote);
+        if (const auto& guide = PlayerDataMgr::Hooks().ComputeGuideCond)
+            guide(save::GuideStep::Guide_Promote);
     }
 }
 

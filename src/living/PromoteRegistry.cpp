@@ -2,9 +2,9 @@
 #include "living/PromoteRegistry.h"
 
 #include "engine/log/Log.h"
-#include "living/AdvancePanel.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "living/AdvancePanel.h"
 #include "living/Promote.h"
 #include "living/PromoteMgr.h"
 #include "living/PromoteUpgradeLine.h"

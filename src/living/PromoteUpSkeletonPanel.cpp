@@ -55,7 +55,9 @@ void PromoteUpSkeletonPanel::Awake() {
 void PromoteUpSkeletonPanel::OnInit() {
     if (CloseBG_Btn) CloseBG_Btn->onClick.AddListener([this] { ClosePromoteUI(); });
     if (effectSkeleton)
-        effectSkeleton->onEvent = [this](engine::TrackEntry&, const engine::SkeletonEvent& e) { state_Event(e.name); };
+        effectSkeleton->onEvent = [this](engine::TrackEntry&, const engine::SkeletonEvent& e) {
+            state_Event(e.name);
+        };
     if (TextObj_Alpha) TextObj_Alpha->SetActive(false);
     if (Head_Text) Head_Text->SetText(LanguageMgr::GetTranstion(56, 4));
 }
@@ -100,14 +102,15 @@ void PromoteUpSkeletonPanel::PlaySkeletonAnimation() {
     const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(result.newMaigicanID);
     const std::string name = row ? LanguageMgr::GetTranstion(row->MagicianName) : std::string();
     if (MagicianName_Text) MagicianName_Text->SetText(name);
-    if (Desc_Text) Desc_Text->SetText(row ? LanguageMgr::GetTranstion(row->promoteDesc, name) : std::string());
+    if (Desc_Text)
+        Desc_Text->SetText(row ? LanguageMgr::GetTranstion(row->promoteDesc, name) : std::string());
     std::string tip;
     if (result.newMaigicanID == 10005) {
         tip = LanguageMgr::GetTranstion(56, 2, name);
     } else if (const int c = TipClassRoom(result.newMaigicanID); c != 0) {
         const ClassRoomBasic_PropertyBase* room = ClassRoomBasic_DataBase::GetPropertyByID(c, -1);
-        tip = LanguageMgr::GetTranstion(56, 1, room ? LanguageMgr::GetTranstion(room->ClassNameID) : std::string(),
-                                        name);
+        tip = LanguageMgr::GetTranstion(
+            56, 1, room ? LanguageMgr::GetTranstion(room->ClassNameID) : std::string(), name);
     } else {
         tip = LanguageMgr::GetTranstion(56, 5);
     }
@@ -125,7 +128,8 @@ engine::Routine PromoteUpSkeletonPanel::IplayAnima(PromoteUpgradetID result) {
         effectLoader->LoadSkeletonDataAssetInEditor(kEffectSkeleton, kEffectSkeleton);
         if (!effectSkeleton) effectSkeleton = effectLoader->skeletonGraphic;
     }
-    if (effectSkeleton && effectSkeleton->valid()) trackEntry = effectSkeleton->SetAnimation(0, "animation", false);
+    if (effectSkeleton && effectSkeleton->valid())
+        trackEntry = effectSkeleton->SetAnimation(0, "animation", false);
     // Without the effect the figure changes and the texts show at once.
     if (!trackEntry) {
         state_Event("change");
@@ -148,7 +152,8 @@ void PromoteUpSkeletonPanel::state_Event(const std::string& event) {
 
 void PromoteUpSkeletonPanel::Update() {
     if (!TextObj_Alpha || !TextObj_Alpha->activeSelf() || !textGroup) return;
-    if (textGroup->alpha > 0) textGroup->alpha = std::min(1.0f, textGroup->alpha + float(engine::Time::deltaTime()));
+    if (textGroup->alpha > 0)
+        textGroup->alpha = std::min(1.0f, textGroup->alpha + float(engine::Time::deltaTime()));
 }
 
 void PromoteUpSkeletonPanel::ClosePromoteUI() {

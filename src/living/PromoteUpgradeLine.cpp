@@ -107,8 +107,8 @@ void PromoteUpgradeLine::EnterToPromote(AILogic* aiLogic) {
     aiLogic->m_promoteIndex = m_curAiCount;
     aiLogic->m_isPassedPromoteStep = false;
     AddAiToList(aiLogic);
-    engine::log::Info("{}: enters the ring of promotion station {}, place {}", aiLogic->name(), stationId(m_promote),
-                      aiLogic->m_promoteIndex);
+    engine::log::Info("{}: enters the ring of promotion station {}, place {}", aiLogic->name(),
+                      stationId(m_promote), aiLogic->m_promoteIndex);
     aiLogic->SetAi_Walk();
     const glm::vec3 step = m_promote ? m_promote->GetPromoteStepPos() : transform().position();
     aiLogic->MoveToTarget(step, [this](AILogic* ai) {
@@ -192,8 +192,8 @@ float PromoteUpgradeLine::RewardFactor(float d, float c, float a, bool ranking) 
     return (d / 100.0f + 1.0f) + c / 100.0f;
 }
 
-void PromoteUpgradeLine::ScaleReward(const save::BigInteger& fee, std::int32_t exp, float factor, bool divination,
-                                     save::BigInteger& money, std::int32_t& e) {
+void PromoteUpgradeLine::ScaleReward(const save::BigInteger& fee, std::int32_t exp, float factor,
+                                     bool divination, save::BigInteger& money, std::int32_t& e) {
     money = core::Multiplication(fee, factor);
     e = static_cast<std::int32_t>(factor * static_cast<float>(exp));
     if (divination) {
@@ -240,7 +240,8 @@ void PromoteUpgradeLine::PlayPromoteEffect() {
     float c = 0;
     if (auto* ads = PlayerDataMgr::GetAllTouchAdSaveList(-1)) {
         auto it = ads->find(save::TouchAdType::T_SchoolCelebration);
-        if (it != ads->end() && it->second.touchAdState == save::TouchAdState::inProgress) c = it->second.AddRevenue_f;
+        if (it != ads->end() && it->second.touchAdState == save::TouchAdState::inProgress)
+            c = it->second.AddRevenue_f;
     }
     float a = 0;
     bool ranking = false;
@@ -368,7 +369,8 @@ void PromoteUpgradeLine::MoveToCashCheck2(AILogic* aiLogic) {
                   [](AILogic* s) { services::CashCheckMgr::MoveToCashCheck(3, s); });
     } else {
         walkRoute(aiLogic, "Promote-MoveForward-2-Left", [](AILogic* a) {
-            walkRoute(a, "CashCheck2-MoveIn", [](AILogic* s) { services::CashCheckMgr::MoveToCashCheck(2, s); });
+            walkRoute(a, "CashCheck2-MoveIn",
+                      [](AILogic* s) { services::CashCheckMgr::MoveToCashCheck(2, s); });
         });
     }
 }

@@ -65,9 +65,12 @@ protected:
     // A blank save in chapter c with that chapter's record.
     void Chapter(int c) {
         save::test::BlankSave(c).chapterDic[c];
-        for (int id = 10001; id <= 10017; ++id) PlayerDataMgr::g_playerData->MagicianAdvanceProbDic[id].id = id;
+        for (int id = 10001; id <= 10017; ++id)
+            PlayerDataMgr::g_playerData->MagicianAdvanceProbDic[id].id = id;
     }
-    void Chance(int id, float percent) { PlayerDataMgr::g_playerData->MagicianAdvanceProbDic[id].prob = percent; }
+    void Chance(int id, float percent) {
+        PlayerDataMgr::g_playerData->MagicianAdvanceProbDic[id].prob = percent;
+    }
     int Stations() { return static_cast<int>(PlayerDataMgr::GetPromoteDataList(-1, 0)->size()); }
     bool Owns(int id) { return PlayerDataMgr::GetHaveWizardGuide(id) != nullptr; }
 
@@ -93,8 +96,8 @@ TEST_F(PromoteTest, StationsOpenAtTheirChaptersClassroomCounts) {
             if (Stations() > before) opened.push_back(count);
         }
         EXPECT_EQ(opened, c.opensAt) << "chapter " << c.chapter;
-        const auto expected = c.chapter == 1 ? std::vector{save::GuideStep::Guide_Promote}
-                                             : std::vector<save::GuideStep>{};
+        const auto expected =
+            c.chapter == 1 ? std::vector{save::GuideStep::Guide_Promote} : std::vector<save::GuideStep>{};
         EXPECT_EQ(guides, expected) << "chapter " << c.chapter;
         for (const auto& [id, s] : *PlayerDataMgr::GetPromoteDataList(-1, 0)) {
             EXPECT_EQ(s.id, id);
@@ -108,7 +111,7 @@ TEST_F(PromoteTest, TheRollPassesAtOrBelowTheChance) {
     struct Case {
         float roll, chance;
         bool passes;
-    } cases[] = {{60.0f, 60.0f, true}, {60.01f, 60.0f, false}, {0.1f, 0.0f, false},
+    } cases[] = {{60.0f, 60.0f, true},   {60.01f, 60.0f, false},   {0.1f, 0.0f, false},
                  {100.0f, 100.0f, true}, {100.05f, 100.0f, false}, {0.1f, 0.1f, true}};
     for (const Case& c : cases) {
         random.floats = {c.roll};
@@ -209,7 +212,8 @@ TEST_F(PromoteTest, ATimeUpgradeCutsTheRunningCountdown) {
         float left, length, after;
     } cases[] = {{5, 9, 1}, {5, 5, 5}, {8, 3, 3}, {2, 10, 0}};
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(PromoteUpgradeLine::CutRemaining(c.left, c.length), c.after) << c.left << "/" << c.length;
+        EXPECT_FLOAT_EQ(PromoteUpgradeLine::CutRemaining(c.left, c.length), c.after)
+            << c.left << "/" << c.length;
 }
 
 // The countdown runs on below 0 while a student is still walking to its place, and ends once it stands.
@@ -244,8 +248,8 @@ TEST_F(PromoteTest, TheRingsRewardFollowsItsFactor) {
     EXPECT_FLOAT_EQ(PromoteUpgradeLine::RewardFactor(10, 20, 50, false), 1.3f);
     BigInteger money;
     std::int32_t exp = 0;
-    PromoteUpgradeLine::ScaleReward(BigInteger(3), 4, PromoteUpgradeLine::RewardFactor(5, 0, 0, false), true, money,
-                                    exp);
+    PromoteUpgradeLine::ScaleReward(BigInteger(3), 4, PromoteUpgradeLine::RewardFactor(5, 0, 0, false), true,
+                                    money, exp);
     EXPECT_EQ(money, BigInteger(4));
     EXPECT_EQ(exp, 5);
     PromoteUpgradeLine::ScaleReward(BigInteger(100), 20, 1.5f, false, money, exp);
@@ -270,7 +274,10 @@ TEST_F(PromoteTest, TheCheckPointRoutesByRingAndQueue) {
     struct Case {
         int c, m, q;
         R route;
-    } cases[] = {{0, 1, 0, R::Enter}, {1, 3, 2, R::Queue}, {1, 1, 4, R::Queue}, {1, 1, 5, R::TurnBack},
+    } cases[] = {{0, 1, 0, R::Enter},
+                 {1, 3, 2, R::Queue},
+                 {1, 1, 4, R::Queue},
+                 {1, 1, 5, R::TurnBack},
                  {5, 5, 0, R::Queue}};
     for (const Case& c : cases) EXPECT_EQ(Promote::Decide(c.c, c.m, c.q, 5), c.route) << c.c << c.m << c.q;
 }
@@ -302,7 +309,8 @@ TEST_F(PromoteTest, TheStationsCountAsCompleteOnlyAllAtTheirMaxima) {
 // The panel's purchases read the price and the level again at the tap: short of gold or at the top, the
 // tap pays nothing; a people-number purchase raises the places and the pending descriptor.
 TEST_F(PromoteTest, PanelPurchasesCheckThePriceAtTheTap) {
-    PlayerDataMgr::SetNowGuidePro(save::GuideStep::Guide_ContinOver);  // purchases pay once the opening is over
+    PlayerDataMgr::SetNowGuidePro(
+        save::GuideStep::Guide_ContinOver);  // purchases pay once the opening is over
     PromoteMgr::CheckUnlockPromote(4);
     save::PromoteSave& s = *PlayerDataMgr::GetPromoteData(1);
     auto* panel = engine::GameObject::Create("AdvancePanel")->AddComponent<AdvancePanel>();

@@ -242,7 +242,7 @@ TEST_F(PromotionOverlayTest, TheActionFollowsTwoSecondsAfterTheLastCloseBehindTh
     });
     skeletons->PlayPromoteSkeleton(10004, 10006, 1, true);
     Close();
-    Frames(int(1.1 * 45));  // the next result's own cover has gone
+    Frames(int(1.1 * 45));                                    // the next result's own cover has gone
     EXPECT_FALSE(ui::UIMgr::IsShowing<ui::CoveringPanel>());  // not before the last result
     Close();
     EXPECT_TRUE(ui::UIMgr::IsShowing<ui::CoveringPanel>());

@@ -317,8 +317,8 @@ TEST_F(RoomSequenceTest, PromotionRoomUpgradePlaysOnTheNextFrameWithoutCover) {
     auto* mgr = stations->AddComponent<living::PromoteMgr>();
     engine::GameObject* station = engine::GameObject::Create("Promote_1", &stations->transform());
     auto* promote = station->AddComponent<living::Promote>();
-    promote->promoteUpgradeLine =
-        engine::GameObject::Create("UpgradeLine", &station->transform())->AddComponent<living::PromoteUpgradeLine>();
+    promote->promoteUpgradeLine = engine::GameObject::Create("UpgradeLine", &station->transform())
+                                      ->AddComponent<living::PromoteUpgradeLine>();
     promote->promoteUpgradeLine->m_maxAiCount = 1;
     mgr->promoteArray = {promote};
     living::PromoteMgr::SetInstance(mgr);

@@ -415,8 +415,8 @@ TEST_P(CampusNames, QueueLinesAndFacilityPoints) {
     ASSERT_EQ(Root("PromoteMgr")->transform().childCount(), stations[ch.id - 1]);
     for (int i = 0; i < stations[ch.id - 1]; ++i) {
         engine::Transform* station = Root("PromoteMgr")->transform().GetChild(i);
-        for (const char* part : {"QueueLine", "QueueDown", "Step", "AreaCheck_Right", "AreaCheck_Down", "InsTrans",
-                                 "UpgradeLine/Circle", "UpgradeLine/EffAnchor", "Collider"})
+        for (const char* part : {"QueueLine", "QueueDown", "Step", "AreaCheck_Right", "AreaCheck_Down",
+                                 "InsTrans", "UpgradeLine/Circle", "UpgradeLine/EffAnchor", "Collider"})
             EXPECT_TRUE(station->Find(part)) << station->gameObject().name() << "/" << part;
         for (int k = 1; k <= 5; ++k) {
             engine::Transform* layout = station->Find("UpgradeLine/Layout_" + std::to_string(k));
