@@ -261,6 +261,10 @@ def check_across(t):
                 bad(f"Advancer_{c}_Data[{i}].UpClerkCountCoudGold", "needs a price per recruit level below the cap")
             if r["level"] not in (1, 2):
                 bad(f"Advancer_{c}_Data[{i}].level", "grade 1 or 2")
+            if up[i]["ClerkMaxLv"] > 5:
+                bad(f"AdcancerUpMsg_{c}_Data[{i}].ClerkMaxLv", "a ring has at most 5 places")
+            if c == 1 and r["level"] == 1 and [m for m in r["CanAdvancerMagcian"] if m != 10002] == []:
+                bad(f"Advancer_{c}_Data[{i}].CanAdvancerMagcian", "needs a magician besides 10002")
     for c, rows in by_chapter(t, "WishHouse").items():
         if [r["ID"] for r in rows] != list(range(1, len(rows) + 1)):
             bad(f"WishHouse_{c}_Data", "gift ids must be 1, 2, 3 ... in order (the draw yields positions)")

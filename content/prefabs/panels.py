@@ -425,20 +425,6 @@ def add_gold_anim_panel():
     ])
 
 
-def promote_up_skeleton_panel():
-    # A student became a magician: a glowing card with the new magician's name; the close shows the next.
-    glow = node("Glow", [rect((0.5, 0.5), (0, 60), (300, 300)), image("#ffe27a59", 150, 0, raycast=False)],
-                [glyph("Magician", "🧙", 150, box=(260, 260))])
-    body = node("Result", [rect((0.5, 0.5), (0, 0), (560, 620)), image(CREAM, 34, 4, INK, 8)], [
-        node("Ribbon", [rect((0.5, 1), (0, 0), (440, 78)), image(PURPLE, 22, 4, INK, 4, False)],
-             [text("Title_Text", "", 34, WHITE, MIDDLE_CENTER, True, 2, (400, 70), lang=(56, 4))]),
-        glow,
-        text("Name_Text", "", 40, INK, MIDDLE_CENTER, True, 0, (500, 70), (0.5, 0), (0, 150)),
-        green_button("Close_Btn", (0.5, 0), (0, 70), (240, 84), label_lang=(1, 16)),
-    ])
-    return panel("PromoteUpSkeletonPanel", DIALOG, DO_SCALE, [dim(), body], {"DoAnimContent": "Result"})
-
-
 def review_panel():
     body = node("Card", [rect((0.5, 0.5), (0, 0), (560, 420)), image(CREAM, 34, 4, INK, 8)], [
         glyph("Stars", "⭐⭐⭐⭐⭐", 40, (0, 130), (460, 70)),
@@ -725,11 +711,12 @@ def vending_machine_panel():
 
 PANELS = [head_panel, home_page_panel, game_setting_panel, institute_glory_panel, tips_panel,
           magic_tree_tips_panel, common_popup, covering_panel, hang_up_panel, add_gold_anim_panel,
-          promote_up_skeleton_panel, review_panel, cash_check_panel, locker_room, canting_panel,
+          review_panel, cash_check_panel, locker_room, canting_panel,
           shop_build_panel, shop_upgrade_panel, spec_shop_upgrade_panel, vending_machine_panel]
 # Built-in resources: loose beside the binary, not in bundles.
 RESOURCES = [debug_canvas]
 PANELS += __import__("progression_panels").PANELS
+PANELS += __import__("promote_panels").PANELS
 
 
 def main():

@@ -7,7 +7,8 @@ battle_<id>     the captain in a battle: idle, walk, attack and bigskills, each 
                 named like the skeleton halfway through
 skill_<id>      the normal attack effect, ultimate_<id> the big-skill effect, one animation of its own name
 student_10015_wind, monster_<m>_<g> and boss_<m>_<g> (idle, hit, death), magician_<id> (idle, animation),
-gemstone_001 (gem_<colour>), gemstone_spider (idle), light_crutch (<weapon icon>fg)
+gemstone_001 (gem_<colour>), gemstone_spider (idle), light_crutch (<weapon icon>fg), promote_up_eff
+(animation, with the events change and bt)
 """
 import json
 import os
@@ -46,6 +47,8 @@ def skeletons():
         out[f"magician_{wid}"] = animations(["idle", "animation"], 1.5)
     out["gemstone_001"] = animations([f"gem_{c}" for c in ("red", "blue", "green", "white", "gold", "black")], 1.0)
     out["gemstone_spider"] = animations(["idle"], 1.0)
+    # The promotion result: the figure turns at "change", the texts come in at "bt".
+    out["promote_up_eff"] = animations(["animation"], 3.0, {"animation": [(1.2, "change"), (1.7, "bt")]})
     out["light_crutch"] = animations([f"weapon_{t}_{g}fg" for t in range(1, 6) for g in range(1, 6)], 1.0)
     return out
 

@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "guidance/GuidanceStandIns.h"
+#include "living/PromoteMgr.h"
 #include "platform/SDKManager.h"
 #include "services/ServiceRegistry.h"
 #include "services/ServiceStandIns.h"
@@ -300,7 +301,7 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
         engine::log::Error("该房间并未解锁");
         openBlocks();
     }
-    uc::PromoteMgr::CheckUnlockPromote(buildIndex);
+    living::PromoteMgr::CheckUnlockPromote(buildIndex);
     uc::OfficeRoomMgr::CheckUnlockOffice(buildIndex);
     uc::LiveRoomMgr::CheckUnlockLiveRoom(buildIndex);
     if (chapter == 2) {

@@ -8,11 +8,6 @@
 
 namespace classrooms::unlockchecks {
 
-struct PromoteMgr {
-    static void CheckUnlockPromote(int n) {
-        core::standin::Called("PromoteMgr.CheckUnlockPromote " + std::to_string(n));
-    }
-};
 struct OfficeRoomMgr {
     static void CheckUnlockOffice(int n) {
         core::standin::Called("OfficeRoomMgr.CheckUnlockOffice " + std::to_string(n));

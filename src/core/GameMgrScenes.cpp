@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
+#include "living/PromoteMgr.h"
 #include "save/CheckPlayerDate.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ServiceRegistry.h"
@@ -99,7 +100,7 @@ void GameMgr::StartGame() {
         services::SpecShopMgr::Init();
     }
     services::InitServiceRooms();
-    standin::PromoteMgr::Init();
+    living::PromoteMgr::Instance()->Init();
     if (std::optional<int> count = mapPieceCount(c)) world::BlockMgr::Instance()->UnLockBlock(*count);
     ui::UIMgr::ShowPanel<ui::HeadPanel>();
     ui::UIMgr::ShowPanel<ui::HomePagePanel>();

@@ -34,9 +34,6 @@ struct OfficeRoomMgr {
 struct TrainingMgr {
     static void Init() {}
 };
-struct PromoteMgr {
-    static void Init() {}
-};
 
 // Tutorial and tasks.
 struct NoviceGuideMgr {

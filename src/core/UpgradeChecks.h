@@ -38,6 +38,13 @@ bool CheckChangeCloth();
 // past its time bound; every food of every canteen is at its MaxLevel.
 bool CheckCanTingRoom();
 
+// ---- the promotion stations' and the training ground's checks (in living/PromoteChecks.cpp).
+// Chapter 2: CheckMaTraining. Otherwise at least 2 stations (1 in chapter 4), each at its AdcancerUpMsg
+// row's MaxFeeLv, MaxTimeLv and ClerkMaxLv.
+bool CheckPromoteRoom();
+// A training ground is open and training room 1 is at AdcancerUpMsg row 0's MaxFeeLv and MaxTimeLv.
+bool CheckMaTraining();
+
 // Branches that meet a chapter the game does not have.
 void UnlockChapterDebug();
 

@@ -5,6 +5,7 @@
 #include "core/GlobeFunction.h"
 #include "core/GlobeMath.h"
 #include "living/FruitSkillMgr.h"
+#include "living/PromoteMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 
@@ -112,14 +113,20 @@ void FruitSkillMgr::ConnectPromoteHooks() {
     h.FruitSkillGetPromoteProb = [](std::int32_t magicianId, float prob) {
         return Instance().GetPromoteProb(magicianId, prob);
     };
-    // The station records refresh their own figures; the stations' ring picks the new time and places up
-    // from the record when it next reads them.
+    // The station records refresh their own figures; a new time reaches the running ring at once.
     h.PromoteFeeChanged = [](save::PromoteSave& s) {
         s.SetFee_Count();
         s.SetExp_Count(-1);
     };
-    h.PromoteTimeChanged = [](save::PromoteSave& s) { s.SetService_Time(); };
-    h.PromotePlacesChanged = [](save::PromoteSave& s) { s.SetRecruit_Count(); };
+    h.PromoteTimeChanged = [](save::PromoteSave& s) {
+        s.SetService_Time();
+        if (PromoteMgr* stations = PromoteMgr::Instance()) stations->SetPromtoteTime(s.id);
+    };
+    // The record's places rise at once; the ring and the model follow when the upgrade sequence has played.
+    h.PromotePlacesChanged = [](save::PromoteSave& s) {
+        s.SetRecruit_Count();
+        s.promoteLevel += 1;
+    };
     h.SetPromoteMagician = [](save::PromoteSave& s) { s.SetPromoteMagician(); };
     h.SetExp_Count = [](save::PromoteSave& s, std::int32_t chapterID) { s.SetExp_Count(chapterID); };
 }

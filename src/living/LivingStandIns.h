@@ -54,8 +54,4 @@ struct TrainingMgr {
     static void ShowSceneProp(const ui::UpgradeEff& /*eff*/) { Called("TrainingMgr.ShowSceneProp"); }
 };
 
-struct PromoteMgr {
-    static void RenderPromoteModel(const ui::UpgradeEff& /*eff*/) { Called("PromoteMgr.RenderPromoteModel"); }
-};
-
 }  // namespace living::standin

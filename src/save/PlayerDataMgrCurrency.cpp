@@ -2,6 +2,7 @@
 // magic stones, holy water, magic fruit and wizard chips.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/log/Log.h"
@@ -186,7 +187,10 @@ std::int32_t PlayerDataMgr::GetWizardChip() {
 
 void PlayerDataMgr::SetWizardChip(std::int32_t amount) {
     if (!g_playerData) return;
-    g_playerData->WizardChip += amount;
+    // Summed wide: a 32-bit total saturates at its maximum instead of wrapping round to a negative one.
+    const std::int64_t total = std::int64_t{g_playerData->WizardChip} + amount;
+    g_playerData->WizardChip =
+        static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
     if (g_playerData->WizardChip < 0) {
         g_playerData->WizardChip = 0;
         engine::log::Error("巫力为负");

@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "guidance/GuidanceStandIns.h"
 #include "living/LivingStandIns.h"
+#include "living/PromoteMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "services/CanTingMgr.h"
 #include "services/CashCheckMgr.h"
@@ -361,7 +362,7 @@ void EffectMgr::ClearNeedlessEffPos(std::vector<engine::Ref<engine::GameObject>>
 void EffectMgr::RenderSceneModel(const UpgradeEff& eff) {
     switch (eff.effid) {
         case Eff_Id::Eff_Promote:
-            liv::PromoteMgr::RenderPromoteModel(eff);
+            living::PromoteMgr::RenderPromoteModel(eff);
             break;
         case Eff_Id::CamTo_ClassRoom:
             if (eff.magicRelic) classrooms::ClassRoomMgr::Instance()->UnLockSpecWeapon(eff.buildId);

@@ -24,6 +24,7 @@
 #include "world/WaitOpen.h"
 #include "world/WaitOpenLabel.h"
 #include "services/ShopRegistry.h"
+#include "living/PromoteRegistry.h"
 
 namespace world {
 
@@ -48,6 +49,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<BubbleUI>("BubbleUI");
     ComponentRegistry::Register<AIHpBind>("AIHpBind");
     services::RegisterServiceComponents();
+    living::RegisterPromoteComponents();
     ComponentRegistry::Register<CameraExcursion>("CameraExcursion");
     ComponentRegistry::Register<CarmerMgr>("CarmerMgr");
     ComponentRegistry::Register<CameraSetting>("CameraSetting");

@@ -237,14 +237,27 @@ TEST_F(Lesson, OpeningAClassroomRunsTheUnlockChain) {
     ASSERT_TRUE(rooms.contains(3));
     EXPECT_EQ(rooms[3].classRoomID, 3);
     EXPECT_EQ(rooms[3].roomState, save::RoomState::WaitOpen);
-    const std::vector<std::string> checks{
-        "PromoteMgr.CheckUnlockPromote 2", "OfficeRoomMgr.CheckUnlockOffice 2",
-        "LiveRoomMgr.CheckUnlockLiveRoom 2", "FountainMgr.CheckTechTree_Fountain_WishHouse 2"};
+    const std::vector<std::string> checks{"OfficeRoomMgr.CheckUnlockOffice 2",
+                                          "LiveRoomMgr.CheckUnlockLiveRoom 2",
+                                          "FountainMgr.CheckTechTree_Fountain_WishHouse 2"};
     std::vector<std::string> seen;
     for (const std::string& s : steps)
         if (s.find("CheckUnlock") != std::string::npos || s.find("CheckTechTree") != std::string::npos)
             seen.push_back(s);
     EXPECT_EQ(seen, checks);
+}
+
+// The fourth classroom of chapter 1 opens the first promotion station (its record, at one place).
+TEST_F(Lesson, TheFourthClassroomOpensTheFirstPromotionStation) {
+    auto& rooms = PlayerDataMgr::g_playerData->chapterDic[1].classRoomSaveDic;
+    for (int plot = 2; plot <= 3; ++plot) rooms[plot] = save::ClassRoomSave(plot, save::RoomState::Open);
+    rooms[4] = save::ClassRoomSave(4, save::RoomState::WaitOpen);
+    ASSERT_EQ(PlayerDataMgr::GetPromoteData(1), nullptr);
+    ClassRoomMgr::Instance()->UnLockClassRoom(4, 4);
+    const save::PromoteSave* station = PlayerDataMgr::GetPromoteData(1);
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->promoteLevel, 1);
+    EXPECT_EQ(PlayerDataMgr::GetPromoteData(2), nullptr);
 }
 
 // Which plots each chapter's opening creates: chapter 2 only after plots 1, 3 and 4; chapter 4 plots 3

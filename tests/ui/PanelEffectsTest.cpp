@@ -152,10 +152,11 @@ protected:
     }
     PromoteUpSkeletonPanel* Overlay() const { return ui::UIMgr::GetUI<PromoteUpSkeletonPanel>(); }
     bool OverlayShowing() const { return ui::UIMgr::IsShowing<PromoteUpSkeletonPanel>(); }
-    // The player closes the result on screen.
+    // The player closes the result on screen, once its cover (the camera's glide) has gone.
     void Close() {
         ASSERT_TRUE(OverlayShowing());
-        Overlay()->Close_Btn->Press();
+        Frames(int(1.1 * 45));
+        Overlay()->CloseBG_Btn->Press();
     }
     size_t Queued() const { return skeletons->promoteUpID->size(); }
     ui::UISkeletonAnimaMgr* skeletons = nullptr;
@@ -186,14 +187,14 @@ TEST_F(PromotionOverlayTest, ResultsPromotedWhileTheOverlayShowsPlayInTurn) {
     EXPECT_EQ(Queued(), 1u);
 }
 
-// The card's title is the language's "Promotion!" text.
+// The heading is the language's "Promotion!" text.
 TEST_F(PromotionOverlayTest, TheCardTitleComesFromTheLanguage) {
     std::ifstream in(QM_SOURCE_DIR "/content/languages/FR.txt", std::ios::binary);
     std::string french((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(LanguageMgr::InitLanguagText(french));
     skeletons->PlayPromoteSkeleton(10000, 10001, 1, true);
     ASSERT_TRUE(OverlayShowing());
-    engine::Transform* title = Overlay()->transform().FindDeep("Title_Text");
+    engine::Transform* title = Overlay()->transform().FindDeep("Head_Text");
     ASSERT_NE(title, nullptr);
     auto* text = title->gameObject().GetComponent<engine::Text>();
     ASSERT_NE(text, nullptr);
@@ -223,9 +224,9 @@ TEST_F(PromotionOverlayTest, AMagicianGainedAtTheAccessPointQueuesItsResult) {
     ASSERT_EQ(Queued(), 2u);
     const living::PromoteUpgradetID& first = skeletons->promoteUpID->front();
     const living::PromoteUpgradetID& second = skeletons->promoteUpID->back();
-    EXPECT_EQ(std::tie(first.oldID, first.newID, first.promotePlace, first.isPromote),
+    EXPECT_EQ(std::tie(first.oldMaigicanID, first.newMaigicanID, first.promoteID, first.isPromote),
               std::make_tuple(10000, 10001, 2, true));
-    EXPECT_EQ(std::tie(second.newID, second.promotePlace, second.isPromote),
+    EXPECT_EQ(std::tie(second.newMaigicanID, second.promoteID, second.isPromote),
               std::make_tuple(10002, 5, false));
     // Owning it already: no second result.
     save::PlayerDataMgr::AddWizarGuide_toPromote(10000, 10001, 2);
@@ -241,6 +242,7 @@ TEST_F(PromotionOverlayTest, TheActionFollowsTwoSecondsAfterTheLastCloseBehindTh
     });
     skeletons->PlayPromoteSkeleton(10004, 10006, 1, true);
     Close();
+    Frames(int(1.1 * 45));                                    // the next result's own cover has gone
     EXPECT_FALSE(ui::UIMgr::IsShowing<ui::CoveringPanel>());  // not before the last result
     Close();
     EXPECT_TRUE(ui::UIMgr::IsShowing<ui::CoveringPanel>());

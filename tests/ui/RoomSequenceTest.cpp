@@ -8,6 +8,9 @@
 #include "EffectFixture.h"
 #include "engine/anim/ParticleSystem.h"
 #include "guidance/GuidanceStandIns.h"
+#include "living/Promote.h"
+#include "living/PromoteMgr.h"
+#include "living/PromoteUpgradeLine.h"
 #include "save/PlayerDataMgr.h"
 #include "ui/SceneModelEffertPos.h"
 
@@ -309,6 +312,16 @@ TEST_F(RoomSequenceTest, ChapterThreeBigClassroomUsesItsOwnShot) {
 }
 
 TEST_F(RoomSequenceTest, PromotionRoomUpgradePlaysOnTheNextFrameWithoutCover) {
+    // The station whose ring takes the new place count once the sequence has played.
+    engine::GameObject* stations = engine::GameObject::Create("PromoteMgr");
+    auto* mgr = stations->AddComponent<living::PromoteMgr>();
+    engine::GameObject* station = engine::GameObject::Create("Promote_1", &stations->transform());
+    auto* promote = station->AddComponent<living::Promote>();
+    promote->promoteUpgradeLine = engine::GameObject::Create("UpgradeLine", &station->transform())
+                                      ->AddComponent<living::PromoteUpgradeLine>();
+    promote->promoteUpgradeLine->m_maxAiCount = 1;
+    mgr->promoteArray = {promote};
+    living::PromoteMgr::SetInstance(mgr);
     ui::UpgradeEff& d = effects->GetUpgradeEff(0);
     d.effid = Eff_Id::Eff_Promote;
     d.buildId = d.roomId = 1;
@@ -320,7 +333,8 @@ TEST_F(RoomSequenceTest, PromotionRoomUpgradePlaysOnTheNextFrameWithoutCover) {
     EXPECT_FALSE(RigAt(kPromote, 0));
     Seconds(0.55);
     EXPECT_TRUE(RigAt(kPromote, 0));
-    EXPECT_EQ(TakeSteps(), Steps{"PromoteMgr.RenderPromoteModel"});
+    EXPECT_EQ(promote->promoteUpgradeLine->m_maxAiCount, 2);
+    living::PromoteMgr::SetInstance(nullptr);
     EXPECT_TRUE(effects->promoteUpEffList[0]->effect->isPlaying());
     EXPECT_FALSE(Covered());
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);

@@ -408,8 +408,23 @@ TEST_P(CampusNames, QueueLinesAndFacilityPoints) {
     }
     if (ch.library) ExpectQueueLine(Under("LibraryRoomMgr", "QueueLine"), "library", false);
     if (ch.training) ExpectQueueLine(Under("TrainRoomMgr", "QueueLine"), "training ground", false);
+    // Stations: two in chapters 1 and 3, one in chapter 4, none in chapter 2 (its training ground promotes),
+    // each with the parts its routing and ring read.
     ASSERT_TRUE(Root("PromoteMgr"));
-    EXPECT_GE(Root("PromoteMgr")->transform().childCount(), 2);
+    const int stations[] = {2, 0, 2, 1};
+    ASSERT_EQ(Root("PromoteMgr")->transform().childCount(), stations[ch.id - 1]);
+    for (int i = 0; i < stations[ch.id - 1]; ++i) {
+        engine::Transform* station = Root("PromoteMgr")->transform().GetChild(i);
+        for (const char* part : {"QueueLine", "QueueDown", "Step", "AreaCheck_Right", "AreaCheck_Down",
+                                 "InsTrans", "UpgradeLine/Circle", "UpgradeLine/EffAnchor", "Collider"})
+            EXPECT_TRUE(station->Find(part)) << station->gameObject().name() << "/" << part;
+        for (int k = 1; k <= 5; ++k) {
+            engine::Transform* layout = station->Find("UpgradeLine/Layout_" + std::to_string(k));
+            ASSERT_TRUE(layout) << k;
+            EXPECT_EQ(layout->childCount(), k);
+        }
+        EXPECT_EQ(station->Find("Collider")->gameObject().tag(), "Promote");
+    }
     for (const char* point :
          {"SpawnPointTrans", "SpawnPointTrans_Chapter4_Right", "DispawnPointTrans", "ShopingPointTrans"})
         EXPECT_TRUE(Under("AIGenerator", point)) << point;

@@ -301,12 +301,6 @@ def train_room():
     return parts
 
 
-def promote_station():
-    return [cyl(STONE, (0, 0, 0), 1.0, 0.25, 10), cyl("#b48cf0", (0, 0.25, 0), 0.8, 0.05, 10),
-            cyl(STONE, (-0.7, 0.25, 0.5), 0.12, 1.6, 6), cyl(STONE, (0.7, 0.25, 0.5), 0.12, 1.6, 6),
-            box(PURPLE, (0, 1.9, 0.5), (1.7, 0.22, 0.25)), sphere(GOLD, (0, 2.15, 0.5), 0.16, 6, 3)]
-
-
 def fountain():
     basin = lathe(STONE, (0, 0, 0), [(1.8, 0), (1.9, 0.45), (1.62, 0.5), (1.55, 0.22), (0, 0.22)], 12)
     return [basin, cyl(WATER, (0, 0.22, 0), 1.58, 0.14, 12), cyl(STONE, (0, 0.22, 0), 0.3, 1.0, 8),
@@ -595,7 +589,6 @@ def library_models(tables, themes):
         lib[f"LiveRoom_{i}"] = live_room(i)
     lib["LibraryRoom"] = library()
     lib["TrainRoom"] = train_room()
-    lib["PromoteStation"] = promote_station()
     lib["Fountain"] = fountain()
     lib["WishHouse"] = wish_house()
     for lev in (1, 2, 3):

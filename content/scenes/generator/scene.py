@@ -556,12 +556,8 @@ def small_facilities(campus):
         x, _, z = campus.building("train")
         out.append(obj("TrainRoomMgr", children=[door_queue(campus, "train"),
                                                 obj("Desks", children=points("P", [(x - 2.5 + k * 2.5, 0.2, z + 1.0) for k in range(3)]))]))
-    promos = []
-    for i in range(1, campus.count("promote") + 1):
-        w = f"promote{i}"
-        promos.append(obj(f"Promote_{i}", campus.building(w), [door_queue(campus, w),
-                                                             point("StandPos", campus.building(w))]))
-    out.append(obj("PromoteMgr", children=promos))
+    import promote
+    out.append(promote.station_objects(campus, campus.n))
     # The office: where teachers start their day and the points they leave from.
     ox, _, oz = campus.building("office")
     out.append(obj("TeacherMgr", children=[point("OfficeDoor", campus.door("office")),
@@ -1420,8 +1416,6 @@ def build_chapter(n, layout, lib):
     objects.append(obj("HallBuilding", campus.building("hall"), [obj("Hall", model="Hall")] + pcs +
                        [desk_collider(campus, i)
                         for i in range(1, min(2, layout["desks"]) + 1)]))
-    for i in range(1, campus.count("promote") + 1):
-        objects.append(obj(f"PromoteStation_{i}", campus.building(f"promote{i}"), model="PromoteStation"))
     check_models(objects, lib)
     return {"name": f"Capter_{n}", "objects": objects}
 

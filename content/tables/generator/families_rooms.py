@@ -192,7 +192,8 @@ def promotion_tables(c):
     sc = p["scale"]
     adv, up = [], []
     if c == 1:
-        stations = [(1, [10002, 10003, 10004], []), (1, [10005, 10009, 10010, 10001], [])]
+        # 10002 always passes and the chance list hides it; 10010 belongs to chapter 2.
+        stations = [(1, [10003], []), (2, [10005, 10006, 10009], [])]
     elif c == 2:
         stations = [(1, [10006, 10007, 10008], [])]
     elif c == 3:

@@ -1,0 +1,37 @@
+// Registers the promotion stations' components and opens a station's panel on a tap.
+#include "living/PromoteRegistry.h"
+
+#include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "living/AdvancePanel.h"
+#include "living/Promote.h"
+#include "living/PromoteMgr.h"
+#include "living/PromoteUpgradeLine.h"
+#include "ui/MusicMgr.h"
+#include "ui/UIMgr.h"
+#include "world/RaycastMgr.h"
+
+namespace living {
+
+void RegisterPromoteComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<PromoteMgr>("PromoteMgr");
+    ComponentRegistry::Register<Promote>("Promote");
+    ComponentRegistry::Register<PromoteBandID>("PromoteBandID");
+    ComponentRegistry::Register<PromoteFailUI>("PromoteFailUI");
+    ComponentRegistry::Register<PromoteUpgradeLine>("PromoteUpgradeLine");
+    ComponentRegistry::Register<PromoteQueueLine>("PromoteQueueLine");
+    ComponentRegistry::Register<AdvancePanel>("AdvancePanel");
+    world::RaycastMgr::SetTagAction(world::TagType::Promote, [](engine::GameObject& hit) {
+        auto* band = hit.GetComponentInParent<PromoteBandID>();
+        const int id = band ? band->PromoteID : 1;
+        engine::log::Info("当前进阶台ID为：{}", id);
+        auto data = std::make_shared<AdvancePanelData>();
+        data->_promoteID = id;
+        ui::MusicMgr::Play("click");
+        ui::UIMgr::ShowPanel<AdvancePanel>(data);
+    });
+}
+
+}  // namespace living
