@@ -732,6 +732,14 @@ RESOURCES = [debug_canvas]
 PANELS += __import__("progression_panels").PANELS
 
 
+def dormitory():
+    """The dormitory panel: one row per dress item, the seats and the sleep time."""
+    return service_panel("Dormitory", [])
+
+
+PANELS.append(dormitory)
+
+
 def main():
     import adventure_panels  # noqa: E402 (the adventure's panels share this file's look)
     for make in PANELS + adventure_panels.PANELS:

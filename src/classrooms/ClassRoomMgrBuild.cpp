@@ -13,6 +13,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "guidance/GuidanceStandIns.h"
+#include "living/LiveRoomMgr.h"
 #include "platform/SDKManager.h"
 #include "services/ServiceRegistry.h"
 #include "services/ServiceStandIns.h"
@@ -302,7 +303,7 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
     }
     uc::PromoteMgr::CheckUnlockPromote(buildIndex);
     uc::OfficeRoomMgr::CheckUnlockOffice(buildIndex);
-    uc::LiveRoomMgr::CheckUnlockLiveRoom(buildIndex);
+    living::LiveRoomMgr::CheckUnlockLiveRoom(buildIndex);
     if (chapter == 2) {
         uc::LibraryRoomMgr::CheckUnlockLibraryRoom(buildIndex);
         services::ShopRoomMgr::CheckUnlockShopRoom(buildIndex);
