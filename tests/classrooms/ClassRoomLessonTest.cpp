@@ -239,12 +239,14 @@ TEST_F(Lesson, OpeningAClassroomRunsTheUnlockChain) {
     EXPECT_EQ(rooms[3].roomState, save::RoomState::WaitOpen);
     const std::vector<std::string> checks{
         "PromoteMgr.CheckUnlockPromote 2", "OfficeRoomMgr.CheckUnlockOffice 2",
-        "LiveRoomMgr.CheckUnlockLiveRoom 2", "FountainMgr.CheckTechTree_Fountain_WishHouse 2"};
+        "FountainMgr.CheckTechTree_Fountain_WishHouse 2"};
     std::vector<std::string> seen;
     for (const std::string& s : steps)
         if (s.find("CheckUnlock") != std::string::npos || s.find("CheckTechTree") != std::string::npos)
             seen.push_back(s);
     EXPECT_EQ(seen, checks);
+    // The dormitories' chain is real: two classrooms add no dormitory in chapter 1.
+    EXPECT_TRUE(PlayerDataMgr::g_playerData->chapterDic[1].liveRoomSaveDic.empty());
 }
 
 // Which plots each chapter's opening creates: chapter 2 only after plots 1, 3 and 4; chapter 4 plots 3
