@@ -197,29 +197,21 @@ void LiveRoomBed::SetBedState(BedState state, int bedIndex, int seatIndex) {
             }
             break;
         case BedState::WalkAway:
+        case BedState::Leave: {
+            // The place's figure goes; its bag shows when the sleeper walks away and goes when fetched.
+            const bool bag = state == BedState::WalkAway;
             if (!m_doubleBed) {
-                show(bagObj_1, true);
+                show(bagObj_1, bag);
                 show(level, false);
             } else if (upper) {
                 show(up, false);
-                show(bagObj_1, true);
+                show(bagObj_1, bag);
             } else {
                 show(down, false);
-                show(bagObj_2, true);
+                show(bagObj_2, bag);
             }
             break;
-        case BedState::Leave:
-            if (!m_doubleBed) {
-                show(bagObj_1, false);
-                show(level, false);
-            } else if (upper) {
-                show(up, false);
-                show(bagObj_1, false);
-            } else {
-                show(down, false);
-                show(bagObj_2, false);
-            }
-            break;
+        }
     }
 }
 

@@ -83,12 +83,7 @@ protected:
         classrooms::ClassRoomMgr::moveToClassRoomHook = nullptr;
         run.reset();
     }
-    AILogic* Student() {
-        AILogic* ai = world::AIGenerator::Instance()->GeneraOneAI(world::AiInitMoveTaget::None, 1,
-                                                                  world::FakeAi_ModelID::FakeData_CashCheck);
-        EXPECT_NE(ai, nullptr);
-        return ai;
-    }
+    AILogic* Student() { return servicetest::NewStudent(); }
     testutil::TempDir dir;
     std::unique_ptr<GameRun> run;
 };

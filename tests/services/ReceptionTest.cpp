@@ -60,12 +60,7 @@ protected:
         run.reset();
     }
 
-    AILogic* Student() {
-        AILogic* ai = world::AIGenerator::Instance()->GeneraOneAI(world::AiInitMoveTaget::None, 1,
-                                                                  world::FakeAi_ModelID::FakeData_CashCheck);
-        EXPECT_NE(ai, nullptr);
-        return ai;
-    }
+    AILogic* Student() { return servicetest::NewStudent(); }
     // Empties every line of the desk (the students at scene load leave the campus).
     void ClearDesk(CashCheckBase* d) {
         for (CashCheckQueueLine* line : d->GetAllQuerueLine()) {

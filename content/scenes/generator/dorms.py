@@ -13,8 +13,8 @@ ROOM_TRIM = {"live_A": BLUE, "live_D": ORANGE, "live_C": PINK, "live_B": TEAL, "
 LEVELS = 5                      # children per dress part: one per item level
 BED_SLOTS = 10                  # bed points per room
 BLANKETS = {1: "#9fc4f0", 2: "#f29bc2", 3: "#f4c542"}
-SLOT_X = [-2.3, -1.15, 0.0, 1.15, 2.3]
-ROW_Z = [1.45, -0.75]           # back row, front row (bed centres, local to the room)
+SLOT_X = [-2.2, -1.1, 0.0, 1.1, 2.2]
+ROW_Z = [1.35, -0.75]           # back row, front row (bed centres, local to the room)
 AISLE_Z, DOOR_Z = 0.3, -2.1
 
 
@@ -26,7 +26,7 @@ def bed_walk(i):
     """Local waypoints from the door to bed i; the last is where the student lies down."""
     x, z = slot(i)
     if i % 10 < 5:  # back row: through the gap beside the middle front bed, then along the aisle
-        return [(0.58, 0.3, DOOR_Z), (0.58, 0.3, AISLE_Z), (x, 0.3, AISLE_Z), (x, 0.55, z)]
+        return [(0.55, 0.3, DOOR_Z), (0.55, 0.3, AISLE_Z), (x, 0.3, AISLE_Z), (x, 0.55, z)]
     return [(x, 0.3, DOOR_Z), (x, 0.55, z)]
 
 
