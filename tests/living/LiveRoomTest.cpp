@@ -12,6 +12,8 @@
 #include "living/LiveRoomMgr.h"
 #include "living/LiveRoomViewBind.h"
 #include "save/PlayerDataMgr.h"
+#include "services/CashCheckMgr.h"
+#include "services/CashCheckQueueLine.h"
 #include "tables/TableFamilies.h"
 #include "ui/UpgradeEff.h"
 #include "world/AIGenerator.h"
@@ -198,6 +200,25 @@ TEST_F(Dorms, AStudentSleepsLeavesItsBagAndFetchesIt) {
     EXPECT_FALSE(live->Holds(ai));
     EXPECT_FALSE(Shown(bed->bagObj_1));
     EXPECT_EQ(live->GetEmptySeat(), 0);
+}
+
+// Two lines counting down at once cannot be given the same last place: it is the first student's from the
+// moment the desk assigns it.
+TEST_F(Dorms, TheDeskReservesThePlaceWhenItAssignsIt) {
+    ASSERT_NO_FATAL_FAILURE(Start(1));
+    PlayerDataMgr::GetLiveRoomDataList(-1, 0)->clear();
+    services::CashCheckMgr::Instance()->CheckUnLockCashCheck2(4);
+    LiveRoomMgr::CheckUnlockLiveRoom(4);
+    LiveRoomMgr::UnlockLiveRoom(1);
+    services::CashCheckQueueLine* line = services::CashCheckMgr::GetQueueLine(2, 0);
+    ASSERT_NE(line, nullptr);
+    AILogic* first = Student();
+    AILogic* second = Student();
+    line->StartCD(*first);
+    EXPECT_EQ(first->GetTargetLiveRoomID(), 1);
+    EXPECT_TRUE(LiveRoomMgr::GetLiveRoom(1)->Holds(first));
+    line->StartCD(*second);
+    EXPECT_EQ(second->GetTargetLiveRoomID(), -1) << "the one place is taken";
 }
 
 TEST_F(Dorms, TheNinthSeatMakesABunkAndTheSleeperKeepsItsCountdown) {
