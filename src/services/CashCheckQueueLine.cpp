@@ -147,7 +147,8 @@ void CashCheckQueueLine::StartCD(AILogic& student) {
                 }
                 showIndicator(bedSign(CashCheckID), false);
                 student.SetTargetLiveRoomID(room);
-                if (living::LiveRoom* live = living::LiveRoomMgr::GetLiveRoom(room)) live->AddAiToLiveRoom(&student);
+                if (living::LiveRoom* live = living::LiveRoomMgr::GetLiveRoom(room))
+                    live->AddAiToLiveRoom(&student);
                 OnStartCD(student);
             }
             return;

@@ -98,9 +98,23 @@ TEST_F(Dorms, ChapterOneChainsAddEachRoomOnceAndStopAtThreeAndSix) {
     LiveRoomMgr::CheckUnlockLiveRoom(4);
     EXPECT_EQ(state(1), RoomState::WaitOpen);
     EXPECT_EQ(anchorShows(1), "WaitOpen") << "the fourth classroom places the dormitory marker";
-    const int stars = PlayerDataMgr::GetSchoolStar(-1);
-    LiveRoomMgr::UnlockLiveRoom(1);
+    // The player taps the marker with enough gold and stars: paid, the unlock sequence opens the room.
     const auto* row = LiveRoomBase_DataBase::GetPropertyByID(1, 1);
+    PlayerDataMgr::SetGold(row->BuildGold * 2, -1);
+    PlayerDataMgr::SetSchoolStar(row->Preconditio, -1);
+    const int stars = PlayerDataMgr::GetSchoolStar(-1);
+    const save::BigInteger gold = PlayerDataMgr::GetGold(-1);
+    run->Run(1.5);
+    auto* marker = world::LocalMgr::Instance()
+                       ->GetLiveRoomViewParentTrans(1, 0)
+                       ->GetChild(0)
+                       ->gameObject()
+                       .GetComponent<world::WaitOpen>();
+    ASSERT_NE(marker, nullptr);
+    marker->OnClickWaitOpen();
+    run->Run(10, [] { return state(1) == RoomState::Open; });
+    ASSERT_EQ(state(1), RoomState::Open);
+    EXPECT_EQ(gold - PlayerDataMgr::GetGold(-1), row->BuildGold);
     EXPECT_EQ(PlayerDataMgr::GetSchoolStar(-1) - stars,
               row->UnlockAddStar + row->UnlockSitAddStar + row->UnlockFoodAddStar);
     EXPECT_EQ(anchorShows(1), "live_A");
