@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "living/FruitSkillMgr.h"
 #include "living/LiveRoomMgr.h"
+#include "progression/MakeFullBtn.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -85,6 +86,16 @@ int Dormitory::NeighbourRoom(int liveRoomID, int step) {
 
 void Dormitory::OnInit() {
     ServicePanel::OnInit();
+    auto offer = [this](const char* name) -> progression::MakeFullBtn* {
+        engine::GameObject* o = Obj(name);
+        if (!o) return nullptr;
+        auto* btn = o->GetComponent<progression::MakeFullBtn>();
+        if (!btn) btn = o->AddComponent<progression::MakeFullBtn>();
+        btn->makeClick_btn = o->GetComponent<engine::Button>();
+        return btn;
+    };
+    MakeFullBtn1_UpSit = offer("MakeFullBtn1_UpSit");
+    MakeFullBtn3_UpRoomLev = offer("MakeFullBtn3_UpRoomLev");
     auto go = [this](int step) {
         ui::MusicMgr::Play("click");
         const int next = NeighbourRoom(LiveRoomID, step);
@@ -275,6 +286,33 @@ void Dormitory::Refresh() {
         rows.push_back(std::move(r));
     }
     SetRows(std::move(rows));
+    RefreshMakeFull();
+}
+
+void Dormitory::RefreshMakeFull() {
+    // The seat row is the one after the dress rows; the dress offer follows the first dress row the
+    // player could buy now but for a little gold.
+    const int stars = PlayerDataMgr::GetSchoolStar(-1);
+    auto button = [this](int i) -> engine::Button* {
+        engine::Transform* t = i < static_cast<int>(this->rows.size())
+                                   ? this->rows[static_cast<std::size_t>(i)]->transform().Find("Upgrade_Btn")
+                                   : nullptr;
+        return t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
+    };
+    const int seatRow = static_cast<int>(this->rows.size()) - 2;
+    int dressRow = -1;
+    for (int i = 0; i < seatRow; ++i)
+        if (const RowInfo* r = RowAt(i); r && !r->maxed && r->starNeed <= stars) {
+            dressRow = i;
+            break;
+        }
+    if (const RowInfo* seat = RowAt(seatRow))
+        progression::MakeFullBtn::Refresh(MakeFullBtn1_UpSit, button(seatRow), seat->buttonText, seat->cost,
+                                          !seat->maxed);
+    const RowInfo* dress = RowAt(dressRow);
+    progression::MakeFullBtn::Refresh(MakeFullBtn3_UpRoomLev, button(dressRow),
+                                      dress ? dress->buttonText : "",
+                                      dress ? dress->cost : save::BigInteger(0), dress != nullptr);
 }
 
 void Dormitory::Close() {

@@ -6,6 +6,10 @@
 
 #include "services/ServicePanel.h"
 
+namespace progression {
+class MakeFullBtn;
+}
+
 namespace living {
 
 struct DormitoryData : ui::UIDataBase {
@@ -27,6 +31,9 @@ struct SleepTrack {
 class Dormitory : public services::ServicePanel {
 public:
     int LiveRoomID = 1;
+    // The top-up offers of the seat purchase and of the dress purchases.
+    progression::MakeFullBtn* MakeFullBtn1_UpSit = nullptr;
+    progression::MakeFullBtn* MakeFullBtn3_UpRoomLev = nullptr;
 
     void OnInit() override;
     void OnShow(const ui::UIDataPtr& data) override;
@@ -36,6 +43,10 @@ public:
     static save::BigInteger TimeUpgradeCost(int liveRoomID, int v);
     // The next or previous room of the chapter with an open record, or -1.
     static int NeighbourRoom(int liveRoomID, int step);
+
+private:
+    // After the rows are set: each top-up button follows the callers' rule for its purchase.
+    void RefreshMakeFull();
 };
 
 }  // namespace living
