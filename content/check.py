@@ -341,6 +341,43 @@ def check_classroom_models(t):
                 bad(f"ClassRoomBasic_{c}_Data[{cid}]", f"room model {row['abName']} missing")
 
 
+# The dormitory bunk threshold by chapter and room (beds past it become bunk beds); 99999 never bunks.
+DORM_BUNKS = {1: {r: 8 for r in range(1, 7)}, 2: {1: 12, 2: 99999, 3: 99999}, 3: {r: 99999 for r in range(1, 6)}}
+DORM_BED_POINTS = 10  # bed points per room in the chapter scenes (content/scenes/generator/dorms.py)
+
+
+def check_dormitories(t):
+    """What the dormitory dressing and panel index: items by key (PropsId[k-1] mod 1000 = k), seats that
+    the bed layout can hold, a sleep-time track that reaches its limit, every model the dressing loads."""
+    models = os.path.join(HERE, "models", "models")
+    prefabs = os.path.join(HERE, "prefabs")
+    for c, base in by_chapter(t, "LiveRoomBase").items():
+        for r in base:
+            rid = r["LiveRoomID"]
+            where = f"LiveRoomBase_{c}_Data[{rid}]"
+            for k, pid in enumerate(r["PropsId"], start=1):
+                if pid % 1000 != k:
+                    bad(f"{where}.PropsId", f"item {pid} at key {k}: id mod 1000 must be the key")
+            bunk = DORM_BUNKS.get(c, {}).get(rid, 8)
+            if r["MaxSeatCount"] > 2 * bunk:
+                bad(f"{where}.MaxSeatCount", f"more than twice the bunk threshold {bunk}")
+            if min(r["MaxSeatCount"], bunk) > DORM_BED_POINTS:
+                bad(f"{where}.MaxSeatCount", f"more beds than the scene's {DORM_BED_POINTS} bed points")
+        for r in t[f"LiveRoomServerTime_{c}_Data"]:
+            if r["ReduceTime1"] <= 0:
+                bad(f"LiveRoomServerTime_{c}_Data[{r['LiveRoomID']}].ReduceTime1", "must be above 0")
+    for name in ("live_A", "live_D", "live_C", "live_B", "live_E", "LiveRoomBedBasic", "Dormitory"):
+        if not os.path.exists(os.path.join(prefabs, name + ".json")):
+            bad("dormitories", f"template {name} missing")
+    for letter in "ABDE":
+        for level in (1, 2, 3, 4):
+            for side in "ab":
+                name = f"live_{letter}_desk_{level}_{side}"
+                if not os.path.exists(os.path.join(prefabs, name + ".json")) or \
+                        not os.path.exists(os.path.join(models, name + ".json")):
+                    bad("dormitories", f"bed {name} missing")
+
+
 def check_shop_goods(t):
     """Every shop kind and the special shop carry ten consecutive goods (the panels read ten tabs and the
     completion checks ask for level 10), and the service and clerk times stay positive up to the top level."""
@@ -503,6 +540,7 @@ def main():
             check_across(tables)
             check_classroom_models(tables)
             check_shop_goods(tables)
+            check_dormitories(tables)
             check_offline_tiers(tables)
         except (KeyError, IndexError, TypeError) as e:
             bad("cross-table rules", f"table shape broken: {e!r}")

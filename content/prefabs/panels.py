@@ -719,6 +719,17 @@ PANELS += __import__("progression_panels").PANELS
 PANELS += __import__("promote_panels").PANELS
 
 
+def dormitory():
+    """The dormitory panel: one row per dress item, the seats and the sleep time; the top-up offers of the
+    seat and dress purchases (hidden until an offer runs)."""
+    offers = [green_button(name, (0.5, 0), (x, 140), (250, 70), label="💎", fill="#4d8fe0", shade="#2f6cbf") | {"active": False}
+              for name, x in (("MakeFullBtn1_UpSit", -140), ("MakeFullBtn3_UpRoomLev", 140))]
+    return service_panel("Dormitory", offers)
+
+
+PANELS.append(dormitory)
+
+
 def main():
     import adventure_panels  # noqa: E402 (the adventure's panels share this file's look)
     for make in PANELS + adventure_panels.PANELS:

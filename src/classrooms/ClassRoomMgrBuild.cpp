@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "guidance/GuidanceStandIns.h"
 #include "living/PromoteMgr.h"
+#include "living/LiveRoomMgr.h"
 #include "platform/SDKManager.h"
 #include "services/ServiceRegistry.h"
 #include "services/ServiceStandIns.h"
@@ -303,7 +304,7 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
     }
     living::PromoteMgr::CheckUnlockPromote(buildIndex);
     uc::OfficeRoomMgr::CheckUnlockOffice(buildIndex);
-    uc::LiveRoomMgr::CheckUnlockLiveRoom(buildIndex);
+    living::LiveRoomMgr::CheckUnlockLiveRoom(buildIndex);
     if (chapter == 2) {
         uc::LibraryRoomMgr::CheckUnlockLibraryRoom(buildIndex);
         services::ShopRoomMgr::CheckUnlockShopRoom(buildIndex);

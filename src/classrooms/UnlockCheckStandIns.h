@@ -13,11 +13,6 @@ struct OfficeRoomMgr {
         core::standin::Called("OfficeRoomMgr.CheckUnlockOffice " + std::to_string(n));
     }
 };
-struct LiveRoomMgr {
-    static void CheckUnlockLiveRoom(int n) {
-        core::standin::Called("LiveRoomMgr.CheckUnlockLiveRoom " + std::to_string(n));
-    }
-};
 struct LibraryRoomMgr {
     static void CheckUnlockLibraryRoom(int n) {
         core::standin::Called("LibraryRoomMgr.CheckUnlockLibraryRoom " + std::to_string(n));

@@ -15,6 +15,7 @@
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
 #include "living/PromoteMgr.h"
+#include "living/LiveRoomPathMgr.h"
 #include "save/CheckPlayerDate.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ServiceRegistry.h"
@@ -82,7 +83,7 @@ void GameMgr::StartGame() {
     world::LocalMgr::Instance()->Init();
     services::ShopRoomPathMgr::Init();
     classrooms::ClassRoomPathMgr::Instance().Init();
-    standin::LiveRoomPathMgr::Init();
+    living::LiveRoomPathMgr::Init();
     services::InitServicePaths();
     if (c == 2) {
         standin::LibraryRoomPathMgr::Init();

@@ -17,9 +17,6 @@ inline void Called(std::string_view what) {
 }
 
 // Walking paths (campus world).
-struct LiveRoomPathMgr {
-    static void Init() {}
-};
 struct LibraryRoomPathMgr {
     static void Init() {}
 };

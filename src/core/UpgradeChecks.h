@@ -37,6 +37,9 @@ bool CheckChangeCloth();
 // Chapter 4: true. A canteen is open; canteen 1 has 10 foods, MaxSeatCount seat units and a time level
 // past its time bound; every food of every canteen is at its MaxLevel.
 bool CheckCanTingRoom();
+// Chapter 4: true. Every dormitory of the chapter is open, at 10 items, its seats and past its sleep-time
+// bound, and every item of every record is at its MaxLevel (in UpgradeChecksLiveRoom.cpp).
+bool CheckLiveRoom();
 
 // ---- the promotion stations' and the training ground's checks (in living/PromoteChecks.cpp).
 // Chapter 2: CheckMaTraining. Otherwise at least 2 stations (1 in chapter 4), each at its AdcancerUpMsg

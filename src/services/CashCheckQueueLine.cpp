@@ -123,6 +123,8 @@ void CashCheckQueueLine::StartCD(AILogic& student) {
         }
         showIndicator(bedSign(2), false);
         student.SetTargetLiveRoomID(room);
+        // The place is the student's from now on, so a second line counting down cannot take it too.
+        if (living::LiveRoom* live = living::LiveRoomMgr::GetLiveRoom(room)) live->AddAiToLiveRoom(&student);
         OnStartCD(student);
     };
     switch (m_chapterID) {
@@ -145,6 +147,8 @@ void CashCheckQueueLine::StartCD(AILogic& student) {
                 }
                 showIndicator(bedSign(CashCheckID), false);
                 student.SetTargetLiveRoomID(room);
+                if (living::LiveRoom* live = living::LiveRoomMgr::GetLiveRoom(room))
+                    live->AddAiToLiveRoom(&student);
                 OnStartCD(student);
             }
             return;

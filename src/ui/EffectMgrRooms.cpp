@@ -11,6 +11,7 @@
 #include "core/StandIns.h"
 #include "engine/log/Log.h"
 #include "guidance/GuidanceStandIns.h"
+#include "living/LiveRoomMgr.h"
 #include "living/LivingStandIns.h"
 #include "living/PromoteMgr.h"
 #include "save/PlayerDataMgr.h"
@@ -141,7 +142,7 @@ void EffectMgr::unlockArrived(int32_t index, int32_t roomId, Eff_Id eff, engine:
             cls::OfficeRoomMgr::UnLockOfficeRoom(PlayerDataMgr::GetOfficeRoomData(1));
             break;
         case Eff_Id::CamTo_LiveRoom:
-            liv::LiveRoomMgr::UnlockLiveRoom(roomId);
+            living::LiveRoomMgr::UnlockLiveRoom(roomId);
             break;
         case Eff_Id::CamTo_Library:
             if (const LibraryRoomBasic_PropertyBase* row = LibraryRoomBasic_DataBase::GetPropertyByIndex(0))
@@ -329,7 +330,7 @@ std::vector<engine::Ref<engine::GameObject>> EffectMgr::GetUpgradeRoomEffectPos(
         case Eff_Id::CamTo_CanTingRoom:
             return anchors->GetCanTingRoomEffPos(eff);
         case Eff_Id::CamTo_LiveRoom:
-            liv::LiveRoomMgr::beginPlayEff = true;
+            living::LiveRoomMgr::beginPlayEff = true;
             return anchors->GetLiveRoomEffPos(eff);
         case Eff_Id::CamTo_CashCheck:
             return anchors->GetCashCheckEffPos(eff);
@@ -390,8 +391,8 @@ void EffectMgr::RenderSceneModel(const UpgradeEff& eff) {
             services::CanTingMgr::isUIOpen = false;
             break;
         case Eff_Id::CamTo_LiveRoom:
-            liv::LiveRoomMgr::ShowSceneBed(eff);
-            liv::LiveRoomMgr::beginPlayEff = false;
+            living::LiveRoomMgr::ShowSceneBed(eff);
+            living::LiveRoomMgr::beginPlayEff = false;
             break;
         case Eff_Id::CamTo_CashCheck:
             services::CashCheckMgr::Instance()->UnLock_RenderModel(eff);

@@ -16,6 +16,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "living/LiveRoomMgr.h"
 #include "living/LivingStandIns.h"
 #include "progression/ProgressionStandIns.h"
 #include "save/PlayerDataMgr.h"

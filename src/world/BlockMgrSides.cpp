@@ -7,7 +7,7 @@
 #include "core/AssetMgr.h"
 #include "engine/anim/Animation.h"
 #include "engine/log/Log.h"
-#include "living/LivingStandIns.h"
+#include "living/LiveRoomMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "world/BlockMgr.h"
 
@@ -33,7 +33,7 @@ void BlockMgr::CheckZhouBian_Chapter_1() {
     const int c = PlayerDataMgr::GetClassRoomCount();
     int left = 0, right = 0;
     save::Chapter* chapter = current();
-    living::standin::LiveRoomMgr::GetUnLockCount(chapter ? &chapter->liveRoomSaveDic : nullptr, left, right);
+    living::LiveRoomMgr::GetUnLockCount(chapter ? &chapter->liveRoomSaveDic : nullptr, left, right);
     if (c == 5) {
         Show("ground4_o");
         for (const char* g : {"c", "g", "cg", "chg", "gh"}) Hide(g);

@@ -3,6 +3,7 @@
 
 #include "classrooms/ClassRoomMgr.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "living/LiveRoomRegistry.h"
 #include "services/ServiceRegistry.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
@@ -50,6 +51,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<AIHpBind>("AIHpBind");
     services::RegisterServiceComponents();
     living::RegisterPromoteComponents();
+    living::RegisterLiveRoomComponents();
     ComponentRegistry::Register<CameraExcursion>("CameraExcursion");
     ComponentRegistry::Register<CarmerMgr>("CarmerMgr");
     ComponentRegistry::Register<CameraSetting>("CameraSetting");

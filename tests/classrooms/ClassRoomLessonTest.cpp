@@ -238,13 +238,14 @@ TEST_F(Lesson, OpeningAClassroomRunsTheUnlockChain) {
     EXPECT_EQ(rooms[3].classRoomID, 3);
     EXPECT_EQ(rooms[3].roomState, save::RoomState::WaitOpen);
     const std::vector<std::string> checks{"OfficeRoomMgr.CheckUnlockOffice 2",
-                                          "LiveRoomMgr.CheckUnlockLiveRoom 2",
                                           "FountainMgr.CheckTechTree_Fountain_WishHouse 2"};
     std::vector<std::string> seen;
     for (const std::string& s : steps)
         if (s.find("CheckUnlock") != std::string::npos || s.find("CheckTechTree") != std::string::npos)
             seen.push_back(s);
     EXPECT_EQ(seen, checks);
+    // The dormitories' chain is real: two classrooms add no dormitory in chapter 1.
+    EXPECT_TRUE(PlayerDataMgr::g_playerData->chapterDic[1].liveRoomSaveDic.empty());
 }
 
 // The fourth classroom of chapter 1 opens the first promotion station (its record, at one place).

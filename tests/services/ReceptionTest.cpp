@@ -60,12 +60,7 @@ protected:
         run.reset();
     }
 
-    AILogic* Student() {
-        AILogic* ai = world::AIGenerator::Instance()->GeneraOneAI(world::AiInitMoveTaget::None, 1,
-                                                                  world::FakeAi_ModelID::FakeData_CashCheck);
-        EXPECT_NE(ai, nullptr);
-        return ai;
-    }
+    AILogic* Student() { return servicetest::NewStudent(); }
     // Empties every line of the desk (the students at scene load leave the campus).
     void ClearDesk(CashCheckBase* d) {
         for (CashCheckQueueLine* line : d->GetAllQuerueLine()) {
@@ -335,7 +330,15 @@ TEST(ReceptionChapter2, ABoarderSignsUpAtDeskOneChecksInAtDeskTwoAndSleeps) {
     SettleWithoutNewcomers(run);
     auto* rooms = PlayerDataMgr::GetLiveRoomDataList(-1, 0);
     ASSERT_TRUE(rooms && !rooms->empty());
-    for (auto& [id, room] : *rooms) room.unlockSitCount = std::max(room.unlockSitCount, 10);
+    // Seats bought and shown, as the dormitory panel's close does it.
+    for (auto& [id, room] : *rooms) {
+        ui::UpgradeEff seats;
+        seats.roomId = id;
+        seats.oldLevel = room.unlockSitCount;
+        room.unlockSitCount = std::max(room.unlockSitCount, 10);
+        seats.newLevel = room.unlockSitCount;
+        living::LiveRoomMgr::ShowSceneBed(seats);
+    }
     CashCheckBase* two = CashCheckMgr::Instance()->GetCashCheck(2);
     ASSERT_NE(two, nullptr);
     CashCheckQueueLine* line = two->GetCashCheckQueueLineByIndex(0);
@@ -357,8 +360,8 @@ TEST(ReceptionChapter2, ABoarderSignsUpAtDeskOneChecksInAtDeskTwoAndSleeps) {
     ASSERT_GT(room, 0);
     EXPECT_TRUE(living::LiveRoomMgr::GetLiveRoom(room)->Holds(ai));
     EXPECT_GE(PlayerDataMgr::GetGold(-1), before);
-    // It walks up to its dormitory and sleeps there with its bag.
-    run.Run(60, [&] { return ai->GetHaveLiveRoomBag(); });
+    // It walks up to its dormitory, sleeps there and wakes with its bag left on the bed.
+    run.Run(150, [&] { return ai->GetHaveLiveRoomBag(); });
     EXPECT_TRUE(ai->GetHaveLiveRoomBag());
 }
 

@@ -34,4 +34,12 @@ inline void SettleWithoutNewcomers(testutil::GameRun& run, double seconds = 0.2)
     world::AIGenerator::Instance()->m_startGeneratorAI = false;
 }
 
+// A student from the spawner with nothing to do yet.
+inline world::AILogic* NewStudent() {
+    world::AILogic* ai = world::AIGenerator::Instance()->GeneraOneAI(world::AiInitMoveTaget::None, 1,
+                                                                     world::FakeAi_ModelID::FakeData_CashCheck);
+    EXPECT_NE(ai, nullptr);
+    return ai;
+}
+
 }  // namespace servicetest

@@ -11,6 +11,7 @@
 #include "living/Promote.h"
 #include "living/PromoteMgr.h"
 #include "living/PromoteUpgradeLine.h"
+#include "living/LiveRoomMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "ui/SceneModelEffertPos.h"
 
@@ -76,6 +77,8 @@ protected:
 TEST_F(RoomSequenceTest, SingleRoomUnlockCoversGlidesSparklesAndOpensTheRoom) {
     engine::GameObject* plot = engine::GameObject::Create("Plot");
     plot->transform().SetPosition({7, 0, 3});
+    auto& dorms = *save::PlayerDataMgr::GetLiveRoomDataList(-1, 0);
+    dorms[2] = living::LiveRoomMgr::GetNewWaitOpenLiveRoom(2);
     effects->PlayUnlockRoomEff(2, 2, Eff_Id::CamTo_LiveRoom, &plot->transform());
     EXPECT_TRUE(Covered());
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);  // a single room does not hold the tutorial back
@@ -86,7 +89,7 @@ TEST_F(RoomSequenceTest, SingleRoomUnlockCoversGlidesSparklesAndOpensTheRoom) {
     EXPECT_TRUE(TouchBlocked());
     Seconds(0.1);
     EXPECT_TRUE(RigAt(kLiveRooms, 1));
-    EXPECT_EQ(TakeSteps(), Steps{"LiveRoomMgr.UnlockLiveRoom 2"});
+    EXPECT_EQ(dorms[2].roomState, save::RoomState::Open) << "the dormitory opens when the camera is there";
     EXPECT_EQ(TakeSounds(), Steps{"newbuild"});
     EffectObject* sparkle = effects->effTransDic[Eff_Id::CamTo_ClassRoom][1].get();
     ASSERT_NE(sparkle, nullptr);
@@ -281,11 +284,12 @@ TEST_F(RoomSequenceTest, CloseTogetherAnchorsAreThinnedToThreeSparkles) {
     EXPECT_EQ(effects->buildProp_EffParent.size(), 3u);
     Seconds(0.55);
     EXPECT_TRUE(RigAt(kLiveRooms, 0));
+    EXPECT_TRUE(living::LiveRoomMgr::beginPlayEff);
     for (auto& e : effects->roomUpgradeEffList_Less) EXPECT_TRUE(e->effect->isPlaying());
     for (auto& e : effects->roomUpgradeEffList_More) EXPECT_FALSE(e->effect->isPlaying());
     EXPECT_EQ(effects->roomUpgradeEffList_Less[1]->transform().position(), glm::vec3(3, 0, 0));
     Seconds(0.2);
-    EXPECT_EQ(TakeSteps().back(), "LiveRoomMgr.ShowSceneBed");
+    EXPECT_FALSE(living::LiveRoomMgr::beginPlayEff) << "the dormitory was brought up to date";
 }
 
 TEST_F(RoomSequenceTest, ChapterThreeBigClassroomUsesItsOwnShot) {

@@ -14,6 +14,7 @@
 #include "core/GlobeFunction.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/World.h"
+#include "living/LiveRoomMgr.h"
 #include "living/LivingStandIns.h"
 #include "save/PlayerDataMgr.h"
 #include "world/AILogic.h"

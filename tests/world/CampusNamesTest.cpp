@@ -403,8 +403,13 @@ TEST_P(CampusNames, QueueLinesAndFacilityPoints) {
     }
     if (ch.dormitories) {
         ASSERT_EQ(Root("LiveRoomMgr")->transform().childCount(), ch.dormitories);
-        for (int i = 0; i < ch.dormitories; ++i)
-            EXPECT_GE(Root("LiveRoomMgr")->transform().GetChild(i)->Find("Beds")->childCount(), 1);
+        ASSERT_EQ(Root("LiveRoomPathMgr")->transform().childCount(), ch.dormitories);
+        for (int i = 0; i < ch.dormitories; ++i) {
+            // Child 0: one way in per bed; child 1: one point per bed.
+            const engine::Transform& room = *Root("LiveRoomPathMgr")->transform().GetChild(i);
+            EXPECT_GE(room.GetChild(1)->childCount(), 8);
+            EXPECT_EQ(room.GetChild(0)->childCount(), room.GetChild(1)->childCount());
+        }
     }
     if (ch.library) ExpectQueueLine(Under("LibraryRoomMgr", "QueueLine"), "library", false);
     if (ch.training) ExpectQueueLine(Under("TrainRoomMgr", "QueueLine"), "training ground", false);

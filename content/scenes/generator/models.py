@@ -268,16 +268,6 @@ def spec_shop():
     return parts
 
 
-def live_room(i):
-    c = [BLUE, TEAL, PINK, ORANGE, PURPLE, GOLD][(i - 1) % 6]
-    parts = room_shell(6, 5, WALL, c, "#f2e6d2", None, roof=c)
-    for k in range(3):
-        x = -1.8 + k * 1.8
-        parts += [box(WOOD, (x, 0.5, 1.2), (1.0, 0.4, 1.9)), box(WHITE, (x, 0.75, 1.2), (0.9, 0.12, 1.8)),
-                  box(c, (x, 0.82, 0.9), (0.92, 0.06, 1.2)), box(WHITE, (x, 0.86, 1.9), (0.6, 0.12, 0.3))]
-    return parts
-
-
 def library():
     parts = room_shell(8, 6, WALL, "#5a6fd6", "#d8dcf6", "#c2c8ef", tower=(3.5, 2.5, 1.0, 4.4, "#5a6fd6"))
     for k in range(3):
@@ -585,8 +575,8 @@ def library_models(tables, themes):
     lib["ChangeClothRoom"] = change_cloth()
     lib["CanTingRoom"] = canteen()
     lib.update(service_models())
-    for i in range(1, 7):
-        lib[f"LiveRoom_{i}"] = live_room(i)
+    import dorms
+    lib.update(dorms.models())
     lib["LibraryRoom"] = library()
     lib["TrainRoom"] = train_room()
     lib["Fountain"] = fountain()

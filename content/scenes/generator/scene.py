@@ -1,6 +1,7 @@
 """Turns a campus layout into scene data: ground, buildings, scenery and every named object the game
 looks up (routes, anchors, map pieces, queue lines, spawn points, point sets of the facilities)."""
 import shops as street  # noqa: E402
+import dorms  # noqa: E402
 import math
 import random
 
@@ -533,18 +534,7 @@ def shop_objects(campus):
 
 
 def live_objects(campus):
-    rooms = []
-    for i in range(1, campus.count("live") + 1):
-        w = f"live{i}"
-        x, _, z = campus.building(w)
-        beds = [obj(f"Bed_{k}", (x - 1.8 + (k % 3) * 1.8, 0.75, z + 1.2 - (k // 3) * 0.0),
-                    [point("Sleep", (x - 1.8 + (k % 3) * 1.8, 0.9, z + 1.2)),
-                     point("Stand", (x - 1.8 + (k % 3) * 1.8, 0.3, z - 0.2))]) for k in range(3)]
-        dx, _, dz = campus.door(w)
-        rooms.append(obj(f"LiveRoom_{i}", (x, 0, z), [obj("Beds", children=beds),
-                                                     obj("DoorIn", children=points("P", [(dx, 0, dz), (x, 0.3, z - 1.8)])),
-                                                     obj("DoorOut", children=points("P", [(x, 0.3, z - 1.8), (dx, 0, dz)]))]))
-    return [obj("LiveRoomMgr", children=rooms)] if rooms else []
+    return dorms.scene_objects(campus, obj, point)
 
 
 def small_facilities(campus):
@@ -610,8 +600,8 @@ def local_mgr(campus, plots, built):
         shown = f"ClassRoom_{n}_{ids[0]}" if slot <= built else "WaitOpen"
         # The chairs come from the room's dressing, one per unlocked seat.
         classes.append(anchor(f"ClassRoom_{slot}", campus.building(f"class{slot}"), shown, [], tag="ClassRoom"))
-    lives = [anchor(f"LiveRoom_{i}", campus.building(f"live{i}"), f"LiveRoom_{i}" if i <= 2 else "WaitOpen", tag="LiveRoom")
-             for i in range(1, campus.count("live") + 1)]
+    # The dormitories show what their records hold: the marker or the room model comes from the code.
+    lives = [anchor(f"LiveRoom_{i}", campus.building(f"live{i}")) for i in range(1, campus.count("live") + 1)]
     # The street's slots show what their records hold; chapter 3's shop cells stay scenery.
     on_street = n in (2, 4)
     slots = [anchor(f"ShopRoom_{i}", campus.building(f"shop{i}"),
@@ -1214,6 +1204,7 @@ def asset_prefabs(lib):
     out.update(creature_prefabs())
     out["g6_men_g"] = obj("g6_men_g", children=[obj("Door", model="Gate", scale=(0.6, 0.8, 0.6))])
     out.update(service_prefabs())
+    out.update(dorms.prefabs(obj, tapped))
     return out
 
 

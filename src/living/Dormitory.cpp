@@ -1,0 +1,324 @@
+// Filling and buying on the dormitory panel.
+#include "living/Dormitory.h"
+
+#include <fmt/format.h>
+
+#include "core/GlobeFunction.h"
+#include "core/UpgradeChecks.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "living/FruitSkillMgr.h"
+#include "living/LiveRoomMgr.h"
+#include "progression/MakeFullBtn.h"
+#include "save/PlayerDataMgr.h"
+#include "tables/LanguageMgr.h"
+#include "tables/TableFamilies.h"
+#include "ui/EffectMgr.h"
+#include "ui/MusicMgr.h"
+#include "ui/UIMgr.h"
+#include "ui/UpgradeEff.h"
+
+namespace living {
+
+using save::BigInteger;
+using save::PlayerDataMgr;
+
+namespace {
+
+constexpr int kMaxTrackLevel = 10000;
+
+int chapterNow() {
+    return PlayerDataMgr::GetGameChaperId();
+}
+
+const LiveRoom_DressItem_PropertyBase* dressRow(int id, int level) {
+    for (const auto& row : LiveRoom_DressItem_DataBase::GetArray(0, chapterNow()))
+        if (row.LiveRoomDressItemID == id && row.PropLv == level) return &row;
+    return nullptr;
+}
+
+int maxLevel(int id) {
+    const auto* cfg = LiveRoom_DressConfig_DataBase::GetPropertyByID(id, chapterNow());
+    return cfg ? cfg->MaxLevel : 0;
+}
+
+void checkBuildRote() {
+    const auto& buildRote = PlayerDataMgr::Hooks().CheckBuildRote;
+    if (core::CheckLiveRoom() && buildRote) buildRote();
+}
+
+}  // namespace
+
+std::optional<int> SleepTrack::TopLevel(float st, float rt, float lt) {
+    for (int n = 1; n <= kMaxTrackLevel; ++n)
+        if (st - rt * static_cast<float>(n) - lt <= 0.2f) return n + 1;
+    engine::log::Error("宿舍睡眠时间无法到达下限");
+    return std::nullopt;
+}
+
+bool SleepTrack::GrantsStars(int v, int f) {
+    if (v >= f) return true;
+    const float q = static_cast<float>(f) * 0.25f;
+    for (int j = 1; j <= 3; ++j)
+        if (static_cast<float>(v - 1) < j * q && j * q <= static_cast<float>(v)) return true;
+    return false;
+}
+
+float SleepTrack::SleepTime(float st, float rt, float lt, int v) {
+    return std::max(lt, st - rt * static_cast<float>(v - 1));
+}
+
+BigInteger Dormitory::TimeUpgradeCost(int liveRoomID, int v) {
+    const auto* s = LiveRoomServerTime_DataBase::GetPropertyByID(liveRoomID, chapterNow());
+    if (!s) return 0;
+    const BigInteger base = BigInteger(s->BasicCost) + BigInteger(s->Increase) * (v - 1);
+    return core::GlobeFunction::Multiplication(base, s->IncreaseRate * static_cast<float>(v - 1) + 1);
+}
+
+int Dormitory::NeighbourRoom(int liveRoomID, int step) {
+    for (int id = liveRoomID + step; id >= 1 && id <= 6; id += step) {
+        const save::LiveRoomSave* r = PlayerDataMgr::GetLiveRoomData(id, -1, 0);
+        if (r && r->roomState == save::RoomState::Open) return id;
+    }
+    return -1;
+}
+
+void Dormitory::OnInit() {
+    ServicePanel::OnInit();
+    auto offer = [this](const char* name) -> progression::MakeFullBtn* {
+        engine::GameObject* o = Obj(name);
+        if (!o) return nullptr;
+        auto* btn = o->GetComponent<progression::MakeFullBtn>();
+        if (!btn) btn = o->AddComponent<progression::MakeFullBtn>();
+        btn->makeClick_btn = o->GetComponent<engine::Button>();
+        return btn;
+    };
+    MakeFullBtn1_UpSit = offer("MakeFullBtn1_UpSit");
+    MakeFullBtn3_UpRoomLev = offer("MakeFullBtn3_UpRoomLev");
+    auto go = [this](int step) {
+        ui::MusicMgr::Play("click");
+        const int next = NeighbourRoom(LiveRoomID, step);
+        if (next < 0) return;
+        // The upgrades of this room stay queued until the panel is finally closed.
+        LiveRoomID = next;
+        OnShow(std::make_shared<DormitoryData>(next));
+    };
+    if (LeftArrow_Btn) LeftArrow_Btn->onClick.AddListener([go] { go(-1); });
+    if (RightArrow_Btn) RightArrow_Btn->onClick.AddListener([go] { go(1); });
+}
+
+void Dormitory::OnShow(const ui::UIDataPtr& data) {
+    if (auto* d = dynamic_cast<DormitoryData*>(data.get())) LiveRoomID = d->LiveRoomID;
+    IntervalTime = 0;
+    if (Title_Text && LiveRoomID >= 1 && LiveRoomID <= 6)
+        Title_Text->SetText(LanguageMgr::GetTranstion(37, 4 + LiveRoomID));
+    if (Recept_Text) Recept_Text->SetText(LanguageMgr::GetTranstion(37, 2));
+    const save::LiveRoomSave* record = PlayerDataMgr::GetLiveRoomData(LiveRoomID, -1, 0);
+    if (ui::EffectMgr* effects = ui::EffectMgr::Instance();
+        effects && record && !effects->upgradeEff.contains(LiveRoomID)) {
+        auto eff = std::make_shared<ui::UpgradeEff>();
+        eff->oldLevel = eff->newLevel = record->unlockSitCount;
+        eff->roomId = eff->buildId = LiveRoomID;
+        eff->effid = ui::Eff_Id::CamTo_LiveRoom;
+        effects->upgradeEff[LiveRoomID] = eff;
+    }
+    Refresh();
+}
+
+void Dormitory::Refresh() {
+    const int room = LiveRoomID;
+    const int chapter = chapterNow();
+    const save::LiveRoomSave* record = PlayerDataMgr::GetLiveRoomData(room, -1, 0);
+    const auto* base = LiveRoomBase_DataBase::GetPropertyByID(room, chapter);
+    if (!record || !base || !base->PropsId) return;
+    const auto& props = *base->PropsId;
+    auto eff = [room]() -> ui::UpgradeEff* {
+        ui::EffectMgr* effects = ui::EffectMgr::Instance();
+        return effects && effects->upgradeEff.contains(room) ? effects->upgradeEff[room].get() : nullptr;
+    };
+    if (Info_Text) {
+        float bonus = 0;
+        const BigInteger income = FruitSkillMgr::Instance().GetLiveRoomRevenue(room, bonus);
+        std::string line = fmt::format("{} {}", LanguageMgr::GetTranstion(37, 3),
+                                       core::GlobeFunction::NumberExtension(income));
+        if (bonus > 0)
+            line += fmt::format("<size={}><color=green>(+{}%)</color></size>",
+                                static_cast<int>(Info_Text->fontSize) - 5, bonus);
+        Info_Text->SetText(line);
+    }
+    std::vector<RowInfo> rows;
+    // Dress items already unlocked: raise them.
+    for (const auto& [key, item] : record->liveRoomItemDic) {
+        if (key < 1 || key > static_cast<int>(props.size()) || key > 10) continue;
+        const int id = props[static_cast<std::size_t>(key - 1)];
+        const auto* row = dressRow(id, item.itemLevel);
+        if (!row) continue;
+        const auto* next = dressRow(id, item.itemLevel + 1);
+        RowInfo r;
+        r.title = LanguageMgr::GetTranstion(row->PropName);
+        r.level = fmt::format("LV{}", item.itemLevel);
+        r.time = "+" + core::GlobeFunction::NumberExtension(BigInteger(row->GoldIncome));
+        if (next)
+            r.time += fmt::format("  <color=#14C133>+{}</color>",
+                                  core::GlobeFunction::NumberExtension(BigInteger(next->GoldIncome) -
+                                                                       BigInteger(row->GoldIncome)));
+        r.buttonText = LanguageMgr::GetTranstion(1, 3);
+        r.cost = BigInteger(row->GoldCost);
+        r.maxed = item.itemLevel >= maxLevel(id);
+        r.starNeed = row->UpgradeNeedStar;
+        // Price and stars again at the tap: the row may be a second old.
+        r.priceNow = [room, key, id]() -> std::optional<BigInteger> {
+            const save::LiveRoomSave* rec = PlayerDataMgr::GetLiveRoomData(room, -1, 0);
+            if (!rec || !rec->liveRoomItemDic.contains(key)) return std::nullopt;
+            const int lv = rec->liveRoomItemDic.at(key).itemLevel;
+            const auto* now = dressRow(id, lv);
+            if (!now || lv >= maxLevel(id) || now->UpgradeNeedStar > PlayerDataMgr::GetSchoolStar(-1))
+                return std::nullopt;
+            return BigInteger(now->GoldCost);
+        };
+        r.action = [room, id, eff] {
+            ui::MusicMgr::Play("upgradebtn");
+            if (ui::UpgradeEff* e = eff()) e->UpgradePropId.push_back(id % 1000);
+            LiveRoomMgr::UpgradeItem(room, id % 1000);
+            checkBuildRote();
+        };
+        rows.push_back(std::move(r));
+    }
+    // The next item to unlock.
+    if (record->liveRoomLevel <= 9 && record->liveRoomLevel < static_cast<int>(props.size())) {
+        const int id = props[static_cast<std::size_t>(record->liveRoomLevel)];
+        const auto* row = dressRow(id, 1);
+        const auto* cfg = LiveRoom_DressConfig_DataBase::GetPropertyByID(id, chapter);
+        if (row && cfg) {
+            RowInfo r;
+            r.title = LanguageMgr::GetTranstion(row->PropName);
+            r.time = "+" + core::GlobeFunction::NumberExtension(BigInteger(row->GoldIncome));
+            r.buttonText = LanguageMgr::GetTranstion(1, 9);
+            r.cost = BigInteger(cfg->UnlockCost);
+            r.starNeed = row->UnlockNeedStar;
+            const int level = record->liveRoomLevel;
+            r.priceNow = [room, level, id]() -> std::optional<BigInteger> {
+                const save::LiveRoomSave* rec = PlayerDataMgr::GetLiveRoomData(room, -1, 0);
+                const auto* c = LiveRoom_DressConfig_DataBase::GetPropertyByID(id, chapterNow());
+                const auto* first = dressRow(id, 1);
+                if (!rec || rec->liveRoomLevel != level || !c || !first ||
+                    first->UnlockNeedStar > PlayerDataMgr::GetSchoolStar(-1))
+                    return std::nullopt;
+                return BigInteger(c->UnlockCost);
+            };
+            r.action = [room, id, eff] {
+                ui::MusicMgr::Play("upgradebtn");
+                if (ui::UpgradeEff* e = eff()) e->UnlockPropId.push_back(id % 1000);
+                LiveRoomMgr::UnLockItem(room, id % 1000);
+            };
+            rows.push_back(std::move(r));
+        }
+    }
+    // Seats.
+    {
+        const auto* seats = LiveRoomSeat_DataBase::GetPropertyByID(room, chapter);
+        const int n = record->unlockSitCount;
+        RowInfo r;
+        r.title = LanguageMgr::GetTranstion(37, n == 1 ? 11 : 4);
+        r.level = fmt::format("{}/{}", n, base->MaxSeatCount);
+        r.buttonText = LanguageMgr::GetTranstion(1, 3);
+        r.maxed = n >= base->MaxSeatCount || !seats || !seats->UnlockSeatCost ||
+                  n - 1 >= static_cast<int>(seats->UnlockSeatCost->size());
+        if (!r.maxed) r.cost = BigInteger(seats->UnlockSeatCost->at(static_cast<std::size_t>(n - 1)));
+        r.priceNow = [room]() -> std::optional<BigInteger> {
+            const save::LiveRoomSave* rec = PlayerDataMgr::GetLiveRoomData(room, -1, 0);
+            const auto* b = LiveRoomBase_DataBase::GetPropertyByID(room, chapterNow());
+            const auto* s = LiveRoomSeat_DataBase::GetPropertyByID(room, chapterNow());
+            if (!rec || !b || !s || !s->UnlockSeatCost || rec->unlockSitCount >= b->MaxSeatCount ||
+                rec->unlockSitCount - 1 >= static_cast<int>(s->UnlockSeatCost->size()))
+                return std::nullopt;
+            return BigInteger(s->UnlockSeatCost->at(static_cast<std::size_t>(rec->unlockSitCount - 1)));
+        };
+        r.action = [room, eff] {
+            ui::MusicMgr::Play("upgradebtn");
+            LiveRoomMgr::UnlockeLiveRoomSitCount(room);
+            const save::LiveRoomSave* rec = PlayerDataMgr::GetLiveRoomData(room, -1, 0);
+            if (ui::UpgradeEff* e = eff(); e && rec) e->newLevel = rec->unlockSitCount;
+            const auto* b = LiveRoomBase_DataBase::GetPropertyByID(room, chapterNow());
+            if (rec && b && rec->unlockSitCount >= b->MaxSeatCount) checkBuildRote();
+        };
+        rows.push_back(std::move(r));
+    }
+    // Sleep time.
+    if (const auto* s = LiveRoomServerTime_DataBase::GetPropertyByID(room, chapter)) {
+        const int v = record->liveTimeLevel;
+        const float t = SleepTrack::SleepTime(s->ServerTime1, s->ReduceTime1, base->LimitSleepTime, v);
+        const auto f = SleepTrack::TopLevel(s->ServerTime1, s->ReduceTime1, base->LimitSleepTime);
+        RowInfo r;
+        r.title = LanguageMgr::GetTranstion(37, 12);
+        r.level = fmt::format("LV{}", v);
+        r.time = fmt::format("{}{}", t, LanguageMgr::GetTranstion(1, 20));
+        r.buttonText = LanguageMgr::GetTranstion(1, 3);
+        r.cost = TimeUpgradeCost(room, v);
+        r.maxed = t <= base->LimitSleepTime || !f;
+        if (f) {
+            const float q = static_cast<float>(*f) * 0.25f;
+            int marks = 0;
+            for (int k = 0; k < 4; ++k) marks += v >= *f || static_cast<float>(v) > (k + 1) * q;
+            r.count = fmt::format("{}/4", marks);
+        }
+        r.priceNow = [room]() -> std::optional<BigInteger> {
+            const save::LiveRoomSave* rec = PlayerDataMgr::GetLiveRoomData(room, -1, 0);
+            const auto* b = LiveRoomBase_DataBase::GetPropertyByID(room, chapterNow());
+            if (!rec || !b || PlayerDataMgr::GetLiveRoomSleepTime(room) <= b->LimitSleepTime)
+                return std::nullopt;
+            return TimeUpgradeCost(room, rec->liveTimeLevel);
+        };
+        r.action = [room] {
+            ui::MusicMgr::Play("upgradebtn");
+            LiveRoomMgr::UpgradeServerTime(room);
+            LiveRoomMgr::isUpgradeSleepTime = false;
+            const save::LiveRoomSave* rec = PlayerDataMgr::GetLiveRoomData(room, -1, 0);
+            const auto* b = LiveRoomBase_DataBase::GetPropertyByID(room, chapterNow());
+            const auto* st = LiveRoomServerTime_DataBase::GetPropertyByID(room, chapterNow());
+            if (!rec || !b || !st) return;
+            const auto top = SleepTrack::TopLevel(st->ServerTime1, st->ReduceTime1, b->LimitSleepTime);
+            if (top && SleepTrack::GrantsStars(rec->liveTimeLevel, *top))
+                PlayerDataMgr::SetSchoolStar(b->UpTimeAddStar, -1);
+            if (top && rec->liveTimeLevel >= *top) checkBuildRote();
+        };
+        rows.push_back(std::move(r));
+    }
+    SetRows(std::move(rows));
+    RefreshMakeFull();
+}
+
+void Dormitory::RefreshMakeFull() {
+    // The seat row is the one after the dress rows; the dress offer follows the first dress row the
+    // player could buy now but for a little gold.
+    const int stars = PlayerDataMgr::GetSchoolStar(-1);
+    auto button = [this](int i) -> engine::Button* {
+        engine::Transform* t = i < static_cast<int>(this->rows.size())
+                                   ? this->rows[static_cast<std::size_t>(i)]->transform().Find("Upgrade_Btn")
+                                   : nullptr;
+        return t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
+    };
+    const int seatRow = static_cast<int>(this->rows.size()) - 2;
+    int dressRow = -1;
+    for (int i = 0; i < seatRow; ++i)
+        if (const RowInfo* r = RowAt(i); r && !r->maxed && r->starNeed <= stars) {
+            dressRow = i;
+            break;
+        }
+    if (const RowInfo* seat = RowAt(seatRow))
+        progression::MakeFullBtn::Refresh(MakeFullBtn1_UpSit, button(seatRow), seat->buttonText, seat->cost,
+                                          !seat->maxed);
+    const RowInfo* dress = RowAt(dressRow);
+    progression::MakeFullBtn::Refresh(MakeFullBtn3_UpRoomLev, button(dressRow),
+                                      dress ? dress->buttonText : "",
+                                      dress ? dress->cost : save::BigInteger(0), dress != nullptr);
+}
+
+void Dormitory::Close() {
+    ui::MusicMgr::Play("return");
+    PlayOrDropPendingEffects();
+    ui::UIMgr::HideUI<Dormitory>();
+}
+
+}  // namespace living
