@@ -6,6 +6,7 @@
 #include "classrooms/ClassRoomPathMgr.h"
 #include "classrooms/ClassRoomViewBind.h"
 #include "classrooms/UnlockCheckStandIns.h"
+#include "living/LibraryRoomMgr.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/SaveMgr.h"
@@ -304,7 +305,7 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
     uc::OfficeRoomMgr::CheckUnlockOffice(buildIndex);
     uc::LiveRoomMgr::CheckUnlockLiveRoom(buildIndex);
     if (chapter == 2) {
-        uc::LibraryRoomMgr::CheckUnlockLibraryRoom(buildIndex);
+        living::LibraryRoomMgr::CheckUnlockLibraryRoom(buildIndex);
         services::ShopRoomMgr::CheckUnlockShopRoom(buildIndex);
         uc::TrainingMgr::CheckUnlock(buildIndex);
         services::SpecShopMgr::CheckUnlockSpecShopRoom(buildIndex);

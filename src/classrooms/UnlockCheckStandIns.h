@@ -23,11 +23,6 @@ struct LiveRoomMgr {
         core::standin::Called("LiveRoomMgr.CheckUnlockLiveRoom " + std::to_string(n));
     }
 };
-struct LibraryRoomMgr {
-    static void CheckUnlockLibraryRoom(int n) {
-        core::standin::Called("LibraryRoomMgr.CheckUnlockLibraryRoom " + std::to_string(n));
-    }
-};
 struct TrainingMgr {
     static void CheckUnlock(int n) { core::standin::Called("TrainingMgr.CheckUnlock " + std::to_string(n)); }
 };

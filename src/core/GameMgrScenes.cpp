@@ -9,6 +9,8 @@
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
 #include "core/StandIns.h"
+#include "living/LibraryRoomMgr.h"
+#include "living/LibraryRoomPathMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -84,8 +86,8 @@ void GameMgr::StartGame() {
     standin::LiveRoomPathMgr::Init();
     services::InitServicePaths();
     if (c == 2) {
-        standin::LibraryRoomPathMgr::Init();
-        standin::LibraryRoomMgr::Init();
+        living::LibraryRoomPathMgr::Instance()->Init();
+        living::LibraryRoomMgr::Instance()->Init();
     }
     standin::OfficeRoomMgr::Init();
     classrooms::ClassRoomMgr::Instance()->Init();

@@ -20,14 +20,8 @@ inline void Called(std::string_view what) {
 struct LiveRoomPathMgr {
     static void Init() {}
 };
-struct LibraryRoomPathMgr {
-    static void Init() {}
-};
 
 // Facilities.
-struct LibraryRoomMgr {
-    static void Init() {}
-};
 struct OfficeRoomMgr {
     static void Init() {}
 };

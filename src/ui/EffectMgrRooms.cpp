@@ -11,6 +11,7 @@
 #include "core/StandIns.h"
 #include "engine/log/Log.h"
 #include "guidance/GuidanceStandIns.h"
+#include "living/LibraryRoomMgr.h"
 #include "living/LivingStandIns.h"
 #include "save/PlayerDataMgr.h"
 #include "services/CanTingMgr.h"
@@ -145,7 +146,7 @@ void EffectMgr::unlockArrived(int32_t index, int32_t roomId, Eff_Id eff, engine:
         case Eff_Id::CamTo_Library:
             if (const LibraryRoomBasic_PropertyBase* row = LibraryRoomBasic_DataBase::GetPropertyByIndex(0))
                 PlayerDataMgr::SetSchoolStar(row->buildLibraryAddStar + row->UnlockSitAddStart);
-            liv::LibraryRoomMgr::m_canMoveIn = true;
+            living::LibraryRoomMgr::SetCanMoveIn(true);
             break;
         case Eff_Id::CamTo_SpecShop:
             if (const SpecShops_PropertyBase* row = SpecShops_DataBase::GetPropertyByIndex(0))
@@ -399,7 +400,7 @@ void EffectMgr::RenderSceneModel(const UpgradeEff& eff) {
             services::ChangeClothMgr::Instance()->CloseUIRenderModel(eff);
             break;
         case Eff_Id::CamTo_Library:
-            liv::LibraryRoomMgr::ShowSceneProp(eff);
+            living::LibraryRoomMgr::ShowSceneProp(eff);
             break;
         case Eff_Id::CamTo_Exam:
             liv::TrainingMgr::ShowSceneProp(eff);

@@ -8,6 +8,7 @@
 #include "core/GlobeFunction.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
+#include "living/LibraryRoomMgr.h"
 #include "living/LivingStandIns.h"
 #include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
@@ -407,8 +408,8 @@ void WaitOpen::ShowSceneBuild() {
             playUnlock(m_buildIndex, m_id, Eff_Id::CamTo_CanTingRoom, parent);
             break;
         case TagType::LibrayRoom:
-            living::standin::LibraryRoomMgr::m_canMoveIn = false;
-            living::standin::LibraryRoomMgr::UnlockLibraryRoom();
+            living::LibraryRoomMgr::SetCanMoveIn(false);
+            living::LibraryRoomMgr::UnlockLibraryRoom();
             playUnlock(m_buildIndex, m_id, Eff_Id::CamTo_Library, parent);
             break;
         case TagType::SpecShopRoom:

@@ -278,16 +278,6 @@ def live_room(i):
     return parts
 
 
-def library():
-    parts = room_shell(8, 6, WALL, "#5a6fd6", "#d8dcf6", "#c2c8ef", tower=(3.5, 2.5, 1.0, 4.4, "#5a6fd6"))
-    for k in range(3):
-        parts.append(box(WOOD_DARK, (-2.5 + k * 2.2, 1.2, 2.4), (1.8, 1.8, 0.5)))
-        for b, colr in enumerate([RED, BLUE, TEAL, GOLD, PURPLE]):
-            parts.append(box(colr, (-3.2 + k * 2.2 + b * 0.33, 1.4, 2.13), (0.25, 0.5, 0.04)))
-    parts += desk_set(-1.5, -0.8) + desk_set(0.5, -0.8) + desk_set(-1.5, 0.6) + desk_set(0.5, 0.6)
-    return parts
-
-
 def train_room():
     parts = [box("#d9c29a", (0, 0.1, 0), (8, 0.2, 6)), box(WHITE, (0, 0.205, 0), (7.4, 0.01, 5.4))]
     for k in range(3):
@@ -593,7 +583,6 @@ def library_models(tables, themes):
     lib.update(service_models())
     for i in range(1, 7):
         lib[f"LiveRoom_{i}"] = live_room(i)
-    lib["LibraryRoom"] = library()
     lib["TrainRoom"] = train_room()
     lib["PromoteStation"] = promote_station()
     lib["Fountain"] = fountain()
@@ -657,6 +646,8 @@ def library_models(tables, themes):
     for name, colour in (("Happy", GOLD), ("Sad", BLUE), ("Angry", RED), ("Guide", PURPLE)):
         lib[f"Emoj_{name}"] = [sphere(colour, (0, 0, 0), 0.22, 8, 4), box(INK, (-0.08, 0.05, -0.2), (0.05, 0.05, 0.02)),
                                box(INK, (0.08, 0.05, -0.2), (0.05, 0.05, 0.02))]
+    import library as library_room  # the library's own models
+    library_room.add_models(lib)
     return lib
 
 
