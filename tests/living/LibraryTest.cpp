@@ -13,8 +13,12 @@
 #include "../services/ServiceCampus.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "living/LibraryRoomMgr.h"
+#include "living/LibraryRoomPanel.h"
 #include "living/LibraryRoomPathMgr.h"
+#include "world/RaycastMgr.h"
+#include "ui/UIMgr.h"
 #include "living/LibraryRoomSave.h"
+#include "living/LibraryRoomViewBind.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/UpgradeEff.h"
@@ -81,6 +85,18 @@ TEST_F(LibraryRules, LevelPricesStepWithinABlockAndPromotionsTakeTheStagePrice) 
     EXPECT_EQ(living::LibraryLevelPrice(1, 1), 2160);
     EXPECT_EQ(living::LibraryLevelPrice(9, 1), 36000);
     EXPECT_EQ(living::LibraryLevelPrice(11, 2), 7648);
+}
+
+TEST(LibraryPanelRules, StudyTimeMilestonesFallOnTheQuarterMarksAndTheMaximum) {
+    struct Case {
+        int max;
+        std::vector<int> icons;  // icon earned by reaching level 1, 2, ... max
+    };
+    for (const Case& c : {Case{8, {-1, 0, -1, 1, -1, 2, -1, 3}}, Case{10, {-1, -1, 0, -1, 1, -1, -1, 2, -1, 3}}}) {
+        std::vector<int> got;
+        for (int level = 1; level <= c.max; ++level) got.push_back(living::LibraryRoomPanel::TimeMilestone(level, c.max));
+        EXPECT_EQ(got, c.icons) << "maximum " << c.max;
+    }
 }
 
 // ---- on the campus
@@ -207,6 +223,36 @@ TEST_F(Library, DesksBeyondTheScenesPointsAreClampedAndLogged) {
     mgr->SetMaxAiCount(20);
     EXPECT_EQ(mgr->m_maxSeatCount, std::min(points, LibraryRoomMgr::kMaxDesks));
     EXPECT_EQ(mgr->m_maxAiCount, 2 * mgr->m_maxSeatCount);
+}
+
+TEST_F(Library, TheTapOpensThePanelWhoseDeskShowsOnTheSceneOnlyAfterTheClose) {
+    Build();
+    run->Frame();
+    PlayerDataMgr::SetGold(save::BigInteger(10000000), -1);
+    ASSERT_TRUE(LibraryRoomMgr::Instance()->m_libraryRoomViewBind);
+    engine::GameObject* model = &LibraryRoomMgr::Instance()->m_libraryRoomViewBind->gameObject();
+    ASSERT_TRUE(model->CompareTag("LibrayRoom"));
+    world::RaycastMgr::TagActions()[static_cast<std::size_t>(world::TagType::LibrayRoom)](*model);
+    run->Run(0.5);
+    auto* panel = ui::UIMgr::GetUI<living::LibraryRoomPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(ui::UIMgr::IsShowing<living::LibraryRoomPanel>());
+    ASSERT_EQ(panel->rows.size(), 3u);
+    const int stars = PlayerDataMgr::GetSchoolStar(-1);
+    const save::BigInteger gold = PlayerDataMgr::GetGold(-1);
+    ASSERT_TRUE(panel->Buy(*panel->RowAt(2)));
+    EXPECT_EQ(gold - PlayerDataMgr::GetGold(-1), 20000) << "the first desk price";
+    EXPECT_EQ(PlayerDataMgr::GetLibraryRoomData(-1)->unlockSeatCount, 2);
+    EXPECT_GT(PlayerDataMgr::GetSchoolStar(-1), stars);
+    LibraryRoomMgr* mgr = LibraryRoomMgr::Instance();
+    EXPECT_EQ(mgr->PlacedDeskCount(), 1) << "the new desk waits for the close";
+    ASSERT_TRUE(panel->Buy(*panel->RowAt(0)));
+    EXPECT_EQ(PlayerDataMgr::GetLibraryRoomData(-1)->level, 2);
+    EXPECT_EQ(PlayerDataMgr::GetLibraryRoomData(-1)->Income_new, 640);
+    panel->Close();
+    run->Run(8);
+    EXPECT_EQ(mgr->PlacedDeskCount(), 2);
+    EXPECT_EQ(mgr->m_maxAiCount, 4);
 }
 
 }  // namespace
