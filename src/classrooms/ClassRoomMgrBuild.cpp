@@ -7,6 +7,7 @@
 #include "classrooms/ClassRoomViewBind.h"
 #include "classrooms/UnlockCheckStandIns.h"
 #include "living/LibraryRoomMgr.h"
+#include "living/TrainingMgr.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/SaveMgr.h"
@@ -307,7 +308,7 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
     if (chapter == 2) {
         living::LibraryRoomMgr::CheckUnlockLibraryRoom(buildIndex);
         services::ShopRoomMgr::CheckUnlockShopRoom(buildIndex);
-        uc::TrainingMgr::CheckUnlock(buildIndex);
+        living::TrainingMgr::CheckUnlock(buildIndex);
         services::SpecShopMgr::CheckUnlockSpecShopRoom(buildIndex);
     } else if (chapter == 3) {
         services::SpecShopMgr::CheckUnlockSpecShopRoom(buildIndex);

@@ -23,9 +23,6 @@ struct LiveRoomMgr {
         core::standin::Called("LiveRoomMgr.CheckUnlockLiveRoom " + std::to_string(n));
     }
 };
-struct TrainingMgr {
-    static void CheckUnlock(int n) { core::standin::Called("TrainingMgr.CheckUnlock " + std::to_string(n)); }
-};
 struct FountainMgr {
     static void CheckTechTree_Fountain_WishHouse(int n) {
         core::standin::Called("FountainMgr.CheckTechTree_Fountain_WishHouse " + std::to_string(n));

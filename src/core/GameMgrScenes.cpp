@@ -11,6 +11,7 @@
 #include "core/StandIns.h"
 #include "living/LibraryRoomMgr.h"
 #include "living/LibraryRoomPathMgr.h"
+#include "living/TrainingMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -93,7 +94,7 @@ void GameMgr::StartGame() {
     classrooms::ClassRoomMgr::Instance()->Init();
     if (c == 2) {
         services::ShopRoomMgr::Init();
-        standin::TrainingMgr::Init();
+        living::TrainingMgr::Instance()->Init();
         services::SpecShopMgr::Init();
     } else if (c == 4) {
         services::ShopRoomMgr::Init();

@@ -25,9 +25,6 @@ struct LiveRoomPathMgr {
 struct OfficeRoomMgr {
     static void Init() {}
 };
-struct TrainingMgr {
-    static void Init() {}
-};
 struct PromoteMgr {
     static void Init() {}
 };

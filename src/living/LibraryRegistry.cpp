@@ -8,6 +8,7 @@
 #include "living/LibraryRoomPathMgr.h"
 #include "living/LibraryRoomSave.h"
 #include "living/LibraryRoomViewBind.h"
+#include "living/TrainingMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
@@ -23,6 +24,10 @@ void RegisterLibraryComponents() {
     ComponentRegistry::Register<LibraryRoomViewBind>("LibraryRoomViewBind");
     ComponentRegistry::Register<LibraryRoomPanel>("LibraryRoomPanel");
     RegisterLibraryRules();
+    ComponentRegistry::Register<TrainingMgr>("TrainingMgr");
+    ComponentRegistry::Register<TrainingQueueLine>("TrainingQueueLine");
+    ComponentRegistry::Register<TraningRoomViewBind>("TraningRoomViewBind");
+    RegisterTrainingRules();
     world::RaycastMgr::SetTagAction(world::TagType::LibrayRoom, [](engine::GameObject&) {
         engine::log::Info("点击图书馆");
         if (!save::PlayerDataMgr::IsLibraryRoomOpened(-1)) return;

@@ -39,10 +39,6 @@ struct LiveRoomMgr {
     }
 };
 
-struct TrainingMgr {
-    static void ShowSceneProp(const ui::UpgradeEff& /*eff*/) { Called("TrainingMgr.ShowSceneProp"); }
-};
-
 struct PromoteMgr {
     static void RenderPromoteModel(const ui::UpgradeEff& /*eff*/) { Called("PromoteMgr.RenderPromoteModel"); }
 };

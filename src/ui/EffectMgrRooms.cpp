@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "guidance/GuidanceStandIns.h"
 #include "living/LibraryRoomMgr.h"
+#include "living/TrainingMgr.h"
 #include "living/LivingStandIns.h"
 #include "save/PlayerDataMgr.h"
 #include "services/CanTingMgr.h"
@@ -403,7 +404,7 @@ void EffectMgr::RenderSceneModel(const UpgradeEff& eff) {
             living::LibraryRoomMgr::ShowSceneProp(eff);
             break;
         case Eff_Id::CamTo_Exam:
-            liv::TrainingMgr::ShowSceneProp(eff);
+            living::TrainingMgr::ShowSceneProp(eff);
             break;
         case Eff_Id::CamTo_SpecShop:
             services::SpecShopMgr::ShowSceneProp(eff);

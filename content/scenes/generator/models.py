@@ -278,19 +278,6 @@ def live_room(i):
     return parts
 
 
-def train_room():
-    parts = [box("#d9c29a", (0, 0.1, 0), (8, 0.2, 6)), box(WHITE, (0, 0.205, 0), (7.4, 0.01, 5.4))]
-    for k in range(3):
-        x = -2.5 + k * 2.5
-        parts += [cyl(WOOD_DARK, (x, 0.2, 1.8), 0.1, 1.4, 6), cyl(RED, (x, 1.2, 1.8), 0.35, 0.06, 8),
-                  cyl(WHITE, (x, 1.21, 1.77), 0.22, 0.06, 8), cyl(RED, (x, 1.22, 1.74), 0.1, 0.06, 8)]
-    for x in (-3.9, 3.9):
-        for z in (-2.9, 2.9):
-            parts.append(cyl(WOOD, (x, 0, z), 0.12, 0.9, 6))
-    parts += [box(WOOD, (0, 0.75, 2.9), (7.8, 0.1, 0.1)), box(WOOD, (3.9, 0.75, 0), (0.1, 0.1, 5.8))]
-    return parts
-
-
 def promote_station():
     return [cyl(STONE, (0, 0, 0), 1.0, 0.25, 10), cyl("#b48cf0", (0, 0.25, 0), 0.8, 0.05, 10),
             cyl(STONE, (-0.7, 0.25, 0.5), 0.12, 1.6, 6), cyl(STONE, (0.7, 0.25, 0.5), 0.12, 1.6, 6),
@@ -583,7 +570,6 @@ def library_models(tables, themes):
     lib.update(service_models())
     for i in range(1, 7):
         lib[f"LiveRoom_{i}"] = live_room(i)
-    lib["TrainRoom"] = train_room()
     lib["PromoteStation"] = promote_station()
     lib["Fountain"] = fountain()
     lib["WishHouse"] = wish_house()
@@ -648,6 +634,8 @@ def library_models(tables, themes):
                                box(INK, (0.08, 0.05, -0.2), (0.05, 0.05, 0.02))]
     import library as library_room  # the library's own models
     library_room.add_models(lib)
+    import training as training_ground  # the training ground's own models
+    training_ground.add_models(lib)
     return lib
 
 

@@ -2,6 +2,7 @@
 looks up (routes, anchors, map pieces, queue lines, spawn points, point sets of the facilities)."""
 import shops as street  # noqa: E402
 import library as library_room  # noqa: E402
+import training as training_ground  # noqa: E402
 import math
 import random
 
@@ -554,10 +555,8 @@ def small_facilities(campus):
     out = []
     if campus.has("library") and campus.n == 2:
         out += library_room.scene_objects(campus, obj, point, points, queue_line)
-    if campus.has("train"):
-        x, _, z = campus.building("train")
-        out.append(obj("TrainRoomMgr", children=[door_queue(campus, "train"),
-                                                obj("Desks", children=points("P", [(x - 2.5 + k * 2.5, 0.2, z + 1.0) for k in range(3)]))]))
+    if campus.has("train") and campus.n == 2:
+        out += training_ground.scene_objects(campus, obj, point, points, queue_line)
     promos = []
     for i in range(1, campus.count("promote") + 1):
         w = f"promote{i}"
@@ -588,7 +587,7 @@ def spawner(campus):
 
 
 ROOM_MODEL = {"hall": "Hall", "cloth": "ChangeClothRoom", "canteen": "CanTingRoom", "office": "OfficeRoom",
-              "library": "tushuguan_A", "special": "SpecShop_1", "train": "TrainRoom", "autosell": "AutoSell"}
+              "library": "tushuguan_A", "special": "SpecShop_1", "train": "xunlianchang_A", "autosell": "AutoSell"}
 
 
 ROOM_BOX = {"center": [0, 1.5, 0], "size": [7.0, 3.0, 6.0]}
@@ -630,8 +629,8 @@ def local_mgr(campus, plots, built):
     for group, word in (("LibraryRoom", "library"), ("SpecShopRoom", "special"), ("TrainRoom", "train")):
         # The special shop and chapter 2's library show their own state; other chapters' library building is
         # scenery that nothing opens.
-        shown = None if word == "special" or (word == "library" and n == 2) else ROOM_MODEL[word]
-        tag = None if word == "library" and n != 2 else ROOM_TAG[group]
+        shown = None if word == "special" or (word in ("library", "train") and n == 2) else ROOM_MODEL[word]
+        tag = None if word in ("library", "train") and n != 2 else ROOM_TAG[group]
         kids.append(obj(group, children=[anchor(f"{group}_1", campus.building(word), shown, tag=tag)]
                         if campus.has(word) else []))
     cloth = []
@@ -1224,6 +1223,7 @@ def asset_prefabs(lib):
     out["g6_men_g"] = obj("g6_men_g", children=[obj("Door", model="Gate", scale=(0.6, 0.8, 0.6))])
     out.update(service_prefabs())
     out.update(library_room.prefabs(obj, tapped))
+    out.update(training_ground.prefabs(obj, tapped))
     return out
 
 
