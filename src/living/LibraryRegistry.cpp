@@ -3,6 +3,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "living/ExamRoomPanel.h"
 #include "living/LibraryRoomMgr.h"
 #include "living/LibraryRoomPanel.h"
 #include "living/LibraryRoomPathMgr.h"
@@ -28,6 +29,12 @@ void RegisterLibraryComponents() {
     ComponentRegistry::Register<TrainingQueueLine>("TrainingQueueLine");
     ComponentRegistry::Register<TraningRoomViewBind>("TraningRoomViewBind");
     RegisterTrainingRules();
+    ComponentRegistry::Register<ExamRoomPanel>("ExamRoomPanel");
+    world::RaycastMgr::SetTagAction(world::TagType::TrainingRoom, [](engine::GameObject&) {
+        if (!save::PlayerDataMgr::GetTrainRoomData(-1)) return;
+        ui::MusicMgr::Play("click");
+        ui::UIMgr::ShowPanel<ExamRoomPanel>(std::make_shared<ExamRoomPanelData>());
+    });
     world::RaycastMgr::SetTagAction(world::TagType::LibrayRoom, [](engine::GameObject&) {
         engine::log::Info("点击图书馆");
         if (!save::PlayerDataMgr::IsLibraryRoomOpened(-1)) return;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/Random.h"
@@ -377,6 +379,7 @@ void TrainingMgr::OnStep_1_Finished(AILogic* student) {
     if (desk >= 0 && desk < kMaxDesks) mgr->step_1_emptySeatArray[static_cast<std::size_t>(desk)] = true;
     const save::TrainingSave* record = PlayerDataMgr::GetTrainRoomData(-1);
     const bool pass = SeatExamPasses(record ? record->CurseExamRate : 0, core::Rand().Range(1, 100));
+    engine::log::Info("{}: seat exam {}", student->name(), pass ? "passed" : "failed");
     if (pass) {
         student->backReason = world::BackReason::None;
         walk(student, mgr->Step_1_To_Step_2_PathList, [mgr](AILogic* a) { mgr->MoveToStep_2(a); });
@@ -490,6 +493,7 @@ void TrainingMgr::OnStep_3_Finished(AILogic* student) {
     const int circle = student->traingSeatIndex;
     int magician = -1;
     const bool promoted = promoteRoll && promoteRoll(circle, student->m_modelID, magician);
+    engine::log::Info("{}: circle {} {}", student->name(), circle, promoted ? fmt::format("promotes it to {}", magician) : "fails it");
     ui::EffectMgr* effects = ui::EffectMgr::Instance();
     if (promoted) {
         mgr->StartCoroutine(mgr->AiLevUp(engine::Ref<AILogic>(student), magician));

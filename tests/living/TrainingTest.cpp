@@ -9,7 +9,10 @@
 #include "../core/GameRun.h"
 #include "../core/ScriptedRandom.h"
 #include "../services/ServiceCampus.h"
+#include "living/ExamRoomPanel.h"
 #include "living/TrainingMgr.h"
+#include "tables/TableFamilies.h"
+#include "core/GlobeFunction.h"
 #include "save/PlayerDataMgr.h"
 #include "services/SpecShopMgr.h"
 #include "world/AIGenerator.h"
@@ -32,6 +35,12 @@ TEST(TrainingSeatExam, PassesOnlyWhenTheRateBeatsTheRoll) {
         for (int roll = 1; roll <= 99; ++roll) passes += TrainingMgr::SeatExamPasses(c.rate, roll);
         EXPECT_EQ(passes, c.passes) << "rate " << c.rate;
     }
+}
+
+TEST(ExamRoomPanelRules, TheHeadRateIsTheChanceOfPassingBothExams) {
+    EXPECT_DOUBLE_EQ(living::ExamRoomPanel::HeadRate(100, 100), 100);
+    EXPECT_DOUBLE_EQ(living::ExamRoomPanel::HeadRate(50, 50), 12.5);
+    EXPECT_DOUBLE_EQ(living::ExamRoomPanel::HeadRate(0, 100), 0);
 }
 
 class Training : public ::testing::Test {
@@ -79,6 +88,15 @@ TEST_F(Training, TheIncomeGrowsByItsStepPerLevel) {
     r.IncomeLevel = 3;
     living::ComputeInComeCount(r);
     EXPECT_EQ(r.IncomeCount_new, 1200 + 2 * 320);
+}
+
+TEST_F(Training, TimeLevelOneCostsTheBasePriceAndLevelTwoItsScaledStep) {
+    const auto* row = AdcancerUpMsg_DataBase::GetPropertyByIndex(0, -1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(living::ExamRoomPanel::TimePrice(1), save::BigInteger(row->TimeUpBaseCoudGold));
+    const save::BigInteger two = core::GlobeFunction::Multiplication(
+        save::BigInteger(row->TimeUpBaseCoudGold) + save::BigInteger(row->TimeUpAddGold), 1 + row->TimeUpAddFactor);
+    EXPECT_EQ(living::ExamRoomPanel::TimePrice(2), two);
 }
 
 TEST_F(Training, TheFifthClassroomOpensTheGroundWithOneDeskAndZeroRates) {
