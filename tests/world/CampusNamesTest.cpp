@@ -406,8 +406,15 @@ TEST_P(CampusNames, QueueLinesAndFacilityPoints) {
         for (int i = 0; i < ch.dormitories; ++i)
             EXPECT_GE(Root("LiveRoomMgr")->transform().GetChild(i)->Find("Beds")->childCount(), 1);
     }
-    if (ch.library) ExpectQueueLine(Under("LibraryRoomMgr", "QueueLine"), "library", false);
-    if (ch.training) ExpectQueueLine(Under("TrainRoomMgr", "QueueLine"), "training ground", false);
+    // The library and the training ground take students in chapter 2 only; elsewhere they are scenery.
+    if (ch.id == 2) {
+        ExpectQueueLine(Under("LibraryRoomMgr", "LibraryRoomQueueLine"), "library", true);
+        ExpectQueueLine(Under("TrainingMgr", "Step_1_QueueLine"), "training ground, desks", false);
+        ExpectQueueLine(Under("TrainingMgr", "Step_3_QueueLine"), "training ground, circles", false);
+    } else {
+        EXPECT_FALSE(Root("LibraryRoomMgr"));
+        EXPECT_FALSE(Root("TrainingMgr"));
+    }
     ASSERT_TRUE(Root("PromoteMgr"));
     EXPECT_GE(Root("PromoteMgr")->transform().childCount(), 2);
     for (const char* point :
