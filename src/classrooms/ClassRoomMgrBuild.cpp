@@ -211,16 +211,8 @@ void ClassRoomMgr::SetUpAssistant(int buildIndex, const ClassRoomSave& save) {
 }
 
 void ClassRoomMgr::HandleWaitOpen(int buildIndex) {
-    engine::Transform* node = modelNode(buildIndex);
-    if (!node) return;
-    engine::Transform* marker = core::AssetMgr::Instance().LoadGameobj("WaitOpen");
-    if (!marker) return;
-    marker->SetParent(node, false);
-    marker->SetLocalPosition(glm::vec3(0));
-    world::WaitOpen* wait = marker->gameObject().GetComponent<world::WaitOpen>();
-    if (!wait) wait = marker->gameObject().AddComponent<world::WaitOpen>();
-    wait->InitWaitOpen(world::TagType::ClassRoom, buildIndex, PlotFirstClassRoomID(buildIndex));
-    core::AssetMgr::Instance().UnloadAsset("WaitOpen", false, false);
+    world::WaitOpen::PlaceMarker(modelNode(buildIndex), world::TagType::ClassRoom, buildIndex,
+                                 PlotFirstClassRoomID(buildIndex));
 }
 
 void ClassRoomMgr::HandleDestory(int buildIndex) {

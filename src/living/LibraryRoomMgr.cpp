@@ -157,14 +157,7 @@ void LibraryRoomMgr::HandleWaitOpen() {
     engine::Transform* node = libraryNode(0);
     if (!node) return;
     destroyChildren(node);
-    engine::Transform* marker = core::AssetMgr::Instance().LoadGameobj("WaitOpen");
-    if (!marker) return;
-    marker->SetParent(node, false);
-    marker->SetLocalPosition(glm::vec3(0));
-    world::WaitOpen* wait = marker->gameObject().GetComponent<world::WaitOpen>();
-    if (!wait) wait = marker->gameObject().AddComponent<world::WaitOpen>();
-    wait->InitWaitOpen(world::TagType::LibrayRoom, 0, 0);
-    core::AssetMgr::Instance().UnloadAsset("WaitOpen", false, false);
+    world::WaitOpen::PlaceMarker(node, world::TagType::LibrayRoom, 0, 0);
 }
 
 void LibraryRoomMgr::HandleOpenlibraryRoom(save::LibraryRoomSave& save) {

@@ -5,6 +5,7 @@
 
 #include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassroomStandIns.h"
+#include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
@@ -74,6 +75,19 @@ void WaitOpen::Unsubscribe() {
     if (goldListener_) core::GlobeFunction::GameGoldChangeEvent.RemoveListener(goldListener_);
     if (starListener_) core::GlobeFunction::GameStarChangeEvent.RemoveListener(starListener_);
     goldListener_ = starListener_ = 0;
+}
+
+WaitOpen* WaitOpen::PlaceMarker(engine::Transform* node, TagType tagType, int buildIndex, int id) {
+    if (!node) return nullptr;
+    engine::Transform* marker = core::AssetMgr::Instance().LoadGameobj("WaitOpen");
+    if (!marker) return nullptr;
+    marker->SetParent(node, false);
+    marker->SetLocalPosition(glm::vec3(0));
+    WaitOpen* wait = marker->gameObject().GetComponent<WaitOpen>();
+    if (!wait) wait = marker->gameObject().AddComponent<WaitOpen>();
+    wait->InitWaitOpen(tagType, buildIndex, id);
+    core::AssetMgr::Instance().UnloadAsset("WaitOpen", false, false);
+    return wait;
 }
 
 void WaitOpen::InitWaitOpen(TagType tagType, int buildIndex, int id) {
