@@ -177,8 +177,28 @@ def check_services(t):
                     bad(f"{fam}_{c}_Data[{i}].MaxLev", "a line's level stops at 50")
 
 
+def check_study_facilities(t):
+    """The library's and the training ground's limits: 24 chair slots, a study time that reaches its limit,
+    exam times that stay positive."""
+    for i, r in enumerate(t.get("LibraryRoomSeat_Data", [])):
+        if r["MaxSitCount"] > 12:
+            bad(f"LibraryRoomSeat_Data[{i}].MaxSitCount", "the library has chairs for 12 desks")
+        if len(r.get("UnlockCost") or []) < r["MaxSitCount"] - 1:
+            bad(f"LibraryRoomSeat_Data[{i}].UnlockCost", "fewer desk prices than desks to buy")
+    for i, r in enumerate(t.get("LibraryRoomStudyTime_Data", [])):
+        if r["ReduceTime"] <= 0:
+            bad(f"LibraryRoomStudyTime_Data[{i}].ReduceTime", "the study time never reaches its limit")
+    for c, rows in by_chapter(t, "AdcancerUpMsg").items():
+        for i, r in enumerate(rows):
+            if r["MaxTimeLv"] >= 50:
+                bad(f"AdcancerUpMsg_{c}_Data[{i}].MaxTimeLv", "time levels stop below 50")
+            if r["ReduceTime"] * r["MaxTimeLv"] >= 1:
+                bad(f"AdcancerUpMsg_{c}_Data[{i}].ReduceTime", "the exam times reach zero before the last level")
+
+
 def check_across(t):
     check_services(t)
+    check_study_facilities(t)
     for c, basic in by_chapter(t, "ClassRoomBasic").items():
         n = len(basic)
         for fam, per in (("ClassRoomStage", 10), ("ClassRoomStudyTime", 1), ("ClassRoomSeat", 1), ("Teachers", 1)):

@@ -516,6 +516,16 @@ def locker_room():
 
 def canting_panel():
     return service_panel("CanTingPanel", [])
+
+
+def library_room_panel():
+    return service_panel("LibraryRoomPanel", [])
+
+
+def exam_room_panel():
+    return service_panel("ExamRoomPanel", [])
+
+
 def shop_card():
     """One shop kind of the build panel: name, text, demand, condition, cost on a green or grey button."""
     return node("baseItem", [rect((0.5, 1), (0, -85), (600, 150)), image(SAND, 22, 3, INK, 4), {"type": "ShopItem"}], [
@@ -713,6 +723,7 @@ PANELS = [head_panel, home_page_panel, game_setting_panel, institute_glory_panel
           magic_tree_tips_panel, common_popup, covering_panel, hang_up_panel, add_gold_anim_panel,
           review_panel, cash_check_panel, locker_room, canting_panel,
           shop_build_panel, shop_upgrade_panel, spec_shop_upgrade_panel, vending_machine_panel]
+PANELS += [library_room_panel, exam_room_panel]
 # Built-in resources: loose beside the binary, not in bundles.
 RESOURCES = [debug_canvas]
 PANELS += __import__("progression_panels").PANELS

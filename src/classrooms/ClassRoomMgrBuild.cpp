@@ -6,6 +6,8 @@
 #include "classrooms/ClassRoomPathMgr.h"
 #include "classrooms/ClassRoomViewBind.h"
 #include "classrooms/UnlockCheckStandIns.h"
+#include "living/LibraryRoomMgr.h"
+#include "living/TrainingMgr.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/SaveMgr.h"
@@ -211,16 +213,8 @@ void ClassRoomMgr::SetUpAssistant(int buildIndex, const ClassRoomSave& save) {
 }
 
 void ClassRoomMgr::HandleWaitOpen(int buildIndex) {
-    engine::Transform* node = modelNode(buildIndex);
-    if (!node) return;
-    engine::Transform* marker = core::AssetMgr::Instance().LoadGameobj("WaitOpen");
-    if (!marker) return;
-    marker->SetParent(node, false);
-    marker->SetLocalPosition(glm::vec3(0));
-    world::WaitOpen* wait = marker->gameObject().GetComponent<world::WaitOpen>();
-    if (!wait) wait = marker->gameObject().AddComponent<world::WaitOpen>();
-    wait->InitWaitOpen(world::TagType::ClassRoom, buildIndex, PlotFirstClassRoomID(buildIndex));
-    core::AssetMgr::Instance().UnloadAsset("WaitOpen", false, false);
+    world::WaitOpen::PlaceMarker(modelNode(buildIndex), world::TagType::ClassRoom, buildIndex,
+                                 PlotFirstClassRoomID(buildIndex));
 }
 
 void ClassRoomMgr::HandleDestory(int buildIndex) {
@@ -306,9 +300,9 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
     uc::OfficeRoomMgr::CheckUnlockOffice(buildIndex);
     living::LiveRoomMgr::CheckUnlockLiveRoom(buildIndex);
     if (chapter == 2) {
-        uc::LibraryRoomMgr::CheckUnlockLibraryRoom(buildIndex);
+        living::LibraryRoomMgr::CheckUnlockLibraryRoom(buildIndex);
         services::ShopRoomMgr::CheckUnlockShopRoom(buildIndex);
-        uc::TrainingMgr::CheckUnlock(buildIndex);
+        living::TrainingMgr::CheckUnlock(buildIndex);
         services::SpecShopMgr::CheckUnlockSpecShopRoom(buildIndex);
     } else if (chapter == 3) {
         services::SpecShopMgr::CheckUnlockSpecShopRoom(buildIndex);

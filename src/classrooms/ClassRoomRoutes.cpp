@@ -140,7 +140,7 @@ void ClassRoom::ExitClass_Chapter_2(AILogic* s) {
     const int b = m_buildIndex;
     if (s->m_studySuccess) {
         if (b == 2 || b == 3) {
-            if (living::standin::LibraryRoomMgr::m_canMoveIn)
+            if (living::LibraryRoomMgr::GetCanMoveInLibray())
                 living::LibraryRoomMgr::MoveIn(s);
             else
                 leaveFrom(s, b);

@@ -13,14 +13,6 @@ struct OfficeRoomMgr {
         core::standin::Called("OfficeRoomMgr.CheckUnlockOffice " + std::to_string(n));
     }
 };
-struct LibraryRoomMgr {
-    static void CheckUnlockLibraryRoom(int n) {
-        core::standin::Called("LibraryRoomMgr.CheckUnlockLibraryRoom " + std::to_string(n));
-    }
-};
-struct TrainingMgr {
-    static void CheckUnlock(int n) { core::standin::Called("TrainingMgr.CheckUnlock " + std::to_string(n)); }
-};
 struct FountainMgr {
     static void CheckTechTree_Fountain_WishHouse(int n) {
         core::standin::Called("FountainMgr.CheckTechTree_Fountain_WishHouse " + std::to_string(n));

@@ -22,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "living/LibraryRegistry.h"
 #include "platform/MyLibraryMgr.h"
 #include "platform/PlatformRegistry.h"
 #include "platform/ZoSDKMgr.h"
@@ -51,6 +52,7 @@ void GameMgr::RegisterComponents() {
     world::RegisterComponents();
     platform::RegisterComponents();
     adventure::RegisterComponents();
+    living::RegisterLibraryComponents();
 }
 
 void GameMgr::Awake() {

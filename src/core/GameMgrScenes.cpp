@@ -9,6 +9,9 @@
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
 #include "core/StandIns.h"
+#include "living/LibraryRoomMgr.h"
+#include "living/LibraryRoomPathMgr.h"
+#include "living/TrainingMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -86,14 +89,14 @@ void GameMgr::StartGame() {
     living::LiveRoomPathMgr::Init();
     services::InitServicePaths();
     if (c == 2) {
-        standin::LibraryRoomPathMgr::Init();
-        standin::LibraryRoomMgr::Init();
+        living::LibraryRoomPathMgr::Instance()->Init();
+        living::LibraryRoomMgr::Instance()->Init();
     }
     standin::OfficeRoomMgr::Init();
     classrooms::ClassRoomMgr::Instance()->Init();
     if (c == 2) {
         services::ShopRoomMgr::Init();
-        standin::TrainingMgr::Init();
+        living::TrainingMgr::Instance()->Init();
         services::SpecShopMgr::Init();
     } else if (c == 4) {
         services::ShopRoomMgr::Init();

@@ -16,19 +16,8 @@ inline void Called(std::string_view what) {
     if (Trace) Trace(what);
 }
 
-// Walking paths (campus world).
-struct LibraryRoomPathMgr {
-    static void Init() {}
-};
-
 // Facilities.
-struct LibraryRoomMgr {
-    static void Init() {}
-};
 struct OfficeRoomMgr {
-    static void Init() {}
-};
-struct TrainingMgr {
     static void Init() {}
 };
 

@@ -48,6 +48,13 @@ bool CheckPromoteRoom();
 // A training ground is open and training room 1 is at AdcancerUpMsg row 0's MaxFeeLv and MaxTimeLv.
 bool CheckMaTraining();
 
+// ---- the study facilities' checks (in UpgradeChecksLiving.cpp).
+// Outside chapter 2: true, with the log. Library 1 has its study time at the maximum, level 100 and
+// LibraryRoomSeat's MaxSitCount desks.
+bool CheckLibraryRoom();
+// A training ground is open and room 1 has its income and time levels at AdcancerUpMsg row 0's maxima.
+bool CheckMaTraining();
+
 // Branches that meet a chapter the game does not have.
 void UnlockChapterDebug();
 

@@ -19,19 +19,6 @@ struct FountainMgr {
     static void CheckTechTree_Fountain_WishHouse(int /*classroomCount*/) {}
 };
 
-// The library manager replaces this.
-struct LibraryRoomMgr {
-    static inline bool m_canMoveIn = false;
-    // Opens the library record.
-    static void UnlockLibraryRoom() {
-        if (save::LibraryRoomSave* room = save::PlayerDataMgr::GetLibraryRoomData(-1))
-            room->roomState = save::RoomState::Open;
-    }
-    static void ShowSceneProp(const ui::UpgradeEff& /*eff*/) { Called("LibraryRoomMgr.ShowSceneProp"); }
-};
-
-struct TrainingMgr {
-    static void ShowSceneProp(const ui::UpgradeEff& /*eff*/) { Called("TrainingMgr.ShowSceneProp"); }
 };
 
 }  // namespace living::standin

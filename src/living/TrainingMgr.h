@@ -1,40 +1,115 @@
-// The training ground as far as the students need it now. The training ground replaces this stand-in.
+// The chapter-2 training ground: the seat exam at the desks, the flight over the water course and the
+// promotion in the three circles; one retry through the special shop; the reward of a new magician.
 #pragma once
 
-#include "world/AILogic.h"
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "core/Singleton.h"
+#include "engine/scene/Object.h"
+#include "world/QueueLineBase.h"
+
+namespace ui {
+struct UpgradeEff;
+}
+namespace save {
+struct TrainingSave;
+}
 
 namespace living {
 
-struct TrainingMgr {
-    static void OnStep_1_Finished(world::AILogic*) {}
-    static void OnStep_2_Finished(world::AILogic*, bool) {}
-    // The last step sends the student home.
-    static void OnStep_3_Finished(world::AILogic* ai) {
-        if (ai) ai->MoveToDestroyPos_1();
-    }
-    static void PlayStep_1_Eff(int) {}
-    // A student sent to the training ground at a step; the stand-in ground has none, so it goes home.
-    static void MoveIn(world::AILogic* ai, int /*step*/) {
-        if (ai) ai->MoveToDestroyPos_1();
-    }
+// A line of the training ground: the base's five places and patience; no head countdown.
+class TrainingQueueLine : public world::QueueLineBase {
+public:
+    int step = 1;
+
+    void ReadFields(const engine::Value& fields) override;
+    void OnAiTimeOut(world::AILogic& student) override;
+    void StartCD(world::AILogic&) override {}
+    void QueueOut(int step);
+
+protected:
+    void Update() override;
 };
 
-}  // namespace living
-
-namespace living {
-
-// ---- the special shop's way back to the training ground --------------------------------------------------
-// Until the training ground lands it has no retraining routes and no steps to take a student back into:
-// a student coming back to it leaves the campus.
-struct TrainingReturn {
-    static const world::PointList* ReTrainStep_1_PathList() { return nullptr; }
-    static const world::PointList* ReTrainStep_2_PathList() { return nullptr; }
-    static void MoveToStep_1(world::AILogic* ai) {
-        if (ai) ai->LeaveStranded("no training ground yet");
-    }
-    static void MoveIn(world::AILogic* ai, int /*step*/) {
-        if (ai) ai->LeaveStranded("no training ground yet");
-    }
+// On the training-ground model: its parts.
+class TraningRoomViewBind : public engine::Component {
+public:
+    std::vector<engine::Ref<engine::GameObject>> roomPartArray;
+    void InitRoomLevUpPart();
+    void ShowRoomPaty();
 };
+
+class TrainingMgr : public core::Singleton<TrainingMgr> {
+public:
+    static constexpr int kMaxDesks = 5;
+    static constexpr int kCircles = 3;
+    using PointList = std::vector<glm::vec3>;
+
+    engine::Ref<TrainingQueueLine> Step_1_QueueLine, Step_3_QueueLine;
+    glm::vec3 Step_1_CheckAC{0}, Step_3_CheckAC{0}, Step_2_FailPos{0};
+    PointList Step_1_TraningPosArry, Step_1_TraningStandPosArry, Step_3_TraningStandPosArry;
+    PointList Step_1_To_Step_2_PathList, Step_2_SwimPathList, OutPath_Step_1_List, OutPath_Step_3_List;
+    PointList Step_1_FailPathList, Step_3_WaitTimeOutPathList, ReTrainStep_1_PathList, ReTrainStep_2_PathList;
+    PointList TrainIn_1_PathList, TrainOut_1_PathList;
+    std::vector<world::AILogic*> Step_1_AiLogicList, Step_3_AiLogicList;
+    int Step_1_MaxTrainingAiCount = 0;
+    int Step_3_MaxTraingingAiCount = kCircles;
+    std::array<bool, kMaxDesks> step_1_emptySeatArray{};
+    std::array<bool, kCircles> step_3_emptySeatArray{};
+    engine::Ref<TraningRoomViewBind> m_traningRoomViewBind;
+    // The desks' pass and fail signs, by desk.
+    std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>>> deskSigns;
+
+    // The step-3 roll: true with the new magician's id when the student in that circle is promoted. The
+    // promotion stations' manager answers it; until it is wired, the circle's magician's advance chance.
+    static inline std::function<bool(int circle, int modelID, int& succeedId)> promoteRoll;
+
+    // ---- the calls of the scene set-up, the classrooms, the canteen, the special shop and the students ----
+    void Init();
+    static void CheckUnlock(int classRoomCount);
+    static void MoveIn(world::AILogic* student, int step);
+    static void MoveToStep_1(world::AILogic* student);
+    static void OnStep_1_Finished(world::AILogic* student);
+    static void OnStep_2_Finished(world::AILogic* student, bool success);
+    static void OnStep_3_Finished(world::AILogic* student);
+    static void PlayStep_1_Eff(int desk);
+    static void ShowSceneProp(const ui::UpgradeEff& eff);
+    static const PointList* ReTrainStep_1() { return Instance() ? &Instance()->ReTrainStep_1_PathList : nullptr; }
+    static const PointList* ReTrainStep_2() { return Instance() ? &Instance()->ReTrainStep_2_PathList : nullptr; }
+    // The seat exam's pass rule: rate > roll, the roll an integer from 1 to 99.
+    static bool SeatExamPasses(float rate, int roll) { return rate > static_cast<float>(roll); }
+
+    void HandleOpen(save::TrainingSave& record);
+    void InstancStep_1_Chair(int desk);
+    void UpServerTime(int desks);
+    int GetEmpeySeatIndex_Step_1() const;
+    int GetEmpeySeatIndex_Step_3() const;
+
+private:
+    void Arrive(world::AILogic* student, int step);
+    void MoveToStep_2(world::AILogic* student);
+    void MoveToStep_3(world::AILogic* student);
+    void MoveToQueueLine(world::AILogic* student, int step);
+    void MoveToTrain_Step_1(world::AILogic* student);
+    void MoveToTrain_Step_3(world::AILogic* student);
+    void AddAiToList(world::AILogic* student, int step);
+    void RemoveAiToList(world::AILogic* student, int step);
+    static void Step_1_Fail(world::AILogic* student);
+    static void OnStep_3_Fail(world::AILogic* student);
+    static void GoHomeFromClass4(world::AILogic* student);
+    static void PayReward(world::AILogic* student, int circle, int magicianId);
+    engine::Routine ShowStep_1_Aim(int desk, bool success);
+    engine::Routine LateMoveToSpecShop_Step_2(engine::Ref<world::AILogic> student);
+    engine::Routine AiLevUp(engine::Ref<world::AILogic> student, int magicianId);
+    friend class TrainingQueueLine;
+};
+
+// The training record's derived values, filled into the save's hooks.
+void ComputeCurseExamTime(save::TrainingSave& save);
+void ComputeInComeCount(save::TrainingSave& save);
+void ComputeExpAward(save::TrainingSave& save);
+void RegisterTrainingRules();
 
 }  // namespace living

@@ -328,7 +328,7 @@ void SpecShopMgr::CdFinishThenMoveOut(AILogic* ai) {
 }
 
 void SpecShopMgr::CdFinishThenMoveOut_Chapter_2(AILogic* ai) {
-    using living::TrainingReturn;
+    using living::TrainingMgr;
     switch (ai->traingStep) {
         case 0:
             return WalkThen(ai, "ShopRoom_To_ClassRoom_4", [](AILogic* a) {
@@ -339,15 +339,15 @@ void SpecShopMgr::CdFinishThenMoveOut_Chapter_2(AILogic* ai) {
                 classrooms::ClassRoomMgr::MoveToClassRoom(index, a);
             });
         case 1:
-            return WalkThen(ai, TrainingReturn::ReTrainStep_1_PathList(),
-                            [](AILogic* a) { TrainingReturn::MoveToStep_1(a); });
+            return WalkThen(ai, TrainingMgr::ReTrainStep_1(),
+                            [](AILogic* a) { TrainingMgr::MoveToStep_1(a); });
         case 2:
-            return WalkThen(ai, TrainingReturn::ReTrainStep_1_PathList(), [](AILogic* a) {
-                WalkThen(a, TrainingReturn::ReTrainStep_2_PathList(),
-                         [](AILogic* b) { TrainingReturn::MoveIn(b, 2); });
+            return WalkThen(ai, TrainingMgr::ReTrainStep_1(), [](AILogic* a) {
+                WalkThen(a, TrainingMgr::ReTrainStep_2(),
+                         [](AILogic* b) { TrainingMgr::MoveIn(b, 2); });
             });
         case 3:
-            return TrainingReturn::MoveIn(ai, 3);
+            return TrainingMgr::MoveIn(ai, 3);
         default:
             // A step outside the training ground's has no way on: the student leaves and frees its bed.
             return ai->LeaveStranded("a training step outside 0 to 3");

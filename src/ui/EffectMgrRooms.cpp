@@ -12,6 +12,8 @@
 #include "engine/log/Log.h"
 #include "guidance/GuidanceStandIns.h"
 #include "living/LiveRoomMgr.h"
+#include "living/LibraryRoomMgr.h"
+#include "living/TrainingMgr.h"
 #include "living/LivingStandIns.h"
 #include "living/PromoteMgr.h"
 #include "save/PlayerDataMgr.h"
@@ -147,7 +149,7 @@ void EffectMgr::unlockArrived(int32_t index, int32_t roomId, Eff_Id eff, engine:
         case Eff_Id::CamTo_Library:
             if (const LibraryRoomBasic_PropertyBase* row = LibraryRoomBasic_DataBase::GetPropertyByIndex(0))
                 PlayerDataMgr::SetSchoolStar(row->buildLibraryAddStar + row->UnlockSitAddStart);
-            liv::LibraryRoomMgr::m_canMoveIn = true;
+            living::LibraryRoomMgr::SetCanMoveIn(true);
             break;
         case Eff_Id::CamTo_SpecShop:
             if (const SpecShops_PropertyBase* row = SpecShops_DataBase::GetPropertyByIndex(0))
@@ -401,10 +403,10 @@ void EffectMgr::RenderSceneModel(const UpgradeEff& eff) {
             services::ChangeClothMgr::Instance()->CloseUIRenderModel(eff);
             break;
         case Eff_Id::CamTo_Library:
-            liv::LibraryRoomMgr::ShowSceneProp(eff);
+            living::LibraryRoomMgr::ShowSceneProp(eff);
             break;
         case Eff_Id::CamTo_Exam:
-            liv::TrainingMgr::ShowSceneProp(eff);
+            living::TrainingMgr::ShowSceneProp(eff);
             break;
         case Eff_Id::CamTo_SpecShop:
             services::SpecShopMgr::ShowSceneProp(eff);

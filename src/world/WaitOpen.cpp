@@ -5,9 +5,11 @@
 
 #include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassroomStandIns.h"
+#include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
+#include "living/LibraryRoomMgr.h"
 #include "living/LivingStandIns.h"
 #include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
@@ -73,6 +75,19 @@ void WaitOpen::Unsubscribe() {
     if (goldListener_) core::GlobeFunction::GameGoldChangeEvent.RemoveListener(goldListener_);
     if (starListener_) core::GlobeFunction::GameStarChangeEvent.RemoveListener(starListener_);
     goldListener_ = starListener_ = 0;
+}
+
+WaitOpen* WaitOpen::PlaceMarker(engine::Transform* node, TagType tagType, int buildIndex, int id) {
+    if (!node) return nullptr;
+    engine::Transform* marker = core::AssetMgr::Instance().LoadGameobj("WaitOpen");
+    if (!marker) return nullptr;
+    marker->SetParent(node, false);
+    marker->SetLocalPosition(glm::vec3(0));
+    WaitOpen* wait = marker->gameObject().GetComponent<WaitOpen>();
+    if (!wait) wait = marker->gameObject().AddComponent<WaitOpen>();
+    wait->InitWaitOpen(tagType, buildIndex, id);
+    core::AssetMgr::Instance().UnloadAsset("WaitOpen", false, false);
+    return wait;
 }
 
 void WaitOpen::InitWaitOpen(TagType tagType, int buildIndex, int id) {
@@ -407,8 +422,8 @@ void WaitOpen::ShowSceneBuild() {
             playUnlock(m_buildIndex, m_id, Eff_Id::CamTo_CanTingRoom, parent);
             break;
         case TagType::LibrayRoom:
-            living::standin::LibraryRoomMgr::m_canMoveIn = false;
-            living::standin::LibraryRoomMgr::UnlockLibraryRoom();
+            living::LibraryRoomMgr::SetCanMoveIn(false);
+            living::LibraryRoomMgr::UnlockLibraryRoom();
             playUnlock(m_buildIndex, m_id, Eff_Id::CamTo_Library, parent);
             break;
         case TagType::SpecShopRoom:

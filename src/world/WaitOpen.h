@@ -52,6 +52,9 @@ public:
     std::vector<std::array<std::int32_t, 2>> buillist;
 
     void InitWaitOpen(TagType tagType, int buildIndex, int id);
+    // Loads the build marker under `node` at its origin and sets it up for that building; null when the
+    // marker cannot be loaded.
+    static WaitOpen* PlaceMarker(engine::Transform* node, TagType tagType, int buildIndex, int id);
     void RefreshState();
     void HandleGoldChange_WaiteOpen(std::string_view text, const BigInteger& amount);
     void OnClickWaitOpen();

@@ -411,8 +411,15 @@ TEST_P(CampusNames, QueueLinesAndFacilityPoints) {
             EXPECT_EQ(room.GetChild(0)->childCount(), room.GetChild(1)->childCount());
         }
     }
-    if (ch.library) ExpectQueueLine(Under("LibraryRoomMgr", "QueueLine"), "library", false);
-    if (ch.training) ExpectQueueLine(Under("TrainRoomMgr", "QueueLine"), "training ground", false);
+    // The library and the training ground take students in chapter 2 only; elsewhere they are scenery.
+    if (ch.id == 2) {
+        ExpectQueueLine(Under("LibraryRoomMgr", "LibraryRoomQueueLine"), "library", true);
+        ExpectQueueLine(Under("TrainingMgr", "Step_1_QueueLine"), "training ground, desks", false);
+        ExpectQueueLine(Under("TrainingMgr", "Step_3_QueueLine"), "training ground, circles", false);
+    } else {
+        EXPECT_FALSE(Root("LibraryRoomMgr"));
+        EXPECT_FALSE(Root("TrainingMgr"));
+    }
     // Stations: two in chapters 1 and 3, one in chapter 4, none in chapter 2 (its training ground promotes),
     // each with the parts its routing and ring read.
     ASSERT_TRUE(Root("PromoteMgr"));

@@ -268,29 +268,6 @@ def spec_shop():
     return parts
 
 
-def library():
-    parts = room_shell(8, 6, WALL, "#5a6fd6", "#d8dcf6", "#c2c8ef", tower=(3.5, 2.5, 1.0, 4.4, "#5a6fd6"))
-    for k in range(3):
-        parts.append(box(WOOD_DARK, (-2.5 + k * 2.2, 1.2, 2.4), (1.8, 1.8, 0.5)))
-        for b, colr in enumerate([RED, BLUE, TEAL, GOLD, PURPLE]):
-            parts.append(box(colr, (-3.2 + k * 2.2 + b * 0.33, 1.4, 2.13), (0.25, 0.5, 0.04)))
-    parts += desk_set(-1.5, -0.8) + desk_set(0.5, -0.8) + desk_set(-1.5, 0.6) + desk_set(0.5, 0.6)
-    return parts
-
-
-def train_room():
-    parts = [box("#d9c29a", (0, 0.1, 0), (8, 0.2, 6)), box(WHITE, (0, 0.205, 0), (7.4, 0.01, 5.4))]
-    for k in range(3):
-        x = -2.5 + k * 2.5
-        parts += [cyl(WOOD_DARK, (x, 0.2, 1.8), 0.1, 1.4, 6), cyl(RED, (x, 1.2, 1.8), 0.35, 0.06, 8),
-                  cyl(WHITE, (x, 1.21, 1.77), 0.22, 0.06, 8), cyl(RED, (x, 1.22, 1.74), 0.1, 0.06, 8)]
-    for x in (-3.9, 3.9):
-        for z in (-2.9, 2.9):
-            parts.append(cyl(WOOD, (x, 0, z), 0.12, 0.9, 6))
-    parts += [box(WOOD, (0, 0.75, 2.9), (7.8, 0.1, 0.1)), box(WOOD, (3.9, 0.75, 0), (0.1, 0.1, 5.8))]
-    return parts
-
-
 def fountain():
     basin = lathe(STONE, (0, 0, 0), [(1.8, 0), (1.9, 0.45), (1.62, 0.5), (1.55, 0.22), (0, 0.22)], 12)
     return [basin, cyl(WATER, (0, 0.22, 0), 1.58, 0.14, 12), cyl(STONE, (0, 0.22, 0), 0.3, 1.0, 8),
@@ -577,8 +554,6 @@ def library_models(tables, themes):
     lib.update(service_models())
     import dorms
     lib.update(dorms.models())
-    lib["LibraryRoom"] = library()
-    lib["TrainRoom"] = train_room()
     lib["Fountain"] = fountain()
     lib["WishHouse"] = wish_house()
     for lev in (1, 2, 3):
@@ -640,6 +615,10 @@ def library_models(tables, themes):
     for name, colour in (("Happy", GOLD), ("Sad", BLUE), ("Angry", RED), ("Guide", PURPLE)):
         lib[f"Emoj_{name}"] = [sphere(colour, (0, 0, 0), 0.22, 8, 4), box(INK, (-0.08, 0.05, -0.2), (0.05, 0.05, 0.02)),
                                box(INK, (0.08, 0.05, -0.2), (0.05, 0.05, 0.02))]
+    import library as library_room  # the library's own models
+    library_room.add_models(lib)
+    import training as training_ground  # the training ground's own models
+    training_ground.add_models(lib)
     return lib
 
 

@@ -2,6 +2,8 @@
 looks up (routes, anchors, map pieces, queue lines, spawn points, point sets of the facilities)."""
 import shops as street  # noqa: E402
 import dorms  # noqa: E402
+import library as library_room  # noqa: E402
+import training as training_ground  # noqa: E402
 import math
 import random
 
@@ -264,6 +266,8 @@ def special_route(campus, name):
         x, _, z = campus.building(w)
         side = -2.7 if name.startswith("Class5_Left") else 2.7
         return [(x + side, 0.3, z - 1.6 + r * 1.1 - 0.55) for r in range(3)]
+    if campus.has("library") and campus.n == 2 and name in ("LibraryMoveIn", "LibraryMoveOut"):
+        return library_room.routes(campus)[name]
     if points_of := street.street_paths(campus, name):
         return points_of
     if name == "ClassToShop-In":
@@ -539,13 +543,10 @@ def live_objects(campus):
 
 def small_facilities(campus):
     out = []
-    if campus.has("library"):
-        out.append(obj("LibraryRoomMgr", children=[door_queue(campus, "library"),
-                                                  obj("Seats", children=points("P", seat_grid(campus, "library", 8, 4)))]))
-    if campus.has("train"):
-        x, _, z = campus.building("train")
-        out.append(obj("TrainRoomMgr", children=[door_queue(campus, "train"),
-                                                obj("Desks", children=points("P", [(x - 2.5 + k * 2.5, 0.2, z + 1.0) for k in range(3)]))]))
+    if campus.has("library") and campus.n == 2:
+        out += library_room.scene_objects(campus, obj, point, points, queue_line)
+    if campus.has("train") and campus.n == 2:
+        out += training_ground.scene_objects(campus, obj, point, points, queue_line)
     import promote
     out.append(promote.station_objects(campus, campus.n))
     # The office: where teachers start their day and the points they leave from.
@@ -572,7 +573,7 @@ def spawner(campus):
 
 
 ROOM_MODEL = {"hall": "Hall", "cloth": "ChangeClothRoom", "canteen": "CanTingRoom", "office": "OfficeRoom",
-              "library": "LibraryRoom", "special": "SpecShop_1", "train": "TrainRoom", "autosell": "AutoSell"}
+              "library": "tushuguan_A", "special": "SpecShop_1", "train": "xunlianchang_A", "autosell": "AutoSell"}
 
 
 ROOM_BOX = {"center": [0, 1.5, 0], "size": [7.0, 3.0, 6.0]}
@@ -612,8 +613,11 @@ def local_mgr(campus, plots, built):
     kids.append(anchor("CanTingRoom", campus.building("canteen") if canteen else (0, 0, 0)) | ({} if canteen else {"active": False}))
     kids.append(obj("OfficeRoom", children=[anchor("OfficeRoom_1", campus.building("office"), "OfficeRoom", tag="OfficeRoom")]))
     for group, word in (("LibraryRoom", "library"), ("SpecShopRoom", "special"), ("TrainRoom", "train")):
-        shown = None if word == "special" else ROOM_MODEL[word]  # the special shop shows its own state
-        kids.append(obj(group, children=[anchor(f"{group}_1", campus.building(word), shown, tag=ROOM_TAG[group])]
+        # The special shop and chapter 2's library show their own state; other chapters' library building is
+        # scenery that nothing opens.
+        shown = None if word == "special" or (word in ("library", "train") and n == 2) else ROOM_MODEL[word]
+        tag = None if word in ("library", "train") and n != 2 else ROOM_TAG[group]
+        kids.append(obj(group, children=[anchor(f"{group}_1", campus.building(word), shown, tag=tag)]
                         if campus.has(word) else []))
     cloth = []
     if campus.has("cloth"):
@@ -1205,6 +1209,8 @@ def asset_prefabs(lib):
     out["g6_men_g"] = obj("g6_men_g", children=[obj("Door", model="Gate", scale=(0.6, 0.8, 0.6))])
     out.update(service_prefabs())
     out.update(dorms.prefabs(obj, tapped))
+    out.update(library_room.prefabs(obj, tapped))
+    out.update(training_ground.prefabs(obj, tapped))
     return out
 
 

@@ -195,7 +195,7 @@ def promotion_tables(c):
         # 10002 always passes and the chance list hides it; 10010 belongs to chapter 2.
         stations = [(1, [10003], []), (2, [10005, 10006, 10009], [])]
     elif c == 2:
-        stations = [(1, [10006, 10007, 10008], [])]
+        stations = [(1, [10007, 10008, 10010], [])]
     elif c == 3:
         stations = [(1, [10011, 10012], []), (2, [10013, 10014, 10012], [10013, 0, 0])]
     else:

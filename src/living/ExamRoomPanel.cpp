@@ -1,0 +1,161 @@
+// Filling and buying on the exam room panel.
+#include "living/ExamRoomPanel.h"
+
+#include <fmt/format.h>
+
+#include "core/GlobeFunction.h"
+#include "core/SchoolRates.h"
+#include "core/UpgradeChecks.h"
+#include "engine/ui/Text.h"
+#include "save/PlayerDataMgr.h"
+#include "tables/LanguageMgr.h"
+#include "tables/TableFamilies.h"
+#include "ui/EffectMgr.h"
+#include "ui/MusicMgr.h"
+#include "ui/UIMgr.h"
+#include "ui/UpgradeEff.h"
+
+namespace living {
+
+using save::BigInteger;
+using save::PlayerDataMgr;
+
+namespace {
+
+const AdcancerUpMsg_PropertyBase* upRow() {
+    return AdcancerUpMsg_DataBase::GetPropertyByIndex(0, -1);
+}
+
+float sumOf(int wizardKind) {
+    float sum = 0;
+    for (const core::CourseSkillBonus& b : core::GlobeFunction::GetSkillCourseBonus())
+        if (b.AddWizardID == wizardKind) sum += static_cast<float>(b.PromoteSucBonus);
+    return sum;
+}
+
+BigInteger scaledPrice(const BigInteger& base, const BigInteger& add, float factor, int level) {
+    return core::GlobeFunction::Multiplication(base + add * (level - 1), 1 + factor * static_cast<float>(level - 1));
+}
+
+void checkBuild() {
+    const save::TrainingSave* r = PlayerDataMgr::GetTrainRoomData(-1);
+    const AdcancerUpMsg_PropertyBase* row = upRow();
+    if (!r || !row || (r->TimeLevel < row->MaxTimeLv && r->IncomeLevel < row->MaxFeeLv)) return;
+    if (core::CheckMaTraining())
+        if (const auto& buildRote = PlayerDataMgr::Hooks().CheckBuildRote) buildRote();
+}
+
+}  // namespace
+
+double ExamRoomPanel::HeadRate(float c, float f) {
+    const double v = (c * 0.01) * f * 0.01 * (c * 0.01 + f * 0.01) * 0.5 * 100;
+    return core::RoundHalfEven(v, 2);
+}
+
+float ExamRoomPanel::GetCurseExamRate(save::TrainingSave& record) {
+    return record.CurseExamRate = sumOf(1);
+}
+
+float ExamRoomPanel::GetFlighitExamRate(save::TrainingSave& record) {
+    return record.FlighitExamRate = sumOf(2);
+}
+
+BigInteger ExamRoomPanel::TimePrice(int level) {
+    const AdcancerUpMsg_PropertyBase* row = upRow();
+    return row ? scaledPrice(row->TimeUpBaseCoudGold, row->TimeUpAddGold, row->TimeUpAddFactor, level) : 0;
+}
+
+BigInteger ExamRoomPanel::IncomePrice(int level) {
+    const AdcancerUpMsg_PropertyBase* row = upRow();
+    return row ? scaledPrice(row->FeeUpCoudGold, row->FeeUpAddGold, row->FeeUpAddFactor, level) : 0;
+}
+
+void ExamRoomPanel::OnShow(const ui::UIDataPtr& data) {
+    if (auto* panelData = dynamic_cast<ExamRoomPanelData*>(data.get())) buildIndex = panelData->buildIndex;
+    if (Title_Text) Title_Text->SetText(LanguageMgr::GetTranstion(81, 1));
+    save::TrainingSave* r = PlayerDataMgr::GetTrainRoomData(-1);
+    if (!r) return;
+    GetCurseExamRate(*r);
+    GetFlighitExamRate(*r);
+    if (ui::EffectMgr* effects = ui::EffectMgr::Instance(); effects && !effects->upgradeEff.contains(0)) {
+        auto eff = std::make_shared<ui::UpgradeEff>();
+        eff->oldLevel = eff->newLevel = r->TimeLevel;
+        eff->buildId = buildIndex;
+        eff->effid = ui::Eff_Id::CamTo_Exam;
+        effects->upgradeEff[0] = eff;
+    }
+    Refresh();
+}
+
+void ExamRoomPanel::Refresh() {
+    const save::TrainingSave* r = PlayerDataMgr::GetTrainRoomData(-1);
+    const AdcancerUpMsg_PropertyBase* up = upRow();
+    if (!r || !up) return;
+    if (Recept_Text)
+        Recept_Text->SetText(fmt::format("{}<color=#e4810c><size=25>{}%</size></color>", LanguageMgr::GetTranstion(81, 3),
+                                         HeadRate(r->CurseExamRate, r->FlighitExamRate)));
+    if (Info_Text)
+        Info_Text->SetText(fmt::format("{}<color=#508010><size=25>{}%</size></color>  {}%", LanguageMgr::GetTranstion(81, 7),
+                                       r->CurseExamRate, r->FlighitExamRate));
+    const bool inGold = AppConst_Data::DataArray.promoteAwardType == 1;
+    std::vector<RowInfo> rows;
+    {
+        RowInfo row;
+        row.title = LanguageMgr::GetTranstion(1, 20);
+        row.level = fmt::format("LV.{}", r->TimeLevel);
+        row.time = fmt::format("{:.1f}{}", r->CurseExamTime + r->FlighitExamTime + r->AdmissionRateTime,
+                               LanguageMgr::GetTranstion(1, 20));
+        row.buttonText = LanguageMgr::GetTranstion(1, 3);
+        row.cost = TimePrice(r->TimeLevel);
+        row.maxed = r->TimeLevel >= up->MaxTimeLv;
+        row.priceNow = []() -> std::optional<BigInteger> {
+            const save::TrainingSave* now = PlayerDataMgr::GetTrainRoomData(-1);
+            const AdcancerUpMsg_PropertyBase* u = upRow();
+            if (!now || !u || now->TimeLevel >= u->MaxTimeLv) return std::nullopt;
+            return TimePrice(now->TimeLevel);
+        };
+        row.action = [this] {
+            PlayerDataMgr::GUpExamRoomTimeLevel(buildIndex, -1);
+            if (save::TrainingSave* now = PlayerDataMgr::GetTrainRoomData(-1)) {
+                GetCurseExamRate(*now);
+                GetFlighitExamRate(*now);
+            }
+            checkBuild();
+        };
+        rows.push_back(std::move(row));
+    }
+    {
+        RowInfo row;
+        row.title = LanguageMgr::GetTranstion(36, 1);
+        row.level = fmt::format("LV.{}", r->IncomeLevel);
+        row.time = "+" + (inGold ? core::GlobeFunction::NumberExtension(r->IncomeCount_new)
+                                 : core::GlobeFunction::NumberExtension(static_cast<std::int64_t>(r->ExpAward)));
+        row.buttonText = LanguageMgr::GetTranstion(1, 3);
+        row.cost = IncomePrice(r->IncomeLevel);
+        row.maxed = r->IncomeLevel >= up->MaxFeeLv;
+        row.priceNow = []() -> std::optional<BigInteger> {
+            const save::TrainingSave* now = PlayerDataMgr::GetTrainRoomData(-1);
+            const AdcancerUpMsg_PropertyBase* u = upRow();
+            if (!now || !u || now->IncomeLevel >= u->MaxFeeLv) return std::nullopt;
+            return IncomePrice(now->IncomeLevel);
+        };
+        row.action = [this] {
+            PlayerDataMgr::GUpExamRoomIncomeLevel(buildIndex, -1);
+            checkBuild();
+        };
+        rows.push_back(std::move(row));
+    }
+    SetRows(std::move(rows));
+}
+
+void ExamRoomPanel::Close() {
+    ui::EffectMgr* effects = ui::EffectMgr::Instance();
+    ui::UpgradeEff* eff = effects && effects->upgradeEff.contains(0) ? effects->upgradeEff[0].get() : nullptr;
+    if (eff)
+        if (const save::TrainingSave* r = PlayerDataMgr::GetTrainRoomData(-1)) eff->newLevel = r->TimeLevel;
+    ui::MusicMgr::Play("return");
+    PlayOrDropPendingEffects();
+    ui::UIMgr::HideUI<ExamRoomPanel>();
+}
+
+}  // namespace living

@@ -1,0 +1,196 @@
+// Filling and buying on the library panel.
+#include "living/LibraryRoomPanel.h"
+
+#include <fmt/format.h>
+
+#include "core/GlobeFunction.h"
+#include "core/UpgradeChecks.h"
+#include "engine/ui/Text.h"
+#include "living/LibraryRoomSave.h"
+#include "save/PlayerDataMgr.h"
+#include "tables/LanguageMgr.h"
+#include "tables/TableFamilies.h"
+#include "ui/EffectMgr.h"
+#include "ui/MusicMgr.h"
+#include "ui/UIMgr.h"
+#include "ui/UpgradeEff.h"
+
+namespace living {
+
+using save::BigInteger;
+using save::PlayerDataMgr;
+
+namespace {
+
+ui::UpgradeEff* descriptor() {
+    ui::EffectMgr* effects = ui::EffectMgr::Instance();
+    return effects && effects->upgradeEff.contains(0) ? effects->upgradeEff[0].get() : nullptr;
+}
+
+save::LibraryRoomSave* record() {
+    return PlayerDataMgr::GetLibraryRoomData(-1);
+}
+
+void checkBuildRote() {
+    const auto& buildRote = PlayerDataMgr::Hooks().CheckBuildRote;
+    if (core::CheckLibraryRoom() && buildRote) buildRote();
+}
+
+const LibraryRoomBasic_Property* basic() {
+    return LibraryRoomBasic_DataBase::GetPropertyByIndex(0);
+}
+
+// The desk price when n desks are open; none at the maximum or past the price list.
+std::optional<BigInteger> deskPrice(int n) {
+    const LibraryRoomSeat_Property* seats = LibraryRoomSeat_DataBase::GetPropertyByIndex(0);
+    if (!seats || !seats->UnlockCost || n >= seats->MaxSitCount || n < 1 ||
+        n > static_cast<int>(seats->UnlockCost->size()))
+        return std::nullopt;
+    return BigInteger((*seats->UnlockCost)[static_cast<std::size_t>(n - 1)]);
+}
+
+// The stars a promotion level asks for (levels ending in 9 other than 99), else 0.
+int starsNeeded(const save::LibraryRoomSave& r) {
+    if (r.level % 10 != 9 || r.level == 99) return 0;
+    const LibraryRoomStage_Property* row = LibraryRoomStage_DataBase::GetPropertyByIndex(r.Stage - 1);
+    return row ? row->StageNeedStar : 0;
+}
+
+}  // namespace
+
+int LibraryRoomPanel::TimeMilestone(int level, int maxLevel) {
+    if (maxLevel <= 0) return -1;
+    if (level >= maxLevel) return 3;
+    for (int i = 0; i < 3; ++i) {
+        const float t = static_cast<float>(maxLevel) * 0.25f * static_cast<float>(i + 1);
+        if (t > static_cast<float>(level - 1) && t <= static_cast<float>(level)) return i;
+    }
+    return -1;
+}
+
+void LibraryRoomPanel::OnShow(const ui::UIDataPtr& data) {
+    if (auto* panelData = dynamic_cast<LibraryRoomPanelData*>(data.get())) buildIndex = panelData->buildIndex;
+    if (Title_Text) Title_Text->SetText(LanguageMgr::GetTranstion(80, 1));
+    const save::LibraryRoomSave* r = record();
+    if (ui::EffectMgr* effects = ui::EffectMgr::Instance(); effects && r && !effects->upgradeEff.contains(0)) {
+        auto eff = std::make_shared<ui::UpgradeEff>();
+        eff->oldLevel = eff->newLevel = r->level;
+        eff->buildId = buildIndex;
+        eff->effid = ui::Eff_Id::CamTo_Library;
+        effects->upgradeEff[0] = eff;
+    }
+    Refresh();
+}
+
+void LibraryRoomPanel::Refresh() {
+    const save::LibraryRoomSave* r = record();
+    const LibraryRoomBasic_Property* b = basic();
+    if (!r || !b) return;
+    const LibraryRoomStage_Property* stage = LibraryRoomStage_DataBase::GetPropertyByIndex(r->Stage - 1);
+    if (Recept_Text && stage) Recept_Text->SetText(LanguageMgr::GetTranstion(stage->StageDescID));
+    if (Info_Text)
+        Info_Text->SetText(fmt::format("{} {}", LanguageMgr::GetTranstion(36, 1),
+                                       core::GlobeFunction::NumberExtension(r->Income_new)));
+    if (PaymentValue_Text && stage)
+        PaymentValue_Text->SetText(fmt::format("{} +{}", LanguageMgr::GetTranstion(36, 2),
+                                               core::GlobeFunction::NumberExtension(stage->PromoteTuition)));
+    std::vector<RowInfo> rows;
+    // The level, with a promotion at every level ending in 9.
+    {
+        RowInfo row;
+        row.title = stage ? LanguageMgr::GetTranstion(stage->StageNameID) : "";
+        row.level = fmt::format("LV {}", r->level);
+        row.time = "+" + core::GlobeFunction::NumberExtension(r->Income_new);
+        row.buttonText = LanguageMgr::GetTranstion(1, r->level % 10 == 9 ? 7 : 3);
+        row.cost = LibraryLevelPrice(r->level, r->Stage);
+        row.maxed = r->level >= 100;
+        row.starNeed = starsNeeded(*r);
+        row.priceNow = []() -> std::optional<BigInteger> {
+            const save::LibraryRoomSave* now = record();
+            if (!now || now->level >= 100 || starsNeeded(*now) > PlayerDataMgr::GetSchoolStar(-1))
+                return std::nullopt;
+            return LibraryLevelPrice(now->level, now->Stage);
+        };
+        row.action = [this] {
+            PlayerDataMgr::UnlockOrUpGradeLibraryProp(buildIndex, -1);
+            const save::LibraryRoomSave* now = record();
+            if (!now) return;
+            if (ui::UpgradeEff* eff = descriptor()) eff->newLevel = now->level;
+            if (now->level % 10 == 0 && now->level != 100)
+                if (const LibraryRoomBasic_Property* row = basic()) PlayerDataMgr::SetSchoolStar(row->StageUpAddStart, -1);
+            if (now->level >= 100) checkBuildRote();
+        };
+        rows.push_back(std::move(row));
+    }
+    // The study time.
+    {
+        RowInfo row;
+        row.title = LanguageMgr::GetTranstion(36, 1);
+        row.level = fmt::format("LV {}/{}", r->ServiceTimeLevel, r->ServiceTimeMaxLev);
+        row.time = fmt::format("{}{}", r->nowServerTime, LanguageMgr::GetTranstion(1, 20));
+        int marks = 0;
+        for (int i = 0; i < 4; ++i)
+            marks += r->ServiceTimeLevel >= r->ServiceTimeMaxLev ||
+                     static_cast<float>(r->ServiceTimeMaxLev) * 0.25f * static_cast<float>(i + 1) <=
+                         static_cast<float>(r->ServiceTimeLevel);
+        row.count = fmt::format("{}/4", marks);
+        row.buttonText = LanguageMgr::GetTranstion(1, 3);
+        row.cost = LibraryTimePrice(r->ServiceTimeLevel, PlayerDataMgr::GetGameChaperId());
+        row.maxed = r->ServiceTimeLevel >= r->ServiceTimeMaxLev;
+        row.priceNow = []() -> std::optional<BigInteger> {
+            const save::LibraryRoomSave* now = record();
+            if (!now || now->ServiceTimeLevel >= now->ServiceTimeMaxLev) return std::nullopt;
+            return LibraryTimePrice(now->ServiceTimeLevel, PlayerDataMgr::GetGameChaperId());
+        };
+        row.action = [this] {
+            PlayerDataMgr::UpGradeLibraryServerTime(buildIndex, -1);
+            const save::LibraryRoomSave* now = record();
+            const LibraryRoomBasic_Property* bb = basic();
+            if (!now || !bb) return;
+            const int icon = TimeMilestone(now->ServiceTimeLevel, now->ServiceTimeMaxLev);
+            if (icon >= 0) PlayerDataMgr::SetSchoolStar(bb->UpTimeAddStar, -1);
+            if (icon == 3) checkBuildRote();
+        };
+        rows.push_back(std::move(row));
+    }
+    // The desks, two seats each.
+    {
+        const LibraryRoomSeat_Property* seats = LibraryRoomSeat_DataBase::GetPropertyByIndex(0);
+        const int n = r->unlockSeatCount;
+        RowInfo row;
+        row.title = LanguageMgr::GetTranstion(38, 4);
+        row.level = std::to_string(2 * n);
+        row.count = seats ? fmt::format("{}/{}", n, seats->MaxSitCount) : "";
+        row.buttonText = LanguageMgr::GetTranstion(1, 3);
+        const std::optional<BigInteger> price = deskPrice(n);
+        row.maxed = !price;
+        row.cost = price.value_or(0);
+        row.priceNow = [] {
+            const save::LibraryRoomSave* now = record();
+            return now ? deskPrice(now->unlockSeatCount) : std::nullopt;
+        };
+        row.action = [this] {
+            if (ui::UpgradeEff* eff = descriptor()) {
+                eff->isUpChair = true;
+                eff->UpChairCount += 1;
+            }
+            PlayerDataMgr::UpGradeLibrarySeatCount(buildIndex, -1);
+            if (const LibraryRoomBasic_Property* bb = basic()) PlayerDataMgr::SetSchoolStar(bb->UnlockSitAddStart, -1);
+            const save::LibraryRoomSave* now = record();
+            const LibraryRoomSeat_Property* s = LibraryRoomSeat_DataBase::GetPropertyByIndex(0);
+            if (now && s && now->unlockSeatCount >= s->MaxSitCount) checkBuildRote();
+        };
+        rows.push_back(std::move(row));
+    }
+    SetRows(std::move(rows));
+}
+
+void LibraryRoomPanel::Close() {
+    if (ui::UpgradeEff* eff = descriptor())
+        if (const save::LibraryRoomSave* r = record()) eff->newLevel = r->level;
+    ui::MusicMgr::Play("return");
+    PlayOrDropPendingEffects();
+    ui::UIMgr::HideUI<LibraryRoomPanel>();
+}
+
+}  // namespace living

@@ -1,0 +1,179 @@
+// The training ground: the exam times and the seat exam's roll from the shipped tables; on the chapter-2
+// campus its opening at the fifth classroom and a student's way through the three exams, its retry and a
+// full line turning a newcomer away.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+#include "../core/GameRun.h"
+#include "../core/ScriptedRandom.h"
+#include "../services/ServiceCampus.h"
+#include "living/ExamRoomPanel.h"
+#include "living/TrainingMgr.h"
+#include "tables/TableFamilies.h"
+#include "core/GlobeFunction.h"
+#include "save/PlayerDataMgr.h"
+#include "services/SpecShopMgr.h"
+#include "world/AIGenerator.h"
+#include "world/AILogic.h"
+
+namespace {
+
+using living::TrainingMgr;
+using save::PlayerDataMgr;
+using testutil::GameRun;
+using world::AILogic;
+
+TEST(TrainingSeatExam, PassesOnlyWhenTheRateBeatsTheRoll) {
+    struct Case {
+        float rate;
+        int passes;  // of the 99 rolls
+    };
+    for (const Case& c : {Case{0, 0}, Case{50, 49}, Case{99, 98}, Case{100, 99}}) {
+        int passes = 0;
+        for (int roll = 1; roll <= 99; ++roll) passes += TrainingMgr::SeatExamPasses(c.rate, roll);
+        EXPECT_EQ(passes, c.passes) << "rate " << c.rate;
+    }
+}
+
+TEST(ExamRoomPanelRules, TheHeadRateIsTheChanceOfPassingBothExams) {
+    EXPECT_DOUBLE_EQ(living::ExamRoomPanel::HeadRate(100, 100), 100);
+    EXPECT_DOUBLE_EQ(living::ExamRoomPanel::HeadRate(50, 50), 12.5);
+    EXPECT_DOUBLE_EQ(living::ExamRoomPanel::HeadRate(0, 100), 0);
+}
+
+class Training : public ::testing::Test {
+protected:
+    void SetUp() override {
+        run = std::make_unique<GameRun>(dir, servicetest::PastTheOpening());
+        ASSERT_NO_FATAL_FAILURE(servicetest::ToChapter(*run, 2));
+        servicetest::SettleWithoutNewcomers(*run);
+        saved = TrainingMgr::promoteRoll;
+    }
+    void TearDown() override {
+        TrainingMgr::promoteRoll = saved;
+        core::SetRand(nullptr);
+        run.reset();
+    }
+    AILogic* Student() {
+        AILogic* ai = world::AIGenerator::Instance()->GeneraOneAI(world::AiInitMoveTaget::None, 5,
+                                                                  world::FakeAi_ModelID::FakeData_CashCheck);
+        EXPECT_NE(ai, nullptr);
+        ai->SetStudyClassIndex(5);
+        return ai;
+    }
+    testutil::TempDir dir;
+    std::unique_ptr<GameRun> run;
+    decltype(TrainingMgr::promoteRoll) saved;
+};
+
+TEST_F(Training, ExamTimesShortenWithTheTimeLevel) {
+    struct Case {
+        int timeLevel;
+        float seat, flight, circle;
+    };
+    for (const Case& c : {Case{1, 11.8f, 9.8f, 7.8f}, Case{10, 9.6f, 8.0f, 6.4f}}) {
+        save::TrainingSave r;
+        r.TimeLevel = c.timeLevel;
+        living::ComputeCurseExamTime(r);
+        EXPECT_FLOAT_EQ(r.CurseExamTime, c.seat) << c.timeLevel;
+        EXPECT_FLOAT_EQ(r.FlighitExamTime, c.flight) << c.timeLevel;
+        EXPECT_FLOAT_EQ(r.AdmissionRateTime, c.circle) << c.timeLevel;
+    }
+}
+
+TEST_F(Training, TheIncomeGrowsByItsStepPerLevel) {
+    save::TrainingSave r;
+    r.IncomeLevel = 3;
+    living::ComputeInComeCount(r);
+    EXPECT_EQ(r.IncomeCount_new, 1200 + 2 * 320);
+}
+
+TEST_F(Training, TimeLevelOneCostsTheBasePriceAndLevelTwoItsScaledStep) {
+    const auto* row = AdcancerUpMsg_DataBase::GetPropertyByIndex(0, -1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(living::ExamRoomPanel::TimePrice(1), save::BigInteger(row->TimeUpBaseCoudGold));
+    const save::BigInteger two = core::GlobeFunction::Multiplication(
+        save::BigInteger(row->TimeUpBaseCoudGold) + save::BigInteger(row->TimeUpAddGold), 1 + row->TimeUpAddFactor);
+    EXPECT_EQ(living::ExamRoomPanel::TimePrice(2), two);
+}
+
+TEST_F(Training, TheFifthClassroomOpensTheGroundWithOneDeskAndZeroRates) {
+    TrainingMgr::CheckUnlock(4);
+    EXPECT_EQ(PlayerDataMgr::GetTrainRoomData(-1), nullptr);
+    TrainingMgr::CheckUnlock(5);
+    const save::TrainingSave* r = PlayerDataMgr::GetTrainRoomData(-1);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->roomState, save::RoomState::Open);
+    EXPECT_EQ(r->unlockSitCount, 1);
+    EXPECT_EQ(r->CurseExamRate, 0);
+    EXPECT_EQ(r->AdmissionMagicianList, (save::List<std::int32_t>{10007, 10008, 10010}));
+    TrainingMgr* mgr = TrainingMgr::Instance();
+    EXPECT_TRUE(mgr->m_traningRoomViewBind);
+    EXPECT_EQ(mgr->Step_1_MaxTrainingAiCount, 1);
+    EXPECT_EQ(mgr->deskSigns.size(), 1u);
+}
+
+TEST_F(Training, AStudentPassesTheSeatsAndTheFlightAndBecomesAMagicianThatEarnsTheReward) {
+    TrainingMgr::CheckUnlock(5);
+    PlayerDataMgr::GetTrainRoomData(-1)->CurseExamRate = 100;
+    int promotedTo = 0;
+    TrainingMgr::promoteRoll = [&](int circle, int, int& id) {
+        id = 10007 + circle;
+        promotedTo = id;
+        return true;
+    };
+    ScriptedRandom rolls({0});  // the flight's draw of 1 passes
+    core::SetRand(&rolls);
+    const save::BigInteger before = PlayerDataMgr::GetGold(-1);
+    AILogic* ai = Student();
+    TrainingMgr::MoveIn(ai, 1);
+    int steps = 0;
+    run->Run(120, [&] {
+        steps = std::max(steps, ai->traingStep);
+        return promotedTo != 0;
+    });
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(promotedTo, 10007);
+    run->Run(3);
+    EXPECT_GT(PlayerDataMgr::GetGold(-1), before);
+    EXPECT_TRUE(TrainingMgr::Instance()->Step_3_AiLogicList.empty());
+}
+
+TEST_F(Training, AFailedSeatExamSendsTheStudentShoppingOnceAndASecondFailureHome) {
+    TrainingMgr::CheckUnlock(5);
+    AILogic* ai = Student();
+    TrainingMgr::MoveIn(ai, 1);
+    run->Run(60, [&] { return ai->trainged; });
+    EXPECT_TRUE(ai->trainged) << "the rate 0 fails and spends the retry";
+    EXPECT_EQ(ai->backReason, world::BackReason::PromoteFail);
+    EXPECT_TRUE(TrainingMgr::Instance()->Step_1_AiLogicList.empty());
+    // Back from the shop it fails again and leaves: it never holds a desk after that.
+    ai->ClearAllAiActions();
+    TrainingMgr::MoveToStep_1(ai);
+    bool sat = false;
+    run->Run(60, [&] {
+        sat = sat || ai->m_trainingStartCD_Step_1;
+        return sat && !ai->m_trainingStartCD_Step_1;
+    });
+    EXPECT_TRUE(sat);
+    run->Run(2);
+    EXPECT_TRUE(TrainingMgr::Instance()->Step_1_AiLogicList.empty());
+    EXPECT_TRUE(TrainingMgr::Instance()->step_1_emptySeatArray[0]);
+}
+
+TEST_F(Training, AFullDeskAndAFullLineTurnTheNextStudentAway) {
+    TrainingMgr::CheckUnlock(5);
+    TrainingMgr* mgr = TrainingMgr::Instance();
+    for (int i = 0; i < 6; ++i) TrainingMgr::MoveIn(Student(), 1);
+    run->Run(30, [&] { return mgr->Step_1_QueueLine->GetQueueCount() == 5; });
+    ASSERT_EQ(mgr->Step_1_QueueLine->GetQueueCount(), 5);
+    AILogic* late = Student();
+    TrainingMgr::MoveIn(late, 1);
+    run->Run(10);
+    EXPECT_FALSE(mgr->Step_1_QueueLine->IsInLine(*late));
+    EXPECT_EQ(mgr->Step_1_QueueLine->GetQueueCount(), 5);
+}
+
+}  // namespace
