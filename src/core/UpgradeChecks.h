@@ -41,12 +41,10 @@ bool CheckCanTingRoom();
 // bound, and every item of every record is at its MaxLevel (in UpgradeChecksLiveRoom.cpp).
 bool CheckLiveRoom();
 
-// ---- the promotion stations' and the training ground's checks (in living/PromoteChecks.cpp).
+// ---- the promotion stations' check (in living/PromoteChecks.cpp).
 // Chapter 2: CheckMaTraining. Otherwise at least 2 stations (1 in chapter 4), each at its AdcancerUpMsg
 // row's MaxFeeLv, MaxTimeLv and ClerkMaxLv.
 bool CheckPromoteRoom();
-// A training ground is open and training room 1 is at AdcancerUpMsg row 0's MaxFeeLv and MaxTimeLv.
-bool CheckMaTraining();
 
 // ---- the study facilities' checks (in UpgradeChecksLiving.cpp).
 // Outside chapter 2: true, with the log. Library 1 has its study time at the maximum, level 100 and

@@ -19,6 +19,4 @@ struct FountainMgr {
     static void CheckTechTree_Fountain_WishHouse(int /*classroomCount*/) {}
 };
 
-};
-
 }  // namespace living::standin

@@ -8,15 +8,6 @@ namespace core {
 
 using save::PlayerDataMgr;
 
-bool CheckMaTraining() {
-    save::TrainingSave* training = PlayerDataMgr::GetTrainRoomData(-1);
-    const AdcancerUpMsg_PropertyBase* up = AdcancerUpMsg_DataBase::GetPropertyByIndex(0, -1);
-    if (!training || training->roomState != save::RoomState::Open || !up) return false;
-    if (training->IncomeLevel < up->MaxFeeLv || training->TimeLevel < up->MaxTimeLv) return false;
-    engine::log::Info("所有考场升级完");
-    return true;
-}
-
 bool CheckPromoteRoom() {
     const int chapter = PlayerDataMgr::GetGameChaperId();
     if (chapter == 2) return CheckMaTraining();

@@ -15,6 +15,7 @@
 #include "engine/scene/Value.h"
 #include "engine/time/Time.h"
 #include "living/LiveRoomMgr.h"
+#include "living/PromoteMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ServiceWalks.h"
 #include "services/SpecShopMgr.h"
@@ -54,16 +55,9 @@ void walk(AILogic* ai, const TrainingMgr::PointList& list, world::AiAction then)
     ai->MoveToTarget(list, std::move(then));
 }
 
-// The circle magician's advance chance against a float roll in [0.1, 100.1].
+// The circle's roll is the promotion stations' chapter-2 roll, the circle standing for the station.
 bool defaultPromoteRoll(int circle, int modelID, int& succeedId) {
-    succeedId = -1;
-    const save::TrainingSave* record = PlayerDataMgr::GetTrainRoomData(-1);
-    if (!record || circle < 0 || circle >= static_cast<int>(record->AdmissionMagicianList.size())) return false;
-    const int id = record->AdmissionMagicianList[static_cast<std::size_t>(circle)];
-    if (core::Rand().Range(0.1f, 100.1f) > PlayerDataMgr::GetMagicianAdvanProb(id)) return false;
-    PlayerDataMgr::AddWizarGuide_toPromote(modelID, id, 0);
-    succeedId = id;
-    return true;
+    return PromoteMgr::GetPromoteIsSucceed(circle, modelID, false, succeedId);
 }
 
 }  // namespace

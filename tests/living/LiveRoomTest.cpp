@@ -103,7 +103,6 @@ TEST_F(Dorms, ChapterOneChainsAddEachRoomOnceAndStopAtThreeAndSix) {
     PlayerDataMgr::SetGold(row->BuildGold * 2, -1);
     PlayerDataMgr::SetSchoolStar(row->Preconditio, -1);
     const int stars = PlayerDataMgr::GetSchoolStar(-1);
-    const save::BigInteger gold = PlayerDataMgr::GetGold(-1);
     run->Run(1.5);
     auto* marker = world::LocalMgr::Instance()
                        ->GetLiveRoomViewParentTrans(1, 0)
@@ -111,10 +110,12 @@ TEST_F(Dorms, ChapterOneChainsAddEachRoomOnceAndStopAtThreeAndSix) {
                        ->gameObject()
                        .GetComponent<world::WaitOpen>();
     ASSERT_NE(marker, nullptr);
+    // The tap pays at once; the campus's own students go on paying fees while the sequence runs.
+    const save::BigInteger gold = PlayerDataMgr::GetGold(-1);
     marker->OnClickWaitOpen();
+    EXPECT_EQ(gold - PlayerDataMgr::GetGold(-1), row->BuildGold);
     run->Run(10, [] { return state(1) == RoomState::Open; });
     ASSERT_EQ(state(1), RoomState::Open);
-    EXPECT_EQ(gold - PlayerDataMgr::GetGold(-1), row->BuildGold);
     EXPECT_EQ(PlayerDataMgr::GetSchoolStar(-1) - stars,
               row->UnlockAddStar + row->UnlockSitAddStar + row->UnlockFoodAddStar);
     EXPECT_EQ(anchorShows(1), "live_A");
