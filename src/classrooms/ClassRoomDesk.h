@@ -84,6 +84,10 @@ public:
     engine::Animation* houseZ_Anim = nullptr;
     ObjRef house_Z_EffObj, house_Z_desk_5_Trans, house_Z_desk_9_Trans, house_W_desk_5_Trans;
 
+    // How far behind its desk a seat's dragon rests: our desk models stand at their seat, so it stays
+    // in the room.
+    float dragonRestDepth = 0.9f;
+
     int m_classRoomID = 0;
     int m_deskLevel = 1;
     int m_chapterID = 1;

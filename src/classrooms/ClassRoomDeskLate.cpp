@@ -71,7 +71,7 @@ engine::Transform* once(ClassRoomDesk::ObjRef& ref, engine::Transform& desk, con
 
 glm::vec3 ClassRoomDesk::GetDragonIdlePos(int chairLev) const {
     const float x = chairLev == 1 ? 0.4f : chairLev == 5 ? 0.0f : -0.5f;
-    return transform().position() + glm::vec3(x, 0.39f, -4.86f);
+    return transform().position() + glm::vec3(x, 0.39f, dragonRestDepth);
 }
 
 void ClassRoomDesk::PlayClassRoom7_Chapter3_ProteSuccess() {

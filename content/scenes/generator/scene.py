@@ -285,9 +285,7 @@ def road_path_mgr(campus):
     kids += creature_routes(campus)
     # One flight per dragon seat of classroom 6: up from the seat, a loop over the campus, back down.
     seats = []
-    x, _, z = campus.building(resolve(campus, "class6"))
-    for s in range(12):
-        seat = (x - 2.4 + (s % 6) * 0.96, 0.3, z - 1.5 + (s // 6) * 1.6)
+    for s, seat in enumerate(seat_grid(campus, resolve(campus, "class6"), 12)):
         far = (seat[0] + 6, 0.3, seat[2] + 4)
         loop = fly_path(seat, far, 6) + fly_path(far, seat, 6)[1:]
         seats.append(obj(f"Seat_{s}", seat, points("P", loop)))
@@ -823,8 +821,9 @@ def pieces(campus):
     if n == 4:
         g5 = next(k for k in kids if k["name"] == "g5")
         x, _, z = campus.building("class6")
-        g5["children"].append(obj("longtai_xyz", (x, 0.3, z), [point(f"Desk_{k}", (x - 2.4 + (k % 5) * 1.2, 0.3, z - 1.5 + (k // 5) * 1.6))
-                                                             for k in range(10)]))
+        # The dragon room's desk places, one per seat, where its chairs stand.
+        g5["children"].append(obj("longtai_xyz", (x, 0.3, z), [point(f"Desk_{k}", (sx - x, 0, sz - z))
+                                                             for k, (sx, _, sz) in enumerate(seat_grid(campus, "class6", 12))]))
     root = obj(campus.layout["root"], children=kids, components=[{"type": "BlockMgr"}])
     out = [root]
     if n == 2:
