@@ -44,6 +44,22 @@ def points(prefix, pts):
     return [point(f"{prefix}{i}", p) for i, p in enumerate(pts)]
 
 
+def localize(o, parent=(0, 0, 0)):
+    """Turns a tree written in campus coordinates into the local positions the scene holds: an object
+    without a position stands where its parent does."""
+    pos = o.get("transform", {}).get("position")
+    here = tuple(pos) if pos else parent
+    if pos:
+        o["transform"]["position"] = [round(here[i] - parent[i], 3) for i in range(3)]
+        if not any(abs(v) > 1e-9 for v in o["transform"]["position"]):
+            del o["transform"]["position"]
+            if not o["transform"]:
+                del o["transform"]
+    for c in o.get("children", []):
+        localize(c, here)
+    return o
+
+
 def slab(name, model, x0, z0, x1, z1, y=0.0, active=True, children=None):
     """A tile model stretched over a rectangle."""
     return obj(name, ((x0 + x1) / 2, y, (z0 + z1) / 2), children, model, scale=(abs(x1 - x0), 1, abs(z1 - z0)),
@@ -289,7 +305,7 @@ def road_path_mgr(campus):
         far = (seat[0] + 6, 0.3, seat[2] + 4)
         loop = fly_path(seat, far, 6) + fly_path(far, seat, 6)[1:]
         seats.append(obj(f"Seat_{s}", seat, points("P", loop)))
-    kids.append(obj("Class6_FlyPath_Chapter4", children=seats))
+    kids.append(localize(obj("Class6_FlyPath_Chapter4", children=seats)))
     return obj("RoadPathMgr", children=kids, components=[{"type": "RoadPathMgr"}])
 
 
@@ -406,8 +422,8 @@ def classroom_objects(campus, plots):
         dx, _, dz = campus.door(w)
         mgr.append(obj(f"ClassRoom_{slot}", campus.building(w), classroom_door_objects(campus, slot, w)))
         paths.append(obj(f"ClassRoomPoint_{slot}", children=[classroom_type_point(campus, slot, cid) for cid in ids]))
-    return [obj("ClassRoomMgr", children=mgr, components=[{"type": "ClassRoomMgr"}]),
-            obj("ClassRoomPathMgr", children=paths)]
+    return [localize(obj("ClassRoomMgr", children=mgr, components=[{"type": "ClassRoomMgr"}])),
+            localize(obj("ClassRoomPathMgr", children=paths))]
 
 
 DESK_LINES = {1: 3, 2: 4, 3: 5, 4: 5}  # desk 1's lines by chapter; desks 2 and 3 have one
