@@ -117,8 +117,9 @@ void ClassRoomDesk::Init(int classRoomID, int deskLevel, bool studying) {
                 break;
             case 3:
                 if (lv == 1 || lv == 3 || lv == 5 || lv == 7 || lv == 9) {
-                    houseC_anim = modelTrans ? modelTrans->gameObject().GetComponentInChildren<engine::Animation>(true)
-                                             : nullptr;
+                    houseC_anim =
+                        modelTrans ? modelTrans->gameObject().GetComponentInChildren<engine::Animation>(true)
+                                   : nullptr;
                     if (houseC_anim && studying) houseC_anim->Play("idle");
                 }
                 break;
@@ -148,16 +149,16 @@ void ClassRoomDesk::Init(int classRoomID, int deskLevel, bool studying) {
         case 1:
             if (lv == 1 || lv == 5 || lv == 9) Books(houseK_open, houseK_book_close, 1, 0, studying);
             if (Stage(1) >= 5)
-                DeskLight(studying, class_1_Partic_Chapter2, class_1_Partic_Obj_Chapter2, "Class1_BookLight_Chapter2",
-                          {-0.215f, 1, -0.642f});
+                DeskLight(studying, class_1_Partic_Chapter2, class_1_Partic_Obj_Chapter2,
+                          "Class1_BookLight_Chapter2", {-0.215f, 1, -0.642f});
             break;
         case 2:
             FlightLooks(studying, false);
             break;
         case 5:
             if (Stage(5) >= 5)
-                DeskLight(studying, class_5_Partic_Chapter2, class_5_Partic_Obj_Chapter2, "Class5_WaterMagic_Chapter2",
-                          {-0.496f, 0, 1.111f});
+                DeskLight(studying, class_5_Partic_Chapter2, class_5_Partic_Obj_Chapter2,
+                          "Class5_WaterMagic_Chapter2", {-0.496f, 0, 1.111f});
             break;
         default:
             break;
@@ -238,8 +239,8 @@ void ClassRoomDesk::Broom(bool init, bool on, AILogic* student) {
         if (houseD_TuoWei_Trans || !student || !student->GetMoldeTrans()) return;
         const int a = Stage(4);
         const char* fly = a >= 9 ? "fxlv3_back" : a >= 5 ? "fxlv2_back" : "fxlv1_back";
-        engine::Transform* bone = student->GetMoldeTrans()->Find(
-            std::string("UpAndRight/") + fly + "/Character1/Character1_Hips/saobatuowei");
+        engine::Transform* bone = student->GetMoldeTrans()->Find(std::string("UpAndRight/") + fly +
+                                                                 "/Character1/Character1_Hips/saobatuowei");
         if (engine::Transform* t = StudentEffect("Class4_SaoBa", bone, {0, 1.2f, 0})) {
             houseD_TuoWei_Trans = &t->gameObject();
             houseD_TuoWei_ParticSys = childSystem(t);
@@ -403,7 +404,8 @@ void ClassRoomDesk::CrystalBall(bool on) {
                              : lv <= 4 ? glm::vec3(0.279f, 0.987f, -1.081f)
                              : lv <= 8 ? glm::vec3(0.092f, 1.15f, -1.124f)
                                        : glm::vec3(0.258f, 1.205f, -1.266f);
-        if (engine::Transform* t = DeskEffect("Class7_ShuiJinQiu", at, &class_7_Partic)) class_7_Partic_Obj = &t->gameObject();
+        if (engine::Transform* t = DeskEffect("Class7_ShuiJinQiu", at, &class_7_Partic))
+            class_7_Partic_Obj = &t->gameObject();
     }
     show(class_7_Partic_Obj, on);
     if (on && class_7_Partic) class_7_Partic->Play(true);
@@ -461,8 +463,9 @@ void ClassRoomDesk::FlightRoom(bool on, AILogic* student) {
             const char* bone = a >= 9   ? "DownAndLeft/fxlv3_back/student_1004_back_bip"
                                : a >= 5 ? "DownAndLeft/fxlv2_back/Character1/Character1_Hips"
                                         : "DownAndLeft/fxlv1_back/Character1/Character1_Hips";
-            if (engine::Transform* t = StudentEffect("Chapter_2_FlyEffect", student->GetMoldeTrans()->Find(bone),
-                                                     a >= 9 ? Class2_LocalPos2 : Class2_LocalPos1)) {
+            if (engine::Transform* t =
+                    StudentEffect("Chapter_2_FlyEffect", student->GetMoldeTrans()->Find(bone),
+                                  a >= 9 ? Class2_LocalPos2 : Class2_LocalPos1)) {
                 houseB_TuoWei_Trans_Chapter_2 = &t->gameObject();
                 houseB_TuoWei_ParticSys_Chapter_2 = childSystem(t);
             }
@@ -487,7 +490,8 @@ void ClassRoomDesk::SetClass2_Fly_Chapter2(int type) {
     s->SetAi_Fly(3, world::AiDir::Left, speed, type);
 }
 
-bool ClassRoomDesk::LoopRestart(engine::Animation* anim, const char* clip, float at, engine::ParticleSystem* ps) {
+bool ClassRoomDesk::LoopRestart(engine::Animation* anim, const char* clip, float at,
+                                engine::ParticleSystem* ps) {
     if (!anim || !anim->IsPlaying(clip)) return false;
     engine::AnimationState* s = (*anim)[clip];
     if (!s || s->normalizedTime() < at) return false;
@@ -522,7 +526,8 @@ void ClassRoomDesk::Tick() {
             startCountTime = false;
             SetClass2_Fly_Chapter2(1);
         }
-    if (m_startChapter_room6_stage_3) LoopRestart(aiCurAnim, "practice", 1, m_startChapter_room6_stage_partic);
+    if (m_startChapter_room6_stage_3)
+        LoopRestart(aiCurAnim, "practice", 1, m_startChapter_room6_stage_partic);
 }
 
 }  // namespace classrooms

@@ -34,7 +34,8 @@ public:
     ObjRef houseE_lv2_bx1, houseE_lv2_bx2, houseE_lv5_pig;
     ObjRef houseF_lv5_bx1, houseF_lv5_bx2, houseF_lv9_glost;
     world::AILogic* m_handleAiLogic = nullptr;
-    float class5LateShowTime = 1.45f, class5LateShowTime_2 = 0.45f, waitEffSeconds = 0.5f, waitEffSeconds_2 = 0.2f;
+    float class5LateShowTime = 1.45f, class5LateShowTime_2 = 0.45f, waitEffSeconds = 0.5f,
+          waitEffSeconds_2 = 0.2f;
     engine::ParticleSystem* particleSystem = nullptr;
     glm::vec3 class5_pigParticPos{0, 0.5f, 0};
     engine::ParticleSystem* class6_lv2_Partsys = nullptr;
@@ -65,9 +66,11 @@ public:
     engine::ParticleSystem* houseU_PromoteSuccessEff = nullptr;
     ObjRef houseS_open, houseS_book_close;
     engine::ParticleSystem* houseS_Partic = nullptr;
-    ObjRef m_startChapter_room5_stage_1_trans, m_startChapter_room5_stage_2_trans, m_startChapter_room5_stage_3_trans;
+    ObjRef m_startChapter_room5_stage_1_trans, m_startChapter_room5_stage_2_trans,
+        m_startChapter_room5_stage_3_trans;
     engine::ParticleSystem* m_startChapter_room6_stage_partic = nullptr;
-    ObjRef m_startChapter_room6_stage_1_trans, m_startChapter_room6_stage_2_trans, m_startChapter_room6_stage_3_trans;
+    ObjRef m_startChapter_room6_stage_1_trans, m_startChapter_room6_stage_2_trans,
+        m_startChapter_room6_stage_3_trans;
     bool m_startChapter_room6_stage_3 = false;
     // Chapter 4.
     ObjRef houseV_book_open, houseV_book_close;
@@ -111,8 +114,10 @@ protected:
 private:
     void Books(ObjRef& open, ObjRef& close, int openChild, int closeChild, bool studying);
     engine::Transform* ModelChild(int i) const;
-    engine::Transform* DeskEffect(const char* asset, const glm::vec3& localPosition, engine::ParticleSystem** ps);
-    engine::Transform* StudentEffect(const char* asset, engine::Transform* parent, const glm::vec3& localPosition);
+    engine::Transform* DeskEffect(const char* asset, const glm::vec3& localPosition,
+                                  engine::ParticleSystem** ps);
+    engine::Transform* StudentEffect(const char* asset, engine::Transform* parent,
+                                     const glm::vec3& localPosition);
     static void Despawn(ObjRef& effect);
     void Later(double seconds, std::function<void()> then);
     static int Stage(int plot);
@@ -123,7 +128,8 @@ private:
     void CrystalBall(bool show);
     void FlightLooks(bool studying, bool handle);
     void FlightRoom(bool show, world::AILogic* student);
-    void DeskLight(bool show, engine::ParticleSystem*& ps, ObjRef& obj, const char* asset, const glm::vec3& pos);
+    void DeskLight(bool show, engine::ParticleSystem*& ps, ObjRef& obj, const char* asset,
+                   const glm::vec3& pos);
     // Chapters 3 and 4.
     void DispatchLate(bool init, bool show, world::AILogic* student);
     void IceEffect(world::AILogic* student);

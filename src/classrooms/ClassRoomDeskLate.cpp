@@ -48,12 +48,13 @@ engine::Animation* animOf(engine::Transform* t) {
 }
 
 ClassRoomDesk::Partics setOf(engine::Transform* t) {
-    return t ? t->gameObject().GetComponentsInChildren<engine::ParticleSystem>(true) : ClassRoomDesk::Partics{};
+    return t ? t->gameObject().GetComponentsInChildren<engine::ParticleSystem>(true)
+             : ClassRoomDesk::Partics{};
 }
 
 // A model made once on the desk, kept with its asset reference given back.
-engine::Transform* once(ClassRoomDesk::ObjRef& ref, engine::Transform& desk, const char* asset, const glm::vec3& pos,
-                        float turnX = 0) {
+engine::Transform* once(ClassRoomDesk::ObjRef& ref, engine::Transform& desk, const char* asset,
+                        const glm::vec3& pos, float turnX = 0) {
     if (engine::GameObject* o = ref.get()) return &o->transform();
     core::AssetMgr& assets = core::AssetMgr::Instance();
     engine::Transform* t = assets.LoadGameobj(asset);
@@ -97,7 +98,8 @@ void ClassRoomDesk::DispatchLate(bool init, bool on, AILogic* student) {
                 if (lv == 1 || lv == 5) {
                     if (!houseS_book_close)
                         if (engine::Transform* c = ModelChild(0)) houseS_book_close = &c->gameObject();
-                    if (engine::Transform* book = once(houseS_open, transform(), "house_S_desk_5shu", {0.032f, 1.254f, 0.285f}))
+                    if (engine::Transform* book =
+                            once(houseS_open, transform(), "house_S_desk_5shu", {0.032f, 1.254f, 0.285f}))
                         loop(animOf(book));
                     show(houseS_open, on);
                     show(houseS_book_close, !on);
@@ -155,8 +157,8 @@ void ClassRoomDesk::IceEffect(AILogic* student) {
         once(m_startChapter_room5_stage_2_trans, transform(), "FX_bing_lv02", {0.243f, 0.041f, 1.207f}, -90);
         show(m_startChapter_room5_stage_2_trans, true);
     } else if (!m_startChapter_room5_stage_1_trans && student) {
-        if (engine::Transform* t =
-                StudentEffect("FX_bing_lv01", student->GetChapter3_Student_10011_Join(), {-0.266f, 0.315f, -0.019f}))
+        if (engine::Transform* t = StudentEffect("FX_bing_lv01", student->GetChapter3_Student_10011_Join(),
+                                                 {-0.266f, 0.315f, -0.019f}))
             m_startChapter_room5_stage_1_trans = &t->gameObject();
     }
 }
@@ -166,9 +168,11 @@ void ClassRoomDesk::FireEffect(AILogic* student) {
     const int a = Stage(6);
     if (a >= 9) {
         if (!m_startChapter_room6_stage_3_trans)
-            if (engine::Transform* t = once(m_startChapter_room6_stage_3_trans, transform(), "FX_huo_lv03", {0.106f, 0.518f, -0.489f})) {
+            if (engine::Transform* t = once(m_startChapter_room6_stage_3_trans, transform(), "FX_huo_lv03",
+                                            {0.106f, 0.518f, -0.489f})) {
                 if (engine::Transform* c = t->GetChild(0))
-                    m_startChapter_room6_stage_partic = c->gameObject().GetComponent<engine::ParticleSystem>();
+                    m_startChapter_room6_stage_partic =
+                        c->gameObject().GetComponent<engine::ParticleSystem>();
                 if (m_startChapter_room6_stage_partic) m_startChapter_room6_stage_partic->Stop(true);
             }
         show(m_startChapter_room6_stage_3_trans, true);
@@ -177,8 +181,8 @@ void ClassRoomDesk::FireEffect(AILogic* student) {
         once(m_startChapter_room6_stage_2_trans, transform(), "FX_huo_lv02", {0.053f, 0.041f, 0.952f}, -90);
         show(m_startChapter_room6_stage_2_trans, true);
     } else if (student && !m_startChapter_room6_stage_1_trans) {
-        if (engine::Transform* t =
-                StudentEffect("FX_huo_lv01", student->GetChapter3_Student_10011_Join(), {-0.266f, 0.315f, -0.019f}))
+        if (engine::Transform* t = StudentEffect("FX_huo_lv01", student->GetChapter3_Student_10011_Join(),
+                                                 {-0.266f, 0.315f, -0.019f}))
             m_startChapter_room6_stage_1_trans = &t->gameObject();
     }
 }
@@ -189,7 +193,8 @@ void ClassRoomDesk::PromoteEffects(bool on, bool handle) {
         houseU_LightPartic = light->gameObject().GetComponent<engine::ParticleSystem>();
         if (engine::Transform* plane = light->Find("Plane")) houseU_FireObj = &plane->gameObject();
     }
-    if (engine::Transform* succ = modelTrans ? modelTrans->FindDeep("Chapter3_Class7_PromoteSuccessEff") : nullptr)
+    if (engine::Transform* succ =
+            modelTrans ? modelTrans->FindDeep("Chapter3_Class7_PromoteSuccessEff") : nullptr)
         houseU_PromoteSuccessEff = succ->gameObject().GetComponent<engine::ParticleSystem>();
     // On a rebuild the last student's own state counts, not the flag passed in.
     const bool lit = handle ? on : (m_handleAiLogic && m_handleAiLogic->m_isStudying);
@@ -217,7 +222,8 @@ void ClassRoomDesk::Chapter4Init(bool studying) {
         case 2:
             if (lv == 1 || lv == 5) Books(houseW_book_open, houseW_book_close, 1, 0, studying);
             if (lv == 5)
-                if (engine::Transform* extra = once(house_W_desk_5_Trans, transform(), "MF_W_desk_5", {-0.227f, 0.828f, 0.237f})) {
+                if (engine::Transform* extra =
+                        once(house_W_desk_5_Trans, transform(), "MF_W_desk_5", {-0.227f, 0.828f, 0.237f})) {
                     houseW_Partic = setOf(extra);
                     houseW_Anim = animOf(extra->FindDeep("house_W_desk_5_bs"));
                     loop(houseW_Anim);
@@ -238,7 +244,8 @@ void ClassRoomDesk::Chapter4Init(bool studying) {
             break;
         case 5:
             if (lv == 9)
-                if (engine::Transform* fx = once(house_Z_desk_9_Trans, transform(), "house_Z_desk_9_effects", {-0.054f, 0.962f, -0.331f})) {
+                if (engine::Transform* fx = once(house_Z_desk_9_Trans, transform(), "house_Z_desk_9_effects",
+                                                 {-0.054f, 0.962f, -0.331f})) {
                     houseZ_Anim = animOf(fx->FindDeep("house_Z_desk_9_dh"));
                     loop(houseZ_Anim);
                     houseZ_Partic = setOf(fx);
@@ -246,7 +253,8 @@ void ClassRoomDesk::Chapter4Init(bool studying) {
                     show(house_Z_EffObj, studying);
                 }
             if (lv == 5)
-                if (engine::Transform* dh = once(house_Z_desk_5_Trans, transform(), "house_Z_desk_5_dh", {-0.054f, 0.962f, -0.132f})) {
+                if (engine::Transform* dh = once(house_Z_desk_5_Trans, transform(), "house_Z_desk_5_dh",
+                                                 {-0.054f, 0.962f, -0.132f})) {
                     houseZ_Anim = animOf(dh);
                     loop(houseZ_Anim);
                 }
@@ -262,25 +270,32 @@ void ClassRoomDesk::Chapter4Desk(bool on) {
     const int lv = m_deskLevel;
     const int id = m_classRoomID;
     if ((id == 1 && (lv == 1 || lv == 5 || lv == 9)) || (id == 2 && (lv == 1 || lv == 5)))
-        Books(id == 1 ? houseV_book_open : houseW_book_open, id == 1 ? houseV_book_close : houseW_book_close, 1, 0, on);
+        Books(id == 1 ? houseV_book_open : houseW_book_open, id == 1 ? houseV_book_close : houseW_book_close,
+              1, 0, on);
     if (id == 5 && lv == 1) Books(houseZ_book_open, houseZ_book_close, 1, 0, on);
     struct Row {
         const char* asset[3];
         glm::vec3 pos[3];
     };
     static const Row rows[] = {
-        {{"MF_V_desk_1", "MF_V_desk_5", "MF_V_desk_9"}, {{-0.82f, 1.71f, 0.77f}, {-0.239f, 1.209f, 0.384f}, {-0.1f, 0, 0.148f}}},
+        {{"MF_V_desk_1", "MF_V_desk_5", "MF_V_desk_9"},
+         {{-0.82f, 1.71f, 0.77f}, {-0.239f, 1.209f, 0.384f}, {-0.1f, 0, 0.148f}}},
         {{"MF_W_desk_1", nullptr, "MF_W_desk_9"}, {{-0.82f, 1.71f, 0.77f}, {}, {-0.17f, 0.586f, 0.122f}}},
         {{"MF_X_desk_1", "MF_X_desk_5", nullptr}, {{-0.22f, 1.647f, 0.19f}, {0.29f, 0.68f, 0}, {}}},
         {{"MF_Y_desk_1", "MF_Y_desk_5", "MF_Y_desk_9"}, {{}, {}, {}}},
         {{"MF_Z_desk_1", nullptr, nullptr}, {{-0.44f, 1.412f, 0.081f}, {}, {}}},
     };
-    Partics* set = id == 1 ? &houseV_Partic : id == 2 ? &houseW_Partic : id == 3 ? &houseX_Partic
-                 : id == 4 ? &houseY_Partic : id == 5 ? &houseZ_Partic : nullptr;
+    Partics* set = id == 1   ? &houseV_Partic
+                   : id == 2 ? &houseW_Partic
+                   : id == 3 ? &houseX_Partic
+                   : id == 4 ? &houseY_Partic
+                   : id == 5 ? &houseZ_Partic
+                             : nullptr;
     if (!set) return;
     const int band = lv == 1 ? 0 : lv == 5 ? 1 : lv == 9 ? 2 : -1;
     if (set->empty() && band >= 0)
-        if (const char* asset = rows[id - 1].asset[band]) *set = InitParticChapter4(asset, rows[id - 1].pos[band]);
+        if (const char* asset = rows[id - 1].asset[band])
+            *set = InitParticChapter4(asset, rows[id - 1].pos[band]);
     engine::Animation* anim = nullptr;
     if (id == 2 && (lv == 5 || lv == 9)) anim = houseW_Anim;
     if (id == 3) anim = houseX_Anim;

@@ -38,7 +38,8 @@ public:
     engine::Ref<engine::GameObject> chapter3_Class6_T2_Trans, chapter3_Class6_T7_Trans;
     engine::Ref<engine::GameObject> chapter4_Class6_dragn_1, chapter4_Class6_dragn_2;
     engine::Ref<engine::GameObject> dongwu1, dongwu6;
-    engine::Ref<engine::GameObject> hammerOnce_Class7_Chapter_3_Part_Left, hammerOnce_Class7_Chapter_3_Part_Right;
+    engine::Ref<engine::GameObject> hammerOnce_Class7_Chapter_3_Part_Left,
+        hammerOnce_Class7_Chapter_3_Part_Right;
 
     void Init(int buildIndex, int classRoomID, int level, bool openSpecWeapon);
     void InitClassRoomLevUpPart();
@@ -76,7 +77,8 @@ private:
                                            const glm::vec3& localPosition);
     // A stage item under the room's root (or `parent`) at a local position and a world rotation.
     engine::Transform* LoadStageItem(const std::string& name, const glm::vec3& localPosition,
-                                     const glm::vec3& eulerAngles = glm::vec3(0), engine::Transform* parent = nullptr);
+                                     const glm::vec3& eulerAngles = glm::vec3(0),
+                                     engine::Transform* parent = nullptr);
     void StartIdleCycle(engine::Transform* item);
     void HideClass_1_TeacherDesk(int stage);
     void LoadClass3_Animal(bool full, int stage);

@@ -125,7 +125,8 @@ void ClassRoomViewBind::LoadClass5_Animal(bool full, int stage) {
 
 void ClassRoomViewBind::LoadClass6_Animal(bool full, int stage) {
     if (!IsLoadClassAnima(full, 6, stage, 2)) return;
-    if (engine::Transform* fire = LoadStageItem("house_F_2_fire", {-0.193f, 0.693f, 0.391f}, {}, PartTrans(1)))
+    if (engine::Transform* fire =
+            LoadStageItem("house_F_2_fire", {-0.193f, 0.693f, 0.391f}, {}, PartTrans(1)))
         fire->SetLocalScale({-0.25f, 0.25f, 0.25f});
 }
 
@@ -187,7 +188,8 @@ void ClassRoomViewBind::InsClass10_Animal(int step) {
 }
 
 void ClassRoomViewBind::LoadClass_1_Chapter_2_FaZhen(bool full, int stage) {
-    if (IsLoadClassAnima(full, 1, stage, 7)) LoadStageItem("Class_1_FaZhen_Chapter_2", {2.52f, -1.1f, -4.99f});
+    if (IsLoadClassAnima(full, 1, stage, 7))
+        LoadStageItem("Class_1_FaZhen_Chapter_2", {2.52f, -1.1f, -4.99f});
 }
 
 void ClassRoomViewBind::LoadClass_7_Chapter_3_RoomAnim(bool full, int stage) {
@@ -202,13 +204,15 @@ void ClassRoomViewBind::LoadClass_7_Chapter_3_RoomAnim(bool full, int stage) {
         for (const glm::vec3& pos : {glm::vec3(6.82f, -1.145f, 0.625f), glm::vec3(-6.412f, -1.145f, 0.625f)})
             playAll(localEffect("Light_Class7_Chapter_3_Eff", pos));
     if (at(7, 6))
-        if (engine::Transform* t = LoadStageItem("HammerOnce_Class7_Chapter_3_Eff", {8.936f, -0.851f, 1.089f}, {-90, 0, 0})) {
+        if (engine::Transform* t =
+                LoadStageItem("HammerOnce_Class7_Chapter_3_Eff", {8.936f, -0.851f, 1.089f}, {-90, 0, 0})) {
             stopAll(t);
             hammerOnce_Class7_Chapter_3_Part_Left = &t->gameObject();
         }
     if (at(7, 7)) localEffect("HammerLoop_Class7_Chapter_3_Eff", {-4.21f, -0.95f, 0.95f});
     if (at(7, 10))
-        if (engine::Transform* t = LoadStageItem("HammerOnce_Class7_Chapter_3_Eff", {-4.21f, -0.95f, 0.95f}, {-90, 0, 0})) {
+        if (engine::Transform* t =
+                LoadStageItem("HammerOnce_Class7_Chapter_3_Eff", {-4.21f, -0.95f, 0.95f}, {-90, 0, 0})) {
             stopAll(t);
             hammerOnce_Class7_Chapter_3_Part_Right = &t->gameObject();
         }
@@ -306,7 +310,8 @@ void ClassRoomViewBind::HandleDiffSpecWeapon(engine::Transform* model) {
         if (!a) a = o.AddComponent<Class10_Animal>();
         a->Init(7);
     }
-    const bool plain = classRoomID == 1 || classRoomID == 4 || classRoomID == 6 || classRoomID == 7 || classRoomID == 10;
+    const bool plain =
+        classRoomID == 1 || classRoomID == 4 || classRoomID == 6 || classRoomID == 7 || classRoomID == 10;
     if (m_chapterID == 4 && classRoomID == 6) {
         if (auto* a = o.GetComponent<ui::SpecWeaponAnima>()) engine::Destroy(a);
         auto* once = o.GetComponent<ui::PlayAnimationOneTime>();
@@ -323,7 +328,8 @@ void ClassRoomViewBind::HandleDiffSpecWeapon(engine::Transform* model) {
 
 void ClassRoomViewBind::PlayClass7_Chapter3_StudySuccesEff(int seat) {
     engine::GameObject* hammer =
-        (seat % 2 == 1 ? hammerOnce_Class7_Chapter_3_Part_Right : hammerOnce_Class7_Chapter_3_Part_Left).get();
+        (seat % 2 == 1 ? hammerOnce_Class7_Chapter_3_Part_Right : hammerOnce_Class7_Chapter_3_Part_Left)
+            .get();
     if (!hammer) return;
     for (engine::ParticleSystem* ps : hammer->GetComponentsInChildren<engine::ParticleSystem>(true))
         if (!ps->isPlaying()) ps->Play(true);

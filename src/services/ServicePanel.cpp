@@ -126,8 +126,8 @@ void ServicePanel::SetRows(std::vector<RowInfo> infos) {
         if (engine::Transform* done = row->transform().Find("Complete_Btn"))
             done->gameObject().SetActive(info.maxed);
         ShowIcon(under<engine::Image>(row, "Icon_Img"), info.iconBundle, info.icon);
-        progression::MakeFullBtn::Refresh(TopUp(row), under<engine::Button>(row, "Upgrade_Btn"), info.buttonText,
-                                          info.cost, !info.maxed && !starsShort);
+        progression::MakeFullBtn::Refresh(TopUp(row), under<engine::Button>(row, "Upgrade_Btn"),
+                                          info.buttonText, info.cost, !info.maxed && !starsShort);
     }
 }
 
@@ -142,7 +142,8 @@ progression::MakeFullBtn* ServicePanel::TopUp(engine::GameObject* row) {
     return btn;
 }
 
-void ServicePanel::ShowIconIn(engine::GameObject* holder, const std::string& bundle, const std::string& name) {
+void ServicePanel::ShowIconIn(engine::GameObject* holder, const std::string& bundle,
+                              const std::string& name) {
     engine::Transform* t = holder ? holder->transform().Find("Sprite") : nullptr;
     if (!t) return;
     auto* image = t->gameObject().GetComponent<engine::Image>();

@@ -1,8 +1,8 @@
 // The shop upgrade panel, its goods tabs, goods detail and the service and clerk items.
 #include "services/ShopUpgradePanel.h"
-#include "services/ServicePanel.h"
-#include "progression/MakeFullBtn.h"
 #include "engine/ui/Image.h"
+#include "progression/MakeFullBtn.h"
+#include "services/ServicePanel.h"
 
 #include <fmt/format.h>
 
@@ -108,7 +108,8 @@ void PropItem::InitDate() {
          {"unlockIcon_Img", "notlockIcon_obj", "Light_Obj", "Arrow_Btn", "lv_Text", "MaxLevl_Img"})
         show(n, false);
     show("propIcon_Img", true);
-    ServicePanel::ShowIconIn(obj("propIcon_Img"), "shopicon", ShopPropsData ? ShopPropsData->Icon.value_or("") : "");
+    ServicePanel::ShowIconIn(obj("propIcon_Img"), "shopicon",
+                             ShopPropsData ? ShopPropsData->Icon.value_or("") : "");
     InitText();
     UpImageRender();
 }
@@ -202,7 +203,8 @@ void PropDataPanel::InitText() {
     setText("name_Text", LanguageMgr::GetTranstion(propData->PropName));
     setText("desc_Text", LanguageMgr::GetTranstion(propData->PropDesc));
     engine::GameObject* icon = obj("Icon_img");
-    ServicePanel::ShowIcon(icon ? icon->GetComponent<engine::Image>() : nullptr, "shopicon", propData->Icon.value_or(""));
+    ServicePanel::ShowIcon(icon ? icon->GetComponent<engine::Image>() : nullptr, "shopicon",
+                           propData->Icon.value_or(""));
 }
 
 void PropDataPanel::InitButton() {
@@ -247,7 +249,8 @@ void PropDataPanel::InitButton() {
         show("StarGroup_Obj", false);
     } else {
         show("StarGroup_Obj", true);
-        setText("NeedStar_Text", fmt::format("<color={0}>{1}</color>", starsShort ? "#ff0300" : "#739F38", need));
+        setText("NeedStar_Text",
+                fmt::format("<color={0}>{1}</color>", starsShort ? "#ff0300" : "#739F38", need));
         show("StarShort_Img", starsShort);
         if (engine::Button* b = button("GreenBtn")) b->interactable = !starsShort;
         if (starsShort) greenShown = false;
@@ -258,7 +261,8 @@ void PropDataPanel::InitButton() {
 }
 
 void PropDataPanel::RefreshTopUp(const std::string& label, const BigInteger& price, bool possible) {
-    progression::MakeFullBtn::Refresh(ServicePanel::TopUp(&gameObject()), button("GreenBtn"), label, price, possible);
+    progression::MakeFullBtn::Refresh(ServicePanel::TopUp(&gameObject()), button("GreenBtn"), label, price,
+                                      possible);
 }
 
 void PropDataPanel::UpgradeOrUnlock() {

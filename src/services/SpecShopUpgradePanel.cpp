@@ -86,7 +86,8 @@ void SpecPropItem::InitDate() {
         if (save::SpecShopSave* r = SpecShopMgr::Record()) r->ComputeShopIncome();
     }
     ShopPropsData = PlayerDataMgr::GetSpecShopPropData_Property(propid, propsSave ? propsSave->level : 1);
-    ServicePanel::ShowIconIn(obj("propIcon_Img"), "shopicon", ShopPropsData ? ShopPropsData->Icon.value_or("") : "");
+    ServicePanel::ShowIconIn(obj("propIcon_Img"), "shopicon",
+                             ShopPropsData ? ShopPropsData->Icon.value_or("") : "");
     for (const char* n : {"unlockIcon_Img", "notlockIcon_obj", "Arrow_Btn", "lv_Text", "MaxLevl_Img"})
         show(n, false);
     show("Light_Obj", isChoose);

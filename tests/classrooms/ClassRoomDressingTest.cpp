@@ -32,8 +32,8 @@ protected:
 
     // A room of that chapter's model, dressed in full at `level` as if that chapter were played.
     ClassRoomViewBind* Room(int chapter, int id, int level) {
-        engine::Transform* t = core::AssetMgr::Instance().LoadGameobj("ClassRoom_" + std::to_string(chapter) + "_" +
-                                                                      std::to_string(id));
+        engine::Transform* t = core::AssetMgr::Instance().LoadGameobj("ClassRoom_" + std::to_string(chapter) +
+                                                                      "_" + std::to_string(id));
         EXPECT_NE(t, nullptr);
         if (!t) return nullptr;
         auto* view = t->gameObject().AddComponent<ClassRoomViewBind>();
@@ -97,7 +97,8 @@ TEST_F(Dressing, TheTopStageShowsEachItemOnceAndOnlyTheLastOfAChain) {
     EXPECT_EQ(zoo->dongwu1.get(), nullptr);
     EXPECT_EQ(zoo->dongwu6.get(), nullptr);
     EXPECT_EQ(Count(zoo->houseOtherTrans, "dongwu1") + Count(zoo->houseOtherTrans, "dongwu6"), 0);
-    for (const char* kept : {"dongwu2", "dongwu3", "dongwu4", "dongwu5", "dongwu8", "dongwu9", "dongwu10", "dongwu11"})
+    for (const char* kept :
+         {"dongwu2", "dongwu3", "dongwu4", "dongwu5", "dongwu8", "dongwu9", "dongwu10", "dongwu11"})
         EXPECT_EQ(Count(zoo->houseOtherTrans, kept), 1) << kept;
 
     // The last campus's third room loses its trees to its stage items.
