@@ -416,6 +416,22 @@ def check_shop_goods(t):
                     bad(f"{fam}_{c}_Data ShopId {r['ShopId']}", "browse and checkout times must stay above 0 at the top level")
 
 
+def check_drawn_icons(t):
+    """Every icon the canteen and shop tables name (their "Icon" and "ShopIcin" columns) is drawn by the icon
+    tool into the bundle its panel loads it from."""
+    sys.path.insert(0, os.path.join(HERE, "..", "tools", "textures"))
+    import icons
+    drawn = {name for icons_ in icons.icon_sets(TABLES).values() for name, _ in icons_}
+    families = ("CanTingPropsData_", "ShopPropsData_", "SpecShopPropsData_", "Shops_", "SpecShops_", "VendingMachine_")
+    for asset, rows in t.items():
+        if not asset.startswith(families):
+            continue
+        for i, r in enumerate(rows if isinstance(rows, list) else []):
+            for col in ("Icon", "ShopIcin"):
+                if isinstance(r, dict) and r.get(col) and r[col] not in drawn:
+                    bad(f"{asset}[{i}].{col}", f"icon {r[col]} is drawn by no bundle of tools/textures/icons.py")
+
+
 def check_languages():
     langs = {}
     for code in LANGS:
@@ -559,6 +575,7 @@ def main():
         try:
             check_across(tables)
             check_classroom_models(tables)
+            check_drawn_icons(tables)
             check_shop_goods(tables)
             check_dormitories(tables)
             check_offline_tiers(tables)

@@ -485,16 +485,27 @@ def service_row():
     stars = node("StarGroup", [rect((1, 0.5), (-196, 0), (90, 40), (1, 0.5))],
                  [glyph("Star", "⭐", 24, (-28, 0), (36, 36)), text("NeedStar_Text", "", 24, INK, MIDDLE_LEFT, True, 0, (60, 36), (0.5, 0.5), (18, 0))],
                  active=False)
+    # The row's picture (a food of the canteen) at its left, and the gold top-up beside its buy button.
+    icon = node("Icon_Img", [rect((0, 0.5), (32, 0), (52, 52)), {"type": "Image", "fields": {"color": WHITE,
+                                                                                         "raycastTarget": False}}],
+                active=False)
+    top_up = node("MakeFullBtn", [rect((1, 0.5), (-196, 0), (150, 64), (1, 0.5)), image("#f0a830", 18, 3, INK, 4),
+                                  {"type": "Button"}],
+                  [glyph("Gem", "💎", 24, (-44, 0), (40, 40)), text("MakeFull_Text", "", 20, WHITE, MIDDLE_CENTER, True, 2, (100, 56), (0.5, 0.5), (16, 0))],
+                  active=False)
     return node("Item", [rect((0.5, 1), (0, 0), (600, 104), (0.5, 1)), image(SAND, 22, 0, raycast=False)], [
-        text("ReceptionLv_Text", "", 26, PURPLE, MIDDLE_LEFT, True, 0, (90, 40), (0, 1), (60, -28)),
-        text("ReceptionIndex_Text", "", 26, INK, MIDDLE_LEFT, True, 0, (260, 40), (0, 1), (230, -28)),
-        text("ReceptionTime_Text", "", 22, "#6e6480", MIDDLE_LEFT, False, 0, (300, 34), (0, 0), (160, 26)),
+        icon,
+        text("ReceptionLv_Text", "", 26, PURPLE, MIDDLE_LEFT, True, 0, (90, 40), (0, 1), (108, -28)),
+        text("ReceptionIndex_Text", "", 26, INK, MIDDLE_LEFT, True, 0, (240, 40), (0, 1), (270, -28)),
+        text("ReceptionTime_Text", "", 22, "#6e6480", MIDDLE_LEFT, False, 0, (290, 34), (0, 0), (210, 26)),
         text("UnlockCount_Text", "", 22, "#447B02", MIDDLE_LEFT, True, 0, (80, 34), (0, 0), (360, 26)),
-        btn, done, stars], active=False)
+        btn, done, stars, top_up], active=False)
 
 
 def service_panel(name, extra):
-    inner = [text("Recept_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -110)),
+    inner = [node("Icon_Img", [rect((0.5, 1), (-236, -150), (96, 96)), {"type": "Image", "fields": {
+                 "color": WHITE, "raycastTarget": False}}], active=False),
+             text("Recept_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -110)),
              text("Info_Text", "", 24, "#6e6480", MIDDLE_CENTER, False, 0, (560, 40), (0.5, 1), (0, -150)),
              text("PaymentValue_Text", "", 28, "#447B02", MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -190)),
              node("MidBG_Trans", [rect((0.5, 1), (0, -230), (600, 640), (0.5, 1))], [service_row()]),
@@ -514,8 +525,17 @@ def locker_room():
     return service_panel("LockerRoom", [])
 
 
+def seat_cells(name, count, active):
+    """The canteen's seat units: one cell per desk, empty, half taken or full (children named so)."""
+    cells = [node(f"Cell_{i}", [rect((0.5, 0.5), ((i - (count - 1) / 2) * 74, 0), (64, 64)), image(CREAM, 14, 3, INK)],
+                  [glyph("SeaType_None", "🪑", 30, box=(60, 60)),
+                   glyph("SeaType_Half", "🍲", 30, box=(60, 60), active=False),
+                   glyph("SeaType_All", "🍱", 30, box=(60, 60), active=False)]) for i in range(count)]
+    return node(name, [rect((0.5, 1), (0, -196), (74 * count, 70))], cells, active=active)
+
+
 def canting_panel():
-    return service_panel("CanTingPanel", [])
+    return service_panel("CanTingPanel", [seat_cells("SeatContent_Trans", 4, True), seat_cells("SeatContent2_Trans", 6, False)])
 
 
 def library_room_panel():
@@ -534,7 +554,7 @@ def shop_card():
         text("NeedMagicianIDText", "", 20, INK, MIDDLE_LEFT, True, 0, (330, 34), (0, 1), (180, -100)),
         text("demandCount_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (90, 30), (0, 1), (45, -126)),
         node("ShopIcon_img", [rect((0, 1), (48, -58), (76, 76)), image(CREAM, 38, 3, INK, raycast=False)],
-             [glyph("Glyph", "🏪", 44, box=(76, 76))]),
+             [glyph("Glyph", "🏪", 44, box=(76, 76)), node("Sprite", [stretch(4), {"type": "Image", "fields": {"color": WHITE, "raycastTarget": False}}], active=False)]),
         green_button("Green_Btn", (1, 0.5), (-90, -10), (150, 70)),
         node("gray_Btn", [rect((1, 0.5), (-90, -10), (150, 70)), image(GREY, 18, 3, INK, 6)],
              [text("UnlockGold_gray_Text", "", 26, WHITE, MIDDLE_CENTER, True, 2, (150, 70))], active=False),
@@ -562,7 +582,7 @@ def prop_tab():
     return node("_basePropItem", [rect((0, 1), (50, -50), (92, 92)), image(CREAM, 18, 3, INK, 3), {"type": "PropItem"}], [
         node("bg_Img", [stretch(4), image(SAND, 16, raycast=False)]),
         node("propIcon_Img", [rect((0.5, 0.5), (0, 4), (64, 64)), image("#00000000", 0, raycast=False)],
-             [glyph("Glyph", "🎁", 40, box=(64, 64))]),
+             [glyph("Glyph", "🎁", 40, box=(64, 64)), node("Sprite", [stretch(4), {"type": "Image", "fields": {"color": WHITE, "raycastTarget": False}}], active=False)]),
         node("Light_Obj", [stretch(-4), image("#00000000", 20, 4, "#f4c542", raycast=False)], active=False),
         text("lv_Text", "", 18, WHITE, MIDDLE_CENTER, True, 2, (90, 24), (0.5, 0), (0, 12), active=False),
         node("Arrow_Btn", [rect((1, 1), (-14, -14), (28, 28)), image(GREEN, 14, 2, WHITE, raycast=False)],
@@ -596,8 +616,8 @@ def upgrade_item(name, y, hand, desc, btn, green_text, gray_text):
 
 def prop_data_panel():
     return node("PropDataPanel", [rect((0.5, 1), (0, -420), (600, 190)), image(SAND, 20, 3, INK, 3), {"type": "PropDataPanel"}], [
-        text("name_Text", "", 28, INK, MIDDLE_LEFT, True, 0, (360, 36), (0, 1), (200, -28)),
-        text("desc_Text", "", 18, INK, MIDDLE_LEFT, False, 0, (360, 30), (0, 1), (200, -62)),
+        text("name_Text", "", 28, INK, MIDDLE_LEFT, True, 0, (320, 36), (0, 1), (320, -28)),
+        text("desc_Text", "", 18, INK, MIDDLE_LEFT, False, 0, (320, 30), (0, 1), (320, -62)),
         text("Profit1_Text", "", 20, INK, MIDDLE_LEFT, True, 0, (120, 30), (0, 1), (80, -100)),
         text("profit_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (300, 30), (0, 1), (290, -100)),
         node("StarGroup_Obj", [rect((0, 0), (90, 36), (140, 40))], [
@@ -612,6 +632,12 @@ def prop_data_panel():
               text("GrayGold_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))], active=False),
         node("Learne_obj", [rect((1, 0), (-90, 50), (150, 70)), image(PURPLE, 18, 3, INK, 4, False)],
              [text("Max", "MAX", 26, WHITE, MIDDLE_CENTER, True, 2, (150, 70))], active=False),
+        node("Icon_img", [rect((0, 1), (90, -70), (110, 110)), {"type": "Image", "fields": {"color": WHITE,
+                                                                                        "raycastTarget": False}}],
+             active=False),
+        node("MakeFullBtn", [rect((1, 0), (-250, 50), (150, 64)), image("#f0a830", 18, 3, INK, 4), {"type": "Button"}],
+             [glyph("Gem", "💎", 24, (-44, 0), (40, 40)),
+              text("MakeFull_Text", "", 20, WHITE, MIDDLE_CENTER, True, 2, (100, 56), (0.5, 0.5), (16, 0))], active=False),
     ])
 
 

@@ -17,6 +17,7 @@
 #include "tables/TableFamilies.h"
 #include "ui/UpgradeEff.h"
 #include "world/AILogic.h"
+#include "world/BlockMgr.h"
 #include "world/FlyDragonMgr.h"
 #include "world/LocalMgr.h"
 
@@ -28,6 +29,12 @@ namespace {
 
 int stageOf(int level) {
     return level / 10 + 1;
+}
+
+engine::Transform* dragonDeskPoint(int seat) {
+    world::BlockMgr* blocks = world::BlockMgr::Instance();
+    engine::GameObject* desks = blocks ? blocks->Piece("longtai_xyz") : nullptr;
+    return desks ? desks->transform().GetChild(seat) : nullptr;
 }
 
 }  // namespace
@@ -58,6 +65,7 @@ engine::GameObject* ClassRoomViewBind::Part(int i) const {
 void ClassRoomViewBind::ShowRoomPaty(int level) {
     for (int i = 0; i < static_cast<int>(classRoomPartArray.size()); ++i)
         if (engine::GameObject* p = Part(i)) p->SetActive(level / 10 >= i);
+    HandleClassAnimalAnimation(stageOf(level));
 }
 
 void ClassRoomViewBind::ShowRoomPatyAndEff(int level) {
@@ -94,6 +102,7 @@ std::string ClassRoomViewBind::GetChairAbName(int id, int chairLev, int seat, in
 void ClassRoomViewBind::ShowChair(int plot, int id, int level) {
     const save::ClassRoomSave* record = PlayerDataMgr::GetClassRoomData(plot);
     InsChair(plot, id, stageOf(level), record ? record->unLockSitCount : 1);
+    if (id == 9) InsClass9_WangYuanJing(stageOf(level));
 }
 
 void ClassRoomViewBind::InsChair(int plot, int id, int stage, int seats) {
@@ -117,8 +126,13 @@ void ClassRoomViewBind::InsChair(int plot, int id, int stage, int seats) {
             continue;
         }
         if (parent) chair->SetParent(parent, false);
-        if (points && seat < static_cast<int>(points->chairPosArray.size()))
+        if (engine::Transform* desk = dragons ? dragonDeskPoint(seat) : nullptr) {
+            // The dragon room's chairs stand on the ground's own desk places, whose stand-in desks go.
+            chair->SetPosition(desk->position());
+            world::BlockMgr::Instance()->HideClass6_Desk_Chapter4(seat);
+        } else if (points && seat < static_cast<int>(points->chairPosArray.size())) {
             chair->SetPosition(points->chairPosArray[seat]);
+        }
         // The turned, mirrored pose of the rooms whose desks face each other.
         const bool turned = ((m_chapterID == 1 && id == 9) || (m_chapterID == 2 && id == 4))
                                 ? (seat == 3 || seat >= 5)
@@ -187,13 +201,17 @@ void ClassRoomViewBind::ShowSpecWeapon(int plot, int id, bool open) {
         relic->SetPosition(points->GetSpecWeaponPos());
     relic->gameObject().SetActive(true);
     specWeapon = &relic->gameObject();
+    HandleDiffSpecWeapon(relic);
     assets.UnloadAsset(*row->SpecWeaponAb, false, true);
+    if (m_chapterID == 2 && (plot == 5 || plot == 2))
+        LoadAndUnloadAssets(plot == 5 ? "specweapon5_eff" : "specweapon2_eff", relic, glm::vec3(0));
 }
 
 void ClassRoomViewBind::UpGradeClassRoom(const ui::UpgradeEff& eff) {
     ShowRoomPatyAndEff(eff.newLevel);
     if (NeedDestroyChair(classRoomID, eff.oldLevel, eff.newLevel) || eff.isUpChair)
         ShowChair(buildIndex, classRoomID, eff.newLevel);
+    for (int s = eff.oldLevel / 10 + 2; s <= eff.newLevel / 10 + 1; ++s) HandleStageItems(false, s);
 }
 
 void ClassRoomViewBind::HandClassRoomDeskState(int seat, bool show, world::AILogic* student) {
@@ -219,8 +237,6 @@ void ClassRoomViewBind::PlayChapter3_Class7_StudySuccEff(int seat) {
         if (ClassRoomDesk* desk = chair->GetComponent<ClassRoomDesk>())
             desk->PlayClassRoom7_Chapter3_ProteSuccess();
 }
-
-void ClassRoomViewBind::PlayClass7_Chapter3_StudySuccesEff(int /*seat*/) {}
 
 engine::Transform* ClassRoomViewBind::LoadAndUnloadAssets(const std::string& name, engine::Transform* parent,
                                                           const glm::vec3& localPosition) {

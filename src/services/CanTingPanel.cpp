@@ -1,6 +1,8 @@
 // Filling and buying on the canteen panel.
 #include "services/CanTingPanel.h"
 
+#include "core/AssetMgr.h"
+
 #include <fmt/format.h>
 
 #include "core/GlobeFunction.h"
@@ -100,6 +102,8 @@ void CanTingPanel::Refresh() {
             r.cost = save::BigInteger(row->UpGold);
             r.maxed = food.itemLevel >= kind->MaxLevel;
             r.starNeed = row->UpgradeNeedStar;
+            r.icon = row->Icon ? *row->Icon : std::string();
+            r.iconBundle = "canting";
             const int id = propId % 1000;
             r.priceNow = [this, key, propId]() -> std::optional<save::BigInteger> {
                 const save::CanTingRoomSave* rec = PlayerDataMgr::GetCanTingRoomData(CanTingID, -1);
@@ -131,6 +135,8 @@ void CanTingPanel::Refresh() {
             r.buttonText = LanguageMgr::GetTranstion(1, 9);
             r.cost = save::BigInteger(kind->UnlockCost);
             r.starNeed = row->UnlockNeedStar;
+            r.icon = row->Icon ? *row->Icon : std::string();
+            r.iconBundle = "canting";
             const int level = record->canTingLevel;
             const int id = propId % 1000;
             r.priceNow = [this, level, propId]() -> std::optional<save::BigInteger> {
@@ -156,6 +162,7 @@ void CanTingPanel::Refresh() {
         RowInfo r;
         r.title = LanguageMgr::GetTranstion(36, 4);
         r.level = std::to_string(2 * units);
+        RushSeatStatue(units);
         r.buttonText = LanguageMgr::GetTranstion(1, 3);
         r.maxed = units >= base->MaxSeatCount || !seats || !seats->UnlockSeatCost ||
                   units >= static_cast<int>(seats->UnlockSeatCost->size());
@@ -223,8 +230,41 @@ void CanTingPanel::Close() {
     ui::UIMgr::HideUI<CanTingPanel>();
 }
 
+std::vector<CanTingPanel::E_SeatType> CanTingPanel::SeatCells(int chapter, int units) {
+    std::vector<E_SeatType> cells(chapter == 3 ? 6 : 4, E_SeatType::SeaType_None);
+    for (int u = 0; u < units; ++u) {
+        if (chapter == 3) {
+            if (u < 6) cells[static_cast<std::size_t>(u)] = E_SeatType::SeaType_Half;
+        } else if (u < 4) {
+            cells[static_cast<std::size_t>(u)] = E_SeatType::SeaType_Half;
+        } else if (u < 8) {
+            cells[static_cast<std::size_t>(u - 4)] = E_SeatType::SeaType_All;
+        }
+    }
+    return cells;
+}
+
+void CanTingPanel::RushSeatStatue(int units) {
+    const int chapter = chapterNow();
+    engine::Transform* four = transform().FindDeep("SeatContent_Trans");
+    engine::Transform* six = transform().FindDeep("SeatContent2_Trans");
+    if (four) four->gameObject().SetActive(chapter != 3);
+    if (six) six->gameObject().SetActive(chapter == 3);
+    engine::Transform* grid = chapter == 3 ? six : four;
+    if (!grid) return;
+    const std::vector<E_SeatType> cells = SeatCells(chapter, units);
+    for (int i = 0; i < grid->childCount() && i < static_cast<int>(cells.size()); ++i) {
+        engine::Transform* cell = grid->GetChild(i);
+        const char* names[] = {"SeaType_None", "SeaType_Half", "SeaType_All"};
+        for (int k = 0; k < 3; ++k)
+            if (engine::Transform* look = cell->Find(names[k]))
+                look->gameObject().SetActive(static_cast<int>(cells[static_cast<std::size_t>(i)]) == k);
+    }
+}
+
 void CanTingPanel::OnHide() {
     ServicePanel::OnHide();
+    core::AssetMgr::Instance().UnloadAsset("canting", true, true);
     // Closed by another panel or a scene change: the canteen takes students again.
     if (!handedOver_) CanTingMgr::canMoveInCanTing = true;
     handedOver_ = false;

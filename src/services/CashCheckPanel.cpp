@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/UpgradeChecks.h"
 #include "engine/ui/Selectable.h"
@@ -48,6 +49,7 @@ void CashCheckPanel::OnShow(const ui::UIDataPtr& data) {
     if (LeftArrow_Btn) LeftArrow_Btn->interactable = false;
     if (RightArrow_Btn) RightArrow_Btn->interactable = CashCheckID == 1 && ChapterID != 4;
     if (Title_Text) Title_Text->SetText(LanguageMgr::GetTranstion(10, CashCheckID == 1 ? 1 : 17));
+    ShowIcon(Icon_Img, "cashcheck", SignIcon(ChapterID, CashCheckID));
     if (ui::EffectMgr* effects = ui::EffectMgr::Instance(); effects && !effects->upgradeEff.contains(0)) {
         auto eff = std::make_shared<ui::UpgradeEff>();
         eff->effid = ui::Eff_Id::CamTo_CashCheck;
@@ -55,6 +57,18 @@ void CashCheckPanel::OnShow(const ui::UIDataPtr& data) {
         effects->upgradeEff[0] = eff;
     }
     Refresh();
+}
+
+std::string CashCheckPanel::SignIcon(int chapter, int deskID) {
+    if (deskID == 1 || chapter == 2) return "sign_icon1";
+    if (chapter == 1) return deskID == 2 ? "sign_icon4" : "sign_icon8";
+    if (chapter == 3 && deskID == 2) return "sign_icon7";
+    return {};
+}
+
+void CashCheckPanel::OnHide() {
+    ServicePanel::OnHide();
+    core::AssetMgr::Instance().UnloadAsset("cashcheck", true, true);
 }
 
 void CashCheckPanel::Refresh() {

@@ -17,8 +17,11 @@ public:
 
     void OnInit() override;
     void OnShow(const ui::UIDataPtr& data) override;
+    void OnHide() override;
     void Refresh() override;
     void Close() override;
+    // The desk's picture in bundle "cashcheck" for that chapter; empty when the desk shows none.
+    static std::string SignIcon(int chapter, int deskID);
     // A line's upgrade price at level L with the chapter's grade coefficient; none for a missing row.
     static std::optional<save::BigInteger> UpgradeCost(int deskID, int lineIndex, int level);
 };

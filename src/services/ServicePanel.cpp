@@ -3,13 +3,16 @@
 
 #include <fmt/format.h>
 
+#include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/SaveMgr.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "progression/MakeFullBtn.h"
 #include "save/PlayerDataMgr.h"
 #include "ui/EffectMgr.h"
 #include "ui/MusicMgr.h"
@@ -36,6 +39,7 @@ void setText(engine::GameObject* row, std::string_view path, const std::string& 
 void ServicePanel::Awake() {
     UIBase::Awake();
     Title_Text = Widget<engine::Text>("Title_Text");
+    Icon_Img = Widget<engine::Image>("Icon_Img");
     Recept_Text = Widget<engine::Text>("Recept_Text");
     Info_Text = Widget<engine::Text>("Info_Text");
     PaymentValue_Text = Widget<engine::Text>("PaymentValue_Text");
@@ -121,7 +125,38 @@ void ServicePanel::SetRows(std::vector<RowInfo> infos) {
         }
         if (engine::Transform* done = row->transform().Find("Complete_Btn"))
             done->gameObject().SetActive(info.maxed);
+        ShowIcon(under<engine::Image>(row, "Icon_Img"), info.iconBundle, info.icon);
+        progression::MakeFullBtn::Refresh(TopUp(row), under<engine::Button>(row, "Upgrade_Btn"),
+                                          info.buttonText, info.cost, !info.maxed && !starsShort);
     }
+}
+
+progression::MakeFullBtn* ServicePanel::TopUp(engine::GameObject* row) {
+    engine::Transform* t = row ? row->transform().Find("MakeFullBtn") : nullptr;
+    if (!t) return nullptr;
+    auto* btn = t->gameObject().GetComponent<progression::MakeFullBtn>();
+    if (!btn) {
+        btn = t->gameObject().AddComponent<progression::MakeFullBtn>();
+        btn->makeClick_btn = t->gameObject().GetComponent<engine::Button>();
+    }
+    return btn;
+}
+
+void ServicePanel::ShowIconIn(engine::GameObject* holder, const std::string& bundle,
+                              const std::string& name) {
+    engine::Transform* t = holder ? holder->transform().Find("Sprite") : nullptr;
+    if (!t) return;
+    auto* image = t->gameObject().GetComponent<engine::Image>();
+    ShowIcon(image, bundle, name);
+    if (engine::Transform* glyph = holder->transform().Find("Glyph"))
+        glyph->gameObject().SetActive(!(image && image->gameObject().activeSelf()));
+}
+
+void ServicePanel::ShowIcon(engine::Image* image, const std::string& bundle, const std::string& name) {
+    if (!image) return;
+    auto sprite = name.empty() ? nullptr : core::AssetMgr::Instance().LoadTexture(bundle, name);
+    image->gameObject().SetActive(sprite != nullptr);
+    if (sprite) image->sprite = sprite;
 }
 
 bool ServicePanel::PendingEffectsChangeTheScene() {

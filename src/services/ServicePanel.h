@@ -12,8 +12,13 @@
 
 namespace engine {
 class Button;
+class Image;
 class Text;
 }  // namespace engine
+
+namespace progression {
+class MakeFullBtn;
+}
 
 namespace services {
 
@@ -25,6 +30,8 @@ public:
         save::BigInteger cost = 0;
         bool maxed = false;
         int starNeed = 0;
+        // The row's picture: a texture of `iconBundle`; none when empty.
+        std::string icon, iconBundle;
         // Re-reads price and stars at the tap: the price now, or none when the purchase no longer applies.
         std::function<std::optional<save::BigInteger>()> priceNow;
         std::function<void()> action;  // after the payment
@@ -39,6 +46,7 @@ public:
     engine::Button* RightArrow_Btn = nullptr;
     engine::Transform* MidBG_Trans = nullptr;
     engine::GameObject* rowTemplate = nullptr;
+    engine::Image* Icon_Img = nullptr;  // the panel's own picture
     std::vector<engine::GameObject*> rows;
     float IntervalTime = 0;
 
@@ -51,6 +59,13 @@ public:
     // The row's button: re-check, pay, act, refresh. False when refused.
     bool Buy(const RowInfo& row);
     const RowInfo* RowAt(int index) const;
+
+    // The row's top-up button, given its behaviour on first use; null when the row has none.
+    static progression::MakeFullBtn* TopUp(engine::GameObject* row);
+    // Shows a texture of `bundle` on `image` (hidden when the name is empty or nothing loads).
+    static void ShowIcon(engine::Image* image, const std::string& bundle, const std::string& name);
+    // The same on the "Sprite" image under `holder`, whose placeholder "Glyph" hides while a picture shows.
+    static void ShowIconIn(engine::GameObject* holder, const std::string& bundle, const std::string& name);
 
 protected:
     void Awake() override;

@@ -1,5 +1,6 @@
 // The shop build panel and its cards.
 #include "services/ShopBuildPanel.h"
+#include "services/ServicePanel.h"
 
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
@@ -103,6 +104,7 @@ void ShopItem::Init() {
     if (engine::Text* t = text("demandCount_Text"))
         t->SetText(core::GlobeFunction::NumberExtension(std::int64_t(shopSave->Preconditio)));
     if (engine::GameObject* mark = child("recommend_trans")) mark->SetActive(false);
+    ServicePanel::ShowIconIn(child("ShopIcon_img"), "shopicon", shopSave->ShopIcin.value_or(""));
 }
 
 void ShopItem::RefreshBtnState() {

@@ -1,5 +1,8 @@
 // The shop upgrade panel, its goods tabs, goods detail and the service and clerk items.
 #include "services/ShopUpgradePanel.h"
+#include "engine/ui/Image.h"
+#include "progression/MakeFullBtn.h"
+#include "services/ServicePanel.h"
 
 #include <fmt/format.h>
 
@@ -105,6 +108,8 @@ void PropItem::InitDate() {
          {"unlockIcon_Img", "notlockIcon_obj", "Light_Obj", "Arrow_Btn", "lv_Text", "MaxLevl_Img"})
         show(n, false);
     show("propIcon_Img", true);
+    ServicePanel::ShowIconIn(obj("propIcon_Img"), "shopicon",
+                             ShopPropsData ? ShopPropsData->Icon.value_or("") : "");
     InitText();
     UpImageRender();
 }
@@ -197,6 +202,9 @@ void PropDataPanel::InitText() {
     if (!propData) return;
     setText("name_Text", LanguageMgr::GetTranstion(propData->PropName));
     setText("desc_Text", LanguageMgr::GetTranstion(propData->PropDesc));
+    engine::GameObject* icon = obj("Icon_img");
+    ServicePanel::ShowIcon(icon ? icon->GetComponent<engine::Image>() : nullptr, "shopicon",
+                           propData->Icon.value_or(""));
 }
 
 void PropDataPanel::InitButton() {
@@ -223,6 +231,7 @@ void PropDataPanel::InitButton() {
         show("GreenBtn", false);
         show("GrayBtn", false);
         show("StarGroup_Obj", false);
+        RefreshTopUp({}, 0, false);
         return;
     } else {
         setText("profit_Text", "+" + amount(propData->Income));
@@ -235,16 +244,25 @@ void PropDataPanel::InitButton() {
     }
     show("GreenBtn", greenShown);
     show("GrayBtn", !greenShown);
+    const bool starsShort = need >= 1 && PlayerDataMgr::GetSchoolStar(-1) < need;
     if (need < 1) {
         show("StarGroup_Obj", false);
     } else {
         show("StarGroup_Obj", true);
-        const bool short_ = PlayerDataMgr::GetSchoolStar(-1) < need;
-        setText("NeedStar_Text", fmt::format("<color={0}>{1}</color>", short_ ? "#ff0300" : "#739F38", need));
-        show("StarShort_Img", short_);
-        if (engine::Button* b = button("GreenBtn")) b->interactable = !short_;
-        if (short_) greenShown = false;
+        setText("NeedStar_Text",
+                fmt::format("<color={0}>{1}</color>", starsShort ? "#ff0300" : "#739F38", need));
+        show("StarShort_Img", starsShort);
+        if (engine::Button* b = button("GreenBtn")) b->interactable = !starsShort;
+        if (starsShort) greenShown = false;
     }
+    const bool upgrade = propState == PropState::PS_Unlock;
+    RefreshTopUp(LanguageMgr::GetTranstion(1, upgrade ? 3 : 9),
+                 BigInteger(upgrade ? propData->UpGold : ShopProps->UnlockGold), !starsShort);
+}
+
+void PropDataPanel::RefreshTopUp(const std::string& label, const BigInteger& price, bool possible) {
+    progression::MakeFullBtn::Refresh(ServicePanel::TopUp(&gameObject()), button("GreenBtn"), label, price,
+                                      possible);
 }
 
 void PropDataPanel::UpgradeOrUnlock() {

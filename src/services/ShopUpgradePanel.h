@@ -69,6 +69,8 @@ public:
 
     void OnStart(int slot, const ShopPropsData_PropertyBase* row, int tab);
     void InitButton();
+    // The gold top-up beside the buy button, by the rule every upgrade panel follows.
+    void RefreshTopUp(const std::string& label, const save::BigInteger& price, bool possible);
     void InitText();
     // The green button: unlock or upgrade, with price, stars and level checked again here.
     void UpgradeOrUnlock();

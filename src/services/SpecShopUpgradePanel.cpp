@@ -1,5 +1,6 @@
 // The special shop's upgrade panel, its goods tabs, detail and service and clerk items.
 #include "services/SpecShopUpgradePanel.h"
+#include "services/ServicePanel.h"
 
 #include <fmt/format.h>
 
@@ -85,6 +86,8 @@ void SpecPropItem::InitDate() {
         if (save::SpecShopSave* r = SpecShopMgr::Record()) r->ComputeShopIncome();
     }
     ShopPropsData = PlayerDataMgr::GetSpecShopPropData_Property(propid, propsSave ? propsSave->level : 1);
+    ServicePanel::ShowIconIn(obj("propIcon_Img"), "shopicon",
+                             ShopPropsData ? ShopPropsData->Icon.value_or("") : "");
     for (const char* n : {"unlockIcon_Img", "notlockIcon_obj", "Arrow_Btn", "lv_Text", "MaxLevl_Img"})
         show(n, false);
     show("Light_Obj", isChoose);

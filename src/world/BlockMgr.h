@@ -47,7 +47,7 @@ public:
     engine::Ref<engine::GameObject> AdministratorModel_3;
     engine::Ref<engine::GameObject> AdministratorModel_4;
 
-    static constexpr int kClass6DeskCount = 10;
+    static constexpr int kClass6DeskCount = 12;
 
 private:
     void UnLockBlock_Chapter_1(int n);

@@ -97,6 +97,9 @@ TEST_F(Lesson, AStudentQueuesStudiesFailsOncePassesAndWalksOn) {
     Record(1).unLockSitCount = 1;
     Record(2) = save::ClassRoomSave(2, save::RoomState::Open);
     room->Init(1);
+    // The campus's own students (the opening's newcomers on their way in) are put aside: only this
+    // lesson pays.
+    for (AILogic* other : engine::FindObjectsOfType<AILogic>()) other->gameObject().SetActive(false);
     // Every draw is 5: the first roll (0 to 100) against a chance of 0 fails, the retry (1 to 100) gives 6.
     draws = ScriptedRandom{{5}};
     PlayerDataMgr::Hooks().FruitSkillGetStudyProb = [](float, int, bool, int) { return 0.0f; };

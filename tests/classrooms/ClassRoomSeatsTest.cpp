@@ -117,7 +117,8 @@ TEST_F(Seats, TheDressingFollowsLevelAndSeats) {
     EXPECT_EQ(view->m_recordChairLev, 9);
     EXPECT_EQ(view->ChairCount(), 6);
     EXPECT_NE(view->chairInsList[0].get(), firstChair) << "rebuilt at the new chair level";
-    for (int i = 0; i < 10; ++i) EXPECT_TRUE(view->classRoomPartArray[i]->activeSelf()) << "part " << i;
+    // From stage 7 classroom 1's teacher stands at the board: its desk (part 1) goes.
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(view->classRoomPartArray[i]->activeSelf(), i != 1) << "part " << i;
 
     engine::GameObject* kept = view->chairInsList[0].get();
     record.unLockSitCount = 7;

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "ServiceCampus.h"
+#include "core/AssetMgr.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
@@ -16,6 +18,7 @@
 #include "services/ChangeClothMgr.h"
 #include "services/LockerRoom.h"
 #include "services/ServicePanelMath.h"
+#include "tables/TableFamilies.h"
 #include "ui/UIMgr.h"
 #include "world/AIGenerator.h"
 #include "world/RaycastMgr.h"
@@ -87,6 +90,26 @@ TEST(ServicePanelFigures, CanteenTimeBarAndQuarterMarks) {
     EXPECT_EQ(CanTingTimeBarLength(20, 0, 5), 0) << "a track that never reaches its floor";
 }
 
+// The canteen's seat cells: four two-unit desks (half, then full) outside chapter 3, six single cells in it.
+TEST(ServicePanelFigures, SeatCellsByChapterAndUnits) {
+    using T = CanTingPanel::E_SeatType;
+    const T n = T::SeaType_None, h = T::SeaType_Half, a = T::SeaType_All;
+    EXPECT_EQ(CanTingPanel::SeatCells(1, 0), (std::vector<T>{n, n, n, n}));
+    EXPECT_EQ(CanTingPanel::SeatCells(1, 3), (std::vector<T>{h, h, h, n}));
+    EXPECT_EQ(CanTingPanel::SeatCells(1, 6), (std::vector<T>{a, a, h, h}));
+    EXPECT_EQ(CanTingPanel::SeatCells(2, 9), (std::vector<T>{a, a, a, a})) << "units beyond 8 set nothing";
+    EXPECT_EQ(CanTingPanel::SeatCells(3, 4), (std::vector<T>{h, h, h, h, n, n}));
+}
+
+// Which reception picture each desk shows by chapter.
+TEST(ServicePanelFigures, DeskPictures) {
+    const std::pair<std::pair<int, int>, const char*> cases[] = {
+        {{1, 1}, "sign_icon1"}, {{1, 2}, "sign_icon4"}, {{1, 3}, "sign_icon8"}, {{2, 2}, "sign_icon1"},
+        {{3, 2}, "sign_icon7"}, {{3, 3}, ""},           {{4, 1}, "sign_icon1"}};
+    for (const auto& [at, icon] : cases)
+        EXPECT_EQ(CashCheckPanel::SignIcon(at.first, at.second), icon) << at.first << "/" << at.second;
+}
+
 class ServicePanels : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -154,6 +177,40 @@ TEST_F(ServicePanels, TheChangingPanelBuysALineThatItsBoothShowsAfterTheClose) {
     run->Run(5);
     EXPECT_EQ(room->m_unlockLineCount, 2);
     EXPECT_TRUE(room->changeClothObjDic[1]);
+}
+
+// The pictures are packed where the panels look for them: the desk's sign, every food of the canteen and
+// every goods of the shops; the panel shows its desk's picture and its food rows theirs.
+TEST_F(ServicePanels, PanelsShowTheirDrawnIcons) {
+    core::AssetMgr& assets = core::AssetMgr::Instance();
+    for (int c = 1; c <= 3; ++c)
+        for (const auto& row : CanTingPropsData_DataBase::GetArray(0, c))
+            if (row.Icon) EXPECT_NE(assets.LoadTexture("canting", *row.Icon), nullptr) << *row.Icon;
+    for (int c = 2; c <= 4; ++c)
+        for (const auto& row : ShopPropsData_DataBase::GetArray(0, c))
+            if (row.Icon) EXPECT_NE(assets.LoadTexture("shopicon", *row.Icon), nullptr) << *row.Icon;
+
+    Tap(world::TagType::CashCheck, "HallBuilding/Desk_1");
+    auto* desk = ui::UIMgr::GetUI<CashCheckPanel>();
+    ASSERT_NE(desk, nullptr);
+    ASSERT_NE(desk->Icon_Img, nullptr);
+    EXPECT_TRUE(desk->Icon_Img->gameObject().activeSelf());
+    EXPECT_NE(desk->Icon_Img->sprite, nullptr);
+    desk->Close();
+    run->Run(1);
+
+    CanTingMgr::CheckUnlockCanTingRoom(5);
+    CanTingMgr::UnLockCanTing();
+    run->Run(0.2);
+    ui::UIMgr::ShowPanel<CanTingPanel>();
+    run->Run(0.5);
+    auto* canteen = ui::UIMgr::GetUI<CanTingPanel>();
+    ASSERT_NE(canteen, nullptr);
+    engine::Transform* food = canteen->rows.front()->transform().Find("Icon_Img");
+    ASSERT_NE(food, nullptr);
+    EXPECT_TRUE(food->gameObject().activeSelf()) << "the first food shows its picture";
+    engine::Transform* seatRow = canteen->rows[canteen->rows.size() - 2]->transform().Find("Icon_Img");
+    EXPECT_FALSE(seatRow->gameObject().activeSelf()) << "the seat row has none";
 }
 
 TEST_F(ServicePanels, ASeatBoughtOnTheCanteenPanelShowsOnCloseAndAnotherPanelClosingItLetsStudentsIn) {

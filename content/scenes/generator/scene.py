@@ -47,6 +47,22 @@ def points(prefix, pts):
     return [point(f"{prefix}{i}", p) for i, p in enumerate(pts)]
 
 
+def localize(o, parent=(0, 0, 0)):
+    """Turns a tree written in campus coordinates into the local positions the scene holds: an object
+    without a position stands where its parent does."""
+    pos = o.get("transform", {}).get("position")
+    here = tuple(pos) if pos else parent
+    if pos:
+        o["transform"]["position"] = [round(here[i] - parent[i], 3) for i in range(3)]
+        if not any(abs(v) > 1e-9 for v in o["transform"]["position"]):
+            del o["transform"]["position"]
+            if not o["transform"]:
+                del o["transform"]
+    for c in o.get("children", []):
+        localize(c, here)
+    return o
+
+
 def slab(name, model, x0, z0, x1, z1, y=0.0, active=True, children=None):
     """A tile model stretched over a rectangle."""
     return obj(name, ((x0 + x1) / 2, y, (z0 + z1) / 2), children, model, scale=(abs(x1 - x0), 1, abs(z1 - z0)),
@@ -290,13 +306,11 @@ def road_path_mgr(campus):
     kids += creature_routes(campus)
     # One flight per dragon seat of classroom 6: up from the seat, a loop over the campus, back down.
     seats = []
-    x, _, z = campus.building(resolve(campus, "class6"))
-    for s in range(12):
-        seat = (x - 2.4 + (s % 6) * 0.96, 0.3, z - 1.5 + (s // 6) * 1.6)
+    for s, seat in enumerate(seat_grid(campus, resolve(campus, "class6"), 12)):
         far = (seat[0] + 6, 0.3, seat[2] + 4)
         loop = fly_path(seat, far, 6) + fly_path(far, seat, 6)[1:]
         seats.append(obj(f"Seat_{s}", seat, points("P", loop)))
-    kids.append(obj("Class6_FlyPath_Chapter4", children=seats))
+    kids.append(localize(obj("Class6_FlyPath_Chapter4", children=seats)))
     return obj("RoadPathMgr", children=kids, components=[{"type": "RoadPathMgr"}])
 
 
@@ -413,8 +427,8 @@ def classroom_objects(campus, plots):
         dx, _, dz = campus.door(w)
         mgr.append(obj(f"ClassRoom_{slot}", campus.building(w), classroom_door_objects(campus, slot, w)))
         paths.append(obj(f"ClassRoomPoint_{slot}", children=[classroom_type_point(campus, slot, cid) for cid in ids]))
-    return [obj("ClassRoomMgr", children=mgr, components=[{"type": "ClassRoomMgr"}]),
-            obj("ClassRoomPathMgr", children=paths)]
+    return [localize(obj("ClassRoomMgr", children=mgr, components=[{"type": "ClassRoomMgr"}])),
+            localize(obj("ClassRoomPathMgr", children=paths))]
 
 
 DESK_LINES = {1: 3, 2: 4, 3: 5, 4: 5}  # desk 1's lines by chapter; desks 2 and 3 have one
@@ -813,8 +827,9 @@ def pieces(campus):
     if n == 4:
         g5 = next(k for k in kids if k["name"] == "g5")
         x, _, z = campus.building("class6")
-        g5["children"].append(obj("longtai_xyz", (x, 0.3, z), [point(f"Desk_{k}", (x - 2.4 + (k % 5) * 1.2, 0.3, z - 1.5 + (k // 5) * 1.6))
-                                                             for k in range(10)]))
+        # The dragon room's desk places, one per seat, where its chairs stand.
+        g5["children"].append(obj("longtai_xyz", (x, 0.3, z), [point(f"Desk_{k}", (sx - x, 0, sz - z))
+                                                             for k, (sx, _, sz) in enumerate(seat_grid(campus, "class6", 12))]))
     root = obj(campus.layout["root"], children=kids, components=[{"type": "BlockMgr"}])
     out = [root]
     if n == 2:

@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""Draws the service and shop icons: `icons.py OUT_ROOT TABLES_DIR` writes OUT_ROOT/cashcheck/ (the
+reception desk's "sign_icon1/4/7/8"), OUT_ROOT/canting/ (every food `Icon` of the canteen tables) and
+OUT_ROOT/shopicon/ (every goods `Icon` and shop `ShopIcin` of the shop tables), one 128 px PNG each.
+
+Each icon is a cream badge with an ink rim holding a small picture: foods are bowls, cakes, cups and
+fruit; goods are potions, books, crystals and scrolls; shops are little storefronts. The colour follows the
+item's number, so the ten items of a list read apart. Standard library only; the same tables always give
+the same bytes."""
+import colorsys
+import json
+import math
+import os
+import pathlib
+import sys
+
+HERE = pathlib.Path(__file__).resolve().parent
+sys.path.insert(0, str(HERE))
+from mapicon import write_png  # noqa: E402
+
+SIZE = 128
+INK = (58, 46, 74)
+CREAM = (255, 246, 226)
+
+
+def hue(i, s=0.55, v=0.95):
+    r, g, b = colorsys.hsv_to_rgb((i * 0.137) % 1.0, s, v)
+    return (int(r * 255), int(g * 255), int(b * 255))
+
+
+def rounded_box(x, y, cx, cy, hw, hh, r):
+    dx = max(abs(x - cx) - hw + r, 0)
+    dy = max(abs(y - cy) - hh + r, 0)
+    return math.hypot(dx, dy) - r + min(max(abs(x - cx) - hw + r, abs(y - cy) - hh + r), 0)
+
+
+def circle(x, y, cx, cy, r):
+    return math.hypot(x - cx, y - cy) - r
+
+
+def shapes(kind, n):
+    """(distance function, colour) layers drawn in order over the badge, in a unit square (0..1)."""
+    main, dark, light = hue(n), hue(n, 0.7, 0.7), hue(n, 0.25, 1.0)
+    k = n % 4
+    if kind == "food":
+        if k == 0:  # a bowl of soup
+            return [(lambda x, y: max(circle(x, y, 0.5, 0.45, 0.3), 0.47 - y), main),
+                    (lambda x, y: rounded_box(x, y, 0.5, 0.48, 0.3, 0.03, 0.02), light)]
+        if k == 1:  # a layered cake with a cherry
+            return [(lambda x, y: rounded_box(x, y, 0.5, 0.62, 0.26, 0.14, 0.04), main),
+                    (lambda x, y: rounded_box(x, y, 0.5, 0.45, 0.26, 0.04, 0.03), light),
+                    (lambda x, y: circle(x, y, 0.5, 0.34, 0.06), (220, 60, 70))]
+        if k == 2:  # a cup with steam
+            return [(lambda x, y: rounded_box(x, y, 0.46, 0.6, 0.18, 0.17, 0.05), main),
+                    (lambda x, y: abs(circle(x, y, 0.67, 0.58, 0.07)) - 0.025, dark),
+                    (lambda x, y: abs(x - 0.46 - 0.03 * math.sin(y * 30)) - 0.02 if 0.2 < y < 0.38 else 1, light)]
+        return [(lambda x, y: circle(x, y, 0.5, 0.56, 0.22), main),  # a fruit with a leaf
+                (lambda x, y: rounded_box(x, y, 0.5, 0.3, 0.015, 0.06, 0.01), (120, 80, 50)),
+                (lambda x, y: circle(x, y, 0.58, 0.28, 0.06), (90, 180, 90))]
+    if kind == "good":
+        if k == 0:  # a potion flask
+            return [(lambda x, y: min(circle(x, y, 0.5, 0.62, 0.2), rounded_box(x, y, 0.5, 0.36, 0.06, 0.1, 0.02)), main),
+                    (lambda x, y: rounded_box(x, y, 0.5, 0.25, 0.08, 0.03, 0.02), (150, 100, 60)),
+                    (lambda x, y: circle(x, y, 0.44, 0.58, 0.05), light)]
+        if k == 1:  # a book
+            return [(lambda x, y: rounded_box(x, y, 0.5, 0.5, 0.24, 0.28, 0.04), main),
+                    (lambda x, y: rounded_box(x, y, 0.34, 0.5, 0.03, 0.28, 0.01), dark),
+                    (lambda x, y: circle(x, y, 0.55, 0.45, 0.07), light)]
+        if k == 2:  # a crystal
+            return [(lambda x, y: (abs(x - 0.5) * 1.6 + abs(y - 0.5) - 0.36) * 0.5, main),
+                    (lambda x, y: (abs(x - 0.45) * 1.6 + abs(y - 0.42) - 0.12) * 0.5, light)]
+        return [(lambda x, y: rounded_box(x, y, 0.5, 0.5, 0.26, 0.2, 0.05), main),  # a scroll
+                (lambda x, y: circle(x, y, 0.24, 0.5, 0.07), dark), (lambda x, y: circle(x, y, 0.76, 0.5, 0.07), dark),
+                (lambda x, y: rounded_box(x, y, 0.5, 0.5, 0.16, 0.015, 0.01), INK)]
+    if kind == "shop":  # a storefront with a striped awning
+        return [(lambda x, y: rounded_box(x, y, 0.5, 0.62, 0.28, 0.18, 0.03), (250, 238, 214)),
+                (lambda x, y: rounded_box(x, y, 0.5, 0.36, 0.32, 0.08, 0.04), main),
+                (lambda x, y: rounded_box(x, y, 0.5, 0.36, 0.32, 0.08, 0.04) if int(x * 10) % 2 else 1, light),
+                (lambda x, y: rounded_box(x, y, 0.5, 0.68, 0.07, 0.12, 0.02), dark)]
+    # Reception: a clipboard (sign-up), a key (check-in), a bed (dormitory), a gold coin (fee).
+    if n == 1:
+        return [(lambda x, y: rounded_box(x, y, 0.5, 0.54, 0.22, 0.28, 0.04), (240, 220, 180)),
+                (lambda x, y: rounded_box(x, y, 0.5, 0.28, 0.1, 0.04, 0.02), INK),
+                (lambda x, y: rounded_box(x, y, 0.5, 0.5, 0.14, 0.015, 0.01), hue(3)),
+                (lambda x, y: rounded_box(x, y, 0.5, 0.6, 0.14, 0.015, 0.01), hue(3)),
+                (lambda x, y: rounded_box(x, y, 0.46, 0.7, 0.1, 0.015, 0.01), hue(3))]
+    if n == 4:
+        return [(lambda x, y: abs(circle(x, y, 0.38, 0.42, 0.12)) - 0.04, (240, 190, 60)),
+                (lambda x, y: rounded_box(x, y, 0.6, 0.56, 0.2, 0.035, 0.02), (240, 190, 60)),
+                (lambda x, y: rounded_box(x, y, 0.72, 0.62, 0.03, 0.05, 0.01), (240, 190, 60))]
+    if n == 7:
+        return [(lambda x, y: rounded_box(x, y, 0.5, 0.6, 0.3, 0.1, 0.03), hue(5)),
+                (lambda x, y: rounded_box(x, y, 0.3, 0.46, 0.1, 0.06, 0.04), (255, 255, 255)),
+                (lambda x, y: rounded_box(x, y, 0.22, 0.62, 0.03, 0.18, 0.01), (150, 100, 60))]
+    return [(lambda x, y: circle(x, y, 0.5, 0.5, 0.26), (244, 197, 66)),
+            (lambda x, y: abs(circle(x, y, 0.5, 0.5, 0.19)) - 0.015, (200, 150, 40))]
+
+
+def draw(kind, n):
+    px = bytearray(SIZE * SIZE * 4)
+    layers = shapes(kind, n)
+    for j in range(SIZE):
+        y = (j + 0.5) / SIZE
+        for i in range(SIZE):
+            x = (i + 0.5) / SIZE
+            d = rounded_box(x, y, 0.5, 0.5, 0.46, 0.46, 0.14)
+            if d > 0.01:
+                continue
+            c = INK if d > -0.03 else CREAM
+            for f, colour in layers:
+                e = f(x, y)
+                if e < 0.012:
+                    c = INK if e > -0.012 else colour
+            o = (j * SIZE + i) * 4
+            px[o:o + 4] = bytes((*c, 255 if d < 0 else int(255 * (0.01 - d) / 0.01)))
+    return px
+
+
+def number(name):
+    digits = "".join(ch if ch.isdigit() else " " for ch in name).split()
+    return sum(int(d) * 7 ** k for k, d in enumerate(digits)) if digits else len(name)
+
+
+def rows(tables, pattern, key):
+    out = []
+    for f in sorted(pathlib.Path(tables).glob(pattern)):
+        for r in json.loads(f.read_text(encoding="utf-8")):
+            if isinstance(r, dict) and r.get(key):
+                out.append(r[key])
+    return sorted(set(out))
+
+
+def icon_sets(tables):
+    """bundle -> [(texture name, kind)] from the tables."""
+    return {
+        "cashcheck": [(f"sign_icon{n}", "sign") for n in (1, 4, 7, 8)],
+        "canting": [(name, "food") for name in rows(tables, "CanTingPropsData_*_Data.json", "Icon")],
+        "shopicon": [(name, "good") for name in rows(tables, "*ShopPropsData_*_Data.json", "Icon")] +
+                    [(name, "shop") for name in rows(tables, "*_Data.json", "ShopIcin")],
+    }
+
+
+def main():
+    out, tables = pathlib.Path(sys.argv[1]), sys.argv[2]
+    for bundle, icons in icon_sets(tables).items():
+        folder = out / bundle
+        os.makedirs(folder, exist_ok=True)
+        for name, kind in icons:
+            n = int(name[len("sign_icon"):]) if kind == "sign" else number(name)
+            write_png(str(folder / f"{name}.png"), SIZE, SIZE, draw(kind, n))
+
+
+if __name__ == "__main__":
+    main()
