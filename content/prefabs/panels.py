@@ -489,7 +489,7 @@ def debug_canvas():
                                 {"type": "CanvasScaler", "fields": {"referenceResolution": [720, 1280],
                                                                     "matchWidthOrHeight": 0}},
                                 {"type": "DebugTools"}], [panel_root])
-def service_row():
+def service_row(top_up=False):
     """One line, food, seat or time row of the service panels: name, level, time, queue, buy button."""
     btn = node("Upgrade_Btn", [rect((1, 0.5), (-16, 0), (170, 76), (1, 0.5)), image(GREEN, 18, 3, INK, 6), {"type": "Button"}],
                [text("Upgrade_Text", "", 22, WHITE, MIDDLE_CENTER, True, 2, (160, 30), (0.5, 1), (0, -20)),
@@ -504,14 +504,14 @@ def service_row():
         text("ReceptionIndex_Text", "", 26, INK, MIDDLE_LEFT, True, 0, (260, 40), (0, 1), (230, -28)),
         text("ReceptionTime_Text", "", 22, "#6e6480", MIDDLE_LEFT, False, 0, (300, 34), (0, 0), (160, 26)),
         text("UnlockCount_Text", "", 22, "#447B02", MIDDLE_LEFT, True, 0, (80, 34), (0, 0), (360, 26)),
-        btn, done, stars], active=False)
+        btn, done, stars] + ([__import__("progression_panels").make_full_btn()] if top_up else []), active=False)
 
 
-def service_panel(name, extra):
+def service_panel(name, extra, top_up=False):
     inner = [text("Recept_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -110)),
              text("Info_Text", "", 24, "#6e6480", MIDDLE_CENTER, False, 0, (560, 40), (0.5, 1), (0, -150)),
              text("PaymentValue_Text", "", 28, "#447B02", MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -190)),
-             node("MidBG_Trans", [rect((0.5, 1), (0, -230), (600, 640), (0.5, 1))], [service_row()]),
+             node("MidBG_Trans", [rect((0.5, 1), (0, -230), (600, 640), (0.5, 1))], [service_row(top_up)]),
              node("LeftArrow_Obj", [rect((0, 0), (60, 50), (80, 70)), image(PURPLE, 20, 3, INK, 4), {"type": "Button"}],
                   [glyph("Arrow", "◀", 30, box=(70, 60))]),
              node("RightArrow_Obj", [rect((1, 0), (-60, 50), (80, 70)), image(PURPLE, 20, 3, INK, 4), {"type": "Button"}],
@@ -529,7 +529,7 @@ def locker_room():
 
 
 def canting_panel():
-    return service_panel("CanTingPanel", [])
+    return service_panel("CanTingPanel", [], top_up=True)
 def shop_card():
     """One shop kind of the build panel: name, text, demand, condition, cost on a green or grey button."""
     return node("baseItem", [rect((0.5, 1), (0, -85), (600, 150)), image(SAND, 22, 3, INK, 4), {"type": "ShopItem"}], [
@@ -616,6 +616,7 @@ def prop_data_panel():
               text("GrayGold_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))], active=False),
         node("Learne_obj", [rect((1, 0), (-90, 50), (150, 70)), image(PURPLE, 18, 3, INK, 4, False)],
              [text("Max", "MAX", 26, WHITE, MIDDLE_CENTER, True, 2, (150, 70))], active=False),
+        __import__("progression_panels").make_full_btn((1, 0), (-260, 50), (160, 70), (0.5, 0.5)),
     ])
 
 

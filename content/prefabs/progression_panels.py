@@ -1,4 +1,5 @@
-"""Panel prefabs of the progression layer: offline revenue and the chapter map. Written out by panels.py with the others."""
+"""Panel prefabs of the progression layer: offline revenue, the chapter map and the gold top-up. Written out by
+panels.py with the others."""
 
 
 def offline_revenue_panel():
@@ -106,4 +107,42 @@ def map_exploration_panel():
                    {"DoAnimContent": "Card"})
 
 
-PANELS = [offline_revenue_panel, map_exploration_panel]
+def make_full_btn(anchor=(1, 0.5), pos=(-196, 0), size=(170, 76), pivot=(1, 0.5)):
+    """The top-up button an upgrade row places beside its upgrade button; hidden until an offer runs."""
+    import panels as P
+    w, h = size
+    return P.node("MakeFull_Btn", [P.rect(anchor, pos, size, pivot), P.image("#f5a623", 18, 3, P.INK, 6),
+                                   {"type": "Button"}, {"type": "MakeFullBtn"}], [
+        P.node("Pulse", [P.rect((0, 1), (8, -8), (40, 40)), P.image("#00000000", 0, raycast=False)],
+               [P.glyph("Gem", "💎", 26, box=(40, 40))]),
+        P.text("click_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (w - 40, 30), (0.5, 1), (14, -20)),
+        P.text("Gold_Text", "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (w - 10, 34), (0.5, 0), (0, 20)),
+    ], active=False)
+
+
+def make_full_panel():
+    import panels as P
+
+    def wide_button(name, label_name, fill, shade, pos, extra=(), active=True):
+        comps = [P.rect((0.5, 0), pos, (230, 86)), P.image(fill, 18, 3, P.INK, 6), {"type": "Button"}]
+        return P.node(name, comps, [
+            P.node("Shade", [P.rect((0.5, 0), (0, 7), (216, 8)), P.image(shade, 4, raycast=False)]),
+            P.text(label_name, "", 30, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 80), (0.5, 0.5), (20, 0)),
+        ] + list(extra), active)
+
+    gem = [P.glyph("Gem", "💎", 34, (-70, 0), (50, 50))]
+    inner = [
+        P.glyph("Coin", "🪙", 96, (0, 150), (140, 140)),
+        P.text("Desc_Text", "", 28, P.INK, P.MIDDLE_CENTER, True, 0, (480, 80), (0.5, 0.5), (0, 40)),
+        P.text("Desc2_Text", "", 22, "#6e6480", P.MIDDLE_CENTER, False, 0, (480, 50), (0.5, 0.5), (0, -20)),
+        P.text("MakeCount_Text", "", 22, P.PURPLE, P.MIDDLE_CENTER, True, 0, (480, 40), (0.5, 0.5), (0, -70)),
+        wide_button("Return_btn", "ReturnBtn_Text", P.GREY, P.GREY_DARK, (-130, 80)),
+        wide_button("jewel_btn", "JewelBtn_Text", P.PURPLE, P.PURPLE_DARK, (130, 80), gem),
+        wide_button("jewelGry_btn", "JewelGryBtn_Text", P.GREY, P.GREY_DARK, (130, 80), gem, False),
+    ]
+    return P.panel("MakeFullPanel", P.DIALOG, P.DO_SCALE,
+                   [P.dim(), P.card("Card", (600, 560), "HeadName_Text", None, inner, "CloseBtn_Btn")],
+                   {"DoAnimContent": "Card"})
+
+
+PANELS = [offline_revenue_panel, map_exploration_panel, make_full_panel]

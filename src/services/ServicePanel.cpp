@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "progression/MakeFullBtn.h"
 #include "save/PlayerDataMgr.h"
 #include "ui/EffectMgr.h"
 #include "ui/MusicMgr.h"
@@ -121,6 +122,13 @@ void ServicePanel::SetRows(std::vector<RowInfo> infos) {
         }
         if (engine::Transform* done = row->transform().Find("Complete_Btn"))
             done->gameObject().SetActive(info.maxed);
+        auto* topUp = under<progression::MakeFullBtn>(row, "MakeFull_Btn");
+        progression::MakeFullBtn::Refresh(topUp, under<engine::Button>(row, "Upgrade_Btn"), info.buttonText,
+                                          info.cost, !info.maxed && !starsShort);
+        // The top-up button sits where the star need shows; the stars are met whenever it is offered.
+        if (topUp && topUp->gameObject().activeSelf())
+            if (engine::Transform* group = row->transform().Find("StarGroup"))
+                group->gameObject().SetActive(false);
     }
 }
 

@@ -74,6 +74,8 @@ public:
     void UpgradeOrUnlock();
 
 private:
+    // The top-up button beside the green one, by the callers' rule of the top-up offer.
+    void refreshTopUp(int need);
     void wire();
     bool wired_ = false;
 };
