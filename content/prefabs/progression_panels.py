@@ -83,6 +83,10 @@ def map_exploration_panel():
         small_button("orange_Btn", "orangeBtn_text", "#f5a623", "#c77f10", False),
         P.node("posIcon", [P.rect((1, 0.5), (-95, -30), (150, 64)), P.image(P.PURPLE, 32, 3, P.INK, raycast=False)],
                [P.text("pos_text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (146, 60))], active=False),
+        P.node("Achievement_btn", [P.rect((0, 0), (100, 30), (150, 40)), P.image(P.PURPLE, 20, 3, P.INK, 3),
+                                   {"type": "Button"}], [P.glyph("Cup", "🏆", 24, (-50, 0), (36, 36)),
+                                                         P.text("AchBtn_Text", "%", 22, P.WHITE, P.MIDDLE_CENTER, True, 2,
+                                                                (90, 36), (0.5, 0.5), (15, 0))]),
         P.node("buildComplete_obj", [P.rect((1, 1), (-30, -30), (56, 56)), P.image(P.GREEN, 28, 3, P.WHITE, 3, False)],
                [P.glyph("Tick", "✔", 28, box=(50, 50))], active=False),
     ], active=False)
@@ -95,9 +99,26 @@ def map_exploration_panel():
         ]),
         P.node("List", [P.rect((0.5, 1), (0, -150), (660, 960), (0.5, 1))], [listing, card]),
     ]
-    achievement = P.node("AchievementPanel_obj", [P.stretch(), {"type": "CanvasGroup"}], [
+    icons = [P.node("MapIcon_%d" % i, [P.rect((0.5, 1), (0, -120), (150, 150)), P.image(P.SAND, 30, 3, P.INK, 4),
+                                         {"type": "Button"}], [P.glyph("Glyph", e, 80, box=(140, 140))], active=False)
+             for i, e in zip(range(1, 5), ["🏰", "🌲", "🏜", "❄"])]
+    fill = P.node("FillBg", [P.rect((0.5, 1), (0, -400), (460, 36)), P.image(P.SAND, 18, 3, P.INK, raycast=False)], [
+        P.node("achiFilled_img", [P.stretch(3), {"type": "Image", "fields": {"color": P.GREEN, "type": "Filled",
+                                                                             "fillMethod": 0,
+                                                                             "raycastTarget": False}}]),
+        P.text("rote_text", "0%", 22, P.WHITE, P.MIDDLE_CENTER, True, 2, (200, 34)),
+    ])
+    achievement = P.node("AchievementPanel_obj", [P.stretch(), {"type": "CanvasGroup"}, {"type": "MapAchievementPanel"}], [
         P.node("AchCloseBg_btn", [P.stretch(-400), P.image("#1e162b8c", 0), {"type": "Button"}]),
-        P.node("AchCard", [P.rect((0.5, 0.5), (0, 0), (560, 400)), P.image(P.CREAM, 30, 4, P.INK, 8)], [
+        P.node("AchCard", [P.rect((0.5, 0.5), (0, 0), (580, 720)), P.image(P.CREAM, 30, 4, P.INK, 8)], icons + [
+            P.text("MapName_text", "", 34, P.PURPLE, P.MIDDLE_CENTER, True, 0, (500, 50), (0.5, 1), (0, -230)),
+            P.text("Achievement_Text", "", 24, P.INK, P.MIDDLE_CENTER, True, 0, (500, 40), (0.5, 1), (0, -280)),
+            P.text("achiFilledText", "", 22, "#6e6480", P.MIDDLE_CENTER, False, 0, (500, 36), (0.5, 1), (0, -350)),
+            fill,
+            P.text("achiStateText", "", 24, P.INK, P.MIDDLE_CENTER, True, 0, (500, 40), (0.5, 1), (0, -450)),
+            P.text("wisdonText", "", 22, P.INK, P.UPPER_LEFT, False, 0, (480, 110), (0.5, 1), (0, -540)),
+            P.text("peporName", "", 20, "#6e6480", P.MIDDLE_RIGHT, False, 0, (480, 30), (0.5, 1), (0, -610)),
+            P.text("DownDescText", "", 18, "#6e6480", P.MIDDLE_CENTER, False, 0, (500, 30), (0.5, 0), (0, 30)),
             P.node("AchClose_btn", [P.rect((1, 1), (-14, -14), (64, 64)), P.image(P.RED, 32, 3, P.WHITE, 3),
                                     {"type": "Button"}], [P.glyph("X", "✖", 26, box=(56, 56))]),
         ]),

@@ -7,6 +7,7 @@
 #include "progression/ChapterItem.h"
 #include "progression/MakeFullBtn.h"
 #include "progression/MakeFullPanel.h"
+#include "progression/MapAchievementPanel.h"
 #include "progression/MapExplorationPanel.h"
 #include "progression/OfflineRevenuePanel.h"
 #include "ui/AddGoldAnimPanel.h"
@@ -80,6 +81,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<progression::MapUIPanelItem>("MapUIPanelItem");
     ComponentRegistry::Register<progression::ChapterItem>("ChapterItem");
     ComponentRegistry::Register<progression::MakeFullBtn>("MakeFullBtn");
+    ComponentRegistry::Register<progression::MapAchievementPanel>("MapAchievementPanel");
     ComponentRegistry::Register<progression::MakeFullPanel>("MakeFullPanel");
     ComponentRegistry::Register<GameSettingPanel>("GameSettingPanel");
     ComponentRegistry::Register<TipsPanel>("TipsPanel");
