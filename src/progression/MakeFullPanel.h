@@ -30,7 +30,7 @@ struct MakeFullPanelData : ui::UIDataBase {
     MakeFullPanelData(engine::Button* button, core::BigInteger price)
         : upBtn(button), UpGlod(std::move(price)) {}
     MakeFullPanelData(std::function<void(int, int)> action, core::BigInteger price)
-        : BulidRoomAction(std::move(action)), UpGlod(std::move(price)) {}
+        : UpGlod(std::move(price)), BulidRoomAction(std::move(action)) {}
 };
 
 class MakeFullPanel : public ui::UIBase {
