@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "progression/MakeFullBtn.h"
 #include "progression/MakeFullPanel.h"
+#include "progression/ProgressionClock.h"
 #include "tables/TableFamilies.h"
 #include "ui/PanelFixture.h"
 
@@ -21,19 +22,6 @@ using core::GlobeFunction;
 using progression::MakeFullBtn;
 using progression::MakeFullPanel;
 using save::PlayerDataMgr;
-
-class TestClock final : public core::IClockSource {
-public:
-    explicit TestClock(core::DateTime at) : device(at) {}
-    core::DateTime device;
-    std::int64_t steady = 1'000'000;
-    core::DateTime DeviceNow() override { return device; }
-    std::int64_t MonotonicTicks() override { return steady; }
-    void Advance(int seconds) {
-        steady += std::int64_t(seconds) * core::kTicksPerSecond;
-        device = core::AddSeconds(device, seconds);
-    }
-};
 
 // An upgrade of 1,000 gold behind a plain button that pays it, and a top-up button beside it. Chapter 2
 // has three open classrooms, so offers may start; 80 % rule, 3 uses a day, 20 jewels a use.
