@@ -84,9 +84,9 @@ def map_exploration_panel():
         P.node("posIcon", [P.rect((1, 0.5), (-95, -30), (150, 64)), P.image(P.PURPLE, 32, 3, P.INK, raycast=False)],
                [P.text("pos_text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (146, 60))], active=False),
         P.node("Achievement_btn", [P.rect((0, 0), (100, 30), (150, 40)), P.image(P.PURPLE, 20, 3, P.INK, 3),
-                                   {"type": "Button"}], [P.glyph("Cup", "🏆", 24, (-50, 0), (36, 36)),
-                                                         P.text("AchBtn_Text", "%", 22, P.WHITE, P.MIDDLE_CENTER, True, 2,
-                                                                (90, 36), (0.5, 0.5), (15, 0))]),
+                                   {"type": "Button"}], [P.glyph("Cup", "🏆", 24, (-55, 0), (36, 36)),
+                                                         P.text("AchBtn_Text", "", 18, P.WHITE, P.MIDDLE_CENTER, True, 2,
+                                                                (110, 36), (0.5, 0.5), (15, 0))]),
         P.node("buildComplete_obj", [P.rect((1, 1), (-30, -30), (56, 56)), P.image(P.GREEN, 28, 3, P.WHITE, 3, False)],
                [P.glyph("Tick", "✔", 28, box=(50, 50))], active=False),
     ], active=False)
@@ -155,8 +155,8 @@ def make_full_panel():
     inner = [
         P.glyph("Coin", "🪙", 96, (0, 150), (140, 140)),
         P.text("Desc_Text", "", 28, P.INK, P.MIDDLE_CENTER, True, 0, (480, 80), (0.5, 0.5), (0, 40)),
-        P.text("Desc2_Text", "", 22, "#6e6480", P.MIDDLE_CENTER, False, 0, (480, 50), (0.5, 0.5), (0, -20)),
-        P.text("MakeCount_Text", "", 22, P.PURPLE, P.MIDDLE_CENTER, True, 0, (480, 40), (0.5, 0.5), (0, -70)),
+        P.text("Desc2_Text", "", 22, "#6e6480", P.MIDDLE_CENTER, False, 0, (480, 50), (0.5, 0.5), (0, -40)),
+        P.text("MakeCount_Text", "", 22, P.PURPLE, P.MIDDLE_CENTER, True, 0, (480, 40), (0.5, 0.5), (0, -90)),
         wide_button("Return_btn", "ReturnBtn_Text", P.GREY, P.GREY_DARK, (-130, 80)),
         wide_button("jewel_btn", "JewelBtn_Text", P.PURPLE, P.PURPLE_DARK, (130, 80), gem),
         wide_button("jewelGry_btn", "JewelGryBtn_Text", P.GREY, P.GREY_DARK, (130, 80), gem, False),

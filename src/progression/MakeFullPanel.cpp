@@ -1,6 +1,8 @@
 // The gold top-up panel: the gap, the uses left, and filling the gap before the upgrade runs.
 #include "progression/MakeFullPanel.h"
 
+#include <algorithm>
+
 #include "core/GlobeFunction.h"
 #include "core/TimeHelp.h"
 #include "engine/log/Log.h"
@@ -76,7 +78,7 @@ void MakeFullPanel::OnInit() {
 void MakeFullPanel::OnShow(const ui::UIDataPtr& data) {
     if (auto d = std::dynamic_pointer_cast<MakeFullPanelData>(data)) mPanelData = d;
     const BigInteger price = mPanelData ? priceOf(*mPanelData) : BigInteger(0);
-    const BigInteger gap = price - PlayerDataMgr::GetGold(-1);
+    const BigInteger gap = std::max(price - PlayerDataMgr::GetGold(-1), BigInteger(0));
     setText(Desc_Text, LanguageMgr::GetTranstion(
                            54, 23, "<color=#e4810c>" + GlobeFunction::NumberExtension(gap) + "</color>"));
     setText(Desc2_Text, LanguageMgr::GetTranstion(54, 24));

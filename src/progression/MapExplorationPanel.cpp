@@ -88,6 +88,7 @@ void MapUIPanelItem::Awake() {
             if (auto* map = ui::UIMgr::GetUI<MapExplorationPanel>()) map->OpenAchievementPanel(curChapter);
         });
     setText(pos_text, LanguageMgr::GetTranstion(20, 3));
+    setText(find<engine::Text>(root, "AchBtn_Text"), LanguageMgr::GetTranstion(101, 9));
 }
 
 void MapUIPanelItem::Update() {
