@@ -138,9 +138,7 @@ void MakeFullBtn::Refresh(MakeFullBtn* btn, engine::Button* upgradeButton, const
         return;
     }
     btn->CheckMakeFull(label, price);
-    const BigInteger gold = PlayerDataMgr::GetGold(-1);
-    const float share = float(AppConst_Data::DataArray.MakeFullGoldRote) / 100.0f;
-    if (price > gold && !GlobeFunction::isBeginMakeFull && GlobeFunction::Multiplication(price, share) < gold)
+    if (!GlobeFunction::isBeginMakeFull && GapRuleHolds(price, PlayerDataMgr::GetGold(-1)))
         btn->OnShow(upgradeButton, label, price);
 }
 
