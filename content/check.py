@@ -341,6 +341,32 @@ def check_offline_tiers(t):
         bad("AppConst_Data.retainOfflinepRatio240", f"needs {len(tiers)} positive divisors, one per offline tier")
 
 
+def check_progression(t):
+    """Rules the offline tiers, the event cycle, the lottery wheel, the divination draw and the achievements
+    rely on: they index these tables by position and draw by weight."""
+    for i, row in enumerate(t["ShopMallAdmin_Data"]):
+        tiers, divisors = row["Time"], row["IncomePro"]
+        if len(tiers) < 2 or any(b <= a for a, b in zip(tiers, tiers[1:])):
+            bad(f"ShopMallAdmin_Data[{i}].Time", "needs at least 2 ascending tier boundaries")
+        if len(divisors) != len(tiers) or any(v <= 0 for v in divisors):
+            bad(f"ShopMallAdmin_Data[{i}].IncomePro", f"needs {len(tiers)} positive divisors, one per tier")
+    for kind in range(1, 5):
+        for chapter in range(1, 5):
+            asset = f"EventType{kind}_{chapter}_Data"
+            if asset in t and not t[asset]:
+                bad(asset, "needs at least one row: the event draw picks from it")
+    for chapter in (3, 4):
+        for i, row in enumerate(t.get(f"Lottery_{chapter}_Data", [])):
+            if row["rewardID"] != i + 1:
+                bad(f"Lottery_{chapter}_Data[{i}].rewardID", f"must be {i + 1}: the wheel's won list stores ids")
+    for i, row in enumerate(t.get("DailyDivination_Data", [])):
+        if row["weight"] <= 0:
+            bad(f"DailyDivination_Data[{i}].weight", "must be positive")
+    for i, row in enumerate(t.get("Achievement_Data", [])):
+        if row["ID"] != i + 1:
+            bad(f"Achievement_Data[{i}].ID", f"must be {i + 1}: achievements are looked up by position")
+
+
 # ---------------------------------------------------------------- languages
 def check_classroom_models(t):
     """Every chair the classroom dressing can ask for exists as a model: one per chair level of the room's
@@ -579,6 +605,7 @@ def main():
             check_shop_goods(tables)
             check_dormitories(tables)
             check_offline_tiers(tables)
+            check_progression(tables)
         except (KeyError, IndexError, TypeError) as e:
             bad("cross-table rules", f"table shape broken: {e!r}")
     for p in problems:

@@ -475,7 +475,7 @@ def debug_canvas():
                                 {"type": "CanvasScaler", "fields": {"referenceResolution": [720, 1280],
                                                                     "matchWidthOrHeight": 0}},
                                 {"type": "DebugTools"}], [panel_root])
-def service_row():
+def service_row(top_up=False):
     """One line, food, seat or time row of the service panels: name, level, time, queue, buy button."""
     btn = node("Upgrade_Btn", [rect((1, 0.5), (-16, 0), (170, 76), (1, 0.5)), image(GREEN, 18, 3, INK, 6), {"type": "Button"}],
                [text("Upgrade_Text", "", 22, WHITE, MIDDLE_CENTER, True, 2, (160, 30), (0.5, 1), (0, -20)),
@@ -485,30 +485,26 @@ def service_row():
     stars = node("StarGroup", [rect((1, 0.5), (-196, 0), (90, 40), (1, 0.5))],
                  [glyph("Star", "⭐", 24, (-28, 0), (36, 36)), text("NeedStar_Text", "", 24, INK, MIDDLE_LEFT, True, 0, (60, 36), (0.5, 0.5), (18, 0))],
                  active=False)
-    # The row's picture (a food of the canteen) at its left, and the gold top-up beside its buy button.
+    # The row's picture (a food of the canteen) at its left.
     icon = node("Icon_Img", [rect((0, 0.5), (32, 0), (52, 52)), {"type": "Image", "fields": {"color": WHITE,
                                                                                          "raycastTarget": False}}],
                 active=False)
-    top_up = node("MakeFullBtn", [rect((1, 0.5), (-196, 0), (150, 64), (1, 0.5)), image("#f0a830", 18, 3, INK, 4),
-                                  {"type": "Button"}],
-                  [glyph("Gem", "💎", 24, (-44, 0), (40, 40)), text("MakeFull_Text", "", 20, WHITE, MIDDLE_CENTER, True, 2, (100, 56), (0.5, 0.5), (16, 0))],
-                  active=False)
     return node("Item", [rect((0.5, 1), (0, 0), (600, 104), (0.5, 1)), image(SAND, 22, 0, raycast=False)], [
         icon,
         text("ReceptionLv_Text", "", 26, PURPLE, MIDDLE_LEFT, True, 0, (90, 40), (0, 1), (108, -28)),
         text("ReceptionIndex_Text", "", 26, INK, MIDDLE_LEFT, True, 0, (240, 40), (0, 1), (270, -28)),
         text("ReceptionTime_Text", "", 22, "#6e6480", MIDDLE_LEFT, False, 0, (290, 34), (0, 0), (210, 26)),
         text("UnlockCount_Text", "", 22, "#447B02", MIDDLE_LEFT, True, 0, (80, 34), (0, 0), (360, 26)),
-        btn, done, stars, top_up], active=False)
+        btn, done, stars] + ([__import__("progression_panels").make_full_btn()] if top_up else []), active=False)
 
 
-def service_panel(name, extra):
+def service_panel(name, extra, top_up=False):
     inner = [node("Icon_Img", [rect((0.5, 1), (-236, -150), (96, 96)), {"type": "Image", "fields": {
                  "color": WHITE, "raycastTarget": False}}], active=False),
              text("Recept_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -110)),
              text("Info_Text", "", 24, "#6e6480", MIDDLE_CENTER, False, 0, (560, 40), (0.5, 1), (0, -150)),
              text("PaymentValue_Text", "", 28, "#447B02", MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -190)),
-             node("MidBG_Trans", [rect((0.5, 1), (0, -230), (600, 640), (0.5, 1))], [service_row()]),
+             node("MidBG_Trans", [rect((0.5, 1), (0, -230), (600, 640), (0.5, 1))], [service_row(top_up)]),
              node("LeftArrow_Obj", [rect((0, 0), (60, 50), (80, 70)), image(PURPLE, 20, 3, INK, 4), {"type": "Button"}],
                   [glyph("Arrow", "◀", 30, box=(70, 60))]),
              node("RightArrow_Obj", [rect((1, 0), (-60, 50), (80, 70)), image(PURPLE, 20, 3, INK, 4), {"type": "Button"}],
@@ -535,11 +531,12 @@ def seat_cells(name, count, active):
 
 
 def canting_panel():
-    return service_panel("CanTingPanel", [seat_cells("SeatContent_Trans", 4, True), seat_cells("SeatContent2_Trans", 6, False)])
+    return service_panel("CanTingPanel", [seat_cells("SeatContent_Trans", 4, True), seat_cells("SeatContent2_Trans", 6, False)],
+                         top_up=True)
 
 
 def library_room_panel():
-    return service_panel("LibraryRoomPanel", [])
+    return service_panel("LibraryRoomPanel", [], top_up=True)
 
 
 def exam_room_panel():
@@ -635,9 +632,7 @@ def prop_data_panel():
         node("Icon_img", [rect((0, 1), (90, -70), (110, 110)), {"type": "Image", "fields": {"color": WHITE,
                                                                                         "raycastTarget": False}}],
              active=False),
-        node("MakeFullBtn", [rect((1, 0), (-250, 50), (150, 64)), image("#f0a830", 18, 3, INK, 4), {"type": "Button"}],
-             [glyph("Gem", "💎", 24, (-44, 0), (40, 40)),
-              text("MakeFull_Text", "", 20, WHITE, MIDDLE_CENTER, True, 2, (100, 56), (0.5, 0.5), (16, 0))], active=False),
+        __import__("progression_panels").make_full_btn((1, 0), (-260, 50), (160, 70), (0.5, 0.5)),
     ])
 
 

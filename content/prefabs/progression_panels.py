@@ -1,4 +1,5 @@
-"""Panel prefabs of the progression layer: offline revenue and the chapter map. Written out by panels.py with the others."""
+"""Panel prefabs of the progression layer: offline revenue, the chapter map and the gold top-up. Written out by
+panels.py with the others."""
 
 
 def offline_revenue_panel():
@@ -82,6 +83,10 @@ def map_exploration_panel():
         small_button("orange_Btn", "orangeBtn_text", "#f5a623", "#c77f10", False),
         P.node("posIcon", [P.rect((1, 0.5), (-95, -30), (150, 64)), P.image(P.PURPLE, 32, 3, P.INK, raycast=False)],
                [P.text("pos_text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (146, 60))], active=False),
+        P.node("Achievement_btn", [P.rect((0, 0), (100, 30), (150, 40)), P.image(P.PURPLE, 20, 3, P.INK, 3),
+                                   {"type": "Button"}], [P.glyph("Cup", "🏆", 24, (-55, 0), (36, 36)),
+                                                         P.text("AchBtn_Text", "", 18, P.WHITE, P.MIDDLE_CENTER, True, 2,
+                                                                (110, 36), (0.5, 0.5), (15, 0))]),
         P.node("buildComplete_obj", [P.rect((1, 1), (-30, -30), (56, 56)), P.image(P.GREEN, 28, 3, P.WHITE, 3, False)],
                [P.glyph("Tick", "✔", 28, box=(50, 50))], active=False),
     ], active=False)
@@ -94,9 +99,26 @@ def map_exploration_panel():
         ]),
         P.node("List", [P.rect((0.5, 1), (0, -150), (660, 960), (0.5, 1))], [listing, card]),
     ]
-    achievement = P.node("AchievementPanel_obj", [P.stretch(), {"type": "CanvasGroup"}], [
+    icons = [P.node("MapIcon_%d" % i, [P.rect((0.5, 1), (0, -120), (150, 150)), P.image(P.SAND, 30, 3, P.INK, 4),
+                                         {"type": "Button"}], [P.glyph("Glyph", e, 80, box=(140, 140))], active=False)
+             for i, e in zip(range(1, 5), ["🏰", "🌲", "🏜", "❄"])]
+    fill = P.node("FillBg", [P.rect((0.5, 1), (0, -400), (460, 36)), P.image(P.SAND, 18, 3, P.INK, raycast=False)], [
+        P.node("achiFilled_img", [P.stretch(3), {"type": "Image", "fields": {"color": P.GREEN, "type": "Filled",
+                                                                             "fillMethod": 0,
+                                                                             "raycastTarget": False}}]),
+        P.text("rote_text", "0%", 22, P.WHITE, P.MIDDLE_CENTER, True, 2, (200, 34)),
+    ])
+    achievement = P.node("AchievementPanel_obj", [P.stretch(), {"type": "CanvasGroup"}, {"type": "MapAchievementPanel"}], [
         P.node("AchCloseBg_btn", [P.stretch(-400), P.image("#1e162b8c", 0), {"type": "Button"}]),
-        P.node("AchCard", [P.rect((0.5, 0.5), (0, 0), (560, 400)), P.image(P.CREAM, 30, 4, P.INK, 8)], [
+        P.node("AchCard", [P.rect((0.5, 0.5), (0, 0), (580, 720)), P.image(P.CREAM, 30, 4, P.INK, 8)], icons + [
+            P.text("MapName_text", "", 34, P.PURPLE, P.MIDDLE_CENTER, True, 0, (500, 50), (0.5, 1), (0, -230)),
+            P.text("Achievement_Text", "", 24, P.INK, P.MIDDLE_CENTER, True, 0, (500, 40), (0.5, 1), (0, -280)),
+            P.text("achiFilledText", "", 22, "#6e6480", P.MIDDLE_CENTER, False, 0, (500, 36), (0.5, 1), (0, -350)),
+            fill,
+            P.text("achiStateText", "", 24, P.INK, P.MIDDLE_CENTER, True, 0, (500, 40), (0.5, 1), (0, -450)),
+            P.text("wisdonText", "", 22, P.INK, P.UPPER_LEFT, False, 0, (480, 110), (0.5, 1), (0, -540)),
+            P.text("peporName", "", 20, "#6e6480", P.MIDDLE_RIGHT, False, 0, (480, 30), (0.5, 1), (0, -610)),
+            P.text("DownDescText", "", 18, "#6e6480", P.MIDDLE_CENTER, False, 0, (500, 30), (0.5, 0), (0, 30)),
             P.node("AchClose_btn", [P.rect((1, 1), (-14, -14), (64, 64)), P.image(P.RED, 32, 3, P.WHITE, 3),
                                     {"type": "Button"}], [P.glyph("X", "✖", 26, box=(56, 56))]),
         ]),
@@ -106,4 +128,42 @@ def map_exploration_panel():
                    {"DoAnimContent": "Card"})
 
 
-PANELS = [offline_revenue_panel, map_exploration_panel]
+def make_full_btn(anchor=(1, 0.5), pos=(-196, 0), size=(170, 76), pivot=(1, 0.5)):
+    """The top-up button an upgrade row places beside its upgrade button; hidden until an offer runs."""
+    import panels as P
+    w, h = size
+    return P.node("MakeFull_Btn", [P.rect(anchor, pos, size, pivot), P.image("#f5a623", 18, 3, P.INK, 6),
+                                   {"type": "Button"}, {"type": "MakeFullBtn"}], [
+        P.node("Pulse", [P.rect((0, 1), (8, -8), (40, 40)), P.image("#00000000", 0, raycast=False)],
+               [P.glyph("Gem", "💎", 26, box=(40, 40))]),
+        P.text("click_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (w - 40, 30), (0.5, 1), (14, -20)),
+        P.text("Gold_Text", "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (w - 10, 34), (0.5, 0), (0, 20)),
+    ], active=False)
+
+
+def make_full_panel():
+    import panels as P
+
+    def wide_button(name, label_name, fill, shade, pos, extra=(), active=True):
+        comps = [P.rect((0.5, 0), pos, (230, 86)), P.image(fill, 18, 3, P.INK, 6), {"type": "Button"}]
+        return P.node(name, comps, [
+            P.node("Shade", [P.rect((0.5, 0), (0, 7), (216, 8)), P.image(shade, 4, raycast=False)]),
+            P.text(label_name, "", 30, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 80), (0.5, 0.5), (20, 0)),
+        ] + list(extra), active)
+
+    gem = [P.glyph("Gem", "💎", 34, (-70, 0), (50, 50))]
+    inner = [
+        P.glyph("Coin", "🪙", 96, (0, 150), (140, 140)),
+        P.text("Desc_Text", "", 28, P.INK, P.MIDDLE_CENTER, True, 0, (480, 80), (0.5, 0.5), (0, 40)),
+        P.text("Desc2_Text", "", 22, "#6e6480", P.MIDDLE_CENTER, False, 0, (480, 50), (0.5, 0.5), (0, -40)),
+        P.text("MakeCount_Text", "", 22, P.PURPLE, P.MIDDLE_CENTER, True, 0, (480, 40), (0.5, 0.5), (0, -90)),
+        wide_button("Return_btn", "ReturnBtn_Text", P.GREY, P.GREY_DARK, (-130, 80)),
+        wide_button("jewel_btn", "JewelBtn_Text", P.PURPLE, P.PURPLE_DARK, (130, 80), gem),
+        wide_button("jewelGry_btn", "JewelGryBtn_Text", P.GREY, P.GREY_DARK, (130, 80), gem, False),
+    ]
+    return P.panel("MakeFullPanel", P.DIALOG, P.DO_SCALE,
+                   [P.dim(), P.card("Card", (600, 560), "HeadName_Text", None, inner, "CloseBtn_Btn")],
+                   {"DoAnimContent": "Card"})
+
+
+PANELS = [offline_revenue_panel, map_exploration_panel, make_full_panel]

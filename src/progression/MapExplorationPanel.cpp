@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "progression/MapAchievementPanel.h"
 #include "progression/TouchAdMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
@@ -82,7 +83,12 @@ void MapUIPanelItem::Awake() {
     buildComplete_obj = findObj(root, "buildComplete_obj");
     if (green_Btn) green_Btn->onClick.AddListener([this] { ChangeScene(); });
     if (orange_Btn) orange_Btn->onClick.AddListener([this] { AddSceneAndChangeScene(); });
+    if (Achievement_btn)
+        Achievement_btn->onClick.AddListener([this] {
+            if (auto* map = ui::UIMgr::GetUI<MapExplorationPanel>()) map->OpenAchievementPanel(curChapter);
+        });
     setText(pos_text, LanguageMgr::GetTranstion(20, 3));
+    setText(find<engine::Text>(root, "AchBtn_Text"), LanguageMgr::GetTranstion(101, 9));
 }
 
 void MapUIPanelItem::Update() {
@@ -209,6 +215,12 @@ void MapExplorationPanel::Awake() {
     AchievementPanel_obj = Obj("AchievementPanel_obj");
     baseItem = Obj("baseItem");
     content = Child("content");
+    if (AchievementPanel_obj) mapAchievementPanel = AchievementPanel_obj->GetComponent<MapAchievementPanel>();
+}
+
+void MapExplorationPanel::OpenAchievementPanel(int chapterId) {
+    ui::SetActive(AchievementPanel_obj, true);
+    if (mapAchievementPanel) mapAchievementPanel->OnInit(chapterId);
 }
 
 void MapExplorationPanel::OnInit() {

@@ -16,6 +16,8 @@ struct ChapterMap_Property;
 
 namespace progression {
 
+class MapAchievementPanel;
+
 struct MapExplorationPanelData : ui::UIDataBase {};
 
 // One chapter's card under the map's list; it refills itself once a second while shown.
@@ -60,8 +62,11 @@ public:
     engine::Button* CloseBtn_Btn = nullptr;
     engine::GameObject *AchievementPanel_obj = nullptr, *baseItem = nullptr;
     engine::Transform* content = nullptr;
+    MapAchievementPanel* mapAchievementPanel = nullptr;
 
     void OnInit() override;
+    // Shows the completion view of a chapter over the cards.
+    void OpenAchievementPanel(int chapterId);
     void OnShow(const ui::UIDataPtr& data) override;
     void OnHide() override;
     void setItem();

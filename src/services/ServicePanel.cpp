@@ -126,20 +126,14 @@ void ServicePanel::SetRows(std::vector<RowInfo> infos) {
         if (engine::Transform* done = row->transform().Find("Complete_Btn"))
             done->gameObject().SetActive(info.maxed);
         ShowIcon(under<engine::Image>(row, "Icon_Img"), info.iconBundle, info.icon);
-        progression::MakeFullBtn::Refresh(TopUp(row), under<engine::Button>(row, "Upgrade_Btn"),
-                                          info.buttonText, info.cost, !info.maxed && !starsShort);
+        auto* topUp = under<progression::MakeFullBtn>(row, "MakeFull_Btn");
+        progression::MakeFullBtn::Refresh(topUp, under<engine::Button>(row, "Upgrade_Btn"), info.buttonText,
+                                          info.cost, !info.maxed && !starsShort);
+        // The top-up button sits where the star need shows; the stars are met whenever it is offered.
+        if (topUp && topUp->gameObject().activeSelf())
+            if (engine::Transform* group = row->transform().Find("StarGroup"))
+                group->gameObject().SetActive(false);
     }
-}
-
-progression::MakeFullBtn* ServicePanel::TopUp(engine::GameObject* row) {
-    engine::Transform* t = row ? row->transform().Find("MakeFullBtn") : nullptr;
-    if (!t) return nullptr;
-    auto* btn = t->gameObject().GetComponent<progression::MakeFullBtn>();
-    if (!btn) {
-        btn = t->gameObject().AddComponent<progression::MakeFullBtn>();
-        btn->makeClick_btn = t->gameObject().GetComponent<engine::Button>();
-    }
-    return btn;
 }
 
 void ServicePanel::ShowIconIn(engine::GameObject* holder, const std::string& bundle,

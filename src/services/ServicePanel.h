@@ -60,8 +60,6 @@ public:
     bool Buy(const RowInfo& row);
     const RowInfo* RowAt(int index) const;
 
-    // The row's top-up button, given its behaviour on first use; null when the row has none.
-    static progression::MakeFullBtn* TopUp(engine::GameObject* row);
     // Shows a texture of `bundle` on `image` (hidden when the name is empty or nothing loads).
     static void ShowIcon(engine::Image* image, const std::string& bundle, const std::string& name);
     // The same on the "Sprite" image under `holder`, whose placeholder "Glyph" hides while a picture shows.

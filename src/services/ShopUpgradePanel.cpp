@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "living/FruitSkillMgr.h"
+#include "progression/MakeFullBtn.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ShopChecks.h"
 #include "services/ShopRoomGoldUIMgr.h"
@@ -231,7 +232,7 @@ void PropDataPanel::InitButton() {
         show("GreenBtn", false);
         show("GrayBtn", false);
         show("StarGroup_Obj", false);
-        RefreshTopUp({}, 0, false);
+        refreshTopUp(0);
         return;
     } else {
         setText("profit_Text", "+" + amount(propData->Income));
@@ -255,14 +256,19 @@ void PropDataPanel::InitButton() {
         if (engine::Button* b = button("GreenBtn")) b->interactable = !starsShort;
         if (starsShort) greenShown = false;
     }
-    const bool upgrade = propState == PropState::PS_Unlock;
-    RefreshTopUp(LanguageMgr::GetTranstion(1, upgrade ? 3 : 9),
-                 BigInteger(upgrade ? propData->UpGold : ShopProps->UnlockGold), !starsShort);
+    refreshTopUp(need);
 }
 
-void PropDataPanel::RefreshTopUp(const std::string& label, const BigInteger& price, bool possible) {
-    progression::MakeFullBtn::Refresh(ServicePanel::TopUp(&gameObject()), button("GreenBtn"), label, price,
-                                      possible);
+void PropDataPanel::refreshTopUp(int need) {
+    const save::ShopPropsSave* goods = PlayerDataMgr::GetShopPropSave(buildId, propData->PropId);
+    const bool upgrading = goods != nullptr;
+    const BigInteger price = upgrading ? BigInteger(propData->UpGold) : BigInteger(ShopProps->UnlockGold);
+    const bool possible =
+        (!upgrading || goods->level < ShopProps->MaxLevel) && PlayerDataMgr::GetSchoolStar(-1) >= need;
+    engine::GameObject* topUp = obj("MakeFull_Btn");
+    progression::MakeFullBtn::Refresh(topUp ? topUp->GetComponent<progression::MakeFullBtn>() : nullptr,
+                                      button("GreenBtn"), LanguageMgr::GetTranstion(1, upgrading ? 3 : 9),
+                                      price, possible);
 }
 
 void PropDataPanel::UpgradeOrUnlock() {

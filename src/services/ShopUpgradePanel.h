@@ -69,13 +69,13 @@ public:
 
     void OnStart(int slot, const ShopPropsData_PropertyBase* row, int tab);
     void InitButton();
-    // The gold top-up beside the buy button, by the rule every upgrade panel follows.
-    void RefreshTopUp(const std::string& label, const save::BigInteger& price, bool possible);
     void InitText();
     // The green button: unlock or upgrade, with price, stars and level checked again here.
     void UpgradeOrUnlock();
 
 private:
+    // The top-up button beside the green one, by the callers' rule of the top-up offer.
+    void refreshTopUp(int need);
     void wire();
     bool wired_ = false;
 };

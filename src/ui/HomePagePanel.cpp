@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "progression/MakeFullBtn.h"
 #include "progression/MapExplorationPanel.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
@@ -245,6 +246,7 @@ void HomePagePanel::OnEnable() {
     IsClickMapBtn = false;
     if (save::Chapter* c = save::PlayerDataMgr::GetChapter(-1)) eventSave = &c->specialEventSave;
     BeginDailyDivinationAward();
+    progression::MakeFullBtn::ComputeMakeFullTime();
     int chapter = CurrentChapter();
     SetActive(ObjOf(Task_btn), chapter <= 2);
     SetActive(ObjOf(lottery_btn), chapter >= 3);

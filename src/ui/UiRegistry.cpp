@@ -5,6 +5,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "living/PromoteUpSkeletonPanel.h"
 #include "progression/ChapterItem.h"
+#include "progression/MakeFullBtn.h"
+#include "progression/MakeFullPanel.h"
+#include "progression/MapAchievementPanel.h"
 #include "progression/MapExplorationPanel.h"
 #include "progression/OfflineRevenuePanel.h"
 #include "ui/AddGoldAnimPanel.h"
@@ -77,6 +80,9 @@ void RegisterComponents() {
     ComponentRegistry::Register<progression::MapExplorationPanel>("MapExplorationPanel");
     ComponentRegistry::Register<progression::MapUIPanelItem>("MapUIPanelItem");
     ComponentRegistry::Register<progression::ChapterItem>("ChapterItem");
+    ComponentRegistry::Register<progression::MakeFullBtn>("MakeFullBtn");
+    ComponentRegistry::Register<progression::MapAchievementPanel>("MapAchievementPanel");
+    ComponentRegistry::Register<progression::MakeFullPanel>("MakeFullPanel");
     ComponentRegistry::Register<GameSettingPanel>("GameSettingPanel");
     ComponentRegistry::Register<TipsPanel>("TipsPanel");
     ComponentRegistry::Register<MagicTreeTipsPanel>("MagicTreeTipsPanel");

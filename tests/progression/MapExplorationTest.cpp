@@ -6,6 +6,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "progression/ChapterItem.h"
+#include "progression/MapAchievementPanel.h"
 #include "progression/MapExplorationPanel.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -89,6 +90,22 @@ TEST_F(ChapterMap, AChapterOpensAtExactlyItsStarDemand) {
         EXPECT_FALSE(shown(card->green_Btn));
         EXPECT_EQ(card->SchoolStar_text->text(), "0");
     }
+}
+
+TEST_F(ChapterMap, ACardOpensItsChaptersCompletionView) {
+    MapUIPanelItem* card = CardsWithStars(0, 2);  // chapter 3, not in the save
+    ASSERT_NE(card, nullptr);
+    ASSERT_NE(card->Achievement_btn, nullptr);
+    card->Achievement_btn->Press();
+    auto* panel = ui::UIMgr::GetUI<MapExplorationPanel>();
+    ASSERT_TRUE(panel && panel->AchievementPanel_obj && panel->AchievementPanel_obj->activeSelf());
+    ASSERT_NE(panel->mapAchievementPanel, nullptr);
+    EXPECT_EQ(panel->mapAchievementPanel->rote_text->text(), "0%");
+    // Only that chapter's icon shows, and it is inert until the chapter is built out.
+    ASSERT_EQ(panel->mapAchievementPanel->MapIconList.size(), 4u);
+    EXPECT_TRUE(panel->mapAchievementPanel->MapIconList[2]->gameObject().activeSelf());
+    EXPECT_FALSE(panel->mapAchievementPanel->MapIconList[0]->gameObject().activeSelf());
+    EXPECT_FALSE(panel->mapAchievementPanel->MapIconList[2]->interactable);
 }
 
 TEST(ChapterMapTimer, IdleTimeIsWrittenAsHoursMinutesSeconds) {

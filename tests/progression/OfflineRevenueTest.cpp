@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "progression/OfflineRevenuePanel.h"
+#include "progression/ProgressionClock.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/PanelFixture.h"
@@ -21,17 +22,6 @@ using core::BigInteger;
 using core::GlobeFunction;
 using progression::OfflineRevenuePanel;
 using save::PlayerDataMgr;
-
-// A device whose wall clock the test sets and whose steady count the test advances.
-class TestClock final : public core::IClockSource {
-public:
-    explicit TestClock(core::DateTime at) : device(at) {}
-    core::DateTime device;
-    std::int64_t steady = 1'000'000;
-    core::DateTime DeviceNow() override { return device; }
-    std::int64_t MonotonicTicks() override { return steady; }
-    void Advance(int seconds) { steady += std::int64_t(seconds) * core::kTicksPerSecond; }
-};
 
 // Tiers of 2, 4 and 8 hours at divisors 1, 2 and 4 over the empty school's 5000 gold a minute: 600000 for
 // the first tier, 300000 for the second, 300000 for the third.
