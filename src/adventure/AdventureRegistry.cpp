@@ -15,6 +15,11 @@
 #include "adventure/monsters/SceneEventMgr.h"
 #include "adventure/monsters/SceneEventsPanel.h"
 #include "adventure/monsters/ZeriviziActors.h"
+#include "adventure/tower/ChanegeResult.h"
+#include "adventure/tower/RankTowerItem.h"
+#include "adventure/tower/RankTowerPanel.h"
+#include "adventure/tower/RankingReceivePanel.h"
+#include "adventure/tower/TowerShowPanel.h"
 #include "adventure/tower/TowerUnlock.h"
 #include "adventure/tower/TowerUpTimeDown.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -44,6 +49,11 @@ void RegisterComponents() {
     ComponentRegistry::Register<FlowerAction>("FlowerAction");
     ComponentRegistry::Register<Specialrole_2>("Specialrole_2");
     ComponentRegistry::Register<TowerUnlock>("TowerUnlock");
+    ComponentRegistry::Register<RankTowerPanel>("RankTowerPanel");
+    ComponentRegistry::Register<RankTowerItem>("RankTowerItem");
+    ComponentRegistry::Register<ChanegeResult>("ChanegeResult");
+    ComponentRegistry::Register<TowerShowPanel>("TowerShowPanel");
+    ComponentRegistry::Register<RankingReceivePanel>("RankingReceivePanel");
     ComponentRegistry::Register<TowerUpTimeDown>("TowerUpTimeDown");
 }
 
