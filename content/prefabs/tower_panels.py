@@ -7,20 +7,30 @@ from adventure_panels import small_button
 ROW_H = 170
 
 
+def rich(n):
+    n["components"][1]["fields"]["richText"] = True
+    return n
+
+
+def lang(button, row):
+    button["children"][0]["components"].append({"type": "LanguageText", "fields": {"sheet": row[0], "row": row[1]}})
+    return button
+
+
 def tower_item():
     return node("RankTowerItem", [rect((0.5, 1), (0, 0), (640, ROW_H)), image(SAND, 22, 3, INK, 4),
                                   {"type": "RankTowerItem"}], [
         text("Title_Text", "", 28, PURPLE, MIDDLE_CENTER, True, 0, (300, 40), (0, 1), (160, -26)),
-        text("Need1_Text", "", 22, INK, 3, True, 0, (300, 34), (0, 0.5), (170, 10)),
-        text("Need2_Text", "", 22, INK, 3, True, 0, (300, 34), (0, 0.5), (170, -28)),
+        rich(text("Need1_Text", "", 20, INK, 3, True, 0, (360, 34), (0, 0.5), (200, 10))),
+        rich(text("Need2_Text", "", 20, INK, 3, True, 0, (360, 34), (0, 0.5), (200, -28))),
         text("Reward_Text", "", 24, "#b5561c", MIDDLE_CENTER, True, 0, (200, 36), (1, 1), (-120, -26)),
         text("Players_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (120, 30), (0, 0), (70, 22)),
         glyph("Warn_Obj", "⚠️", 30, (-250, 40), (44, 44), active=False),
         glyph("Lock_Obj", "🔒", 40, (210, -30), (60, 60), active=False),
         node("Pass_Obj", [rect((1, 0.5), (-120, -20), (200, 60))],
              [text("Pass_Text", "", 26, GREEN, MIDDLE_CENTER, True, 0, (200, 50))], active=False),
-        small_button("Challenge_Btn", (210, -30), "", GREEN, (170, 60)),
-        small_button("Sweep_Btn", (210, -30), "", PURPLE, (170, 60)),
+        lang(small_button("Challenge_Btn", (210, -30), "", GREEN, (170, 60)), (85, 23)),
+        lang(small_button("Sweep_Btn", (210, -30), "", PURPLE, (170, 60)), (85, 36)),
     ], active=False)
 
 
@@ -50,7 +60,7 @@ def ads_offer():
 
 
 def rank_tower_panel():
-    column = node("Scroll", [rect((0.5, 0.5), (0, -40), (660, 880)), image("#00000000", 0), {"type": "ScrollRect"}], [
+    column = node("Scroll", [rect((0.5, 0.5), (0, -90), (660, 860)), image("#00000000", 0), {"type": "ScrollRect"}], [
         node("Content", [rect((0.5, 1), (0, 0), (660, 880), (0.5, 1)),
                          {"type": "VerticalLayoutGroup", "fields": {"spacing": 12}}], [tower_item()])])
     head = node("Head", [rect((0.5, 1), (0, -140), (660, 110)), image(SAND, 20, 3, INK, 4)], [
@@ -59,7 +69,7 @@ def rank_tower_panel():
         text("Rank_Text", "", 26, INK, 3, True, 0, (140, 34), (0, 0.5), (210, -24)),
         text("CountCaption", "", 22, INK, MIDDLE_CENTER, False, 0, (120, 30), (1, 0.5), (-260, 22), lang=(85, 5)),
         text("Count_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (140, 34), (1, 0.5), (-120, 22)),
-        text("CountDown_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (220, 30), (1, 0.5), (-140, -24)),
+        rich(text("CountDown_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (220, 30), (1, 0.5), (-140, -24))),
     ])
     body = card("Card", (700, 1160), "Title_Text", (85, 1), [head, column], "Close_Btn")
     return panel("RankTowerPanel", VIEW, DO_SCALE, [dim(), body, ads_offer(), result_popup()])
@@ -103,7 +113,7 @@ def scene_events_panel():
         node("Icon_img", [rect((0.5, 0.5), (0, 110), (140, 140)), image("#00000000", 0)], active=False),
         text("Desc_text", "", 22, INK, MIDDLE_CENTER, False, 0, (520, 60), (0.5, 0.5), (0, 10)),
         text("Item3_Text", "", 24, INK, 5, True, 0, (220, 36), (0.5, 0.5), (-120, -40)),
-        text("PowerCount_Text", "", 26, RED, 3, True, 0, (220, 36), (0.5, 0.5), (10, -40)),
+        rich(text("PowerCount_Text", "", 26, RED, 3, True, 0, (220, 36), (0.5, 0.5), (10, -40))),
         text("Item1Hand_Text", "", 22, INK, 5, False, 0, (220, 34), (0.5, 0.5), (-120, -84)),
         text("Item1RightCount_Text", "", 24, INK, 3, True, 0, (220, 34), (0.5, 0.5), (10, -84)),
         text("Item2Hand_Text", "", 22, INK, 5, False, 0, (220, 34), (0.5, 0.5), (-120, -128)),
