@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "adventure/tower/TowerCommon.h"
 #include "core/GlobeFunction.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -18,11 +19,10 @@
 namespace adventure {
 namespace {
 
-using save::PlayerDataMgr;
+using tower::at;
+using tower::setText;
 
-std::int32_t at(const std::optional<std::vector<std::int32_t>>& v, std::size_t i) {
-    return v && i < v->size() ? (*v)[i] : 0;
-}
+using save::PlayerDataMgr;
 
 enum class Kind { Weapon, Gem, Jewels, Gold };
 
@@ -33,10 +33,6 @@ Kind kindOf(const RankTower_PropertyBase* floor, bool sweep) {
     if (at(floor->RewardWeapon, 0) != 0) return Kind::Weapon;
     if (at(floor->RewardGemIDAndLev, 0) != 0 && PlayerDataMgr::GetUnlockGemCon()) return Kind::Gem;
     return floor->RewardDiamonds != 0 ? Kind::Jewels : Kind::Gold;
-}
-
-void setText(engine::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "adventure/tower/ChanegeResult.h"
 #include "adventure/tower/RankTowerPanel.h"
 #include "adventure/tower/RobotMgr.h"
+#include "adventure/tower/TowerCommon.h"
 #include "adventure/tower/TowerUpTimeDown.h"
 #include "core/GlobeFunction.h"
 #include "engine/scene/GameObject.h"
@@ -18,11 +19,9 @@
 namespace adventure {
 namespace {
 
-using save::PlayerDataMgr;
+using tower::at;
 
-std::int32_t at(const std::optional<std::vector<std::int32_t>>& v, std::size_t i) {
-    return v && i < v->size() ? (*v)[i] : 0;
-}
+using save::PlayerDataMgr;
 
 std::int32_t current(RankTowerItemNeedType t) {
     switch (t) {

@@ -7,6 +7,7 @@
 #include "adventure/tower/RankTowerItem.h"
 #include "adventure/tower/RobotMgr.h"
 #include "adventure/tower/SchoolName.h"
+#include "adventure/tower/TowerCommon.h"
 #include "adventure/tower/TowerUpTimeDown.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -26,18 +27,13 @@
 namespace adventure {
 namespace {
 
+using tower::dayCount;
+using tower::setText;
+
 using save::PlayerDataMgr;
 
 RankTowerPanel* g_current = nullptr;
 constexpr float kRowPitch = 182;
-
-std::int64_t dayCount(save::DateTime t) {
-    return t.ticks / core::kTicksPerDay;
-}
-
-void setText(engine::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
 
 }  // namespace
 

@@ -8,11 +8,15 @@
 #include <cstdlib>
 
 #include "adventure/tower/RobotMgr.h"
+#include "adventure/tower/TowerCommon.h"
 #include "core/DateTime.h"
 #include "save/PlayerDataMgr.h"
 
 namespace adventure::ranking {
 namespace {
+
+using tower::at;
+using tower::dayCount;
 
 using save::PlayerDataMgr;
 using save::RankingSpecAwardType;
@@ -20,14 +24,6 @@ using save::RankingSpecAwardType;
 std::array<float*, 5> countdowns(save::WizardTower_RankingSave& r) {
     return {&r.specAward_All_DownTime, &r.specAward_LiveRoom_DownTime, &r.specAward_canting_DownTime,
             &r.specAward_classRoom_DownTime, &r.specAward_shopRoom_DownTime};
-}
-
-std::int64_t dayCount(save::DateTime t) {
-    return t.ticks / core::kTicksPerDay;
-}
-
-std::int32_t at(const std::optional<std::vector<std::int32_t>>& v, std::size_t i) {
-    return v && i < v->size() ? (*v)[i] : 0;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "adventure/tower/RankTowerPanel.h"
 #include "adventure/tower/RankingAward.h"
+#include "adventure/tower/TowerCommon.h"
 #include "core/GlobeFunction.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -19,9 +20,7 @@
 namespace adventure {
 namespace {
 
-void setText(engine::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
+using tower::setText;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "adventure/tower/TowerCommon.h"
 #include "core/DateTime.h"
 #include "core/Random.h"
 #include "engine/log/Log.h"
@@ -12,19 +13,14 @@
 namespace adventure {
 namespace {
 
+using tower::at;
+using tower::dayCount;
+
 using save::PlayerDataMgr;
 using save::RankingRobotData;
 
-std::int32_t at(const std::optional<std::vector<std::int32_t>>& v, std::size_t i) {
-    return v && i < v->size() ? (*v)[i] : 0;
-}
-
 std::int32_t drawStep(const std::optional<std::vector<std::int32_t>>& step) {
     return core::Rand().Range(at(step, 0), at(step, 1));
-}
-
-std::int64_t dayCount(save::DateTime t) {
-    return t.ticks / core::kTicksPerDay;
 }
 
 // The growth step of a robot at floor f with the player at p; nullptr when no band holds f.
