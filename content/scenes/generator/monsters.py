@@ -11,6 +11,9 @@ MONSTER_COLOURS = {2: ["#6fc3a0", "#e0784a", "#8a7be0", "#d9b03f", "#4fa3d6", "#
                    4: ["#9b5ad6", "#d65a7a", "#4ab07a", "#d6904a", "#5a6ad6", "#2f2f5a"]}
 FLOWERS = {"Other-huacao1": PINK, "Other-huacao3": GOLD, "Other-huacao4": "#b48cf0"}
 CREATURES = {"Other-1008": ("#7bc2e8", WHITE), "Other-1011": ("#e88a7b", CREAM), "Other-1012": ("#8fcf6a", GOLD)}
+# Where the later chapters' monsters stand: open ground beside the walks, the same places as the
+# chapter-1 spawn slots.
+SPOTS = [(-28.4, 0.5, 13.6), (-24.1, 0.5, 5.4), (21, 0.5, 13), (10.4, 0.5, 18.2), (-22.4, 0.5, 20.6), (-14.5, 0.5, 11.2)]
 BOX = {"center": [0, 0.7, 0], "size": [1.6, 1.6, 1.6]}
 
 
@@ -66,7 +69,7 @@ def prefabs():
             name = monster_name(ch, k)
             # The tap box sits on the model (child 1), whose parent carries the head display.
             model = obj("Model", model=name, tag="Zerivizi", components=[{"type": "BoxCollider", "fields": BOX}])
-            out[name] = obj(name, children=[head(), model],
+            out[name] = obj(name, SPOTS[k], children=[head(), model],
                             components=[{"type": "GetZeriviziID"},
                                         {"type": "Specialrole_2", "fields": {"isChangeAnimat": False}}])
     return out
