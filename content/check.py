@@ -557,6 +557,34 @@ def check_adventure(t):
             bad(where, f"a team at the recommended power {power} loses ({hits} hits)")
 
 
+def check_tower(t):
+    """The ranking tower, its robots and the campus monsters: what their readers index and divide by."""
+    const = t.get("AppConst_Data") or {}
+    if isinstance(const, list):
+        const = const[0] if const else {}
+    if const.get("AddTowerUpCoutTime", 1) <= 0:
+        bad("AppConst_Data.AddTowerUpCoutTime", "0 or less: the climb countdown divides by it")
+    ranking = t.get("Tower_RankingList_Data") or []
+    if ranking:
+        r = ranking[0]
+        if len(r.get("RandomByWeight") or []) != len(r.get("RobotRandFloos") or []):
+            bad("Tower_RankingList_Data[0]", "RandomByWeight and RobotRandFloos of different lengths")
+        shown = r.get("RenderCount", 0) + 10
+        if len(t.get("RankList_Data") or []) < shown:
+            bad("RankList_Data", f"fewer than RenderCount + 10 = {shown} rows: the robots' names would repeat")
+        if shown > 500:
+            bad("Tower_RankingList_Data[0].RenderCount", "RenderCount + 10 above the 500 robots")
+    for i, row in enumerate(t.get("Tower_RankingAward_Data") or []):
+        if len(row.get("floos") or []) != 2 or len(row.get("SpecAwardCoe") or []) != 5:
+            bad(f"Tower_RankingAward_Data[{i}]", "floos needs two ranks and SpecAwardCoe one entry per award kind")
+    ids = [row["ID"] for row in t.get("ChooseAvatar_Data") or []]
+    if ids != list(range(1, len(ids) + 1)):
+        bad("ChooseAvatar_Data", "ids must run 1, 2, ...: the result popup takes the row at avatar id - 1")
+    for ch, rows in by_chapter(t, "SceneEvent").items():
+        if [row["ID"] for row in rows] != [1, 2, 3, 4, 5, 6]:
+            bad(f"SceneEvent_{ch}_Data", "six rows with ids 1 to 6, one per campus monster")
+
+
 def main():
     if "--no-regen" not in sys.argv:
         for script in ("languages/generate.py", "tables/generate.py"):
@@ -595,6 +623,7 @@ def main():
                 check_family_rules(asset, fam, rows)
             tables[asset] = data
     check_adventure(tables)
+    check_tower(tables)
     langs = check_languages()
     check_text_keys(tables, schema, langs)
     if not problems:

@@ -32,9 +32,9 @@ def start_view():
 def choose_level():
     return node("ChooseLevelPanel", [stretch(6), {"type": "ChooseLevelPanel"}], [
         text("LevelName_Text", "", 24, INK, MIDDLE_CENTER, True, 0, (520, 40), (0.5, 0.5), (0, 60)),
-        glyph("Captain", "🧙", 60, (0, 0), (90, 90)),
         small_button("Left_Btn", (-230, 0), "◀", PURPLE, (70, 60)),
         small_button("Right_Btn", (230, 0), "▶", PURPLE, (70, 60)),
+    ] + [small_button(f"Level_{k}", (-160 + 80 * k, 0), "", SAND, (70, 70)) for k in range(5)] + [
         small_button("Go_Btn", (90, -85), "Go"),
         small_button("Back_Btn", (-90, -85), "Back", GREY),
         text("Tip_Text", "", 20, RED, MIDDLE_CENTER, False, 0, (520, 30), (0.5, 0.5), (0, -40)),

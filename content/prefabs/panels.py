@@ -764,7 +764,8 @@ PANELS.append(dormitory)
 
 def main():
     import adventure_panels  # noqa: E402 (the adventure's panels share this file's look)
-    for make in PANELS + adventure_panels.PANELS:
+    import tower_panels  # noqa: E402
+    for make in PANELS + adventure_panels.PANELS + tower_panels.PANELS:
         prefab = make()
         path = os.path.join(HERE, prefab["name"] + ".json")
         with open(path, "w", encoding="utf-8") as f:

@@ -12,6 +12,16 @@
 #include "adventure/maps/ChooseLevelPanel.h"
 #include "adventure/maps/MagicianTowerItemPanel.h"
 #include "adventure/maps/MagicianTowerPanel.h"
+#include "adventure/monsters/SceneEventMgr.h"
+#include "adventure/monsters/SceneEventsPanel.h"
+#include "adventure/monsters/ZeriviziActors.h"
+#include "adventure/tower/ChanegeResult.h"
+#include "adventure/tower/RankTowerItem.h"
+#include "adventure/tower/RankTowerPanel.h"
+#include "adventure/tower/RankingReceivePanel.h"
+#include "adventure/tower/TowerShowPanel.h"
+#include "adventure/tower/TowerUnlock.h"
+#include "adventure/tower/TowerUpTimeDown.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace adventure {
@@ -32,6 +42,19 @@ void RegisterComponents() {
     ComponentRegistry::Register<WizardGuidePanel>("WizardGuidePanel");
     ComponentRegistry::Register<ChoseGemPanel>("ChoseGemPanel");
     ComponentRegistry::Register<GemTipsPanel>("GemTipsPanel");
+    ComponentRegistry::Register<SceneEventMgr>("SceneEventMgr");
+    ComponentRegistry::Register<SceneEventsPanel>("SceneEventsPanel");
+    ComponentRegistry::Register<GetZeriviziID>("GetZeriviziID");
+    ComponentRegistry::Register<ZeriviziAction>("ZeriviziAction");
+    ComponentRegistry::Register<FlowerAction>("FlowerAction");
+    ComponentRegistry::Register<Specialrole_2>("Specialrole_2");
+    ComponentRegistry::Register<TowerUnlock>("TowerUnlock");
+    ComponentRegistry::Register<RankTowerPanel>("RankTowerPanel");
+    ComponentRegistry::Register<RankTowerItem>("RankTowerItem");
+    ComponentRegistry::Register<ChanegeResult>("ChanegeResult");
+    ComponentRegistry::Register<TowerShowPanel>("TowerShowPanel");
+    ComponentRegistry::Register<RankingReceivePanel>("RankingReceivePanel");
+    ComponentRegistry::Register<TowerUpTimeDown>("TowerUpTimeDown");
 }
 
 }  // namespace adventure

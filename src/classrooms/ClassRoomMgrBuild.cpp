@@ -2,6 +2,8 @@
 // the upgrades the panel buys.
 #include <fmt/format.h>
 
+#include "adventure/monsters/SceneEventMgr.h"
+#include "adventure/tower/TowerUnlock.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassRoomPathMgr.h"
 #include "classrooms/ClassRoomViewBind.h"
@@ -314,7 +316,7 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
     PlayerDataMgr::SetClassRoomUpSetMagicianProb(classRoomID, 1);
     if (current == 1 && classRoomID == 3) {
         guide(save::GuideStep::Guide_TechTree);
-        core::standin::SceneEventMgr::Init();
+        adventure::SceneEventMgr::Instance()->Init();
     }
     const save::NoviceGuideSave* tutorial = PlayerDataMgr::GetNowGuideSave();
     switch (chapter) {
@@ -333,7 +335,8 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
             break;
         case 2:
             if (classRoomID == 2) {
-                if (ui::UIMgr::GetUI<ui::HomePagePanel>()) uc::TowerUnlock::InitUnlockFeature();
+                if (auto* popup = adventure::TowerUnlock::Find())
+                    popup->InitUnlockFeature(ui::UnlockNewFeature::E_TowerRank);
                 PlayerDataMgr::ResAvatar();
             }
             break;

@@ -22,8 +22,5 @@ struct FountainMgr {
 struct DailyDivinationMgr {
     static void ComputeDivinationTime() { core::standin::Called("DailyDivinationMgr.ComputeDivinationTime"); }
 };
-struct TowerUnlock {
-    static void InitUnlockFeature() { core::standin::Called("TowerUnlock.InitUnlockFeature"); }
-};
 
 }  // namespace classrooms::unlockchecks

@@ -3,6 +3,7 @@
 
 #include "adventure/AdventureRegistry.h"
 #include "adventure/magicians/WizardGuideRules.h"
+#include "adventure/tower/TowerHooks.h"
 #include "core/AssetMgrTextSource.h"
 #include "core/GameVersion.h"
 #include "core/GlobeFunction.h"
@@ -138,6 +139,7 @@ void GameMgr::InitGame() {
     HookSaveClock();
     GlobeFunction::WireSaveHooks();
     adventure::InstallMagicianHooks();
+    adventure::InstallTowerHooks();
     save::PlayerDataMgr playerDataMgr;
     playerDataMgr.InitPlayerData();
     if (!save::PlayerDataMgr::g_playerData) {

@@ -2,6 +2,7 @@
 // and the close action.
 #include "core/HangUpPanel.h"
 
+#include "adventure/tower/RankingAward.h"
 #include "core/GlobeFunction.h"
 #include "core/SaveMgr.h"
 #include "core/StandIns.h"
@@ -59,8 +60,10 @@ void HangUpPanel::Close() {
         const save::Chapter& c2 = save::PlayerDataMgr::g_playerData->chapterDic.at(2);
         auto room = c2.classRoomSaveDic.find(2);
         if (c2.classRoomSaveDic.size() > 1 && room != c2.classRoomSaveDic.end() &&
-            room->second.roomState == save::RoomState::Open)
-            standin::WizardTowerRanking::ComputeSpecSkillDownTime();
+            room->second.roomState == save::RoomState::Open &&
+            save::PlayerDataMgr::g_playerData->wizardTower_RankingSave)
+            adventure::ranking::ComputeSpecSkillDownTime(
+                *save::PlayerDataMgr::g_playerData->wizardTower_RankingSave);
     }
     standin::WishHouseOpenBtn::TimeCompute();
     SaveMgr::Instance()->OnHandleOffLineTime();

@@ -2,6 +2,8 @@
 #include "core/SaveMgr.h"
 
 #include "adventure/maps/MagicianTowerPanel.h"
+#include "adventure/monsters/SceneEventMgr.h"
+#include "adventure/tower/TowerUpTimeDown.h"
 
 #include <array>
 #include <utility>
@@ -52,7 +54,7 @@ void SaveMgr::Start() {
     InvokeRepeating("SaveGameData", kFirstSaveDelay, kSaveRate, [this] { SaveGameData(); });
     InvokeRepeating("SaveBackUpGameData", kFirstSaveDelay, kBackUpRate, [this] { SaveBackUpGameData(); });
     InvokeRepeating("OnlineGameTimeRend", kFirstSaveDelay, kSaveRate, [this] { OnlineGameTimeRend(); });
-    standin::TowerUpTimeDown::Sign();
+    adventure::TowerUpTimeDown::Sign();
 }
 
 bool SaveMgr::CanSaveGameData() {
@@ -124,9 +126,9 @@ void SaveMgr::HandleFocus(bool focus) {
             standin::DailyDivinationMgr::SetDownTine();
             if (auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>()) home->RefreshBtn();
         }
-        standin::TowerUpTimeDown::CalcuOffLineTime();
+        adventure::TowerUpTimeDown::Instance()->CalcuOffLineTime();
     } else {
-        standin::TowerUpTimeDown::SetTowerTime();
+        PlayerDataMgr::SetTowerTime();
         const int chapter = PlayerDataMgr::GetGameChaperId();
         if (chapter == 1 && PlayerDataMgr::g_playerData) {
             if (chapterSceneLoaded(*this) && guideStep() >= 6) {
@@ -192,7 +194,7 @@ void SaveMgr::SceneManager_sceneLoaded(const std::string& sceneName) {
         ShowOfflinePanel();
         standin::SpecialEventMgr::Init();
         standin::TouchAdMgr::Init();
-        standin::SceneEventMgr::Init();
+        adventure::SceneEventMgr::Instance()->Init();
     }
     int open = 0;
     if (save::Chapter* chapter = PlayerDataMgr::GetChapter(-1))

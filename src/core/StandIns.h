@@ -44,17 +44,8 @@ struct TouchAdMgr {
     static void Init() {}
     static void ChangeScene() {}
 };
-struct SceneEventMgr {
-    static void Init() {}
-    static void ChangeScene() {}
-};
 struct DailyDivinationMgr {
     static void SetDownTine() {}
-};
-struct TowerUpTimeDown {
-    static void Sign() {}
-    static void CalcuOffLineTime() {}
-    static void SetTowerTime() {}  // stamps the tower countdown's time on focus loss
 };
 struct TechTree {
     // CompcutSkill then SynchronizeToSave of every fruit record.
@@ -62,9 +53,6 @@ struct TechTree {
 };
 struct WishHouseOpenBtn {
     static void TimeCompute() {}
-};
-struct WizardTowerRanking {
-    static void ComputeSpecSkillDownTime() {}
 };
 
 }  // namespace core::standin

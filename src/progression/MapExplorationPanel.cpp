@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "adventure/monsters/SceneEventMgr.h"
 #include "core/AssetMgr.h"
 #include "core/GameMgr.h"
 #include "core/GlobeFunction.h"
@@ -191,7 +192,7 @@ std::string MapUIPanelItem::GetOfflinrTimeText(int seconds) {
 void MapUIPanelItem::ChangeScene() {
     core::standin::SpecialEventMgr::ChangeScene();
     core::standin::TouchAdMgr::ChangeScene();
-    core::standin::SceneEventMgr::ChangeScene();
+    adventure::SceneEventMgr::Instance()->ChangeScene();
     if (core::PoolMgr* pool = core::PoolMgr::Instance()) pool->DespawnAll();
     if (world::AIGenerator* spawner = world::AIGenerator::Instance()) spawner->SetDonGenAi();
     GlobeFunction::beginMakeFull_btn = {};

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "adventure/tower/RankingAward.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFormat.h"
 #include "core/GlobeMath.h"
@@ -92,24 +93,11 @@ void HomePagePanel::SetUpRevenueFilled(float seconds) {
 void HomePagePanel::checkRankingReward() {
     SetActive(TowerRankingTips_obj, false);
     save::PlayerData* d = Data();
-    if (!d || d->chapterDic.size() < 2 || !d->wizardTower_RankingSave ||
-        d->wizardTower_RankingSave->robotList.empty())
-        return;
+    // The award recount, the daily robot growth and the availability, in that order.
+    const bool running = adventure::ranking::ComputeReceiveAward_rankingList();
+    if (!d || !d->wizardTower_RankingSave) return;
     RankingSave = &*d->wizardTower_RankingSave;
-    for (float* c : RankingCountdowns(*RankingSave))
-        if (*c > 0) {
-            BeginRankingDownTime();
-            break;
-        }
-    if (!RankingSave->isCanReceive) {
-        const Tower_RankingList_Property* first = Tower_RankingList_DataBase::GetPropertyByIndex(0);
-        core::CivilTime last = core::ToCivil(RankingSave->getRewardTime);
-        core::CivilTime now = core::ToCivil(core::TimeHelp::GetNowTime());
-        std::int64_t days = (core::MakeDateTime(now.year, now.month, now.day).ticks -
-                             core::MakeDateTime(last.year, last.month, last.day).ticks) /
-                            core::kTicksPerDay;
-        if (first && days >= first->AwardDayTime) RankingSave->isCanReceive = true;
-    }
+    if (running) BeginRankingDownTime();
     SetActive(TowerRankingTips_obj, RankingSave->isCanReceive);
 }
 

@@ -7,6 +7,9 @@
 
 #include "adventure/magicians/WizardGuidePanel.h"
 #include "adventure/maps/MagicianTowerPanel.h"
+#include "adventure/tower/RankTowerPanel.h"
+#include "adventure/tower/RankingReceivePanel.h"
+#include "adventure/tower/TowerShowPanel.h"
 #include "core/AssetMgr.h"
 #include "core/DateTime.h"
 #include "core/DelayTaskManager.h"
@@ -209,7 +212,10 @@ void HomePagePanel::bindButtons() {
             }
             touchAdType = i;
         });
-    Bind(TowerRankingReceive_Btn, [this] { SetActive(TowerRankingTips_obj, false); });
+    Bind(TowerRankingReceive_Btn, [this] {
+        UIMgr::ShowPanel<adventure::RankingReceivePanel>();
+        SetActive(TowerRankingTips_obj, false);
+    });
     Bind(JewelShop_Btn, [this, click] {
         click();
         SetActive(JewelShopTips_obj, false);
@@ -234,6 +240,10 @@ void HomePagePanel::bindButtons() {
         if (TowerRankLock && TowerRankLock->activeSelf())
             TipsMgr::Instance()->OpenMagicTreeTipsUI(TipsType::CommonTips,
                                                      LanguageMgr::GetTranstion(109, 10));
+        else if (save::PlayerDataMgr::GetSchoolName().empty())
+            UIMgr::ShowPanel<adventure::TowerShowPanel>();
+        else
+            UIMgr::ShowPanel<adventure::RankTowerPanel>();
     });
 }
 

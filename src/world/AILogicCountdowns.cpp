@@ -2,6 +2,7 @@
 // and the call back to the facility when a countdown runs out.
 #include <cmath>
 
+#include "adventure/tower/RankingAward.h"
 #include "classrooms/ClassRoom.h"
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
@@ -439,10 +440,7 @@ void AILogic::HideLibraryCD() {
     if (const save::TouchAdSave* party = touchAd(save::TouchAdType::T_SchoolCelebration);
         party && party->touchAdState == save::TouchAdState::inProgress)
         c = party->AddRevenue_f;
-    if (save::PlayerData* data = PlayerDataMgr::g_playerData.get())
-        if (data->chapterDic.size() > 1 && data->wizardTower_RankingSave &&
-            data->wizardTower_RankingSave->specAward_All_DownTime > 0)
-            r = data->wizardTower_RankingSave->RewardProb_f;
+    r = adventure::ranking::SpecAwardIncomeTerm(save::RankingSpecAwardType::all);
     const save::BigInteger amount = core::GlobeFunction::Multiplication(income, 1 + c / 100 + r / 100);
     if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
         effects->PlayStudyGoldEff(barNode(curStudyCD_Obj), amount);

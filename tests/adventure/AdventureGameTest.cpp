@@ -10,6 +10,7 @@
 #include "adventure/maps/MagicianTowerItemPanel.h"
 #include "adventure/maps/MagicianTowerPanel.h"
 #include "engine/ui/Selectable.h"
+#include "tables/LanguageMgr.h"
 #include "ui/HomePagePanel.h"
 
 namespace {
@@ -40,6 +41,12 @@ TEST(AdventureGame, TheCaptainFightsALevelToASettlementThatPaysJewels) {
     EXPECT_EQ(card->progressText, "<color=white>0%</color>");
     card->OnFight();
     ASSERT_TRUE(card->battleArea && card->battleArea->chooseLevel);
+    // Level 2 is locked until level 1 is won: its marker answers with the tip.
+    engine::Transform* level2 = card->transform().FindDeep("Level_1");
+    ASSERT_TRUE(level2);
+    level2->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+    EXPECT_EQ(card->battleArea->chooseLevel->tip, LanguageMgr::GetTranstion(82, 26));
+    EXPECT_EQ(card->battleArea->chooseLevel->curIldeLevel, 1);
     ASSERT_TRUE(card->battleArea->chooseLevel->StartBattle());
     adventure::BattleingPanel* battle = card->battleArea->battle;
     ASSERT_TRUE(battle);

@@ -129,7 +129,7 @@ def tower_tables():
         RenderCount=50, AwardTime=1, FloorsArr1=[0, 50], AddFloors1=[1, 4], FloorsArr2=[50, 100], AddFloors2=[1, 3],
         FloorsArr3=[100, 150], AddFloors3=[0, 3], FloorsArr10=[150, 200], AddFloors10=[0, 2], FloorsArr4=[200, 320],
         AddFloors4=[0, 2], AddFloors5=[2, 5], AddFloors6=[2, 4], AddFloors7=[1, 4], AddFloors9=[1, 3], AddFloors8=[1, 3],
-        AwardDayTime=1, RandomByWeight=[40, 30, 20, 10], RobotRandFloos=[40, 90, 150, 220], MaxFloor=300,
+        AwardDayTime=3, RandomByWeight=[40, 30, 20, 10], RobotRandFloos=[40, 90, 150, 220], MaxFloor=300,
     )]
     awards = [dict(ID=k, floos=band, JewelAward=j, SpecAwardCoe=coe, SpecAwardTime=t) for k, (band, j, coe, t) in enumerate([
         ([1, 1], 300, [20, 30, 30, 30, 30], 24.0), ([2, 10], 200, [10, 20, 20, 20, 20], 12.0),

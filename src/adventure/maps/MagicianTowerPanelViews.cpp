@@ -31,7 +31,7 @@ engine::GameObject* obj(engine::Transform& root, std::string_view name) {
     engine::Transform* t = root.FindDeep(name);
     return t ? &t->gameObject() : nullptr;
 }
-void bind(engine::Transform& root, std::string_view name, std::function<void()> f) {
+void bindButton(engine::Transform& root, std::string_view name, std::function<void()> f) {
     if (auto* b = find<engine::Button>(root, name)) b->onClick.AddListener(std::move(f));
 }
 void setText(engine::Transform& root, std::string_view name, const std::string& value) {
@@ -83,34 +83,39 @@ void WireCard(MagicianTowerItemPanel* card) {
         if (Combat_AwardPanel* a = battle->awardPanel) {
             a->battle = battle;
             a->progressText = find<engine::Text>(root, "AwardProgress_Text");
-            bind(root, "Receive_Btn", [a] { a->OnReceive(); });
-            bind(root, "Double_Btn", [a] { a->OnDouble(); });
-            bind(root, "Revive_Btn", [a] { a->OnRevive(); });
-            bind(root, "Exit_Btn", [a] { a->OnExit(); });
+            bindButton(root, "Receive_Btn", [a] { a->OnReceive(); });
+            bindButton(root, "Double_Btn", [a] { a->OnDouble(); });
+            bindButton(root, "Revive_Btn", [a] { a->OnRevive(); });
+            bindButton(root, "Exit_Btn", [a] { a->OnExit(); });
         }
-        bind(root, "Leave_Btn", [battle] {
+        bindButton(root, "Leave_Btn", [battle] {
             playSound("return");
             battle->ChangeToChoosePanel();
         });
     }
     if (ChooseLevelPanel* choose = area->chooseLevel) {
-        bind(root, "Left_Btn", [choose] { choose->OnLeft(); });
-        bind(root, "Right_Btn", [choose] { choose->OnRight(); });
-        bind(root, "Go_Btn", [choose] {
+        bindButton(root, "Left_Btn", [choose] { choose->OnLeft(); });
+        bindButton(root, "Right_Btn", [choose] { choose->OnRight(); });
+        for (int k = 0; k < 5; ++k)
+            bindButton(root, fmt::format("Level_{0}", k), [choose, k] {
+                playSound("click");
+                choose->OnClickLevel((choose->curLevelChapter - 1) * 5 + k + 1);
+            });
+        bindButton(root, "Go_Btn", [choose] {
             playSound("click");
             choose->StartBattle();
         });
-        bind(root, "Back_Btn", [choose] {
+        bindButton(root, "Back_Btn", [choose] {
             playSound("return");
             choose->OnBack();
         });
     }
-    bind(root, "Fight_Btn", [card] {
+    bindButton(root, "Fight_Btn", [card] {
         playSound("click");
         card->OnFight();
     });
-    bind(root, "NoAttempt_Btn", [card] { card->OnNoAttempt(); });
-    bind(root, "Train_Btn", [card] {
+    bindButton(root, "NoAttempt_Btn", [card] { card->OnNoAttempt(); });
+    bindButton(root, "Train_Btn", [card] {
         playSound("click");
         card->OnTraining();
     });
@@ -131,6 +136,16 @@ void DrawCard(MagicianTowerItemPanel* card) {
         if (ChooseLevelPanel* c = card->battleArea ? card->battleArea->chooseLevel : nullptr) {
             setText(root, "LevelName_Text", c->heading);
             setText(root, "Tip_Text", c->tip);
+            // The page's five levels: the selected one marked, the locked ones with a lock.
+            const save::AdventureSave* record = card->Record();
+            for (int k = 0; k < 5; ++k) {
+                const std::int32_t level = (c->curLevelChapter - 1) * 5 + k + 1;
+                const bool locked = !record || level > record->battleLevel();
+                setText(root, fmt::format("Level_{0}_Text", k),
+                        level == c->curIldeLevel
+                            ? fmt::format("🧙{0}", level)
+                            : (locked ? fmt::format("🔒{0}", level) : std::to_string(level)));
+            }
         }
         if (BattleingPanel* b = card->battleArea ? card->battleArea->battle : nullptr)
             if (Combat_AwardPanel* a = b->awardPanel; a && a->IsShown()) {

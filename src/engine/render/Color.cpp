@@ -1,9 +1,16 @@
 // Hex colour parsing.
 #include "engine/render/Color.h"
 
+#include <utility>
+
 namespace engine {
 
 std::optional<Color> Color::Parse(std::string_view text) {
+    // The few colour names rich text uses besides hex values.
+    static constexpr std::pair<std::string_view, std::string_view> kNamed[] = {
+        {"red", "ff0000"}, {"green", "00ff00"}, {"white", "ffffff"}, {"black", "000000"}, {"yellow", "ffff00"}};
+    for (const auto& [name, value] : kNamed)
+        if (text == name) text = value;
     if (!text.empty() && text[0] == '#') text.remove_prefix(1);
     auto hex = [](char c) -> int {
         if (c >= '0' && c <= '9') return c - '0';

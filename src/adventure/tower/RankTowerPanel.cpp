@@ -1,0 +1,205 @@
+// The ranking tower panel.
+#include "adventure/tower/RankTowerPanel.h"
+
+#include <fmt/format.h>
+
+#include "adventure/tower/ChanegeResult.h"
+#include "adventure/tower/RankTowerItem.h"
+#include "adventure/tower/RobotMgr.h"
+#include "adventure/tower/SchoolName.h"
+#include "adventure/tower/TowerCommon.h"
+#include "adventure/tower/TowerUpTimeDown.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "platform/PlayAdMgr.h"
+#include "platform/SDKManager.h"
+#include "save/PlayerDataMgr.h"
+#include "tables/LanguageMgr.h"
+#include "tables/TableFamilies.h"
+#include "ui/MusicMgr.h"
+#include "ui/UICommonPopup.h"
+#include "ui/UIMgr.h"
+
+namespace adventure {
+namespace {
+
+using tower::dayCount;
+using tower::setText;
+
+using save::PlayerDataMgr;
+
+RankTowerPanel* g_current = nullptr;
+constexpr float kRowPitch = 182;
+
+}  // namespace
+
+RankTowerPanel* RankTowerPanel::Current() {
+    return g_current;
+}
+
+void RankTowerPanel::Awake() {
+    UIBase::Awake();
+    g_current = this;
+    Title_Text = Widget<engine::Text>("Title_Text");
+    Rank_Text = Widget<engine::Text>("Rank_Text");
+    Count_Text = Widget<engine::Text>("Count_Text");
+    CountDown_Text = Widget<engine::Text>("CountDown_Text");
+    SchoolName_Text = Widget<engine::Text>("SchoolName_Text");
+    Ads_Text = Widget<engine::Text>("Ads_Text");
+    Close_Btn = Widget<engine::Button>("Close_Btn");
+    Ads_Btn = Widget<engine::Button>("Ads_Btn");
+    AdsClose_Btn = Widget<engine::Button>("AdsClose_Btn");
+    PlayAdsPanel = Obj("PlayAdsPanel");
+    Content = Obj("Content");
+    ItemTemplate = Obj("RankTowerItem");
+    if (engine::GameObject* scroll = Obj("Scroll"))
+        if (auto* view = scroll->GetComponent<engine::ScrollRect>(); view && Content)
+            view->content = Content->GetComponent<engine::RectTransform>();
+    if (engine::GameObject* r = Obj("ChanegeResult")) challengePanel = r->GetComponent<ChanegeResult>();
+    if (challengePanel) challengePanel->onFloorWon = [this] { RushScrollView(); };
+}
+
+void RankTowerPanel::OnDestroy() {
+    if (g_current == this) g_current = nullptr;
+    TowerUpTimeDown::RushTimeDown = nullptr;
+}
+
+RankTowerItem* RankTowerPanel::addRow() {
+    if (!ItemTemplate || !Content) return nullptr;
+    engine::GameObject* o = engine::Instantiate(*ItemTemplate, &Content->transform());
+    o->SetActive(true);
+    RankTowerItem* item = o->GetComponent<RankTowerItem>();
+    if (!item) item = o->AddComponent<RankTowerItem>();
+    item->panel = this;
+    // Floors stack upwards: the newest row goes on top.
+    o->transform().SetSiblingIndex(0);
+    RankItemList.push_back(item);
+    if (auto* rect = Content->GetComponent<engine::RectTransform>())
+        rect->sizeDelta.y = float(RankItemList.size()) * kRowPitch;
+    return item;
+}
+
+void RankTowerPanel::draw(std::size_t index, std::int32_t floor, int progress) {
+    while (RankItemList.size() <= index)
+        if (!addRow()) return;
+    RankItemList[index]->InitContent({floor, RankTowerItemProgress(progress)});
+}
+
+void RankTowerPanel::OnInit() {
+    save::PlayerData* d = PlayerDataMgr::g_playerData.get();
+    if (d && !d->wizardTower_RankingSave) d->wizardTower_RankingSave = ranking::Create();
+    if (Close_Btn)
+        Close_Btn->onClick.AddListener([this] {
+            ui::MusicMgr::Play("return");
+            ui::UIMgr::HideUI<RankTowerPanel>();
+            isFirstOpen = true;
+        });
+    if (Ads_Btn) Ads_Btn->onClick.AddListener([this] { WatchStrengthAd(); });
+    if (AdsClose_Btn)
+        AdsClose_Btn->onClick.AddListener([this] {
+            ui::MusicMgr::Play("click");
+            ui::SetActive(PlayAdsPanel, false);
+        });
+    ui::SetActive(ItemTemplate, false);
+    const std::int32_t layer = PlayerDataMgr::GetTowerLayer();
+    for (std::int32_t floor = 1; floor < layer; ++floor) draw(std::size_t(floor - 1), floor, int(RankTowerItemProgress::E_Complete));
+    engine::log::Info("正在进行中的层数{0}", layer);
+    draw(std::size_t(layer - 1), layer, int(RankTowerItemProgress::E_InProgress));
+    ui::SetActive(PlayAdsPanel, false);
+    TowerUpTimeDown::RushTimeDown = [this](const std::optional<std::string>& text) {
+        RushTimeDown(text ? &*text : nullptr);
+    };
+}
+
+void RankTowerPanel::OnShow(const ui::UIDataPtr&) {
+    setText(Title_Text, LanguageMgr::GetTranstion(85, 1));
+    RushSchoolName();
+    RushScrollView();
+    if (save::PlayerData* d = PlayerDataMgr::g_playerData.get(); d)
+        if (dayCount(PlayerDataMgr::Now()) > dayCount(d->rankingTowerAds.begainTime))
+            d->rankingTowerAds.spurCount = AppConst_Data::DataArray.RankTowerPlayAdsCount;
+    const std::int32_t layer = PlayerDataMgr::GetTowerLayer();
+    if (layer >= 2) draw(std::size_t(layer - 2), layer - 1, int(RankTowerItemProgress::E_Complete));
+}
+
+void RankTowerPanel::RushScrollView() {
+    const std::int32_t layer = PlayerDataMgr::GetTowerLayer();
+    RushTimeDown(nullptr);
+    const save::PlayerData* d = PlayerDataMgr::g_playerData.get();
+    const std::int32_t rank = d && d->wizardTower_RankingSave ? d->wizardTower_RankingSave->curRanking : 1000;
+    setText(Rank_Text, rank <= 500 ? std::to_string(rank) : fmt::format("{0}+", rank));
+    if (std::int32_t(RankItemList.size()) <= layer) {
+        engine::log::Info("待解锁的层数{0}", layer + 1);
+        draw(std::size_t(layer), layer + 1, int(RankTowerItemProgress::E_Lock));
+    }
+    if (layer == 1 && !hasTird) {
+        hasTird = true;
+        engine::log::Info("初始加个第三层");
+        draw(2, 3, int(RankTowerItemProgress::E_Lock));
+    }
+    // The column opens at its top, where the floor in progress stands; a new tower at its bottom.
+    if (engine::GameObject* scroll = Obj("Scroll"))
+        if (auto* view = scroll->GetComponent<engine::ScrollRect>()) view->SetVerticalNormalizedPosition(layer == 1 ? 0.0f : 1.0f);
+    isFirstOpen = false;
+    draw(std::size_t(layer - 1), layer, int(RankTowerItemProgress::E_InProgress));
+    draw(std::size_t(layer), layer + 1, int(RankTowerItemProgress::E_Lock));
+}
+
+void RankTowerPanel::RushTimeDown(const std::string* text) {
+    if (!text) {
+        setText(Count_Text, fmt::format("{0}/{1}", PlayerDataMgr::GetTowerUpCount(), AppConst_Data::DataArray.MaxTowerUpcount));
+        setText(CountDown_Text, "");
+        return;
+    }
+    setText(CountDown_Text, "<color=white>" + *text + "</color>(+1)");
+}
+
+void RankTowerPanel::RushSchoolName() {
+    setText(SchoolName_Text, schoolname::EscapeRichText(PlayerDataMgr::GetSchoolName()));
+}
+
+void RankTowerPanel::OnFloorWon(std::int32_t floor) {
+    draw(std::size_t(floor - 1), floor, int(RankTowerItemProgress::E_Complete));
+    draw(std::size_t(floor), floor + 1, int(RankTowerItemProgress::E_InProgress));
+    if (floor >= 2) draw(std::size_t(floor - 2), floor - 1, int(RankTowerItemProgress::E_Complete));
+}
+
+void RankTowerPanel::NoClimbLeft() {
+    const save::PlayerData* d = PlayerDataMgr::g_playerData.get();
+    if (d && d->rankingTowerAds.spurCount > 0)
+        OpenPlayAdsPanel();
+    else
+        ui::UICommonPopup::Show(LanguageMgr::GetTranstion(82, 25));
+}
+
+void RankTowerPanel::OpenPlayAdsPanel() {
+    const save::PlayerData* d = PlayerDataMgr::g_playerData.get();
+    ui::SetActive(PlayAdsPanel, true);
+    setText(Ads_Text, fmt::format("( {0} / {1} )", d ? d->rankingTowerAds.spurCount : 0,
+                                  AppConst_Data::DataArray.RankTowerPlayAdsCount));
+}
+
+void RankTowerPanel::WatchStrengthAd() {
+    ui::MusicMgr::Play("click");
+    save::PlayerData* d = PlayerDataMgr::g_playerData.get();
+    if (!d || d->rankingTowerAds.spurCount <= 0) return;
+    platform::PlayAdMgr::Instance()->PlayAd(
+        [this] {
+            platform::SDKManager::SendEvent(platform::E_EventAnalysis::ad_strength_1, "", "");
+            save::PlayerData* p = PlayerDataMgr::g_playerData.get();
+            PlayerDataMgr::SetTowerUpCount(1, false);
+            if (p) {
+                p->rankingTowerAds.spurCount -= 1;
+                p->rankingTowerAds.begainTime = PlayerDataMgr::Now();
+            }
+            ui::SetActive(PlayAdsPanel, false);
+            RushScrollView();
+        },
+        nullptr, platform::E_AdsNameEnum::ads_strength);
+}
+
+}  // namespace adventure
