@@ -43,14 +43,6 @@ struct MagicRelicPanel {
     }
 };
 
-// The classroom upgrade panel: the custom events of its course-skill animation.
-struct ClassRoomUpgradePanel {
-    static inline std::function<void(const std::string&)> animStateHook;
-    static void AnimState(const std::string& eventName) {
-        if (animStateHook) animStateHook(eventName);
-    }
-};
-
 namespace standin {
 
 // The world positions of a node's children, in order.

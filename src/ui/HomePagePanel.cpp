@@ -7,6 +7,7 @@
 
 #include "adventure/magicians/WizardGuidePanel.h"
 #include "adventure/maps/MagicianTowerPanel.h"
+#include "classrooms/ReceptionPanel.h"
 #include "core/AssetMgr.h"
 #include "core/DateTime.h"
 #include "core/DelayTaskManager.h"
@@ -177,7 +178,7 @@ void HomePagePanel::bindButtons() {
         }
         UIMgr::ShowPanel<progression::MapExplorationPanel>();
     });
-    Bind(forms_btn, [] {});
+    Bind(forms_btn, [] { classrooms::ReceptionPanel::Show(1); });
     Bind(Wizar_btn, [this, click] {
         click();
         UIMgr::ShowPanel<adventure::WizardGuidePanel>();

@@ -2,6 +2,7 @@
 #include "world/WorldRegistry.h"
 
 #include "classrooms/ClassRoomMgr.h"
+#include "classrooms/ClassroomPanels.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "services/ServiceRegistry.h"
 #include "world/AIGenerator.h"
@@ -55,6 +56,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<RaycastMgr>("RaycastMgr");
     RegisterCreatureComponents();
     services::RegisterShopComponents();
+    classrooms::RegisterClassroomPanels();
 }
 
 // The campus creatures: the dragon seats and their registry, the flying horse (the mini dragon is

@@ -29,6 +29,10 @@ RichText ParseRichText(std::string_view text) {
                         i = close + 1;
                         continue;
                     }
+                } else if (tag.starts_with("size=") || tag == "/size") {
+                    // Size tags are dropped: a line is drawn in its widget's one size.
+                    i = close + 1;
+                    continue;
                 } else if (tag == "/color" && !open.empty()) {
                     out.spans[open.back()].end = out.plain.size();
                     open.pop_back();
