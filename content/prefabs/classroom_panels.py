@@ -259,3 +259,57 @@ def reception_panel():
 
 
 PANELS += [reception_panel]
+
+
+def _teacher_card():
+    P = _p()
+    def cond(k, y, active=True):
+        return P.node(f"Condition{k}_Obj", [P.rect((0, 1), (330, y), (300, 40))], [
+            P.node(f"Cond{k}SueccIcon_btn", [P.rect((0, 0.5), (16, 0), (28, 28)), P.image(P.GREEN, 14, 2, P.WHITE), {"type": "Button"}],
+                   [P.glyph("Tick", "✔", 16, box=(28, 28))]),
+            P.text(f"Cond{k}_Text", "", 16, P.INK, P.MIDDLE_LEFT, False, 0, (180, 24), (0, 0.5), (130, 8)),
+            P.node(f"Condition{k}_Progress", [P.rect((0, 0.5), (130, -12), (180, 10)), P.image(P.GREY, 5, 0, raycast=False)], [
+                P.node(f"Condition{k}_Filled", [P.stretch(), {"type": "Image", "fields": {"type": "Filled", "color": P.GREEN, "fillMethod": 0, "fillAmount": 0, "raycastTarget": False}}])]),
+            P.text(f"Filled{k}_Text", "", 16, P.INK, P.MIDDLE_LEFT, True, 0, (110, 24), (1, 0.5), (40, -12)),
+        ], active)
+    def price(name, fill, count, label, active):
+        return P.node(name, [P.rect((1, 0), (-90, 50), (160, 74)), P.image(fill, 18, 3, P.INK, 6), {"type": "Button"}], [
+            P.text(label, "", 18, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 26), (0.5, 1), (0, -18)),
+            P.node(name.replace("Btn_btn", "BtnGoldIcon_btn").replace("greenBtn_btn", "greenBtnGoldIcon_btn").replace("grayBtn_btn", "grayBtnGoldIcon_btn"),
+                   [P.rect((0.5, 0), (-52, 20), (28, 28)), P.image("#00000000", 0), {"type": "Button"}], [P.glyph("Coin", "🪙", 20, box=(28, 28))]),
+            P.text(count, "", 22, P.WHITE, P.MIDDLE_CENTER, True, 2, (110, 30), (0.5, 0), (14, 20)),
+        ], active)
+    return P.node("Teacheritem", [P.rect((0.5, 1), (0, 0), (620, 230), (0.5, 1)), P.image(P.SAND, 22, 3, P.INK, 4), {"type": "OfficeTeacherItem"}], [
+        P.node("teacherBGIcon_img", [P.rect((0, 1), (90, -100), (140, 140)), _sprite_image(False)]),
+        P.node("teacherIcon_img", [P.rect((0, 1), (90, -100), (120, 120)), _sprite_image(False)]),
+        P.node("LevelIcon", [P.rect((0, 1), (150, -160), (40, 40)), _sprite_image(False)], active=False),
+        P.node("classRoomIcon_img", [P.rect((0, 1), (40, -200), (40, 40)), _sprite_image(False)]),
+        P.text("classRoomName_Text", "", 18, "#6e6480", P.MIDDLE_LEFT, True, 0, (150, 30), (0, 1), (140, -200)),
+        P.text("teacherName_Text", "", 26, P.PURPLE, P.MIDDLE_LEFT, True, 0, (280, 36), (0, 1), (350, -30)),
+        P.text("Level_Text", "", 18, P.INK, P.MIDDLE_LEFT, True, 0, (80, 30), (0, 1), (520, -30)),
+        P.node("Msg_btn", [P.rect((0, 1), (160, -40), (40, 40)), P.image(P.PURPLE, 20, 2, P.WHITE, 2), {"type": "Button"}],
+               [P.text("Label", "i", 22, P.WHITE, P.MIDDLE_CENTER, True, 0, (40, 40))]),
+        P.node("isFocused_btn", [P.rect((1, 1), (-30, -30), (44, 44)), P.image("#00000000", 0), {"type": "Button"}], [
+            P.node("isFocused2_btn", [P.stretch(), P.image("#f4c542", 22, 2, P.INK), {"type": "Button"}], [P.glyph("Pin", "📌", 24, box=(40, 40))])], active=False),
+        cond(1, -80), cond(2, -125), cond(3, -170, active=False),
+        P.node("UpgradeSkillDesc_Obj", [P.rect((0, 1), (330, -120), (300, 110)), {"type": "VerticalLayoutGroup"}], [
+            P.text(f"Skill{k}_Text", "", 16, P.INK, P.MIDDLE_LEFT, False, 0, (300, 30)) for k in (1, 2, 3)], active=False),
+        price("greenBtn_btn", P.GREEN, "greenBtnCountGold_tex", "GreenBtn_Text", False),
+        price("grayBtn_btn", P.GREY, "grayBtnCountGold_tex", "GrayBtn_Text", True),
+        P.node("Learned_obj", [P.rect((1, 0), (-90, 50), (160, 74)), P.image(P.PURPLE, 18, 3, P.INK, 4, False)],
+               [P.text("Learned_Text", "", 22, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 64))], active=False),
+        P.node("lockPanel_obj", [P.rect((0, 1), (90, -100), (140, 140)), P.image("#1e162b40", 20, raycast=False)], [P.glyph("Lock", "🔒", 40, box=(60, 60))], active=False),
+    ], active=False)
+
+
+def office_panel():
+    P = _p()
+    content = P.node("Scroll", [P.rect((0.5, 1), (0, -110), (640, 940), (0.5, 1)), {"type": "RectMask2D"}], [
+        P.node("Content_trans", [P.rect((0.5, 1), (0, 0), (620, 940), (0.5, 1)),
+                                 {"type": "VerticalLayoutGroup", "fields": {"spacing": 12}},
+                                 {"type": "ContentSizeFitter", "fields": {"verticalFit": 1}}])])
+    body = P.card("Card", (680, 1100), "Title_Text", None, [content, _teacher_card()], "CloseBtn_Btn")
+    return P.panel("OfficePanel", P.DIALOG, P.DO_SCALE, [P.dim(), body], {"DoAnimContent": "Card"})
+
+
+PANELS += [office_panel]

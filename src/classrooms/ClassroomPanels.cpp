@@ -4,6 +4,7 @@
 #include "classrooms/ClassRoomChecks.h"
 #include "classrooms/ClassRoomUpgradePanel.h"
 #include "classrooms/ClassRoomViewBind.h"
+#include "classrooms/OfficePanel.h"
 #include "classrooms/ReceptionPanel.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -31,6 +32,9 @@ void RegisterClassroomPanels() {
     ComponentRegistry::Register<AdmissionDescPanel>("AdmissionDescPanel");
     RaycastMgr::SetTagAction(TagType::Reception, [](engine::GameObject&) { ReceptionPanel::Show(1); });
     RaycastMgr::SetTagAction(TagType::Admission, [](engine::GameObject&) { ReceptionPanel::Show(2); });
+    ComponentRegistry::Register<OfficePanel>("OfficePanel");
+    ComponentRegistry::Register<OfficeTeacherItem>("OfficeTeacherItem");
+    RaycastMgr::SetTagAction(TagType::OfficeRoom, [](engine::GameObject&) { OfficePanel::Show(); });
     ConnectCompletionChecks();
 }
 

@@ -52,26 +52,6 @@ inline std::vector<glm::vec3> ChildPoints(const engine::Transform* t) {
     return out;
 }
 
-// The office replaces this: from teacher n's office seat out through the office door.
-struct OfficePathMgr {
-    static std::vector<glm::vec3> GetDeskOutPath(int n) {
-        std::vector<glm::vec3> out;
-        engine::GameObject* seats = engine::FindObject("TeacherMgr/OfficeSeats", true);
-        if (seats && seats->transform().childCount() > 0) {
-            const int i = std::clamp(n - 1, 0, seats->transform().childCount() - 1);
-            out.push_back(seats->transform().GetChild(i)->position());
-        }
-        return out;
-    }
-    // The office's door path (OfficeRoomMgr.TeachOutPathList).
-    static std::vector<glm::vec3> TeachOutPathList() {
-        std::vector<glm::vec3> out;
-        if (engine::GameObject* door = engine::FindObject("TeacherMgr/OfficeDoor", true))
-            out.push_back(door->transform().position());
-        return out;
-    }
-};
-
 // The build tip bar replaces this.
 struct ClassRoomBuildTipBar {
     static inline int shown = 0;
@@ -90,32 +70,6 @@ struct ClassRoomBuildInPanel {
     static void Show(const ClassRoomBuildInPanelData& data) {
         ++shown;
         last = data;
-    }
-};
-
-using core::standin::Called;
-
-// The office manager replaces this.
-struct OfficeRoomMgr {
-    static inline bool isBeginUpgrade = false;
-    // The office's model once its unlock sequence has reached it.
-    static void UnLockOfficeRoom(save::OfficeRoomSave* /*record*/) {
-        Called("OfficeRoomMgr.UnLockOfficeRoom");
-    }
-    static void ShowSceneTeacher(const ui::UpgradeEff& /*eff*/) { Called("OfficeRoomMgr.ShowSceneTeacher"); }
-    // Opens the one waiting office record.
-    static void UnLockOfficeRoom() {
-        auto* offices = save::PlayerDataMgr::GetOfficeRoomDataList(-1);
-        save::OfficeRoomSave* waiting = nullptr;
-        int count = 0;
-        if (offices)
-            for (auto& [id, office] : *offices)
-                if (office.roomState == save::RoomState::WaitOpen) ++count, waiting = &office;
-        if (count != 1) {
-            engine::log::Error("办公室已经全部解锁");
-            return;
-        }
-        waiting->roomState = save::RoomState::Open;
     }
 };
 

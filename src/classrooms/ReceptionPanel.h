@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "classrooms/PanelWidgets.h"
 #include "save/SaveTypes.h"
 #include "ui/UIBase.h"
 
@@ -25,21 +25,6 @@ struct ReceptionPanelData : ui::UIDataBase {
     int EntryType = 1;  // 1: every tab; 2: admissions alone, without the tab bar
     ReceptionPanelData() = default;
     explicit ReceptionPanelData(int entry) : EntryType(entry) {}
-};
-
-// Widgets found by name below a component's object.
-class PanelWidgets : public engine::Component {
-public:
-    engine::GameObject* obj(const char* name) const;
-    template <class T>
-    T* widget(const char* name) const {
-        engine::GameObject* o = obj(name);
-        return o ? o->GetComponent<T>() : nullptr;
-    }
-    void show(const char* name, bool on) const;
-    void setText(const char* name, const std::string& value) const;
-    void setInteractable(const char* name, bool on) const;
-    void onClick(const char* name, std::function<void()> action) const;
 };
 
 // The admissions tab.

@@ -13,11 +13,6 @@ struct PromoteMgr {
         core::standin::Called("PromoteMgr.CheckUnlockPromote " + std::to_string(n));
     }
 };
-struct OfficeRoomMgr {
-    static void CheckUnlockOffice(int n) {
-        core::standin::Called("OfficeRoomMgr.CheckUnlockOffice " + std::to_string(n));
-    }
-};
 struct LiveRoomMgr {
     static void CheckUnlockLiveRoom(int n) {
         core::standin::Called("LiveRoomMgr.CheckUnlockLiveRoom " + std::to_string(n));

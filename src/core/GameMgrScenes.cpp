@@ -5,6 +5,7 @@
 #include "adventure/battle/CombatMgr.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassRoomPathMgr.h"
+#include "classrooms/OfficeRoomMgr.h"
 
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
@@ -87,7 +88,7 @@ void GameMgr::StartGame() {
         standin::LibraryRoomPathMgr::Init();
         standin::LibraryRoomMgr::Init();
     }
-    standin::OfficeRoomMgr::Init();
+    classrooms::OfficeRoomMgr::Init();
     classrooms::ClassRoomMgr::Instance()->Init();
     if (c == 2) {
         services::ShopRoomMgr::Init();

@@ -28,9 +28,6 @@ struct LibraryRoomPathMgr {
 struct LibraryRoomMgr {
     static void Init() {}
 };
-struct OfficeRoomMgr {
-    static void Init() {}
-};
 struct TrainingMgr {
     static void Init() {}
 };
