@@ -5,6 +5,7 @@
 #include "classrooms/ClassRoomUpgradePanel.h"
 #include "classrooms/ClassRoomViewBind.h"
 #include "classrooms/OfficePanel.h"
+#include "classrooms/OfficeRoomMgr.h"
 #include "classrooms/ReceptionPanel.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -34,6 +35,7 @@ void RegisterClassroomPanels() {
     RaycastMgr::SetTagAction(TagType::Admission, [](engine::GameObject&) { ReceptionPanel::Show(2); });
     ComponentRegistry::Register<OfficePanel>("OfficePanel");
     ComponentRegistry::Register<OfficeTeacherItem>("OfficeTeacherItem");
+    ComponentRegistry::Register<OfficeRoomViewBind>("OfficeRoomViewBind");
     RaycastMgr::SetTagAction(TagType::OfficeRoom, [](engine::GameObject&) { OfficePanel::Show(); });
     ConnectCompletionChecks();
 }

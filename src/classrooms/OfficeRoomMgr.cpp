@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "engine/log/Log.h"
@@ -84,13 +86,20 @@ glm::vec3 OfficePathMgr::GetChairSeatPos(int teachID) {
 
 void OfficeRoomMgr::Init() {
     teachObjDic.clear();
+    m_officeRoomViewBind = nullptr;
     isBeginUpgrade = false;
     OfficePathMgr::Init();
     if (auto* offices = PlayerDataMgr::GetOfficeRoomDataList(-1))
         for (auto& [id, office] : *offices) UnLockOfficeRoom(&office);
     TeachOutPathList.clear();
-    if (engine::GameObject* door = engine::FindObject("TeacherMgr/OfficeDoor", true))
-        TeachOutPathList.push_back(door->transform().position());
+    GetTeachOutPathList();
+}
+
+const std::vector<glm::vec3>& OfficeRoomMgr::GetTeachOutPathList() {
+    if (TeachOutPathList.empty())
+        if (engine::GameObject* door = engine::FindObject("TeacherMgr/OfficeDoor", true))
+            TeachOutPathList.push_back(door->transform().position());
+    return TeachOutPathList;
 }
 
 void OfficeRoomMgr::CheckUnlockOffice(int classRoomCount) {
@@ -180,6 +189,53 @@ void OfficeRoomMgr::HandleOpenOfficeRoom() {
     model->SetLocalPosition(glm::vec3(0));
     model->gameObject().SetActive(true);
     core::AssetMgr::Instance().UnloadAsset(name, false, false);
+    auto* view = model->gameObject().GetComponent<OfficeRoomViewBind>();
+    if (!view) view = model->gameObject().AddComponent<OfficeRoomViewBind>();
+    m_officeRoomViewBind = view;
+    view->Init(1);
+}
+
+// ---- the office model's desks ----------------------------------------------------------------------------
+
+void OfficeRoomViewBind::Init(int) {
+    InitClassRoomLevUpPart();
+    ShowDesk();
+    InitDesk();
+}
+
+void OfficeRoomViewBind::InitClassRoomLevUpPart() {
+    deskObjArray.clear();
+    const int c = chapter();
+    if (c < 1 || c > 3) return;
+    const std::string path = fmt::format("RoomPart/office_{}_desk", static_cast<char>('A' + c - 1));
+    engine::Transform* node = transform().Find(path);
+    for (int i = 0; node && i < node->childCount(); ++i) {
+        deskObjArray.push_back(&node->GetChild(i)->gameObject());
+        deskObjArray.back()->SetActive(false);
+    }
+    if (c == 1 && deskObjArray.size() >= 7) std::swap(deskObjArray[5], deskObjArray[6]);
+}
+
+void OfficeRoomViewBind::ShowDesk() {
+    engine::Transform* first = transform().GetChild(0);
+    for (int i = 0; first && i < 2 && i < first->childCount(); ++i)
+        first->GetChild(i)->gameObject().SetActive(true);
+}
+
+void OfficeRoomViewBind::InitDesk() {
+    const save::OfficeRoomSave* office = PlayerDataMgr::GetOfficeRoomData(1);
+    if (!office) return;
+    for (const auto& row : Teachers_DataBase::GetArray(0, -1))
+        if (office->teacherDic.contains(row.ID)) InitDeskByTecherID(row.ID);
+}
+
+void OfficeRoomViewBind::InitDeskByTecherID(int teachID) {
+    const int entry = teachID >= 8 && teachID <= 10 ? 8 : teachID;
+    if (entry < 1 || entry > static_cast<int>(deskObjArray.size())) return;
+    engine::GameObject* desk = deskObjArray[static_cast<std::size_t>(entry - 1)];
+    desk->SetActive(true);
+    if (OfficeRoomMgr::isBeginUpgrade)
+        if (ui::EffectMgr* effects = ui::EffectMgr::Instance()) effects->AddEffParent(desk);
 }
 
 // ---- the figures -----------------------------------------------------------------------------------------
@@ -244,6 +300,7 @@ void OfficeRoomMgr::ShowTeacher(int classBuildIndex, int classID) {
     const save::OfficeRoomSave* office = PlayerDataMgr::GetOfficeRoomData(1);
     engine::Transform* figure = nullptr;
     if (office && office->teacherDic.contains(classID)) {
+        if (m_officeRoomViewBind) m_officeRoomViewBind->InitDeskByTecherID(classID);
         figure = InstantiateTeacherOrGolst(classID, true, false);
     } else if (const save::ClassRoomSave* room = PlayerDataMgr::GetClassRoomData(classBuildIndex);
                room && room->roomState == RoomState::Open) {
@@ -260,6 +317,7 @@ void OfficeRoomMgr::ShowSceneTeacher(const ui::UpgradeEff& eff) {
 }
 
 void OfficeRoomMgr::HireTeacher(int teacherID) {
+    if (m_officeRoomViewBind) m_officeRoomViewBind->InitDeskByTecherID(teacherID);
     engine::Transform* figure = InstantiateTeacherOrGolst(teacherID, true, true);
     if (figure) figure->SetParent(TeacherParentTrans(), true);
     // The classroom's assistant leaves; the entry stays, so a second figure is never added for it.

@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "save/PlayerData.h"
 
@@ -32,11 +33,27 @@ public:
     static inline std::map<int, glm::vec3> chairSeatPathList;
 };
 
+// On the root of the office model: one desk per teacher, shown once the teacher is hired.
+class OfficeRoomViewBind : public engine::Component {
+public:
+    std::vector<engine::GameObject*> deskObjArray;
+
+    void Init(int officeRoomID);
+    void InitClassRoomLevUpPart();
+    void ShowDesk();
+    void InitDesk();
+    // Desk 8 serves teachers 8 to 10; the others have their own.
+    void InitDeskByTecherID(int teachID);
+};
+
 class OfficeRoomMgr {
 public:
     static inline bool isBeginUpgrade = false;
     static inline std::vector<glm::vec3> TeachOutPathList;
+    // The office door path, read from the scene when it has not been yet.
+    static const std::vector<glm::vec3>& GetTeachOutPathList();
     static inline std::map<int, engine::Ref<engine::GameObject>> teachObjDic;
+    static inline engine::Ref<OfficeRoomViewBind> m_officeRoomViewBind;
 
     // Scene start: renders the chapter's office records and reads the office door path.
     static void Init();

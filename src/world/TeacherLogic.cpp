@@ -162,7 +162,7 @@ void TeacherLogic::WalkInFromOfficeDoor() {
         });
         return;
     }
-    const std::vector<glm::vec3> doorPath = classrooms::OfficeRoomMgr::TeachOutPathList;
+    const std::vector<glm::vec3> doorPath = classrooms::OfficeRoomMgr::GetTeachOutPathList();
     if (m_chapterID == 2) {
         MoveToTarget(&doorPath, [n, moveIn](TeacherLogic* t) {
             if (n > 3)

@@ -99,6 +99,25 @@ def frame(size, fill):
     return px
 
 
+# The icon columns of the tables and the bundle each is loaded from.
+ICON_COLUMNS = [("ClassRoomStage", "TextureName", "classname"), ("SkillCourse", "CourseIcon", "courseskill"),
+                ("Artifact", "ArtifaceIcon", "magicrelic"), ("ClassRoomBasic", "icon", "classroomicon"),
+                ("Teachers", "Icon", "teachericon"), ("Teachers", "TeacherDescIcon", "teachericon"),
+                ("Teachers", "BGIcon", "teachericon")]
+# The fixed pictures the panels load by name.
+FIXED = {"magicrelic": ["adorn_lock4", "adorn_lock6", "bg_icon4", "bg_icon5"],
+         "teachericon": [f"teacherlv_{level}" for level in range(2, 6)],
+         "reception": ["college_button1", "college_button2"]}
+
+
+def plan(tables):
+    """Every picture this script draws: bundle -> names."""
+    out = {bundle: set(names) for bundle, names in FIXED.items()}
+    for family, column, bundle in ICON_COLUMNS:
+        out.setdefault(bundle, set()).update(names(tables, family, column))
+    return out
+
+
 def main():
     out_root, tables = sys.argv[1], sys.argv[2]
 
@@ -107,26 +126,18 @@ def main():
         os.makedirs(folder, exist_ok=True)
         write_png(os.path.join(folder, name + ".png"), size, size, pixels)
 
-    for name in names(tables, "ClassRoomStage", "TextureName"):
-        stage = int(name.rsplit("_", 1)[-1]) if name.rsplit("_", 1)[-1].isdigit() else 0
-        put("classname", name, 64, draw(64, name.rsplit("_", 1)[0], "book", pips=stage))
-    for name in names(tables, "SkillCourse", "CourseIcon"):
-        put("courseskill", name, 64, draw(64, name, "circle"))
-    for name in names(tables, "Artifact", "ArtifaceIcon"):
-        put("magicrelic", name, 64, draw(64, name, "diamond"))
-    put("magicrelic", "adorn_lock4", 64, frame(64, (245, 197, 66)))
-    put("magicrelic", "adorn_lock6", 64, frame(64, (142, 136, 156)))
-    put("magicrelic", "bg_icon4", 64, draw(64, "bg_icon4", "none"))
-    put("magicrelic", "bg_icon5", 64, draw(64, "bg_icon5", "none", grey=True))
-    for name in names(tables, "ClassRoomBasic", "icon"):
-        put("classroomicon", name, 64, draw(64, name, "house"))
-    for column in ("Icon", "TeacherDescIcon", "BGIcon"):
-        for name in names(tables, "Teachers", column):
-            put("teachericon", name, 64, draw(64, name, "face"))
-    for level in range(2, 6):
-        put("teachericon", f"teacherlv_{level}", 32, draw(32, f"teacherlv_{level}", "circle", pips=0))
-    put("reception", "college_button1", 32, draw(32, "college_button1", "none"))
-    put("reception", "college_button2", 32, draw(32, "college_button2", "none", grey=True))
+    shapes = {"courseskill": "circle", "magicrelic": "diamond", "classroomicon": "house", "teachericon": "face",
+              "reception": "none"}
+    for bundle, drawn in plan(tables).items():
+        for name in sorted(drawn):
+            if bundle == "classname":
+                tail = name.rsplit("_", 1)[-1]
+                put(bundle, name, 64, draw(64, name.rsplit("_", 1)[0], "book", pips=int(tail) if tail.isdigit() else 0))
+            elif name.startswith("adorn_lock"):
+                put(bundle, name, 64, frame(64, (245, 197, 66) if name.endswith("4") else (142, 136, 156)))
+            else:
+                grey = name in ("bg_icon5", "college_button2")
+                put(bundle, name, 64, draw(64, name, "none" if name.startswith(("bg_icon", "college")) else shapes[bundle], grey=grey))
 
 
 if __name__ == "__main__":
