@@ -239,6 +239,37 @@ def _admission_tab():
     ], active=False)
 
 
+def _evaluation_tab():
+    P = _p()
+    item = P.node("EvaluaItem_Obj", [P.rect((0.5, 1), (0, 0), (600, 90)), P.image(P.CREAM, 18, 2, P.INK, 2, False), {"type": "EvaluationItem"}], [
+        P.node("EvaluaItemIcon_Img", [P.rect((0, 0.5), (50, 0), (70, 70)), _sprite_image(False)]),
+        P.text("EvaluaItemDesc_Text", "", 20, P.INK, P.MIDDLE_LEFT, False, 0, (420, 80), (0, 0.5), (310, 0)),
+        P.node("EvaluaItemGood_Img", [P.rect((1, 0.5), (-40, 0), (44, 44))], [P.glyph("Good", "👍", 30, box=(44, 44))], active=False),
+        P.node("EvaluaItemBad_Img", [P.rect((1, 0.5), (-40, 0), (44, 44))], [P.glyph("Bad", "👎", 30, box=(44, 44))], active=False),
+    ], active=False)
+    switch = P.node("EvaluaOn_Btn", [P.rect((1, 1), (-80, -150), (110, 50)), P.image("#00000000", 25), {"type": "Button"}], [
+        P.node("EvaluaValueOn_Img", [P.stretch(), P.image(P.GREEN, 25, 3, P.INK, raycast=False)], [P.node("Knob", [P.rect((1, 0.5), (-25, 0), (40, 40)), P.image(P.WHITE, 20, 2, P.INK, raycast=False)])]),
+        P.node("EvaluaValueOff_Img", [P.stretch(), P.image(P.GREY, 25, 3, P.INK, raycast=False)], [P.node("Knob", [P.rect((0, 0.5), (25, 0), (40, 40)), P.image(P.WHITE, 20, 2, P.INK, raycast=False)])], active=False),
+    ])
+    return P.node("EvaluationPanel_Obj", [P.rect((0.5, 1), (0, -180), (620, 900), (0.5, 1)), {"type": "EvaluationPanel"}], [
+        P.node("Head", [P.rect((0.5, 1), (0, 0), (620, 260), (0.5, 1)), P.image(P.SAND, 22, 0, raycast=False)], [
+            P.text("EvaluaTitle_Text", "", 28, P.PURPLE, P.MIDDLE_LEFT, True, 0, (540, 40), (0.5, 1), (0, -30)),
+            P.text("EvaluaDesc_Text", "", 18, "#6e6480", P.MIDDLE_LEFT, False, 0, (540, 50), (0.5, 1), (0, -80)),
+            P.text("EvaluaOnName_Text", "", 22, P.INK, P.MIDDLE_LEFT, True, 0, (400, 40), (0, 1), (240, -150)),
+            switch,
+            P.text("PariseName_Text", "", 22, P.INK, P.MIDDLE_LEFT, True, 0, (200, 36), (0, 1), (130, -215)),
+            P.node("EvaluaSlider", [P.rect((0, 1), (250, -215), (240, 22), (0, 0.5)), P.image(P.GREY, 11, 2, P.INK, raycast=False)], [
+                P.node("EvaluaSliderValue_Img", [P.stretch(2), {"type": "Image", "fields": {"type": "Filled", "color": P.GREEN, "fillMethod": 0, "fillAmount": 1, "raycastTarget": False}}])]),
+            P.text("PariseValue_Text", "", 24, "#447B02", P.MIDDLE_LEFT, True, 0, (100, 36), (1, 1), (-60, -215)),
+        ]),
+        P.node("EvaluaScroll", [P.rect((0.5, 1), (0, -280), (620, 610), (0.5, 1)), {"type": "RectMask2D"}], [
+            P.node("EvaluaItemList_Trans", [P.rect((0.5, 1), (0, 0), (600, 610), (0.5, 1)),
+                                            {"type": "VerticalLayoutGroup", "fields": {"spacing": 8}},
+                                            {"type": "ContentSizeFitter", "fields": {"verticalFit": 1}}])]),
+        item,
+    ], active=False)
+
+
 def reception_panel():
     P = _p()
     tabs = []
@@ -253,7 +284,7 @@ def reception_panel():
         # The school statistics mount here.
         tab_content("DataPanel_Obj"),
         _admission_tab(),
-        tab_content("EvaluationPanel_Obj"),
+        _evaluation_tab(),
     ], "CloseBtn_Btn")
     return P.panel("ReceptionPanel", P.DIALOG, P.DO_SCALE, [P.dim(), body], {"DoAnimContent": "Card"})
 

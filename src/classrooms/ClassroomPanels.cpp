@@ -4,6 +4,7 @@
 #include "classrooms/ClassRoomChecks.h"
 #include "classrooms/ClassRoomUpgradePanel.h"
 #include "classrooms/ClassRoomViewBind.h"
+#include "classrooms/EvaluationPanel.h"
 #include "classrooms/OfficePanel.h"
 #include "classrooms/OfficeRoomMgr.h"
 #include "classrooms/ReceptionPanel.h"
@@ -31,6 +32,8 @@ void RegisterClassroomPanels() {
     ComponentRegistry::Register<ReceptionPanel>("ReceptionPanel");
     ComponentRegistry::Register<AdmissionPanel>("AdmissionPanel");
     ComponentRegistry::Register<AdmissionDescPanel>("AdmissionDescPanel");
+    ComponentRegistry::Register<EvaluationPanel>("EvaluationPanel");
+    ComponentRegistry::Register<EvaluationItem>("EvaluationItem");
     RaycastMgr::SetTagAction(TagType::Reception, [](engine::GameObject&) { ReceptionPanel::Show(1); });
     RaycastMgr::SetTagAction(TagType::Admission, [](engine::GameObject&) { ReceptionPanel::Show(2); });
     ComponentRegistry::Register<OfficePanel>("OfficePanel");

@@ -1,6 +1,8 @@
 // The reception panel's tabs and the admissions tab.
 #include "classrooms/ReceptionPanel.h"
 
+#include "classrooms/EvaluationPanel.h"
+
 #include <fmt/format.h>
 
 #include "core/AssetMgr.h"
@@ -355,6 +357,8 @@ void ReceptionPanel::SetBtnListener() {
                 ButtonClickEffect(i);
             });
     }
+    if (engine::GameObject* evaluations = PanelArray[3])
+        if (!evaluations->GetComponent<EvaluationPanel>()) evaluations->AddComponent<EvaluationPanel>();
     if (engine::GameObject* admissions = PanelArray[2])
         if (!admissions->GetComponent<AdmissionPanel>()) admissions->AddComponent<AdmissionPanel>();
     if (auto* b = Widget<engine::Button>("CloseBtn_Btn")) b->onClick.AddListener([this] { Close(); });

@@ -6,9 +6,12 @@
 
 #include "../core/GameRun.h"
 #include "../services/ServiceCampus.h"
+#include "classrooms/EvaluationPanel.h"
 #include "classrooms/ReceptionPanel.h"
 #include "core/GlobeFunction.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/UIMgr.h"
@@ -27,6 +30,14 @@ TEST(CampaignPrice, FollowsTheIncomeWithAFloorOf5000) {
     EXPECT_EQ(classrooms::CampaignPrice(1200, 30), 36000);
     EXPECT_EQ(classrooms::CampaignPrice(0, 30), 150000);
     EXPECT_EQ(classrooms::CampaignPrice(-5, 2), 10000);
+}
+
+TEST(PraiseShare, RoundsHalvesToEven) {
+    struct Case {
+        int praises, all, share;
+    };
+    for (const Case& c : {Case{1, 8, 12}, Case{3, 8, 38}, Case{1, 2, 50}, Case{2, 3, 67}, Case{0, 0, 100}})
+        EXPECT_EQ(classrooms::PraiseShare(c.praises, c.all), c.share) << c.praises << "/" << c.all;
 }
 
 class ReceptionDesk : public ::testing::Test {
@@ -102,6 +113,37 @@ TEST_F(ReceptionDesk, ALevelAndACampaignRaiseTheArrivals) {
     EXPECT_FALSE(admissions->StartWithGold()) << "one campaign at a time";
     EXPECT_FALSE(Active(admissions->obj("BottomStart_Btn")));
     EXPECT_TRUE(Active(admissions->obj("BottomStartComplete_Text")));
+}
+
+TEST_F(ReceptionDesk, TheEvaluationsTabListsTheNewestFirstAndEachPressStoresTheSwitch) {
+    auto* list = PlayerDataMgr::GetPriseShowList(-1);
+    ASSERT_NE(list, nullptr);
+    list->clear();
+    // [portrait, praise, comment sheet, row, name sheet, row]: two praises and a complaint, the complaint
+    // last.
+    for (int praise : {1, 1, 0}) {
+        save::Array<std::int32_t> e(6, 0);
+        e[0] = 10000;
+        e[1] = praise;
+        e[2] = 1;
+        e[3] = praise ? 3 : 7;
+        list->push_back(e);
+    }
+    ReceptionPanel* panel = Tap(world::TagType::Reception);
+    ASSERT_NE(panel, nullptr);
+    panel->ButtonClickEffect(3);
+    run->Run(0.2);
+    auto* tab = panel->PanelArray[3]->GetComponent<classrooms::EvaluationPanel>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->evalItemList.size(), 3u);
+    EXPECT_TRUE(Active(tab->evalItemList[0]->obj("EvaluaItemBad_Img"))) << "the newest, a complaint, on top";
+    EXPECT_FALSE(Active(tab->evalItemList[1]->obj("EvaluaItemBad_Img")));
+    EXPECT_EQ(tab->widget<engine::Text>("PariseValue_Text")->text(), "67%");
+    const bool shown = PlayerDataMgr::GetDialogueDisplay();
+    tab->widget<engine::Button>("EvaluaOn_Btn")->Press();
+    EXPECT_EQ(PlayerDataMgr::GetDialogueDisplay(), !shown);
+    tab->widget<engine::Button>("EvaluaOn_Btn")->Press();
+    EXPECT_EQ(PlayerDataMgr::GetDialogueDisplay(), shown);
 }
 
 }  // namespace

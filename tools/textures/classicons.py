@@ -27,7 +27,7 @@ def load(path):
 
 def names(tables, family, column):
     out = set()
-    for path in glob.glob(os.path.join(tables, f"{family}_*_Data.json")):
+    for path in glob.glob(os.path.join(tables, f"{family}_*_Data.json")) + glob.glob(os.path.join(tables, f"{family}_Data.json")):
         for row in load(path):
             if row.get(column):
                 out.add(row[column])
@@ -103,11 +103,13 @@ def frame(size, fill):
 ICON_COLUMNS = [("ClassRoomStage", "TextureName", "classname"), ("SkillCourse", "CourseIcon", "courseskill"),
                 ("Artifact", "ArtifaceIcon", "magicrelic"), ("ClassRoomBasic", "icon", "classroomicon"),
                 ("Teachers", "Icon", "teachericon"), ("Teachers", "TeacherDescIcon", "teachericon"),
-                ("Teachers", "BGIcon", "teachericon")]
+                ("Teachers", "BGIcon", "teachericon"), ("WizardGuide", "smallIcon", "magiciancollegehead")]
 # The fixed pictures the panels load by name.
 FIXED = {"magicrelic": ["adorn_lock4", "adorn_lock6", "bg_icon4", "bg_icon5"],
          "teachericon": [f"teacherlv_{level}" for level in range(2, 6)],
-         "reception": ["college_button1", "college_button2"]}
+         "reception": ["college_button1", "college_button2"],
+         # The portraits of the students without a magician row of their own.
+         "magiciancollegehead": ["10031", "10000"]}
 
 
 def plan(tables):
@@ -127,7 +129,7 @@ def main():
         write_png(os.path.join(folder, name + ".png"), size, size, pixels)
 
     shapes = {"courseskill": "circle", "magicrelic": "diamond", "classroomicon": "house", "teachericon": "face",
-              "reception": "none"}
+              "reception": "none", "magiciancollegehead": "face"}
     for bundle, drawn in plan(tables).items():
         for name in sorted(drawn):
             if bundle == "classname":
