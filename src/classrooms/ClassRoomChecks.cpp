@@ -21,15 +21,15 @@ int chapter() {
     return PlayerDataMgr::GetGameChaperId();
 }
 
-int classRoomMaxCount() {
+}  // namespace
+
+int ClassRoomMaxCount() {
     const auto* counts = ChapterMaxRoomCount_DataBase::GetPropertyByIndex(chapter() - 1);
     return counts ? counts->ClassRoomMaxCount : 0;
 }
 
-}  // namespace
-
 bool CheckClassRoom() {
-    const int max = classRoomMaxCount();
+    const int max = ClassRoomMaxCount();
     if (max <= 0 || PlayerDataMgr::GetClassRoomUnlockCount(-1) < max) return false;
     for (int s = max; s >= 1; --s) {
         const save::ClassRoomSave* room = PlayerDataMgr::GetClassRoomData(s);
@@ -49,7 +49,7 @@ bool CheckOfficeRoom() {
     auto* offices = PlayerDataMgr::GetOfficeRoomDataList(-1);
     if (!offices || offices->empty()) return false;
     const save::OfficeRoomSave* office = PlayerDataMgr::GetOfficeRoomData(1);
-    if (!office || static_cast<int>(office->teacherDic.size()) < classRoomMaxCount()) return false;
+    if (!office || static_cast<int>(office->teacherDic.size()) < ClassRoomMaxCount()) return false;
     for (const auto& [id, teacher] : office->teacherDic) {
         const auto* row = Teachers_DataBase::GetPropertyByIndex(id - 1, -1);
         if (!row || teacher.level < row->maxLevel) return false;

@@ -14,6 +14,8 @@ bool CheckReception();
 // Runs the twelve facility checks in order; the first time all pass, marks the chapter complete and shows
 // the toast. Kinds whose managers do not exist yet count as not complete.
 void CheckBuildRote();
+// The chapter's number of classroom plots.
+int ClassRoomMaxCount();
 // Puts the driver and the reception check on the save's hooks.
 void ConnectCompletionChecks();
 

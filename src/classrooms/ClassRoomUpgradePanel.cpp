@@ -197,7 +197,6 @@ void ClassRoomUpgradePanel::OnShow(const ui::UIDataPtr& data) {
         eff->roomId = classRoomID();
         effects->upgradeEff[buildIndex()] = eff;
     }
-    isUnloadSkill = isUnloadMagic = false;
 }
 
 void ClassRoomUpgradePanel::OnHide() {
@@ -205,6 +204,9 @@ void ClassRoomUpgradePanel::OnHide() {
     core::AssetMgr::Instance().UnloadAsset("classname", false, true);
     if (isUnloadSkill) core::AssetMgr::Instance().UnloadAsset("courseskill", false, true);
     if (isUnloadMagic) core::AssetMgr::Instance().UnloadAsset("magicrelic", false, true);
+    // Cleared only once released: the icons of the first show come from those bundles too.
+    isUnloadSkill = isUnloadMagic = false;
+    stageTexture_.clear();
 }
 
 void ClassRoomUpgradePanel::Update() {

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "classrooms/ClassRoomChecks.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "engine/log/Log.h"
@@ -25,11 +26,6 @@ namespace {
 
 int chapter() {
     return PlayerDataMgr::GetGameChaperId();
-}
-
-int classRoomMaxCount() {
-    const auto* counts = ChapterMaxRoomCount_DataBase::GetPropertyByIndex(chapter() - 1);
-    return counts ? counts->ClassRoomMaxCount : 0;
 }
 
 std::vector<glm::vec3> childPositions(const engine::Transform* t) {
@@ -248,7 +244,7 @@ engine::Transform* OfficeRoomMgr::TeacherParentTrans() {
 
 void OfficeRoomMgr::GetTargetClassRoomIndex(int teacherId, int& classRoomIndex, int& classRoomID) {
     classRoomID = teacherId;
-    const int max = classRoomMaxCount();
+    const int max = ClassRoomMaxCount();
     classRoomIndex = max > 0 ? std::min(teacherId, max) : teacherId;
 }
 

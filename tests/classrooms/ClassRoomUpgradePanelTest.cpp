@@ -4,8 +4,7 @@
 
 #include <memory>
 
-#include "../core/GameRun.h"
-#include "../services/ServiceCampus.h"
+#include "PanelCampus.h"
 #include "classrooms/ClassRoomChecks.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassRoomUpgradeCosts.h"
@@ -81,13 +80,10 @@ TEST(ClassRoomUpgradeCosts, StudyTimeCostFollowsTheChaptersCoefficients) {
     app.ClassCoeffiArr1 = savedCoeffs;
 }
 
-class ClassRoomPanel : public ::testing::Test {
+class ClassRoomPanel : public paneltest::PanelCampus {
 protected:
     void SetUp() override {
-        run = std::make_unique<testutil::GameRun>(dir, servicetest::PastTheOpening());
-        ASSERT_NO_FATAL_FAILURE(servicetest::ToChapter(*run, 1));
-        servicetest::SettleWithoutNewcomers(*run);
-        PlayerDataMgr::SetGold(BigInteger(1) << 80, -1);
+        PanelCampus::SetUp();
         PlayerDataMgr::SetSchoolStar(10000, -1);
     }
     save::ClassRoomSave& Room1() { return *PlayerDataMgr::GetClassRoomData(1); }
@@ -109,8 +105,6 @@ protected:
         engine::Transform* t = panel->transform().FindDeep(name);
         return t && t->gameObject().activeSelf();
     }
-    testutil::TempDir dir;
-    std::unique_ptr<testutil::GameRun> run;
 };
 
 TEST_F(ClassRoomPanel, RaisingClassroomOneFromEightToTwentyAddingASeatAndClosing) {

@@ -5,8 +5,7 @@
 
 #include <memory>
 
-#include "../core/GameRun.h"
-#include "../services/ServiceCampus.h"
+#include "PanelCampus.h"
 #include "classrooms/OfficePanel.h"
 #include "classrooms/OfficeRoomMgr.h"
 #include "engine/scene/GameObject.h"
@@ -26,22 +25,14 @@ using classrooms::TeacherUIState;
 using save::BigInteger;
 using save::PlayerDataMgr;
 
-class Office : public ::testing::Test {
+class Office : public paneltest::PanelCampus {
 protected:
-    void SetUp() override {
-        run = std::make_unique<testutil::GameRun>(dir, servicetest::PastTheOpening());
-        ASSERT_NO_FATAL_FAILURE(servicetest::ToChapter(*run, 1));
-        servicetest::SettleWithoutNewcomers(*run);
-        PlayerDataMgr::SetGold(BigInteger(1) << 80, -1);
-    }
     OfficePanel* Tap() {
         engine::GameObject* any = engine::GameObject::Create("Tapped");
         world::RaycastMgr::TagActions()[static_cast<std::size_t>(world::TagType::OfficeRoom)](*any);
         run->Run(0.5);
         return ui::UIMgr::IsShowing<OfficePanel>() ? ui::UIMgr::GetUI<OfficePanel>() : nullptr;
     }
-    testutil::TempDir dir;
-    std::unique_ptr<testutil::GameRun> run;
 };
 
 TEST_F(Office, ChapterOneAddsTheWaitingOfficeAtTheFourthPlotOnly) {

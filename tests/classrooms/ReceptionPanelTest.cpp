@@ -4,8 +4,7 @@
 
 #include <memory>
 
-#include "../core/GameRun.h"
-#include "../services/ServiceCampus.h"
+#include "PanelCampus.h"
 #include "classrooms/EvaluationPanel.h"
 #include "classrooms/ReceptionPanel.h"
 #include "core/GlobeFunction.h"
@@ -40,14 +39,8 @@ TEST(PraiseShare, RoundsHalvesToEven) {
         EXPECT_EQ(classrooms::PraiseShare(c.praises, c.all), c.share) << c.praises << "/" << c.all;
 }
 
-class ReceptionDesk : public ::testing::Test {
+class ReceptionDesk : public paneltest::PanelCampus {
 protected:
-    void SetUp() override {
-        run = std::make_unique<testutil::GameRun>(dir, servicetest::PastTheOpening());
-        ASSERT_NO_FATAL_FAILURE(servicetest::ToChapter(*run, 1));
-        servicetest::SettleWithoutNewcomers(*run);
-        PlayerDataMgr::SetGold(BigInteger(1) << 80, -1);
-    }
     ReceptionPanel* Tap(world::TagType tag) {
         engine::GameObject* any = engine::GameObject::Create("Tapped");
         world::RaycastMgr::TagActions()[static_cast<std::size_t>(tag)](*any);
@@ -55,8 +48,6 @@ protected:
         return ui::UIMgr::IsShowing<ReceptionPanel>() ? ui::UIMgr::GetUI<ReceptionPanel>() : nullptr;
     }
     bool Active(engine::GameObject* o) { return o && o->activeSelf(); }
-    testutil::TempDir dir;
-    std::unique_ptr<testutil::GameRun> run;
 };
 
 TEST_F(ReceptionDesk, EntryTwoShowsAdmissionsAloneAndTheNextOrdinaryShowKeepsIt) {
