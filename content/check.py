@@ -424,6 +424,22 @@ def check_dormitories(t):
                     bad("dormitories", f"bed {name} missing")
 
 
+def check_panel_icons(t):
+    """Every icon a classroom or office panel loads by a table's name is drawn into its bundle by
+    tools/textures/classicons.py, and every row names one."""
+    sys.path.insert(0, os.path.join(ROOT, "tools", "textures"))
+    import classicons
+    drawn = classicons.plan(TABLES)
+    for family, column, bundle in classicons.ICON_COLUMNS:
+        for asset in sorted(a for a in t if a.startswith(family + "_") and a.endswith("_Data")):
+            for i, row in enumerate(t[asset]):
+                name = row.get(column)
+                if not name:
+                    bad(f"{asset}[{i}].{column}", "no icon named")
+                elif name not in drawn.get(bundle, set()):
+                    bad(f"{asset}[{i}].{column}", f"icon {name} not in bundle {bundle}")
+
+
 def check_shop_goods(t):
     """Every shop kind and the special shop carry ten consecutive goods (the panels read ten tabs and the
     completion checks ask for level 10), and the service and clerk times stay positive up to the top level."""
@@ -631,6 +647,7 @@ def main():
             check_across(tables)
             check_classroom_models(tables)
             check_drawn_icons(tables)
+            check_panel_icons(tables)
             check_shop_goods(tables)
             check_dormitories(tables)
             check_offline_tiers(tables)

@@ -761,6 +761,8 @@ def dormitory():
 
 PANELS.append(dormitory)
 
+PANELS += __import__("classroom_panels").PANELS
+
 
 def main():
     import adventure_panels  # noqa: E402 (the adventure's panels share this file's look)

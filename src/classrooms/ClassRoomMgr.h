@@ -73,11 +73,8 @@ public:
 private:
     void ClearAnchorModel(int buildIndex);
     void VendingHint(bool checkConditions);
-    // Until the office places the hired teachers, an open classroom shows its teaching assistant.
-    void SetUpAssistant(int buildIndex, const save::ClassRoomSave& save);
 
     std::map<int, engine::Ref<ClassRoom>> classRooms_;
-    std::map<int, engine::Ref<world::TeacherLogic>> assistants_;
     engine::Ref<engine::GameObject> specWeaponParent;
 };
 

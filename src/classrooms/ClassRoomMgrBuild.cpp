@@ -7,6 +7,7 @@
 #include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassRoomPathMgr.h"
 #include "classrooms/ClassRoomViewBind.h"
+#include "classrooms/OfficeRoomMgr.h"
 #include "classrooms/UnlockCheckStandIns.h"
 #include "living/LibraryRoomMgr.h"
 #include "living/TrainingMgr.h"
@@ -187,31 +188,11 @@ void ClassRoomMgr::HandleOpenClassRoom(int buildIndex, const ClassRoomSave& save
     // The room's lesson first: the dressing reads its students.
     InitClassRoomInsideData(buildIndex, save.classRoomID);
     if (view) view->Init(buildIndex, save.classRoomID, save.classRoomLev, save.IsOpenMagicRelic);
-    SetUpAssistant(buildIndex, save);
+    OfficeRoomMgr::ShowTeacher(buildIndex, save.classRoomID);
 }
 
 void ClassRoomMgr::InitClassRoomInsideData(int buildIndex, int classRoomID) {
     if (ClassRoom* room = GetClassRoom(buildIndex)) room->Init(classRoomID);
-}
-
-void ClassRoomMgr::SetUpAssistant(int buildIndex, const ClassRoomSave& save) {
-    if (auto it = assistants_.find(buildIndex); it != assistants_.end() && it->second) return;
-    const auto* row =
-        ClassRoomBasic_DataBase::GetPropertyByID(save.classRoomID, PlayerDataMgr::GetGameChaperId());
-    if (!row || !row->TeachingAssistantAbName) return;
-    core::AssetMgr& assets = core::AssetMgr::Instance();
-    engine::Transform* actor = assets.LoadGameobj("Teacher_Basic");
-    if (!actor) return;
-    auto* teacher = actor->gameObject().GetComponent<world::TeacherLogic>();
-    engine::Transform* model = assets.LoadGameobj(*row->TeachingAssistantAbName);
-    if (!teacher || !model) return;
-    model->SetParent(actor, false);
-    model->SetLocalPosition(glm::vec3(0));
-    // Starts in the classroom: at the end of its way in.
-    teacher->Init(row->TeachingAssistantID, model, buildIndex, save.classRoomID, false, false);
-    if (!teacher->teacherMoveInClassList.empty())
-        teacher->TeleporToTarget(teacher->teacherMoveInClassList.back());
-    assistants_[buildIndex] = teacher;
 }
 
 void ClassRoomMgr::HandleWaitOpen(int buildIndex) {
@@ -299,7 +280,7 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
         openBlocks();
     }
     living::PromoteMgr::CheckUnlockPromote(buildIndex);
-    uc::OfficeRoomMgr::CheckUnlockOffice(buildIndex);
+    OfficeRoomMgr::CheckUnlockOffice(buildIndex);
     living::LiveRoomMgr::CheckUnlockLiveRoom(buildIndex);
     if (chapter == 2) {
         living::LibraryRoomMgr::CheckUnlockLibraryRoom(buildIndex);

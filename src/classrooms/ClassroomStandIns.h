@@ -43,14 +43,6 @@ struct MagicRelicPanel {
     }
 };
 
-// The classroom upgrade panel: the custom events of its course-skill animation.
-struct ClassRoomUpgradePanel {
-    static inline std::function<void(const std::string&)> animStateHook;
-    static void AnimState(const std::string& eventName) {
-        if (animStateHook) animStateHook(eventName);
-    }
-};
-
 namespace standin {
 
 // The world positions of a node's children, in order.
@@ -59,26 +51,6 @@ inline std::vector<glm::vec3> ChildPoints(const engine::Transform* t) {
     for (int i = 0; t && i < t->childCount(); ++i) out.push_back(t->GetChild(i)->position());
     return out;
 }
-
-// The office replaces this: from teacher n's office seat out through the office door.
-struct OfficePathMgr {
-    static std::vector<glm::vec3> GetDeskOutPath(int n) {
-        std::vector<glm::vec3> out;
-        engine::GameObject* seats = engine::FindObject("TeacherMgr/OfficeSeats", true);
-        if (seats && seats->transform().childCount() > 0) {
-            const int i = std::clamp(n - 1, 0, seats->transform().childCount() - 1);
-            out.push_back(seats->transform().GetChild(i)->position());
-        }
-        return out;
-    }
-    // The office's door path (OfficeRoomMgr.TeachOutPathList).
-    static std::vector<glm::vec3> TeachOutPathList() {
-        std::vector<glm::vec3> out;
-        if (engine::GameObject* door = engine::FindObject("TeacherMgr/OfficeDoor", true))
-            out.push_back(door->transform().position());
-        return out;
-    }
-};
 
 // The build tip bar replaces this.
 struct ClassRoomBuildTipBar {
@@ -98,32 +70,6 @@ struct ClassRoomBuildInPanel {
     static void Show(const ClassRoomBuildInPanelData& data) {
         ++shown;
         last = data;
-    }
-};
-
-using core::standin::Called;
-
-// The office manager replaces this.
-struct OfficeRoomMgr {
-    static inline bool isBeginUpgrade = false;
-    // The office's model once its unlock sequence has reached it.
-    static void UnLockOfficeRoom(save::OfficeRoomSave* /*record*/) {
-        Called("OfficeRoomMgr.UnLockOfficeRoom");
-    }
-    static void ShowSceneTeacher(const ui::UpgradeEff& /*eff*/) { Called("OfficeRoomMgr.ShowSceneTeacher"); }
-    // Opens the one waiting office record.
-    static void UnLockOfficeRoom() {
-        auto* offices = save::PlayerDataMgr::GetOfficeRoomDataList(-1);
-        save::OfficeRoomSave* waiting = nullptr;
-        int count = 0;
-        if (offices)
-            for (auto& [id, office] : *offices)
-                if (office.roomState == save::RoomState::WaitOpen) ++count, waiting = &office;
-        if (count != 1) {
-            engine::log::Error("办公室已经全部解锁");
-            return;
-        }
-        waiting->roomState = save::RoomState::Open;
     }
 };
 

@@ -8,11 +8,6 @@
 
 namespace classrooms::unlockchecks {
 
-struct OfficeRoomMgr {
-    static void CheckUnlockOffice(int n) {
-        core::standin::Called("OfficeRoomMgr.CheckUnlockOffice " + std::to_string(n));
-    }
-};
 struct FountainMgr {
     static void CheckTechTree_Fountain_WishHouse(int n) {
         core::standin::Called("FountainMgr.CheckTechTree_Fountain_WishHouse " + std::to_string(n));

@@ -5,6 +5,7 @@
 #include "adventure/battle/CombatMgr.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassRoomPathMgr.h"
+#include "classrooms/OfficeRoomMgr.h"
 
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
@@ -92,7 +93,7 @@ void GameMgr::StartGame() {
         living::LibraryRoomPathMgr::Instance()->Init();
         living::LibraryRoomMgr::Instance()->Init();
     }
-    standin::OfficeRoomMgr::Init();
+    classrooms::OfficeRoomMgr::Init();
     classrooms::ClassRoomMgr::Instance()->Init();
     if (c == 2) {
         services::ShopRoomMgr::Init();

@@ -16,11 +16,6 @@ inline void Called(std::string_view what) {
     if (Trace) Trace(what);
 }
 
-// Facilities.
-struct OfficeRoomMgr {
-    static void Init() {}
-};
-
 // Tutorial and tasks.
 struct NoviceGuideMgr {
     // Until the tutorial exists, the game's own start turns this on so that a chapter's opening ends as soon

@@ -6,6 +6,7 @@
 
 #include "classrooms/ClassRoomViewBind.h"
 #include "classrooms/ClassroomStandIns.h"
+#include "classrooms/OfficeRoomMgr.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/StandIns.h"
@@ -141,7 +142,7 @@ void EffectMgr::unlockArrived(int32_t index, int32_t roomId, Eff_Id eff, engine:
             break;
         }
         case Eff_Id::CamTo_OfficeRoom:
-            cls::OfficeRoomMgr::UnLockOfficeRoom(PlayerDataMgr::GetOfficeRoomData(1));
+            classrooms::OfficeRoomMgr::UnLockOfficeRoom(PlayerDataMgr::GetOfficeRoomData(1));
             break;
         case Eff_Id::CamTo_LiveRoom:
             living::LiveRoomMgr::UnlockLiveRoom(roomId);
@@ -383,9 +384,9 @@ void EffectMgr::RenderSceneModel(const UpgradeEff& eff) {
             services::ShopRoomMgr::ShowSceneProp(eff);
             break;
         case Eff_Id::CamTo_OfficeRoom:
-            cls::OfficeRoomMgr::isBeginUpgrade = true;
-            cls::OfficeRoomMgr::ShowSceneTeacher(eff);
-            cls::OfficeRoomMgr::isBeginUpgrade = false;
+            classrooms::OfficeRoomMgr::isBeginUpgrade = true;
+            classrooms::OfficeRoomMgr::ShowSceneTeacher(eff);
+            classrooms::OfficeRoomMgr::isBeginUpgrade = false;
             break;
         case Eff_Id::CamTo_CanTingRoom:
             services::CanTingMgr::canMoveInCanTing = true;

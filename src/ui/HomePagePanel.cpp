@@ -10,6 +10,7 @@
 #include "adventure/tower/RankTowerPanel.h"
 #include "adventure/tower/RankingReceivePanel.h"
 #include "adventure/tower/TowerShowPanel.h"
+#include "classrooms/ReceptionPanel.h"
 #include "core/AssetMgr.h"
 #include "core/DateTime.h"
 #include "core/DelayTaskManager.h"
@@ -181,7 +182,7 @@ void HomePagePanel::bindButtons() {
         }
         UIMgr::ShowPanel<progression::MapExplorationPanel>();
     });
-    Bind(forms_btn, [] {});
+    Bind(forms_btn, [] { classrooms::ReceptionPanel::Show(1); });
     Bind(Wizar_btn, [this, click] {
         click();
         UIMgr::ShowPanel<adventure::WizardGuidePanel>();

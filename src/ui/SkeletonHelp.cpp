@@ -2,6 +2,7 @@
 // course-skill players on top of it.
 #include "ui/SkeletonHelp.h"
 
+#include "classrooms/ClassRoomUpgradePanel.h"
 #include "classrooms/ClassroomStandIns.h"
 #include "core/AssetMgr.h"
 #include "engine/anim/SkeletonAnimation.h"

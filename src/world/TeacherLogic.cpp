@@ -8,7 +8,7 @@
 #include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassRoomPathMgr.h"
 #include "classrooms/ClassRoomTypePoint.h"
-#include "classrooms/ClassroomStandIns.h"
+#include "classrooms/OfficeRoomMgr.h"
 #include "core/Random.h"
 #include "engine/anim/Animation.h"
 #include "engine/log/Log.h"
@@ -141,7 +141,8 @@ void TeacherLogic::StartWalkIn(bool seated) {
     }
     if (seated)
         if (std::optional<bool> up = SeatedUp(m_chapterID, m_classRoomID)) SetAi_SitDown(*up);
-    std::vector<glm::vec3> desk = classrooms::standin::OfficePathMgr::GetDeskOutPath(n);
+    // A teacher's id is its classroom's.
+    std::vector<glm::vec3> desk = classrooms::OfficePathMgr::GetDeskOutPath(m_classRoomID);
     if (!desk.empty()) TeleporToTarget(desk.front());
     // A routine, so that deactivating the teacher ends the wait at the desk.
     if (gameObject().activeInHierarchy()) StartCoroutine(LeaveDeskAfterSitting(std::move(desk)));
@@ -161,7 +162,7 @@ void TeacherLogic::WalkInFromOfficeDoor() {
         });
         return;
     }
-    const std::vector<glm::vec3> doorPath = classrooms::standin::OfficePathMgr::TeachOutPathList();
+    const std::vector<glm::vec3> doorPath = classrooms::OfficeRoomMgr::GetTeachOutPathList();
     if (m_chapterID == 2) {
         MoveToTarget(&doorPath, [n, moveIn](TeacherLogic* t) {
             if (n > 3)

@@ -6,6 +6,7 @@
 #include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassroomStandIns.h"
 #include "core/AssetMgr.h"
+#include "classrooms/OfficeRoomMgr.h"
 #include "core/GlobeFunction.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
@@ -411,7 +412,7 @@ void WaitOpen::ShowSceneBuild() {
             playUnlock(m_buildIndex + 1, m_id, Eff_Id::CamTo_LiveRoom, parent);
             break;
         case TagType::OfficeRoom:
-            classrooms::standin::OfficeRoomMgr::UnLockOfficeRoom();
+            classrooms::OfficeRoomMgr::UnLockOfficeRoom();
             playUnlock(1, 1, Eff_Id::CamTo_OfficeRoom, parent);
             break;
         case TagType::ShopRoom:

@@ -2,6 +2,7 @@
 #include "world/WorldRegistry.h"
 
 #include "classrooms/ClassRoomMgr.h"
+#include "classrooms/ClassroomPanels.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "living/LiveRoomRegistry.h"
 #include "services/ServiceRegistry.h"
@@ -59,6 +60,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<RaycastMgr>("RaycastMgr");
     RegisterCreatureComponents();
     services::RegisterShopComponents();
+    classrooms::RegisterClassroomPanels();
 }
 
 // The campus creatures: the dragon seats and their registry, the flying horse (the mini dragon is

@@ -27,6 +27,9 @@ TEST(RichText, ColourTagsNestAndUnknownTagsStayText) {
     RichText open = ParseRichText("<color=#112233>xy");
     EXPECT_EQ(open.plain, "xy");
     EXPECT_TRUE(open.ColorAt(1));
+    EXPECT_EQ(*ParseRichText("<color=red>x</color>").ColorAt(0), *Color::Parse("#ff0000"));
+    // Size tags leave their text in the widget's size.
+    EXPECT_EQ(ParseRichText("<size=44>3</size> <size=33>seats</size>").plain, "3 seats");
 }
 
 TEST_F(TextLayoutTest, EveryScriptFindsAFontWithRealGlyphs) {

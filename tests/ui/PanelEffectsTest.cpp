@@ -7,6 +7,7 @@
 
 #include "LogCapture.h"
 #include "PanelFixture.h"
+#include "classrooms/ClassRoomUpgradePanel.h"
 #include "classrooms/ClassroomStandIns.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"

@@ -1,0 +1,46 @@
+// The classroom and office panels' component types and the taps that open them.
+#include "classrooms/ClassroomPanels.h"
+
+#include "classrooms/ClassRoomChecks.h"
+#include "classrooms/ClassRoomUpgradePanel.h"
+#include "classrooms/ClassRoomViewBind.h"
+#include "classrooms/EvaluationPanel.h"
+#include "classrooms/OfficePanel.h"
+#include "classrooms/OfficeRoomMgr.h"
+#include "classrooms/ReceptionPanel.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "save/PlayerDataMgr.h"
+#include "world/RaycastMgr.h"
+
+namespace classrooms {
+
+void RegisterClassroomPanels() {
+    using engine::ComponentRegistry;
+    using world::RaycastMgr;
+    using world::TagType;
+    ComponentRegistry::Register<ClassRoomUpgradePanel>("ClassRoomUpgradePanel");
+    // A tapped classroom: its view knows the plot and the classroom built on it.
+    RaycastMgr::SetTagAction(TagType::ClassRoom, [](engine::GameObject& hit) {
+        ClassRoomViewBind* view = hit.GetComponent<ClassRoomViewBind>();
+        if (!view) view = hit.GetComponentInParent<ClassRoomViewBind>();
+        if (!view) return;
+        const save::ClassRoomSave* record = save::PlayerDataMgr::GetClassRoomData(view->buildIndex);
+        if (!record || record->roomState != save::RoomState::Open) return;
+        ClassRoomUpgradePanel::Show(view->buildIndex, record->classRoomID);
+    });
+    ComponentRegistry::Register<ReceptionPanel>("ReceptionPanel");
+    ComponentRegistry::Register<AdmissionPanel>("AdmissionPanel");
+    ComponentRegistry::Register<AdmissionDescPanel>("AdmissionDescPanel");
+    ComponentRegistry::Register<EvaluationPanel>("EvaluationPanel");
+    ComponentRegistry::Register<EvaluationItem>("EvaluationItem");
+    RaycastMgr::SetTagAction(TagType::Reception, [](engine::GameObject&) { ReceptionPanel::Show(1); });
+    RaycastMgr::SetTagAction(TagType::Admission, [](engine::GameObject&) { ReceptionPanel::Show(2); });
+    ComponentRegistry::Register<OfficePanel>("OfficePanel");
+    ComponentRegistry::Register<OfficeTeacherItem>("OfficeTeacherItem");
+    ComponentRegistry::Register<OfficeRoomViewBind>("OfficeRoomViewBind");
+    RaycastMgr::SetTagAction(TagType::OfficeRoom, [](engine::GameObject&) { OfficePanel::Show(); });
+    ConnectCompletionChecks();
+}
+
+}  // namespace classrooms
