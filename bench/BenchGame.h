@@ -54,7 +54,6 @@ public:
         core::GlobeFunction::IsOpenOfflineUI = true;
         core::GlobeFunction::isOpenHangPanel = false;
         core::GlobeFunction::AnyInputDown = [] { return true; };
-        core::standin::NoviceGuideMgr::finishOpeningAtOnce = true;
         engine::Prefs::Open((dir_ / "prefs.txt").string());
         core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
         engine::assets::Resources::SetFolder(QM_BINARY_DIR "/src/app/Resources");

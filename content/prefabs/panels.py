@@ -730,6 +730,7 @@ PANELS = [head_panel, home_page_panel, game_setting_panel, institute_glory_panel
 # Built-in resources: loose beside the binary, not in bundles.
 RESOURCES = [debug_canvas]
 PANELS += __import__("progression_panels").PANELS
+PANELS += __import__("guidance_panels").PANELS
 
 
 def main():

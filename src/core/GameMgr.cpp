@@ -2,6 +2,7 @@
 #include "core/GameMgr.h"
 
 #include "adventure/AdventureRegistry.h"
+#include "guidance/GuidanceRegistry.h"
 #include "adventure/magicians/WizardGuideRules.h"
 #include "core/AssetMgrTextSource.h"
 #include "core/GameVersion.h"
@@ -51,6 +52,7 @@ void GameMgr::RegisterComponents() {
     world::RegisterComponents();
     platform::RegisterComponents();
     adventure::RegisterComponents();
+    guidance::RegisterComponents();
 }
 
 void GameMgr::Awake() {

@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
+#include "guidance/tasks/TaskManager.h"
 #include "save/CheckPlayerDate.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ServiceRegistry.h"
@@ -105,7 +106,7 @@ void GameMgr::StartGame() {
     ui::UIMgr::ShowPanel<ui::HomePagePanel>();
     // Moved transforms are synchronised into the ray-cast scene on demand only: nothing to switch off.
     if (ui::EffectMgr* effects = ui::EffectMgr::Instance()) effects->OnInit();
-    standin::TaskManager::GetGameTaskData();
+    guidance::TaskManager::GetGameTaskData();
     GlobeFunction::Instance()->isEnterGame = true;
 }
 

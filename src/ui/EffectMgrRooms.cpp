@@ -10,7 +10,7 @@
 #include "core/GlobeFunction.h"
 #include "core/StandIns.h"
 #include "engine/log/Log.h"
-#include "guidance/GuidanceStandIns.h"
+#include "guidance/tutorial/NoviceGuideMgr.h"
 #include "living/LivingStandIns.h"
 #include "save/PlayerDataMgr.h"
 #include "services/CanTingMgr.h"
@@ -35,7 +35,7 @@ using save::PlayerDataMgr;
 namespace cls = classrooms::standin;
 namespace svc = services::standin;
 namespace liv = living::standin;
-using guidance::standin::NoviceGuideMgr;
+using guidance::NoviceGuideMgr;
 
 namespace {
 constexpr int kLastKey = 8;

@@ -7,7 +7,7 @@
 #include "../save/ShippedTables.h"
 #include "EffectFixture.h"
 #include "engine/anim/ParticleSystem.h"
-#include "guidance/GuidanceStandIns.h"
+#include "guidance/tutorial/NoviceGuideMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "ui/SceneModelEffertPos.h"
 
@@ -22,7 +22,7 @@ class RoomSequenceTest : public EffectFixture {
 protected:
     void SetUp() override {
         EffectFixture::SetUp();
-        guidance::standin::NoviceGuideMgr::isBeginGuide = false;
+        guidance::NoviceGuideMgr::isBeginGuide = false;
         auto& rooms = save::PlayerDataMgr::g_playerData->chapterDic[1].classRoomSaveDic;
         for (int slot = 1; slot <= 2; ++slot) {
             rooms[slot] = save::ClassRoomSave(slot, save::RoomState::Open);
@@ -238,7 +238,7 @@ TEST_F(RoomSequenceTest, UpgradeWithoutAnchorsRendersAtOnceWithoutACameraMove) {
 TEST_F(RoomSequenceTest, DeferredGuideWaitsWhileAGuideDialogueIsOpen) {
     Classroom(1, 9, 10);
     EffectMgr::UpRoomEffOverAction.push_back(save::GuideStep(9));
-    guidance::standin::NoviceGuideMgr::isBeginGuide = true;
+    guidance::NoviceGuideMgr::isBeginGuide = true;
     effects->ClassRoomUpgradeEff();
     Seconds(1);
     for (const std::string& s : TakeSteps()) EXPECT_EQ(s.find("PlayThouchGuide"), std::string::npos);
