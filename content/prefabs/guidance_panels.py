@@ -61,4 +61,19 @@ def task_system_panel():
                    {"DoAnimContent": "Card", "UIBackGround": "BgCloseBtn"})
 
 
-PANELS = [novice_guide_panel, task_system_panel]
+def guide_arrow():
+    """The arrow over the opening's first guide student; it removes itself after ten seconds."""
+    return {"name": "guidearrow", "components": [{"type": "GuideArrows"}],
+            "children": [{"name": "Arrow", "transform": {"position": [0, 3.4, 0], "scale": [2, 2, 2]},
+                          "components": [{"type": "ModelRenderer", "fields": {"model": "Marker"}}]}]}
+
+
+def guide_tag():
+    """The floor marker of a task's go-there action; its child hides it two seconds after it shows."""
+    return {"name": "GuideTag",
+            "children": [{"name": "Ring", "transform": {"position": [0, 0.05, 0], "scale": [8, 1, 8]},
+                          "components": [{"type": "ModelRenderer", "fields": {"model": "Marker"}},
+                                         {"type": "GuideTagAnim"}]}]}
+
+
+PANELS = [novice_guide_panel, task_system_panel, guide_arrow, guide_tag]

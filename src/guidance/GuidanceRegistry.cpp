@@ -5,6 +5,7 @@
 #include "guidance/tasks/TaskManager.h"
 #include "guidance/tasks/TaskSystemPanel.h"
 #include "guidance/tutorial/GameBeginGuide.h"
+#include "guidance/tutorial/GuideArrows.h"
 #include "guidance/tutorial/NoviceGuideMgr.h"
 #include "guidance/tutorial/NoviceGuidePanel.h"
 
@@ -16,6 +17,8 @@ void RegisterComponents() {
     ComponentRegistry::Register<GameBeginGuide>("GameBeginGuide");
     ComponentRegistry::Register<TaskSystemPanel>("TaskSystemPanel");
     ComponentRegistry::Register<TaskManager>("TaskManager");
+    ComponentRegistry::Register<GuideArrows>("GuideArrows");
+    ComponentRegistry::Register<GuideTagAnim>("GuideTagAnim");
     NoviceGuideMgr::Install();
 }
 
