@@ -26,6 +26,7 @@
 #include "engine/ui/UiComponents.h"
 #include "guidance/tutorial/GameBeginGuide.h"
 #include "guidance/tutorial/NoviceGuidePanel.h"
+#include "guidance/tutorial/PastOpening.h"
 #include "platform/LocalGameCenter.h"
 #include "platform/SDKManager.h"
 #include "platform/ZoSDKMgr.h"
@@ -42,6 +43,8 @@ struct GameRunOptions {
     bool attended = true;
     // Runs right after the start-up (the first frame), before any chapter scene.
     std::function<void()> afterStartUp;
+    // Above 0: the new save starts past the openings of the chapters up to this one, in that chapter.
+    int pastOpening = 0;
 };
 
 class GameRun {
@@ -135,6 +138,7 @@ private:
         ASSERT_TRUE(world_->scenes().LoadScene("Loading"));
         Frame();
         ASSERT_TRUE(save::PlayerDataMgr::g_playerData) << "the start-up did not load a save";
+        if (options.pastOpening > 0) guidance::PastOpening(options.pastOpening);
         if (options.afterStartUp) options.afterStartUp();
     }
     void Shutdown() {

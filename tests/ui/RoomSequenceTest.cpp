@@ -163,7 +163,9 @@ TEST_F(RoomSequenceTest, ClassroomListPlaysEachRoomInTurnUnderOneCoverAndThenThe
     Seconds(2.7);
     EXPECT_FALSE(Covered());
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);
-    EXPECT_EQ(TakeSteps(), Steps{"NoviceGuideMgr.PlayThouchGuide 7"});
+    EXPECT_TRUE(TakeSteps().empty());
+    // Classroom 2 is open already: the guide to build it ends as it starts.
+    EXPECT_TRUE(save::PlayerDataMgr::GetNowGuideSave()->buideClassRoom);
     EXPECT_TRUE(EffectMgr::UpRoomEffOverAction.empty());
     Seconds(3);
     EXPECT_TRUE(TakeSteps().empty());
@@ -214,7 +216,9 @@ TEST_F(RoomSequenceTest, UpgradesPlayInSlotOrderOneSecondApartAndReleaseInputAft
     EXPECT_TRUE(Covered());
     EXPECT_TRUE(TakeSteps().empty());
     Seconds(0.3);
-    EXPECT_EQ(TakeSteps(), Steps{"NoviceGuideMgr.PlayThouchGuide 9"});
+    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_EQ(save::PlayerDataMgr::GetNowGuidePro(), save::GuideStep(9)) << "the tech-tree guide starts";
+    EXPECT_TRUE(guidance::NoviceGuideMgr::isBeginGuide);
     EXPECT_FALSE(Covered());
     EXPECT_FALSE(TouchBlocked());
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);
@@ -241,7 +245,7 @@ TEST_F(RoomSequenceTest, DeferredGuideWaitsWhileAGuideDialogueIsOpen) {
     guidance::NoviceGuideMgr::isBeginGuide = true;
     effects->ClassRoomUpgradeEff();
     Seconds(1);
-    for (const std::string& s : TakeSteps()) EXPECT_EQ(s.find("PlayThouchGuide"), std::string::npos);
+    EXPECT_NE(save::PlayerDataMgr::GetNowGuidePro(), save::GuideStep(9));
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);
     EXPECT_EQ(EffectMgr::UpRoomEffOverAction.size(), 1u);
 }
@@ -338,8 +342,8 @@ TEST_F(RoomSequenceTest, LastKeyFinishesTheSequenceOnceAndStartsOneDeferredGuide
     EffectMgr::UpRoomEffOverAction = {save::GuideStep(9), save::GuideStep(10)};
     effects->ClassRoomUpgradeEff();
     Seconds(3.5);
-    Steps steps = TakeSteps();
-    EXPECT_EQ(steps.back(), "NoviceGuideMgr.PlayThouchGuide 9");
+    EXPECT_EQ(save::PlayerDataMgr::GetNowGuidePro(), save::GuideStep(9));
+    EXPECT_EQ(EffectMgr::UpRoomEffOverAction, std::deque<save::GuideStep>{save::GuideStep(10)});
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);
     Seconds(2);
     EXPECT_TRUE(TakeSteps().empty());
