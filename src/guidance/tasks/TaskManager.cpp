@@ -85,7 +85,7 @@ void TaskManager::Rebuild() {
     }
     PlayerDataMgr::ClearGameTaskList(-1);
     int position = 0;
-    for (const TaskSystem_PropertyBase& row : TaskSystem_DataBase::GetArray(0, -1)) {
+    for (const TaskSystem_PropertyBase& row : TaskSystem_DataBase::GetArray(0, PlayerDataMgr::GetGameChaperId())) {
         ++position;
         const E_TaskStatue state = position < id    ? E_TaskStatue::E_HasFinish
                                    : position == id ? E_TaskStatue::E_InProgress
@@ -137,7 +137,18 @@ void TaskManager::poll() {
     }
     checkTimeInterval = kInterval;
     save::GameTask* task = Find(checkTaskID);
-    const bool done = task && check.Run(task->ConditionId, ValuesOf(*task));
+    bool done = false;
+    if (!task) {
+        engine::log::Error("task chain: no task {} in the chapter's table", checkTaskID);
+    } else if (!task->ConditionValueArr || task->ConditionValueArr->size() < 3) {
+        // The panel formats three values: a row with fewer is broken and its task never completes.
+        if (badLogged_ != task->TaskId)
+            engine::log::Error("task {}: {} condition values, three needed", task->TaskId,
+                               task->ConditionValueArr ? task->ConditionValueArr->size() : 0);
+        badLogged_ = task->TaskId;
+    } else {
+        done = check.Run(task->ConditionId, ValuesOf(*task));
+    }
     if (done) {
         if (auto* h = home()) h->RushTaskStatue(true);
         if (!isShowTips) {

@@ -52,6 +52,7 @@ protected:
 
 private:
     void poll();
+    int badLogged_ = 0;
 };
 
 }  // namespace guidance
