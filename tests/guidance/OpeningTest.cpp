@@ -9,6 +9,7 @@
 #include "../core/GameRun.h"
 #include "guidance/tasks/TaskManager.h"
 #include "guidance/tutorial/NoviceGuideMgr.h"
+#include "guidance/tutorial/PastOpening.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 
@@ -86,6 +87,31 @@ TEST(Opening, ANewPlayerTapsThroughTheChapterOneOpening) {
     EXPECT_EQ(c->classRoomSaveDic.at(1).classRoomLev, 2);
     EXPECT_EQ(c->cashCheckSaveDic.at(1).cashCheckItemList.at(0).serverTimeLev, 2);
     EXPECT_FALSE(guidance::NoviceGuideMgr::isBeginGuide);
+
+    // A save made past the opening without playing it holds the same rooms, stars, flags and task.
+    struct Left {
+        int classLevel, seats, deskLevel, stars, task;
+        save::GuideStep step;
+        bool operator==(const Left&) const = default;
+    };
+    auto left = [] {
+        save::Chapter* ch = PlayerDataMgr::GetChapter(1);
+        return Left{ch->classRoomSaveDic.at(1).classRoomLev,
+                    ch->classRoomSaveDic.at(1).unLockSitCount,
+                    ch->cashCheckSaveDic.at(1).cashCheckItemList.at(0).serverTimeLev,
+                    PlayerDataMgr::GetSchoolStar(1),
+                    PlayerDataMgr::GetInprogressTaskID(1),
+                    PlayerDataMgr::GetNowGuidePro()};
+    };
+    const Left tapped = left();
+    {
+        auto played = std::move(PlayerDataMgr::g_playerData);
+        PlayerDataMgr::g_playerData = std::make_unique<save::PlayerData>(
+            save::PlayerData::New(PlayerDataMgr::Tables(), PlayerDataMgr::Now(), played->gameVersion, 2));
+        ASSERT_TRUE(guidance::PastOpening(1));
+        EXPECT_TRUE(left() == tapped) << "save new --past-opening leaves what the taps leave";
+        PlayerDataMgr::g_playerData = std::move(played);
+    }
 
     const int savesBefore = logged(game, "main save at");
     game.Run(300);

@@ -22,7 +22,8 @@ using save::RoomState;
 
 int errorsWith(const testutil::LogCapture& log, const std::string& part) {
     int n = 0;
-    for (const auto& l : log.lines) n += l.level == engine::log::Level::Error && l.text.find(part) != std::string::npos;
+    for (const auto& l : log.lines)
+        n += l.level == engine::log::Level::Error && l.text.find(part) != std::string::npos;
     return n;
 }
 
@@ -54,73 +55,197 @@ TEST_F(TaskChainTest, EveryConditionIsFalseThenTrueAndSetsItsBar) {
         s.ClerkLv = clerk;
     };
     const std::vector<CheckCase> cases = {
-        {1, {1, 0, 0}, [](auto& c) { c.classRoomSaveDic[1].roomState = RoomState::WaitOpen; },
-         [](auto& c, auto&) { c.classRoomSaveDic[1].roomState = RoomState::Open; }, 0, 1, 1},
-        {2, {1, 0, 0}, [](auto& c) { c.classRoomSaveDic[2].classRoomLev = 5; },  // not open: does not count
-         [](auto& c, auto&) { c.classRoomSaveDic[1].classRoomLev = 2; }, 0, 1, 1},
-        {3, {1, 0, 0}, {}, [](auto& c, auto&) { c.cashCheckSaveDic[1].cashCheckItemList[0].serverTimeLev = 2; }, 0, 1, 1},
+        {1,
+         {1, 0, 0},
+         [](auto& c) { c.classRoomSaveDic[1].roomState = RoomState::WaitOpen; },
+         [](auto& c, auto&) { c.classRoomSaveDic[1].roomState = RoomState::Open; },
+         0,
+         1,
+         1},
+        {2,
+         {1, 0, 0},
+         [](auto& c) { c.classRoomSaveDic[2].classRoomLev = 5; },  // not open: does not count
+         [](auto& c, auto&) { c.classRoomSaveDic[1].classRoomLev = 2; },
+         0,
+         1,
+         1},
+        {3,
+         {1, 0, 0},
+         {},
+         [](auto& c, auto&) { c.cashCheckSaveDic[1].cashCheckItemList[0].serverTimeLev = 2; },
+         0,
+         1,
+         1},
         {4, {2, 0, 0}, {}, [](auto&, auto&) { PlayerDataMgr::SetUpSchoolConceptGrade(-1); }, 0, 1, 1},
-        {5, {9, 0, 0}, {}, [](auto& c, auto&) { c.classRoomSaveDic[8] = save::ClassRoomSave(9, RoomState::Open); }, 0, 1, 1},
+        {5,
+         {9, 0, 0},
+         {},
+         [](auto& c, auto&) { c.classRoomSaveDic[8] = save::ClassRoomSave(9, RoomState::Open); },
+         0,
+         1,
+         1},
         {6, {1, 5, 0}, {}, [](auto& c, auto&) { c.classRoomSaveDic[1].classRoomLev = 5; }, 1, 5, 5},
-        {7, {1, 3, 0}, [](auto& c) { c.classRoomSaveDic[1].classRoomServerTimeLev = 2; },
-         [](auto& c, auto&) { c.classRoomSaveDic[1].classRoomServerTimeLev = 3; }, 2, 3, 3},
-        {8, {3, 0, 0}, {}, [](auto&, auto&) {
+        {7,
+         {1, 3, 0},
+         [](auto& c) { c.classRoomSaveDic[1].classRoomServerTimeLev = 2; },
+         [](auto& c, auto&) { c.classRoomSaveDic[1].classRoomServerTimeLev = 3; },
+         2,
+         3,
+         3},
+        {8,
+         {3, 0, 0},
+         {},
+         [](auto&, auto&) {
              PlayerDataMgr::SetUpSchoolConceptGrade(-1);
              PlayerDataMgr::SetUpSchoolConceptGrade(-1);
-         }, 1, 3, 3},
-        {9, {1, 4, 0}, [](auto& c) { c.classRoomSaveDic[1].unLockSitCount = 3; },
-         [](auto& c, auto&) { c.classRoomSaveDic[1].unLockSitCount = 4; }, 3, 4, 4},
+         },
+         1,
+         3,
+         3},
+        {9,
+         {1, 4, 0},
+         [](auto& c) { c.classRoomSaveDic[1].unLockSitCount = 3; },
+         [](auto& c, auto&) { c.classRoomSaveDic[1].unLockSitCount = 4; },
+         3,
+         4,
+         4},
         {10, {10005, 2, 0}, {}, [](auto&, auto& p) { p.haveWizardGuideDic[10005].NumCount = 2; }, 0, 2, 2},
-        {11, {2, 0, 0}, {}, [](auto& c, auto&) { c.changeClothSaveDic[1].changeClothItemSaveList.resize(2); }, 0, 1, 1},
-        {12, {2, 3, 0}, {}, [](auto& c, auto&) {
+        {11,
+         {2, 0, 0},
+         {},
+         [](auto& c, auto&) { c.changeClothSaveDic[1].changeClothItemSaveList.resize(2); },
+         0,
+         1,
+         1},
+        {12,
+         {2, 3, 0},
+         {},
+         [](auto& c, auto&) {
              auto& l = c.changeClothSaveDic[1].changeClothItemSaveList;
              l.resize(2);
              l[1].serverTimeLev = 3;
-         }, 0, 3, 3},
-        {13, {2, 0, 0}, {}, [](auto& c, auto&) { c.cashCheckSaveDic[1].cashCheckItemList.resize(2); }, 0, 1, 1},
-        {14, {1, 5, 0}, {}, [](auto& c, auto&) { c.cashCheckSaveDic[1].cashCheckItemList[0].serverTimeLev = 5; }, 1, 5, 5},
+         },
+         0,
+         3,
+         3},
+        {13,
+         {2, 0, 0},
+         {},
+         [](auto& c, auto&) { c.cashCheckSaveDic[1].cashCheckItemList.resize(2); },
+         0,
+         1,
+         1},
+        {14,
+         {1, 5, 0},
+         {},
+         [](auto& c, auto&) { c.cashCheckSaveDic[1].cashCheckItemList[0].serverTimeLev = 5; },
+         1,
+         5,
+         5},
         {15, {1, 2, 0}, {}, [](auto& c, auto&) { c.promoteSaveDic[1].Recruit_lv = 2; }, 0, 2, 2},
         {16, {1, 2, 0}, {}, [](auto& c, auto&) { c.promoteSaveDic[1].Service_lv = 2; }, 0, 2, 2},
         {17, {1, 2, 0}, {}, [](auto& c, auto&) { c.promoteSaveDic[1].Fee_lv = 2; }, 0, 2, 2},
         {18, {1, 0, 0}, {}, [](auto& c, auto&) { openRoom(c.liveRoomSaveDic, 1); }, 0, 1, 1},
-        {19, {1, 1, 0}, {}, [](auto& c, auto&) {
+        {19,
+         {1, 1, 0},
+         {},
+         [](auto& c, auto&) {
              openRoom(c.liveRoomSaveDic, 1);
              c.liveRoomSaveDic[1].liveRoomItemDic[1] = {};
-         }, 0, 1, 1},
-        {20, {1, 3, 0}, {}, [](auto& c, auto&) {
+         },
+         0,
+         1,
+         1},
+        {20,
+         {1, 3, 0},
+         {},
+         [](auto& c, auto&) {
              openRoom(c.liveRoomSaveDic, 1);
              c.liveRoomSaveDic[1].unlockSitCount = 3;
-         }, 0, 3, 3},
+         },
+         0,
+         3,
+         3},
         {21, {1, 0, 0}, {}, [](auto& c, auto&) { openRoom(c.cantingRoomSaveDic, 1); }, 0, 1, 1},
-        {22, {1, 0, 0}, {}, [](auto& c, auto&) {
+        {22,
+         {1, 0, 0},
+         {},
+         [](auto& c, auto&) {
              openRoom(c.cantingRoomSaveDic, 1);
              c.cantingRoomSaveDic[1].foodRoomItemDic.emplace();
              (*c.cantingRoomSaveDic[1].foodRoomItemDic)[1] = {};
-         }, 0, 1, 1},
-        {23, {2, 0, 0}, {}, [](auto& c, auto&) {
+         },
+         0,
+         1,
+         1},
+        {23,
+         {2, 0, 0},
+         {},
+         [](auto& c, auto&) {
              openRoom(c.cantingRoomSaveDic, 1);
              c.cantingRoomSaveDic[1].unlockSitCount = 2;
-         }, 0, 2, 2},
-        {24, {2, 0, 0}, {}, [](auto& c, auto&) { c.cashCheckSaveDic[2].cashCheckItemList.resize(1, {}); c.cashCheckSaveDic[2].cashCheckItemList[0].serverTimeLev = 2; }, 0, 2, 2},
-        {25, {3, 0, 0}, [shop](auto& c) { shop(c, 1, 2, 1, 1, 1); }, [shop](auto& c, auto&) { shop(c, 2, 3, 1, 1, 1); }, 0, 1, 1},
+         },
+         0,
+         2,
+         2},
+        {24,
+         {2, 0, 0},
+         {},
+         [](auto& c, auto&) {
+             c.cashCheckSaveDic[2].cashCheckItemList.resize(1, {});
+             c.cashCheckSaveDic[2].cashCheckItemList[0].serverTimeLev = 2;
+         },
+         0,
+         2,
+         2},
+        {25,
+         {3, 0, 0},
+         [shop](auto& c) { shop(c, 1, 2, 1, 1, 1); },
+         [shop](auto& c, auto&) { shop(c, 2, 3, 1, 1, 1); },
+         0,
+         1,
+         1},
         {26, {3, 4, 0}, {}, [shop](auto& c, auto&) { shop(c, 1, 3, 4, 1, 1); }, 0, 4, 4},
         {27, {3, 4, 0}, {}, [shop](auto& c, auto&) { shop(c, 1, 3, 1, 4, 1); }, 0, 4, 4},
         {28, {3, 4, 0}, {}, [shop](auto& c, auto&) { shop(c, 1, 3, 1, 1, 4); }, 0, 4, 4},
-        {29, {50, 0, 0}, [](auto& c) { c.schoolStar = 49; }, [](auto& c, auto&) { c.schoolStar = 50; }, 49, 50, 50},
-        {30, {100, 0, 0}, [](auto& c) { c.new_taskGold = 99; }, [](auto& c, auto&) { c.new_taskGold = 100; }, 99, 100, 100},
+        {29,
+         {50, 0, 0},
+         [](auto& c) { c.schoolStar = 49; },
+         [](auto& c, auto&) { c.schoolStar = 50; },
+         49,
+         50,
+         50},
+        {30,
+         {100, 0, 0},
+         [](auto& c) { c.new_taskGold = 99; },
+         [](auto& c, auto&) { c.new_taskGold = 100; },
+         99,
+         100,
+         100},
         {31, {1, 0, 0}, {}, [](auto& c, auto&) { openRoom(c.libraryRoomSaveDic, 1); }, 0, 1, 1},
         {32, {1, 3, 0}, {}, [](auto& c, auto&) { c.libraryRoomSaveDic[1].level = 3; }, 0, 3, 3},
-        {33, {1, 4, 0}, [](auto& c) { c.libraryRoomSaveDic[1].unlockSeatCount = 3; },
-         [](auto& c, auto&) { c.libraryRoomSaveDic[1].unlockSeatCount = 4; }, 6, 8, 8},
+        {33,
+         {1, 4, 0},
+         [](auto& c) { c.libraryRoomSaveDic[1].unlockSeatCount = 3; },
+         [](auto& c, auto&) { c.libraryRoomSaveDic[1].unlockSeatCount = 4; },
+         6,
+         8,
+         8},
         {34, {1, 3, 0}, {}, [](auto& c, auto&) { c.libraryRoomSaveDic[1].ServiceTimeLevel = 3; }, 0, 3, 3},
         {35, {1, 0, 0}, {}, [](auto& c, auto&) { openRoom(c.specShopRoomSaveDic, 1); }, 0, 1, 1},
-        {36, {1, 2, 0}, {}, [](auto& c, auto&) {
+        {36,
+         {1, 2, 0},
+         {},
+         [](auto& c, auto&) {
              save::SpecShopSave& s = c.specShopRoomSaveDic[1];
              s.roomState = RoomState::Open;
              s.shopRoomID = 1;
              s.propDic[1] = {};
              s.propDic[2] = {};
-         }, 0, 2, 2},
+         },
+         0,
+         2,
+         2},
     };
     ASSERT_EQ(int(cases.size()), TaskDecideCheck::kCount);
     for (const CheckCase& c : cases) {

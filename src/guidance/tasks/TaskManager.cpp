@@ -85,7 +85,8 @@ void TaskManager::Rebuild() {
     }
     PlayerDataMgr::ClearGameTaskList(-1);
     int position = 0;
-    for (const TaskSystem_PropertyBase& row : TaskSystem_DataBase::GetArray(0, PlayerDataMgr::GetGameChaperId())) {
+    for (const TaskSystem_PropertyBase& row :
+         TaskSystem_DataBase::GetArray(0, PlayerDataMgr::GetGameChaperId())) {
         ++position;
         const E_TaskStatue state = position < id    ? E_TaskStatue::E_HasFinish
                                    : position == id ? E_TaskStatue::E_InProgress

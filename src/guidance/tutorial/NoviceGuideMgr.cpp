@@ -53,12 +53,12 @@ void chapter1Classrooms() {
     save::Chapter* c = PlayerDataMgr::GetChapter(-1);
     if (!g || !c) return;
     if (!g->buideClassRoom) {
-        const auto* second = ClassRoomBasic_DataBase::GetPropertyByIndex(1);
+        const auto* second = ClassRoomBasic_DataBase::GetPropertyByIndex(1, 1);
         if (second && affords(second->CostGold))
             NoviceGuideMgr::StartOrQueue(GuideStep::Guide_BuideClassRoom2);
     }
     if (!g->RecruitStudent) {
-        const auto* grade = InstituteOfPhilosophy_DataBase::GetPropertyByIndex(1);
+        const auto* grade = InstituteOfPhilosophy_DataBase::GetPropertyByIndex(1, 1);
         auto one = c->classRoomSaveDic.find(1);
         if (grade && affords(grade->NeedGold) && one != c->classRoomSaveDic.end() &&
             one->second.classRoomLev > 9)
@@ -75,7 +75,7 @@ void chapter1Office() {
         return;
     }
     if (c->classRoomSaveDic.size() < 5) return;
-    const auto* row = Office_DataBase::GetPropertyByIndex(0);
+    const auto* row = Office_DataBase::GetPropertyByIndex(0, 1);
     if (!row) return;
     for (const auto& [index, room] : c->classRoomSaveDic) {
         if (room.roomState == RoomState::Open && room.classRoomLev >= 50 &&
@@ -96,8 +96,8 @@ bool chapter2Shop() {
         return true;
     }
     if (c->shopRoomSaveDic.size() != 1) return true;
-    const auto* build = ShopBuild_DataBase::GetPropertyByIndex(0);
-    const auto* shop = Shops_DataBase::GetPropertyByIndex(0);
+    const auto* build = ShopBuild_DataBase::GetPropertyByIndex(0, 2);
+    const auto* shop = Shops_DataBase::GetPropertyByIndex(0, 2);
     if (!build || !shop) return true;
     if (shop->NeedMagicianID) {
         const auto& ids = *shop->NeedMagicianID;
