@@ -104,6 +104,9 @@ bool NoviceGuidePanel::JudgingCondition() {
 void NoviceGuidePanel::OnStartNextGuide() {
     GuideDialogBoxActive(false);
     SetHandImagPos(nullptr);
+    // A facility hands over while the last line's handler may still be attached: it must not run the
+    // next step's first tap.
+    RemoveAllBgBtnClickEvent();
     if (!Guide_GameBegin) {
         engine::log::Error("NoviceGuidePanel: no GameBeginGuide");
         return;
