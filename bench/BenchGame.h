@@ -24,6 +24,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiComponents.h"
+#include "guidance/tutorial/PastOpening.h"
 #include "platform/LocalGameCenter.h"
 #include "platform/SDKManager.h"
 #include "platform/ZoSDKMgr.h"
@@ -54,7 +55,6 @@ public:
         core::GlobeFunction::IsOpenOfflineUI = true;
         core::GlobeFunction::isOpenHangPanel = false;
         core::GlobeFunction::AnyInputDown = [] { return true; };
-        core::standin::NoviceGuideMgr::finishOpeningAtOnce = true;
         engine::Prefs::Open((dir_ / "prefs.txt").string());
         core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
         engine::assets::Resources::SetFolder(QM_BINARY_DIR "/src/app/Resources");
@@ -72,6 +72,8 @@ public:
         using clock = std::chrono::steady_clock;
         const auto start = clock::now();
         if (!world_->scenes().LoadScene("Loading")) return;
+        Frame();  // the start-up reads or makes the save
+        guidance::PastOpening(chapter);
         const std::string scene = "Capter_" + std::to_string(chapter);
         for (double t = 0; t < 60 && world_->scenes().ActiveSceneName() != scene; t += kFrame) {
             const auto frameStart = clock::now();

@@ -519,6 +519,18 @@ def check_text_keys(tables, schema, langs):
                             break
 
 
+def check_tasks(t):
+    """Task chains: the chain looks tasks up by position and the panel formats the second and third values."""
+    for asset in ("TaskSystem_1_Data", "TaskSystem_2_Data", "TaskSystem_3_Data", "TaskSystem_4_Data"):
+        for i, r in enumerate(t.get(asset) or []):
+            if r.get("TaskID") != i + 1:
+                bad(f"{asset}[{i}].TaskID", f"tasks are found by position: expected {i + 1}, got {r.get('TaskID')}")
+            if not isinstance(r.get("ConditionID"), int) or not 1 <= r["ConditionID"] <= 36:
+                bad(f"{asset}[{i}].ConditionID", f"a condition from 1 to 36, got {r.get('ConditionID')}")
+            if len(r.get("ConditionValue") or []) < 3:
+                bad(f"{asset}[{i}].ConditionValue", "at least three values (unused ones 0)")
+
+
 def check_adventure(t):
     """Adventure maps and levels: what the map card, level choice, drops and battles rely on."""
     maps = t.get("AdventureMap_Data") or []
@@ -640,6 +652,7 @@ def main():
             tables[asset] = data
     check_adventure(tables)
     check_tower(tables)
+    check_tasks(tables)
     langs = check_languages()
     check_text_keys(tables, schema, langs)
     if not problems:

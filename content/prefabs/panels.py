@@ -763,6 +763,8 @@ PANELS.append(dormitory)
 
 PANELS += __import__("classroom_panels").PANELS
 
+PANELS += __import__("guidance_panels").PANELS
+
 
 def main():
     import adventure_panels  # noqa: E402 (the adventure's panels share this file's look)

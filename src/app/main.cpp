@@ -174,8 +174,6 @@ static int Play(const app::Options& opts) {
         engine::LoadSystemFonts();  // the Noto faces the "fonts" bundle names
         core::AssetMgr::RegisterComponents();
         core::GameMgr::RegisterComponents();
-        // No tutorial yet: a chapter's opening ends at once, so a new school plays from its first minute.
-        core::standin::NoviceGuideMgr::finishOpeningAtOnce = true;
         core::GameMgr::persistentDataPath = engine::platform::DataDir();
         // A headless or screenshot run has no player who could go idle and close the idle panel (whose
         // slowed clock would keep a late screenshot from ever coming).

@@ -17,9 +17,9 @@
 #include "core/StandIns.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "guidance/GuidanceStandIns.h"
 #include "living/PromoteMgr.h"
 #include "living/LiveRoomMgr.h"
+#include "guidance/tutorial/NoviceGuideMgr.h"
 #include "platform/SDKManager.h"
 #include "services/ServiceRegistry.h"
 #include "services/ServiceStandIns.h"
@@ -111,8 +111,8 @@ void ClassRoomMgr::VendingHint(bool checkConditions) {
             return;
     }
     services::ShopRoomGoldUIMgr::OnInit(services::ShopIndexKey::ID_Vending, 1, services::ShopType::Ty_Vending);
-    if (!ui::EffectMgr::UpRoomEffIng && !guidance::standin::NoviceGuideMgr::isBeginGuide) {
-        guidance::standin::NoviceGuideMgr::PlayThouchGuide(save::GuideStep::Guide_VendingMachine);
+    if (!ui::EffectMgr::UpRoomEffIng && !guidance::NoviceGuideMgr::isBeginGuide) {
+        guidance::NoviceGuideMgr::PlayThouchGuide(save::GuideStep::Guide_VendingMachine);
         return;
     }
     auto& waiting = ui::EffectMgr::UpRoomEffOverAction;

@@ -2,6 +2,7 @@
 #include "core/GameMgr.h"
 
 #include "adventure/AdventureRegistry.h"
+#include "guidance/GuidanceRegistry.h"
 #include "adventure/magicians/WizardGuideRules.h"
 #include "adventure/tower/TowerHooks.h"
 #include "core/AssetMgrTextSource.h"
@@ -54,6 +55,7 @@ void GameMgr::RegisterComponents() {
     platform::RegisterComponents();
     adventure::RegisterComponents();
     living::RegisterLibraryComponents();
+    guidance::RegisterComponents();
 }
 
 void GameMgr::Awake() {

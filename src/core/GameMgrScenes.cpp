@@ -20,6 +20,7 @@
 #include "engine/tween/TweenManager.h"
 #include "living/PromoteMgr.h"
 #include "living/LiveRoomPathMgr.h"
+#include "guidance/tasks/TaskManager.h"
 #include "save/CheckPlayerDate.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ServiceRegistry.h"
@@ -111,7 +112,7 @@ void GameMgr::StartGame() {
     ui::UIMgr::ShowPanel<ui::HomePagePanel>();
     // Moved transforms are synchronised into the ray-cast scene on demand only: nothing to switch off.
     if (ui::EffectMgr* effects = ui::EffectMgr::Instance()) effects->OnInit();
-    standin::TaskManager::GetGameTaskData();
+    guidance::TaskManager::GetGameTaskData();
     GlobeFunction::Instance()->isEnterGame = true;
 }
 

@@ -14,6 +14,7 @@
 #include "core/TimeHelp.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
+#include "guidance/tutorial/NoviceGuideMgr.h"
 #include "platform/AnalyticsHooks.h"
 #include "platform/SDKManager.h"
 #include "progression/OfflineRevenuePanel.h"
@@ -184,7 +185,7 @@ void SaveMgr::SceneManager_sceneLoaded(const std::string& sceneName) {
         opening = GuideStep::Guide_Chaper3_GameStart;
     if (opening) {
         PlayerDataMgr::SetNowGuidePro(*opening);
-        standin::NoviceGuideMgr::PlayGameBeginGuide();
+        guidance::NoviceGuideMgr::PlayGameBeginGuide();
         world::CameraExcursion::Instance()->NovuceGuidChangeCamPos(ui::Eff_Id::CamTo_Door, 0);
         return;
     }

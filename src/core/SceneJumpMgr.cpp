@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "guidance/tasks/TaskManager.h"
 #include "progression/ChapterItem.h"
 #include "save/PlayerDataMgr.h"
 #include "ui/HomePagePanel.h"
@@ -39,7 +40,7 @@ void SceneJumpMgr::ShowTargetChapetObj(int targetChapterID) {
 void SceneJumpMgr::OnEnable() {
     ui::TipsMgr::Instance()->HildTipsUI();
     setUIRootActive(false);
-    standin::TaskManager::SetIsChecking(false);
+    guidance::TaskManager::SetIsChecking(false);
 }
 
 void SceneJumpMgr::Update() {

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace core::standin {
 
 // Every stand-in that stands for a visible step reports its name here (tests follow the order of steps).
@@ -15,19 +14,6 @@ inline std::function<void(std::string_view)> Trace;
 inline void Called(std::string_view what) {
     if (Trace) Trace(what);
 }
-
-// Tutorial and tasks.
-struct NoviceGuideMgr {
-    // Until the tutorial exists, the game's own start turns this on so that a chapter's opening ends as soon
-    // as it begins and a new school can play; left off, the opening holds the campus back as the save asks.
-    static inline bool finishOpeningAtOnce = false;
-    // Ends the opening that the scene load has just set, as the tutorial does when its last step is done.
-    static void PlayGameBeginGuide();
-};
-struct TaskManager {
-    static void GetGameTaskData() {}
-    static void SetIsChecking(bool /*checking*/) {}
-};
 
 // Events, adverts, divination, monsters and the tower.
 struct SpecialEventMgr {

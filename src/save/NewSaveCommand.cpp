@@ -19,11 +19,30 @@ namespace save {
 int NewSaveCommand(const std::vector<std::string>& argsIn) {
     // --late: the late-game sample fitted to the tables (every room of every chapter built) in place of
     // a new school.
+    // --past-opening [--chapter N]: a new school whose openings up to chapter N (1 unless given) are done.
     std::vector<std::string> args;
-    bool late = false;
-    for (const std::string& a : argsIn) (a == "--late" ? late = true : (args.push_back(a), false));
-    if (args.size() < 2 || args.size() > 3 || (late && args.size() != 3)) {
-        std::fputs("usage: quillmere-tool save new DIR [TABLES] [--late (needs TABLES)]\n", stderr);
+    bool late = false, pastOpening = false;
+    int chapter = 0;
+    bool badChapter = false;
+    for (size_t i = 0; i < argsIn.size(); ++i) {
+        const std::string& a = argsIn[i];
+        if (a == "--late") {
+            late = true;
+        } else if (a == "--past-opening") {
+            pastOpening = true;
+        } else if (a == "--chapter") {
+            const std::string n = i + 1 < argsIn.size() ? argsIn[++i] : "";
+            chapter = n.size() == 1 && n[0] >= '1' && n[0] <= '4' ? n[0] - '0' : 0;
+            badChapter = chapter == 0;
+        } else {
+            args.push_back(a);
+        }
+    }
+    if (args.size() < 2 || args.size() > 3 || (late && args.size() != 3) || (late && pastOpening) || badChapter ||
+        (chapter && !pastOpening) || (pastOpening && args.size() != 3)) {
+        std::fputs("usage: quillmere-tool save new DIR [TABLES] [--late | --past-opening [--chapter 1-4]] "
+                   "(the flags need TABLES)\n",
+                   stderr);
         return 2;
     }
     const std::filesystem::path dir = args[1];
@@ -47,6 +66,10 @@ int NewSaveCommand(const std::vector<std::string>& argsIn) {
         late ? ContentLateGameSave(PlayerDataMgr::Tables(), PlayerDataMgr::Now())
              : PlayerData::New(PlayerDataMgr::Tables(), PlayerDataMgr::Now(), core::kGameVersion,
                                PlayerDataMgr::GetDefauleLaugaueIndex()));
+    if (pastOpening && (!PastOpeningHook || !PastOpeningHook(chapter ? chapter : 1))) {
+        std::fputs("save new: the openings cannot be passed\n", stderr);
+        return 1;
+    }
     PlayerDataMgr::SaveData();
     SaveFileByThread::Flush();
     const auto path = PlayerDataMgr::Folder().GetSaveFilePath(kPlayerDataFile);

@@ -156,6 +156,17 @@ void CashCheckPanel::Refresh() {
     SetRows(std::move(rows));
 }
 
+void CashCheckPanel::GuideUpGrade(int lineIndex) {
+    if (auto* mgr = CashCheckMgr::Instance()) mgr->UpgradeServerTime(CashCheckID, lineIndex);
+    Refresh();
+}
+
+engine::Transform* CashCheckPanel::GetGuideHandPos(int index) const {
+    if (index == 2) return CloseBtn_Btn ? &CloseBtn_Btn->transform() : nullptr;
+    if (index != 1 || rows.empty() || !rows.front()) return nullptr;
+    return rows.front()->transform().Find("Upgrade_Btn");
+}
+
 void CashCheckPanel::Close() {
     ui::MusicMgr::Play("return");
     PlayOrDropPendingEffects();

@@ -24,6 +24,10 @@ public:
     static std::string SignIcon(int chapter, int deskID);
     // A line's upgrade price at level L with the chapter's grade coefficient; none for a missing row.
     static std::optional<save::BigInteger> UpgradeCost(int deskID, int lineIndex, int level);
+    // The tutorial's calls: one service-time level of a line without payment, and what its hand points at
+    // (1 the first row's upgrade button, 2 the close button).
+    void GuideUpGrade(int lineIndex);
+    engine::Transform* GetGuideHandPos(int index) const;
 };
 
 }  // namespace services

@@ -10,7 +10,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
 #include "engine/time/Time.h"
-#include "guidance/GuidanceStandIns.h"
+#include "guidance/tutorial/NoviceGuideMgr.h"
 #include "living/FruitSkillMgr.h"
 #include "living/LiveRoomMgr.h"
 #include "save/PlayerDataMgr.h"
@@ -193,7 +193,7 @@ void CashCheckQueueLine::Tick(float dt) {
         m_cdTime -= dt;
         setRingFill(recoedCD > 0 ? 1 - m_cdTime / recoedCD : 1);
         if (guideStep() <= 1 && curFill > 0.4f && !startGuide) {
-            core::standin::Called("NoviceGuideMgr.OnStartNextGuide");
+            guidance::NoviceGuideMgr::OnStartNextGuide();
             startGuide = true;
             m_isShowCD = false;
         } else {
@@ -201,7 +201,7 @@ void CashCheckQueueLine::Tick(float dt) {
                 const save::NoviceGuideSave* guide = PlayerDataMgr::GetNowGuideSave();
                 if (guide && !guide->Chaper2_BeginGame) {
                     FristGuide = false;
-                    core::standin::Called("NoviceGuideMgr.BeginBuildClass_Chaper2");
+                    guidance::NoviceGuideMgr::BeginBuildClass_Chaper2();
                 }
             }
             if (m_cdTime < 0) {

@@ -20,6 +20,7 @@
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
 #include "world/LocalMgr.h"
+#include "guidance/tutorial/NoviceGuideMgr.h"
 
 namespace services {
 
@@ -104,7 +105,7 @@ void ChangeClothQueueLine::Tick(float dt) {
         }
         setRingFill(1 - m_cdTime / m_recordCD);
         if (guideStep() <= 2 && !startGuide) {
-            core::standin::Called("NoviceGuideMgr.OnStartNextGuide");
+            guidance::NoviceGuideMgr::OnStartNextGuide();
             startGuide = true;
             m_isShowCD = false;
         } else if (m_cdTime < 0) {
@@ -122,7 +123,7 @@ void ChangeClothQueueLine::Tick(float dt) {
 void ChangeClothQueueLine::NoviceGuideOver() {
     if (PlayerDataMgr::GetNowGuidePro() != save::GuideStep::Guide_lockerRoom || !isFirstGuide) return;
     isFirstGuide = false;
-    core::standin::Called("NoviceGuideMgr.OverLockerRoomGuide");
+    guidance::NoviceGuideMgr::OverLockerRoomGuide();
 }
 
 void ChangeClothQueueLine::ContinueGuideCD() {

@@ -11,10 +11,10 @@
 #include "core/GlobeFunction.h"
 #include "core/StandIns.h"
 #include "engine/log/Log.h"
-#include "guidance/GuidanceStandIns.h"
 #include "living/LiveRoomMgr.h"
 #include "living/LibraryRoomMgr.h"
 #include "living/TrainingMgr.h"
+#include "guidance/tutorial/NoviceGuideMgr.h"
 #include "living/LivingStandIns.h"
 #include "living/PromoteMgr.h"
 #include "save/PlayerDataMgr.h"
@@ -40,7 +40,7 @@ using save::PlayerDataMgr;
 namespace cls = classrooms::standin;
 namespace svc = services::standin;
 namespace liv = living::standin;
-using guidance::standin::NoviceGuideMgr;
+using guidance::NoviceGuideMgr;
 
 namespace {
 constexpr int kLastKey = 8;

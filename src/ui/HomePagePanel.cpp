@@ -14,6 +14,7 @@
 #include "core/AssetMgr.h"
 #include "core/DateTime.h"
 #include "core/DelayTaskManager.h"
+#include "guidance/tasks/TaskSystemPanel.h"
 #include "core/TimeHelp.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tweens.h"
@@ -196,7 +197,10 @@ void HomePagePanel::bindButtons() {
         if (SpecialEventTip_btn && SpecialEventTip_btn->gameObject().activeSelf())
             SpecialEventTip_btn->gameObject().SetActive(false);
     });
-    Bind(Task_btn, click);
+    Bind(Task_btn, [click] {
+        click();
+        UIMgr::ShowPanel<guidance::TaskSystemPanel>();
+    });
     Bind(lottery_btn, click);
     Bind(Setting_Btn, [click] {
         click();

@@ -27,7 +27,7 @@ MagicianTowerPanel* openAdventure(testutil::GameRun& run) {
 
 TEST(AdventureGame, TheCaptainFightsALevelToASettlementThatPaysJewels) {
     testutil::TempDir data;
-    testutil::GameRun run(data);
+    testutil::GameRun run(data, {.pastOpening = 1});
     ASSERT_TRUE(run.RunUntilScene("Capter_1"));
     run.Run(1);
     save::PlayerDataMgr::AddWizarGuide_toPromote(0, 10005, 1);
@@ -66,7 +66,7 @@ TEST(AdventureGame, TheCaptainFightsALevelToASettlementThatPaysJewels) {
 
 TEST(AdventureGame, ABattleLeftRunningResumesAndSettlesAtTheNextStart) {
     testutil::TempDir data;
-    testutil::GameRun run(data);
+    testutil::GameRun run(data, {.pastOpening = 1});
     ASSERT_TRUE(run.RunUntilScene("Capter_1"));
     run.Run(1);
     save::PlayerDataMgr::AddWizarGuide_toPromote(0, 10005, 1);

@@ -3,7 +3,7 @@
 # loss (which saves) and the quit, and a second signal during that quit does not cut it short. A second copy
 # of the game on a data folder in use says so and exits 1, touching nothing.
 set -euo pipefail
-game=$1 tool=$2
+game=$1 tool=$2 tables=$3
 work=$(mktemp -d)
 pids=()
 trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
@@ -20,6 +20,7 @@ wait_for() {
 for sig in TERM INT; do
   data=$work/$sig
   mkdir -p "$data"
+  "$tool" save new "$data" "$tables" --past-opening > /dev/null  # free play: the timed saves run
   "$game" --headless --run-for 1000000 --data-dir "$data" --log "$data/run.log" > /dev/null 2>&1 &
   pid=$!
   pids+=("$pid")
@@ -69,12 +70,13 @@ done
 # The window's loop ends the same way: a signal to a windowed game (drawn offscreen) saves on the way out.
 data=$work/window
 mkdir -p "$data"
+"$tool" save new "$data" "$tables" --past-opening > /dev/null
 # (Mesa leaks a little: an instrumented build does not count that against the exit code.)
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=2 \
   "$game" --data-dir "$data" --log "$data/run.log" > /dev/null 2>&1 &
 pid=$!
 pids+=("$pid")
-wait_for "$data/run.log" "opening finished at once"
+wait_for "$data/run.log" "chapter scene Capter_1 loaded"
 kill -TERM "$pid"
 set +e
 wait "$pid"

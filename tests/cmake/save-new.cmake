@@ -6,3 +6,22 @@ add_test(NAME save_new_dump
 set_tests_properties(save_new PROPERTIES FIXTURES_SETUP save_new_data)
 set_tests_properties(save_new_dump PROPERTIES FIXTURES_REQUIRED save_new_data
   PASS_REGULAR_EXPRESSION "Veltrum.PlayerData\\+Chapter")
+# save new --past-opening: a school in free play (chapter 2 entered, its opening done); a chapter outside
+# 1 to 4 or the flag without tables is refused with the usage.
+add_test(NAME save_new_past_opening
+  COMMAND $<TARGET_FILE:quillmere-tool> save new ${CMAKE_CURRENT_BINARY_DIR}/save_past_opening_data
+          ${PROJECT_SOURCE_DIR}/content/tables --past-opening --chapter 2)
+add_test(NAME save_new_past_opening_plays_chapter_2
+  COMMAND $<TARGET_FILE:quillmere> --headless --run-for 120
+          --data-dir ${CMAKE_CURRENT_BINARY_DIR}/save_past_opening_data)
+set_tests_properties(save_new_past_opening PROPERTIES FIXTURES_SETUP save_past_opening_data)
+set_tests_properties(save_new_past_opening_plays_chapter_2 PROPERTIES FIXTURES_REQUIRED save_past_opening_data
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy"
+  PASS_REGULAR_EXPRESSION "chapter scene Capter_2 loaded.*main save at 60"
+  FAIL_REGULAR_EXPRESSION "held back")
+add_test(NAME save_new_past_opening_refuses_chapter_5
+  COMMAND $<TARGET_FILE:quillmere-tool> save new ${CMAKE_CURRENT_BINARY_DIR}/save_bad_chapter
+          ${PROJECT_SOURCE_DIR}/content/tables --past-opening --chapter 5)
+add_test(NAME save_new_past_opening_needs_tables
+  COMMAND $<TARGET_FILE:quillmere-tool> save new ${CMAKE_CURRENT_BINARY_DIR}/save_no_tables --past-opening)
+set_tests_properties(save_new_past_opening_refuses_chapter_5 save_new_past_opening_needs_tables PROPERTIES WILL_FAIL TRUE)

@@ -207,7 +207,7 @@ TEST(HomePage, TheShopButtonAlwaysShowsItsIcon) {
         ~Reset() { core::GameMgr::chapterOverride = 0; }
     } reset;
     core::GameMgr::chapterOverride = 2;
-    GameRun run(dir);
+    GameRun run(dir, {.pastOpening = 2});
     ASSERT_TRUE(run.RunUntilScene("Capter_2"));
     run.Run(1);
     auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>();

@@ -16,16 +16,23 @@
 #include "core/GlobeFunction.h"
 #include "core/TimeHelp.h"
 #include "engine/assets/Resources.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiComponents.h"
+#include "guidance/tutorial/GameBeginGuide.h"
+#include "guidance/tutorial/NoviceGuidePanel.h"
+#include "guidance/tutorial/PastOpening.h"
 #include "platform/LocalGameCenter.h"
 #include "platform/SDKManager.h"
 #include "platform/ZoSDKMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "save/SaveFileByThread.h"
+#include "ui/UIMgr.h"
 
 namespace testutil {
 
@@ -36,6 +43,8 @@ struct GameRunOptions {
     bool attended = true;
     // Runs right after the start-up (the first frame), before any chapter scene.
     std::function<void()> afterStartUp;
+    // Above 0: the new save starts past the openings of the chapters up to this one, in that chapter.
+    int pastOpening = 0;
 };
 
 class GameRun {
@@ -72,6 +81,35 @@ public:
         return scene() == name;
     }
 
+    // Taps the guide's pointer button while it waits on a target, else the guide's background, as a finger
+    // on the screen would. False when the guide panel is not showing.
+    bool TapGuide() {
+        auto* panel = ui::UIMgr::GetUI<guidance::NoviceGuidePanel>();
+        if (!panel || !ui::UIMgr::IsShowing<guidance::NoviceGuidePanel>()) return false;
+        engine::Button* pointer = panel->Guide_GameBegin ? panel->Guide_GameBegin->OnClickBtn : nullptr;
+        engine::Button* target = pointer && pointer->gameObject().activeInHierarchy() ? pointer : panel->Bg_btn;
+        if (!target) return false;
+        TapAt(CentreOf(target->transform()));
+        return true;
+    }
+    static glm::vec2 CentreOf(engine::Transform& t) {
+        auto* rect = t.gameObject().GetComponent<engine::RectTransform>();
+        if (!rect) return glm::vec2(t.position());
+        glm::vec2 corners[4];
+        rect->GetWorldCorners(corners);
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+    void TapAt(glm::vec2 at) {
+        engine::Input& input = engine::Input::Get();
+        input.FingerDown(0, at);
+        input.BeginFrame();
+        Frame();
+        input.FingerUp(0, at);
+        input.BeginFrame();
+        Frame();
+        input.BeginFrame();  // the lifted finger leaves the touch list
+    }
+
 private:
     void Boot(const Options& options) {
         core::TimeHelp::ResetForTest();
@@ -100,6 +138,7 @@ private:
         ASSERT_TRUE(world_->scenes().LoadScene("Loading"));
         Frame();
         ASSERT_TRUE(save::PlayerDataMgr::g_playerData) << "the start-up did not load a save";
+        if (options.pastOpening > 0) guidance::PastOpening(options.pastOpening);
         if (options.afterStartUp) options.afterStartUp();
     }
     void Shutdown() {

@@ -1,5 +1,5 @@
 # Runs quillmere headless for 900 game-seconds on an empty data folder and checks the log, in order: the
-# opening ends at once, students come, and the save timers write.
+# chapter-1 opening holds the campus while nobody taps, so no student comes and the save timers hold back.
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 execute_process(
@@ -14,14 +14,9 @@ set(expected
   "loading: the bar runs towards Capter_1"
   "## 完成登录：code:0"
   "chapter scene Capter_1 loaded"
-  "opening finished at once (no tutorial yet): guide step 6"
-  "comes in"
-  "main save at 60."
-  "backup save at 60."
-  "main save at 360."
-  "backup save at 365."
-  "main save at 660."
-  "backup save at 670.")
+  "main save held back at 60.0 s: the chapter's opening is not done"
+  "main save held back at 360.0 s: the chapter's opening is not done"
+  "main save held back at 660.0 s: the chapter's opening is not done")
 set(rest "${log}")
 foreach(line IN LISTS expected)
   string(FIND "${rest}" "${line}" at)
@@ -31,5 +26,11 @@ foreach(line IN LISTS expected)
   string(LENGTH "${line}" len)
   math(EXPR at "${at} + ${len}")
   string(SUBSTRING "${rest}" ${at} -1 rest)
+endforeach()
+foreach(never IN ITEMS "comes in" "main save at" "guide: the opening is over")
+  string(FIND "${log}" "${never}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "unexpected while the opening holds: ${never}\n--- log ---\n${log}")
+  endif()
 endforeach()
 message(STATUS "headless first run: all expected lines in order")

@@ -7,11 +7,11 @@
 #include "../save/ShippedTables.h"
 #include "EffectFixture.h"
 #include "engine/anim/ParticleSystem.h"
-#include "guidance/GuidanceStandIns.h"
 #include "living/Promote.h"
 #include "living/PromoteMgr.h"
 #include "living/PromoteUpgradeLine.h"
 #include "living/LiveRoomMgr.h"
+#include "guidance/tutorial/NoviceGuideMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "ui/SceneModelEffertPos.h"
 
@@ -26,7 +26,7 @@ class RoomSequenceTest : public EffectFixture {
 protected:
     void SetUp() override {
         EffectFixture::SetUp();
-        guidance::standin::NoviceGuideMgr::isBeginGuide = false;
+        guidance::NoviceGuideMgr::isBeginGuide = false;
         auto& rooms = save::PlayerDataMgr::g_playerData->chapterDic[1].classRoomSaveDic;
         for (int slot = 1; slot <= 2; ++slot) {
             rooms[slot] = save::ClassRoomSave(slot, save::RoomState::Open);
@@ -170,7 +170,9 @@ TEST_F(RoomSequenceTest, ClassroomListPlaysEachRoomInTurnUnderOneCoverAndThenThe
     Seconds(2.7);
     EXPECT_FALSE(Covered());
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);
-    EXPECT_EQ(TakeSteps(), Steps{"NoviceGuideMgr.PlayThouchGuide 7"});
+    EXPECT_TRUE(TakeSteps().empty());
+    // Classroom 2 is open already: the guide to build it ends as it starts.
+    EXPECT_TRUE(save::PlayerDataMgr::GetNowGuideSave()->buideClassRoom);
     EXPECT_TRUE(EffectMgr::UpRoomEffOverAction.empty());
     Seconds(3);
     EXPECT_TRUE(TakeSteps().empty());
@@ -221,7 +223,9 @@ TEST_F(RoomSequenceTest, UpgradesPlayInSlotOrderOneSecondApartAndReleaseInputAft
     EXPECT_TRUE(Covered());
     EXPECT_TRUE(TakeSteps().empty());
     Seconds(0.3);
-    EXPECT_EQ(TakeSteps(), Steps{"NoviceGuideMgr.PlayThouchGuide 9"});
+    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_EQ(save::PlayerDataMgr::GetNowGuidePro(), save::GuideStep(9)) << "the tech-tree guide starts";
+    EXPECT_TRUE(guidance::NoviceGuideMgr::isBeginGuide);
     EXPECT_FALSE(Covered());
     EXPECT_FALSE(TouchBlocked());
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);
@@ -245,10 +249,10 @@ TEST_F(RoomSequenceTest, UpgradeWithoutAnchorsRendersAtOnceWithoutACameraMove) {
 TEST_F(RoomSequenceTest, DeferredGuideWaitsWhileAGuideDialogueIsOpen) {
     Classroom(1, 9, 10);
     EffectMgr::UpRoomEffOverAction.push_back(save::GuideStep(9));
-    guidance::standin::NoviceGuideMgr::isBeginGuide = true;
+    guidance::NoviceGuideMgr::isBeginGuide = true;
     effects->ClassRoomUpgradeEff();
     Seconds(1);
-    for (const std::string& s : TakeSteps()) EXPECT_EQ(s.find("PlayThouchGuide"), std::string::npos);
+    EXPECT_NE(save::PlayerDataMgr::GetNowGuidePro(), save::GuideStep(9));
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);
     EXPECT_EQ(EffectMgr::UpRoomEffOverAction.size(), 1u);
 }
@@ -357,8 +361,8 @@ TEST_F(RoomSequenceTest, LastKeyFinishesTheSequenceOnceAndStartsOneDeferredGuide
     EffectMgr::UpRoomEffOverAction = {save::GuideStep(9), save::GuideStep(10)};
     effects->ClassRoomUpgradeEff();
     Seconds(3.5);
-    Steps steps = TakeSteps();
-    EXPECT_EQ(steps.back(), "NoviceGuideMgr.PlayThouchGuide 9");
+    EXPECT_EQ(save::PlayerDataMgr::GetNowGuidePro(), save::GuideStep(9));
+    EXPECT_EQ(EffectMgr::UpRoomEffOverAction, std::deque<save::GuideStep>{save::GuideStep(10)});
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);
     Seconds(2);
     EXPECT_TRUE(TakeSteps().empty());

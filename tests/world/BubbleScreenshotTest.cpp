@@ -27,6 +27,10 @@ TEST(BubbleScreenshot, TheStudentsWordsAreDrawnOnTheirCards) {
     const std::string bin = QM_BINARY_DIR "/src/app/quillmere";
     ASSERT_TRUE(std::filesystem::exists(bin)) << bin;
     const std::string shot = (dir.path() / "bubbles.png").string();
+    // Free play from the first frame: a save past the opening, or the guide would cover the campus.
+    const std::string seed = QM_BINARY_DIR "/src/app/quillmere-tool save new " + (dir.path() / "data").string() +
+                             " " QM_SOURCE_DIR "/content/tables --past-opening > /dev/null";
+    ASSERT_EQ(std::system(seed.c_str()), 0);
     // The preview makes every student speak 4 s into the chapter (10.7 s of game time); a bubble lasts 5 s.
     const std::string cmd = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=4 " + kNoGlLeakCheck + bin +
                             " --data-dir " + (dir.path() / "data").string() +

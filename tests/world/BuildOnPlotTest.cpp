@@ -35,7 +35,7 @@ engine::Transform* SlotModel(int slot) {
 
 TEST(BuildOnPlot, TappingTheNextPlotWithEnoughGoldBuildsTheRoomAndGrowsTheMap) {
     testutil::TempDir dir;
-    testutil::GameRun run(dir);
+    testutil::GameRun run(dir, {.pastOpening = 1});
     ASSERT_TRUE(run.RunUntilScene("Capter_1", 60));
     run.Run(1);
     // Past the opening tutorial, so that the build takes the gold.

@@ -64,7 +64,7 @@ TEST(CampusCamera, ARunningSchoolOpensOnItsNewestClassroomAndAnEmptyOneGlidesToT
 
 TEST(CampusCamera, AFingerTapOnAClassroomReachesItsTagPastTheHomePage) {
     testutil::TempDir dir;
-    testutil::GameRun run(dir);
+    testutil::GameRun run(dir, {.pastOpening = 1});
     ASSERT_TRUE(run.RunUntilScene("Capter_1"));
     run.Run(0.5);
     std::vector<std::string> taps;

@@ -64,7 +64,8 @@ def task_chain(c):
     for k, (goal, vals) in enumerate(steps, 1):
         gold = min(2_000_000_000, round(B.tuition(c, min(n, 1 + k // 4)) * (40 + 8 * k)))
         rows.append(dict(TaskID=k, RewardGold=gold, Beizhu=f"task goal {goal}", RewarDiamond=10 if k % 6 == 0 else 0,
-                         ConditionID=goal, ConditionValue=vals, TaskDesc=T(f"task{goal}")))
+                         ConditionID=goal, ConditionValue=(vals + [0, 0, 0])[:max(3, len(vals))],
+                         TaskDesc=T(f"task{goal}")))
     return dict(TaskSystem=rows)
 
 

@@ -1,5 +1,5 @@
 // `quillmere-tool save dump|check FILE`: reads any MS-NRBF stream; prints it, or only says whether it reads.
-// `quillmere-tool save new DIR [TABLES] [--late]`: writes a new player's save into DIR, with the tables in TABLES.
+// `quillmere-tool save new DIR [TABLES] [--late | --past-opening [--chapter N]]`: writes a new player's save into DIR, with the tables in TABLES.
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Tool.h"
+#include "guidance/tutorial/PastOpening.h"
 #include "save/NewSaveCommand.h"
 #include "engine/serial/Dump.h"
 #include "engine/serial/Graph.h"
@@ -58,13 +59,17 @@ int Check(const Args& args) {
 const std::map<std::string, std::function<int(const Args&)>> kSubcommands = {
     {"dump", Dump},
     {"check", Check},
-    {"new", save::NewSaveCommand},
+    {"new",
+     [](const Args& args) {
+         save::PastOpeningHook = guidance::PastOpening;
+         return save::NewSaveCommand(args);
+     }},
 };
 
 int Run(const Args& args) {
     auto it = args.empty() ? kSubcommands.end() : kSubcommands.find(args[0]);
     if (it == kSubcommands.end()) {
-        std::fputs("usage: quillmere-tool save dump|check FILE | save new DIR [TABLES] [--late]\n", stderr);
+        std::fputs("usage: quillmere-tool save dump|check FILE | save new DIR [TABLES] [--late | --past-opening [--chapter N]]\n", stderr);
         return 2;
     }
     return it->second(args);
@@ -72,4 +77,4 @@ int Run(const Args& args) {
 
 }  // namespace
 
-QM_TOOL_COMMAND("save", "save dump|check FILE | save new DIR [TABLES] [--late]", Run);
+QM_TOOL_COMMAND("save", "save dump|check FILE | save new DIR [TABLES] [--late | --past-opening [--chapter N]]", Run);
