@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "adventure/monsters/SceneEventMgr.h"
 #include "core/DelayTaskManager.h"
 #include "core/GlobeFunction.h"
 #include "core/StandIns.h"
@@ -246,7 +247,7 @@ void NoviceGuideMgr::ContinGuideOver() {
     PlayerDataMgr::SetNowGuidePro(GuideStep::Guide_ContinOver);
     core::standin::SpecialEventMgr::Init();
     core::standin::TouchAdMgr::Init();
-    core::standin::SceneEventMgr::Init();
+    adventure::SceneEventMgr::Instance()->Init();
     isBeginGuide = false;
     engine::log::Info("guide: the opening is over");
     if (auto* delay = core::DelayTaskManager::Instance())
