@@ -6,6 +6,7 @@
 #include "classrooms/ClassRoomPathMgr.h"
 #include "classrooms/ClassRoomViewBind.h"
 #include "classrooms/UnlockCheckStandIns.h"
+#include "living/FountainMgr.h"
 #include "living/LibraryRoomMgr.h"
 #include "living/TrainingMgr.h"
 #include "core/AssetMgr.h"
@@ -308,7 +309,7 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
         services::ShopRoomMgr::CheckUnlockShopRoom(buildIndex);
     }
     services::OnClassRoomOpened(buildIndex);
-    uc::FountainMgr::CheckTechTree_Fountain_WishHouse(buildIndex);
+    living::FountainMgr::CheckTechTree_Fountain_WishHouse(buildIndex);
     PlayerDataMgr::SetClassRoomUpSetMagicianProb(classRoomID, 1);
     if (current == 1 && classRoomID == 3) {
         guide(save::GuideStep::Guide_TechTree);

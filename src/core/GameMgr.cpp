@@ -22,6 +22,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "living/FountainRegistry.h"
 #include "living/LibraryRegistry.h"
 #include "platform/MyLibraryMgr.h"
 #include "platform/PlatformRegistry.h"
@@ -53,6 +54,7 @@ void GameMgr::RegisterComponents() {
     platform::RegisterComponents();
     adventure::RegisterComponents();
     living::RegisterLibraryComponents();
+    living::RegisterFountainComponents();
 }
 
 void GameMgr::Awake() {

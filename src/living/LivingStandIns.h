@@ -15,11 +15,6 @@ namespace living::standin {
 
 using core::standin::Called;
 
-// The fountain, wish house and tech tree manager replaces this.
-struct FountainMgr {
-    static void CheckTechTree_Fountain_WishHouse(int /*classroomCount*/) {}
-};
-
 // The dormitory manager replaces this.
 struct LiveRoomMgr {
     static inline bool beginPlayEff = false;

@@ -1,0 +1,8 @@
+// The fountain's and magic tree's component names and taps.
+#pragma once
+
+namespace living {
+
+void RegisterFountainComponents();
+
+}  // namespace living
