@@ -237,9 +237,9 @@ TEST_F(Lesson, OpeningAClassroomRunsTheUnlockChain) {
     ASSERT_TRUE(rooms.contains(3));
     EXPECT_EQ(rooms[3].classRoomID, 3);
     EXPECT_EQ(rooms[3].roomState, save::RoomState::WaitOpen);
-    const std::vector<std::string> checks{
-        "PromoteMgr.CheckUnlockPromote 2", "OfficeRoomMgr.CheckUnlockOffice 2",
-        "LiveRoomMgr.CheckUnlockLiveRoom 2"};
+    const std::vector<std::string> checks{"PromoteMgr.CheckUnlockPromote 2",
+                                          "OfficeRoomMgr.CheckUnlockOffice 2",
+                                          "LiveRoomMgr.CheckUnlockLiveRoom 2"};
     std::vector<std::string> seen;
     for (const std::string& s : steps)
         if (s.find("CheckUnlock") != std::string::npos || s.find("CheckTechTree") != std::string::npos)
