@@ -50,3 +50,51 @@ def magic_fruit_panel():
 
 
 PANELS = [fountain_panel, magic_fruit_panel]
+
+
+def techtree_panel():
+    """The fruits in one column: icon, name and level with its bar, the next level's gain and the current
+    bonus, and the plant (orange), upgrade (green) or waiting (grey) button with its holy-water price."""
+    import panels as P
+
+    def price_button(name, fill, shade, active):
+        return P.node(name, [P.rect((1, 0.5), (-70, 0), (124, 70)), P.image(fill, 16, 3, P.INK, 4), {"type": "Button"}], [
+            P.node("Shade", [P.rect((0.5, 0), (0, 6), (112, 6)), P.image(shade, 3, raycast=False)]),
+            P.text(name.replace("_Btn", "_Text"), "", 18, P.WHITE, P.MIDDLE_CENTER, True, 2, (120, 26), (0.5, 1), (0, -16)),
+            P.text(name.replace("_Btn", "Count_Text"), "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (100, 28), (0.5, 0), (10, 18))],
+            active=active)
+
+    bar = P.node("LvBar", [P.rect((0, 0), (200, 16), (120, 10)), P.image(P.GREY_DARK, 5, raycast=False)],
+                 [P.node("LvFilled", [P.stretch(), {"type": "Image", "fields": {"type": "Filled", "fillMethod": 0, "fillAmount": 0,
+                                                                                  "color": "#5fc3f0", "raycastTarget": False}}])])
+    row = P.node("FruitItem", [P.rect((0.5, 1), (0, 0), (620, 84), (0.5, 1)), P.image(P.SAND, 18, 0, raycast=False),
+                               {"type": "FruitItem"}], [
+        P.glyph("FruitIcon_img", "🍏", 44, (46, 0), (70, 70), (0, 0.5)),
+        P.node("GrayAll_Obj", [P.rect((0, 0.5), (46, 0), (64, 64)), P.image("#8e889c66", 32, raycast=False)], active=False),
+        P.glyph("lock_Obj", "🔒", 28, (66, -18), (36, 36), (0, 0.5), active=False),
+        P.text("fruitName_text", "", 22, P.INK, P.MIDDLE_LEFT, True, 0, (170, 30), (0, 1), (175, -20)),
+        P.text("fruitLevel_text", "0", 20, P.PURPLE, P.MIDDLE_LEFT, True, 0, (40, 28), (0, 0), (110, 22)),
+        bar,
+        P.text("NexLevSkill_text", "", 17, "#6e6480", P.MIDDLE_LEFT, False, 0, (230, 50), (0, 0.5), (385, 8)),
+        P.text("probAndCondText_text", "", 18, P.INK, P.MIDDLE_LEFT, False, 0, (230, 30), (0, 0), (385, 16)),
+        price_button("OrangeBtn_Btn", P.ORANGE if hasattr(P, "ORANGE") else "#e8843c", "#b8632a", False),
+        price_button("GreenBtn_Btn", P.GREEN, P.GREEN_DARK, False),
+        price_button("GrayBtn_Btn", P.GREY, P.GREY_DARK, True),
+        P.glyph("GoldIcon_Img", "💧", 18, (-116, -18), (28, 28), (1, 0.5)),
+        P.node("learned_Obj", [P.rect((1, 0.5), (-70, 0), (124, 60)), P.image(P.PURPLE, 16, 3, P.INK, 4, False)],
+               [P.text("Max", "MAX", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (124, 60))], active=False)])
+    rows = P.node("Content", [P.rect((0.5, 1), (0, -150), (620, 1000), (0.5, 1)),
+                              {"type": "VerticalLayoutGroup", "fields": {"spacing": 4, "childAlignment": 1,
+                                                                         "childControlWidth": False, "childControlHeight": False}}],
+                  [row])
+    water = P.node("Water", [P.rect((0.5, 1), (0, -108), (220, 50)), P.image(P.PILL, 25, 0, raycast=False)], [
+        P.glyph("Drop", "💧", 28, (-80, 0), (44, 44)),
+        P.text("WaterCount_Text", "0", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 44), (0.5, 0.5), (20, 0))])
+    inner = [P.text("MideRank_Text", "", 22, "#6e6480", P.MIDDLE_CENTER, False, 0, (560, 32), (0.5, 1), (0, -62)),
+             water, rows]
+    return P.panel("TechtreePanel", P.DIALOG, P.DO_SCALE,
+                   [P.dim("Bg"), P.card("Card", (680, 1200), "Title_Text", None, inner, "CloseBtn_Btn")],
+                   {"DoAnimContent": "Card", "UIBackGround": "Bg"})
+
+
+PANELS.append(techtree_panel)

@@ -64,10 +64,6 @@ struct TowerUpTimeDown {
     static void CalcuOffLineTime() {}
     static void SetTowerTime() {}  // stamps the tower countdown's time on focus loss
 };
-struct TechTree {
-    // CompcutSkill then SynchronizeToSave of every fruit record.
-    static void ResyncAllFruits() {}
-};
 struct WishHouseOpenBtn {
     static void TimeCompute() {}
 };

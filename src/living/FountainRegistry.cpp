@@ -1,4 +1,4 @@
-// The fountain's and magic tree's component names and taps.
+// The fountain's, magic tree's and tech tree's component names and taps.
 #include "living/FountainRegistry.h"
 
 #include "engine/scene/ComponentRegistry.h"
@@ -7,6 +7,7 @@
 #include "living/MagicFruitClickUI.h"
 #include "living/MagicFruitPanel.h"
 #include "living/ReceiveHolyWaterUI.h"
+#include "living/TechtreePanel.h"
 #include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
 #include "world/RaycastMgr.h"
@@ -22,6 +23,8 @@ void RegisterFountainComponents() {
     ComponentRegistry::Register<MagicFruitClickUI>("MagicFruitClickUI");
     ComponentRegistry::Register<FountainPanel>("FountainPanel");
     ComponentRegistry::Register<MagicFruitPanel>("MagicFruitPanel");
+    ComponentRegistry::Register<TechtreePanel>("TechtreePanel");
+    ComponentRegistry::Register<FruitItem>("FruitItem");
     RaycastMgr::SetTagAction(TagType::Fountain, [](engine::GameObject&) {
         ui::MusicMgr::Play("click");
         ui::UIMgr::ShowPanel<FountainPanel>(std::make_shared<FountainPanelData>());

@@ -1,4 +1,4 @@
-// The fountain's and magic tree's component names and taps.
+// The fountain's, magic tree's and tech tree's component names and taps.
 #pragma once
 
 namespace living {
