@@ -17,10 +17,10 @@ def upgrade_panel(name, emoji, star_line):
         return [P.text(old_level, "", 34, P.PURPLE, P.MIDDLE_CENTER, True, 0, (200, 44), (0.5, 0.5), (x, 40)),
                 P.text(old_count, "", 30, P.INK, P.MIDDLE_CENTER, True, 0, (220, 40), (0.5, 0.5), (x, -20))]
 
-    upgrade_box = P.node("UpgradeTextBg_trans", [P.rect((0.5, 0.5), (0, 40), (560, 190)), P.image(P.SAND, 24, 0, raycast=False)],
+    upgrade_box = P.node("UpgradeTextBg_trans", [P.rect((0.5, 0.5), (0, -40), (560, 190)), P.image(P.SAND, 24, 0, raycast=False)],
                          level_pair("OldLevel_Text", "OldCount_Text", -150) + level_pair("NewLevel_Text", "NewCount_Text", 150) +
-                         [P.glyph("Arrow", "➜", 48, (0, 10), (70, 70))])
-    max_box = P.node("MaxLevelTextBg_trans", [P.rect((0.5, 0.5), (0, 40), (560, 190)), P.image(P.SAND, 24, 0, raycast=False)],
+                         [P.glyph("Arrow", "▶", 40, (0, 10), (70, 70))])
+    max_box = P.node("MaxLevelTextBg_trans", [P.rect((0.5, 0.5), (0, -40), (560, 190)), P.image(P.SAND, 24, 0, raycast=False)],
                      level_pair("maxLevel_Text", "maxCount_Text", 0), active=False)
     inner = [P.glyph("Picture", emoji, 110, (0, -190), (160, 160), (0.5, 1)),
              P.text("Desc_Text", "", 22, "#6e6480", P.MIDDLE_CENTER, False, 0, (560, 70), (0.5, 1), (0, -310)),
@@ -67,7 +67,7 @@ def techtree_panel():
     bar = P.node("LvBar", [P.rect((0, 0), (200, 16), (120, 10)), P.image(P.GREY_DARK, 5, raycast=False)],
                  [P.node("LvFilled", [P.stretch(), {"type": "Image", "fields": {"type": "Filled", "fillMethod": 0, "fillAmount": 0,
                                                                                   "color": "#5fc3f0", "raycastTarget": False}}])])
-    row = P.node("FruitItem", [P.rect((0.5, 1), (0, 0), (620, 84), (0.5, 1)), P.image(P.SAND, 18, 0, raycast=False),
+    row = P.node("FruitItem", [P.rect((0.5, 1), (0, 0), (620, 80), (0.5, 1)), P.image(P.SAND, 18, 0, raycast=False),
                                {"type": "FruitItem"}], [
         P.glyph("FruitIcon_img", "🍏", 44, (46, 0), (70, 70), (0, 0.5)),
         P.node("GrayAll_Obj", [P.rect((0, 0.5), (46, 0), (64, 64)), P.image("#8e889c66", 32, raycast=False)], active=False),
@@ -83,10 +83,12 @@ def techtree_panel():
         P.glyph("GoldIcon_Img", "💧", 18, (-116, -18), (28, 28), (1, 0.5)),
         P.node("learned_Obj", [P.rect((1, 0.5), (-70, 0), (124, 60)), P.image(P.PURPLE, 16, 3, P.INK, 4, False)],
                [P.text("Max", "MAX", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (124, 60))], active=False)])
-    rows = P.node("Content", [P.rect((0.5, 1), (0, -150), (620, 1000), (0.5, 1)),
-                              {"type": "VerticalLayoutGroup", "fields": {"spacing": 4, "childAlignment": 1,
-                                                                         "childControlWidth": False, "childControlHeight": False}}],
-                  [row])
+    # The panel puts the rows' parent back at local zero on every show: the viewport keeps it at the top.
+    rows = P.node("Viewport", [P.rect((0.5, 1), (0, -650), (620, 1000), (0.5, 0.5))], [
+        P.node("Content", [P.rect((0.5, 0.5), (0, 0), (620, 1000)),
+                           {"type": "VerticalLayoutGroup", "fields": {"spacing": 3, "childAlignment": 1,
+                                                                      "childControlWidth": False, "childControlHeight": False}}],
+               [row])])
     water = P.node("Water", [P.rect((0.5, 1), (0, -108), (220, 50)), P.image(P.PILL, 25, 0, raycast=False)], [
         P.glyph("Drop", "💧", 28, (-80, 0), (44, 44)),
         P.text("WaterCount_Text", "0", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 44), (0.5, 0.5), (20, 0))])

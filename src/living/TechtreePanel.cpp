@@ -61,7 +61,8 @@ bool ownsFruitAtLeast(int fruitId, int level) {
 
 std::string FruitItem::BonusText(float amount, int skill) {
     const bool percent = skill >= 1 && skill <= 28 && skill != 9 && skill != 18 && skill != 20 && skill != 25;
-    return fmt::format("<size=30><color=#437A02>+{}{}</color></size>", amount, percent ? "%" : "");
+    // Our text renderer reads colour tags only, so the bonus keeps its colour without a size tag.
+    return fmt::format("<color=#437A02>+{}{}</color>", amount, percent ? "%" : "");
 }
 
 void FruitItem::Awake() {
@@ -168,6 +169,7 @@ void FruitItem::unplanted() {
     }
     if (!met) {
         buttons(GrayBtn_Btn, GrayBtn_Text, 9, nullptr, 0);
+        setText(GrayBtnCount_Text, "");
         show(GrayAll_Obj, false);
         show(GoldIcon_Img, false);
         show(lock_Obj, true);

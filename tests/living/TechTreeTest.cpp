@@ -25,9 +25,8 @@ using save::PlayerDataMgr;
 using testutil::GameRun;
 
 TEST(TechTreeTexts, PercentagesButNotFlatSkills) {
-    EXPECT_EQ(FruitItem::BonusText(1.5f, 1), "<size=30><color=#437A02>+1.5%</color></size>");
-    for (int flat : {9, 18, 20, 25})
-        EXPECT_EQ(FruitItem::BonusText(5, flat), "<size=30><color=#437A02>+5</color></size>");
+    EXPECT_EQ(FruitItem::BonusText(1.5f, 1), "<color=#437A02>+1.5%</color>");
+    for (int flat : {9, 18, 20, 25}) EXPECT_EQ(FruitItem::BonusText(5, flat), "<color=#437A02>+5</color>");
 }
 
 class TechTree : public ::testing::Test {
