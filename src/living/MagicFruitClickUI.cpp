@@ -21,14 +21,9 @@ using save::PlayerDataMgr;
 
 namespace {
 
-int treeLevel() {
-    const save::MagicTreeSave* tree = PlayerDataMgr::GetMagicTreeSave();
-    return tree ? tree->level : 1;
-}
-
 // Outside the table the accessor logs the index and answers its first row.
 const MagicTree_Property* rowOfLevel() {
-    return MagicTree_DataBase::GetPropertyByIndex(treeLevel() - 1);
+    return MagicTree_DataBase::GetPropertyByIndex(MagicFruitClickUI::TreeLevel() - 1);
 }
 
 double minutesOf(core::TimeSpan span) {
@@ -36,6 +31,11 @@ double minutesOf(core::TimeSpan span) {
 }
 
 }  // namespace
+
+int MagicFruitClickUI::TreeLevel() {
+    const save::MagicTreeSave* tree = PlayerDataMgr::GetMagicTreeSave();
+    return tree ? tree->level : 1;
+}
 
 void MagicFruitClickUI::Awake() {
     current_ = this;

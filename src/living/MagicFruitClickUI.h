@@ -38,6 +38,8 @@ public:
     // The fruit of one harvest after `elapsed`; restarts the ripening whatever it pays.
     static int ComputeEarnings(core::TimeSpan elapsed);
     static std::string CompuetTimeToString(int seconds);
+    // The saved tree level (1 without a tree record).
+    static int TreeLevel();
     // Re-reads the row of the saved level (after an upgrade).
     void UpgradeTree();
 

@@ -18,11 +18,6 @@ using save::PlayerDataMgr;
 
 namespace {
 
-int treeLevel() {
-    const save::MagicTreeSave* tree = PlayerDataMgr::GetMagicTreeSave();
-    return tree ? tree->level : 1;
-}
-
 std::string countText(int count) {
     return fmt::format("{}{}", count, LanguageMgr::GetTranstion(67, 6));
 }
@@ -54,7 +49,7 @@ void MagicFruitPanel::showStarLine(bool shown) {
 }
 
 void MagicFruitPanel::InitMsg() {
-    CurLevel = treeLevel();
+    CurLevel = MagicFruitClickUI::TreeLevel();
     magicTree_Property = MagicTree_DataBase::GetPropertyByIndex(CurLevel - 1);
     if (!magicTree_Property) return;
     if (MaxDesc_text)
@@ -87,7 +82,7 @@ void MagicFruitPanel::RefreshButton() {
 bool MagicFruitPanel::UpgradeBtnEvent() {
     ui::MusicMgr::Play("click");
     // Jewels, stars and level are read again at the tap: the panel may show a stale view.
-    CurLevel = treeLevel();
+    CurLevel = MagicFruitClickUI::TreeLevel();
     const MagicTree_Property* row = MagicTree_DataBase::GetPropertyByIndex(CurLevel - 1);
     if (!row || CurLevel >= MagicTree_Data::ArrayLenth || !offered(*row)) {
         InitMsg();
