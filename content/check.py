@@ -440,6 +440,28 @@ def check_panel_icons(t):
                     bad(f"{asset}[{i}].{column}", f"icon {name} not in bundle {bundle}")
 
 
+def check_special_buildings(t):
+    """What the fountain manager loads by name: each chapter's fountain, wish house and tree, and the two
+    markers with the children their components look for; the fountain and tree tables it reads from row 0."""
+    prefabs = os.path.join(HERE, "prefabs")
+    needs = {"FountaninUI": {"receiveWater_btn"}, "MagicFruitClickUI": {"GryImg_obj", "FruitImg_obj"},
+             "WishHouseDownTime": set(), "WishHouse_Eff": set()}
+    needs.update({f"{kind}_{c}": set() for kind in ("Fountain", "WishHouse", "TechTree") for c in range(1, 5)})
+    for name, children in needs.items():
+        path = os.path.join(prefabs, name + ".json")
+        if not os.path.exists(path):
+            bad(f"prefabs/{name}", "missing (the fountain manager loads it)")
+            continue
+        with open(path, encoding="utf-8") as f:
+            body = json.loads("".join(line for line in f if not line.startswith("//")))
+        have = {k.get("name") for k in body.get("children", [])}
+        for child in sorted(children - have):
+            bad(f"prefabs/{name}", f"child {child} missing")
+    for fam in ("Fountain_Data", "MagicTree_Data"):
+        if not t.get(fam):
+            bad(fam, "needs at least one row")
+
+
 def check_shop_goods(t):
     """Every shop kind and the special shop carry ten consecutive goods (the panels read ten tabs and the
     completion checks ask for level 10), and the service and clerk times stay positive up to the top level."""
@@ -661,6 +683,7 @@ def main():
             check_classroom_models(tables)
             check_drawn_icons(tables)
             check_panel_icons(tables)
+            check_special_buildings(tables)
             check_shop_goods(tables)
             check_dormitories(tables)
             check_offline_tiers(tables)

@@ -765,6 +765,8 @@ PANELS += __import__("classroom_panels").PANELS
 
 PANELS += __import__("guidance_panels").PANELS
 
+PANELS += __import__("fountain_panels").PANELS
+
 
 def main():
     import adventure_panels  # noqa: E402 (the adventure's panels share this file's look)

@@ -9,6 +9,7 @@
 #include "classrooms/ClassRoomViewBind.h"
 #include "classrooms/OfficeRoomMgr.h"
 #include "classrooms/UnlockCheckStandIns.h"
+#include "living/FountainMgr.h"
 #include "living/LibraryRoomMgr.h"
 #include "living/TrainingMgr.h"
 #include "core/AssetMgr.h"
@@ -293,7 +294,7 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
         services::ShopRoomMgr::CheckUnlockShopRoom(buildIndex);
     }
     services::OnClassRoomOpened(buildIndex);
-    uc::FountainMgr::CheckTechTree_Fountain_WishHouse(buildIndex);
+    living::FountainMgr::CheckTechTree_Fountain_WishHouse(buildIndex);
     PlayerDataMgr::SetClassRoomUpSetMagicianProb(classRoomID, 1);
     if (current == 1 && classRoomID == 3) {
         guide(save::GuideStep::Guide_TechTree);

@@ -11,7 +11,6 @@
 #include "engine/scene/GameObject.h"
 #include "living/LibraryRoomMgr.h"
 #include "living/LiveRoomMgr.h"
-#include "living/LivingStandIns.h"
 #include "living/PromoteMgr.h"
 #include "living/TrainingMgr.h"
 #include "save/PlayerDataMgr.h"

@@ -8,11 +8,6 @@
 
 namespace classrooms::unlockchecks {
 
-struct FountainMgr {
-    static void CheckTechTree_Fountain_WishHouse(int n) {
-        core::standin::Called("FountainMgr.CheckTechTree_Fountain_WishHouse " + std::to_string(n));
-    }
-};
 // Daily divination and the tower-ranking strip of the home page.
 struct DailyDivinationMgr {
     static void ComputeDivinationTime() { core::standin::Called("DailyDivinationMgr.ComputeDivinationTime"); }

@@ -24,6 +24,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "living/FountainRegistry.h"
 #include "living/LibraryRegistry.h"
 #include "platform/MyLibraryMgr.h"
 #include "platform/PlatformRegistry.h"
@@ -56,6 +57,7 @@ void GameMgr::RegisterComponents() {
     adventure::RegisterComponents();
     living::RegisterLibraryComponents();
     guidance::RegisterComponents();
+    living::RegisterFountainComponents();
 }
 
 void GameMgr::Awake() {

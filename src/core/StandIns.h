@@ -28,10 +28,6 @@ struct TouchAdMgr {
 struct DailyDivinationMgr {
     static void SetDownTine() {}
 };
-struct TechTree {
-    // CompcutSkill then SynchronizeToSave of every fruit record.
-    static void ResyncAllFruits() {}
-};
 struct WishHouseOpenBtn {
     static void TimeCompute() {}
 };

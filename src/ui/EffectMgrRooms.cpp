@@ -15,7 +15,6 @@
 #include "living/LibraryRoomMgr.h"
 #include "living/TrainingMgr.h"
 #include "guidance/tutorial/NoviceGuideMgr.h"
-#include "living/LivingStandIns.h"
 #include "living/PromoteMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "services/CanTingMgr.h"
@@ -39,7 +38,6 @@ namespace ui {
 using save::PlayerDataMgr;
 namespace cls = classrooms::standin;
 namespace svc = services::standin;
-namespace liv = living::standin;
 using guidance::NoviceGuideMgr;
 
 namespace {

@@ -23,6 +23,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "progression/MakeFullBtn.h"
+#include "living/TechtreePanel.h"
 #include "progression/MapExplorationPanel.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
@@ -191,7 +192,10 @@ void HomePagePanel::bindButtons() {
         if (HasChapter(3) && engine::Prefs::GetInt("firstGetGem") == 1)
             engine::Prefs::SetInt("firstGetGem", 2);
     });
-    Bind(Science_btn, click);
+    Bind(Science_btn, [click] {
+        click();
+        UIMgr::ShowPanel<living::TechtreePanel>();
+    });
     Bind(SpecialEvent_btn, [this, click] {
         click();
         if (SpecialEventTip_btn && SpecialEventTip_btn->gameObject().activeSelf())

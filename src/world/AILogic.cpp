@@ -17,7 +17,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "living/LiveRoomMgr.h"
-#include "living/LivingStandIns.h"
 #include "progression/ProgressionStandIns.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ServiceStandIns.h"

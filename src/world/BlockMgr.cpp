@@ -7,7 +7,7 @@
 #include "core/AssetMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "living/LivingStandIns.h"
+#include "living/FountainMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ReceiveVendingMachineUI.h"
 #include "services/ServiceStandIns.h"
@@ -227,7 +227,7 @@ void BlockMgr::Init() {
 }
 
 void BlockMgr::UnLockBlock(int classRoomCount) {
-    living::standin::FountainMgr::CheckTechTree_Fountain_WishHouse(classRoomCount);
+    living::FountainMgr::CheckTechTree_Fountain_WishHouse(classRoomCount);
     GrenerAdministrator();
     switch (chapter_) {
         case 1:

@@ -11,7 +11,6 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
 #include "living/LibraryRoomMgr.h"
-#include "living/LivingStandIns.h"
 #include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
 #include "services/CanTingMgr.h"

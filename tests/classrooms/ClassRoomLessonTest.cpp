@@ -240,7 +240,7 @@ TEST_F(Lesson, OpeningAClassroomRunsTheUnlockChain) {
     ASSERT_TRUE(rooms.contains(3));
     EXPECT_EQ(rooms[3].classRoomID, 3);
     EXPECT_EQ(rooms[3].roomState, save::RoomState::WaitOpen);
-    const std::vector<std::string> checks{"FountainMgr.CheckTechTree_Fountain_WishHouse 2"};
+    const std::vector<std::string> checks{};
     std::vector<std::string> seen;
     for (const std::string& s : steps)
         if (s.find("CheckUnlock") != std::string::npos || s.find("CheckTechTree") != std::string::npos)

@@ -15,7 +15,6 @@
 #include "engine/anim/Animation.h"
 #include "engine/scene/World.h"
 #include "living/LiveRoomMgr.h"
-#include "living/LivingStandIns.h"
 #include "save/PlayerDataMgr.h"
 #include "world/AILogic.h"
 #include "world/SimpleNavigate.h"

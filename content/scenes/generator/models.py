@@ -619,6 +619,8 @@ def library_models(tables, themes):
     library_room.add_models(lib)
     import training as training_ground  # the training ground's own models
     training_ground.add_models(lib)
+    import fountain as special_buildings  # the fountain's, wish house's and magic tree's own models
+    special_buildings.add_models(lib)
     return lib
 
 

@@ -4,6 +4,7 @@ import shops as street  # noqa: E402
 import dorms  # noqa: E402
 import library as library_room  # noqa: E402
 import training as training_ground  # noqa: E402
+import fountain as special_buildings  # noqa: E402
 import math
 import random
 
@@ -641,12 +642,12 @@ def local_mgr(campus, plots, built):
                                                    **tapped("ChangeCloth", {"center": [0, 1.2, 0], "size": [5.0, 2.4, 4.0]}))]
     kids.append(obj("ChangeCloth", children=cloth))
     fx, _, fz = campus.center(resolve(campus, "fountain"))
-    kids.append(obj("Fountain", (fx, 0, fz + 0.5), [obj("FountainModel", model="Fountain", **tapped("Fountain", {"center": [0, 1, 0], "size": [4.0, 2.0, 4.0]}))]))
+    # The fountain manager places the buildings at these points once enough classrooms are open.
+    kids.append(obj("Fountain", (fx, 0, fz + 0.5)))
     wx, _, wz = campus.building(resolve(campus, "wish"))
-    kids.append(obj("WishHouse", (wx, 0, wz), [obj("WishHouseModel", model="WishHouse", **tapped("WishHouse", {"center": [0, 1.5, 0], "size": [4.0, 3.0, 4.0]}))]))
+    kids.append(obj("WishHouse", (wx, 0, wz)))
     tx, _, tz = campus.building(resolve(campus, "tree"))
-    kids.append(obj("TechTree", children=[obj(f"TechTree_{k}", (tx, 0, tz), [obj("Model", model=f"MagicTree_{k}", **tapped("TechTree", {"center": [0, 2, 0], "size": [3.0, 4.0, 3.0]}))] if k == 2 else None)
-                                          for k in (1, 2, 3)]))
+    kids.append(obj("TechTree", children=[obj(f"TechTree_{k}", (tx, 0, tz)) for k in (1, 2, 3)]))
     hx, _, hz = campus.door("hall")
     kids.append(point("ReporterPos", (hx - 2.0, 0, hz - 0.8)))
     return obj("LocalMgr", children=kids, components=[{"type": "LocalMgr"}])
@@ -1226,6 +1227,7 @@ def asset_prefabs(lib):
     out.update(dorms.prefabs(obj, tapped))
     out.update(library_room.prefabs(obj, tapped))
     out.update(training_ground.prefabs(obj, tapped))
+    out.update(special_buildings.prefabs(obj, tapped))
     return out
 
 
@@ -1422,6 +1424,8 @@ def build_chapter(n, layout, lib):
     objects += creature_objects(campus)
     # The campus effects live and die with the chapter scene.
     objects.append(obj("EffectMgr", components=[{"type": "EffectMgr"}]))
+    fx, _, fz = campus.center(resolve(campus, "fountain"))
+    objects.append(special_buildings.scene_object(obj, (fx, 0, fz + 0.5)))
     # The hall stands apart from the anchors: its desks are loaded into it by the reception.
     pcs = [obj("dating_pc", children=[obj(f"PC_{k}", (desk_line_x(campus, 1, k) - campus.building("hall")[0], 0, 0.4), model="DatingPC")
                                       for k in range(DESK_LINES[1])])] if n == 1 else []

@@ -1,0 +1,102 @@
+"""Panel prefabs of the fountain and the magic tree: the level now and next with their yields, the
+maximum view, and the green and grey upgrade buttons. Written out by panels.py with the others."""
+
+
+def upgrade_panel(name, emoji, star_line):
+    import panels as P
+
+    def price_button(name, fill, shade, label, icon, price):
+        return P.node(name, [P.rect((0.5, 0), (0, 90), (260, 96)), P.image(fill, 18, 3, P.INK, 6), {"type": "Button"}], [
+            P.node("Shade", [P.rect((0.5, 0), (0, 7), (246, 8)), P.image(shade, 4, raycast=False)]),
+            P.text(label, "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (240, 34), (0.5, 1), (0, -24)),
+            P.glyph(icon, "💎", 26, (-50, -18), (40, 40)),
+            P.text(price, "", 28, P.WHITE, P.MIDDLE_LEFT, True, 2, (140, 40), (0.5, 0.5), (30, -18))],
+            active=fill == P.GREEN)
+
+    def level_pair(old_level, old_count, x):
+        return [P.text(old_level, "", 34, P.PURPLE, P.MIDDLE_CENTER, True, 0, (200, 44), (0.5, 0.5), (x, 40)),
+                P.text(old_count, "", 30, P.INK, P.MIDDLE_CENTER, True, 0, (220, 40), (0.5, 0.5), (x, -20))]
+
+    upgrade_box = P.node("UpgradeTextBg_trans", [P.rect((0.5, 0.5), (0, -40), (560, 190)), P.image(P.SAND, 24, 0, raycast=False)],
+                         level_pair("OldLevel_Text", "OldCount_Text", -150) + level_pair("NewLevel_Text", "NewCount_Text", 150) +
+                         [P.glyph("Arrow", "▶", 40, (0, 10), (70, 70))])
+    max_box = P.node("MaxLevelTextBg_trans", [P.rect((0.5, 0.5), (0, -40), (560, 190)), P.image(P.SAND, 24, 0, raycast=False)],
+                     level_pair("maxLevel_Text", "maxCount_Text", 0), active=False)
+    inner = [P.glyph("Picture", emoji, 110, (0, -190), (160, 160), (0.5, 1)),
+             P.text("Desc_Text", "", 22, "#6e6480", P.MIDDLE_CENTER, False, 0, (560, 70), (0.5, 1), (0, -310)),
+             P.text("MaxDesc_text", "", 24, P.PURPLE, P.MIDDLE_CENTER, True, 0, (560, 36), (0.5, 1), (0, -360)),
+             upgrade_box, max_box,
+             P.node("MaxLevelIcon_trans", [P.rect((0.5, 0), (0, 110), (220, 70)), P.image(P.PURPLE, 20, 3, P.INK, 4, False)],
+                    [P.text("Max", "MAX", 34, P.WHITE, P.MIDDLE_CENTER, True, 2, (220, 70))], active=False),
+             price_button("UpgradeGreen_btn", P.GREEN, P.GREEN_DARK, "UpgradeGreen_Text", "BtnGoldIconGreen_img", "GoldGreen_Text"),
+             price_button("UpgradeGray_btn", P.GREY, P.GREY_DARK, "UpgradeGray_Text", "BtnGoldIconGray_img", "GoldGray_Text")]
+    if star_line:
+        inner.append(P.node("StarLine", [P.rect((0.5, 0), (0, 210), (400, 44))], [
+            P.text("upCond_Text", "", 22, P.INK, P.MIDDLE_RIGHT, True, 0, (200, 40), (0.5, 0.5), (-70, 0)),
+            P.glyph("Star", "⭐", 26, (50, 0), (40, 40)),
+            P.text("SchoolStoneCount_Text", "", 24, P.INK, P.MIDDLE_LEFT, True, 0, (140, 40), (0.5, 0.5), (140, 0))],
+            active=False))
+    return P.panel(name, P.DIALOG, P.DO_SCALE,
+                   [P.dim("BgCloseBtn"), P.card("Card", (640, 860), "Title_Text", None, inner, "Cloose_btn")],
+                   {"DoAnimContent": "Card", "UIBackGround": "BgCloseBtn"})
+
+
+def fountain_panel():
+    return upgrade_panel("FountainPanel", "⛲", False)
+
+
+def magic_fruit_panel():
+    return upgrade_panel("MagicFruitPanel", "🍎", True)
+
+
+PANELS = [fountain_panel, magic_fruit_panel]
+
+
+def techtree_panel():
+    """The fruits in one column: icon, name and level with its bar, the next level's gain and the current
+    bonus, and the plant (orange), upgrade (green) or waiting (grey) button with its holy-water price."""
+    import panels as P
+
+    def price_button(name, fill, shade, active):
+        return P.node(name, [P.rect((1, 0.5), (-70, 0), (124, 70)), P.image(fill, 16, 3, P.INK, 4), {"type": "Button"}], [
+            P.node("Shade", [P.rect((0.5, 0), (0, 6), (112, 6)), P.image(shade, 3, raycast=False)]),
+            P.text(name.replace("_Btn", "_Text"), "", 18, P.WHITE, P.MIDDLE_CENTER, True, 2, (120, 26), (0.5, 1), (0, -16)),
+            P.text(name.replace("_Btn", "Count_Text"), "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (100, 28), (0.5, 0), (10, 18))],
+            active=active)
+
+    bar = P.node("LvBar", [P.rect((0, 0), (200, 16), (120, 10)), P.image(P.GREY_DARK, 5, raycast=False)],
+                 [P.node("LvFilled", [P.stretch(), {"type": "Image", "fields": {"type": "Filled", "fillMethod": 0, "fillAmount": 0,
+                                                                                  "color": "#5fc3f0", "raycastTarget": False}}])])
+    row = P.node("FruitItem", [P.rect((0.5, 1), (0, 0), (620, 80), (0.5, 1)), P.image(P.SAND, 18, 0, raycast=False),
+                               {"type": "FruitItem"}], [
+        P.glyph("FruitIcon_img", "🍏", 44, (46, 0), (70, 70), (0, 0.5)),
+        P.node("GrayAll_Obj", [P.rect((0, 0.5), (46, 0), (64, 64)), P.image("#8e889c66", 32, raycast=False)], active=False),
+        P.glyph("lock_Obj", "🔒", 28, (66, -18), (36, 36), (0, 0.5), active=False),
+        P.text("fruitName_text", "", 22, P.INK, P.MIDDLE_LEFT, True, 0, (170, 30), (0, 1), (175, -20)),
+        P.text("fruitLevel_text", "0", 20, P.PURPLE, P.MIDDLE_LEFT, True, 0, (40, 28), (0, 0), (110, 22)),
+        bar,
+        P.text("NexLevSkill_text", "", 17, "#6e6480", P.MIDDLE_LEFT, False, 0, (230, 50), (0, 0.5), (385, 8)),
+        P.text("probAndCondText_text", "", 18, P.INK, P.MIDDLE_LEFT, False, 0, (230, 30), (0, 0), (385, 16)),
+        price_button("OrangeBtn_Btn", P.ORANGE if hasattr(P, "ORANGE") else "#e8843c", "#b8632a", False),
+        price_button("GreenBtn_Btn", P.GREEN, P.GREEN_DARK, False),
+        price_button("GrayBtn_Btn", P.GREY, P.GREY_DARK, True),
+        P.glyph("GoldIcon_Img", "💧", 18, (-116, -18), (28, 28), (1, 0.5)),
+        P.node("learned_Obj", [P.rect((1, 0.5), (-70, 0), (124, 60)), P.image(P.PURPLE, 16, 3, P.INK, 4, False)],
+               [P.text("Max", "MAX", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (124, 60))], active=False)])
+    # The panel puts the rows' parent back at local zero on every show: the viewport keeps it at the top.
+    rows = P.node("Viewport", [P.rect((0.5, 1), (0, -650), (620, 1000), (0.5, 0.5))], [
+        P.node("Content", [P.rect((0.5, 0.5), (0, 0), (620, 1000)),
+                           {"type": "VerticalLayoutGroup", "fields": {"spacing": 3, "childAlignment": 1,
+                                                                      "childControlWidth": False, "childControlHeight": False}}],
+               [row])])
+    water = P.node("Water", [P.rect((0.5, 1), (0, -108), (220, 50)), P.image(P.PILL, 25, 0, raycast=False)], [
+        P.glyph("Drop", "💧", 28, (-80, 0), (44, 44)),
+        P.text("WaterCount_Text", "0", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 44), (0.5, 0.5), (20, 0))])
+    inner = [P.text("MideRank_Text", "", 22, "#6e6480", P.MIDDLE_CENTER, False, 0, (560, 32), (0.5, 1), (0, -62)),
+             water, rows]
+    return P.panel("TechtreePanel", P.DIALOG, P.DO_SCALE,
+                   [P.dim("Bg"), P.card("Card", (680, 1200), "Title_Text", None, inner, "CloseBtn_Btn")],
+                   {"DoAnimContent": "Card", "UIBackGround": "Bg"})
+
+
+PANELS.append(techtree_panel)

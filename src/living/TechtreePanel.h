@@ -1,0 +1,90 @@
+// The tech tree panel: one row per fruit, planted once with holy water and raised level by level; every
+// change pushes the fruit's skill totals to the bonus calculator at once, and planting grows the tree.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "ui/UIBase.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+namespace save {
+struct TechTreeSave;
+}
+struct TechTreeFruit_Property;
+struct FruitLevelData_Property;
+
+namespace living {
+
+enum class FruitState : int { F_Unlock = 0, F_WaitUnlock = 1, F_NotUnlock = 2 };
+
+class TechtreePanel;
+
+// One fruit's row.
+class FruitItem : public engine::Component {
+public:
+    engine::Text *NexLevSkill_text = nullptr, *fruitLevel_text = nullptr, *fruitName_text = nullptr,
+                 *probAndCondText_text = nullptr;
+    engine::Image* LvFilled = nullptr;
+    engine::Button *GreenBtn_Btn = nullptr, *GrayBtn_Btn = nullptr, *OrangeBtn_Btn = nullptr;
+    engine::Text *GreenBtn_Text = nullptr, *GreenBtnCount_Text = nullptr, *GrayBtn_Text = nullptr,
+                 *GrayBtnCount_Text = nullptr, *OrangeBtn_Text = nullptr, *OrangeBtnCount_Text = nullptr;
+    engine::GameObject *GoldIcon_Img = nullptr, *learned_Obj = nullptr, *GrayAll_Obj = nullptr,
+                       *lock_Obj = nullptr;
+    int fruitId = 1;
+    FruitState isUnlock = FruitState::F_NotUnlock;
+    std::string nextSkillStrColor = "#A6791D";
+    const TechTreeFruit_Property* fruit_Property = nullptr;
+    const FruitLevelData_Property* fruitLevelData = nullptr;
+    std::array<std::string, 2> Premise;
+    TechtreePanel* owner = nullptr;
+
+    void OnStart(int truitId);
+    void UnLockFruit() { AddFruitToItem(); }
+    // Plants the fruit; false when the holy water is short.
+    bool AddFruitToItem();
+    // Raises the fruit one level; false when refused.
+    bool UpgradeFruit();
+    static bool Premise1(const FruitLevelData_Property& row);
+    static bool Premise2(const FruitLevelData_Property& row);
+    // "+n%" (or "+n" for a flat skill) in the bonus colours.
+    static std::string BonusText(float amount, int skill);
+
+protected:
+    void Awake() override;
+
+private:
+    void unplanted();
+    void planted(const save::TechTreeSave& record);
+    void buttons(engine::Button* shown, engine::Text* label, int labelRow, engine::Text* price, int cost);
+};
+
+struct TechtreePanelData : ui::UIDataBase {};
+
+class TechtreePanel : public ui::UIBase {
+public:
+    engine::Text *Title_Text = nullptr, *MideRank_Text = nullptr, *WaterCount_Text = nullptr;
+    engine::Button* CloseBtn_Btn = nullptr;
+    engine::GameObject* fruitItem = nullptr;
+    std::vector<FruitItem*> fruitItemList;
+    bool isUnLoadClassRoom = false;
+
+    void OnInit() override;
+    void OnShow(const ui::UIDataPtr& data) override;
+    void OnHide() override;
+    void InitFruit();
+    void AddFruitToTree();
+    // The tree grows to level 2 and 3 when the fruit count reaches the table's counts.
+    static void ComputeTreeLevel();
+    FruitItem* Row(int fruitId) const;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace living
