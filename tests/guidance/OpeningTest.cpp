@@ -81,7 +81,8 @@ TEST(Opening, ANewPlayerTapsThroughTheChapterOneOpening) {
     EXPECT_EQ(PlayerDataMgr::GetInprogressTaskID(-1), 2);
     for (const char* guide : {"guide_1", "guide_2", "guide_3"}) EXPECT_EQ(logged(game, guide), 1) << guide;
     EXPECT_LE(logged(game, "comes in"), 3) << "only the guide students come during the opening";
-    EXPECT_EQ(logged(game, "点击升级教室1"), 1) << "the classroom step goes through the classroom upgrade panel";
+    EXPECT_EQ(logged(game, "点击升级教室1"), 1)
+        << "the classroom step goes through the classroom upgrade panel";
 
     save::Chapter* c = PlayerDataMgr::GetChapter(1);
     ASSERT_TRUE(c);
