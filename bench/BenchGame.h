@@ -34,6 +34,35 @@
 
 namespace bench {
 
+// Resets the game's singletons and services and makes a world reading the packed bundles beside the
+// build, with its saves and preferences in `dir`, at `screen` pixels; the caller loads the first scene.
+// A chapter override of 0 boots into the save's own chapter.
+inline std::unique_ptr<engine::World> StartGameServices(const std::filesystem::path& dir, glm::vec2 screen,
+                                                        int chapterOverride = 0) {
+    core::TimeHelp::ResetForTest();
+    save::PlayerDataMgr::Reset();
+    platform::ZoSDKMgr::ResetForTests();
+    platform::SDKManager::ResetForTests();
+    core::AssetMgr::Instance().Reset();
+    core::GlobeFunction::IsOpenOfflineUI = true;
+    core::GlobeFunction::AnyInputDown = [] { return true; };
+    engine::Prefs::Open((dir / "prefs.txt").string());
+    core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
+    engine::assets::Resources::SetFolder(QM_BINARY_DIR "/src/app/Resources");
+    engine::RegisterUiComponents();
+    core::AssetMgr::RegisterComponents();
+    core::GameMgr::RegisterComponents();
+    core::GameMgr::persistentDataPath = dir.string();
+    core::GameMgr::chapterOverride = chapterOverride;
+    platform::LocalGameCenter::Settings store;
+    store.answerOnWorker = false;
+    platform::LocalGameCenter::Configure(store);
+    engine::SetScreenSizeOverride(screen);
+    auto world = std::make_unique<engine::World>();
+    core::AssetMgr::UseBundleScenes(world->scenes());
+    return world;
+}
+
 class BenchGame {
 public:
     static constexpr double kFrame = 1.0 / 45;
@@ -47,28 +76,8 @@ public:
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         if (prepare) prepare(dir_);
-        core::TimeHelp::ResetForTest();
-        save::PlayerDataMgr::Reset();
-        platform::ZoSDKMgr::ResetForTests();
-        platform::SDKManager::ResetForTests();
-        core::AssetMgr::Instance().Reset();
-        core::GlobeFunction::IsOpenOfflineUI = true;
         core::GlobeFunction::isOpenHangPanel = false;
-        core::GlobeFunction::AnyInputDown = [] { return true; };
-        engine::Prefs::Open((dir_ / "prefs.txt").string());
-        core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
-        engine::assets::Resources::SetFolder(QM_BINARY_DIR "/src/app/Resources");
-        engine::RegisterUiComponents();
-        core::AssetMgr::RegisterComponents();
-        core::GameMgr::RegisterComponents();
-        core::GameMgr::persistentDataPath = dir_.string();
-        core::GameMgr::chapterOverride = chapter;
-        platform::LocalGameCenter::Settings store;
-        store.answerOnWorker = false;
-        platform::LocalGameCenter::Configure(store);
-        engine::SetScreenSizeOverride({720, 1280});
-        world_ = std::make_unique<engine::World>();
-        core::AssetMgr::UseBundleScenes(world_->scenes());
+        world_ = StartGameServices(dir_, {720, 1280}, chapter);
         using clock = std::chrono::steady_clock;
         const auto start = clock::now();
         if (!world_->scenes().LoadScene("Loading")) return;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BenchGame.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassRoomPathMgr.h"
 #include "core/AB_ResFilePath.h"
@@ -43,27 +44,7 @@ struct FullCampus {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::log::SetConsole(false);
-        core::TimeHelp::ResetForTest();
-        save::PlayerDataMgr::Reset();
-        platform::ZoSDKMgr::ResetForTests();
-        platform::SDKManager::ResetForTests();
-        core::AssetMgr::Instance().Reset();
-        core::GlobeFunction::IsOpenOfflineUI = true;
-        core::GlobeFunction::AnyInputDown = [] { return true; };
-        engine::Prefs::Open((dir / "prefs.txt").string());
-        core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
-        engine::assets::Resources::SetFolder(QM_BINARY_DIR "/src/app/Resources");
-        engine::RegisterUiComponents();
-        core::AssetMgr::RegisterComponents();
-        core::GameMgr::RegisterComponents();
-        core::GameMgr::persistentDataPath = dir.string();
-        core::GameMgr::chapterOverride = 4;
-        platform::LocalGameCenter::Settings store;
-        store.answerOnWorker = false;
-        platform::LocalGameCenter::Configure(store);
-        engine::SetScreenSizeOverride({1080, 1920});
-        world = std::make_unique<engine::World>();
-        core::AssetMgr::UseBundleScenes(world->scenes());
+        world = bench::StartGameServices(dir, {1080, 1920}, 4);
         world->scenes().LoadScene("Loading");
         world->Step(kFrame);
         save::PlayerData& data = *save::PlayerDataMgr::g_playerData;

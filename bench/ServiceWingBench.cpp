@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchGame.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
 #include "core/GameMgr.h"
@@ -49,26 +50,7 @@ struct Game {
     bool Boot() {
         fs::create_directories(data);
         engine::log::SetConsole(std::getenv("QM_BENCH_LOG") != nullptr);
-        core::TimeHelp::ResetForTest();
-        PlayerDataMgr::Reset();
-        platform::ZoSDKMgr::ResetForTests();
-        platform::SDKManager::ResetForTests();
-        core::AssetMgr::Instance().Reset();
-        core::GlobeFunction::IsOpenOfflineUI = true;
-        core::GlobeFunction::AnyInputDown = [] { return true; };
-        engine::Prefs::Open((data / "prefs.txt").string());
-        core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
-        engine::assets::Resources::SetFolder(QM_BINARY_DIR "/src/app/Resources");
-        engine::RegisterUiComponents();
-        core::AssetMgr::RegisterComponents();
-        core::GameMgr::RegisterComponents();
-        core::GameMgr::persistentDataPath = data.string();
-        platform::LocalGameCenter::Settings store;
-        store.answerOnWorker = false;
-        platform::LocalGameCenter::Configure(store);
-        engine::SetScreenSizeOverride({1080, 1920});
-        world = std::make_unique<engine::World>();
-        core::AssetMgr::UseBundleScenes(world->scenes());
+        world = bench::StartGameServices(data, {1080, 1920});
         if (!world->scenes().LoadScene("Loading")) return false;
         world->Step(kFrame);
         if (!PlayerDataMgr::g_playerData) return false;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "BenchGame.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
@@ -60,26 +61,7 @@ struct Street {
 
     void Boot(const std::filesystem::path& dir) {
         engine::log::SetConsole(false);
-        core::TimeHelp::ResetForTest();
-        PlayerDataMgr::Reset();
-        platform::ZoSDKMgr::ResetForTests();
-        platform::SDKManager::ResetForTests();
-        core::AssetMgr::Instance().Reset();
-        core::GlobeFunction::IsOpenOfflineUI = true;
-        core::GlobeFunction::AnyInputDown = [] { return true; };
-        engine::Prefs::Open((dir / "prefs.txt").string());
-        core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
-        engine::assets::Resources::SetFolder(QM_BINARY_DIR "/src/app/Resources");
-        engine::RegisterUiComponents();
-        core::AssetMgr::RegisterComponents();
-        core::GameMgr::RegisterComponents();
-        core::GameMgr::persistentDataPath = dir.string();
-        platform::LocalGameCenter::Settings store;
-        store.answerOnWorker = false;
-        platform::LocalGameCenter::Configure(store);
-        engine::SetScreenSizeOverride({1080, 1920});
-        world = std::make_unique<engine::World>();
-        core::AssetMgr::UseBundleScenes(world->scenes());
+        world = bench::StartGameServices(dir, {1080, 1920});
         world->scenes().LoadScene("Loading");
         world->Step(kFrame);
         PlayerDataMgr::SetNowGuidePro(save::GuideStep::Guide_ContinOver);
