@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "ui/UpgradeEff.h"
 #include "world/AIGenerator.h"
+#include "world/AILogic.h"
 
 namespace {
 
@@ -81,6 +82,18 @@ protected:
     }
 
     static bool Shown(const engine::GameObject* o) { return o && o->activeSelf(); }
+
+    world::AILogic* Student() {
+        world::AILogic* ai = world::AIGenerator::Instance()->GeneraOneAI(
+            world::AiInitMoveTaget::None, 1, world::FakeAi_ModelID::FakeData_CashCheck);
+        EXPECT_NE(ai, nullptr);
+        EXPECT_NE(ai ? ai->GetMoldeTrans() : nullptr, nullptr);
+        return ai;
+    }
+
+    static bool Under(const engine::GameObject* effect, const engine::Transform* parent) {
+        return effect && parent && effect->transform().parent() == parent;
+    }
 
     testutil::TempDir dir;
     std::unique_ptr<testutil::GameRun> run;
@@ -201,6 +214,53 @@ TEST_F(Dressing, DeskEffectsAreMadeOnceWhereTheyBelong) {
     EXPECT_EQ(v->GetDragonIdlePos(9), at + glm::vec3(-0.5f, 0.39f, v->dragonRestDepth));
     EXPECT_EQ(v->GetDragonIdlePos(1).x, at.x + 0.4f);
     EXPECT_EQ(v->GetDragonIdlePos(5).x, at.x);
+}
+
+// The flying lessons hang their trails on the student's own points: the broom's under the hips of the flight
+// seen from behind, chapter 2's flight on the hips below stage 5; the broom's goes back to the pool at the
+// lesson's end.
+TEST_F(Dressing, FlightTrailsRideTheStudentsHips) {
+    world::AILogic* student = Student();
+    ASSERT_NE(student, nullptr);
+    engine::Transform* model = student->GetMoldeTrans();
+
+    ClassRoomDesk* broom = Desk("Chair_1_4_1", 4, 1);
+    ASSERT_NE(broom, nullptr);
+    broom->HandClassRoomDeskState(4, 1, true, student);
+    EXPECT_TRUE(Under(broom->houseD_TuoWei_Trans.get(),
+                      model->Find("UpAndRight/fxlv1_back/Character1/Character1_Hips/saobatuowei")));
+    broom->HandClassRoomDeskState(4, 1, false, student);
+    EXPECT_EQ(broom->houseD_TuoWei_Trans.get(), nullptr);
+
+    PlayerDataMgr::g_playerData->chapterDic[2].classRoomSaveDic[2].classRoomLev = 15;
+    ClassRoomDesk* flight = Desk("Chair_2_2_1", 2, 1);
+    ASSERT_NE(flight, nullptr);
+    flight->m_chapterID = 2;
+    flight->HandClassRoomDeskState(2, 1, true, student);
+    EXPECT_TRUE(Under(flight->houseB_TuoWei_Trans_Chapter_2.get(),
+                      model->Find("DownAndLeft/fxlv1_back/Character1/Character1_Hips")));
+    EXPECT_NE(model->Find("DownAndLeft/fxlv3_back/student_1004_back_bip"), nullptr) << "the top flight's point";
+}
+
+// Classroom 6 from stage 6 petrifies: the hit plays on the student, and the top desk gives the wand and shows
+// its ghost 1.45 s in; the lesson's end takes the ghost, the hit and the wand away.
+TEST_F(Dressing, PetrifyGivesTheWandAndTheGhostAndTakesThemBack) {
+    PlayerDataMgr::g_playerData->chapterDic[1].classRoomSaveDic[6].classRoomLev = 55;
+    world::AILogic* student = Student();
+    ASSERT_NE(student, nullptr);
+    ClassRoomDesk* desk = Desk("Chair_1_6_9", 6, 9);
+    ASSERT_NE(desk, nullptr);
+    desk->HandClassRoomDeskState(6, 9, true, student);
+    EXPECT_TRUE(Under(desk->class6_lv5_PartsysObj.get(), student->GetClass6_EffectParent()));
+    ASSERT_NE(student->moBangEff, nullptr);
+    EXPECT_EQ(student->moBangEff->parent(), student->GetClass6_EffectParent());
+    EXPECT_FALSE(Shown(desk->houseF_lv9_glost.get()));
+    run->Run(1.6);
+    EXPECT_TRUE(Shown(desk->houseF_lv9_glost.get()));
+    desk->HandClassRoomDeskState(6, 9, false, student);
+    EXPECT_FALSE(Shown(desk->houseF_lv9_glost.get()));
+    EXPECT_EQ(desk->class6_lv5_PartsysObj.get(), nullptr);
+    EXPECT_EQ(student->moBangEff, nullptr);
 }
 
 }  // namespace

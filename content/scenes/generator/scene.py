@@ -1120,6 +1120,18 @@ def figure_clips(pose, y):
     return None
 
 
+def flight_bones(pose):
+    """The points a flying figure's trails hang on: the hips (a broom's trail rides below them) on every
+    flight seen from behind, and the top flight's own back point."""
+    if not (pose.startswith("fxlv") and pose.endswith("_back")):
+        return None
+    bones = [obj("Character1", children=[obj("Character1_Hips", (0, 0.45, 0),
+                                                children=[obj("saobatuowei", (0, -1.35, 0.15))])])]
+    if pose == "fxlv3_back":
+        bones.append(obj("student_1004_back_bip", (0, 0.5, 0.1)))
+    return bones
+
+
 def figure_prefab(name, front, back, up_poses, down_poses, singer=False):
     """A figure seen from four sides: "UpAndRight" holds the up (back) and right (front) models and the
     poses seen from behind, "DownAndLeft" the down (front) and left (back) models; one shows at a time.
@@ -1127,7 +1139,7 @@ def figure_prefab(name, front, back, up_poses, down_poses, singer=False):
     def pose(p, half):
         side = half[0] if p.endswith("_back") or p in ("Researchzuoli_back",) else half[1]
         lift = 0.6 if p.startswith("fxlv") else 0.0
-        return facing(p, back if p.endswith("_back") else front, side, y=lift)
+        return facing(p, back if p.endswith("_back") else front, side, y=lift, children=flight_bones(p))
 
     up = [facing("back", back, "up", children=[sing_plane()] if singer else None), facing("front", front, "right")] + \
         [pose(p, ("up", "right")) for p in up_poses]
