@@ -6,6 +6,7 @@
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/UpgradeChecks.h"
+#include "engine/log/Log.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "living/FruitSkillMgr.h"
@@ -98,8 +99,10 @@ void CashCheckPanel::Refresh() {
         row.level = fmt::format("LV{}", level);
         row.time =
             fmt::format("{}{}/{}", time, LanguageMgr::GetTranstion(1, 20), LanguageMgr::GetTranstion(1, 21));
-        if (CashCheckQueueLine* line = CashCheckMgr::GetQueueLine(CashCheckID, i))
-            row.count = std::to_string(line->GetQueueCount());
+        if (CashCheckQueueLine* line = CashCheckMgr::GetQueueLine(CashCheckID, i)) {
+            row.queued = line->GetQueueCount();
+            if (i == 2) engine::log::Info("排队人数 {}", row.queued);
+        }
         row.buttonText = LanguageMgr::GetTranstion(1, 3);
         row.cost = UpgradeCost(CashCheckID, i, level).value_or(0);
         // Offered only while the line can still rise: up to its MaxLev and never past 50.

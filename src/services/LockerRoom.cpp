@@ -96,7 +96,7 @@ void LockerRoom::Refresh() {
         if (ChangeClothMgr* mgr = ChangeClothMgr::Instance())
             if (ChangeCloth* r = mgr->changeClothArray.empty() ? nullptr : mgr->changeClothArray.front())
                 if (auto* line = r->GetChangeClothQueueLine(i))
-                    row.count = std::to_string(line->GetQueueCount());
+                    row.queued = line->GetQueueCount();
         row.buttonText = LanguageMgr::GetTranstion(1, 3);
         row.cost = CalculateItemCost(i + 1, true);
         row.maxed = level >= maxLev;

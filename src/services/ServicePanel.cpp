@@ -111,7 +111,12 @@ void ServicePanel::SetRows(std::vector<RowInfo> infos) {
         setText(row, "ReceptionLv_Text", info.level);
         setText(row, "ReceptionIndex_Text", info.title);
         setText(row, "ReceptionTime_Text", info.time);
-        setText(row, "UnlockCount_Text", info.count);
+        setText(row, "UnlockCount_Text", info.queued >= 0 ? std::to_string(info.queued) : info.count);
+        if (engine::Transform* meter = row->transform().Find("Program_Img")) {
+            meter->gameObject().SetActive(info.queued >= 0);
+            if (engine::Transform* green = meter->Find("Programgreen_Img"))
+                green->gameObject().SetActive(info.queued >= 0 && info.queued < 4);
+        }
         setText(row, "Upgrade_Btn/Upgrade_Text", info.buttonText);
         setText(row, "Upgrade_Btn/Cost_Text", core::GlobeFunction::NumberExtension(info.cost));
         const bool starsShort = info.starNeed > 0 && stars < info.starNeed;

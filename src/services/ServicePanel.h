@@ -30,6 +30,8 @@ public:
         save::BigInteger cost = 0;
         bool maxed = false;
         int starNeed = 0;
+        // A line's queue meter: the students waiting in it, green while fewer than 4; none below 0.
+        int queued = -1;
         // The row's picture: a texture of `iconBundle`; none when empty.
         std::string icon, iconBundle;
         // Re-reads price and stars at the tap: the price now, or none when the purchase no longer applies.

@@ -15,6 +15,7 @@
 #include "services/CanTingPanel.h"
 #include "services/CashCheckMgr.h"
 #include "services/CashCheckPanel.h"
+#include "services/CashCheckQueueLine.h"
 #include "services/ChangeClothMgr.h"
 #include "services/LockerRoom.h"
 #include "services/ServicePanelMath.h"
@@ -147,6 +148,30 @@ TEST_F(ServicePanels, TheDeskPanelOpensByTapAndItsNewLineTakesStudentsOnlyAfterT
     run->Run(5);
     EXPECT_FALSE(ui::UIMgr::IsShowing<CashCheckPanel>());
     EXPECT_EQ(desk->cashCheckCount, 2);
+}
+
+// A line's row shows its queue under a meter: green while fewer than four wait, red from the fourth on,
+// read again each second while the panel stays open.
+TEST_F(ServicePanels, TheQueueMeterTurnsRedAtTheFourthWaitingStudent) {
+    Tap(world::TagType::CashCheck, "HallBuilding/Desk_1");
+    auto* panel = ui::UIMgr::GetUI<CashCheckPanel>();
+    ASSERT_NE(panel, nullptr);
+    CashCheckQueueLine* line = CashCheckMgr::GetQueueLine(1, 0);
+    ASSERT_NE(line, nullptr);
+    engine::Transform* meter = panel->rows.at(0)->transform().Find("Program_Img");
+    ASSERT_NE(meter, nullptr);
+    auto count = [&] { return panel->rows.at(0)->transform().Find("UnlockCount_Text")->gameObject()
+                                  .GetComponent<engine::Text>()->text(); };
+    auto green = [&] { return meter->Find("Programgreen_Img")->gameObject().activeSelf(); };
+    EXPECT_TRUE(meter->gameObject().activeSelf());
+    EXPECT_EQ(count(), std::to_string(line->GetQueueCount()));
+    EXPECT_EQ(green(), line->GetQueueCount() < 4);
+    while (line->GetQueueCount() < 4) line->AddAiToQueue(*servicetest::NewStudent());
+    run->Run(1.1);
+    EXPECT_EQ(count(), std::to_string(line->GetQueueCount()));
+    EXPECT_FALSE(green());
+    EXPECT_FALSE(panel->rows.at(1)->transform().Find("Program_Img")->gameObject().activeSelf())
+        << "the row that opens a line has no queue";
 }
 
 TEST_F(ServicePanels, ALineAtTheTopLevelOffersNoUpgradeAndAStaleRowChargesNothing) {
