@@ -495,17 +495,18 @@ def service_row(top_up=False):
         text("ReceptionIndex_Text", "", 26, INK, MIDDLE_LEFT, True, 0, (240, 40), (0, 1), (270, -28)),
         text("ReceptionTime_Text", "", 22, "#6e6480", MIDDLE_LEFT, False, 0, (290, 34), (0, 0), (210, 26)),
         queue_meter(),
-        text("UnlockCount_Text", "", 22, "#447B02", MIDDLE_CENTER, True, 0, (80, 34), (0, 0), (360, 26)),
+        text("UnlockCount_Text", "", 22, "#447B02", MIDDLE_CENTER, True, 0, (60, 34), (0, 0), (360, 26)),
         btn, done, stars] + ([__import__("progression_panels").make_full_btn()] if top_up else []), active=False)
 
 
 def queue_meter():
     """A line's queue under its count: red while the line is long, green over it while fewer than four wait."""
-    pill = (0, 0), (64, 28)
-    return node("Program_Img", [rect((0, 0), (360, 26), (64, 28)), image(RED, 14, 2, WHITE, raycast=False)], [
+    pill = (0, 0), (80, 28)
+    return node("Program_Img", [rect((0, 0), (350, 26), (80, 28)), image(RED, 14, 2, WHITE, raycast=False)], [
         node("Programred_Img", [rect((0.5, 0.5), *pill), image("#f6b4ad", 14, raycast=False)]),
         node("Programgreen_Img", [rect((0.5, 0.5), *pill), image("#cdeeb8", 14, 2, GREEN_DARK, raycast=False)],
-             active=False)], active=False)
+             active=False),
+        glyph("Queue", "👥", 16, (-22, 0), (26, 26))], active=False)
 
 
 def service_panel(name, extra, top_up=False):
