@@ -481,17 +481,18 @@ def check_shop_goods(t):
 
 
 def check_drawn_icons(t):
-    """Every icon the canteen and shop tables name (their "Icon" and "ShopIcin" columns) is drawn by the icon
-    tool into the bundle its panel loads it from."""
+    """Every icon the canteen, shop and dormitory tables name (their "Icon", "ShopIcin" and "DressItemIcon"
+    columns) is drawn by the icon tool into the bundle its panel loads it from."""
     sys.path.insert(0, os.path.join(HERE, "..", "tools", "textures"))
     import icons
     drawn = {name for icons_ in icons.icon_sets(TABLES).values() for name, _ in icons_}
-    families = ("CanTingPropsData_", "ShopPropsData_", "SpecShopPropsData_", "Shops_", "SpecShops_", "VendingMachine_")
+    families = ("CanTingPropsData_", "ShopPropsData_", "SpecShopPropsData_", "Shops_", "SpecShops_", "VendingMachine_",
+                "LiveRoom_DressItem_")
     for asset, rows in t.items():
         if not asset.startswith(families):
             continue
         for i, r in enumerate(rows if isinstance(rows, list) else []):
-            for col in ("Icon", "ShopIcin"):
+            for col in ("Icon", "ShopIcin", "DressItemIcon"):
                 if isinstance(r, dict) and r.get(col) and r[col] not in drawn:
                     bad(f"{asset}[{i}].{col}", f"icon {r[col]} is drawn by no bundle of tools/textures/icons.py")
 

@@ -515,7 +515,9 @@ def service_panel(name, extra, top_up=False):
              text("Recept_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -110)),
              text("Info_Text", "", 24, "#6e6480", MIDDLE_CENTER, False, 0, (560, 40), (0.5, 1), (0, -150)),
              text("PaymentValue_Text", "", 28, "#447B02", MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -190)),
-             node("MidBG_Trans", [rect((0.5, 1), (0, -230), (600, 640), (0.5, 1))], [service_row(top_up)]),
+             node("RowScroll", [rect((0.5, 1), (0, -230), (610, 640), (0.5, 1)), image("#00000000", 0),
+                                {"type": "RectMask2D"}],
+                  [node("MidBG_Trans", [rect((0.5, 1), (0, 0), (600, 640), (0.5, 1))], [service_row(top_up)])]),
              node("LeftArrow_Obj", [rect((0, 0), (60, 50), (80, 70)), image(PURPLE, 20, 3, INK, 4), {"type": "Button"}],
                   [glyph("Arrow", "◀", 30, box=(70, 60))]),
              node("RightArrow_Obj", [rect((1, 0), (-60, 50), (80, 70)), image(PURPLE, 20, 3, INK, 4), {"type": "Button"}],
@@ -762,12 +764,24 @@ PANELS += __import__("progression_panels").PANELS
 PANELS += __import__("promote_panels").PANELS
 
 
+def dorm_seats():
+    """The room's bed places under its income: templates of a one-place and a two-place icon (a bunk), each
+    empty, with its lower place bought or with both (children named so); the panel clones one per icon."""
+    def icon(name, half, full):
+        return node(name, [rect((0.5, 0.5), (0, 0), (50, 50)), image(CREAM, 12, 3, INK)],
+                    [text("SeaType_None", "+", 28, GREY_DARK, MIDDLE_CENTER, True, 0, (46, 46)),
+                     glyph("SeaType_Half", half, 26, box=(46, 46), active=False),
+                     glyph("SeaType_All", full, 26, box=(46, 46), active=False)], active=False)
+    return node("SeatContent_Trans", [rect((0.5, 1), (0, -196), (560, 56))],
+                [icon("SeatItem_Obj", "🛏️", "🛏️"), icon("SeatItem2_Obj", "🛏️", "🛌")])
+
+
 def dormitory():
     """The dormitory panel: one row per dress item, the seats and the sleep time; the top-up offers of the
     seat and dress purchases (hidden until an offer runs)."""
     offers = [green_button(name, (0.5, 0), (x, 140), (250, 70), label="💎", fill="#4d8fe0", shade="#2f6cbf") | {"active": False}
               for name, x in (("MakeFullBtn1_UpSit", -140), ("MakeFullBtn3_UpRoomLev", 140))]
-    return service_panel("Dormitory", offers)
+    return service_panel("Dormitory", offers + [dorm_seats()])
 
 
 PANELS.append(dormitory)

@@ -3,9 +3,12 @@
 
 #include <fmt/format.h>
 
+#include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/UpgradeChecks.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "living/FruitSkillMgr.h"
@@ -41,6 +44,13 @@ const LiveRoom_DressItem_PropertyBase* dressRow(int id, int level) {
 int maxLevel(int id) {
     const auto* cfg = LiveRoom_DressConfig_DataBase::GetPropertyByID(id, chapterNow());
     return cfg ? cfg->MaxLevel : 0;
+}
+
+// A dress item's picture, drawn into the bundle the panel releases when it hides.
+void showDressIcon(services::ServicePanel::RowInfo& r, const LiveRoom_DressItem_PropertyBase& row) {
+    if (!row.DressItemIcon) return;
+    r.icon = *row.DressItemIcon;
+    r.iconBundle = "lockeroomicon";
 }
 
 void checkBuildRote() {
@@ -82,6 +92,51 @@ int Dormitory::NeighbourRoom(int liveRoomID, int step) {
         if (r && r->roomState == save::RoomState::Open) return id;
     }
     return -1;
+}
+
+std::vector<Dormitory::E_SeatType> Dormitory::SeatIcons(int maxSeats, int bought) {
+    const bool bunks = maxSeats >= 12;
+    std::vector<E_SeatType> icons(static_cast<std::size_t>(std::max(0, bunks ? maxSeats / 2 : maxSeats)),
+                                  E_SeatType::SeaType_None);
+    const int half = maxSeats / 2;
+    for (int i = 0; i < bought && i < maxSeats; ++i) {
+        if (!bunks)
+            icons[static_cast<std::size_t>(i)] = E_SeatType::SeaType_Half;
+        else if (i < half)
+            icons[static_cast<std::size_t>(i)] = E_SeatType::SeaType_Half;
+        else
+            icons[static_cast<std::size_t>(i - half)] = E_SeatType::SeaType_All;
+    }
+    return icons;
+}
+
+void Dormitory::RushSeatStatue(int maxSeats, int bought) {
+    engine::Transform* strip = Child("SeatContent_Trans");
+    if (!strip) return;
+    const std::vector<E_SeatType> icons = SeatIcons(maxSeats, bought);
+    const bool two = maxSeats >= 12;
+    if (seatIcons_.size() != icons.size() || seatIconsTwo_ != two) {
+        for (engine::GameObject* o : seatIcons_) engine::Destroy(o);
+        seatIcons_.clear();
+        seatIconsTwo_ = two;
+        engine::Transform* model = strip->Find(two ? "SeatItem2_Obj" : "SeatItem_Obj");
+        if (!model) return;
+        // As many as fit the strip's width, centred.
+        const float pitch = std::min(60.0f, 560.0f / static_cast<float>(std::max<std::size_t>(1, icons.size())));
+        for (std::size_t i = 0; i < icons.size(); ++i) {
+            engine::GameObject* icon = engine::Instantiate(model->gameObject(), strip);
+            icon->SetActive(true);
+            if (auto* rt = icon->GetComponent<engine::RectTransform>())
+                rt->SetAnchoredPosition(
+                    {(static_cast<float>(i) - static_cast<float>(icons.size() - 1) / 2) * pitch, 0});
+            seatIcons_.push_back(icon);
+        }
+    }
+    static constexpr const char* kLooks[] = {"SeaType_None", "SeaType_Half", "SeaType_All"};
+    for (std::size_t i = 0; i < icons.size(); ++i)
+        for (int k = 0; k < 3; ++k)
+            if (engine::Transform* look = seatIcons_[i]->transform().Find(kLooks[k]))
+                look->gameObject().SetActive(static_cast<int>(icons[i]) == k);
 }
 
 void Dormitory::OnInit() {
@@ -157,6 +212,7 @@ void Dormitory::Refresh() {
         const auto* next = dressRow(id, item.itemLevel + 1);
         RowInfo r;
         r.title = LanguageMgr::GetTranstion(row->PropName);
+        showDressIcon(r, *row);
         r.level = fmt::format("LV{}", item.itemLevel);
         r.time = "+" + core::GlobeFunction::NumberExtension(BigInteger(row->GoldIncome));
         if (next)
@@ -193,6 +249,7 @@ void Dormitory::Refresh() {
         if (row && cfg) {
             RowInfo r;
             r.title = LanguageMgr::GetTranstion(row->PropName);
+            showDressIcon(r, *row);
             r.time = "+" + core::GlobeFunction::NumberExtension(BigInteger(row->GoldIncome));
             r.buttonText = LanguageMgr::GetTranstion(1, 9);
             r.cost = BigInteger(cfg->UnlockCost);
@@ -287,6 +344,7 @@ void Dormitory::Refresh() {
     }
     SetRows(std::move(rows));
     RefreshMakeFull();
+    RushSeatStatue(base->MaxSeatCount, record->unlockSitCount);
 }
 
 void Dormitory::RefreshMakeFull() {
@@ -313,6 +371,12 @@ void Dormitory::RefreshMakeFull() {
     progression::MakeFullBtn::Refresh(MakeFullBtn3_UpRoomLev, button(dressRow),
                                       dress ? dress->buttonText : "",
                                       dress ? dress->cost : save::BigInteger(0), dress != nullptr);
+}
+
+void Dormitory::OnHide() {
+    ServicePanel::OnHide();
+    // At once, whatever its count: the pictures in use stay until their images go.
+    core::AssetMgr::Instance().UnloadAsset("lockeroomicon", false, true);
 }
 
 void Dormitory::Close() {

@@ -4,6 +4,9 @@
 
 #include <optional>
 
+#include <vector>
+
+#include "services/CanTingPanel.h"
 #include "services/ServicePanel.h"
 
 namespace progression {
@@ -37,16 +40,24 @@ public:
 
     void OnInit() override;
     void OnShow(const ui::UIDataPtr& data) override;
+    void OnHide() override;
     void Refresh() override;
     void Close() override;
     // The price of the next sleep-time level from level v.
     static save::BigInteger TimeUpgradeCost(int liveRoomID, int v);
     // The next or previous room of the chapter with an open record, or -1.
     static int NeighbourRoom(int liveRoomID, int step);
+    // The bed icons of a room of M places with n bought: one icon a place below 12 places, else one bunk
+    // for two (its lower place first, then the upper ones).
+    using E_SeatType = services::CanTingPanel::E_SeatType;
+    static std::vector<E_SeatType> SeatIcons(int maxSeats, int bought);
 
 private:
     // After the rows are set: each top-up button follows the callers' rule for its purchase.
     void RefreshMakeFull();
+    void RushSeatStatue(int maxSeats, int bought);
+    std::vector<engine::GameObject*> seatIcons_;
+    bool seatIconsTwo_ = false;
 };
 
 }  // namespace living

@@ -10,6 +10,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "progression/MakeFullBtn.h"
@@ -29,6 +30,8 @@ T* under(engine::GameObject* row, std::string_view path) {
     engine::Transform* t = row ? row->transform().Find(path) : nullptr;
     return t ? t->gameObject().GetComponent<T>() : nullptr;
 }
+
+constexpr float kRowPitch = 112;
 
 void setText(engine::GameObject* row, std::string_view path, const std::string& value) {
     if (auto* t = under<engine::Text>(row, path)) t->SetText(value);
@@ -52,6 +55,13 @@ void ServicePanel::Awake() {
 
 void ServicePanel::OnInit() {
     if (CloseBtn_Btn) CloseBtn_Btn->onClick.AddListener([this] { Close(); });
+    // More rows than the window holds (ten foods, ten dress items) scroll inside it.
+    if (engine::GameObject* view = Obj("RowScroll"); view && MidBG_Trans) {
+        auto* scroll = view->GetComponent<engine::ScrollRect>();
+        if (!scroll) scroll = view->AddComponent<engine::ScrollRect>();
+        scroll->content = MidBG_Trans->gameObject().GetComponent<engine::RectTransform>();
+        scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    }
 }
 
 void ServicePanel::Update() {
@@ -87,11 +97,12 @@ bool ServicePanel::Buy(const RowInfo& row) {
 void ServicePanel::SetRows(std::vector<RowInfo> infos) {
     infos_ = std::move(infos);
     if (!rowTemplate || !MidBG_Trans) return;
+    const bool fresh = rows.empty();
     while (rows.size() < infos_.size()) {
         engine::GameObject* row = engine::Instantiate(*rowTemplate, MidBG_Trans);
         const int index = static_cast<int>(rows.size());
         if (auto* rt = row->GetComponent<engine::RectTransform>())
-            rt->SetAnchoredPosition({0, -112.0f * index});
+            rt->SetAnchoredPosition({0, -kRowPitch * static_cast<float>(index)});
         if (auto* btn = under<engine::Button>(row, "Upgrade_Btn"))
             btn->onClick.AddListener([this, index] {
                 if (const RowInfo* info = RowAt(index)) Buy(*info);
@@ -101,6 +112,12 @@ void ServicePanel::SetRows(std::vector<RowInfo> infos) {
     while (rows.size() > infos_.size()) {
         engine::Destroy(rows.back());
         rows.pop_back();
+    }
+    // The list is as tall as its rows (never shorter than its window), so the scroll view knows its end.
+    if (auto* list = MidBG_Trans->gameObject().GetComponent<engine::RectTransform>()) {
+        list->sizeDelta.y = std::max(list->ParentRect().size.y, kRowPitch * static_cast<float>(infos_.size()));
+        if (fresh) list->SetAnchoredPosition({list->anchoredPosition().x, 0});  // a new show starts at the top
+        list->Recalculate();
     }
     const save::BigInteger gold = PlayerDataMgr::GetGold(-1);
     const int stars = PlayerDataMgr::GetSchoolStar(-1);

@@ -253,6 +253,26 @@ TEST_F(UiTest, ScrollViewFollowsTheDragAndStaysInsideItsContent) {
     EXPECT_NEAR(s->content->anchoredPosition().y, start, 1e-3);
 }
 
+// A panel that opens by growing from nothing: while its scale is zero the list has no size on screen, and
+// it must come out of the animation where it was, at its top.
+TEST_F(UiTest, AScrollViewGrowingFromNothingStaysAtItsTop) {
+    RectTransform* card = ui::CreateRect("Card", root, {0.5f, 0.5f}, {0, 0}, {400, 400});
+    ScrollRect* s = ui::CreateScrollView("List", &card->transform(), {0.5f, 0.5f}, {0, 0}, {300, 200});
+    s->movementType = ScrollRect::MovementType::Clamped;
+    for (int i = 0; i < 10; ++i) {
+        RectTransform* r = ui::CreateRect("Row", &s->content->transform(), {0.5f, 0.5f}, {0, 0}, {100, 50});
+        r->gameObject().AddComponent<LayoutElement>()->preferredHeight = 50;
+    }
+    Frame();
+    const float top = s->content->anchoredPosition().y;
+    for (float scale : {0.0f, 0.0f, 0.3f, 0.7f, 1.0f}) {
+        card->transform().SetLocalScale(glm::vec3(scale));
+        Frame();
+    }
+    EXPECT_NEAR(s->content->anchoredPosition().y, top, 1e-3);
+    EXPECT_NEAR(s->verticalNormalizedPosition(), 1, 1e-3);
+}
+
 TEST_F(UiTest, EventTriggersSeeDownDragExitAndUp) {
     Image* img = ui::CreatePanel("Hold", root, {0.5f, 0.5f}, {0, 0}, {200, 200}, ui::kGreen);
     auto* trigger = img->gameObject().AddComponent<EventTrigger>();

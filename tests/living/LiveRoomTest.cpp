@@ -8,6 +8,8 @@
 #include "classrooms/ClassRoomMgr.h"
 #include "core/UpgradeChecks.h"
 #include "living/Dormitory.h"
+#include "ui/UIMgr.h"
+#include "engine/ui/Image.h"
 #include "living/LiveRoomBed.h"
 #include "living/LiveRoomMgr.h"
 #include "living/LiveRoomViewBind.h"
@@ -346,6 +348,52 @@ TEST_F(Dorms, TheCompletionCheckNeedsEveryRoomItemSeatAndSleepLevel) {
     (*rooms)[6].liveRoomItemDic[3].itemLevel += 1;
     (*rooms)[2].liveTimeLevel -= 1;
     EXPECT_FALSE(core::CheckLiveRoom());
+}
+
+// The panel's bed icons: one a place below 12 places, a bunk for two from 12 on, lower places first.
+TEST(DormRules, SeatIconsByPlacesAndBunks) {
+    using T = living::Dormitory::E_SeatType;
+    const T n = T::SeaType_None, h = T::SeaType_Half, a = T::SeaType_All;
+    EXPECT_EQ(living::Dormitory::SeatIcons(6, 2), (std::vector<T>{h, h, n, n, n, n}));
+    EXPECT_EQ(living::Dormitory::SeatIcons(8, 8), (std::vector<T>(8, h)));
+    EXPECT_EQ(living::Dormitory::SeatIcons(16, 10), (std::vector<T>{a, a, h, h, h, h, h, h}));
+    EXPECT_EQ(living::Dormitory::SeatIcons(12, 0), (std::vector<T>(6, n)));
+}
+
+// Opened on a room with two items and three of its six places bought: six bed icons, three of them taken,
+// and each item row with its drawn picture.
+TEST_F(Dorms, ThePanelShowsItsBedsAndTheItemsPictures) {
+    ASSERT_NO_FATAL_FAILURE(Start(1));
+    auto* rooms = PlayerDataMgr::GetLiveRoomDataList(-1, 0);
+    save::LiveRoomSave r = LiveRoomMgr::GetNewWaitOpenLiveRoom(1);
+    r.roomState = RoomState::Open;
+    r.liveRoomLevel = 2;
+    r.unlockSitCount = 3;
+    r.liveRoomItemDic[1].itemLevel = 1;
+    r.liveRoomItemDic[2].itemLevel = 1;
+    (*rooms)[1] = r;
+    const int places = LiveRoomBase_DataBase::GetPropertyByID(1, 1)->MaxSeatCount;
+    ui::UIMgr::ShowPanel<living::Dormitory>(std::make_shared<living::DormitoryData>(1));
+    run->Run(0.5);
+    auto* panel = ui::UIMgr::GetUI<living::Dormitory>();
+    ASSERT_NE(panel, nullptr);
+    engine::Transform* strip = panel->transform().FindDeep("SeatContent_Trans");
+    ASSERT_NE(strip, nullptr);
+    int icons = 0, taken = 0;
+    for (int i = 0; i < strip->childCount(); ++i) {
+        engine::GameObject& icon = strip->GetChild(i)->gameObject();
+        if (!icon.activeSelf()) continue;
+        ++icons;
+        taken += icon.transform().Find("SeaType_Half")->gameObject().activeSelf();
+    }
+    EXPECT_EQ(icons, places);
+    EXPECT_EQ(taken, 3);
+    for (int i = 0; i < 3; ++i) {  // two items and the one to unlock next
+        engine::Transform* picture = panel->rows.at(i)->transform().Find("Icon_Img");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->gameObject().activeSelf()) << "row " << i;
+        EXPECT_NE(picture->gameObject().GetComponent<engine::Image>()->sprite, nullptr) << "row " << i;
+    }
 }
 
 }  // namespace

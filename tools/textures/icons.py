@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the service and shop icons: `icons.py OUT_ROOT TABLES_DIR` writes OUT_ROOT/cashcheck/ (the
 reception desk's "sign_icon1/4/7/8"), OUT_ROOT/canting/ (every food `Icon` of the canteen tables) and
-OUT_ROOT/shopicon/ (every goods `Icon` and shop `ShopIcin` of the shop tables), one 128 px PNG each.
+OUT_ROOT/shopicon/ (every goods `Icon` and shop `ShopIcin` of the shop tables) and OUT_ROOT/lockeroomicon/
+(every dormitory dress item's `DressItemIcon`), one 128 px PNG each.
 
 Each icon is a cream badge with an ink rim holding a small picture: foods are bowls, cakes, cups and
 fruit; goods are potions, books, crystals and scrolls; shops are little storefronts. The colour follows the
@@ -72,6 +73,25 @@ def shapes(kind, n):
         return [(lambda x, y: rounded_box(x, y, 0.5, 0.5, 0.26, 0.2, 0.05), main),  # a scroll
                 (lambda x, y: circle(x, y, 0.24, 0.5, 0.07), dark), (lambda x, y: circle(x, y, 0.76, 0.5, 0.07), dark),
                 (lambda x, y: rounded_box(x, y, 0.5, 0.5, 0.16, 0.015, 0.01), INK)]
+    if kind == "dress":  # the dormitory's keepsakes: seven books and scrolls, then an owl, a toad, a rabbit
+        if n <= 7:
+            return shapes("good", n - 1 if n != 4 else 1)
+        eye = (250, 246, 230)
+        if n == 8:
+            return [(lambda x, y: circle(x, y, 0.5, 0.55, 0.26), (150, 110, 80)),
+                    (lambda x, y: circle(x, y, 0.4, 0.48, 0.08), eye), (lambda x, y: circle(x, y, 0.6, 0.48, 0.08), eye),
+                    (lambda x, y: circle(x, y, 0.4, 0.48, 0.03), INK), (lambda x, y: circle(x, y, 0.6, 0.48, 0.03), INK),
+                    (lambda x, y: (abs(x - 0.5) * 2 + (y - 0.56)) * 0.4 if y > 0.55 else 1, (240, 170, 60))]
+        if n == 9:
+            return [(lambda x, y: rounded_box(x, y, 0.5, 0.6, 0.28, 0.16, 0.14), (110, 170, 80)),
+                    (lambda x, y: circle(x, y, 0.36, 0.42, 0.08), (110, 170, 80)),
+                    (lambda x, y: circle(x, y, 0.64, 0.42, 0.08), (110, 170, 80)),
+                    (lambda x, y: circle(x, y, 0.36, 0.42, 0.03), INK), (lambda x, y: circle(x, y, 0.64, 0.42, 0.03), INK)]
+        return [(lambda x, y: rounded_box(x, y, 0.42, 0.3, 0.04, 0.14, 0.04), (236, 232, 240)),
+                (lambda x, y: rounded_box(x, y, 0.58, 0.3, 0.04, 0.14, 0.04), (236, 232, 240)),
+                (lambda x, y: circle(x, y, 0.5, 0.6, 0.22), (236, 232, 240)),
+                (lambda x, y: circle(x, y, 0.42, 0.56, 0.03), INK), (lambda x, y: circle(x, y, 0.58, 0.56, 0.03), INK),
+                (lambda x, y: circle(x, y, 0.5, 0.66, 0.03), (240, 150, 170))]
     if kind == "shop":  # a storefront with a striped awning
         return [(lambda x, y: rounded_box(x, y, 0.5, 0.62, 0.28, 0.18, 0.03), (250, 238, 214)),
                 (lambda x, y: rounded_box(x, y, 0.5, 0.36, 0.32, 0.08, 0.04), main),
@@ -134,6 +154,7 @@ def icon_sets(tables):
     """bundle -> [(texture name, kind)] from the tables."""
     return {
         "cashcheck": [(f"sign_icon{n}", "sign") for n in (1, 4, 7, 8)],
+        "lockeroomicon": [(name, "dress") for name in rows(tables, "LiveRoom_DressItem_*_Data.json", "DressItemIcon")],
         "canting": [(name, "food") for name in rows(tables, "CanTingPropsData_*_Data.json", "Icon")],
         "shopicon": [(name, "good") for name in rows(tables, "*ShopPropsData_*_Data.json", "Icon")] +
                     [(name, "shop") for name in rows(tables, "*_Data.json", "ShopIcin")],
@@ -147,6 +168,8 @@ def main():
         os.makedirs(folder, exist_ok=True)
         for name, kind in icons:
             n = int(name[len("sign_icon"):]) if kind == "sign" else number(name)
+            if kind == "dress":
+                n = int(name.rsplit("_", 1)[1])
             write_png(str(folder / f"{name}.png"), SIZE, SIZE, draw(kind, n))
 
 

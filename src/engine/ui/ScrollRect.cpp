@@ -158,7 +158,7 @@ glm::vec2 ScrollRect::normalizedPosition() {
 
 void ScrollRect::SetNormalizedPosition(glm::vec2 n) {
     RectTransform* v = view();
-    if (!content || !v) return;
+    if (!content || !v || !hasArea()) return;
     UiRect c = RectIn(*content, *v), vr = v->rect();
     glm::vec2 anchored = content->anchoredPosition();
     for (int a = 0; a < 2; ++a) {
@@ -238,8 +238,17 @@ void ScrollRect::syncBars() {
     syncing_ = false;
 }
 
+bool ScrollRect::hasArea() const {
+    // A view scaled to nothing (a panel opening from zero) has no rect to measure against: inverting its
+    // placement gives nonsense that would throw the content to one end.
+    RectTransform* v = view();
+    if (!v) return false;
+    const glm::vec3 s = v->transform().lossyScale();
+    return std::abs(s.x) > 1e-4f && std::abs(s.y) > 1e-4f;
+}
+
 void ScrollRect::LateUpdate() {
-    if (!content) return;
+    if (!content || !hasArea()) return;
     syncBars();  // content sizes change with layouts, not only with scrolling
     if (dragging_) return;
     float dt = Dt();

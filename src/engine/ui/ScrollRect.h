@@ -88,6 +88,7 @@ private:
     // How far the content lies outside what the viewport allows (canvas units, content space).
     glm::vec2 overflow(glm::vec2 anchored) const;
     float canvasScale() const;
+    bool hasArea() const;
     void syncBars();
     bool dragging_ = false;
     glm::vec2 velocity_{0};
