@@ -16,4 +16,10 @@ void AssetMgrTextSource::CloseBundle(const std::string& bundleName) {
     AssetMgr::Instance().UnloadAsset(bundleName, true, true);
 }
 
+std::string AssetMgrTextSource::Stamp(const std::string& bundleName) {
+    const auto& manifest = AssetMgr::Instance().assetBundleManifest;
+    const engine::assets::ManifestEntry* entry = manifest ? manifest->Find(bundleName) : nullptr;
+    return entry ? entry->hash : std::string();
+}
+
 }  // namespace core
