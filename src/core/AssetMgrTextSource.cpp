@@ -2,6 +2,7 @@
 #include "core/AssetMgrTextSource.h"
 
 #include "core/AssetMgr.h"
+#include "core/BundleStamps.h"
 
 namespace core {
 
@@ -17,9 +18,7 @@ void AssetMgrTextSource::CloseBundle(const std::string& bundleName) {
 }
 
 std::string AssetMgrTextSource::Stamp(const std::string& bundleName) {
-    const auto& manifest = AssetMgr::Instance().assetBundleManifest;
-    const engine::assets::ManifestEntry* entry = manifest ? manifest->Find(bundleName) : nullptr;
-    return entry ? entry->hash : std::string();
+    return BundleStamp(bundleName);
 }
 
 }  // namespace core
