@@ -62,12 +62,17 @@ struct FullCampus {
             world->Step(kFrame);
         for (int i = 0; i < 45; ++i) world->Step(kFrame);
     }
+    // Each benchmark tears its campus down: a world left standing keeps its scene's managers as the
+    // singletons that the next benchmark's game would find in place of its own.
+    ~FullCampus() {
+        save::SaveFileByThread::Flush();
+        world.reset();
+        core::GameMgr::chapterOverride = 0;
+        engine::SetScreenSizeOverride({0, 0});
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
 };
-
-FullCampus& Campus() {
-    static FullCampus campus;
-    return campus;
-}
 
 // Sends students to every classroom until its seats and its lines are taken.
 void TopUp() {
@@ -86,7 +91,7 @@ void TopUp() {
 // Frames of the full campus, each timed: the mean is the benchmark's time, the slowest is a counter. The
 // rooms are topped up every second, outside the timing.
 void BM_FullLastCampusFrame(benchmark::State& state) {
-    FullCampus& c = Campus();
+    FullCampus c;
     double worst = 0;
     long frame = 0, worstFrame = 0;
     for (auto _ : state) {
@@ -109,7 +114,7 @@ BENCHMARK(BM_FullLastCampusFrame)->UseManualTime()->Iterations(45 * 120)->Unit(b
 
 // Setting the six classrooms up again: points, models, full dressing, chairs, dragons and the fill.
 void BM_FullLastCampusClassroomSetUp(benchmark::State& state) {
-    FullCampus& c = Campus();
+    FullCampus c;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         classrooms::ClassRoomPathMgr::Instance().Init();

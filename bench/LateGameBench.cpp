@@ -1,7 +1,7 @@
 // A headless game-hour of the late-game sample in each chapter: the save fitted to the shipped tables
 // (every room of the chapter built), booted as the game boots it, then 3,600 game-seconds at 45 frames a
 // second as fast as the CPU allows. "errors" counts the error lines the run logged (the save's own
-// success line, which the save writes at error level, aside).
+// success line and the interstitial-ad timer's line, which the game writes at error level, aside).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -44,7 +44,10 @@ void BM_LateGameHour(benchmark::State& state) {
     for (auto _ : state) {
         int lines = 0;
         const int hook = engine::log::AddHook([&](engine::log::Level level, std::string_view text) {
-            if (level == engine::log::Level::Error && text.find("数据成功") == std::string_view::npos)
+            // The save's success line and the interstitial-ad timer's "准备播插屏广告" are written at error
+            // level by design; anything else is a fault of the run.
+            if (level == engine::log::Level::Error && text.find("数据成功") == std::string_view::npos &&
+                text != "准备播插屏广告")
                 ++lines;
         });
         {

@@ -10,6 +10,8 @@
 #include <map>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
 #include "core/AssetMgrTextSource.h"
@@ -125,10 +127,13 @@ PackedTables& Packed() {
     return packed;
 }
 
-double LoadFromBundles(benchmark::State& state) {
+// One load as the game does it: from the binary cache at `cache` when it is current (else from the texts,
+// writing it), or from the texts alone when `cache` is empty.
+double LoadFromBundles(benchmark::State& state, const std::filesystem::path& cache) {
     core::AssetMgrTextSource source;
     auto start = std::chrono::steady_clock::now();
     LocalJsonDataLoader loader;
+    loader.cacheFile = cache;
     auto error = loader.LoadInAssetBundle(source);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (error) state.SkipWithError(error->ToString().c_str());
@@ -149,24 +154,36 @@ double ParseInPlace(const PackedTables& packed) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// "load_ms" is the game's start after the first: the rows from the cache, its stamps checked against the
+// bundle manifest. "cold_ms" is the first start (the texts read and the cache written), "texts_ms" a
+// load from the texts without a cache. "ratio" is load over the in-place parse, "texts_ratio" texts over it.
 void BM_LoadTablesFromBundles(benchmark::State& state) {
     PackedTables& packed = Packed();
     if (!packed.ok) {
         state.SkipWithError("the packed bundles could not be opened (build the game first)");
         return;
     }
-    double load = 0, parse = 0;
+    const std::filesystem::path cache =
+        std::filesystem::temp_directory_path() / ("qm_tables_bench_" + std::to_string(::getpid()) + ".cache");
+    std::filesystem::remove(cache);
+    const double cold = LoadFromBundles(state, cache);
+    double load = 0, texts = 0, parse = 0;
     for (auto _ : state) {
-        double l = LoadFromBundles(state);
+        double l = LoadFromBundles(state, cache);
         state.PauseTiming();
+        texts += LoadFromBundles(state, {});
         parse += ParseInPlace(packed);
         state.ResumeTiming();
         load += l;
     }
+    std::filesystem::remove(cache);
     const double n = double(state.iterations());
     state.counters["load_ms"] = load / n * 1e3;
+    state.counters["cold_ms"] = cold * 1e3;
+    state.counters["texts_ms"] = texts / n * 1e3;
     state.counters["in_place_parse_ms"] = parse / n * 1e3;
     state.counters["ratio"] = parse > 0 ? load / parse : 0;
+    state.counters["texts_ratio"] = parse > 0 ? texts / parse : 0;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * packed.bytes));
 }
 BENCHMARK(BM_LoadTablesFromBundles)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -216,7 +216,7 @@ def source(families, shard):
     out = ['// Generated from tables.schema.json by scripts/gen_tables.py: do not edit.',
            f'// Column lists, holders, accessors and loaders of the table families, part {shard}.',
            '#include <vector>', '', '#include "tables/TableCheck.h"', '#include "tables/TableFamilies.h"',
-           '#include "tables/TableReader.h"', '#include "tables/TableRegistry.h"', '', 'namespace {', '']
+           '#include "tables/TableCache.h"', '#include "tables/TableReader.h"', '#include "tables/TableRegistry.h"', '', 'namespace {', '']
     reg = []
     for f in families:
         n = f['name']
@@ -240,8 +240,15 @@ def source(families, shard):
             out.append('}')
             out.append(f'void Clear_{n}() {{ {n}_Data::DataArray = {n}_Property{{}}; }}')
             out.append(f'void Check_{n}(tables::TableCheck& c) {{ tables::CheckObject(&{n}_Data::DataArray, kSet_{n}, c); }}')
+            out.append(f'void Encode_{n}(tables::CacheWriter& w) {{ tables::EncodeRow(w, kSet_{n}, &{n}_Data::DataArray); }}')
+            out.append(f'bool Decode_{n}(tables::CacheReader& r) {{')
+            out.append(f'    {n}_Property object;')
+            out.append(f'    if (!tables::DecodeRow(r, kSet_{n}, &object)) return false;')
+            out.append(f'    {n}_Data::DataArray = std::move(object);')
+            out.append('    return true;')
+            out.append('}')
             out.append('')
-            reg.append(f'    {{"{n}_Data", "{n}", 0, &Load_{n}, &Clear_{n}, &Check_{n}}},')
+            reg.append(f'    {{"{n}_Data", "{n}", 0, &Load_{n}, &Clear_{n}, &Check_{n}, &Encode_{n}, &Decode_{n}, &kSet_{n}}},')
             continue
         for asset, ch, prop, holder, setter, by_id, by_index in tables_of(f):
             tag = f'{n}_{ch}' if ch else n
@@ -259,8 +266,18 @@ def source(families, shard):
             out.append(f'void Check_{tag}(tables::TableCheck& c) {{')
             out.append(f'    tables::CheckRows<{n}_PropertyBase>({holder}::DataArray, kSet_{n}, c);')
             out.append('}')
+            out.append(f'void Encode_{tag}(tables::CacheWriter& w) {{')
+            out.append(f'    tables::EncodeRows<{n}_PropertyBase>(w, kSet_{n}, {holder}::DataArray);')
+            out.append('}')
+            out.append(f'bool Decode_{tag}(tables::CacheReader& r) {{')
+            out.append(f'    std::vector<{prop}> rows;')
+            out.append(f'    if (!tables::DecodeRows<{n}_PropertyBase>(r, kSet_{n}, rows)) return false;')
+            out.append(f'    {holder}::DataArray = std::move(rows);')
+            out.append(f'    {holder}::{setter}();')
+            out.append('    return true;')
+            out.append('}')
             out.append('')
-            reg.append(f'    {{"{asset}", "{n}", {ch}, &Load_{tag}, &Clear_{tag}, &Check_{tag}}},')
+            reg.append(f'    {{"{asset}", "{n}", {ch}, &Load_{tag}, &Clear_{tag}, &Check_{tag}, &Encode_{tag}, &Decode_{tag}, &kSet_{n}}},')
     out.append('}  // namespace')
     out.append('')
     # Holder and accessor definitions.
@@ -340,6 +357,13 @@ def table_list():
 
 
 def write(path, text):
+    # An unchanged file keeps its time stamp, so that what includes it is not rebuilt.
+    try:
+        with open(path, encoding='utf-8') as f:
+            if f.read() == text:
+                return
+    except OSError:
+        pass
     with open(path, 'w', encoding='utf-8') as f:
         f.write(text)
 

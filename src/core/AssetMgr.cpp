@@ -1,8 +1,11 @@
 // Start-up loads of the manifest, shared bundles and fonts, and the facade over the bundle loader.
 #include "core/AssetMgr.h"
 
+#include <algorithm>
+
 #include "core/AB_ResFilePath.h"
 #include "core/AutoSetFont.h"
+#include "core/BundleStamps.h"
 #include "core/PoolMgr.h"
 #include "engine/app/App.h"
 #include "engine/assets/BundleSceneSource.h"
@@ -13,6 +16,20 @@
 #include "save/SerializHelpKey.h"
 
 namespace core {
+
+namespace {
+std::vector<engine::assets::ManifestEntry>& BundleStamps() {
+    static std::vector<engine::assets::ManifestEntry> stamps;  // sorted by name
+    return stamps;
+}
+}  // namespace
+
+std::string BundleStamp(std::string_view bundle) {
+    const auto& stamps = BundleStamps();
+    auto it = std::lower_bound(stamps.begin(), stamps.end(), bundle,
+                               [](const auto& e, std::string_view name) { return e.name < name; });
+    return it != stamps.end() && it->name == bundle ? it->hash : std::string();
+}
 
 using engine::assets::ToLower;
 
@@ -96,6 +113,11 @@ bool AssetMgr::Init(AssetLoadMode mode) {
         ok &= loaded;
     }
 
+    // The manifest goes, its fingerprints stay: the table cache checks its bundles against them.
+    BundleStamps().clear();
+    if (assetBundleManifest) BundleStamps() = std::move(assetBundleManifest->entries);
+    std::sort(BundleStamps().begin(), BundleStamps().end(),
+              [](const auto& a, const auto& b) { return a.name < b.name; });
     assetBundleManifest.reset();
     if (manifestAssetbundle) manifestAssetbundle->Unload(true);
     manifestAssetbundle.reset();
@@ -178,6 +200,7 @@ std::optional<int> AssetMgr::ReferenceCount(const std::string& abName) const {
 }
 
 void AssetMgr::Reset() {
+    BundleStamps().clear();
     if (auto* app = engine::App::Current(); app && frameListener_) app->Remove(frameListener_);
     frameListener_ = 0;
     for (auto& [name, cache] : assetBundleCachesDic)

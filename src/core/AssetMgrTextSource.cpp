@@ -2,6 +2,7 @@
 #include "core/AssetMgrTextSource.h"
 
 #include "core/AssetMgr.h"
+#include "core/BundleStamps.h"
 
 namespace core {
 
@@ -14,6 +15,10 @@ std::optional<std::string> AssetMgrTextSource::LoadText(const std::string& bundl
 
 void AssetMgrTextSource::CloseBundle(const std::string& bundleName) {
     AssetMgr::Instance().UnloadAsset(bundleName, true, true);
+}
+
+std::string AssetMgrTextSource::Stamp(const std::string& bundleName) {
+    return BundleStamp(bundleName);
 }
 
 }  // namespace core

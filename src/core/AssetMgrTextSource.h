@@ -11,6 +11,8 @@ class AssetMgrTextSource : public tables::TableSource {
 public:
     std::optional<std::string> LoadText(const std::string& bundleName, const std::string& assetName) override;
     void CloseBundle(const std::string& bundleName) override;
+    // The manifest's fingerprint of the bundle's inputs; empty when the manifest does not list it.
+    std::string Stamp(const std::string& bundleName) override;
 };
 
 }  // namespace core

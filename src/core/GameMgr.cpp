@@ -114,6 +114,9 @@ void GameMgr::InitGame() {
     tables::Link().loadMode = [self = engine::Ref<GameMgr>(this)] {
         return self ? int(self->LoadMode) : int(AssetLoadMode::AssetBundleMode);
     };
+    JsonDataLoaderMgr::Instance().cacheFile =
+        persistentDataPath.empty() ? std::filesystem::path()
+                                   : std::filesystem::path(persistentDataPath) / "tables.cache";
     if (auto error = JsonDataLoaderMgr::Instance().LoadGameData()) {
         fail("JsonDataLoaderMgr.LoadGameData", error->ToString());
         return;

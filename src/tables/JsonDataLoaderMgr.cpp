@@ -16,6 +16,7 @@ std::optional<tables::LoadError> JsonDataLoaderMgr::LoadGameData() {
     switch (tables::CurrentLoadMode()) {
         case static_cast<int>(tables::AssetLoadMode::AssetBundleMode): {
             LocalJsonDataLoader loader;
+            loader.cacheFile = cacheFile;
             tables::TableSource* source = tables::GetTextSource();
             if (!source)
                 error = tables::LoadError{"", -1, "", "", "no text source to read the tables from", 0};

@@ -1,6 +1,7 @@
 // The table manager: loads every configuration table once, at start-up, before the player data.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@ public:
     // Loads all tables in the game manager's load mode (1: bundles through the text source, 0: loose files).
     // Returns the failure that stops the start-up, naming table, row, column and value; it is also logged.
     std::optional<tables::LoadError> LoadGameData();
+    // Where the bundle-mode load keeps its binary cache of the rows; empty: no cache.
+    std::filesystem::path cacheFile;
 
     // Fetches a bundle of tables from `downloadAddress`: its text assets, or the request's error text.
     using Fetch =

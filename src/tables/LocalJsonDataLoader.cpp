@@ -4,9 +4,23 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/log/Log.h"
+#include "tables/TableCache.h"
 #include "tables/TableRegistry.h"
 
 std::optional<tables::LoadError> LocalJsonDataLoader::LoadInAssetBundle(tables::TableSource& source) {
+    std::string why;
+    if (!cacheFile.empty()) {
+        if (tables::LoadTableCache(cacheFile, source, why)) return std::nullopt;
+        engine::log::Info("tables: reading the texts ({})", why);
+    }
+    if (auto error = LoadTexts(source)) return error;
+    if (!cacheFile.empty() && !tables::WriteTableCache(cacheFile, source, why))
+        engine::log::Info("tables: no cache written ({})", why);
+    return std::nullopt;
+}
+
+std::optional<tables::LoadError> LocalJsonDataLoader::LoadTexts(tables::TableSource& source) {
     std::string previous;
     for (const tables::TableAsset* table : tables::LoadOrder()) {
         if (!previous.empty()) source.CloseBundle(previous);

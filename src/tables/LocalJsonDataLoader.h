@@ -13,6 +13,9 @@ public:
     std::string filePath;                  // editor mode: the file being read
     std::string jsonValue;                 // editor mode: its text
     std::optional<std::string> textAsset;  // bundle mode: the text asset of the table being read
+    // Bundle mode: the binary cache of the rows, read in place of the texts while the bundles' stamps
+    // match and written after a load from the texts; empty: no cache.
+    std::filesystem::path cacheFile;
 
     // Reads every table in load order from its bundle, one bundle open at a time. Stops at the first table
     // that fails and returns what failed; the tables before it stay loaded.
@@ -20,4 +23,7 @@ public:
     // The same tables, order and holders, from
     // "<root>/Assets/AssetBundleRes/JsonDatas/GameDatas/<asset>.txt".
     std::optional<tables::LoadError> LoadInEditor(const std::filesystem::path& root = ".");
+
+private:
+    std::optional<tables::LoadError> LoadTexts(tables::TableSource& source);
 };

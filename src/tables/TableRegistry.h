@@ -12,6 +12,9 @@
 namespace tables {
 
 class TableCheck;
+class CacheWriter;
+class CacheReader;
+struct ColumnSet;
 
 struct TableAsset {
     std::string_view asset;   // "ClassRoomSeat_1_Data"
@@ -23,6 +26,11 @@ struct TableAsset {
     void (*clear)();
     // Applies the family's content rules to the rows now in the holder.
     void (*check)(TableCheck& check);
+    // Writes the holder's rows to the binary cache; reads them back into the holder (false when the bytes
+    // are malformed, the holder then partly filled).
+    void (*encode)(CacheWriter& out) = nullptr;
+    bool (*decode)(CacheReader& in) = nullptr;
+    const ColumnSet* columns = nullptr;
 };
 
 // Every table, in schema order (generated).

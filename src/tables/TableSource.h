@@ -18,6 +18,12 @@ public:
                                                 const std::string& assetName) = 0;
     // Drops the bundle and everything loaded from it, whatever its reference count.
     virtual void CloseBundle(const std::string& bundleName) = 0;
+    // What identifies the bundle's present contents without opening it (a fingerprint of its inputs);
+    // empty when the source cannot tell, and then the tables are never read from the cache.
+    virtual std::string Stamp(const std::string& bundleName) {
+        (void)bundleName;
+        return {};
+    }
 };
 
 // The source that JsonDataLoaderMgr and LanguageMgr read from; the start-up sets it (bundles in the game,

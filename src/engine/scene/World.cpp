@@ -214,7 +214,9 @@ void World::runUpdates(bool late) {
         const Running r = running_[k];
         if (r.slot >= count) break;
         Component* c = r.component;
-        if (c && (late ? r.lateUpdate : r.update) && c->started_ && c->enabled_ && !c->destroying_ && c->gameObject_->activeInHierarchy_) {
+        // enableCalled_ holds "enabled and active in the hierarchy" on the component's own cache line:
+        // reading the object's flag instead costs a cache miss per component on a campus full of students.
+        if (c && (late ? r.lateUpdate : r.update) && c->started_ && c->enableCalled_ && !c->destroying_) {
             const auto inserts = runningInserts_;
             if (late) {
                 c->LateUpdate();
