@@ -288,6 +288,17 @@ def check_across(t):
     for c, rows in by_chapter(t, "WishHouse").items():
         if [r["ID"] for r in rows] != list(range(1, len(rows) + 1)):
             bad(f"WishHouse_{c}_Data", "gift ids must be 1, 2, 3 ... in order (the draw yields positions)")
+        if sum(r["Weight"] for r in rows if r["Precondition"] <= c) <= 0:
+            bad(f"WishHouse_{c}_Data", "no gift of positive weight can be drawn in its own chapter")
+        for r in rows:
+            if len(r["Award"]) != 2 or int(r["Award"][0]) not in (1, 2, 3):
+                bad(f"WishHouse_{c}_Data[{r['ID']}].Award", "must be [variety 1 to 3, value]")
+    fruit_ids = [r["ID"] for r in t["TechTreeFruit_Data"]]
+    placed = [f for p in t["TechTreeFruitPos_Data"] for f in p["CanChooseFruitID"]]
+    for f in sorted(set(fruit_ids) ^ set(placed)):
+        bad(f"TechTreeFruitPos_Data", f"fruit {f} must be offered at exactly one tree place, and exist")
+    for f in sorted({f for f in placed if placed.count(f) > 1}):
+        bad(f"TechTreeFruitPos_Data", f"fruit {f} is offered at more than one place")
     for c, rows in by_chapter(t, "CashCheckUpgrade").items():
         for i, r in enumerate(rows):
             for k in range(1, 6):
@@ -444,8 +455,8 @@ def check_special_buildings(t):
     """What the fountain manager loads by name: each chapter's fountain, wish house and tree, and the two
     markers with the children their components look for; the fountain and tree tables it reads from row 0."""
     prefabs = os.path.join(HERE, "prefabs")
-    needs = {"FountaninUI": {"receiveWater_btn"}, "MagicFruitClickUI": {"GryImg_obj", "FruitImg_obj"},
-             "WishHouseDownTime": set(), "WishHouse_Eff": set()}
+    needs = {"FountaninUI": {"receiveWater_btn"}, "MagicFruitClickUI": {"GryImg_obj", "FruitImg_obj", "Label"},
+             "WishHouseDownTime": {"Time", "Skeleton_Obj", "Label"}, "WishHouse_Eff": set()}
     needs.update({f"{kind}_{c}": set() for kind in ("Fountain", "WishHouse", "TechTree") for c in range(1, 5)})
     for name, children in needs.items():
         path = os.path.join(prefabs, name + ".json")

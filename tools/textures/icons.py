@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the service and shop icons: `icons.py OUT_ROOT TABLES_DIR` writes OUT_ROOT/cashcheck/ (the
 reception desk's "sign_icon1/4/7/8"), OUT_ROOT/canting/ (every food `Icon` of the canteen tables) and
-OUT_ROOT/shopicon/ (every goods `Icon` and shop `ShopIcin` of the shop tables), one 128 px PNG each.
+OUT_ROOT/shopicon/ (every goods `Icon` and shop `ShopIcin` of the shop tables) and OUT_ROOT/fruiticon/ (every
+tech-tree fruit's `Icon`, `ChooseIcon` and `BgIcon`), one 128 px PNG each.
 
 Each icon is a cream badge with an ink rim holding a small picture: foods are bowls, cakes, cups and
 fruit; goods are potions, books, crystals and scrolls; shops are little storefronts. The colour follows the
@@ -72,6 +73,25 @@ def shapes(kind, n):
         return [(lambda x, y: rounded_box(x, y, 0.5, 0.5, 0.26, 0.2, 0.05), main),  # a scroll
                 (lambda x, y: circle(x, y, 0.24, 0.5, 0.07), dark), (lambda x, y: circle(x, y, 0.76, 0.5, 0.07), dark),
                 (lambda x, y: rounded_box(x, y, 0.5, 0.5, 0.16, 0.015, 0.01), INK)]
+    if kind in ("fruit", "fruitchoose"):
+        halo = [(lambda x, y: abs(circle(x, y, 0.5, 0.52, 0.36)) - 0.03, (244, 197, 66))] if kind == "fruitchoose" else []
+        leaf = (lambda x, y: circle(x, y, 0.6, 0.27, 0.07), (90, 180, 90))
+        stem = (lambda x, y: rounded_box(x, y, 0.5, 0.28, 0.015, 0.06, 0.01), (120, 80, 50))
+        if k == 0:  # a round fruit with a shine
+            return halo + [(lambda x, y: circle(x, y, 0.5, 0.56, 0.22), main), stem, leaf,
+                           (lambda x, y: circle(x, y, 0.42, 0.5, 0.05), light)]
+        if k == 1:  # a pear
+            return halo + [(lambda x, y: min(circle(x, y, 0.5, 0.62, 0.19), circle(x, y, 0.5, 0.42, 0.12)), main),
+                           stem, leaf, (lambda x, y: circle(x, y, 0.44, 0.6, 0.04), light)]
+        if k == 2:  # a cluster of berries
+            return halo + [(lambda x, y: min(circle(x, y, 0.4, 0.5, 0.11), circle(x, y, 0.6, 0.5, 0.11),
+                                             circle(x, y, 0.5, 0.68, 0.11)), main), stem, leaf,
+                           (lambda x, y: circle(x, y, 0.37, 0.47, 0.03), light)]
+        return halo + [(lambda x, y: (abs(x - 0.5) + abs(y - 0.56) * 0.8 - 0.24) * 0.7, main), stem, leaf,  # a star fruit
+                       (lambda x, y: rounded_box(x, y, 0.5, 0.56, 0.012, 0.16, 0.01), dark)]
+    if kind == "fruitbg":  # the leafy plate a fruit sits on
+        return [(lambda x, y: circle(x, y, 0.5, 0.5, 0.34), (170, 220, 140)),
+                (lambda x, y: abs(circle(x, y, 0.5, 0.5, 0.28)) - 0.02, (120, 190, 100))]
     if kind == "shop":  # a storefront with a striped awning
         return [(lambda x, y: rounded_box(x, y, 0.5, 0.62, 0.28, 0.18, 0.03), (250, 238, 214)),
                 (lambda x, y: rounded_box(x, y, 0.5, 0.36, 0.32, 0.08, 0.04), main),
@@ -137,6 +157,9 @@ def icon_sets(tables):
         "canting": [(name, "food") for name in rows(tables, "CanTingPropsData_*_Data.json", "Icon")],
         "shopicon": [(name, "good") for name in rows(tables, "*ShopPropsData_*_Data.json", "Icon")] +
                     [(name, "shop") for name in rows(tables, "*_Data.json", "ShopIcin")],
+        "fruiticon": [(name, "fruit") for name in rows(tables, "TechTreeFruit_Data.json", "Icon")] +
+                     [(name, "fruitchoose") for name in rows(tables, "TechTreeFruit_Data.json", "ChooseIcon")] +
+                     [(name, "fruitbg") for name in rows(tables, "TechTreeFruit_Data.json", "BgIcon")],
     }
 
 
