@@ -492,19 +492,31 @@ def check_shop_goods(t):
 
 
 def check_drawn_icons(t):
-    """Every icon the canteen and shop tables name (their "Icon" and "ShopIcin" columns) is drawn by the icon
-    tool into the bundle its panel loads it from."""
+    """Every icon the canteen, shop, vending and tech-tree tables name is drawn by the icon tool into the
+    bundle its panel loads it from, and so are the currency icons of bundle "AwardIcon"."""
     sys.path.insert(0, os.path.join(HERE, "..", "tools", "textures"))
     import icons
-    drawn = {name for icons_ in icons.icon_sets(TABLES).values() for name, _ in icons_}
-    families = ("CanTingPropsData_", "ShopPropsData_", "SpecShopPropsData_", "Shops_", "SpecShops_", "VendingMachine_")
+    sets = icons.icon_sets(TABLES)
+    drawn = {name: bundle for bundle, icons_ in sets.items() for name, _ in icons_}
+    # family prefix -> (columns, the bundle its panel loads them from; None: any drawn bundle)
+    families = {"CanTingPropsData_": (("Icon",), None), "ShopPropsData_": (("Icon",), None),
+                "SpecShopPropsData_": (("Icon",), None), "Shops_": (("ShopIcin",), None),
+                "SpecShops_": (("ShopIcin",), None), "VendingMachine_": (("Icon", "ShopIcin"), None),
+                "VendingPropsLevelData_": (("Icon",), "vendingmachine"),
+                "TechTreeFruit_": (("Icon", "ChooseIcon", "BgIcon"), "fruiticon")}
     for asset, rows in t.items():
-        if not asset.startswith(families):
+        rule = next((v for k, v in families.items() if asset.startswith(k)), None)
+        if not rule:
             continue
+        columns, bundle = rule
         for i, r in enumerate(rows if isinstance(rows, list) else []):
-            for col in ("Icon", "ShopIcin"):
-                if isinstance(r, dict) and r.get(col) and r[col] not in drawn:
-                    bad(f"{asset}[{i}].{col}", f"icon {r[col]} is drawn by no bundle of tools/textures/icons.py")
+            for col in columns:
+                name = r.get(col) if isinstance(r, dict) else None
+                if name and (name not in drawn or (bundle and drawn[name] != bundle)):
+                    bad(f"{asset}[{i}].{col}", f"icon {name} is not drawn into bundle {bundle or 'any'} by tools/textures/icons.py")
+    for name in ("award_1", "award_2", "award_3", "award_4", "award_7"):
+        if drawn.get(name) != "AwardIcon":
+            bad("tools/textures/icons.py", f"currency icon {name} is not drawn into bundle AwardIcon")
 
 
 def check_languages():

@@ -53,8 +53,10 @@ PANELS = [fountain_panel, magic_fruit_panel]
 
 
 def sprite_image(raycast=False):
-    """An image whose sprite the panel loads from a bundle."""
-    return {"type": "Image", "fields": {"type": "Simple", "color": "#ffffff", "raycastTarget": raycast, "preserveAspect": True}}
+    import panels as P
+    image = P.sprite_image()
+    image["fields"]["raycastTarget"] = raycast
+    return image
 
 
 def techtree_panel():

@@ -670,11 +670,15 @@ def spec_shop_upgrade_panel():
     return shop_upgrade_panel("SpecShopUpgradePanel", "SpecPropItem", "SpecialPropDataPanel", "SpecialShopUpgradeItem")
 
 
+def sprite_image():
+    """An image whose sprite the panel loads from a bundle."""
+    return {"type": "Image", "fields": {"type": "Simple", "color": WHITE, "raycastTarget": False, "preserveAspect": True}}
+
+
 def vending_tab():
     return node("vendingIten", [rect((0, 1), (50, -50), (92, 92)), image(CREAM, 18, 3, INK, 3), {"type": "VendingItem"}], [
         node("ItemBG_img", [stretch(4), image(SAND, 16, raycast=False)]),
-        node("PropIcon_Img", [rect((0.5, 0.5), (0, 4), (64, 64)), image("#00000000", 0, raycast=False)],
-             [glyph("Glyph", "🧃", 40, box=(64, 64))]),
+        node("PropIcon_Img", [rect((0.5, 0.5), (0, 4), (64, 64)), sprite_image()]),
         node("lockIcon", [rect((0.5, 0.5), (0, 4), (48, 48)), image("#00000000", 0, raycast=False)],
              [glyph("Lock", "🔒", 30, box=(48, 48))], active=False),
         text("Level_Text", "", 18, WHITE, MIDDLE_CENTER, True, 2, (90, 24), (0.5, 0), (0, 12), active=False),
@@ -698,7 +702,7 @@ def vending_detail():
                      text(count, "", 24, WHITE, MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))], active=active)
     return node("vendingPropMsg", [rect((0.5, 1), (0, -480), (600, 200)), image(SAND, 20, 3, INK, 3), {"type": "VendingPropMsg"}], [
         node("PropIcon_BG", [rect((0, 1), (70, -70), (100, 100)), image(CREAM, 20, 3, INK, raycast=False)], [
-            node("PropIcon", [stretch(), image("#00000000", 0, raycast=False)], [glyph("Glyph", "🧃", 54, box=(100, 100))]),
+            node("PropIcon", [stretch(6), sprite_image()]),
             node("lockIcon_img", [stretch(), image("#00000000", 0, raycast=False)], [glyph("Lock", "🔒", 40, box=(100, 100))],
                  active=False)]),
         text("propName", "", 28, INK, MIDDLE_LEFT, True, 0, (330, 36), (0, 1), (300, -28)),
