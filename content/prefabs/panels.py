@@ -540,7 +540,14 @@ def library_room_panel():
 
 
 def exam_room_panel():
-    return service_panel("ExamRoomPanel", [])
+    """The shared service layout with the three magicians the circles promote to: head and chance."""
+    def magician(i, x):
+        return node(f"Magician{i}", [rect((0.5, 0.5), (x, 0), (180, 130)), image(CREAM, 20, 3, INK, 3, False)], [
+            node(f"MagicianIcon{i}_Img", [rect((0.5, 1), (0, -44), (72, 72)), sprite_image()]),
+            text(f"Magician{i}Rate_Text", "", 18, INK, MIDDLE_CENTER, True, 0, (176, 40), (0.5, 0), (0, 22))])
+    strip = node("Magicians", [rect((0.5, 1), (0, -560), (600, 140)), image(SAND, 22, 0, raycast=False)],
+                 [magician(i, x) for i, x in ((1, -195), (2, 0), (3, 195))])
+    return service_panel("ExamRoomPanel", [strip])
 
 
 def shop_card():
