@@ -503,7 +503,8 @@ def check_drawn_icons(t):
                 "SpecShopPropsData_": (("Icon",), None), "Shops_": (("ShopIcin",), None),
                 "SpecShops_": (("ShopIcin",), None), "VendingMachine_": (("Icon", "ShopIcin"), None),
                 "VendingPropsLevelData_": (("Icon",), "vendingmachine"),
-                "TechTreeFruit_": (("Icon", "ChooseIcon", "BgIcon"), "fruiticon")}
+                "TechTreeFruit_": (("Icon", "ChooseIcon", "BgIcon"), "fruiticon"),
+                "LibraryRoomStage_": (("TextureName",), "library")}
     for asset, rows in t.items():
         rule = next((v for k, v in families.items() if asset.startswith(k)), None)
         if not rule:

@@ -88,6 +88,7 @@ void LibraryRoomPanel::Refresh() {
     if (!r || !b) return;
     const LibraryRoomStage_Property* stage = LibraryRoomStage_DataBase::GetPropertyByIndex(r->Stage - 1);
     if (Recept_Text && stage) Recept_Text->SetText(LanguageMgr::GetTranstion(stage->StageDescID));
+    if (stage && stage->TextureName) ShowIcon(Icon_Img, "library", *stage->TextureName);
     if (Info_Text)
         Info_Text->SetText(fmt::format("{} {}", LanguageMgr::GetTranstion(36, 1),
                                        core::GlobeFunction::NumberExtension(r->Income_new)));

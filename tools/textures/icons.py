@@ -3,7 +3,7 @@
 reception desk's "sign_icon1/4/7/8"), OUT_ROOT/canting/ (every food `Icon` of the canteen tables) and
 OUT_ROOT/shopicon/ (every goods `Icon` and shop `ShopIcin` of the shop tables) and OUT_ROOT/fruiticon/ (every
 tech-tree fruit's `Icon`, `ChooseIcon` and `BgIcon`), OUT_ROOT/vendingmachine/ (every product `Icon` of the vending
-tables) and OUT_ROOT/AwardIcon/ (the currencies "award_1" to "award_4" and "award_7"), one 128 px PNG each.
+tables), OUT_ROOT/library/ (every library stage's `TextureName`) and OUT_ROOT/AwardIcon/ (the currencies "award_1" to "award_4" and "award_7"), one 128 px PNG each.
 
 Each icon is a cream badge with an ink rim holding a small picture: foods are bowls, cakes, cups and
 fruit; goods are potions, books, crystals and scrolls; shops are little storefronts. The colour follows the
@@ -125,6 +125,12 @@ def shapes(kind, n):
                     (lambda x, y: circle(x, y, 0.42, 0.5, 0.05), (255, 190, 190))]
         return [(lambda x, y: max(abs(x - 0.5) * 0.87 + abs(y - 0.5) * 0.5, abs(x - 0.5)) - 0.26, (150, 110, 230)),  # a chip
                 (lambda x, y: abs(max(abs(x - 0.5) * 0.87 + abs(y - 0.5) * 0.5, abs(x - 0.5)) - 0.16) - 0.02, (220, 200, 255))]
+    if kind == "library":  # the library's stages: a shelf that fills with more books stage by stage
+        books = [(lambda x, y, j=j: rounded_box(x, y, 0.27 + 0.065 * j, 0.44 + 0.2 * (j % 2 == 1 and n > 5),
+                                                0.025, 0.08, 0.01), hue(j + n)) for j in range(min(8, 2 + n))]
+        return [(lambda x, y: rounded_box(x, y, 0.5, 0.52, 0.3, 0.3, 0.03), (150, 100, 60)),
+                (lambda x, y: rounded_box(x, y, 0.5, 0.52, 0.26, 0.26, 0.02), (250, 238, 214)),
+                (lambda x, y: rounded_box(x, y, 0.5, 0.54, 0.26, 0.015, 0.005), (150, 100, 60))] + books
     if kind == "fruitbg":  # the leafy plate a fruit sits on
         return [(lambda x, y: circle(x, y, 0.5, 0.5, 0.34), (170, 220, 140)),
                 (lambda x, y: abs(circle(x, y, 0.5, 0.5, 0.28)) - 0.02, (120, 190, 100))]
@@ -198,6 +204,7 @@ def icon_sets(tables):
         "shopicon": [(name, "good") for name in rows(tables, "*ShopPropsData_*_Data.json", "Icon")] +
                     [(name, "shop") for name in rows(tables, "*_Data.json", "ShopIcin")],
         "vendingmachine": [(name, "vend") for name in rows(tables, "VendingPropsLevelData_*_Data.json", "Icon")],
+        "library": [(name, "library") for name in rows(tables, "LibraryRoomStage_Data.json", "TextureName")],
         "AwardIcon": [(f"award_{n}", "award") for n in AWARDS],
         "fruiticon": [(name, "fruit") for name in rows(tables, "TechTreeFruit_Data.json", "Icon")] +
                      [(name, "fruitchoose") for name in rows(tables, "TechTreeFruit_Data.json", "ChooseIcon")] +
