@@ -85,6 +85,7 @@ protected:
         savedCd = AppConst_Data::DataArray.WishHouseCD;
         AppConst_Data::DataArray.WishHouseCD = 3600;
         savedRows = WishHouse_1_Data::DataArray;
+        savedLength = WishHouse_1_Data::ArrayLenth;
         living::FountainMgr::CheckTechTree_Fountain_WishHouse(AppConst_Data::DataArray.WishHouseOpenLv);
         run->Run(1);
         marker = WishHouseOpenBtn::Current();
@@ -97,6 +98,7 @@ protected:
         core::SetRand(nullptr);
         AppConst_Data::DataArray.WishHouseCD = savedCd;
         WishHouse_1_Data::DataArray = savedRows;
+        WishHouse_1_Data::ArrayLenth = savedLength;
     }
     core::DateTime& lastWish() { return PlayerDataMgr::g_playerData->chapterDic.at(1).LastWishTime; }
     void tapHouse() {
@@ -133,6 +135,7 @@ protected:
     std::unique_ptr<ScriptedRandom> scripted;
     WishHouseOpenBtn* marker = nullptr;
     int savedCd = 0;
+    int savedLength = 0;
     std::vector<WishHouse_1_Property> savedRows;
 };
 
@@ -196,8 +199,8 @@ TEST_F(WishHouseCampus, ThePickStartsTheCooldownAndPaysThePickedGiftWithTheBonus
     EXPECT_FLOAT_EQ(panel->OpenAwardList[1]->transform().localScale().x, 1.0f);
 
     panel->Receive_btn->Press();
-    run->Run(0.5);
     EXPECT_EQ(PlayerDataMgr::GetMagicStone() - jewels, 60) << "50 jewels with 20 % on top";
+    run->Run(0.5);
     EXPECT_FALSE(ui::UIMgr::IsShowing<WishHousePanel>());
     run->Run(1);
     EXPECT_TRUE(marker->isBeginDownTime) << "the marker counts down again at once";
@@ -215,7 +218,6 @@ TEST_F(WishHouseCampus, TakingAllThroughTheAdvertPaysGoldAndJewels) {
     rows[1] = {};
     rows[1].ID = 2, rows[1].Award = std::vector<float>{2, 30}, rows[1].Weight = 10, rows[1].Precondition = 1;
     WishHouse_1_Data::ArrayLenth = 2;
-    const core::BigInteger gold = PlayerDataMgr::GetGold();
     const std::int64_t jewels = PlayerDataMgr::GetMagicStone();
     WishHousePanel* panel = openWith({0, 10, 5});
     ASSERT_NE(panel, nullptr);
@@ -223,10 +225,11 @@ TEST_F(WishHouseCampus, TakingAllThroughTheAdvertPaysGoldAndJewels) {
     // The revealed gold gifts carry the school-star raise; that is what pays.
     const core::BigInteger shownGold = panel->awardMsgAr[0].count + panel->awardMsgAr[2].count;
     EXPECT_GT(shownGold, 0);
+    const core::BigInteger goldBefore = PlayerDataMgr::GetGold();
     panel->Ad_btn->Press();
-    run->Run(0.5);
     EXPECT_EQ(PlayerDataMgr::GetMagicStone() - jewels, 30);
-    EXPECT_EQ(PlayerDataMgr::GetGold() - gold, shownGold);
+    EXPECT_EQ(PlayerDataMgr::GetGold() - goldBefore, shownGold);
+    run->Run(0.5);
     EXPECT_FALSE(ui::UIMgr::IsShowing<WishHousePanel>());
 }
 
