@@ -536,7 +536,16 @@ def canting_panel():
 
 
 def library_room_panel():
-    return service_panel("LibraryRoomPanel", [], top_up=True)
+    """The shared service layout with the stage's picture and the desk strip: one item per two desks,
+    empty, half or fully open (the panel makes as many items as the table allows desks, halved)."""
+    def state(name, emoji, active):
+        return node(name, [stretch()], [glyph("Glyph", emoji, 30, box=(60, 60))], active=active)
+    item = node("LibrarySeatItem", [rect((0.5, 0.5), (0, 0), (84, 64)), image(CREAM, 14, 3, INK), {"type": "LibrarySeatItem"}],
+                [state("NotUnlock_obj", "🔒", True), state("OneUnlock_obj", "📖", False), state("AllUnlock_obj", "📚", False)])
+    strip = node("SeatContent_Trans", [rect((0.5, 1), (0, -640), (600, 70)), {"type": "HorizontalLayoutGroup", "fields": {
+        "spacing": 10, "childAlignment": MIDDLE_CENTER, "childControlWidth": False, "childControlHeight": False,
+        "childForceExpandWidth": False, "childForceExpandHeight": False}}], [item])
+    return service_panel("LibraryRoomPanel", [strip], top_up=True)
 
 
 def exam_room_panel():
