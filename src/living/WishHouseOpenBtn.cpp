@@ -51,36 +51,26 @@ void WishHouseOpenBtn::AgainComputeTime() {
     showReady(false);
 }
 
-void WishHouseOpenBtn::TimeCompute() {
+bool WishHouseOpenBtn::readDownTime() {
     if (!DownTime_Text) {
         engine::Destroy(&gameObject());
-        return;
+        return false;
     }
-    const int since = SecondsSinceWish();
     const int cd = AppConst_Data::DataArray.WishHouseCD;
-    if (since >= cd) {
-        downTime = 0;
-        SetTimeText();
-        return;
-    }
-    downTime = cd - since;
+    const int since = SecondsSinceWish();
+    downTime = since >= cd ? 0 : cd - since;
+    return true;
+}
+
+void WishHouseOpenBtn::TimeCompute() {
+    if (readDownTime() && downTime == 0) SetTimeText();
 }
 
 void WishHouseOpenBtn::ComputeTime() {
-    if (!DownTime_Text) {
-        engine::Destroy(&gameObject());
-        return;
-    }
-    const int since = SecondsSinceWish();
-    const int cd = AppConst_Data::DataArray.WishHouseCD;
-    if (since >= cd) {
-        downTime = 0;
-        isBeginDownTime = false;
-        platform::GoogleADSManager::LogScreenShow(platform::E_AdsNameEnum::ads_wish,
-                                                  platform::GoogleADSManager::gloryNum());
-        return;
-    }
-    downTime = cd - since;
+    if (!readDownTime() || downTime > 0) return;
+    isBeginDownTime = false;
+    platform::GoogleADSManager::LogScreenShow(platform::E_AdsNameEnum::ads_wish,
+                                              platform::GoogleADSManager::gloryNum());
 }
 
 void WishHouseOpenBtn::Update() {

@@ -44,6 +44,8 @@ protected:
 private:
     // Seconds since the chapter's last wish.
     static int SecondsSinceWish();
+    // downTime from the clock; false (and the marker destroyed) without its text.
+    bool readDownTime();
     void setCountdown(std::string text);
     void showReady(bool ready);
     static inline engine::Ref<WishHouseOpenBtn> current_;
