@@ -114,7 +114,7 @@ def choose_fruit_view():
 
     def item(name, width):
         keep_out = P.node("keepOut_obj", [P.stretch(), P.image("#3a2e4aa6", 22, raycast=False)],
-                          [P.text("Tips_text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (width - 20, 60), (0.5, 0), (0, 48))],
+                          [P.text("Tips_text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (width - 20, 60), (0.5, 0), (0, 130))],
                           active=False)
         return P.node(name, [P.rect((0.5, 0.5), (0, 0), (width, 430)), P.image(P.SAND, 22, 3, P.INK, 5, False),
                              {"type": "TechTree_FruitChooseItem"}], [
@@ -139,7 +139,8 @@ def choose_fruit_view():
     card = P.card("ChooseCard", (640, 680), "ChooseTitle_Text", (27, 10),
                   [water, layout("fruitChooseLayout_2", "item_layout2", 260), layout("fruitChooseLayout_3", "item_layout3", 190)],
                   "close_Btn")
-    return P.node("chooseFruitPanel", [P.stretch(), {"type": "ChooseFruitPanel"}], [P.dim("ChooseBg"), card], active=False)
+    shade = P.node("ChooseBg", [P.stretch(-400), P.image("#1e162b8c", 0)])
+    return P.node("chooseFruitPanel", [P.stretch(), {"type": "ChooseFruitPanel"}], [shade, card], active=False)
 
 
 PANELS.append(techtree_panel)
@@ -183,7 +184,7 @@ def wish_house_panel():
     take_all["children"].append(P.node("AdIcon_btn", [P.rect((0, 0.5), (34, 0), (44, 44)), P.image("#00000000", 0, raycast=False),
                                                       {"type": "Button"}], [P.glyph("Tv", "📺", 30, box=(44, 44))], active=False))
     over = P.node("ChooseOver_obj", [P.rect((0.5, 0.5), (0, 0), (620, 620))],
-                  [P.node("Gifts", [P.rect((0.5, 0.5), (0, 40), (620, 300))], [opened(i, x) for i, x in enumerate((-205, 0, 205))]),
+                  [P.node("Gifts", [P.rect((0.5, 0.5), (0, 0), (620, 300))], [opened(i, x) for i, x in enumerate((-205, 0, 205))]),
                    take_one, take_all], active=False)
     inner = [P.glyph("House", "🏯", 90, (0, -150), (140, 120), (0.5, 1)),
              P.text("OpenHandName_Text", "", 26, P.INK, P.MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -240)),

@@ -56,8 +56,8 @@ def wish_gift():
     return {"bones": ["Lid", "Glow"] + looks, "skins": {"default": [], "gold": ["gold"], "stone": ["stone"],
                                                        "water": ["water"]},
             "defaultSkin": "default",
-            "animations": {"1_up": up(70, 1.5), "2_up": up(50, 1.2), "1_again": again(70, 1.25, 8),
-                           "2_again": again(50, 1.08, 4)}}
+            "animations": {"1_up": up(36, 1.5), "2_up": up(28, 1.2), "1_again": again(36, 1.25, 8),
+                           "2_again": again(28, 1.08, 4)}}
 
 
 def skeletons():
