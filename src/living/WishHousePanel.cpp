@@ -97,8 +97,8 @@ void GiftItem::OnStart(AwardMsg& award, bool choose) {
     if (count2_Text) {
         ui::SetActive(&count2_Text->gameObject(), bonus > 0);
         if (bonus > 0)
-            // The part the bonus adds to what pays, so that the two numbers sum to the payment.
-            count2_Text->SetText("+" + core::NumberExtension(WishHousePanel::WithBonus(award.count) - award.count));
+            count2_Text->SetText(
+                "+" + core::NumberExtension(core::GlobeFunction::Multiplication(award.count, bonus * 0.01f)));
     }
 }
 
