@@ -288,6 +288,17 @@ def check_across(t):
     for c, rows in by_chapter(t, "WishHouse").items():
         if [r["ID"] for r in rows] != list(range(1, len(rows) + 1)):
             bad(f"WishHouse_{c}_Data", "gift ids must be 1, 2, 3 ... in order (the draw yields positions)")
+        if sum(r["Weight"] for r in rows if r["Precondition"] <= c) <= 0:
+            bad(f"WishHouse_{c}_Data", "no gift of positive weight can be drawn in its own chapter")
+        for r in rows:
+            if len(r["Award"]) != 2 or int(r["Award"][0]) not in (1, 2, 3):
+                bad(f"WishHouse_{c}_Data[{r['ID']}].Award", "must be [variety 1 to 3, value]")
+    fruit_ids = [r["ID"] for r in t["TechTreeFruit_Data"]]
+    placed = [f for p in t["TechTreeFruitPos_Data"] for f in p["CanChooseFruitID"]]
+    for f in sorted(set(fruit_ids) ^ set(placed)):
+        bad(f"TechTreeFruitPos_Data", f"fruit {f} must be offered at exactly one tree place, and exist")
+    for f in sorted({f for f in placed if placed.count(f) > 1}):
+        bad(f"TechTreeFruitPos_Data", f"fruit {f} is offered at more than one place")
     for c, rows in by_chapter(t, "CashCheckUpgrade").items():
         for i, r in enumerate(rows):
             for k in range(1, 6):
@@ -444,8 +455,8 @@ def check_special_buildings(t):
     """What the fountain manager loads by name: each chapter's fountain, wish house and tree, and the two
     markers with the children their components look for; the fountain and tree tables it reads from row 0."""
     prefabs = os.path.join(HERE, "prefabs")
-    needs = {"FountaninUI": {"receiveWater_btn"}, "MagicFruitClickUI": {"GryImg_obj", "FruitImg_obj"},
-             "WishHouseDownTime": set(), "WishHouse_Eff": set()}
+    needs = {"FountaninUI": {"receiveWater_btn"}, "MagicFruitClickUI": {"GryImg_obj", "FruitImg_obj", "Label"},
+             "WishHouseDownTime": {"Time", "Skeleton_Obj", "Label"}, "WishHouse_Eff": set()}
     needs.update({f"{kind}_{c}": set() for kind in ("Fountain", "WishHouse", "TechTree") for c in range(1, 5)})
     for name, children in needs.items():
         path = os.path.join(prefabs, name + ".json")
@@ -481,20 +492,33 @@ def check_shop_goods(t):
 
 
 def check_drawn_icons(t):
-    """Every icon the canteen, shop and dormitory tables name (their "Icon", "ShopIcin" and "DressItemIcon"
-    columns) is drawn by the icon tool into the bundle its panel loads it from."""
+    """Every icon the canteen, shop, vending, dormitory and tech-tree tables name is drawn by the icon tool into the
+    bundle its panel loads it from, and so are the currency icons of bundle "AwardIcon"."""
     sys.path.insert(0, os.path.join(HERE, "..", "tools", "textures"))
     import icons
-    drawn = {name for icons_ in icons.icon_sets(TABLES).values() for name, _ in icons_}
-    families = ("CanTingPropsData_", "ShopPropsData_", "SpecShopPropsData_", "Shops_", "SpecShops_", "VendingMachine_",
-                "LiveRoom_DressItem_")
+    sets = icons.icon_sets(TABLES)
+    drawn = {name: bundle for bundle, icons_ in sets.items() for name, _ in icons_}
+    # family prefix -> (columns, the bundle its panel loads them from; None: any drawn bundle)
+    families = {"CanTingPropsData_": (("Icon",), None), "ShopPropsData_": (("Icon",), None),
+                "SpecShopPropsData_": (("Icon",), None), "Shops_": (("ShopIcin",), None),
+                "SpecShops_": (("ShopIcin",), None), "VendingMachine_": (("Icon", "ShopIcin"), None),
+                "VendingPropsLevelData_": (("Icon",), "vendingmachine"),
+                "TechTreeFruit_": (("Icon", "ChooseIcon", "BgIcon"), "fruiticon"),
+                "LibraryRoomStage_": (("TextureName",), "library"),
+                "LiveRoom_DressItem_": (("DressItemIcon",), "lockeroomicon")}
     for asset, rows in t.items():
-        if not asset.startswith(families):
+        rule = next((v for k, v in families.items() if asset.startswith(k)), None)
+        if not rule:
             continue
+        columns, bundle = rule
         for i, r in enumerate(rows if isinstance(rows, list) else []):
-            for col in ("Icon", "ShopIcin", "DressItemIcon"):
-                if isinstance(r, dict) and r.get(col) and r[col] not in drawn:
-                    bad(f"{asset}[{i}].{col}", f"icon {r[col]} is drawn by no bundle of tools/textures/icons.py")
+            for col in columns:
+                name = r.get(col) if isinstance(r, dict) else None
+                if name and (name not in drawn or (bundle and drawn[name] != bundle)):
+                    bad(f"{asset}[{i}].{col}", f"icon {name} is not drawn into bundle {bundle or 'any'} by tools/textures/icons.py")
+    for name in ("award_1", "award_2", "award_3", "award_4", "award_7"):
+        if drawn.get(name) != "AwardIcon":
+            bad("tools/textures/icons.py", f"currency icon {name} is not drawn into bundle AwardIcon")
 
 
 def check_languages():

@@ -52,6 +52,13 @@ def magic_fruit_panel():
 PANELS = [fountain_panel, magic_fruit_panel]
 
 
+def sprite_image(raycast=False):
+    import panels as P
+    image = P.sprite_image()
+    image["fields"]["raycastTarget"] = raycast
+    return image
+
+
 def techtree_panel():
     """The fruits in one column: icon, name and level with its bar, the next level's gain and the current
     bonus, and the plant (orange), upgrade (green) or waiting (grey) button with its holy-water price."""
@@ -69,7 +76,7 @@ def techtree_panel():
                                                                                   "color": "#5fc3f0", "raycastTarget": False}}])])
     row = P.node("FruitItem", [P.rect((0.5, 1), (0, 0), (620, 80), (0.5, 1)), P.image(P.SAND, 18, 0, raycast=False),
                                {"type": "FruitItem"}], [
-        P.glyph("FruitIcon_img", "🍏", 44, (46, 0), (70, 70), (0, 0.5)),
+        P.node("FruitIcon_img", [P.rect((0, 0.5), (46, 0), (70, 70)), sprite_image(True), {"type": "Button"}]),
         P.node("GrayAll_Obj", [P.rect((0, 0.5), (46, 0), (64, 64)), P.image("#8e889c66", 32, raycast=False)], active=False),
         P.glyph("lock_Obj", "🔒", 28, (66, -18), (36, 36), (0, 0.5), active=False),
         P.text("fruitName_text", "", 22, P.INK, P.MIDDLE_LEFT, True, 0, (170, 30), (0, 1), (175, -20)),
@@ -95,8 +102,97 @@ def techtree_panel():
     inner = [P.text("MideRank_Text", "", 22, "#6e6480", P.MIDDLE_CENTER, False, 0, (560, 32), (0.5, 1), (0, -62)),
              water, rows]
     return P.panel("TechtreePanel", P.DIALOG, P.DO_SCALE,
-                   [P.dim("Bg"), P.card("Card", (680, 1200), "Title_Text", None, inner, "CloseBtn_Btn")],
+                   [P.dim("Bg"), P.card("Card", (680, 1200), "Title_Text", None, inner, "CloseBtn_Btn"), choose_fruit_view()],
                    {"DoAnimContent": "Card", "UIBackGround": "Bg"})
 
 
+def choose_fruit_view():
+    """The fruit choice over the tech tree: the holy water, then one card per fruit the tree place allows
+    (two to a row below three, three otherwise): picture, name, skill, price, premise and the plant button,
+    covered with the reason when it cannot be chosen."""
+    import panels as P
+
+    def item(name, width):
+        keep_out = P.node("keepOut_obj", [P.stretch(), P.image("#3a2e4aa6", 22, raycast=False)],
+                          [P.text("Tips_text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (width - 20, 60), (0.5, 0), (0, 130))],
+                          active=False)
+        return P.node(name, [P.rect((0.5, 0.5), (0, 0), (width, 430)), P.image(P.SAND, 22, 3, P.INK, 5, False),
+                             {"type": "TechTree_FruitChooseItem"}], [
+            P.node("fruitIcon_img", [P.rect((0.5, 1), (0, -80), (120, 120)), sprite_image()]),
+            P.text("fruitName_text", "", 24, P.INK, P.MIDDLE_CENTER, True, 0, (width - 20, 34), (0.5, 1), (0, -160)),
+            P.text("effectDesc_text", "", 18, "#6e6480", P.MIDDLE_CENTER, False, 0, (width - 24, 60), (0.5, 1), (0, -210)),
+            P.node("Condition2_obj", [P.rect((0.5, 1), (0, -268), (width - 20, 44))], [
+                P.text("condition_text", "", 16, P.RED, P.MIDDLE_CENTER, False, 0, (width - 20, 44))]),
+            P.node("choose_Btn", [P.rect((0.5, 0), (0, 48), (width - 40, 70)), P.image("#e8843c", 16, 3, P.INK, 4), {"type": "Button"}], [
+                P.glyph("Drop", "💧", 24, (-36, 0), (36, 36)),
+                P.text("waterCount_text", "", 24, P.WHITE, P.MIDDLE_LEFT, True, 2, (100, 40), (0.5, 0.5), (30, 0))]),
+            keep_out])
+
+    def layout(name, item_name, width):
+        return P.node(name, [P.rect((0.5, 0.5), (0, -40), (600, 440)), {"type": "HorizontalLayoutGroup", "fields": {
+            "spacing": 12, "childAlignment": P.MIDDLE_CENTER, "childControlWidth": False, "childControlHeight": False,
+            "childForceExpandWidth": False, "childForceExpandHeight": False}}], [item(item_name, width)], active=False)
+
+    water = P.node("Water", [P.rect((0.5, 1), (0, -110), (220, 50)), P.image(P.PILL, 25, 0, raycast=False)], [
+        P.glyph("Drop", "💧", 28, (-80, 0), (44, 44)),
+        P.text("waterCount_text", "0", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 44), (0.5, 0.5), (20, 0))])
+    card = P.card("ChooseCard", (640, 680), "ChooseTitle_Text", (27, 10),
+                  [water, layout("fruitChooseLayout_2", "item_layout2", 260), layout("fruitChooseLayout_3", "item_layout3", 190)],
+                  "close_Btn")
+    shade = P.node("ChooseBg", [P.stretch(-400), P.image("#1e162b8c", 0)])
+    return P.node("chooseFruitPanel", [P.stretch(), {"type": "ChooseFruitPanel"}], [shade, card], active=False)
+
+
 PANELS.append(techtree_panel)
+
+
+def wish_house_panel():
+    """Three closed gifts to pick from; once picked, the three opened gifts (the picked one larger, each a
+    "wishgift" skeleton whose skin shows gold, a jewel or water) with their amounts, and the two ways out:
+    take the picked gift, or all three through the advert."""
+    import panels as P
+
+    def gift_box(i, x):
+        return P.node(f"Gift_{i}", [P.rect((0.5, 0.5), (x, 0), (180, 220)), P.image(P.SAND, 26, 3, P.INK, 6), {"type": "Button"}], [
+            P.glyph("Box", "🎁", 110, (0, 20), (160, 150)),
+            P.text("Ask", "?", 34, P.PURPLE, P.MIDDLE_CENTER, True, 0, (160, 40), (0.5, 0), (0, 34))])
+
+    def look(name, emoji):
+        return P.glyph(name, emoji, 84, (0, 18), (150, 130), active=False)
+
+    def opened(i, x):
+        skeleton = P.node("skeleton", [P.rect((0.5, 0.5), (0, 30), (170, 170)), {"type": "SkeletonGraphic"},
+                                       {"type": "SkeletonHelp_UIAnim", "fields": {"skeletonAssetBundleName": "wishgift",
+                                                                                  "skeletonAssetName": "wishgift",
+                                                                                  "IsAutoPlay": False}}], [
+            P.node("Glow", [P.rect((0.5, 0.5), (0, 10), (150, 150)), P.image("#f4c54259", 75, raycast=False)]),
+            P.node("Lid", [P.rect((0.5, 0.5), (0, 64), (130, 30)), P.image("#e84a8c", 10, 3, P.INK, 0, False)]),
+            look("gold", "💰"), look("stone", "💎"), look("water", "💧")])
+        return P.node(f"GiftItem_{i}", [P.rect((0.5, 0.5), (x, 0), (190, 250)), P.image(P.SAND, 26, 3, P.INK, 6, False),
+                                        {"type": "GiftItem"}], [
+            skeleton,
+            P.text("count_Text", "", 28, P.WHITE, P.MIDDLE_CENTER, True, 3, (180, 40), (0.5, 0), (0, 34)),
+            P.text("count2_Text", "", 22, "#7be06a", P.MIDDLE_LEFT, True, 2, (90, 34), (0.5, 0), (50, 34), active=False)])
+
+    choose = P.node("ChooseGift_obj", [P.rect((0.5, 0.5), (0, 0), (620, 300))],
+                    [gift_box(i, x) for i, x in enumerate((-205, 0, 205))], active=False)
+    take_one = P.green_button("Receive_btn", (0.5, 0.5), (-140, -250), (240, 90))
+    take_one["children"][1]["name"] = "ReceiveButton_Text"
+    take_all = P.green_button("Ad_btn", (0.5, 0.5), (140, -250), (260, 90), fill=P.PURPLE, shade=P.PURPLE_DARK)
+    take_all["children"][1]["name"] = "AdButton_Text"
+    take_all["children"][1]["components"][0]["fields"]["anchoredPosition"] = [18, 0]
+    take_all["children"].append(P.node("AdIcon_btn", [P.rect((0, 0.5), (34, 0), (44, 44)), P.image("#00000000", 0, raycast=False),
+                                                      {"type": "Button"}], [P.glyph("Tv", "📺", 30, box=(44, 44))], active=False))
+    over = P.node("ChooseOver_obj", [P.rect((0.5, 0.5), (0, 0), (620, 620))],
+                  [P.node("Gifts", [P.rect((0.5, 0.5), (0, 0), (620, 300))], [opened(i, x) for i, x in enumerate((-205, 0, 205))]),
+                   take_one, take_all], active=False)
+    inner = [P.glyph("House", "🏯", 90, (0, -150), (140, 120), (0.5, 1)),
+             P.text("OpenHandName_Text", "", 26, P.INK, P.MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -240)),
+             choose, over]
+    return P.panel("WishHousePanel", P.DIALOG, P.DO_SCALE,
+                   [P.node("BG_obj", [P.stretch(-400), P.image("#1e162b8c", 0)]),
+                    P.card("Card", (680, 900), "Title_Text", (14, 0), inner, "closeUI_btn")],
+                   {"DoAnimContent": "Card"})
+
+
+PANELS.append(wish_house_panel)

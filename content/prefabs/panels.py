@@ -549,11 +549,27 @@ def canting_panel():
 
 
 def library_room_panel():
-    return service_panel("LibraryRoomPanel", [], top_up=True)
+    """The shared service layout with the stage's picture and the desk strip: one item per two desks,
+    empty, half or fully open (the panel makes as many items as the table allows desks, halved)."""
+    def state(name, emoji, active):
+        return node(name, [stretch()], [glyph("Glyph", emoji, 30, box=(60, 60))], active=active)
+    item = node("LibrarySeatItem", [rect((0.5, 0.5), (0, 0), (84, 64)), image(CREAM, 14, 3, INK), {"type": "LibrarySeatItem"}],
+                [state("NotUnlock_obj", "🔒", True), state("OneUnlock_obj", "📖", False), state("AllUnlock_obj", "📚", False)])
+    strip = node("SeatContent_Trans", [rect((0.5, 1), (0, -640), (600, 70)), {"type": "HorizontalLayoutGroup", "fields": {
+        "spacing": 10, "childAlignment": MIDDLE_CENTER, "childControlWidth": False, "childControlHeight": False,
+        "childForceExpandWidth": False, "childForceExpandHeight": False}}], [item])
+    return service_panel("LibraryRoomPanel", [strip], top_up=True)
 
 
 def exam_room_panel():
-    return service_panel("ExamRoomPanel", [])
+    """The shared service layout with the three magicians the circles promote to: head and chance."""
+    def magician(i, x):
+        return node(f"Magician{i}", [rect((0.5, 0.5), (x, 0), (180, 130)), image(CREAM, 20, 3, INK, 3, False)], [
+            node(f"MagicianIcon{i}_Img", [rect((0.5, 1), (0, -44), (72, 72)), sprite_image()]),
+            text(f"Magician{i}Rate_Text", "", 18, INK, MIDDLE_CENTER, True, 0, (176, 40), (0.5, 0), (0, 22))])
+    strip = node("Magicians", [rect((0.5, 1), (0, -560), (600, 140)), image(SAND, 22, 0, raycast=False)],
+                 [magician(i, x) for i, x in ((1, -195), (2, 0), (3, 195))])
+    return service_panel("ExamRoomPanel", [strip])
 
 
 def shop_card():
@@ -683,11 +699,15 @@ def spec_shop_upgrade_panel():
     return shop_upgrade_panel("SpecShopUpgradePanel", "SpecPropItem", "SpecialPropDataPanel", "SpecialShopUpgradeItem")
 
 
+def sprite_image():
+    """An image whose sprite the panel loads from a bundle."""
+    return {"type": "Image", "fields": {"type": "Simple", "color": WHITE, "raycastTarget": False, "preserveAspect": True}}
+
+
 def vending_tab():
     return node("vendingIten", [rect((0, 1), (50, -50), (92, 92)), image(CREAM, 18, 3, INK, 3), {"type": "VendingItem"}], [
         node("ItemBG_img", [stretch(4), image(SAND, 16, raycast=False)]),
-        node("PropIcon_Img", [rect((0.5, 0.5), (0, 4), (64, 64)), image("#00000000", 0, raycast=False)],
-             [glyph("Glyph", "🧃", 40, box=(64, 64))]),
+        node("PropIcon_Img", [rect((0.5, 0.5), (0, 4), (64, 64)), sprite_image()]),
         node("lockIcon", [rect((0.5, 0.5), (0, 4), (48, 48)), image("#00000000", 0, raycast=False)],
              [glyph("Lock", "🔒", 30, box=(48, 48))], active=False),
         text("Level_Text", "", 18, WHITE, MIDDLE_CENTER, True, 2, (90, 24), (0.5, 0), (0, 12), active=False),
@@ -711,7 +731,7 @@ def vending_detail():
                      text(count, "", 24, WHITE, MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))], active=active)
     return node("vendingPropMsg", [rect((0.5, 1), (0, -480), (600, 200)), image(SAND, 20, 3, INK, 3), {"type": "VendingPropMsg"}], [
         node("PropIcon_BG", [rect((0, 1), (70, -70), (100, 100)), image(CREAM, 20, 3, INK, raycast=False)], [
-            node("PropIcon", [stretch(), image("#00000000", 0, raycast=False)], [glyph("Glyph", "🧃", 54, box=(100, 100))]),
+            node("PropIcon", [stretch(6), sprite_image()]),
             node("lockIcon_img", [stretch(), image("#00000000", 0, raycast=False)], [glyph("Lock", "🔒", 40, box=(100, 100))],
                  active=False)]),
         text("propName", "", 28, INK, MIDDLE_LEFT, True, 0, (330, 36), (0, 1), (300, -28)),

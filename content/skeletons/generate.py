@@ -8,7 +8,8 @@ battle_<id>     the captain in a battle: idle, walk, attack and bigskills, each 
 skill_<id>      the normal attack effect, ultimate_<id> the big-skill effect, one animation of its own name
 student_10015_wind, monster_<m>_<g> and boss_<m>_<g> (idle, hit, death), magician_<id> (idle, animation),
 gemstone_001 (gem_<colour>), gemstone_spider (idle), light_crutch (<weapon icon>fg), promote_up_eff
-(animation, with the events change and bt)
+(animation, with the events change and bt), wishgift (the wish house's gift: skins gold, stone, water;
+1_up, 2_up, 1_again, 2_again)
 """
 import json
 import os
@@ -30,6 +31,35 @@ def animations(names, duration=1.0, events=None):
     return {"bones": [], "animations": out}
 
 
+def wish_gift():
+    """The wish house's opened gift: the lid flies off, the glow swells and the prize (skin "gold", "stone"
+    or "water") pops up; "1_*" is the picked gift, "2_*" the others, "*_again" the loop that follows."""
+    looks = ["gold", "stone", "water"]
+
+    def up(lift, swell):
+        bones = {"Lid": {"translate": [[0, 0, 0], [0.35, 0, lift], [0.8, 0, lift * 1.2]],
+                         "rotate": [[0, 0], [0.35, -18], [0.8, -30]]},
+                 "Glow": {"scale": [[0, 0.2, 0.2], [0.6, swell, swell], [1.0, 1.0, 1.0]]}}
+        for k in looks:
+            bones[k] = {"scale": [[0, 0.1, 0.1], [0.45, 0.1, 0.1], [0.75, 1.25, 1.25], [1.0, 1.0, 1.0]],
+                        "translate": [[0, 0, -30], [0.75, 0, 6], [1.0, 0, 0]]}
+        return {"duration": 1.0, "bones": bones}
+
+    def again(lift, pulse, bob):
+        bones = {"Lid": {"translate": [[0, 0, lift * 1.2], [0.6, 0, lift * 1.2 + 6], [1.2, 0, lift * 1.2]],
+                         "rotate": [[0, -30], [1.2, -30]]},
+                 "Glow": {"scale": [[0, 1, 1], [0.6, pulse, pulse], [1.2, 1, 1]]}}
+        for k in looks:
+            bones[k] = {"translate": [[0, 0, 0], [0.6, 0, bob], [1.2, 0, 0]]}
+        return {"duration": 1.2, "bones": bones}
+
+    return {"bones": ["Lid", "Glow"] + looks, "skins": {"default": [], "gold": ["gold"], "stone": ["stone"],
+                                                       "water": ["water"]},
+            "defaultSkin": "default",
+            "animations": {"1_up": up(36, 1.5), "2_up": up(28, 1.2), "1_again": again(36, 1.25, 8),
+                           "2_again": again(28, 1.08, 4)}}
+
+
 def skeletons():
     out = {}
     for wid in CAPTAINS:
@@ -49,6 +79,7 @@ def skeletons():
     out["gemstone_spider"] = animations(["idle"], 1.0)
     # The promotion result: the figure turns at "change", the texts come in at "bt".
     out["promote_up_eff"] = animations(["animation"], 3.0, {"animation": [(1.2, "change"), (1.7, "bt")]})
+    out["wishgift"] = wish_gift()
     out["light_crutch"] = animations([f"weapon_{t}_{g}fg" for t in range(1, 6) for g in range(1, 6)], 1.0)
     return out
 

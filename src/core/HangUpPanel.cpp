@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "living/WishHouseOpenBtn.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "ui/GameSettingPanel.h"
@@ -65,7 +66,7 @@ void HangUpPanel::Close() {
             adventure::ranking::ComputeSpecSkillDownTime(
                 *save::PlayerDataMgr::g_playerData->wizardTower_RankingSave);
     }
-    standin::WishHouseOpenBtn::TimeCompute();
+    if (living::WishHouseOpenBtn* wish = living::WishHouseOpenBtn::Current()) wish->TimeCompute();
     SaveMgr::Instance()->OnHandleOffLineTime();
 }
 

@@ -28,8 +28,5 @@ struct TouchAdMgr {
 struct DailyDivinationMgr {
     static void SetDownTine() {}
 };
-struct WishHouseOpenBtn {
-    static void TimeCompute() {}
-};
 
 }  // namespace core::standin

@@ -3,9 +3,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/SchoolRates.h"
 #include "core/UpgradeChecks.h"
+#include "engine/log/Log.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
@@ -97,6 +102,7 @@ void ExamRoomPanel::Refresh() {
     if (Info_Text)
         Info_Text->SetText(fmt::format("{}<color=#508010><size=25>{}%</size></color>  {}%", LanguageMgr::GetTranstion(81, 7),
                                        r->CurseExamRate, r->FlighitExamRate));
+    ShowMagicians(*r);
     const bool inGold = AppConst_Data::DataArray.promoteAwardType == 1;
     std::vector<RowInfo> rows;
     {
@@ -146,6 +152,28 @@ void ExamRoomPanel::Refresh() {
         rows.push_back(std::move(row));
     }
     SetRows(std::move(rows));
+}
+
+void ExamRoomPanel::ShowMagicians(const save::TrainingSave& r) {
+    const Advancer_PropertyBase* adv = Advancer_DataBase::GetPropertyByIndex(0, 2);
+    if (!adv || !adv->CanAdvancerMagcian) return;
+    const std::vector<std::int32_t>& ids = *adv->CanAdvancerMagcian;
+    const auto& admitted = r.AdmissionMagicianList;
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (std::find(admitted.begin(), admitted.end(), ids[i]) == admitted.end()) {
+            engine::log::Info("数据未导入");
+            continue;
+        }
+        if (i >= 3) continue;
+        if (auto* icon = Widget<engine::Image>(fmt::format("MagicianIcon{}_Img", i + 1)))
+            if (const WizardGuide_PropertyBase* w = WizardGuide_DataBase::GetPropertyByID(ids[i]);
+                w && w->smallIcon)
+                icon->sprite = core::AssetMgr::Instance().LoadTexture("magiciancollegehead", *w->smallIcon);
+        if (auto* rate = Widget<engine::Text>(fmt::format("Magician{}Rate_Text", i + 1)))
+            rate->SetText(
+                fmt::format("{}<color=#508010>{}%</color>", LanguageMgr::GetTranstion(81, 8),
+                            core::RoundHalfEven(PlayerDataMgr::GetMagicianAdvanProb(admitted[i]), 1)));
+    }
 }
 
 void ExamRoomPanel::Close() {

@@ -30,6 +30,10 @@ public:
     static float GetFlighitExamRate(save::TrainingSave& record);
     static save::BigInteger TimePrice(int timeLevel);
     static save::BigInteger IncomePrice(int incomeLevel);
+
+private:
+    // The three magicians the circles promote to: their heads and advance chances.
+    void ShowMagicians(const save::TrainingSave& record);
 };
 
 }  // namespace living

@@ -24,6 +24,7 @@ void RegisterLibraryComponents() {
     ComponentRegistry::Register<LibraryRoomQueueLine>("LibraryRoomQueueLine");
     ComponentRegistry::Register<LibraryRoomViewBind>("LibraryRoomViewBind");
     ComponentRegistry::Register<LibraryRoomPanel>("LibraryRoomPanel");
+    ComponentRegistry::Register<LibrarySeatItem>("LibrarySeatItem");
     RegisterLibraryRules();
     ComponentRegistry::Register<TrainingMgr>("TrainingMgr");
     ComponentRegistry::Register<TrainingQueueLine>("TrainingQueueLine");

@@ -5,6 +5,7 @@
 
 #include "core/GlobeFunction.h"
 #include "core/UpgradeChecks.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "living/LibraryRoomSave.h"
 #include "save/PlayerDataMgr.h"
@@ -58,6 +59,43 @@ int starsNeeded(const save::LibraryRoomSave& r) {
 
 }  // namespace
 
+void LibrarySeatItem::show(int state) {
+    state_ = state;
+    const char* names[] = {"NotUnlock_obj", "OneUnlock_obj", "AllUnlock_obj"};
+    for (int k = 0; k < 3; ++k)
+        if (engine::Transform* t = transform().Find(names[k])) t->gameObject().SetActive(k == state);
+}
+
+void LibraryRoomPanel::OnSeatData(int n) {
+    engine::Transform* strip = Child("SeatContent_Trans");
+    const LibraryRoomSeat_Property* seats = LibraryRoomSeat_DataBase::GetPropertyByIndex(0);
+    if (!strip || !seats || strip->childCount() == 0) return;
+    const int items = seats->MaxSitCount / 2;
+    if (strip->childCount() != items) {
+        for (int i = strip->childCount() - 1; i >= 1; --i) engine::Destroy(&strip->GetChild(i)->gameObject());
+        seatList.clear();
+        engine::GameObject& first = strip->GetChild(0)->gameObject();
+        seatList.push_back(first.GetComponent<LibrarySeatItem>());
+        for (int i = 1; i < items; ++i)
+            if (engine::GameObject* copy = engine::Instantiate(first, strip))
+                seatList.push_back(copy->GetComponent<LibrarySeatItem>());
+    }
+    if (seatList.empty())
+        for (int i = 0; i < strip->childCount(); ++i)
+            seatList.push_back(strip->GetChild(i)->gameObject().GetComponent<LibrarySeatItem>());
+    if (seats->MaxSitCount < n) return;
+    for (size_t j = 0; j < seatList.size(); ++j) {
+        LibrarySeatItem* item = seatList[j];
+        if (!item) continue;
+        if (2 * int(j) + 1 < n)
+            item->AllUnlock();
+        else if (2 * int(j) < n)
+            item->OneUnlock();
+        else
+            item->NotUnlock();
+    }
+}
+
 int LibraryRoomPanel::TimeMilestone(int level, int maxLevel) {
     if (maxLevel <= 0) return -1;
     if (level >= maxLevel) return 3;
@@ -88,6 +126,7 @@ void LibraryRoomPanel::Refresh() {
     if (!r || !b) return;
     const LibraryRoomStage_Property* stage = LibraryRoomStage_DataBase::GetPropertyByIndex(r->Stage - 1);
     if (Recept_Text && stage) Recept_Text->SetText(LanguageMgr::GetTranstion(stage->StageDescID));
+    if (stage && stage->TextureName) ShowIcon(Icon_Img, "library", *stage->TextureName);
     if (Info_Text)
         Info_Text->SetText(fmt::format("{} {}", LanguageMgr::GetTranstion(36, 1),
                                        core::GlobeFunction::NumberExtension(r->Income_new)));
@@ -183,6 +222,7 @@ void LibraryRoomPanel::Refresh() {
         rows.push_back(std::move(row));
     }
     SetRows(std::move(rows));
+    OnSeatData(r->unlockSeatCount);
 }
 
 void LibraryRoomPanel::Close() {

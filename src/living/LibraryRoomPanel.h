@@ -2,6 +2,8 @@
 // new room parts and desks show on the scene when the panel closes.
 #pragma once
 
+#include <vector>
+
 #include "services/ServicePanel.h"
 
 namespace living {
@@ -10,9 +12,24 @@ struct LibraryRoomPanelData : ui::UIDataBase {
     int buildIndex = 1;
 };
 
+// One item of the desk strip, standing for two desks: none, one or both open.
+class LibrarySeatItem : public engine::Component {
+public:
+    void NotUnlock() { show(0); }
+    void OneUnlock() { show(1); }
+    void AllUnlock() { show(2); }
+    // 0 none, 1 one, 2 both (-1 before the first call).
+    int state() const { return state_; }
+
+private:
+    void show(int state);
+    int state_ = -1;
+};
+
 class LibraryRoomPanel : public services::ServicePanel {
 public:
     int buildIndex = 1;
+    std::vector<LibrarySeatItem*> seatList;
 
     void OnShow(const ui::UIDataPtr& data) override;
     void Refresh() override;
@@ -21,6 +38,10 @@ public:
     // The milestone icon a study-time purchase reaching `level` earns (0 to 2 at the quarter marks below
     // the maximum, 3 at the maximum), or -1 when it reaches none.
     static int TimeMilestone(int level, int maxLevel);
+
+private:
+    // The strip holds MaxSitCount / 2 items, each showing how many of its two desks are open.
+    void OnSeatData(int unlockedDesks);
 };
 
 }  // namespace living

@@ -13,6 +13,7 @@
 #include "ui/AddGoldAnimPanel.h"
 #include "ui/EffectMgr.h"
 #include "ui/TipsMgr.h"
+#include "ui/WorldLabel.h"
 #include "world/TagMgr.h"
 
 namespace living {
@@ -43,6 +44,7 @@ void MagicFruitClickUI::Awake() {
     if (engine::Transform* t = transform().Find("FruitImg_obj")) FruitImg_obj = &t->gameObject();
     if (engine::Transform* t = transform().Find("GryImg_obj/GryTime_Text"))
         GryTime_Text = t->gameObject().GetComponent<engine::Text>();
+    label = GetComponent<ui::WorldLabel>();
     boxCollider = GetComponent<engine::BoxCollider>();
     magicTree_Property = rowOfLevel();
     gameObject().SetTag(world::TagMgr::GetTag(world::TagType::MagicTreeUI));
@@ -56,11 +58,13 @@ void MagicFruitClickUI::OnDestroy() {
 void MagicFruitClickUI::setCountdown(std::string text) {
     countdown = std::move(text);
     if (GryTime_Text) GryTime_Text->SetText(countdown);
+    if (label) label->SetText(countdown);
 }
 
 void MagicFruitClickUI::showRipe(bool ripe) {
     if (FruitImg_obj) FruitImg_obj->SetActive(ripe);
     if (GryImg_obj) GryImg_obj->SetActive(!ripe);
+    if (label) label->SetShown(!ripe);
     isBeginDownTime = ripe;
 }
 

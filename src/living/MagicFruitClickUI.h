@@ -12,6 +12,9 @@ namespace engine {
 class BoxCollider;
 class Text;
 }  // namespace engine
+namespace ui {
+class WorldLabel;
+}
 
 struct MagicTree_Property;
 
@@ -23,6 +26,8 @@ public:
     engine::GameObject* FruitImg_obj = nullptr;
     engine::Text* GryTime_Text = nullptr;
     engine::BoxCollider* boxCollider = nullptr;
+    // The countdown over the tree (the world draws no text).
+    ui::WorldLabel* label = nullptr;
     const MagicTree_Property* magicTree_Property = nullptr;
     bool isBeginDownTime = false;  // true while ripe
     float curTime = 0;

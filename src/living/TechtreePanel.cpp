@@ -10,13 +10,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "living/ChooseFruitPanel.h"
 #include "living/FountainMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/HomePagePanel.h"
 #include "ui/MusicMgr.h"
+#include "ui/ShaderHelp.h"
 #include "ui/UIMgr.h"
+#include "ui/UIParticlEffMgr.h"
 
 namespace living {
 
@@ -83,6 +86,8 @@ void FruitItem::Awake() {
     fruitName_text = text("fruitName_text");
     probAndCondText_text = text("probAndCondText_text");
     if (engine::GameObject* bar = object("LvFilled")) LvFilled = bar->GetComponent<engine::Image>();
+    if (engine::GameObject* icon = object("FruitIcon_img"))
+        FruitIcon_img = icon->GetComponent<engine::Image>();
     GreenBtn_Btn = button("GreenBtn_Btn");
     GrayBtn_Btn = button("GrayBtn_Btn");
     OrangeBtn_Btn = button("OrangeBtn_Btn");
@@ -98,6 +103,10 @@ void FruitItem::Awake() {
     lock_Obj = object("lock_Obj");
     if (GreenBtn_Btn) GreenBtn_Btn->onClick.AddListener([this] { UpgradeFruit(); });
     if (OrangeBtn_Btn) OrangeBtn_Btn->onClick.AddListener([this] { UnLockFruit(); });
+    if (engine::Button* icon = button("FruitIcon_img"))
+        icon->onClick.AddListener([this] {
+            if (owner) owner->OpenChoice(fruitId);
+        });
 }
 
 void FruitItem::buttons(engine::Button* shown, engine::Text* label, int labelRow, engine::Text* price,
@@ -114,8 +123,11 @@ void FruitItem::OnStart(int truitId) {
     fruit_Property = TechTreeFruit_DataBase::GetPropertyByIndex(fruitId - 1);
     if (!fruit_Property) return;
     setText(fruitName_text, LanguageMgr::GetTranstion(fruit_Property->Name));
+    if (FruitIcon_img && fruit_Property->Icon)
+        FruitIcon_img->sprite = core::AssetMgr::Instance().LoadTexture("fruiticon", *fruit_Property->Icon);
     const save::TechTreeSave* record = PlayerDataMgr::GetFruitSave(fruitId);
     if (!record) {
+        if (FruitIcon_img) ui::ShaderHelp::SetSpriteGray(FruitIcon_img);
         isUnlock = FruitState::F_NotUnlock;
         fruitLevelData = levelRow(fruitId, 1);
         setText(fruitLevel_text, "0");
@@ -134,39 +146,54 @@ void FruitItem::OnStart(int truitId) {
         engine::log::Error("除数为0-2");
         return;
     }
+    if (FruitIcon_img) ui::ShaderHelp::SetNullMaterial(FruitIcon_img);
     if (LvFilled)
         LvFilled->fillAmount =
             static_cast<float>(record->TruitLevl) / static_cast<float>(fruit_Property->MaxLevel);
     planted(*record);
 }
 
-void FruitItem::unplanted() {
-    const auto [fruitPremise, fruitLevel] = pairOf(fruit_Property->UnLockPremise1);
-    const auto [roomPremise, roomLevel] = pairOf(fruit_Property->UnLockPremise2);
+std::array<std::string, 2> FruitItem::PremiseArgs(const TechTreeFruit_Property& fruit) {
+    const auto [fruitPremise, fruitLevel] = pairOf(fruit.UnLockPremise1);
+    const auto [roomPremise, roomLevel] = pairOf(fruit.UnLockPremise2);
     if (fruitPremise != 0) {
         const TechTreeFruit_Property* other = TechTreeFruit_DataBase::GetPropertyByID(fruitPremise);
-        Premise = {other ? LanguageMgr::GetTranstion(other->Name) : std::string(),
-                   std::to_string(fruitLevel)};
-    } else if (roomPremise != 0) {
+        return {other ? LanguageMgr::GetTranstion(other->Name) : std::string(), std::to_string(fruitLevel)};
+    }
+    if (roomPremise != 0) {
         const ClassRoomStage_PropertyBase* stage =
             ClassRoomStage_DataBase::GetPropertyByIndex((roomPremise - 1) * 10);
-        Premise = {stage ? LanguageMgr::GetTranstion(stage->StageNameID) : std::string(),
-                   std::to_string(roomLevel)};
+        return {stage ? LanguageMgr::GetTranstion(stage->StageNameID) : std::string(),
+                std::to_string(roomLevel)};
     }
+    return {};
+}
+
+float FruitItem::FirstAmount(int fruitId, int level) {
+    return firstAmount(levelRow(fruitId, level));
+}
+
+bool FruitItem::UnlockPremiseMet(const TechTreeFruit_Property& fruit) {
+    const auto [fruitPremise, fruitLevel] = pairOf(fruit.UnLockPremise1);
+    const auto [roomPremise, roomLevel] = pairOf(fruit.UnLockPremise2);
+    if (fruitPremise != 0) return ownsFruitAtLeast(fruitPremise, fruitLevel);
+    if (roomPremise == 0) return true;
+    if (const auto* rooms = PlayerDataMgr::GetClassRoomDataList())
+        for (const auto& [id, room] : *rooms)
+            if (room.roomState == save::RoomState::Open && room.classRoomID == roomPremise &&
+                room.classRoomLev >= roomLevel)
+                return true;
+    return false;
+}
+
+void FruitItem::unplanted() {
+    if (pairOf(fruit_Property->UnLockPremise1).first != 0 ||
+        pairOf(fruit_Property->UnLockPremise2).first != 0)
+        Premise = PremiseArgs(*fruit_Property);
     const int skill = fruitLevelData ? fruitLevelData->FruitSkill1ID : 0;
     setText(NexLevSkill_text,
             LanguageMgr::GetTranstion(fruit_Property->EffectDesc, firstAmount(fruitLevelData)));
-    bool met = true;
-    if (fruitPremise != 0) {
-        met = ownsFruitAtLeast(fruitPremise, fruitLevel);
-    } else if (roomPremise != 0) {
-        met = false;
-        if (const auto* rooms = PlayerDataMgr::GetClassRoomDataList())
-            for (const auto& [id, room] : *rooms)
-                if (room.roomState == save::RoomState::Open && room.classRoomID == roomPremise &&
-                    room.classRoomLev >= roomLevel)
-                    met = true;
-    }
+    const bool met = UnlockPremiseMet(*fruit_Property);
     if (!met) {
         buttons(GrayBtn_Btn, GrayBtn_Text, 9, nullptr, 0);
         setText(GrayBtnCount_Text, "");
@@ -216,6 +243,11 @@ void FruitItem::planted(const save::TechTreeSave& record) {
         buttons(GrayBtn_Btn, GrayBtn_Text, 3, GrayBtnCount_Text, fruitLevelData->UpNeedWater);
 }
 
+void FruitItem::playIconEffect(ui::Eff_type type) {
+    if (ui::UIParticlEffMgr* effects = ui::UIParticlEffMgr::Instance(); effects && FruitIcon_img)
+        effects->PlayUpAndUnlockEff(ui::Eff_pos::Ef_fruit, type, &FruitIcon_img->gameObject());
+}
+
 bool FruitItem::Premise1(const FruitLevelData_Property& row) {
     const auto [fruit, level] = pairOf(row.Premise1Fruit);
     return ownsFruitAtLeast(fruit, level);
@@ -241,6 +273,7 @@ bool FruitItem::AddFruitToItem() {
         owner->AddFruitToTree();
         owner->InitFruit();
     }
+    playIconEffect(ui::Eff_type::Ef_unlock);
     return true;
 }
 
@@ -262,6 +295,7 @@ bool FruitItem::UpgradeFruit() {
         owner->InitFruit();
         owner->AddFruitToTree();
     }
+    playIconEffect(ui::Eff_type::Ef_Up);
     return true;
 }
 
@@ -272,6 +306,17 @@ void TechtreePanel::Awake() {
     WaterCount_Text = Widget<engine::Text>("WaterCount_Text");
     CloseBtn_Btn = Widget<engine::Button>("CloseBtn_Btn");
     fruitItem = Obj("FruitItem");
+    if (engine::Transform* t = Child("chooseFruitPanel")) {
+        chooseFruitPanel = t->gameObject().GetComponent<ChooseFruitPanel>();
+        if (chooseFruitPanel) chooseFruitPanel->owner = this;
+    }
+}
+
+void TechtreePanel::OpenChoice(int fruitId) {
+    const int place = ChooseFruitPanel::PositionOf(fruitId);
+    if (!chooseFruitPanel || place == 0) return;
+    ui::MusicMgr::Play("click");
+    chooseFruitPanel->OnStart(place);
 }
 
 void TechtreePanel::OnInit() {
@@ -288,6 +333,7 @@ void TechtreePanel::OnInit() {
 void TechtreePanel::OnShow(const ui::UIDataPtr&) {
     AddFruitToTree();
     isUnLoadClassRoom = false;
+    if (chooseFruitPanel) chooseFruitPanel->gameObject().SetActive(false);
     InitFruit();
     if (fruitItem && fruitItem->transform().parent())
         fruitItem->transform().parent()->SetLocalPosition(glm::vec3(0));

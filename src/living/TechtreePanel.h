@@ -16,6 +16,9 @@ class Text;
 namespace save {
 struct TechTreeSave;
 }
+namespace ui {
+enum class Eff_type : int;
+}
 struct TechTreeFruit_Property;
 struct FruitLevelData_Property;
 
@@ -31,6 +34,7 @@ public:
     engine::Text *NexLevSkill_text = nullptr, *fruitLevel_text = nullptr, *fruitName_text = nullptr,
                  *probAndCondText_text = nullptr;
     engine::Image* LvFilled = nullptr;
+    engine::Image* FruitIcon_img = nullptr;
     engine::Button *GreenBtn_Btn = nullptr, *GrayBtn_Btn = nullptr, *OrangeBtn_Btn = nullptr;
     engine::Text *GreenBtn_Text = nullptr, *GreenBtnCount_Text = nullptr, *GrayBtn_Text = nullptr,
                  *GrayBtnCount_Text = nullptr, *OrangeBtn_Text = nullptr, *OrangeBtnCount_Text = nullptr;
@@ -50,6 +54,11 @@ public:
     bool AddFruitToItem();
     // Raises the fruit one level; false when refused.
     bool UpgradeFruit();
+    // The two arguments of a fruit's premise text, and whether its planting premise holds.
+    static std::array<std::string, 2> PremiseArgs(const TechTreeFruit_Property& fruit);
+    static bool UnlockPremiseMet(const TechTreeFruit_Property& fruit);
+    // The first amount of slot 1 of a fruit level (0 without its row).
+    static float FirstAmount(int fruitId, int level);
     static bool Premise1(const FruitLevelData_Property& row);
     static bool Premise2(const FruitLevelData_Property& row);
     // "+n%" (or "+n" for a flat skill) in the bonus colours.
@@ -59,6 +68,7 @@ protected:
     void Awake() override;
 
 private:
+    void playIconEffect(ui::Eff_type type);
     void unplanted();
     void planted(const save::TechTreeSave& record);
     void buttons(engine::Button* shown, engine::Text* label, int labelRow, engine::Text* price, int cost);
@@ -71,6 +81,7 @@ public:
     engine::Text *Title_Text = nullptr, *MideRank_Text = nullptr, *WaterCount_Text = nullptr;
     engine::Button* CloseBtn_Btn = nullptr;
     engine::GameObject* fruitItem = nullptr;
+    class ChooseFruitPanel* chooseFruitPanel = nullptr;
     std::vector<FruitItem*> fruitItemList;
     bool isUnLoadClassRoom = false;
 
@@ -82,6 +93,8 @@ public:
     // The tree grows to level 2 and 3 when the fruit count reaches the table's counts.
     static void ComputeTreeLevel();
     FruitItem* Row(int fruitId) const;
+    // The choice of the tree place that holds this fruit (a tap on a fruit's picture).
+    void OpenChoice(int fruitId);
 
 protected:
     void Awake() override;

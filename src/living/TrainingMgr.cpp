@@ -11,7 +11,9 @@
 #include "core/GlobeFunction.h"
 #include "core/Random.h"
 #include "core/SchoolRates.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Value.h"
 #include "engine/time/Time.h"
 #include "living/LiveRoomMgr.h"
@@ -174,6 +176,7 @@ void TrainingMgr::Init() {
     Step_1_AiLogicList.clear();
     Step_3_AiLogicList.clear();
     deskSigns.clear();
+    deskCasts.clear();
     Step_1_MaxTrainingAiCount = 0;
     if (save::TrainingSave* record = PlayerDataMgr::GetTrainRoomData(-1)) {
         if (record->roomState == save::RoomState::Open) HandleOpen(*record);
@@ -219,9 +222,11 @@ void TrainingMgr::HandleOpen(save::TrainingSave& record) {
     if (!bind) bind = model->gameObject().AddComponent<TraningRoomViewBind>();
     m_traningRoomViewBind = bind;
     deskSigns.clear();
+    deskCasts.clear();
     for (int i = 0; i < std::min(record.unlockSitCount, kMaxDesks); ++i) InstancStep_1_Chair(i);
     bind->InitRoomLevUpPart();
     bind->ShowRoomPaty();
+    LoadStep_3_FaZhenEffect();
     if (world::BlockMgr* blocks = world::BlockMgr::Instance()) blocks->CheckZhouBian_Chapter_2();
 }
 
@@ -239,6 +244,19 @@ void TrainingMgr::InstancStep_1_Chair(int desk) {
     if (pass) pass->SetActive(false);
     if (fail) fail->SetActive(false);
     deskSigns.emplace_back(pass, fail);
+    engine::ParticleSystem* cast = nullptr;
+    core::AssetMgr& assets = core::AssetMgr::Instance();
+    if (engine::Transform* effect = assets.LoadGameobj("Training_Step_1_Eff_Chapter_2")) {
+        effect->SetParent(model, false);
+        effect->SetAsLastSibling();
+        effect->SetLocalPosition(glm::vec3(-0.1f, 0.658f, -0.05f));
+        effect->gameObject().SetActive(true);
+        if (engine::Transform* first = effect->GetChild(0))
+            cast = first->gameObject().GetComponent<engine::ParticleSystem>();
+        if (cast) cast->Stop(true, true);
+        assets.UnloadAsset("Training_Step_1_Eff_Chapter_2", false, false);
+    }
+    deskCasts.emplace_back(cast);
 }
 
 void TrainingMgr::UpServerTime(int desks) {
@@ -257,8 +275,6 @@ void TrainingMgr::ShowSceneProp(const ui::UpgradeEff&) {
     const save::TrainingSave* record = PlayerDataMgr::GetTrainRoomData(-1);
     if (mgr && record) mgr->UpServerTime(record->unlockSitCount);
 }
-
-void TrainingMgr::PlayStep_1_Eff(int) {}
 
 engine::Routine TrainingMgr::ShowStep_1_Aim(int desk, bool success) {
     if (desk < 0 || desk >= static_cast<int>(deskSigns.size())) co_return;
@@ -476,6 +492,7 @@ void TrainingMgr::MoveToTrain_Step_3(AILogic* student) {
     student->SetAi_Walk();
     student->MoveToTarget(Step_3_TraningStandPosArry[static_cast<std::size_t>(circle)], [](AILogic* a) {
         a->SetAi_Idle(AiDir::Up);
+        if (TrainingMgr* mgr = Instance()) mgr->ShowStep_3_FaZhen(a->traingSeatIndex, true);
         const save::TrainingSave* record = PlayerDataMgr::GetTrainRoomData(-1);
         a->ShowTrainStep_3(record ? record->AdmissionRateTime : 5);
     });
@@ -485,6 +502,7 @@ void TrainingMgr::OnStep_3_Finished(AILogic* student) {
     TrainingMgr* mgr = Instance();
     if (!student || !mgr) return;
     const int circle = student->traingSeatIndex;
+    mgr->ShowStep_3_FaZhen(circle, false);
     int magician = -1;
     const bool promoted = promoteRoll && promoteRoll(circle, student->m_modelID, magician);
     engine::log::Info("{}: circle {} {}", student->name(), circle, promoted ? fmt::format("promotes it to {}", magician) : "fails it");

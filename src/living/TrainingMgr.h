@@ -10,6 +10,11 @@
 #include "engine/scene/Object.h"
 #include "world/QueueLineBase.h"
 
+namespace engine {
+class Animation;
+class ModelRenderer;
+class ParticleSystem;
+}  // namespace engine
 namespace ui {
 struct UpgradeEff;
 }
@@ -61,6 +66,16 @@ public:
     engine::Ref<TraningRoomViewBind> m_traningRoomViewBind;
     // The desks' pass and fail signs, by desk.
     std::vector<std::pair<engine::Ref<engine::GameObject>, engine::Ref<engine::GameObject>>> deskSigns;
+    // The desks' casting effects, by desk.
+    std::vector<engine::Ref<engine::ParticleSystem>> deskCasts;
+    // The circles' effects and their companions, under the scene object "TraningParent".
+    engine::Ref<engine::GameObject> traningPrent;
+    std::array<engine::Ref<engine::GameObject>, kCircles> step_3_FaZhenEffect_Obj{};
+    std::array<engine::Ref<engine::ParticleSystem>, kCircles> step_3_FaZhenEffec_Partic{};
+    engine::Ref<engine::GameObject> hunTianYiObj;
+    engine::Ref<engine::Animation> hunTianYiAnimation;
+    engine::Ref<engine::ModelRenderer> hunTianYiMeshRenderer;
+    engine::Ref<engine::ParticleSystem> step_3_GanGuo_Patic, step_3_Water_Patic;
 
     // The step-3 roll: true with the new magician's id when the student in that circle is promoted. The
     // promotion stations' manager answers it; until it is wired, the circle's magician's advance chance.
@@ -83,6 +98,9 @@ public:
 
     void HandleOpen(save::TrainingSave& record);
     void InstancStep_1_Chair(int desk);
+    void LoadStep_3_FaZhenEffect();
+    // Lights circle i (with its ornament or companion) while a student stands in it.
+    void ShowStep_3_FaZhen(int circle, bool on);
     void UpServerTime(int desks);
     int GetEmpeySeatIndex_Step_1() const;
     int GetEmpeySeatIndex_Step_3() const;

@@ -7,6 +7,7 @@
 #include "core/GlobeFunction.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
@@ -51,6 +52,14 @@ VendingMachinePanel* openPanel() {
     return ui::UIMgr::GetUI<VendingMachinePanel>();
 }
 
+// A product's picture from the "vendingmachine" bundle.
+void setIcon(const ShopWidgets& widgets, const char* name, const VendingPropsLevelData_PropertyBase* row) {
+    engine::GameObject* o = widgets.obj(name);
+    auto* image = o ? o->GetComponent<engine::Image>() : nullptr;
+    if (image && row && row->Icon)
+        image->sprite = core::AssetMgr::Instance().LoadTexture("vendingmachine", *row->Icon);
+}
+
 }  // namespace
 
 // ---- a product tab ---------------------------------------------------------------------------------------
@@ -93,6 +102,7 @@ void VendingItem::OnBegin(int slot, bool refresh) {
         propdata = PlayerDataMgr::GetVendingPropData_Property(propID, level);
         UnlockItem(refresh);
     }
+    setIcon(*this, "PropIcon_Img", propdata);
 }
 
 void VendingItem::UnlockItem(bool) {
@@ -175,6 +185,7 @@ void VendingPropMsg::OnBegin(int productId) {
         show("lockIcon_img", true);
         show("PropIcon", false);
     }
+    setIcon(*this, "PropIcon", propdata);
     if (propdata) {
         setText("propName", LanguageMgr::GetTranstion(propdata->PropName));
         setText("PropDesc", LanguageMgr::GetTranstion(propdata->PropDesc));

@@ -9,12 +9,33 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Selectable.h"
+#include "living/TechtreePanel.h"
+#include "living/WishHousePanel.h"
 #include "tables/LanguageMgr.h"
 #include "ui/TipsMgr.h"
 #include "ui/UICommonPopup.h"
+#include "ui/UIMgr.h"
 #include "ui/UIPanelManager.h"
 
 namespace ui {
+
+namespace {
+
+// Views that live inside a panel: the tech tree's fruit choice (of the place with three fruits) and the
+// wish house's opened gifts (the middle one picked).
+void previewFacility(const std::string& view) {
+    if (view == "ChooseFruitPanel") {
+        UIMgr::ShowPanel<living::TechtreePanel>(std::make_shared<living::TechtreePanelData>());
+        if (auto* panel = UIMgr::GetUI<living::TechtreePanel>()) panel->OpenChoice(4);
+        return;
+    }
+    UIMgr::ShowPanel<living::WishHousePanel>(std::make_shared<living::WishHousePanelData>());
+    if (auto* panel = UIMgr::GetUI<living::WishHousePanel>(); panel && panel->chooseGiftList[1])
+        panel->chooseGiftList[1]->Press();
+}
+
+}  // namespace
 
 void PanelPreview::Request(engine::SceneManager& scenes, const std::string& panelName) {
     auto done = std::make_shared<bool>(false);
@@ -33,6 +54,8 @@ void PanelPreview::Request(engine::SceneManager& scenes, const std::string& pane
             else if (panelName ==
                      "MagicianTowerPanel")  // parked by its first show, opened by the special one
                 adventure::MagicianTowerPanel::Open();
+            else if (panelName == "ChooseFruitPanel" || panelName == "WishHouseGifts")
+                previewFacility(panelName);
             else if (auto* m = UIPanelManager::Current())
                 m->ShowUI(panelName, nullptr);
         });

@@ -39,6 +39,7 @@
 #include "ui/UIPanelManager.h"
 #include "ui/UIParticlEffMgr.h"
 #include "ui/UISkeletonAnimaMgr.h"
+#include "ui/WorldLabel.h"
 
 namespace ui {
 
@@ -112,6 +113,7 @@ void RegisterComponents() {
     ComponentRegistry::Register<AutoHide_Alpha>("AutoHide_Alpha");
     ComponentRegistry::Register<LookAtCamera>("LookAtCamera");
     ComponentRegistry::Register<ScreenToWorldMgr>("ScreenToWorldMgr");
+    ComponentRegistry::Register<WorldLabel>("WorldLabel");
     ComponentRegistry::Register<Gradient_text>("Gradient_text");
     ComponentRegistry::Register<ButtonClick>("ButtonClick");
     ComponentRegistry::Register<BtnClickAnim>("BtnClickAnim");

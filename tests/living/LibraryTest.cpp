@@ -240,9 +240,15 @@ TEST_F(Library, TheTapOpensThePanelWhoseDeskShowsOnTheSceneOnlyAfterTheClose) {
     ASSERT_EQ(panel->rows.size(), 3u);
     const int stars = PlayerDataMgr::GetSchoolStar(-1);
     const save::BigInteger gold = PlayerDataMgr::GetGold(-1);
+    // The strip holds one item per two desks the table allows; one desk reads as half the first item.
+    const int items = LibraryRoomSeat_DataBase::GetPropertyByIndex(0)->MaxSitCount / 2;
+    ASSERT_EQ(static_cast<int>(panel->seatList.size()), items);
+    EXPECT_EQ(panel->seatList[0]->state(), 1);
+    EXPECT_EQ(panel->seatList[1]->state(), 0);
     ASSERT_TRUE(panel->Buy(*panel->RowAt(2)));
     EXPECT_EQ(gold - PlayerDataMgr::GetGold(-1), 20000) << "the first desk price";
     EXPECT_EQ(PlayerDataMgr::GetLibraryRoomData(-1)->unlockSeatCount, 2);
+    EXPECT_EQ(panel->seatList[0]->state(), 2) << "two desks fill the first item";
     EXPECT_GT(PlayerDataMgr::GetSchoolStar(-1), stars);
     LibraryRoomMgr* mgr = LibraryRoomMgr::Instance();
     EXPECT_EQ(mgr->PlacedDeskCount(), 1) << "the new desk waits for the close";

@@ -7,11 +7,14 @@
 
 #include "../core/GameRun.h"
 #include "../services/ServiceCampus.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "living/ChooseFruitPanel.h"
 #include "living/FountainMgr.h"
 #include "living/TechtreePanel.h"
 #include "save/PlayerDataMgr.h"
+#include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
@@ -122,6 +125,61 @@ TEST_F(TechTree, TheTreeGrowsAtTheTableFruitCounts) {
         EXPECT_EQ(PlayerDataMgr::GetTechTreeLevel(), c.level) << c.fruits << " fruits";
     }
     EXPECT_EQ(living::FountainMgr::Instance()->m_techTreeLv, 3) << "the tree model moved with its level";
+}
+
+}  // namespace
+
+namespace {
+
+// A tap on a fruit's picture opens the choice of its tree place: one card per fruit the place allows, each
+// covered with the reason it cannot be chosen, and choosing one plants it at its price.
+TEST_F(TechTree, TheFruitChoiceListsThePlaceAndPlantsTheChosenFruit) {
+    const TechTreeFruit_Property* first = TechTreeFruit_DataBase::GetPropertyByIndex(0);
+    TechtreePanel* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->chooseFruitPanel, nullptr);
+    EXPECT_FALSE(panel->chooseFruitPanel->gameObject().activeSelf()) << "hidden until a picture is tapped";
+
+    // Place 3 allows fruits 4, 5 and 6, each behind a premise not met yet.
+    const int place = living::ChooseFruitPanel::PositionOf(4);
+    ASSERT_GT(place, 0);
+    const auto* row = TechTreeFruitPos_DataBase::GetPropertyByIndex(place - 1);
+    ASSERT_TRUE(row && row->CanChooseFruitID && row->CanChooseFruitID->size() == 3u);
+    SetWater(1000000);
+    panel->Row(4)->FruitIcon_img->gameObject().GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(panel->chooseFruitPanel->gameObject().activeSelf());
+    EXPECT_TRUE(panel->chooseFruitPanel->fruitChooseLayout_3->activeSelf());
+    EXPECT_FALSE(panel->chooseFruitPanel->fruitChooseLayout_2->activeSelf());
+    auto shown = panel->chooseFruitPanel->ShownItems();
+    ASSERT_EQ(shown.size(), 3u);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i]->fruitId, (*row->CanChooseFruitID)[i]);
+        EXPECT_FALSE(shown[i]->Choosable()) << "premise not met";
+        EXPECT_TRUE(shown[i]->keepOut_obj->activeSelf());
+        EXPECT_EQ(shown[i]->Tips_text->text(), LanguageMgr::GetTranstion(27, 8));
+    }
+
+    // Place 1 holds fruit 1 alone: short of water it is covered; with exactly its price it plants.
+    SetWater(first->UnlockNeedWater - 1);
+    panel->OpenChoice(1);
+    shown = panel->chooseFruitPanel->ShownItems();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(panel->chooseFruitPanel->fruitChooseLayout_2->activeSelf());
+    EXPECT_EQ(shown[0]->Tips_text->text(), LanguageMgr::GetTranstion(27, 7));
+    panel->chooseFruitPanel->ChooseFruitEvent(1);
+    EXPECT_EQ(PlayerDataMgr::GetFruitSave(1), nullptr) << "nothing planted without the water";
+
+    SetWater(first->UnlockNeedWater);
+    panel->OpenChoice(1);
+    shown = panel->chooseFruitPanel->ShownItems();
+    ASSERT_TRUE(shown[0]->Choosable());
+    shown[0]->choose_Btn->Press();
+    EXPECT_NE(PlayerDataMgr::GetFruitSave(1), nullptr);
+    EXPECT_EQ(PlayerDataMgr::GetHolyWater(), 0);
+    EXPECT_FALSE(panel->chooseFruitPanel->gameObject().activeSelf()) << "the choice closes on planting";
+    panel->OpenChoice(1);
+    EXPECT_EQ(panel->chooseFruitPanel->ShownItems()[0]->Tips_text->text(), LanguageMgr::GetTranstion(27, 9))
+        << "a planted fruit reads as planted";
 }
 
 }  // namespace

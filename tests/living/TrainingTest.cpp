@@ -9,12 +9,15 @@
 #include "../core/GameRun.h"
 #include "../core/ScriptedRandom.h"
 #include "../services/ServiceCampus.h"
+#include "core/GlobeFunction.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "living/ExamRoomPanel.h"
 #include "living/TrainingMgr.h"
-#include "tables/TableFamilies.h"
-#include "core/GlobeFunction.h"
 #include "save/PlayerDataMgr.h"
 #include "services/SpecShopMgr.h"
+#include "tables/TableFamilies.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
 
@@ -113,6 +116,26 @@ TEST_F(Training, TheFifthClassroomOpensTheGroundWithOneDeskAndZeroRates) {
     EXPECT_TRUE(mgr->m_traningRoomViewBind);
     EXPECT_EQ(mgr->Step_1_MaxTrainingAiCount, 1);
     EXPECT_EQ(mgr->deskSigns.size(), 1u);
+    // One desk with its casting effect at rest, three dark circles, the ornament unlit.
+    ASSERT_EQ(mgr->deskCasts.size(), 1u);
+    ASSERT_TRUE(mgr->deskCasts[0]);
+    EXPECT_FALSE(mgr->deskCasts[0]->isPlaying());
+    for (int i = 0; i < TrainingMgr::kCircles; ++i) {
+        ASSERT_TRUE(mgr->step_3_FaZhenEffect_Obj[size_t(i)]) << i;
+        EXPECT_FALSE(mgr->step_3_FaZhenEffect_Obj[size_t(i)]->activeSelf()) << i;
+    }
+    ASSERT_TRUE(mgr->hunTianYiMeshRenderer);
+    EXPECT_FALSE(mgr->hunTianYiMeshRenderer->enabled());
+    ASSERT_TRUE(mgr->step_3_GanGuo_Patic && mgr->step_3_Water_Patic);
+    EXPECT_FALSE(mgr->step_3_GanGuo_Patic->isPlaying());
+    TrainingMgr::PlayStep_1_Eff(0);
+    EXPECT_TRUE(mgr->deskCasts[0]->isPlaying()) << "a cast starts the desk's sparks";
+    mgr->ShowStep_3_FaZhen(1, true);
+    EXPECT_TRUE(mgr->step_3_FaZhenEffect_Obj[1]->activeSelf());
+    EXPECT_TRUE(mgr->step_3_GanGuo_Patic->isPlaying()) << "circle 2 lights its companion";
+    mgr->ShowStep_3_FaZhen(1, false);
+    EXPECT_FALSE(mgr->step_3_FaZhenEffect_Obj[1]->activeSelf());
+    EXPECT_FALSE(mgr->step_3_GanGuo_Patic->isPlaying());
 }
 
 TEST_F(Training, AStudentPassesTheSeatsAndTheFlightAndBecomesAMagicianThatEarnsTheReward) {
@@ -130,12 +153,17 @@ TEST_F(Training, AStudentPassesTheSeatsAndTheFlightAndBecomesAMagicianThatEarnsT
     AILogic* ai = Student();
     TrainingMgr::MoveIn(ai, 1);
     int steps = 0;
+    bool lit = false;
+    TrainingMgr* mgr = TrainingMgr::Instance();
     run->Run(120, [&] {
         steps = std::max(steps, ai->traingStep);
+        lit = lit || (mgr->step_3_FaZhenEffect_Obj[0]->activeSelf() && mgr->hunTianYiMeshRenderer->enabled());
         return promotedTo != 0;
     });
     EXPECT_EQ(steps, 3);
     EXPECT_EQ(promotedTo, 10007);
+    EXPECT_TRUE(lit) << "circle 1 and its ornament light while the student stands in it";
+    EXPECT_FALSE(mgr->step_3_FaZhenEffect_Obj[0]->activeSelf()) << "and go out at the result";
     run->Run(3);
     EXPECT_GT(PlayerDataMgr::GetGold(-1), before);
     EXPECT_TRUE(TrainingMgr::Instance()->Step_3_AiLogicList.empty());

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Draws the service and shop icons: `icons.py OUT_ROOT TABLES_DIR` writes OUT_ROOT/cashcheck/ (the
 reception desk's "sign_icon1/4/7/8"), OUT_ROOT/canting/ (every food `Icon` of the canteen tables) and
-OUT_ROOT/shopicon/ (every goods `Icon` and shop `ShopIcin` of the shop tables) and OUT_ROOT/lockeroomicon/
-(every dormitory dress item's `DressItemIcon`), one 128 px PNG each.
+OUT_ROOT/shopicon/ (every goods `Icon` and shop `ShopIcin` of the shop tables), OUT_ROOT/lockeroomicon/
+(every dormitory dress item's `DressItemIcon`), OUT_ROOT/fruiticon/ (every
+tech-tree fruit's `Icon`, `ChooseIcon` and `BgIcon`), OUT_ROOT/vendingmachine/ (every product `Icon` of the vending
+tables), OUT_ROOT/library/ (every library stage's `TextureName`) and OUT_ROOT/AwardIcon/ (the currencies "award_1" to "award_4" and "award_7"), one 128 px PNG each.
 
 Each icon is a cream badge with an ink rim holding a small picture: foods are bowls, cakes, cups and
 fruit; goods are potions, books, crystals and scrolls; shops are little storefronts. The colour follows the
@@ -92,6 +94,66 @@ def shapes(kind, n):
                 (lambda x, y: circle(x, y, 0.5, 0.6, 0.22), (236, 232, 240)),
                 (lambda x, y: circle(x, y, 0.42, 0.56, 0.03), INK), (lambda x, y: circle(x, y, 0.58, 0.56, 0.03), INK),
                 (lambda x, y: circle(x, y, 0.5, 0.66, 0.03), (240, 150, 170))]
+    if kind in ("fruit", "fruitchoose"):
+        halo = [(lambda x, y: abs(circle(x, y, 0.5, 0.52, 0.36)) - 0.03, (244, 197, 66))] if kind == "fruitchoose" else []
+        leaf = (lambda x, y: circle(x, y, 0.6, 0.27, 0.07), (90, 180, 90))
+        stem = (lambda x, y: rounded_box(x, y, 0.5, 0.28, 0.015, 0.06, 0.01), (120, 80, 50))
+        if k == 0:  # a round fruit with a shine
+            return halo + [(lambda x, y: circle(x, y, 0.5, 0.56, 0.22), main), stem, leaf,
+                           (lambda x, y: circle(x, y, 0.42, 0.5, 0.05), light)]
+        if k == 1:  # a pear
+            return halo + [(lambda x, y: min(circle(x, y, 0.5, 0.62, 0.19), circle(x, y, 0.5, 0.42, 0.12)), main),
+                           stem, leaf, (lambda x, y: circle(x, y, 0.44, 0.6, 0.04), light)]
+        if k == 2:  # a cluster of berries
+            return halo + [(lambda x, y: min(circle(x, y, 0.4, 0.5, 0.11), circle(x, y, 0.6, 0.5, 0.11),
+                                             circle(x, y, 0.5, 0.68, 0.11)), main), stem, leaf,
+                           (lambda x, y: circle(x, y, 0.37, 0.47, 0.03), light)]
+        return halo + [(lambda x, y: (abs(x - 0.5) + abs(y - 0.56) * 0.8 - 0.24) * 0.7, main), stem, leaf,  # a star fruit
+                       (lambda x, y: rounded_box(x, y, 0.5, 0.56, 0.012, 0.16, 0.01), dark)]
+    if kind == "vend":  # the stand's goods: a can, a bottle, a snack bag, a cup of ice cream
+        if k == 0:
+            return [(lambda x, y: rounded_box(x, y, 0.5, 0.52, 0.17, 0.26, 0.05), main),
+                    (lambda x, y: rounded_box(x, y, 0.5, 0.52, 0.17, 0.05, 0.01), light),
+                    (lambda x, y: rounded_box(x, y, 0.5, 0.27, 0.12, 0.02, 0.01), dark)]
+        if k == 1:
+            return [(lambda x, y: min(rounded_box(x, y, 0.5, 0.6, 0.14, 0.2, 0.06), rounded_box(x, y, 0.5, 0.33, 0.05, 0.08, 0.02)), main),
+                    (lambda x, y: rounded_box(x, y, 0.5, 0.24, 0.06, 0.025, 0.01), dark),
+                    (lambda x, y: rounded_box(x, y, 0.5, 0.62, 0.14, 0.05, 0.01), light)]
+        if k == 2:
+            return [(lambda x, y: rounded_box(x, y, 0.5, 0.52, 0.22, 0.26, 0.08), main),
+                    (lambda x, y: abs(y - 0.3 - 0.015 * math.sin(x * 60)) - 0.02 if 0.3 < x < 0.7 else 1, dark),
+                    (lambda x, y: circle(x, y, 0.5, 0.55, 0.09), light)]
+        return [(lambda x, y: max(abs(x - 0.5) - (0.08 + 0.5 * (0.8 - y)) * 0.5, abs(y - 0.64) - 0.16), (230, 190, 130)),
+                (lambda x, y: circle(x, y, 0.5, 0.42, 0.17), main), (lambda x, y: circle(x, y, 0.56, 0.3, 0.05), (220, 60, 70))]
+    if kind == "award":  # currencies: gold, jewels, holy water, magic fruit, wizard chips
+        if n == 1:
+            return [(lambda x, y: circle(x, y, 0.5, 0.5, 0.28), (244, 197, 66)),
+                    (lambda x, y: abs(circle(x, y, 0.5, 0.5, 0.2)) - 0.018, (200, 150, 40)),
+                    (lambda x, y: rounded_box(x, y, 0.5, 0.5, 0.03, 0.11, 0.01), (200, 150, 40))]
+        if n == 2:
+            return [(lambda x, y: (abs(x - 0.5) * 1.3 + abs(y - 0.52) - 0.3) * 0.6 if y > 0.36 else
+                     max(abs(x - 0.5) - 0.23 + (0.36 - y) * 0.8, 0.24 - y), (90, 170, 240)),
+                    (lambda x, y: (abs(x - 0.44) * 1.3 + abs(y - 0.46) - 0.1) * 0.6, (200, 235, 255))]
+        if n == 3:
+            return [(lambda x, y: min(circle(x, y, 0.5, 0.6, 0.2), max(abs(x - 0.5) - (y - 0.2) * 0.5, 0.2 - y, y - 0.6)),
+                     (95, 195, 240)),
+                    (lambda x, y: circle(x, y, 0.43, 0.6, 0.05), (230, 248, 255))]
+        if n == 4:
+            return [(lambda x, y: circle(x, y, 0.5, 0.56, 0.23), (220, 70, 80)),
+                    (lambda x, y: rounded_box(x, y, 0.5, 0.29, 0.015, 0.06, 0.01), (120, 80, 50)),
+                    (lambda x, y: circle(x, y, 0.6, 0.28, 0.07), (90, 180, 90)),
+                    (lambda x, y: circle(x, y, 0.42, 0.5, 0.05), (255, 190, 190))]
+        return [(lambda x, y: max(abs(x - 0.5) * 0.87 + abs(y - 0.5) * 0.5, abs(x - 0.5)) - 0.26, (150, 110, 230)),  # a chip
+                (lambda x, y: abs(max(abs(x - 0.5) * 0.87 + abs(y - 0.5) * 0.5, abs(x - 0.5)) - 0.16) - 0.02, (220, 200, 255))]
+    if kind == "library":  # the library's stages: a shelf that fills with more books stage by stage
+        books = [(lambda x, y, j=j: rounded_box(x, y, 0.27 + 0.065 * j, 0.44 + 0.2 * (j % 2 == 1 and n > 5),
+                                                0.025, 0.08, 0.01), hue(j + n)) for j in range(min(8, 2 + n))]
+        return [(lambda x, y: rounded_box(x, y, 0.5, 0.52, 0.3, 0.3, 0.03), (150, 100, 60)),
+                (lambda x, y: rounded_box(x, y, 0.5, 0.52, 0.26, 0.26, 0.02), (250, 238, 214)),
+                (lambda x, y: rounded_box(x, y, 0.5, 0.54, 0.26, 0.015, 0.005), (150, 100, 60))] + books
+    if kind == "fruitbg":  # the leafy plate a fruit sits on
+        return [(lambda x, y: circle(x, y, 0.5, 0.5, 0.34), (170, 220, 140)),
+                (lambda x, y: abs(circle(x, y, 0.5, 0.5, 0.28)) - 0.02, (120, 190, 100))]
     if kind == "shop":  # a storefront with a striped awning
         return [(lambda x, y: rounded_box(x, y, 0.5, 0.62, 0.28, 0.18, 0.03), (250, 238, 214)),
                 (lambda x, y: rounded_box(x, y, 0.5, 0.36, 0.32, 0.08, 0.04), main),
@@ -150,6 +212,10 @@ def rows(tables, pattern, key):
     return sorted(set(out))
 
 
+# The currency pictures: gold, jewels, holy water, magic fruit and wizard chips.
+AWARDS = (1, 2, 3, 4, 7)
+
+
 def icon_sets(tables):
     """bundle -> [(texture name, kind)] from the tables."""
     return {
@@ -158,6 +224,12 @@ def icon_sets(tables):
         "canting": [(name, "food") for name in rows(tables, "CanTingPropsData_*_Data.json", "Icon")],
         "shopicon": [(name, "good") for name in rows(tables, "*ShopPropsData_*_Data.json", "Icon")] +
                     [(name, "shop") for name in rows(tables, "*_Data.json", "ShopIcin")],
+        "vendingmachine": [(name, "vend") for name in rows(tables, "VendingPropsLevelData_*_Data.json", "Icon")],
+        "library": [(name, "library") for name in rows(tables, "LibraryRoomStage_Data.json", "TextureName")],
+        "AwardIcon": [(f"award_{n}", "award") for n in AWARDS],
+        "fruiticon": [(name, "fruit") for name in rows(tables, "TechTreeFruit_Data.json", "Icon")] +
+                     [(name, "fruitchoose") for name in rows(tables, "TechTreeFruit_Data.json", "ChooseIcon")] +
+                     [(name, "fruitbg") for name in rows(tables, "TechTreeFruit_Data.json", "BgIcon")],
     }
 
 
@@ -170,6 +242,7 @@ def main():
             n = int(name[len("sign_icon"):]) if kind == "sign" else number(name)
             if kind == "dress":
                 n = int(name.rsplit("_", 1)[1])
+            n = int(name[len("sign_icon"):]) if kind == "sign" else int(name[6:]) if kind == "award" else number(name)
             write_png(str(folder / f"{name}.png"), SIZE, SIZE, draw(kind, n))
 
 

@@ -21,14 +21,33 @@ def add_models(lib):
                         m.cone(m.LEAF[1], (0.1, 0.32, 0), 0.14, 0.26, 5), m.cyl(m.GOLD, (0, -0.46, 0), 0.44, 0.06, 12)]
     lib["FountainSpray"] = [m.cone(m.WATER, (0, 1.6, 0), 0.35, 0.9, 8), m.sphere(m.WHITE, (0.25, 2.2, 0.1), 0.1, 5, 2),
                             m.sphere(m.WHITE, (-0.2, 2.35, -0.1), 0.08, 5, 2)]
+    lib["WishHourglass"] = [m.cyl(m.WOOD_DARK, (0, -0.45, 0), 0.3, 0.08, 10), m.cyl(m.WOOD_DARK, (0, 0.37, 0), 0.3, 0.08, 10),
+                            m.cone("#bfe6f7", (0, -0.37, 0), 0.24, 0.37, 10), m.cyl("#bfe6f7", (0, 0.0, 0), 0.03, 0.37, 10, 0.24),
+                            m.cone(m.GOLD, (0, -0.37, 0), 0.15, 0.18, 8)]
+    lib["WishReady"] = [m.sphere(m.GOLD, (0, 0, 0), 0.34, 8, 4), m.cone(m.GOLD, (0, 0.25, 0), 0.16, 0.4, 6),
+                        m.sphere(m.WHITE, (-0.12, 0.1, -0.27), 0.08, 5, 2), m.cyl(m.PINK, (0, -0.42, 0), 0.42, 0.06, 12)]
     lib["WishHouseSparkle"] = [m.sphere(m.GOLD, (x, y, z), 0.1, 5, 2)
                                for x, y, z in ((-1.0, 2.6, -0.4), (0.9, 3.1, 0.2), (0.2, 4.2, -0.6))]
 
 
-def marker(obj, name, tag, component, y, children):
+def marker(obj, name, tag, component, y, children, extra=()):
     box = {"center": [0, y, 0], "size": [1.4, 1.4, 1.4]}
     return obj(name, children=children, tag=tag,
-               components=[{"type": "BoxCollider", "fields": box}, {"type": component}])
+               components=[{"type": "BoxCollider", "fields": box}, {"type": component}] + list(extra))
+
+
+def countdown_label():
+    """The countdown over a marker, drawn by the interface (the world draws no text): a dark pill with the
+    time in outlined white, its bottom edge on the point over the marker."""
+    def rect(size, pivot=(0.5, 0.5)):
+        return {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pivot": list(pivot),
+                                                    "anchoredPosition": [0, 0], "sizeDelta": list(size)}}
+    value = {"name": "Value", "components": [rect((150, 40)), {"type": "Text", "fields": {
+        "text": "", "fontSize": 26, "color": "#ffffff", "alignment": 4, "bold": True, "outlineWidth": 2,
+        "outlineColor": "#3b2a4a", "raycastTarget": False}}]}
+    return {"name": "Label", "active": False, "children": [value], "components": [rect((150, 44), (0.5, 0)), {
+        "type": "Image", "fields": {"type": "RoundedRect", "color": "#332b42d8", "cornerRadius": 22, "borderWidth": 2,
+                                   "borderColor": "#fff3d6", "raycastTarget": False}}]}
 
 
 def prefabs(obj, tapped):
@@ -44,8 +63,12 @@ def prefabs(obj, tapped):
                                 [obj("receiveWater_btn", (0, FOUNTAIN_MARK_Y, 0), model="HolyWaterDrop", active=False)])
     out["MagicFruitClickUI"] = marker(obj, "MagicFruitClickUI", "MagicTreeUI", "MagicFruitClickUI", TREE_MARK_Y, [
         obj("GryImg_obj", (0, TREE_MARK_Y, 0), model="FruitBud"),
-        obj("FruitImg_obj", (0, TREE_MARK_Y, 0), model="FruitRipe", active=False)])
-    out["WishHouseDownTime"] = obj("WishHouseDownTime", children=[obj("Time")])
+        obj("FruitImg_obj", (0, TREE_MARK_Y, 0), model="FruitRipe", active=False), countdown_label()],
+        [{"type": "WorldLabel", "fields": {"labelHeight": TREE_MARK_Y + 0.5}}])
+    out["WishHouseDownTime"] = obj("WishHouseDownTime", children=[
+        obj("Time", (0, 0, 0), model="WishHourglass", active=False),
+        obj("Skeleton_Obj", (0, 0, 0), model="WishReady", components=[{"type": "UpDownAnim"}], active=False),
+        countdown_label()], components=[{"type": "WishHouseOpenBtn"}, {"type": "WorldLabel", "fields": {"labelHeight": 0.7}}])
     out["WishHouse_Eff"] = obj("WishHouse_Eff", model="WishHouseSparkle")
     return out
 

@@ -29,7 +29,34 @@ def desk():
             m.box(m.PURPLE, (0, 0.77, 0), (0.3, 0.05, 0.22))]
 
 
+# The effects, named as the training ground loads them, each placed at the point of that name under the
+# manager's "EffectPoints": the circles' glows over the three circles, their companions over the circles'
+# posts, the ever-playing tree and trophy sparkles over the gate posts.
+EFFECT_POINTS = {
+    "Training_Step_3_1_Chapter_2": (CIRCLES[0][0], 0.25, CIRCLES[0][1]),
+    "Training_Step_3_2_Chapter_2": (CIRCLES[1][0], 0.25, CIRCLES[1][1]),
+    "Training_Step_3_3_Chapter_2": (CIRCLES[2][0], 0.25, CIRCLES[2][1]),
+    "Training_GanGuo_Chapter_2": (CIRCLES[1][0], 1.6, CIRCLES[1][1] + 0.9),
+    "Training_Shui_Chapter_2": (CIRCLES[2][0], 1.6, CIRCLES[2][1] + 0.9),
+    "Training_Tree_Chapter_2": (-3.9, 1.2, 2.9),
+    "Training_JiangBei_Chapter_2": (3.9, 1.2, 2.9),
+    "huntianyi": (CIRCLES[0][0], 1.45, CIRCLES[0][1] + 0.9),
+}
+
+
+def armillary():
+    """The ornament over circle 1: three crossed rings round a golden core."""
+    ring = "#c9a0ff"
+    return [m.cyl(ring, (0, 0, 0), 0.42, 0.03, 16),
+            m.part("cylinder", ring, (0, 0, 0), (0.42, 0.03, -1), (90, 0, 0), seg=16),
+            m.part("cylinder", ring, (0, 0, 0), (0.42, 0.03, -1), (0, 0, 90), seg=16),
+            m.sphere(m.GOLD, (0, 0, 0), 0.12, 8, 4)]
+
+
 def add_models(lib):
+    lib["TrainCircleGlow"] = [m.cyl("#e6d2ff", (0, 0, 0), 0.85, 0.02, 16), m.cyl("#b48cf0", (0, 0.01, 0), 0.62, 0.02, 16)]
+    lib["huntianyi"] = armillary()
+    lib["huntianyi_glow"] = [m.sphere("#fff3a8", (0, 0, 0), 0.3, 10, 5)]
     lib["xunlianchang_A"] = ground()
     lib["xunlianchang_A_desk_1"] = desk()
     lib["TrainSign_Pass"] = [m.sphere("#5fd35a", (0, 0, 0), 0.16, 6, 3)]
@@ -44,7 +71,45 @@ def prefabs(obj, tapped):
     deskp = obj("xunlianchang_A_desk_1", children=[obj("Model", model="xunlianchang_A_desk_1"),
                                                    obj("Pass", (0, 1.3, 0), model="TrainSign_Pass", active=False),
                                                    obj("Fail", (0, 1.3, 0), model="TrainSign_Fail", active=False)])
-    return {"xunlianchang_A": room, "xunlianchang_A_desk_1": deskp}
+    out = {"xunlianchang_A": room, "xunlianchang_A_desk_1": deskp}
+    out.update(effect_prefabs(obj))
+    return out
+
+
+def effect_prefabs(obj):
+    """Each effect's played particles sit on its first child."""
+    import effects as fx
+    from scene import clip, clips
+
+    def effect(name, first, extra=(), model=None):
+        return obj(name, children=[first] + list(extra), model=model)
+
+    def looping(colour, fade, count_rate, size=(0.06, 0.14), speed=(0.3, 0.9), radius=0.5, play=False, gravity=-0.05):
+        return fx.particles(0, colour, fade, size=size, speed=speed, life=(0.8, 1.4), radius=radius, cone=25,
+                            gravity=gravity, play=play, loop=True, rate=count_rate)
+
+    out = {
+        "Training_Step_1_Eff_Chapter_2": effect("Training_Step_1_Eff_Chapter_2", obj("Cast", components=[
+            fx.particles(14, fx.LAVENDER, fx.CREAM, size=(0.05, 0.12), speed=(0.6, 1.4), life=(0.5, 0.9), radius=0.15,
+                         cone=35, gravity=-0.02, duration=0.8)])),
+        "Training_GanGuo_Chapter_2": effect("Training_GanGuo_Chapter_2", obj("Steam", components=[
+            looping("#f3eee6", "#c9c3d9", 10, size=(0.1, 0.22), speed=(0.2, 0.6), radius=0.15)])),
+        "Training_Shui_Chapter_2": effect("Training_Shui_Chapter_2", obj("Drops", components=[
+            looping(fx.SKY, "#5fc3f0", 14, size=(0.05, 0.1), speed=(0.8, 1.6), radius=0.1, gravity=0.6)])),
+        "Training_Tree_Chapter_2": effect("Training_Tree_Chapter_2", obj("Leaves", components=[
+            looping(fx.MINT, "#3e9b4f", 4, radius=0.6, play=True)])),
+        "Training_JiangBei_Chapter_2": effect("Training_JiangBei_Chapter_2", obj("Glitter", components=[
+            looping(fx.GOLD, fx.CREAM, 5, radius=0.4, play=True)])),
+    }
+    for k in (1, 2, 3):
+        name = f"Training_Step_3_{k}_Chapter_2"
+        out[name] = effect(name, obj("Rise", components=[looping(fx.LAVENDER, fx.PINK, 12, radius=0.7)]),
+                           model="TrainCircleGlow")
+    spin = clip("idle", 4.0, [("", "localEulerAngles.y", [(0, 0), (4.0, 360)])])
+    out["huntianyi"] = obj("huntianyi", children=[obj("Rings", model="huntianyi"),
+                                                  obj("glow", model="huntianyi_glow")],
+                           components=[clips("idle", spin)])
+    return out
 
 
 def scene_objects(campus, obj, point, points, queue_line):
@@ -80,5 +145,6 @@ def scene_objects(campus, obj, point, points, queue_line):
                    components=[{"type": "TrainingQueueLine", "fields": {"step": 1, "m_idleDir": 3}}]),
         queue_line("Step_3_QueueLine", at(3.4, 0.3, 0), step=(0, 0, -0.6), up=False,
                    components=[{"type": "TrainingQueueLine", "fields": {"step": 3, "m_idleDir": 1}}]),
+        obj("EffectPoints", children=[point(name, at(x, z, y)) for name, (x, y, z) in EFFECT_POINTS.items()]),
     ]
     return [obj("TrainingMgr", children=kids, components=[{"type": "TrainingMgr"}])]

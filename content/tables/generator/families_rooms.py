@@ -65,12 +65,14 @@ def classroom_tables(c):
             UnlockCost=[0] + [round(tu * 12 * 1.55 ** k) for k in range(1, m)],
         ))
         for k in range(1, 5):
-            target = wiz
+            target, rate = wiz, 2 + k
             if c == 2 and i == 5 and k <= 2:
-                target = k  # the duel court trains the training ground's curse and flight exams
+                # The duel court trains the training ground's seat and flight exams: their skills are the
+                # exams' whole pass rates, so they carry the rate a student needs to pass most of the time.
+                target, rate = k, EXAM_SKILL_RATE[k]
             course.append(dict(
                 CourseID=(i - 1) * 4 + k, CourseName=T(f"course{k}"), CourseIcon=f"course_{k}",
-                CourseDesc=T(f"course{k}.desc"), AddWizardID=target, AddSuccRate=2 + k,
+                CourseDesc=T(f"course{k}.desc"), AddWizardID=target, AddSuccRate=rate,
                 AddWizardValue=20 * c * k, ClassRoomID=i, AddCapacityWizardID=wiz if k == 4 else 0,
                 AddWorperCapacityProb=5 * c if k == 4 else 0, unlockSkill2NeedJewel=40 + 20 * c,
             ))
@@ -83,6 +85,10 @@ def classroom_tables(c):
     plots = [dict(PlotID=k, ClassRoomID=ids) for k, ids in enumerate(p["plots"], 1)]
     return dict(ClassRoomBasic=basic, ClassRoomStage=stage, ClassRoomStudyTime=study, ClassRoomSeat=seat,
                 SkillCourse=course, Artifact=relic, ClassRoomPlot=plots)
+
+
+# Pass rates (percent) of the training ground's seat exam (1) and flight exam (2) from their course skills.
+EXAM_SKILL_RATE = {1: 60, 2: 70}
 
 
 def teacher_tables(c):

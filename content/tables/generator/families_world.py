@@ -146,7 +146,10 @@ def resource_tables():
                  UpNeedSchoolStart=0 if lv == 1 else 40 * lv) for lv in range(1, 11)]
     skills = [1, 5, 6, 17, 16, 2, 3, 9, 25, 27, 11, 13]
     per_level = {1: 1.0, 5: 2.0, 6: 3.0, 17: 1.0, 16: 5.0, 2: 1.0, 3: 4.0, 9: 2.0, 25: 30.0, 27: 5.0, 11: 3.0, 13: 3.0}
-    fruits, pos, levels = [], [], []
+    fruits, levels = [], []
+    # The tree's places and the fruits each one can take: one to start, then pairs and threes.
+    places = [[1], [2, 3], [4, 5, 6], [7, 8, 9], [10, 11, 12]]
+    pos = [dict(TreePosId=p, PremiseID=p - 1, CanChooseFruitID=ids) for p, ids in enumerate(places, 1)]
     for k, sk in enumerate(skills, 1):
         prem1 = [k - 1, 3] if k in (2, 4, 6, 8, 10, 12) else [0, 0]
         prem2 = [0, 0] if prem1[0] else ([min(k, 7), 10] if k > 1 else [0, 0])
@@ -155,7 +158,6 @@ def resource_tables():
             Icon=f"fruit_{k}", ChooseIcon=f"fruit_choose_{k}", MaxLevel=10, UnlockNeedWater=20 + 40 * (k - 1),
             UnLockPremise1=prem1, UnLockPremise2=prem2, UnlockPremLanguage=T("fruit.premise"),
         ))
-        pos.append(dict(TreePosId=k, PremiseID=k - 1, CanChooseFruitID=[k]))
         for lv in range(1, 11):
             levels.append(dict(
                 ID=k, level=lv, Premise1Fruit=[0, 0], Premise1Icon="", Premise2ClassRoom=[0, 0] if lv < 6 else [1, 10 * lv - 30],

@@ -1,0 +1,52 @@
+// A text over a world object: the world draws no text, so a marker's countdown is a copy of its hidden
+// child "Label" placed in the interface's first follow layer and kept over the object every frame.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+namespace ui {
+
+class ScreenToWorldMgr;
+
+// The template "Label" holds a Text named "Value". The label shows while the object is active and the
+// owner wants it shown.
+class WorldLabel : public engine::Component {
+public:
+    float labelHeight = 3.0f;  // over the object's origin
+
+    WorldLabel() = default;
+    WorldLabel(const WorldLabel& other) : engine::Component(other), labelHeight(other.labelHeight) {}
+
+    void SetText(const std::string& text);
+    void SetShown(bool shown);
+    const std::string& text() const { return text_; }
+    bool shown() const { return shown_; }
+    // The label in the interface (null before the first text, or without an interface).
+    engine::GameObject* Shown() const { return label_.get(); }
+
+    // Fields: "labelHeight".
+    void ReadFields(const engine::Value& fields) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void LateUpdate() override;
+
+private:
+    bool makeLabel();
+    void apply();
+
+    engine::Ref<engine::GameObject> template_;
+    engine::Ref<engine::GameObject> label_;
+    engine::Ref<ScreenToWorldMgr> layers_;
+    std::string text_;
+    bool shown_ = false;
+    bool lookedInVain_ = false;
+};
+
+}  // namespace ui
