@@ -25,9 +25,6 @@ struct TouchAdMgr {
     static void Init() {}
     static void ChangeScene() {}
 };
-struct DailyDivinationMgr {
-    static void SetDownTine() {}
-};
 struct WishHouseOpenBtn {
     static void TimeCompute() {}
 };
