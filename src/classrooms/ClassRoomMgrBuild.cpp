@@ -312,7 +312,8 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
                 if (ui::HomePagePanel* home = ui::UIMgr::GetUI<ui::HomePagePanel>())
                     home->OpenMagicianTowerIcon();
             }
-            if (classRoomID == APPConst::unlockDailyDivin()) progression::DailyDivinationMgr::ComputeDivinationTimeNow();
+            if (classRoomID == APPConst::unlockDailyDivin())
+                progression::DailyDivinationMgr::ComputeDivinationTimeNow();
             break;
         case 2:
             if (classRoomID == 2) {
