@@ -209,3 +209,55 @@ def lottery_panel():
 
 
 PANELS.append(lottery_panel)
+
+
+def achievement_panel():
+    import panels as P
+    fill = P.node("progressBar", [P.rect((0, 0), (250, 36), (250, 30)), P.image(P.SAND, 15, 3, P.INK, raycast=False)], [
+        P.node("progreFilled_img", [P.stretch(3), {"type": "Image", "fields": {"color": P.GREEN, "type": "Filled",
+                                                                               "fillMethod": 0, "raycastTarget": False}}]),
+        P.text("progreFilled_text", "0 / 0", 18, P.WHITE, P.MIDDLE_CENTER, True, 2, (240, 28)),
+    ])
+    state = lambda name, kids, active=True: P.node(name, [P.rect((1, 0.5), (-85, 0), (150, 70))], kids, active)
+    item = P.node("baseAchie_item", [P.rect((0.5, 1), (0, 0), (620, 140)), P.image(P.CREAM, 22, 3, P.INK, 5),
+                                     {"type": "Achie_Item"}], [
+        P.node("IconFrame", [P.rect((0, 0.5), (70, 0), (110, 110)), P.image(P.SAND, 20, 3, P.INK, raycast=False)],
+               [_sprite(P, "Icon_img", (0, 0), (96, 96))]),
+        _sprite(P, "Medal_img", (40, 36), (44, 44), anchor=(0, 0)),
+        P.text("Name_text", "", 26, P.PURPLE, P.MIDDLE_LEFT, True, 0, (300, 36), (0, 1), (285, -26)),
+        P.text("Desc_text", "", 20, "#6e6480", P.MIDDLE_LEFT, False, 0, (300, 30), (0, 1), (285, -60)),
+        fill,
+        P.node("Reward", [P.rect((0, 0), (440, 36), (110, 34))], [
+            _sprite(P, "GoldIcon_img", (-35, 0), (32, 32)),
+            P.text("GoldIcon_text", "", 20, P.INK, P.MIDDLE_LEFT, True, 0, (80, 30), (0.5, 0.5), (20, 0))]),
+        state("progerssing_trans", [P.text("progressing_text", "", 22, "#6e6480", P.MIDDLE_CENTER, True, 0, (150, 60))]),
+        state("click_trans", [P.node("Get_btn", [P.stretch(0), P.image(P.GREEN, 18, 3, P.INK, 5), {"type": "Button"}],
+                                     [P.text("Clickbtn_text", "", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 60))])],
+              False),
+        state("over_trans", [P.node("Done", [P.stretch(0), P.image(P.GREY, 18, 0, raycast=False)],
+                                    [P.text("God_text", "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 60))])], False),
+    ])
+    content = P.node("Content_trans", [P.rect((0.5, 1), (0, 0), (630, 1000), (0.5, 1)),
+                                       {"type": "VerticalLayoutGroup", "fields": {"spacing": 12}}], [item])
+    medals = P.node("Medals", [P.rect((0.5, 1), (0, -80), (560, 60)), P.image(P.SAND, 30, 0, raycast=False)], [
+        P.glyph("Gold", "🥇", 36, (-220, 0), (50, 50)),
+        P.text("GoldCount_text", "0", 28, P.INK, P.MIDDLE_LEFT, True, 0, (80, 50), (0.5, 0.5), (-150, 0)),
+        P.glyph("Silver", "🥈", 36, (-40, 0), (50, 50)),
+        P.text("SilverCount_text", "0", 28, P.INK, P.MIDDLE_LEFT, True, 0, (80, 50), (0.5, 0.5), (30, 0)),
+        P.glyph("Copper", "🥉", 36, (140, 0), (50, 50)),
+        P.text("CuprumCount_text", "0", 28, P.INK, P.MIDDLE_LEFT, True, 0, (80, 50), (0.5, 0.5), (210, 0)),
+    ])
+    inner = [medals, P.node("List", [P.rect((0.5, 1), (0, -130), (640, 960), (0.5, 1))], [content])]
+    return P.panel("AchievementPanel", P.DIALOG, P.DO_SCALE,
+                   [P.dim(), P.card("Card", (680, 1120), "Title_Text", None, inner, "CloseBtn_Btn")],
+                   {"DoAnimContent": "Card"})
+
+
+PANELS.append(achievement_panel)
+
+
+def achievements_button():
+    """The chapter map's button that opens the achievements list."""
+    import panels as P
+    return P.node("Achievements_Btn", [P.rect((1, 1), (-80, -110), (90, 64)), P.image(P.PURPLE, 18, 3, P.INK, 4),
+                                       {"type": "Button"}], [P.glyph("Cup", "🏆", 40, box=(60, 60))])

@@ -5,4 +5,7 @@ namespace progression {
 
 void RegisterRewardComponents();
 
+// The home page became active: the divination checks for a new period and the achievements start counting.
+void OnHomePageActive();
+
 }  // namespace progression

@@ -22,9 +22,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "progression/DailyDivinationMgr.h"
 #include "progression/JewelMallPanel.h"
 #include "progression/LotteryPanel.h"
+#include "progression/RewardsRegistry.h"
 #include "progression/MakeFullBtn.h"
 #include "living/TechtreePanel.h"
 #include "progression/MapExplorationPanel.h"
@@ -273,7 +273,7 @@ void HomePagePanel::OnEnable() {
     IsClickMapBtn = false;
     if (save::Chapter* c = save::PlayerDataMgr::GetChapter(-1)) eventSave = &c->specialEventSave;
     BeginDailyDivinationAward();
-    progression::DailyDivinationMgr::ComputeDivinationTimeNow();
+    progression::OnHomePageActive();
     progression::MakeFullBtn::ComputeMakeFullTime();
     int chapter = CurrentChapter();
     SetActive(ObjOf(Task_btn), chapter <= 2);
