@@ -309,13 +309,13 @@ void LotteryPanel::RequestSpin() {
     if (!PlayerDataMgr::IsCanGetGem()) {
         // The warning first; its confirm goes on with the spin.
         ui::UIMgr::ShowPanel<adventure::GemTipsPanel>(
-            std::make_shared<adventure::GemTipsPanelData>([this] { spin(-1); }, true));
+            std::make_shared<adventure::GemTipsPanelData>([this] { ConfirmSpin(); }, true));
         return;
     }
-    spin(-1);
+    ConfirmSpin();
 }
 
-void LotteryPanel::spin(int /*unused*/) {
+void LotteryPanel::ConfirmSpin() {
     const save::List<std::int32_t>* list = PlayerDataMgr::GetLotteryHasRewardList();
     // Everything is decided before anything is paid: a wheel with nothing left to win closes, and a draw
     // that finds nothing (only gem boxes left with a full gem store) is refused.

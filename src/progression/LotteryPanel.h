@@ -80,6 +80,8 @@ public:
     void SetBtnState();
     // The spin button: refused with no spins, too few jewels, or nothing left that can be won.
     void RequestSpin();
+    // The spin itself, also the gem warning's confirm: the draw, the price, then the wheel turns.
+    void ConfirmSpin();
     void StartTurnWheel(int id);
     // Draws a segment's `rewardID` among those still in the draw; gem boxes left out while the gem store is
     // full. -1 when nothing can be drawn.
@@ -102,7 +104,6 @@ protected:
     void Update() override;
 
 private:
-    void spin(int id);
     void setButtons(bool on);
     bool gemBox(int id) const;
     double stepLeft_ = 0;
