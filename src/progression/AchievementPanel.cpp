@@ -38,15 +38,6 @@ save::AchievementSave* recordOf(int id) {
 
 // ---- Achie_Item -------------------------------------------------------------------------------------------
 
-void Achie_Item::show(const char* name, bool on) {
-    if (engine::Transform* t = transform().FindDeep(name)) t->gameObject().SetActive(on);
-}
-
-void Achie_Item::setText(const char* name, const std::string& text) {
-    if (engine::Transform* t = transform().FindDeep(name))
-        if (auto* label = t->gameObject().GetComponent<engine::Text>()) label->SetText(text);
-}
-
 engine::Image* Achie_Item::image(const char* name) {
     engine::Transform* t = transform().FindDeep(name);
     return t ? t->gameObject().GetComponent<engine::Image>() : nullptr;

@@ -10,6 +10,7 @@
 #include "core/BigInt.h"
 #include "core/Singleton.h"
 #include "save/records/AchievementKinds.h"
+#include "services/ShopUpgradePanel.h"
 #include "ui/UIBase.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ namespace progression {
 enum class Achie_State : int { None = 0, AS_porpering = 1, AS_WiatReceive = 2, AS_Got = 3 };
 
 // One row of the list.
-class Achie_Item : public engine::Component {
+class Achie_Item : public services::ShopWidgets {
 public:
     Achie_State achie_State = Achie_State::None;
     const Achievement_PropertyBase* achievData = nullptr;
@@ -52,8 +53,6 @@ protected:
     void OnEnable() override;
 
 private:
-    void show(const char* name, bool on);
-    void setText(const char* name, const std::string& text);
     engine::Image* image(const char* name);
     bool wired_ = false;
 };

@@ -16,6 +16,7 @@
 #include "platform/AnalyticsHooks.h"
 #include "platform/PlayAdMgr.h"
 #include "progression/DailyDivinationMgr.h"
+#include "progression/RewardWidgets.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -32,21 +33,12 @@ namespace {
 using core::BigInteger;
 using platform::E_AdsNameEnum;
 using platform::GoogleADSManager;
+using rewards::AllStars;
+using rewards::ObjectOf;
+using rewards::SetInteractable;
+using rewards::SetText;
 using save::DivinationType;
 using save::PlayerDataMgr;
-
-void setText(engine::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
-void setInteractable(engine::Button* b, bool on) {
-    if (b) b->interactable = on;
-}
-engine::GameObject* objOf(engine::Button* b) {
-    return b ? &b->gameObject() : nullptr;
-}
-int stars() {
-    return PlayerDataMgr::GetAllChaperSchoolStar();
-}
 
 // Gold worth `minutes` of the school's income, raised like every advert reward.
 BigInteger goldFor(float minutes) {
@@ -91,13 +83,13 @@ void DailyDivinationPanel::Awake() {
 }
 
 void DailyDivinationPanel::OnInit() {
-    setText(Head_text, LanguageMgr::GetTranstion(91, 12));
-    setText(Desc_text, LanguageMgr::GetTranstion(91, 1));
-    setText(TestBtn_text, LanguageMgr::GetTranstion(91, 6));
-    setText(AwardStart_Text, LanguageMgr::GetTranstion(91, 2));
-    setText(ad_Text, LanguageMgr::GetTranstion(28, 20));
-    setText(doubleAd_Text, LanguageMgr::GetTranstion(28, 20));
-    setText(Chose_Text, LanguageMgr::GetTranstion(1, 16));
+    SetText(Head_text, LanguageMgr::GetTranstion(91, 12));
+    SetText(Desc_text, LanguageMgr::GetTranstion(91, 1));
+    SetText(TestBtn_text, LanguageMgr::GetTranstion(91, 6));
+    SetText(AwardStart_Text, LanguageMgr::GetTranstion(91, 2));
+    SetText(ad_Text, LanguageMgr::GetTranstion(28, 20));
+    SetText(doubleAd_Text, LanguageMgr::GetTranstion(28, 20));
+    SetText(Chose_Text, LanguageMgr::GetTranstion(1, 16));
     if (Close_Btn) Close_Btn->onClick.AddListener([this] { Close(); });
     if (Test_btn) Test_btn->onClick.AddListener([this] { Draw(); });
     if (ADs_btn)
@@ -107,7 +99,7 @@ void DailyDivinationPanel::OnInit() {
     if (doubleAd_btn)
         doubleAd_btn->onClick.AddListener([this] {
             ui::MusicMgr::Play("click");
-            GoogleADSManager::LogProceedToWatch(E_AdsNameEnum::ads_divination, stars());
+            GoogleADSManager::LogProceedToWatch(E_AdsNameEnum::ads_divination, AllStars());
             if (platform::PlayAdMgr* ads = platform::PlayAdMgr::Instance())
                 ads->PlayAd([this] { OnAdWatched(); }, nullptr, E_AdsNameEnum::ads_divination);
         });
@@ -124,24 +116,24 @@ void DailyDivinationPanel::OnInit() {
 }
 
 void DailyDivinationPanel::OnShow(const ui::UIDataPtr& /*data*/) {
-    setInteractable(Close_Btn, true);
+    SetInteractable(Close_Btn, true);
     ui::SetActive(Award_obj, false);
-    ui::SetActive(objOf(ADs_btn), true);
+    ui::SetActive(ObjectOf(ADs_btn), true);
     ui::SetActive(AdIcon_obj, false);
     ui::SetActive(blackBG, false);
-    setInteractable(Test_btn, true);
+    SetInteractable(Test_btn, true);
     dailyDivination_prope = nullptr;
-    GoogleADSManager::LogScreenShow(E_AdsNameEnum::ads_divination, stars());
+    GoogleADSManager::LogScreenShow(E_AdsNameEnum::ads_divination, AllStars());
 }
 
 void DailyDivinationPanel::Draw() {
-    setInteractable(Close_Btn, false);
+    SetInteractable(Close_Btn, false);
     ui::MusicMgr::Play("click");
     StartCoroutine(drawRoutine());
 }
 
 engine::Routine DailyDivinationPanel::drawRoutine() {
-    setInteractable(Test_btn, false);
+    SetInteractable(Test_btn, false);
     // The fortune-teller leans over her crystal ball while the fortune is read.
     if (Teller_obj) {
         engine::Transform& t = Teller_obj->transform();
@@ -152,7 +144,7 @@ engine::Routine DailyDivinationPanel::drawRoutine() {
     ui::MusicMgr::Play("divination");
     co_await engine::WaitForSeconds(kDrawWait);
     ShowAwardPanel(false);
-    setInteractable(Test_btn, true);
+    SetInteractable(Test_btn, true);
 }
 
 std::string DailyDivinationPanel::AwardDesc(const DailyDivination_Property& row, float v) {
@@ -185,7 +177,7 @@ std::string DailyDivinationPanel::AwardDesc(const DailyDivination_Property& row,
 
 void DailyDivinationPanel::ShowAwardPanel(bool playAds) {
     isPlayAds = playAds;
-    setInteractable(Close_Btn, true);
+    SetInteractable(Close_Btn, true);
     if (Award_obj) {
         Award_obj->SetActive(true);
         engine::Transform& t = Award_obj->transform();
@@ -201,20 +193,20 @@ void DailyDivinationPanel::ShowAwardPanel(bool playAds) {
     const DailyDivination_Property* row = dailyDivination_prope;
     if (!row) {
         // Nothing could be drawn: the card says so and only closes.
-        setText(AwardHead_text, "");
-        setText(AwardDesc_text, "");
-        ui::SetActive(objOf(ADs_btn), false);
+        SetText(AwardHead_text, "");
+        SetText(AwardDesc_text, "");
+        ui::SetActive(ObjectOf(ADs_btn), false);
         return;
     }
-    setText(AwardHead_text, LanguageMgr::GetTranstion(row->Name));
-    setText(Canteen_Text, LanguageMgr::GetTranstion(row->AwardTypeName));
+    SetText(AwardHead_text, LanguageMgr::GetTranstion(row->Name));
+    SetText(Canteen_Text, LanguageMgr::GetTranstion(row->AwardTypeName));
     if (Icon_img && row->Icon)
         if (auto sprite = core::AssetMgr::Instance().LoadTexture("dailydivination", *row->Icon))
             Icon_img->sprite = sprite;
-    ui::SetActive(objOf(ADs_btn), !playAds);
-    if (!playAds) GoogleADSManager::LogScreenEnter(E_AdsNameEnum::ads_divination, stars());
+    ui::SetActive(ObjectOf(ADs_btn), !playAds);
+    if (!playAds) GoogleADSManager::LogScreenEnter(E_AdsNameEnum::ads_divination, AllStars());
     const float v = PlayerDataMgr::GetDailyDicinationProb(DivinationType(row->buffType));
-    if (row->buffType != 0) setText(AwardDesc_text, AwardDesc(*row, v));
+    if (row->buffType != 0) SetText(AwardDesc_text, AwardDesc(*row, v));
     for (int i = 0; i < int(starList.size()); ++i) starList[i]->SetActive(i < row->Levl);
 }
 
@@ -222,7 +214,7 @@ void DailyDivinationPanel::OnAdWatched() {
     save::PlayerData* d = PlayerDataMgr::g_playerData.get();
     if (!d || !d->dailyDivinationSave || !dailyDivination_prope) return;
     d->dailyDivinationSave->doubleReve = true;
-    ui::SetActive(objOf(ADs_btn), false);
+    ui::SetActive(ObjectOf(ADs_btn), false);
     ShowAwardPanel(true);
 }
 
@@ -249,7 +241,7 @@ bool DailyDivinationPanel::payInstantGift() {
 }
 
 void DailyDivinationPanel::Confirm() {
-    if (!isPlayAds) GoogleADSManager::LogCancelWatch(E_AdsNameEnum::ads_divination, stars());
+    if (!isPlayAds) GoogleADSManager::LogCancelWatch(E_AdsNameEnum::ads_divination, AllStars());
     ui::MusicMgr::Play("click");
     core::AssetMgr::Instance().UnloadAsset("dailydivination", false, true);
     ui::SetActive(Award_obj, false);

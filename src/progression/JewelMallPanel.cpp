@@ -21,6 +21,7 @@
 #include "platform/AnalyticsHooks.h"
 #include "platform/PlayAdMgr.h"
 #include "platform/SDKManager.h"
+#include "progression/RewardWidgets.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -39,13 +40,8 @@ using platform::E_AdsNameEnum;
 using platform::GoogleADSManager;
 using save::PlayerDataMgr;
 using Row = IllicitMarket_PropertyBase;
+using rewards::AllStars;
 
-void setText(engine::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
-int stars() {
-    return PlayerDataMgr::GetAllChaperSchoolStar();
-}
 int chapterCount() {
     return PlayerDataMgr::g_playerData ? int(PlayerDataMgr::g_playerData->chapterDic.size()) : 0;
 }
@@ -75,22 +71,6 @@ bool isFree(const save::IllicitGoods& g) {
 bool isCertain(const save::IllicitGoods& g) {
     const Row* row = IllicitMarket_DataBase::GetPropertyByID(g.id);
     return row && row->certain == 1;
-}
-BigInteger balance(int currency) {
-    switch (currency) {
-        case 1:
-            return PlayerDataMgr::GetGold(-1);
-        case 2:
-            return PlayerDataMgr::GetMagicStone();
-        case 3:
-            return PlayerDataMgr::GetWizardChip();
-        case 4:
-            return PlayerDataMgr::GetHolyWater();
-        case 5:
-            return PlayerDataMgr::GetMagicFruit();
-        default:
-            return 0;
-    }
 }
 void pay(int currency, const BigInteger& price) {
     switch (currency) {
@@ -149,16 +129,16 @@ void JewelMallPanel::Awake() {
 
 void JewelMallPanel::OnInit() {
     if (CloseBtn_Btn) CloseBtn_Btn->onClick.AddListener([this] { close(); });
-    setText(Title_Text, LanguageMgr::GetTranstion(79, 2));
+    rewards::SetText(Title_Text, LanguageMgr::GetTranstion(79, 2));
     SetText();
     if (IllicitMarket_Tog)
         IllicitMarket_Tog->onValueChanged.AddListener([this](bool on) { enterMarket(on); });
 }
 
 void JewelMallPanel::SetText() {
-    setText(IllicitMarket_Text, LanguageMgr::GetTranstion(107, 1));
-    setText(IllicitMarkethand_Text, LanguageMgr::GetTranstion(107, 11));
-    setText(playAds_text, LanguageMgr::GetTranstion(107, 3));
+    rewards::SetText(IllicitMarket_Text, LanguageMgr::GetTranstion(107, 1));
+    rewards::SetText(IllicitMarkethand_Text, LanguageMgr::GetTranstion(107, 11));
+    rewards::SetText(playAds_text, LanguageMgr::GetTranstion(107, 3));
     marketSave = PlayerDataMgr::GetIllicitMarket();
     if (playAds_btn) playAds_btn->onClick.AddListener([this] { PlayAdsRefresh(); });
 }
@@ -204,12 +184,12 @@ void JewelMallPanel::enterMarket(bool on) {
     showGemData = false;
     if (isClickIll || !marketSave) return;
     if (!marketSave->Refresh) {
-        GoogleADSManager::LogScreenShow(E_AdsNameEnum::ads_stock, stars());
-        GoogleADSManager::LogScreenEnter(E_AdsNameEnum::ads_stock, stars());
+        GoogleADSManager::LogScreenShow(E_AdsNameEnum::ads_stock, AllStars());
+        GoogleADSManager::LogScreenEnter(E_AdsNameEnum::ads_stock, AllStars());
     }
     if (IsNeedWatchAds()) {
-        GoogleADSManager::LogScreenShow(E_AdsNameEnum::ads_expansion, stars());
-        GoogleADSManager::LogScreenEnter(E_AdsNameEnum::ads_expansion, stars());
+        GoogleADSManager::LogScreenShow(E_AdsNameEnum::ads_expansion, AllStars());
+        GoogleADSManager::LogScreenEnter(E_AdsNameEnum::ads_expansion, AllStars());
     }
     isClickIll = true;
 }
@@ -233,7 +213,7 @@ void JewelMallPanel::Init_IllicitMet() {
         ui::SetActive(IllicitMarketTog_obj, false);
         return;
     }
-    setText(IllicitMarketDesc_Text, LanguageMgr::GetTranstion(107, core::Rand().Range(14, 19)));
+    rewards::SetText(IllicitMarketDesc_Text, LanguageMgr::GetTranstion(107, core::Rand().Range(14, 19)));
     ui::SetActive(IllicitMarketTog_obj, true);
     ui::SetActive(ad_obj, false);
     const core::DateTime now = core::TimeHelp::GetNowTime();
@@ -248,7 +228,7 @@ void JewelMallPanel::Init_IllicitMet() {
         for (auto& g : marketSave->Goods)
             if (entry(g.ExpendCount, c - 1) < 0) SetGoods(g);
     }
-    setText(playAdsCount_text, fmt::format("({0}/{1})", marketSave->Refresh ? 1 : 0, 1));
+    rewards::SetText(playAdsCount_text, fmt::format("({0}/{1})", marketSave->Refresh ? 1 : 0, 1));
     if (playAds_btn) playAds_btn->interactable = !marketSave->Refresh;
     showCells();
     beginIllicitMarket = true;
@@ -301,7 +281,7 @@ void JewelMallPanel::addGood(const Row& row) {
 }
 
 std::vector<const Row*> JewelMallPanel::regularCandidates(bool skipOwned) const {
-    const int S = stars();
+    const int S = AllStars();
     std::vector<const Row*> out;
     for (const auto& row : IllicitMarket_Data::DataArray) {
         if (row.certain == 1 || row.FreeProp == 1 || !inBand(row, S) || !gemAllowed(row)) continue;
@@ -315,7 +295,7 @@ std::vector<const Row*> JewelMallPanel::regularCandidates(bool skipOwned) const 
 
 void JewelMallPanel::InitInllcitMarketGoods() {
     if (!marketSave) return;
-    const int S = stars();
+    const int S = AllStars();
     const int want = target(*marketSave);
     marketSave->refTime = core::TimeHelp::GetNowTime();
     marketSave->Goods.clear();
@@ -444,7 +424,7 @@ void JewelMallPanel::BuyIllicitMarketGoods(save::IllicitGoods& offer, services::
     }
     if (row->FreeProp != 1 && row->Expend >= 1 && row->Expend <= 5) {
         const BigInteger price = entry(offer.ExpendCount, c - 1);
-        if (price < 0 || balance(row->Expend) < price) return;
+        if (price < 0 || services::IllicitMarketItem::Balance(row->Expend) < price) return;
         pay(row->Expend, price);
     }
     const BigInteger amount = entry(offer.propCount, c - 1);
@@ -499,7 +479,7 @@ void JewelMallPanel::BuyIllicitMarketGoods(save::IllicitGoods& offer, services::
 void JewelMallPanel::PlayAdsRefresh() {
     ui::MusicMgr::Play("click");
     if (!marketSave || marketSave->Refresh) return;
-    GoogleADSManager::LogProceedToWatch(E_AdsNameEnum::ads_stock, stars());
+    GoogleADSManager::LogProceedToWatch(E_AdsNameEnum::ads_stock, AllStars());
     if (platform::PlayAdMgr* ads = platform::PlayAdMgr::Instance())
         ads->PlayAd([this] { RefreshIllicitGoods(); }, nullptr, E_AdsNameEnum::ads_stock);
 }
@@ -556,15 +536,15 @@ void JewelMallPanel::ShowGemAndWeaponData(save::IllicitGoods& offer, services::I
     float side = 60;
     if (offer.propID == 6) {
         if (const auto* gem = PlayerDataMgr::GetGemLevelProper(id, level)) {
-            setText(GemName_text, LanguageMgr::GetTranstion(gem->Name));
-            setText(GemDesc_text, skill(gem->GemSkillDesc1, gem->GemSkillProb1));
+            rewards::SetText(GemName_text, LanguageMgr::GetTranstion(gem->Name));
+            rewards::SetText(GemDesc_text, skill(gem->GemSkillDesc1, gem->GemSkillProb1));
         }
     } else if (const auto* w = PlayerDataMgr::GetWeaponLevelProper(id, level)) {
         side = 80;
-        setText(GemName_text, LanguageMgr::GetTranstion(w->Name));
+        rewards::SetText(GemName_text, LanguageMgr::GetTranstion(w->Name));
         std::string desc = skill(w->WeaponSkillDesc1, w->WeaponSkillProb1);
         if (w->WeaponSkillProb2 > 0) desc += "\n" + skill(w->WeaponSkillDesc2, w->WeaponSkillProb2);
-        setText(GemDesc_text, desc);
+        rewards::SetText(GemDesc_text, desc);
     }
     if (WeaponIcon_img)
         if (auto* rect = WeaponIcon_img->gameObject().GetComponent<engine::RectTransform>())
@@ -574,7 +554,7 @@ void JewelMallPanel::ShowGemAndWeaponData(save::IllicitGoods& offer, services::I
 void JewelMallPanel::Update() {
     if (beginIllicitMarket && marketSave) {
         const core::DateTime now = core::TimeHelp::GetNowTime();
-        setText(IllicitMarketDTime_Text, CountdownText(now));
+        rewards::SetText(IllicitMarketDTime_Text, CountdownText(now));
         if (IsNewDay(marketSave->refTime, now)) Init_IllicitMet();
     }
     if (showGemData) {
@@ -589,8 +569,8 @@ void JewelMallPanel::Update() {
 void JewelMallPanel::close() {
     ui::MusicMgr::Play("return");
     if (isClickIll && marketSave) {
-        if (!marketSave->Refresh) GoogleADSManager::LogCancelWatch(E_AdsNameEnum::ads_stock, stars());
-        if (IsNeedWatchAds()) GoogleADSManager::LogCancelWatch(E_AdsNameEnum::ads_expansion, stars());
+        if (!marketSave->Refresh) GoogleADSManager::LogCancelWatch(E_AdsNameEnum::ads_stock, AllStars());
+        if (IsNeedWatchAds()) GoogleADSManager::LogCancelWatch(E_AdsNameEnum::ads_expansion, AllStars());
     }
     ui::UIMgr::HideUI<JewelMallPanel>();
 }

@@ -21,6 +21,7 @@
 #include "platform/AnalyticsHooks.h"
 #include "platform/SDKManager.h"
 #include "progression/DailyDivinationMgr.h"
+#include "progression/RewardWidgets.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -41,18 +42,11 @@ using save::PlayerDataMgr;
 
 constexpr int kGemBox = 3;
 
-void setText(engine::Text* t, const std::string& s) {
-    if (t) t->SetText(s);
-}
-void interactable(engine::Button* b, bool on) {
-    if (b) b->interactable = on;
-}
-engine::GameObject* objOf(engine::Button* b) {
-    return b ? &b->gameObject() : nullptr;
-}
-int stars() {
-    return PlayerDataMgr::GetAllChaperSchoolStar();
-}
+using rewards::AllStars;
+using rewards::ObjectOf;
+using rewards::SetInteractable;
+using rewards::SetText;
+
 int spinsLeft() {
     return PlayerDataMgr::GetLotteryTimes();
 }
@@ -64,15 +58,6 @@ bool won(int index) {
 }  // namespace
 
 // ---- LotteryItem ------------------------------------------------------------------------------------------
-
-void LotteryItem::show(const char* name, bool on) {
-    if (engine::Transform* t = transform().FindDeep(name)) t->gameObject().SetActive(on);
-}
-
-void LotteryItem::setText(const char* name, const std::string& text) {
-    if (engine::Transform* t = transform().FindDeep(name))
-        if (auto* label = t->gameObject().GetComponent<engine::Text>()) label->SetText(text);
-}
 
 void LotteryItem::setSprite(const char* name, const std::string& sprite) {
     if (engine::Transform* t = transform().FindDeep(name))
@@ -172,7 +157,7 @@ void LotteryPanel::Awake() {
 void LotteryPanel::OnInit() {
     auto closeAction = [this] {
         ui::MusicMgr::Play("return");
-        if (spinsLeft() > 0) GoogleADSManager::LogCancelWatch(E_AdsNameEnum::ads_turntable, stars());
+        if (spinsLeft() > 0) GoogleADSManager::LogCancelWatch(E_AdsNameEnum::ads_turntable, AllStars());
         ui::UIMgr::HideUI<LotteryPanel>();
     };
     for (engine::Button* b : {shadow_btn, close_btn})
@@ -181,9 +166,9 @@ void LotteryPanel::OnInit() {
     if (rewardPanel_btn) rewardPanel_btn->onClick.AddListener([this] { Collect(); });
     if (boxPanel_btn)
         boxPanel_btn->onClick.AddListener([this] {
-            ui::SetActive(objOf(boxPanel_btn), false);
+            ui::SetActive(ObjectOf(boxPanel_btn), false);
             setButtons(true);
-            interactable(boxPanel_btn, true);
+            SetInteractable(boxPanel_btn, true);
         });
     rewardArr.clear();
     for (const auto& row : Lottery_DataBase::GetArray()) rewardArr.push_back(&row);
@@ -197,10 +182,10 @@ void LotteryPanel::OnShow(const ui::UIDataPtr& /*data*/) {
     FillLotteryItem();
     RushUI();
     SetBtnState();
-    ui::SetActive(objOf(rewardPanel_btn), false);
-    ui::SetActive(objOf(boxPanel_btn), false);
-    GoogleADSManager::LogScreenShow(E_AdsNameEnum::ads_turntable, stars());
-    GoogleADSManager::LogScreenEnter(E_AdsNameEnum::ads_turntable, stars());
+    ui::SetActive(ObjectOf(rewardPanel_btn), false);
+    ui::SetActive(ObjectOf(boxPanel_btn), false);
+    GoogleADSManager::LogScreenShow(E_AdsNameEnum::ads_turntable, AllStars());
+    GoogleADSManager::LogScreenEnter(E_AdsNameEnum::ads_turntable, AllStars());
 }
 
 bool LotteryPanel::IsResetDue(core::DateTime last, core::DateTime now, int R) {
@@ -229,16 +214,16 @@ void LotteryPanel::FillLotteryItem() {
 }
 
 void LotteryPanel::RushUI() {
-    setText(LotteryTitle_Text, LanguageMgr::GetTranstion(98, 1));
+    SetText(LotteryTitle_Text, LanguageMgr::GetTranstion(98, 1));
     SetBtnState();
-    setText(LotteryTimes_Text,
+    SetText(LotteryTimes_Text,
             LanguageMgr::GetTranstion(98, 2, fmt::format("<color=yellow>{0}</color>", spinsLeft())));
 }
 
 void LotteryPanel::SetBtnState() {
     const int n = spinsLeft();
     if (n >= 3) {
-        setText(Lottery_Text, LanguageMgr::GetTranstion(1, 27));
+        SetText(Lottery_Text, LanguageMgr::GetTranstion(1, 27));
         ui::SetActive(Ad_obj, true);
         ui::SetActive(ad_icon, false);
         ui::SetActive(adGray_icon, false);
@@ -247,7 +232,7 @@ void LotteryPanel::SetBtnState() {
         ui::SetActive(jewelGray_obj, false);
     } else if (n >= 1) {
         for (engine::Text* t : jewel_text)
-            setText(t, std::to_string(AppConst_Data::DataArray.LotteryNeedJewel));
+            SetText(t, std::to_string(AppConst_Data::DataArray.LotteryNeedJewel));
         const bool rich = PlayerDataMgr::GetMagicStone() >= AppConst_Data::DataArray.LotteryNeedJewel;
         ui::SetActive(Ad_obj, false);
         ui::SetActive(LotteryGary_Image, !rich);
@@ -258,7 +243,7 @@ void LotteryPanel::SetBtnState() {
     } else {
         ui::SetActive(Ad_obj, true);
         ui::SetActive(LotteryGary_Image, true);
-        setText(Lottery_Text, LanguageMgr::GetTranstion(1, 27));
+        SetText(Lottery_Text, LanguageMgr::GetTranstion(1, 27));
         ui::SetActive(jewel_obj, false);
         ui::SetActive(ad_icon, false);
         ui::SetActive(jewelGray_obj, false);
@@ -321,7 +306,7 @@ void LotteryPanel::ConfirmSpin() {
     // that finds nothing (only gem boxes left with a full gem store) is refused.
     if (list && list->size() >= kSegments) {
         ui::UIMgr::HideUI<LotteryPanel>();
-        interactable(close_btn, true);
+        SetInteractable(close_btn, true);
         return;
     }
     const int id = GetRanId(!PlayerDataMgr::IsCanGetGem());
@@ -345,10 +330,10 @@ void LotteryPanel::ConfirmSpin() {
 }
 
 void LotteryPanel::setButtons(bool on) {
-    interactable(shadow_btn, on);
-    interactable(Lottery_Btn, on);
-    interactable(close_btn, on);
-    interactable(rewardPanel_btn, on);
+    SetInteractable(shadow_btn, on);
+    SetInteractable(Lottery_Btn, on);
+    SetInteractable(close_btn, on);
+    SetInteractable(rewardPanel_btn, on);
 }
 
 void LotteryPanel::StartTurnWheel(int id) {
@@ -408,8 +393,8 @@ void LotteryPanel::Step(float dt) {
         if (std::abs(tempAngle - endAngle) <= 5) {
             engine::log::Info("指针停下时的角度：{}", GetTempAngle());
             curState = RollState::None;
-            ui::SetActive(objOf(rewardPanel_btn), true);
-            interactable(rewardPanel_btn, true);
+            ui::SetActive(ObjectOf(rewardPanel_btn), true);
+            SetInteractable(rewardPanel_btn, true);
             ui::MusicMgr::Play("getprop");
             for (int i = 0; i < kSegments; ++i)
                 if (rewardItemArr[i]) rewardItemArr[i]->gameObject().SetActive(i == rollID);
@@ -459,7 +444,7 @@ void LotteryPanel::Collect() {
     item.SetHasReward();
     if (save::List<std::int32_t>* list = PlayerDataMgr::GetLotteryHasRewardList()) list->push_back(rollID);
     EmptyItemShow();
-    interactable(rewardPanel_btn, false);
+    SetInteractable(rewardPanel_btn, false);
     const std::string shown = core::GlobeFunction::NumberExtension(item.ItemNum);
     switch (item.ItemType) {
         case 1:
@@ -488,7 +473,7 @@ void LotteryPanel::Collect() {
     auto after = [panel = engine::Ref<LotteryPanel>(this)] {
         LotteryPanel* p = panel.get();
         if (!p) return;
-        ui::SetActive(objOf(p->rewardPanel_btn), false);
+        ui::SetActive(ObjectOf(p->rewardPanel_btn), false);
         p->RestRollPanel();
         p->setButtons(true);
     };
@@ -501,9 +486,9 @@ void LotteryPanel::Collect() {
 }
 
 void LotteryPanel::RewardBoxUI() {
-    ui::SetActive(objOf(rewardPanel_btn), false);
-    ui::SetActive(objOf(boxPanel_btn), true);
-    interactable(boxPanel_btn, false);
+    ui::SetActive(ObjectOf(rewardPanel_btn), false);
+    ui::SetActive(ObjectOf(boxPanel_btn), true);
+    SetInteractable(boxPanel_btn, false);
     if (boxImage) boxImage->gameObject().SetActive(false);
     if (GemNumTxt) GemNumTxt->gameObject().SetActive(false);
     ui::MusicMgr::Play("openbox");
@@ -521,7 +506,7 @@ void LotteryPanel::RewardBoxUI() {
     }
     if (!picked || picked->GemID == -1) {
         engine::log::Error("宝石随机错误");
-        interactable(boxPanel_btn, true);
+        SetInteractable(boxPanel_btn, true);
         return;
     }
     engine::log::Info("随机数：{},随机id：{}", a, picked->GemID);
@@ -538,7 +523,7 @@ void LotteryPanel::RewardBoxUI() {
             if (sprite) p->boxImage->sprite = sprite;
             p->boxImage->gameObject().SetActive(true);
         }
-        interactable(p->boxPanel_btn, true);
+        SetInteractable(p->boxPanel_btn, true);
         if (p->GemNumTxt) {
             p->GemNumTxt->gameObject().SetActive(true);
             p->GemNumTxt->SetText(fmt::format("×{0}", count));

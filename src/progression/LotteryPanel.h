@@ -9,7 +9,7 @@
 
 #include "core/BigInt.h"
 #include "core/DateTime.h"
-#include "engine/scene/Component.h"
+#include "services/ShopUpgradePanel.h"
 #include "ui/UIBase.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ struct Lottery_PropertyBase;
 namespace progression {
 
 // One segment of the wheel or one reward card.
-class LotteryItem : public engine::Component {
+class LotteryItem : public services::ShopWidgets {
 public:
     int ItemType = 0;
     core::BigInteger ItemNum = 0;
@@ -39,8 +39,6 @@ public:
     void SetRewardPropor();
 
 private:
-    void show(const char* name, bool on);
-    void setText(const char* name, const std::string& text);
     void setSprite(const char* name, const std::string& sprite);
 };
 
