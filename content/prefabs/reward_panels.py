@@ -60,7 +60,7 @@ PANELS = [daily_divination_panel]
 def _goods_cell(P):
     """One black-market cell: the good with its glow, amount and price, or the locked or extra-slot face."""
     price = P.node("PriceRow", [P.rect((0.5, 0), (0, 78), (170, 36))], [
-        P.glyph("Expend_img", "💎", 22, (-60, 0), (30, 30)),
+        _sprite(P, "Expend_img", (-60, 0), (32, 32)),
         P.text("Expend_text", "", 22, P.INK, P.MIDDLE_CENTER, True, 0, (120, 34), (0.5, 0.5), (10, 0)),
         P.text("Expend_free_text", "", 24, P.GREEN_DARK, P.MIDDLE_CENTER, True, 0, (160, 34), active=False),
     ])
@@ -87,9 +87,9 @@ def _goods_cell(P):
                [_sprite(P, "Icon_img", (0, 0), (110, 110))]),
         P.text("GemName", "", 18, P.PURPLE, P.MIDDLE_CENTER, True, 0, (180, 30), (0.5, 1), (0, -165)),
         P.text("count_text", "", 26, P.INK, P.MIDDLE_CENTER, True, 0, (180, 34), (0.5, 1), (0, -190)),
-        price, buy,
-        P.text("isBuy_Text", "", 24, "#6e6480", P.MIDDLE_CENTER, True, 0, (170, 40), (0.5, 0), (0, 40)),
-        locked,
+        price,
+        P.text("isBuy_Text", "", 24, "#6e6480", P.MIDDLE_CENTER, True, 0, (170, 40), (0.5, 0), (0, 32)),
+        buy, locked,
     ])
 
 
@@ -107,29 +107,29 @@ def jewel_mall_panel():
     market = P.node("IllicitMarketPanel_obj", [P.stretch(0)], [
         P.node("Merchant", [P.rect((0.5, 1), (0, -60), (600, 130)), P.image(P.SAND, 24, 0, raycast=False)], [
             P.glyph("Face", "🧞", 80, (-230, 0), (110, 110)),
-            P.text("IllicitMarkethand_Text", "", 24, P.PURPLE, P.MIDDLE_LEFT, True, 0, (420, 40), (0.5, 0.5), (50, 30)),
-            P.text("IllicitMarketDesc_Text", "", 20, "#6e6480", P.UPPER_LEFT, False, 0, (420, 60), (0.5, 0.5), (50, -20)),
+            P.text("IllicitMarkethand_Text", "", 22, P.PURPLE, P.MIDDLE_LEFT, True, 0, (440, 36), (0.5, 0.5), (60, 34)),
+            P.text("IllicitMarketDesc_Text", "", 19, "#6e6480", P.UPPER_LEFT, False, 0, (440, 64), (0.5, 0.5), (60, -22)),
         ]),
         P.node("TimeRow", [P.rect((0.5, 1), (-110, -165), (360, 44)), P.image(P.PILL, 22, 0, raycast=False)],
                [P.text("IllicitMarketDTime_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 0, (350, 40))]),
-        P.node("playAds_btn", [P.rect((0.5, 1), (190, -165), (200, 56)), P.image("#f5a623", 18, 3, P.INK, 5),
+        P.node("playAds_btn", [P.rect((0.5, 1), (190, -168), (200, 70)), P.image("#f5a623", 18, 3, P.INK, 5),
                                {"type": "Button"}], [
             P.node("ad_obj", [P.rect((0, 0.5), (22, 0), (34, 34))], [P.glyph("Ad", "🎬", 24, box=(34, 34))], active=False),
             P.glyph("AdIcon", "🎬", 24, (-72, 0), (34, 34)),
-            P.text("playAds_text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (120, 50), (0.5, 0.5), (10, 6)),
-            P.text("playAdsCount_text", "(0/1)", 16, P.WHITE, P.MIDDLE_CENTER, True, 2, (120, 20), (0.5, 0.5), (10, -16)),
+            P.text("playAds_text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 30), (0.5, 0.5), (14, 12)),
+            P.text("playAdsCount_text", "(0/1)", 16, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 20), (0.5, 0.5), (14, -16)),
         ]),
         grid, popup,
     ], active=False)
-    tabs = P.node("IllicitMarketTog_obj", [P.rect((0, 1), (110, -20), (180, 56))], [
+    tabs = P.node("IllicitMarketTog_obj", [P.rect((0, 1), (110, -96), (180, 50))], [
         P.node("IllicitMarket_Tog", [P.stretch(0), P.image(P.PURPLE, 18, 3, P.INK, 4), {"type": "Toggle"}], [
             P.text("IllicitMarket_Text", "", 22, P.WHITE, P.MIDDLE_CENTER, True, 2, (170, 50)),
             P.node("IllicitMarketTips_obj", [P.rect((1, 1), (-6, -6), (24, 24)), P.image(P.RED, 12, 3, P.WHITE, raycast=False)],
                    active=False)]),
     ], active=False)
-    inner = [P.node("Body", [P.rect((0.5, 1), (0, -70), (660, 1000), (0.5, 1))], [market]), tabs]
+    inner = [P.node("Body", [P.rect((0.5, 1), (0, -110), (660, 860), (0.5, 1))], [market]), tabs]
     return P.panel("JewelMallPanel", P.VIEW, P.DO_SCALE,
-                   [P.dim(), P.card("Card", (680, 1100), "Title_Text", None, inner, "CloseBtn_Btn")],
+                   [P.dim(), P.card("Card", (680, 1000), "Title_Text", None, inner, "CloseBtn_Btn", (0, -40))],
                    {"DoAnimContent": "Card"})
 
 
@@ -225,7 +225,7 @@ def achievement_panel():
                [_sprite(P, "Icon_img", (0, 0), (96, 96))]),
         _sprite(P, "Medal_img", (40, 36), (44, 44), anchor=(0, 0)),
         P.text("Name_text", "", 26, P.PURPLE, P.MIDDLE_LEFT, True, 0, (300, 36), (0, 1), (285, -26)),
-        P.text("Desc_text", "", 20, "#6e6480", P.MIDDLE_LEFT, False, 0, (300, 30), (0, 1), (285, -60)),
+        P.text("Desc_text", "", 18, "#6e6480", P.MIDDLE_LEFT, False, 0, (330, 30), (0, 1), (300, -60)),
         fill,
         P.node("Reward", [P.rect((0, 0), (440, 36), (110, 34))], [
             _sprite(P, "GoldIcon_img", (-35, 0), (32, 32)),
@@ -249,7 +249,7 @@ def achievement_panel():
     ])
     inner = [medals, P.node("List", [P.rect((0.5, 1), (0, -130), (640, 960), (0.5, 1))], [content])]
     return P.panel("AchievementPanel", P.DIALOG, P.DO_SCALE,
-                   [P.dim(), P.card("Card", (680, 1120), "Title_Text", None, inner, "CloseBtn_Btn")],
+                   [P.dim(), P.card("Card", (680, 1060), "Title_Text", None, inner, "CloseBtn_Btn", (0, -30))],
                    {"DoAnimContent": "Card"})
 
 

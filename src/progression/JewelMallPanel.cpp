@@ -254,6 +254,14 @@ void JewelMallPanel::showCells() {
 }
 
 void JewelMallPanel::loadIcon(save::IllicitGoods& offer, services::IllicitMarketItem& cell) {
+    // The price's currency, drawn like the reward kinds.
+    static const char* const kCurrency[] = {nullptr, "award_1", "award_2", "award_7", "award_3", "award_4"};
+    const Row* row = IllicitMarket_DataBase::GetPropertyByID(offer.id);
+    if (engine::Transform* t = cell.transform().FindDeep("Expend_img");
+        t && row && row->Expend >= 1 && row->Expend <= 5)
+        if (auto* currency = t->gameObject().GetComponent<engine::Image>())
+            if (auto sprite = core::AssetMgr::Instance().LoadTexture("awardicon", kCurrency[row->Expend]))
+                currency->sprite = sprite;
     engine::Transform* icon = cell.transform().FindDeep("Icon_img");
     auto* image = icon ? icon->gameObject().GetComponent<engine::Image>() : nullptr;
     if (!image || cell.iconName.empty()) return;
