@@ -377,10 +377,14 @@ def check_daily_rewards(t):
     kinds the campus feeds; the divination, wheel and achievement icons are drawn by tools/textures."""
     market = t.get("IllicitMarket_Data", [])
     certain = [r["NeedStar"] for r in market if r["certain"] == 1]
+    # Coverage changes only at band edges: test each edge and the totals just outside the certain bands.
+    edges = {s for r in market for s in r["NeedStar"]} | {e for lo, hi in certain for e in (lo - 1, hi + 1)}
     for i, r in enumerate(market):
-        for s in r["NeedStar"]:
-            if not any(lo <= s <= hi for lo, hi in certain):
+        lo, hi = r["NeedStar"]
+        for s in sorted(e for e in edges if lo <= e <= hi):
+            if not any(a <= s <= b for a, b in certain):
                 bad(f"IllicitMarket_Data[{i}].NeedStar", f"no certain good covers a star total of {s}")
+                break
     for i, r in enumerate(t.get("Achievement_Data", [])):
         if r["EAchievemID"] not in FED_ACHIEVEMENT_KINDS:
             bad(f"Achievement_Data[{i}].EAchievemID", f"kind {r['EAchievemID']} is counted by nothing in the game")
