@@ -28,12 +28,14 @@ struct RollScope {
 class DailyRewardsRun : public ::testing::Test {
 protected:
     void Boot(int chapter) {
+        core::GameMgr::chapterOverride = chapter;
         testutil::GameRun::Options o;
         o.pastOpening = chapter;
         run = std::make_unique<testutil::GameRun>(dir, o);
         ASSERT_TRUE(run->RunUntilScene("Capter_" + std::to_string(chapter)));
         run->Run(1);
     }
+    void TearDown() override { core::GameMgr::chapterOverride = 0; }
     save::PlayerData& data() { return run->data(); }
 
     testutil::TempDir dir;

@@ -28,6 +28,7 @@ protected:
     void TearDown() override {
         AppConst_Data::DataArray = savedConst;
         IllicitMarket_Data::DataArray = savedRows;
+        DailyRewardsRun::TearDown();
     }
     JewelMallPanel* Open() {
         JewelMallPanel::Open();
@@ -97,7 +98,9 @@ TEST_F(Market, TheRedrawIsOnceADayAndHasNoFreeGood) {
 TEST_F(Market, BuyingPaysThePriceOnlyWhenTheBalanceCoversIt) {
     JewelMallPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
-    // Row 6: 30 minutes of income for 10 jewels.
+    // Row 6: 30 minutes of income for 10 jewels, alone on a one-good stall.
+    AppConst_Data::DataArray.IllicitGoodCount = 1;
+    market().playAdsCount_extend = 0;
     save::IllicitGoods offer;
     offer.id = 6;
     market().Goods = {offer};
@@ -166,7 +169,7 @@ TEST_F(Market, WithNoCertainGoodForTheStarsTheRegularGoodsFillTheDay) {
     EXPECT_GT(run->log().ErrorsWith("符合条件的不足"), 0);
 }
 
-TEST(MarketCountdown, CountsToMidnight) {
+TEST_F(Market, TheCountdownRunsToMidnight) {
     const std::string text = JewelMallPanel::CountdownText(core::MakeDateTime(2026, 5, 1, 23, 59, 30));
     EXPECT_NE(text.find("00:00:30"), std::string::npos) << text;
     EXPECT_TRUE(JewelMallPanel::IsNewDay(core::MakeDateTime(2026, 5, 1, 23, 59, 0),

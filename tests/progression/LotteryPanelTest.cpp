@@ -30,7 +30,10 @@ protected:
         panel = Open();
         ASSERT_NE(panel, nullptr);
     }
-    void TearDown() override { AppConst_Data::DataArray = saved; }
+    void TearDown() override {
+        AppConst_Data::DataArray = saved;
+        DailyRewardsRun::TearDown();
+    }
     LotteryPanel* Open() {
         LotteryPanel::Open();
         run->Run(0.5);
