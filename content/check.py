@@ -378,6 +378,39 @@ def check_progression(t):
             bad(f"Achievement_Data[{i}].ID", f"must be {i + 1}: achievements are looked up by position")
 
 
+# The achievement kinds whose progress the campus feeds (AchievementMgr): open classrooms, classroom levels,
+# shops, magicians, school stars and claims.
+FED_ACHIEVEMENT_KINDS = {3, 4, 7, 10, 20, 21}
+
+
+def check_daily_rewards(t):
+    """The black market needs a certain good for every star total a band covers; achievements count only
+    kinds the campus feeds; the divination, wheel and achievement icons are drawn by tools/textures."""
+    market = t.get("IllicitMarket_Data", [])
+    certain = [r["NeedStar"] for r in market if r["certain"] == 1]
+    # Coverage changes only at band edges: test each edge and the totals just outside the certain bands.
+    edges = {s for r in market for s in r["NeedStar"]} | {e for lo, hi in certain for e in (lo - 1, hi + 1)}
+    for i, r in enumerate(market):
+        lo, hi = r["NeedStar"]
+        for s in sorted(e for e in edges if lo <= e <= hi):
+            if not any(a <= s <= b for a, b in certain):
+                bad(f"IllicitMarket_Data[{i}].NeedStar", f"no certain good covers a star total of {s}")
+                break
+    for i, r in enumerate(t.get("Achievement_Data", [])):
+        if r["EAchievemID"] not in FED_ACHIEVEMENT_KINDS:
+            bad(f"Achievement_Data[{i}].EAchievemID", f"kind {r['EAchievemID']} is counted by nothing in the game")
+    sys.path.insert(0, os.path.join(HERE, "..", "tools", "textures"))
+    import rewardicons
+    drawn = {b: {name for name, _, _ in icons_} for b, icons_ in rewardicons.icon_sets(TABLES).items()}
+    for i, r in enumerate(t.get("DailyDivination_Data", [])):
+        for col in ("buffIcon", "Icon"):
+            if r.get(col) not in drawn["dailydivination"]:
+                bad(f"DailyDivination_Data[{i}].{col}", f"icon {r.get(col)} is not drawn")
+    for i, r in enumerate(t.get("Achievement_Data", [])):
+        if r.get("IconPath") not in drawn["achiecement"]:
+            bad(f"Achievement_Data[{i}].IconPath", f"icon {r.get('IconPath')} is not drawn")
+
+
 # ---------------------------------------------------------------- languages
 def check_classroom_models(t):
     """Every chair the classroom dressing can ask for exists as a model: one per chair level of the room's
@@ -700,6 +733,7 @@ def main():
     check_adventure(tables)
     check_tower(tables)
     check_tasks(tables)
+    check_daily_rewards(tables)
     langs = check_languages()
     check_text_keys(tables, schema, langs)
     if not problems:

@@ -781,6 +781,7 @@ PANELS += [library_room_panel, exam_room_panel]
 # Built-in resources: loose beside the binary, not in bundles.
 RESOURCES = [debug_canvas]
 PANELS += __import__("progression_panels").PANELS
+PANELS += __import__("reward_panels").PANELS
 PANELS += __import__("promote_panels").PANELS
 
 

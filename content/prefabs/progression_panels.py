@@ -93,6 +93,7 @@ def map_exploration_panel():
     listing = P.node("content", [P.rect((0.5, 1), (0, -20), (640, 980), (0.5, 1)),
                                  {"type": "VerticalLayoutGroup", "fields": {"spacing": 16}}])
     inner = [
+        __import__("reward_panels").achievements_button(),
         P.node("PowerRow", [P.rect((0.5, 1), (0, -110), (400, 54)), P.image(P.SAND, 27, 0, raycast=False)], [
             P.text("Power_Text", "", 24, P.INK, P.MIDDLE_RIGHT, True, 0, (180, 50), (0.5, 0.5), (-70, 0)),
             P.text("PowerCount_Text", "0", 28, "#f5c542", P.MIDDLE_LEFT, True, 3, (160, 50), (0.5, 0.5), (110, 0)),

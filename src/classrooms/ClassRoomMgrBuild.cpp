@@ -8,7 +8,6 @@
 #include "classrooms/ClassRoomPathMgr.h"
 #include "classrooms/ClassRoomViewBind.h"
 #include "classrooms/OfficeRoomMgr.h"
-#include "classrooms/UnlockCheckStandIns.h"
 #include "living/FountainMgr.h"
 #include "living/LibraryRoomMgr.h"
 #include "living/TrainingMgr.h"
@@ -22,6 +21,7 @@
 #include "living/LiveRoomMgr.h"
 #include "guidance/tutorial/NoviceGuideMgr.h"
 #include "platform/SDKManager.h"
+#include "progression/DailyDivinationMgr.h"
 #include "services/ServiceRegistry.h"
 #include "services/ServiceStandIns.h"
 #include "services/ShopRoomGoldUIMgr.h"
@@ -45,7 +45,6 @@ namespace {
 using save::ClassRoomSave;
 using save::PlayerDataMgr;
 using save::RoomState;
-namespace uc = unlockchecks;
 
 // The anchor's child 0 holds what the plot shows: a room model or the plot's marker.
 engine::Transform* modelNode(int buildIndex) {
@@ -313,7 +312,8 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
                 if (ui::HomePagePanel* home = ui::UIMgr::GetUI<ui::HomePagePanel>())
                     home->OpenMagicianTowerIcon();
             }
-            if (classRoomID == APPConst::unlockDailyDivin()) uc::DailyDivinationMgr::ComputeDivinationTime();
+            if (classRoomID == APPConst::unlockDailyDivin())
+                progression::DailyDivinationMgr::ComputeDivinationTimeNow();
             break;
         case 2:
             if (classRoomID == 2) {

@@ -25,6 +25,7 @@
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "living/FountainRegistry.h"
+#include "progression/RewardsRegistry.h"
 #include "living/LibraryRegistry.h"
 #include "platform/MyLibraryMgr.h"
 #include "platform/PlatformRegistry.h"
@@ -58,6 +59,7 @@ void GameMgr::RegisterComponents() {
     living::RegisterLibraryComponents();
     guidance::RegisterComponents();
     living::RegisterFountainComponents();
+    progression::RegisterRewardComponents();
 }
 
 void GameMgr::Awake() {

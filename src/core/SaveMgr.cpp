@@ -17,6 +17,7 @@
 #include "guidance/tutorial/NoviceGuideMgr.h"
 #include "platform/AnalyticsHooks.h"
 #include "platform/SDKManager.h"
+#include "progression/DailyDivinationMgr.h"
 #include "progression/OfflineRevenuePanel.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
@@ -124,7 +125,7 @@ void SaveMgr::HandleFocus(bool focus) {
     if (focus) {
         if (chapterSceneLoaded(*this)) {
             ShowOfflinePanel();
-            standin::DailyDivinationMgr::SetDownTine();
+            progression::DailyDivinationMgr::SetDownTineNow();
             if (auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>()) home->RefreshBtn();
         }
         adventure::TowerUpTimeDown::Instance()->CalcuOffLineTime();

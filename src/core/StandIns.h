@@ -25,8 +25,5 @@ struct TouchAdMgr {
     static void Init() {}
     static void ChangeScene() {}
 };
-struct DailyDivinationMgr {
-    static void SetDownTine() {}
-};
 
 }  // namespace core::standin

@@ -20,8 +20,11 @@
 #include "platform/DebugMgr.h"
 #include "platform/DebugUnlock.h"
 #include "platform/ServiceStubs.h"
+#include "progression/DailyDivinationPanel.h"
+#include "progression/JewelMallPanel.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/UIMgr.h"
 
 namespace platform {
 
@@ -226,9 +229,11 @@ void DebugTools::Cheat(int number) {
             data->MagicFruit = 0;
             break;
         case 21:
+            if (data->chapterDic.size() > 1 && ui::UIMgr::IsShowing<progression::JewelMallPanel>())
+                if (auto* mall = ui::UIMgr::GetUI<progression::JewelMallPanel>()) mall->RefreshIllicitGoods();
+            break;
         case 22:
-            // The black market and the divination panel are not in this build yet.
-            engine::log::Error("DebugTools: 作弊{}所需的面板尚未加入", number);
+            progression::DailyDivinationPanel::Open();
             break;
         default:
             break;

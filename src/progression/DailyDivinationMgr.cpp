@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "platform/SDKManager.h"
+#include "progression/DailyDivinationPanel.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/APPConst.h"
 #include "tables/TableFamilies.h"
@@ -116,6 +117,11 @@ void DailyDivinationMgr::CreateuiModel() {
         uiObj = &loaded->gameObject();
     }
     uiObj->SetActive(true);
+    // Each campus marks where the fortune-teller's tent stands; without the mark, the chapter's fixed place.
+    if (engine::GameObject* pos = engine::FindObject("DaliyDivinationPos")) {
+        uiObj->transform().SetPosition(pos->transform().position());
+        return;
+    }
     static const glm::vec3 kPlaces[] = {{-7.7f, 6.5f, 19}, {1.2f, 1, 7}, {-6.4f, 6.6f, 20.8f}, {15, 0, 7.8f}};
     const int chapter = PlayerDataMgr::GetGameChaperId();
     if (chapter >= 1 && chapter <= 4) uiObj->transform().SetLocalPosition(kPlaces[chapter - 1]);
@@ -182,7 +188,7 @@ int DailyDivinationMgr::ComputeAward() {
 }
 
 void DailyDivinationMgr::ClickUIOpenUIPanel() {
-    engine::log::Info("每日占卜面板");
+    DailyDivinationPanel::Open();
 }
 
 }  // namespace progression

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "progression/AchievementPanel.h"
 #include "progression/MapAchievementPanel.h"
 #include "progression/TouchAdMgr.h"
 #include "save/PlayerDataMgr.h"
@@ -233,6 +234,8 @@ void MapExplorationPanel::OnInit() {
     for (const char* name : {"AchCloseBg_btn", "AchClose_btn"})
         if (auto* b = Widget<engine::Button>(name))
             b->onClick.AddListener([this] { ui::SetActive(AchievementPanel_obj, false); });
+    if (auto* b = Widget<engine::Button>("Achievements_Btn"))
+        b->onClick.AddListener([] { AchievementPanel::Open(); });
     setText(Power_Text, LanguageMgr::GetTranstion(20, 1) + ":");
     setText(Title_Text, LanguageMgr::GetTranstion(20, 5));
 }

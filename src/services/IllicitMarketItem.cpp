@@ -40,7 +40,13 @@ const char* awardIcon(int kind) {
     }
 }
 
-BigInteger holding(int currency) {
+int extendPrice() {
+    return AppConst_Data::DataArray.ExtendNeedJewelCount;
+}
+
+}  // namespace
+
+BigInteger IllicitMarketItem::Balance(int currency) {
     switch (currency) {
         case 1:
             return PlayerDataMgr::GetGold(-1);
@@ -56,12 +62,6 @@ BigInteger holding(int currency) {
             return -1;
     }
 }
-
-int extendPrice() {
-    return AppConst_Data::DataArray.ExtendNeedJewelCount;
-}
-
-}  // namespace
 
 void IllicitMarketItem::wire() {
     if (wired_) return;
@@ -128,7 +128,7 @@ void IllicitMarketItem::OnInit(save::IllicitGoods& offer) {
         show("Expend_free_text", false);
         show("Expend_text", true);
         const int currency = Goods_proper ? Goods_proper->Expend : 0;
-        if (awardIcon(currency) && currency >= 1 && currency <= 5 && holding(currency) < price) {
+        if (awardIcon(currency) && currency >= 1 && currency <= 5 && Balance(currency) < price) {
             buyInteractable = false;
             currencyGrey = true;
         }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/BigInt.h"
 #include "engine/tween/Tween.h"
 #include "save/PlayerData.h"
 #include "services/ShopUpgradePanel.h"
@@ -35,6 +36,10 @@ public:
     int glowSprite = -1;  // -1 none, else the index into the glow sprites
     bool sparkle = false, buyShown = false, buyInteractable = false, currencyGrey = false, free = false;
     bool extendShown = false, lockShown = false, hidden = false, pulsing = false;
+
+    // The player's balance of a price currency (1 gold, 2 jewels, 3 wizard chips, 4 holy water, 5 magic
+    // fruit); -1 for any other.
+    static core::BigInteger Balance(int currency);
 
     void OnInit(save::IllicitGoods& offer);
     void OntUnlock(int cellIndex);

@@ -22,6 +22,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "progression/JewelMallPanel.h"
+#include "progression/LotteryPanel.h"
+#include "progression/RewardsRegistry.h"
 #include "progression/MakeFullBtn.h"
 #include "living/TechtreePanel.h"
 #include "progression/MapExplorationPanel.h"
@@ -205,7 +208,10 @@ void HomePagePanel::bindButtons() {
         click();
         UIMgr::ShowPanel<guidance::TaskSystemPanel>();
     });
-    Bind(lottery_btn, click);
+    Bind(lottery_btn, [click] {
+        click();
+        progression::LotteryPanel::Open();
+    });
     Bind(Setting_Btn, [click] {
         click();
         UIMgr::ShowPanel<GameSettingPanel>();
@@ -228,7 +234,9 @@ void HomePagePanel::bindButtons() {
     Bind(JewelShop_Btn, [this, click] {
         click();
         SetActive(JewelShopTips_obj, false);
+        progression::JewelMallPanel::Open();
         if (illicitMarketTips) {
+            if (auto* mall = UIMgr::GetUI<progression::JewelMallPanel>()) mall->ShowIllicitMarketTips();
             illicitMarketTips = false;
             SetActive(JewelShopIcon_obj, true);
             SetActive(JewelShopSkeleton_obj, false);
@@ -265,6 +273,7 @@ void HomePagePanel::OnEnable() {
     IsClickMapBtn = false;
     if (save::Chapter* c = save::PlayerDataMgr::GetChapter(-1)) eventSave = &c->specialEventSave;
     BeginDailyDivinationAward();
+    progression::OnHomePageActive();
     progression::MakeFullBtn::ComputeMakeFullTime();
     int chapter = CurrentChapter();
     SetActive(ObjOf(Task_btn), chapter <= 2);

@@ -621,6 +621,7 @@ def library_models(tables, themes):
     training_ground.add_models(lib)
     import fountain as special_buildings  # the fountain's, wish house's and magic tree's own models
     special_buildings.add_models(lib)
+    __import__("fortune").add_models(lib)  # the fortune-teller's tent and the merchant's stall
     return lib
 
 

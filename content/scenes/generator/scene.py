@@ -1240,6 +1240,7 @@ def asset_prefabs(lib):
     out.update(library_room.prefabs(obj, tapped))
     out.update(training_ground.prefabs(obj, tapped))
     out.update(special_buildings.prefabs(obj, tapped))
+    out.update(__import__("fortune").prefabs(obj))
     return out
 
 
@@ -1438,6 +1439,7 @@ def build_chapter(n, layout, lib):
     objects.append(obj("EffectMgr", components=[{"type": "EffectMgr"}]))
     fx, _, fz = campus.center(resolve(campus, "fountain"))
     objects.append(special_buildings.scene_object(obj, (fx, 0, fz + 0.5)))
+    objects += __import__("fortune").scene_objects(obj, n, (fx, 0, fz))
     # The hall stands apart from the anchors: its desks are loaded into it by the reception.
     pcs = [obj("dating_pc", children=[obj(f"PC_{k}", (desk_line_x(campus, 1, k) - campus.building("hall")[0], 0, 0.4), model="DatingPC")
                                       for k in range(DESK_LINES[1])])] if n == 1 else []

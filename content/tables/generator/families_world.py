@@ -218,8 +218,9 @@ def reward_tables():
     for k, kind, lvl, w, bt, prop, t in spec:
         div.append(dict(ID=k, Name=T(f"div{k}"), AwardTypeName=T(f"divkind.{kind}"), buffIcon=f"buff_{k}", Icon=f"divination_{k}",
                         Desc=T("div.desc"), Levl=lvl, weight=w, buffType=bt, buffProp=prop, buffTime=t))
+    # Kinds the campus feeds: open classrooms, their levels, shops, magicians, school stars, claims.
     ach = []
-    for k, (kind, target, medal) in enumerate([(1, 500, 3), (2, 2000, 2), (3, 5, 2), (4, 50, 1), (5, 1000, 3), (6, 500, 3)], 1):
+    for k, (kind, target, medal) in enumerate([(3, 5, 3), (4, 30, 2), (7, 2, 2), (10, 5, 1), (20, 50, 3), (21, 3, 2)], 1):
         ach.append(dict(ID=k, AchievementName=T(f"ach{k}"), Desc=T(f"ach{k}.desc"), desc=f"achievement {k}",
                         Precondition=[target], EAchievemID=kind, Award=[2, 20 * medal], Medal=medal, IconPath=f"achievement_{k}"))
     return dict(DailyDivination=div, Achievement=ach)
