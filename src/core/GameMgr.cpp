@@ -29,6 +29,7 @@
 #include "platform/MyLibraryMgr.h"
 #include "platform/PlatformRegistry.h"
 #include "platform/ZoSDKMgr.h"
+#include "progression/EventsRegistry.h"
 #include "save/GameSaveTables.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/GameLink.h"
@@ -58,6 +59,7 @@ void GameMgr::RegisterComponents() {
     living::RegisterLibraryComponents();
     guidance::RegisterComponents();
     living::RegisterFountainComponents();
+    progression::RegisterEventComponents();
 }
 
 void GameMgr::Awake() {

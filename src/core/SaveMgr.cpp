@@ -18,6 +18,8 @@
 #include "platform/AnalyticsHooks.h"
 #include "platform/SDKManager.h"
 #include "progression/OfflineRevenuePanel.h"
+#include "progression/SpecialEventMgr.h"
+#include "progression/TouchAdMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/CoveringPanel.h"
@@ -145,7 +147,8 @@ void SaveMgr::HandleFocus(bool focus) {
             SaveGameData();
         }
     }
-    if (chapterSceneLoaded(*this) && guideStep() >= 6) standin::SpecialEventMgr::SetFocus(focus);
+    if (chapterSceneLoaded(*this) && guideStep() >= 6)
+        progression::SpecialEventMgr::Instance()->AppLicationFocus(focus);
 }
 
 void SaveMgr::ShowOfflinePanel() {
@@ -193,8 +196,8 @@ void SaveMgr::SceneManager_sceneLoaded(const std::string& sceneName) {
     GlobeFunction::Instance()->ResFruitSkill();
     if (g >= 6) {
         ShowOfflinePanel();
-        standin::SpecialEventMgr::Init();
-        standin::TouchAdMgr::Init();
+        progression::SpecialEventMgr::Instance()->Init();
+        progression::TouchAdMgr::Instance()->Init();
         adventure::SceneEventMgr::Instance()->Init();
     }
     int open = 0;

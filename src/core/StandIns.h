@@ -16,15 +16,6 @@ inline void Called(std::string_view what) {
 }
 
 // Events, adverts, divination, monsters and the tower.
-struct SpecialEventMgr {
-    static void Init() {}
-    static void ChangeScene() {}
-    static void SetFocus(bool /*focus*/) {}
-};
-struct TouchAdMgr {
-    static void Init() {}
-    static void ChangeScene() {}
-};
 struct DailyDivinationMgr {
     static void SetDownTine() {}
 };

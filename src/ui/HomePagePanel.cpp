@@ -25,6 +25,8 @@
 #include "progression/MakeFullBtn.h"
 #include "living/TechtreePanel.h"
 #include "progression/MapExplorationPanel.h"
+#include "progression/SpecialEventMgr.h"
+#include "progression/TouchAdPanel.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -200,6 +202,7 @@ void HomePagePanel::bindButtons() {
         click();
         if (SpecialEventTip_btn && SpecialEventTip_btn->gameObject().activeSelf())
             SpecialEventTip_btn->gameObject().SetActive(false);
+        progression::SpecialEventMgr::Instance()->OpenUIPanel();
     });
     Bind(Task_btn, [click] {
         click();
@@ -220,6 +223,8 @@ void HomePagePanel::bindButtons() {
                 return;
             }
             touchAdType = i;
+            UIMgr::ShowPanel<progression::TouchAdPanel>(
+                std::make_shared<progression::TouchAdPanelData>(save::TouchAdType(i)));
         });
     Bind(TowerRankingReceive_Btn, [this] {
         UIMgr::ShowPanel<adventure::RankingReceivePanel>();

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "progression/EventsRegistry.h"
 #include "tables/LanguageMgr.h"
 #include "ui/TipsMgr.h"
 #include "ui/UICommonPopup.h"
@@ -33,6 +34,8 @@ void PanelPreview::Request(engine::SceneManager& scenes, const std::string& pane
             else if (panelName ==
                      "MagicianTowerPanel")  // parked by its first show, opened by the special one
                 adventure::MagicianTowerPanel::Open();
+            else if (progression::PreviewEventPanel(panelName))
+                return;
             else if (auto* m = UIPanelManager::Current())
                 m->ShowUI(panelName, nullptr);
         });
