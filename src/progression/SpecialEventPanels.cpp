@@ -17,6 +17,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "platform/AnalyticsHooks.h"
+#include "progression/AdvertBonus.h"
 #include "progression/SpecialEventMgr.h"
 #include "save/PlayerDataHooks.h"
 #include "save/PlayerDataMgr.h"
@@ -39,15 +40,6 @@ using platform::E_AdsNameEnum;
 using save::EventState;
 using save::PlayerDataMgr;
 using save::SpecialEventType;
-
-float adBonus() {
-    const save::AllFruitSkillBonusCount* b = PlayerDataMgr::GetSkillBonusCount();
-    return b ? b->WatchAdsGold27 : 0.0f;
-}
-
-int stars() {
-    return PlayerDataMgr::GetAllChaperSchoolStar();
-}
 
 SpecialEventMgr* mgr() {
     return SpecialEventMgr::Instance();
@@ -126,7 +118,7 @@ void SpecialEventPanel::OnInit() {
     onClick(close, [this] {
         ui::MusicMgr::Play("return");
         if (specialEventType != SpecialEventType::ST_CollageEchange)
-            platform::GoogleADSManager::LogCancelWatch(placement(), stars());
+            platform::GoogleADSManager::LogCancelWatch(placement(), FunnelStars());
         HideSelf();
     });
     onClick(Widget<engine::Button>("BgCloseBtn"), [close] {
@@ -141,7 +133,7 @@ void SpecialEventPanel::OnShow(const ui::UIDataPtr&) {
         if (SpecialEventMgr* m = mgr()) m->isPause = true;
     Show("AdIcon_Btn", false);
     if (specialEventType != SpecialEventType::ST_CollageEchange)
-        platform::GoogleADSManager::LogScreenEnter(placement(), stars());
+        platform::GoogleADSManager::LogScreenEnter(placement(), FunnelStars());
 }
 
 void SpecialEventPanel::OnHide() {
@@ -211,7 +203,7 @@ void SpecialEventPanel::ReceiveAward(bool watchAd) {
         }
         case 1: {
             BigInteger amount = eventSave->RewardRand_new;
-            const float w = adBonus();
+            const float w = AdvertGoldBonus();
             if (w > 0) amount = GlobeFunction::Multiplication(amount, 1 + w / 100);
             payGold(GlobeFunction::Multiplication(amount, reward[1]));
             break;
@@ -261,12 +253,12 @@ void SpecialEvent_Type1_Panel::OnInit() {
         ui::MusicMgr::Play("click");
         if (!eventType1) return;
         if (choice == 3) {
-            platform::GoogleADSManager::LogProceedToWatch(E_AdsNameEnum::ads_prediction, stars());
+            platform::GoogleADSManager::LogProceedToWatch(E_AdsNameEnum::ads_prediction, FunnelStars());
             ChoseBtnEvent(eventType1->IsPlayAd == 1,
                           eventType1->RewardType3.value_or(std::vector<int32_t>{}));
             return;
         }
-        platform::GoogleADSManager::LogCancelWatch(E_AdsNameEnum::ads_prediction, stars());
+        platform::GoogleADSManager::LogCancelWatch(E_AdsNameEnum::ads_prediction, FunnelStars());
         if (choice == 1)
             ChoseBtnEvent(eventType1->RewardType1.value_or(std::vector<float>{}), false);
         else
@@ -297,7 +289,7 @@ void SpecialEvent_Type1_Panel::InitText() {
         {float(tables::TuningAt(row.RewardType3, 0, 0, "RewardType3")),
          float(tables::TuningAt(row.RewardType3, 1, 0, "RewardType3"))},
     };
-    const float w = adBonus();
+    const float w = AdvertGoldBonus();
     for (int i = 0; i < 3; ++i) {
         const int n = i + 1;
         SetText(fmt::format("Chose{}_Text", n), LanguageMgr::GetTranstion(*labels[i]));
@@ -400,12 +392,12 @@ void SpecialEvent_Type2_Panel::InitText() {
     }
     SetText("RewardCount_Text", GlobeFunction::NumberExtension(eventSave->RewardRand_new));
     SetText("Chose2GoldCount_Text", "20%~100%");
-    const float w = adBonus();
+    const float w = AdvertGoldBonus();
     SetText("Chose1GoldCount_Text", w > 0 ? fmt::format("{}%", int(w) + 200) : "200%");
 }
 
 void SpecialEvent_Type2_Panel::FightWithAd() {
-    platform::GoogleADSManager::LogProceedToWatch(E_AdsNameEnum::ads_zerivizi, stars());
+    platform::GoogleADSManager::LogProceedToWatch(E_AdsNameEnum::ads_zerivizi, FunnelStars());
     playAd(
         [this] {
             if (!eventSave || !eventType2) return;
@@ -426,7 +418,7 @@ void SpecialEvent_Type2_Panel::FightWithAd() {
 }
 
 void SpecialEvent_Type2_Panel::FightWithPower() {
-    platform::GoogleADSManager::LogCancelWatch(E_AdsNameEnum::ads_zerivizi, stars());
+    platform::GoogleADSManager::LogCancelWatch(E_AdsNameEnum::ads_zerivizi, FunnelStars());
     ui::MusicMgr::Play("upgradebtn");
     if (!eventSave || !eventType2) return;
     eventSave->DisposeDownTime = float(eventType2->hitTime);

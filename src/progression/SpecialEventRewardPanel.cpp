@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "platform/AnalyticsHooks.h"
+#include "progression/AdvertBonus.h"
 #include "platform/PlayAdMgr.h"
 #include "progression/SpecialEventMgr.h"
 #include "save/PlayerDataMgr.h"
@@ -34,15 +35,6 @@ using core::BigInteger;
 using core::GlobeFunction;
 using platform::E_AdsNameEnum;
 using save::PlayerDataMgr;
-
-float adBonus() {
-    const save::AllFruitSkillBonusCount* b = PlayerDataMgr::GetSkillBonusCount();
-    return b ? b->WatchAdsGold27 : 0.0f;
-}
-
-int stars() {
-    return PlayerDataMgr::GetAllChaperSchoolStar();
-}
 
 const char* gradeName(save::RewardGrade g) {
     switch (g) {
@@ -99,7 +91,7 @@ void SpecialEventRewardPanel::OnInit() {
     if (auto* b = Widget<engine::Button>("Close_btn"))
         b->onClick.AddListener([this] {
             ui::MusicMgr::Play("return");
-            platform::GoogleADSManager::LogCancelWatch(E_AdsNameEnum::ads_exchange, stars());
+            platform::GoogleADSManager::LogCancelWatch(E_AdsNameEnum::ads_exchange, FunnelStars());
             EndSpecialEvent(false);
         });
     if (auto* b = Widget<engine::Button>("MonterReward_btn"))
@@ -108,7 +100,7 @@ void SpecialEventRewardPanel::OnInit() {
     if (auto* b = Widget<engine::Button>("DoubleReward_btn"))
         b->onClick.AddListener([this] {
             ui::MusicMgr::Play("click");
-            platform::GoogleADSManager::LogProceedToWatch(E_AdsNameEnum::ads_exchange, stars());
+            platform::GoogleADSManager::LogProceedToWatch(E_AdsNameEnum::ads_exchange, FunnelStars());
             if (auto* ads = platform::PlayAdMgr::Instance())
                 ads->PlayAd([this] { PlayerAd(); }, [this] { PlayAdIsFail(); }, E_AdsNameEnum::ads_exchange);
         });
@@ -140,7 +132,7 @@ void SpecialEventRewardPanel::monsterFace() {
     Invoke("HideCovering", 0.5, [] { ui::UIMgr::HideUI<ui::CoveringPanel>(); });
     ui::SetActive(Obj("CommentReward_obj"), false);
     ui::SetActive(Obj("MonterReward_obj"), true);
-    const float F = MonsterFactor(*eventSave, PlayerDataMgr::GetAllMagicianConbatPower(), adBonus());
+    const float F = MonsterFactor(*eventSave, PlayerDataMgr::GetAllMagicianConbatPower(), AdvertGoldBonus());
     setText("MonterRewardGold_Text",
             GlobeFunction::NumberExtension(GlobeFunction::Multiplication(eventSave->RewardRand_new, F)));
     if (auto* img = Widget<engine::Image>("Rating_img"))
@@ -150,8 +142,8 @@ void SpecialEventRewardPanel::monsterFace() {
 }
 
 void SpecialEventRewardPanel::exchangeFace() {
-    platform::GoogleADSManager::LogScreenEnter(E_AdsNameEnum::ads_exchange, stars());
-    const float w = adBonus();
+    platform::GoogleADSManager::LogScreenEnter(E_AdsNameEnum::ads_exchange, FunnelStars());
+    const float w = AdvertGoldBonus();
     setText("RewardBtn_Text", LanguageMgr::GetTranstion(1, 14) +
                                   (w > 0 ? fmt::format("<color=#FCED40> x{:.2f}</color>", 2 + w / 100)
                                          : std::string("<color=#FCED40> x2</color>")));
@@ -176,7 +168,7 @@ void SpecialEventRewardPanel::exchangeFace() {
 
 void SpecialEventRewardPanel::PlayerAd() {
     if (!eventSave) return;
-    eventSave->RewardRand_new = GlobeFunction::Multiplication(eventSave->RewardRand_new, 2 + adBonus() / 100);
+    eventSave->RewardRand_new = GlobeFunction::Multiplication(eventSave->RewardRand_new, 2 + AdvertGoldBonus() / 100);
     EndSpecialEvent(true);
 }
 
@@ -187,7 +179,7 @@ void SpecialEventRewardPanel::EndSpecialEvent(bool watchAd) {
         return;
     }
     if (eventSave->eventType == save::SpecialEventType::ST_ClearMonster) {
-        const float F = MonsterFactor(*eventSave, PlayerDataMgr::GetAllMagicianConbatPower(), adBonus());
+        const float F = MonsterFactor(*eventSave, PlayerDataMgr::GetAllMagicianConbatPower(), AdvertGoldBonus());
         eventSave->RewardRand_new = GlobeFunction::Multiplication(eventSave->RewardRand_new, F);
         setText("MonterRewardGold_Text", GlobeFunction::NumberExtension(eventSave->RewardRand_new));
     }

@@ -46,21 +46,6 @@ ui::HomePagePanel* home() {
     return ui::UIMgr::GetUI<ui::HomePagePanel>();
 }
 
-platform::E_AdsNameEnum placementOf(TouchAdType type) {
-    switch (type) {
-        case TouchAdType::T_UpSpeed:
-            return platform::E_AdsNameEnum::ads_wisdom;
-        case TouchAdType::T_AddStudent:
-            return platform::E_AdsNameEnum::ads_transfer;
-        case TouchAdType::T_ShopReward:
-            return platform::E_AdsNameEnum::ads_promotion;
-        case TouchAdType::T_recruitStuden:
-            return platform::E_AdsNameEnum::ads_extraEnroll;
-        default:
-            return platform::E_AdsNameEnum::ads_celebration;
-    }
-}
-
 // A fresh offer: the panel fills the reward values on its first showing.
 void freshOffer(TouchAdSave& s) {
     s.surplusConsumersCount = -1;
@@ -93,6 +78,21 @@ int queueOf(const classrooms::ClassRoom* room) {
 }
 
 }  // namespace
+
+platform::E_AdsNameEnum TouchAdMgr::PlacementOf(TouchAdType type) {
+    switch (type) {
+        case TouchAdType::T_UpSpeed:
+            return platform::E_AdsNameEnum::ads_wisdom;
+        case TouchAdType::T_AddStudent:
+            return platform::E_AdsNameEnum::ads_transfer;
+        case TouchAdType::T_ShopReward:
+            return platform::E_AdsNameEnum::ads_promotion;
+        case TouchAdType::T_recruitStuden:
+            return platform::E_AdsNameEnum::ads_extraEnroll;
+        default:
+            return platform::E_AdsNameEnum::ads_celebration;
+    }
+}
 
 TouchAdSave* TouchAdMgr::record(TouchAdType type) {
     if (!AdSaveDic) return nullptr;
@@ -265,7 +265,7 @@ void TouchAdMgr::StartEvent(TouchAdType type) {
         return;
     }
     if (ui::HomePagePanel* h = home()) h->StartAdEvent(static_cast<int>(type));
-    platform::GoogleADSManager::LogScreenShow(placementOf(type), stars);
+    platform::GoogleADSManager::LogScreenShow(PlacementOf(type), stars);
 }
 
 void TouchAdMgr::ShowTransferTouchAdUI(world::AILogic* student) {

@@ -7,6 +7,7 @@
 #include "core/Singleton.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
+#include "platform/PlayAdMgr.h"
 #include "save/PlayerData.h"
 
 namespace world {
@@ -33,6 +34,9 @@ public:
 
     // Set by tests: replaces the campus conditions of the entry test.
     static inline std::function<bool(save::TouchAdType)> conditionHook;
+
+    // The advert placement of a kind, for its advert and its funnel analytics.
+    static platform::E_AdsNameEnum PlacementOf(save::TouchAdType type);
 
     void Init();
     void ChangeScene();

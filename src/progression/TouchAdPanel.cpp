@@ -12,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "platform/AnalyticsHooks.h"
+#include "progression/AdvertBonus.h"
 #include "platform/PlayAdMgr.h"
 #include "progression/TouchAdMgr.h"
 #include "save/PlayerDataMgr.h"
@@ -34,26 +35,6 @@ using save::TouchAdType;
 
 void setText(engine::Text* t, const std::string& s) {
     if (t) t->SetText(s);
-}
-
-platform::E_AdsNameEnum placementOf(TouchAdType type) {
-    switch (type) {
-        case TouchAdType::T_UpSpeed:
-            return platform::E_AdsNameEnum::ads_wisdom;
-        case TouchAdType::T_AddStudent:
-            return platform::E_AdsNameEnum::ads_transfer;
-        case TouchAdType::T_ShopReward:
-            return platform::E_AdsNameEnum::ads_promotion;
-        case TouchAdType::T_recruitStuden:
-            return platform::E_AdsNameEnum::ads_extraEnroll;
-        default:
-            return platform::E_AdsNameEnum::ads_celebration;
-    }
-}
-
-float adBonus() {
-    const save::AllFruitSkillBonusCount* b = PlayerDataMgr::GetSkillBonusCount();
-    return b ? b->WatchAdsGold27 : 0.0f;
 }
 
 int clampTo(int v, const std::optional<std::vector<int32_t>>& bounds, const char* what) {
@@ -94,7 +75,7 @@ void TouchAdPanel::OnInit() {
     if (Ad_btn)
         Ad_btn->onClick.AddListener([this] {
             ui::MusicMgr::Play("click");
-            const auto placement = placementOf(kind());
+            const auto placement = TouchAdMgr::PlacementOf(kind());
             platform::GoogleADSManager::LogProceedToWatch(placement, PlayerDataMgr::GetAllChaperSchoolStar());
             if (auto* ads = platform::PlayAdMgr::Instance())
                 ads->PlayAd([this] { OverAd(); }, [this] { PlayAdIsFail(); }, placement);
@@ -106,7 +87,7 @@ void TouchAdPanel::OnInit() {
 void TouchAdPanel::close() {
     ui::MusicMgr::Play("return");
     ui::UIMgr::HideUI<TouchAdPanel>([] { core::AssetMgr::Instance().UnloadAsset("touchad", true, true); });
-    platform::GoogleADSManager::LogCancelWatch(placementOf(kind()), PlayerDataMgr::GetAllChaperSchoolStar());
+    platform::GoogleADSManager::LogCancelWatch(TouchAdMgr::PlacementOf(kind()), PlayerDataMgr::GetAllChaperSchoolStar());
 }
 
 void TouchAdPanel::OnShow(const ui::UIDataPtr& data) {
@@ -124,7 +105,7 @@ void TouchAdPanel::OnShow(const ui::UIDataPtr& data) {
         mgr->PauseEvent(kind(), true);
     }
     InitText();
-    platform::GoogleADSManager::LogScreenEnter(placementOf(kind()), PlayerDataMgr::GetAllChaperSchoolStar());
+    platform::GoogleADSManager::LogScreenEnter(TouchAdMgr::PlacementOf(kind()), PlayerDataMgr::GetAllChaperSchoolStar());
 }
 
 void TouchAdPanel::OnHide() {
@@ -137,7 +118,7 @@ BigInteger TouchAdPanel::ComputeLenTuitionFree() {
 
 BigInteger TouchAdPanel::PayableGold() const {
     BigInteger g = curAdSave ? curAdSave->RevenuePerMin_new : BigInteger(0);
-    const float w = adBonus();
+    const float w = AdvertGoldBonus();
     if (w > 0) g = GlobeFunction::Multiplication(g, 1 + w / 100);
     if (GlobeFunction* f = GlobeFunction::Instance()) g = f->GetAdsRevene(g);
     return g;

@@ -14,7 +14,7 @@ import sys
 
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
-from icons import CREAM, INK, SIZE, circle, hue, number, rounded_box  # noqa: E402
+from icons import INK, SIZE, circle, draw_layers, hue, number, rounded_box  # noqa: E402
 from mapicon import write_png  # noqa: E402
 
 
@@ -90,26 +90,6 @@ def layers(kind, n):
     return medal + pips + [(lambda x, y: poly(x, y, star(0.5, 0.46, 0.16, 0.07)), (255, 255, 255))]
 
 
-def draw(kind, n):
-    px = bytearray(SIZE * SIZE * 4)
-    shapes = layers(kind, n)
-    for j in range(SIZE):
-        y = (j + 0.5) / SIZE
-        for i in range(SIZE):
-            x = (i + 0.5) / SIZE
-            d = rounded_box(x, y, 0.5, 0.5, 0.46, 0.46, 0.14)
-            if d > 0.01:
-                continue
-            c = INK if d > -0.03 else CREAM
-            for f, colour in shapes:
-                e = f(x, y)
-                if e < 0.012:
-                    c = INK if e > -0.012 else colour
-            o = (j * SIZE + i) * 4
-            px[o:o + 4] = bytes((*c, 255 if d < 0 else int(255 * (0.01 - d) / 0.01)))
-    return px
-
-
 def table_rows(tables, pattern):
     for f in sorted(pathlib.Path(tables).glob(pattern)):
         for r in json.loads(f.read_text(encoding="utf-8")):
@@ -146,7 +126,7 @@ def main():
         folder = out / bundle
         os.makedirs(folder, exist_ok=True)
         for name, (kind, n) in sorted(icons.items()):
-            write_png(str(folder / f"{name}.png"), SIZE, SIZE, draw(kind, n))
+            write_png(str(folder / f"{name}.png"), SIZE, SIZE, draw_layers(layers(kind, n)))
 
 
 if __name__ == "__main__":

@@ -97,8 +97,12 @@ def shapes(kind, n):
 
 
 def draw(kind, n):
+    return draw_layers(shapes(kind, n))
+
+
+def draw_layers(layers):
+    """The cream badge with its ink rim, then each (distance function, colour) layer in order."""
     px = bytearray(SIZE * SIZE * 4)
-    layers = shapes(kind, n)
     for j in range(SIZE):
         y = (j + 0.5) / SIZE
         for i in range(SIZE):
