@@ -27,6 +27,7 @@ bool loadLateGame(benchmark::State& state, int chapter) {
     save::PlayerDataMgr::g_playerData =
         std::make_unique<save::PlayerData>(save::ContentLateGameSave(gameTables, save::PlayerDataMgr::Now()));
     save::PlayerDataMgr::g_playerData->curChapterID = chapter;
+    save::PlayerDataMgr::LinkTables();  // "-1" in the table lookups: the save's chapter
     return true;
 }
 
