@@ -282,7 +282,7 @@ def reception_panel():
         P.node("TabBar", [P.rect((0.5, 1), (0, -120), (620, 80))], tabs),
         tab_content("ClassRoomBuildPanel_Obj", [P.node("Content_Trans", [P.rect((0.5, 1), (0, 0), (620, 900), (0.5, 1))])]),
         # The school statistics mount here.
-        tab_content("DataPanel_Obj"),
+        tab_content("DataPanel_Obj", __import__("event_panels").data_panel_children()),
         _admission_tab(),
         _evaluation_tab(),
     ], "CloseBtn_Btn")

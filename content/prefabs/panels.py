@@ -813,6 +813,8 @@ PANELS += __import__("guidance_panels").PANELS
 
 PANELS += __import__("fountain_panels").PANELS
 
+PANELS += __import__("event_panels").PANELS
+
 
 def main():
     import adventure_panels  # noqa: E402 (the adventure's panels share this file's look)

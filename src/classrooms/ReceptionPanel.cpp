@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "progression/DataPanel.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -359,6 +360,8 @@ void ReceptionPanel::SetBtnListener() {
     }
     if (engine::GameObject* evaluations = PanelArray[3])
         if (!evaluations->GetComponent<EvaluationPanel>()) evaluations->AddComponent<EvaluationPanel>();
+    if (engine::GameObject* stats = PanelArray[1])
+        if (!stats->GetComponent<progression::DataPanel>()) stats->AddComponent<progression::DataPanel>();
     if (engine::GameObject* admissions = PanelArray[2])
         if (!admissions->GetComponent<AdmissionPanel>()) admissions->AddComponent<AdmissionPanel>();
     if (auto* b = Widget<engine::Button>("CloseBtn_Btn")) b->onClick.AddListener([this] { Close(); });

@@ -30,6 +30,7 @@
 #include "platform/MyLibraryMgr.h"
 #include "platform/PlatformRegistry.h"
 #include "platform/ZoSDKMgr.h"
+#include "progression/EventsRegistry.h"
 #include "save/GameSaveTables.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/GameLink.h"
@@ -60,6 +61,7 @@ void GameMgr::RegisterComponents() {
     guidance::RegisterComponents();
     living::RegisterFountainComponents();
     progression::RegisterRewardComponents();
+    progression::RegisterEventComponents();
 }
 
 void GameMgr::Awake() {

@@ -19,6 +19,8 @@
 #include "platform/SDKManager.h"
 #include "progression/DailyDivinationMgr.h"
 #include "progression/OfflineRevenuePanel.h"
+#include "progression/SpecialEventMgr.h"
+#include "progression/TouchAdMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/CoveringPanel.h"
@@ -146,7 +148,8 @@ void SaveMgr::HandleFocus(bool focus) {
             SaveGameData();
         }
     }
-    if (chapterSceneLoaded(*this) && guideStep() >= 6) standin::SpecialEventMgr::SetFocus(focus);
+    if (chapterSceneLoaded(*this) && guideStep() >= 6)
+        progression::SpecialEventMgr::Instance()->AppLicationFocus(focus);
 }
 
 void SaveMgr::ShowOfflinePanel() {
@@ -194,8 +197,8 @@ void SaveMgr::SceneManager_sceneLoaded(const std::string& sceneName) {
     GlobeFunction::Instance()->ResFruitSkill();
     if (g >= 6) {
         ShowOfflinePanel();
-        standin::SpecialEventMgr::Init();
-        standin::TouchAdMgr::Init();
+        progression::SpecialEventMgr::Instance()->Init();
+        progression::TouchAdMgr::Instance()->Init();
         adventure::SceneEventMgr::Instance()->Init();
     }
     int open = 0;

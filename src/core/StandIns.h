@@ -15,15 +15,4 @@ inline void Called(std::string_view what) {
     if (Trace) Trace(what);
 }
 
-// Events, adverts, divination, monsters and the tower.
-struct SpecialEventMgr {
-    static void Init() {}
-    static void ChangeScene() {}
-    static void SetFocus(bool /*focus*/) {}
-};
-struct TouchAdMgr {
-    static void Init() {}
-    static void ChangeScene() {}
-};
-
 }  // namespace core::standin

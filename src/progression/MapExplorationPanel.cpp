@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "progression/AchievementPanel.h"
 #include "progression/MapAchievementPanel.h"
+#include "progression/SpecialEventMgr.h"
 #include "progression/TouchAdMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
@@ -191,8 +192,8 @@ std::string MapUIPanelItem::GetOfflinrTimeText(int seconds) {
 }
 
 void MapUIPanelItem::ChangeScene() {
-    core::standin::SpecialEventMgr::ChangeScene();
-    core::standin::TouchAdMgr::ChangeScene();
+    SpecialEventMgr::Instance()->ChangeScene();
+    TouchAdMgr::Instance()->ChangeScene();
     adventure::SceneEventMgr::Instance()->ChangeScene();
     if (core::PoolMgr* pool = core::PoolMgr::Instance()) pool->DespawnAll();
     if (world::AIGenerator* spawner = world::AIGenerator::Instance()) spawner->SetDonGenAi();

@@ -28,6 +28,8 @@
 #include "progression/MakeFullBtn.h"
 #include "living/TechtreePanel.h"
 #include "progression/MapExplorationPanel.h"
+#include "progression/SpecialEventMgr.h"
+#include "progression/TouchAdPanel.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -203,6 +205,7 @@ void HomePagePanel::bindButtons() {
         click();
         if (SpecialEventTip_btn && SpecialEventTip_btn->gameObject().activeSelf())
             SpecialEventTip_btn->gameObject().SetActive(false);
+        progression::SpecialEventMgr::Instance()->OpenUIPanel();
     });
     Bind(Task_btn, [click] {
         click();
@@ -226,6 +229,8 @@ void HomePagePanel::bindButtons() {
                 return;
             }
             touchAdType = i;
+            UIMgr::ShowPanel<progression::TouchAdPanel>(
+                std::make_shared<progression::TouchAdPanelData>(save::TouchAdType(i)));
         });
     Bind(TowerRankingReceive_Btn, [this] {
         UIMgr::ShowPanel<adventure::RankingReceivePanel>();

@@ -12,6 +12,7 @@
 #include "engine/ui/Selectable.h"
 #include "living/TechtreePanel.h"
 #include "living/WishHousePanel.h"
+#include "progression/EventsRegistry.h"
 #include "tables/LanguageMgr.h"
 #include "ui/TipsMgr.h"
 #include "ui/UICommonPopup.h"
@@ -56,6 +57,8 @@ void PanelPreview::Request(engine::SceneManager& scenes, const std::string& pane
                 adventure::MagicianTowerPanel::Open();
             else if (panelName == "ChooseFruitPanel" || panelName == "WishHouseGifts")
                 previewFacility(panelName);
+            else if (progression::PreviewEventPanel(panelName))
+                return;
             else if (auto* m = UIPanelManager::Current())
                 m->ShowUI(panelName, nullptr);
         });

@@ -383,7 +383,7 @@ engine::Routine AIGenerator::GeneraFlyHorseAi(engine::Component*) {
         }
         student->transform().SetPosition(landing);
         if (count <= 0) {
-            progression::TouchAdMgr::FlyHorseEventOver();
+            progression::TouchAdMgr::Instance()->FlyHorseEventOver();
             co_return;
         }
     }

@@ -17,7 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "living/LiveRoomMgr.h"
-#include "progression/ProgressionStandIns.h"
+#include "progression/TouchAdMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ServiceStandIns.h"
 #include "services/ShopRoomMgr.h"
@@ -214,7 +214,7 @@ void AILogic::BeginFirstErrand(AiInitMoveTaget target) {
             isTransfer = true;
             MoveToTarget(roads()->MoveTransferIn(), [chapter](AILogic* ai) {
                 ai->SetAi_Idle(chapter == 4 ? AiDir::Left : AiDir::Up);
-                progression::TouchAdMgr::ShowTransferTouchAdUI(ai);
+                progression::TouchAdMgr::Instance()->ShowTransferTouchAdUI(ai);
             });
             return;
         case AiInitMoveTaget::FlyHorseEven:

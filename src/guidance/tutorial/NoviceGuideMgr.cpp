@@ -9,6 +9,8 @@
 #include "core/StandIns.h"
 #include "engine/log/Log.h"
 #include "guidance/tutorial/NoviceGuidePanel.h"
+#include "progression/SpecialEventMgr.h"
+#include "progression/TouchAdMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/EffectMgr.h"
@@ -245,8 +247,8 @@ void NoviceGuideMgr::ContinGuideOver() {
     ui::UIMgr::HideUI<NoviceGuidePanel>();
     if (auto* cam = world::CameraExcursion::Instance()) cam->IsShowMoveCamera(true);
     PlayerDataMgr::SetNowGuidePro(GuideStep::Guide_ContinOver);
-    core::standin::SpecialEventMgr::Init();
-    core::standin::TouchAdMgr::Init();
+    progression::SpecialEventMgr::Instance()->Init();
+    progression::TouchAdMgr::Instance()->Init();
     adventure::SceneEventMgr::Instance()->Init();
     isBeginGuide = false;
     engine::log::Info("guide: the opening is over");
