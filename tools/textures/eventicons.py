@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the event icons: `eventicons.py OUT_ROOT TABLES_DIR` writes OUT_ROOT/touchad/ (every touch-advert
 `Icon`), OUT_ROOT/specialevent/ (every special-event and event-row icon, and the grades "grade_c" to
-"grade_ss") and OUT_ROOT/awardicon/ ("award_1" gold, "award_2" jewels), one 128 px PNG each.
+"grade_ss"), one 128 px PNG each.
 
 The badges share the look of the service icons: a cream tile with an ink rim holding one picture, each kind
 its own shape; a grade is a medal whose colour and pips rise from C to SS. Standard library only; the same
@@ -39,7 +39,7 @@ def star(cx, cy, r_out, r_in, points=5):
 
 def layers(kind, n):
     main, dark, light = hue(n), hue(n, 0.7, 0.7), hue(n, 0.25, 1.0)
-    gold, gold_dark = (244, 197, 66), (200, 150, 40)
+    gold = (244, 197, 66)
     if kind == "wisdom":
         bolt = [(0.56, 0.16), (0.3, 0.54), (0.48, 0.54), (0.42, 0.86), (0.7, 0.44), (0.52, 0.44)]
         return [(lambda x, y: poly(x, y, bolt), gold)]
@@ -74,13 +74,6 @@ def layers(kind, n):
         return [(lambda x, y: rounded_box(x, y, 0.5, 0.6, 0.18, 0.1, 0.03), dark),
                 (lambda x, y: poly(x, y, cap), main),
                 (lambda x, y: rounded_box(x, y, 0.78, 0.6, 0.012, 0.14, 0.01), gold)]
-    if kind == "gold":
-        return [(lambda x, y: circle(x, y, 0.5, 0.5, 0.28), gold),
-                (lambda x, y: abs(circle(x, y, 0.5, 0.5, 0.2)) - 0.015, gold_dark)]
-    if kind == "jewel":
-        gem = [(0.5, 0.2), (0.78, 0.42), (0.5, 0.82), (0.22, 0.42)]
-        return [(lambda x, y: poly(x, y, gem), (110, 180, 245)),
-                (lambda x, y: poly(x, y, [(0.5, 0.2), (0.62, 0.42), (0.38, 0.42)]), (200, 235, 255))]
     # a grade medal: n pips, warmer with the grade
     colours = [(150, 140, 160), (110, 180, 110), (90, 150, 230), (170, 110, 220), (244, 197, 66)]
     medal = [(lambda x, y: circle(x, y, 0.5, 0.46, 0.3), colours[n]),
@@ -116,8 +109,8 @@ def icon_sets(tables):
                 events[r["Icon"]] = (kind, number(r["Icon"]))
     for n, grade in enumerate(["c", "b", "a", "s", "ss"]):
         events[f"grade_{grade}"] = ("grade", n)
-    return {"touchad": touch, "specialevent": events,
-            "awardicon": {"award_1": ("gold", 1), "award_2": ("jewel", 2)}}
+    # The reward faces' gold and jewel icons come from bundle "awardicon", which rewardicons.py draws.
+    return {"touchad": touch, "specialevent": events}
 
 
 def main():
