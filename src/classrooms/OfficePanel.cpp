@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "classrooms/TeacherDataPanel.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/SaveMgr.h"
@@ -51,6 +52,10 @@ void OfficeTeacherItem::Awake() {
         UnclockTeacher(isUnlockOrUp);
     });
     onClick("isFocused_btn", [this] { FocusedTeacher(); });
+    onClick("Msg_btn", [this] {
+        ui::MusicMgr::Play("click");
+        ui::UIMgr::ShowPanel<TeacherDataPanel>(std::make_shared<TeacherDataPanelData>(teacherID));
+    });
 }
 
 void OfficeTeacherItem::OnStart(int id) {

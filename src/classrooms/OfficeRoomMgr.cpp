@@ -93,8 +93,9 @@ void OfficeRoomMgr::Init() {
 
 const std::vector<glm::vec3>& OfficeRoomMgr::GetTeachOutPathList() {
     if (TeachOutPathList.empty())
-        if (engine::GameObject* door = engine::FindObject("TeacherMgr/OfficeDoor", true))
-            TeachOutPathList.push_back(door->transform().position());
+        if (engine::GameObject* path = engine::FindObject("TeacherMgr/TeachOutPath", true))
+            for (int i = 0; i < path->transform().childCount(); ++i)
+                TeachOutPathList.push_back(path->transform().GetChild(i)->position());
     return TeachOutPathList;
 }
 
