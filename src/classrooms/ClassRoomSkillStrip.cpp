@@ -195,9 +195,11 @@ void ClassRoomUpgradePanel::AnimClick() {
     for (const char* n : kCardTexts)
         if (engine::Transform* t = Child(n)) fly.Insert(0, engine::tween::Scale(*t, 0.0f, 0.5));
     if (auto* group = Widget<engine::CanvasGroup>("AnimClick_Img"))
-        fly.Insert(0, engine::tween::Virtual(group->alpha, 0.0f, 0.5, [group](float a) { group->alpha = a; }));
+        fly.Insert(0,
+                   engine::tween::Virtual(group->alpha, 0.0f, 0.5, [group](float a) { group->alpha = a; }));
     if (engine::GameObject* cardObj = Obj("CourseSkillAnim_Obj")) {
-        const glm::vec3 slot = glm::round(SkillPositionArr[static_cast<std::size_t>(std::clamp(SkillIndex, 0, 3))]);
+        const glm::vec3 slot =
+            glm::round(SkillPositionArr[static_cast<std::size_t>(std::clamp(SkillIndex, 0, 3))]);
         fly.Insert(0, engine::tween::LocalMove(cardObj->transform(), slot, 1.0));
         fly.Insert(0, engine::tween::Scale(cardObj->transform(), glm::vec3(0.6f, 0.6f, 1), 1.0));
     }

@@ -130,7 +130,8 @@ void ClassRoomUpgradePanel::OnInit() {
     wire("StudyTimeUpGrade_Btn", [this] { BuyStudyTime(); });
     auto detail = [this] {
         ui::MusicMgr::Play("click");
-        showByName("ClassRoomDetailPanel", std::make_shared<ClassRoomDetailPanelData>(buildIndex(), classRoomID()));
+        showByName("ClassRoomDetailPanel",
+                   std::make_shared<ClassRoomDetailPanelData>(buildIndex(), classRoomID()));
     };
     wire("Icon_Img", detail);
     wire("ClassDetail_Btn", detail);
@@ -188,7 +189,9 @@ void ClassRoomUpgradePanel::OnShow(const ui::UIDataPtr& data) {
         }
         show("AnimClick_Img", false);
         if (auto* group = Widget<engine::CanvasGroup>("AnimClick_Img"))
-            engine::tween::Virtual(group->alpha, 1.0f, 0.5, [group](float a) { group->alpha = a; }).SetTarget(&gameObject());
+            engine::tween::Virtual(group->alpha, 1.0f, 0.5, [group](float a) {
+                group->alpha = a;
+            }).SetTarget(&gameObject());
     };
     RushSkillState();
     if (ui::EffectMgr* effects = ui::EffectMgr::Instance();

@@ -3,10 +3,10 @@
 
 #include <fmt/format.h>
 
-#include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassRoomBuildInPanel.h"
-#include "core/AssetMgr.h"
+#include "classrooms/ClassRoomMgr.h"
 #include "classrooms/OfficeRoomMgr.h"
+#include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
