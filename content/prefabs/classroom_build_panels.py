@@ -88,7 +88,7 @@ def _choice():
         P.text("BuildItemDetail_Text", "", 16, "#6e6480", P.UPPER_LEFT, False, 0, (230, 60), (0, 1), (265, -78)),
         P.text("BuildItemLevel_Text", "", 14, "#6e6480", P.MIDDLE_LEFT, False, 0, (120, 22), (0, 0), (90, 14), active=False),
         _star_group((150, -56)),
-        P.text("Tips_text", "", 15, "#6e6480", P.MIDDLE_LEFT, False, 0, (230, 28), (0, 0), (265, 22)),
+        P.text("Tips_text", "", 15, "#6e6480", P.MIDDLE_LEFT, False, 0, (240, 40), (0, 0), (270, 30)),
         P.node("BuildItem_Btn", [P.rect((1, 0.5), (-85, -10), (140, 72)), P.image(P.GREEN, 18, 3, P.INK, 5), {"type": "Button"}], [
             P.text("BuildItemBtnName_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (130, 26), (0.5, 1), (0, -16)),
             P.glyph("Coin", "🪙", 18, (-38, 18), (26, 26), (0.5, 0)),
@@ -229,7 +229,7 @@ def magic_relic_panel():
 
 def teacher_data_panel():
     P = _p()
-    head = P.node("Head", [P.rect((0.5, 1), (0, -110), (600, 230)), P.image(P.SAND, 22, 3, P.INK, 3, False)], [
+    head = P.node("Head", [P.rect((0.5, 1), (0, -110), (600, 230), (0.5, 1)), P.image(P.SAND, 22, 3, P.INK, 3, False)], [
         P.node("IconBG_img", [P.rect((0, 0.5), (110, 0), (180, 180)), _sprite()]),
         P.node("MgicianIcon_img", [P.rect((0, 0.5), (110, 0), (160, 160)), _sprite()]),
         P.node("LevelIcon_img", [P.rect((0, 0.5), (180, -70), (48, 48)), _sprite()], active=False),

@@ -27,15 +27,6 @@ using core::GlobeFunction;
 using save::BigInteger;
 using save::PlayerDataMgr;
 
-namespace {
-
-std::string lower(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-    return s;
-}
-
-}  // namespace
-
 // ---- a choice --------------------------------------------------------------------------------------------
 
 // Only classroom 10 shows its star requirement here; the others show the build-in-order hint.
@@ -55,7 +46,7 @@ void BuildItem::OnInit(const ClassRoomBasic_PropertyBase* row, std::function<voi
     setText("BuildItemBtnName_Text", LanguageMgr::GetTranstion(1, 9));
     setText("Tips_text", LanguageMgr::GetTranstion(11, 9));
     if (auto* img = widget<engine::Image>("BuildItemIcon_Img"))
-        img->sprite = core::AssetMgr::Instance().LoadTexture("classroomicon", lower(row->icon.value_or("")));
+        img->sprite = core::AssetMgr::Instance().LoadTexture("classroomicon", Lower(row->icon.value_or("")));
     setText("BuildItemDesc_Text", LanguageMgr::GetTranstion(row->ClassNameID));
     setText("BuildItemDetail_Text", LanguageMgr::GetTranstion(75, row->ClassRoomID));
     setText("BuildItemLevel_Text", fmt::format("charms LV{}", row->RequireLv));
@@ -219,7 +210,7 @@ void ClassRoomBuildTipBar::OnShow(const ui::UIDataPtr& d) {
         ui::SetActive(icon, true);
         if (auto* img = Widget<engine::Image>("ClassIcon_Img"))
             img->sprite = core::AssetMgr::Instance().LoadTexture(data->IconPath.substr(0, slash),
-                                                                 lower(data->IconPath.substr(slash + 1)));
+                                                                 Lower(data->IconPath.substr(slash + 1)));
     }
     if (auto* t = Widget<engine::Text>("ClassName_Text")) t->SetText(data->ClassName);
     ui::SetActive(Obj("Lv_Img"), !data->IsCoinShort);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include <fmt/format.h>
 
@@ -31,6 +32,11 @@ E_BuildItenBtnState BuildItemState(int schoolStars, int requireLv, const BigInte
                                    const BigInteger& cost) {
     if (schoolStars < requireLv) return E_BuildItenBtnState::E_Lock;
     return cost > gold ? E_BuildItenBtnState::E_CoinShort : E_BuildItenBtnState::E_Unlock;
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
 }
 
 std::vector<int> OpenClassRoomIds() {
@@ -254,44 +260,33 @@ void ClassRoomBuildPanel::RushItemList() {
         if (stars < need && need > 0) item->SetTipText(std::to_string(need), "red");
         return BuildItemState(stars, need, gold, item->itemInfo->CostGold);
     };
-    for (std::size_t k = 0; k < buildItemList.size(); ++k) {
-        ClassRoomBuidItem* item = buildItemList[k];
-        if (!item->itemInfo) continue;
+    // The state by order (an unbuilt earlier plot locks it) and by whether the room stands; true when built.
+    auto settle = [&](ClassRoomBuidItem* item, bool lockedByOrder) {
         E_BuildItenBtnState s = byPurse(item);
-        if (static_cast<int>(k) >= buildClassIndex) {
-            item->setText("ItemLevel_Text", LanguageMgr::GetTranstion(1, 13));
+        item->setText("ItemLevel_Text", lockedByOrder ? LanguageMgr::GetTranstion(1, 13) : "");
+        if (lockedByOrder) {
             item->SetTipText("", "");
             s = E_BuildItenBtnState::E_Lock;
-        } else {
-            item->setText("ItemLevel_Text", "");
         }
-        if (isOpen(item->classRoomID())) {
+        const bool built = isOpen(item->classRoomID());
+        if (built) {
             item->SetTipText("", "");
             s = E_BuildItenBtnState::E_CompleteBuid;
         }
         item->UpdataBtnState(s);
-    }
+        return built;
+    };
+    for (std::size_t k = 0; k < buildItemList.size(); ++k)
+        if (buildItemList[k]->itemInfo) settle(buildItemList[k], static_cast<int>(k) >= buildClassIndex);
     std::array<bool, 3> left{true, true, true};
     bool oneBuilt = false;
     for (std::size_t i = 0; i < lastBuildItemList.size(); ++i) {
         ClassRoomBuidItem* item = lastBuildItemList[i];
         if (!item->itemInfo) continue;
         item->show("ItemLine_Img", i + 1 < lastBuildItemList.size());
-        E_BuildItenBtnState s = byPurse(item);
-        if (buildClassIndex < 8) {
-            item->setText("ItemLevel_Text", LanguageMgr::GetTranstion(1, 13));
-            item->SetTipText("", "");
-            s = E_BuildItenBtnState::E_Lock;
-        } else {
-            item->setText("ItemLevel_Text", "");
-        }
-        if (isOpen(item->classRoomID())) {
-            item->SetTipText("", "");
-            s = E_BuildItenBtnState::E_CompleteBuid;
-            if (i < left.size()) left[i] = false;
-            oneBuilt = true;
-        }
-        item->UpdataBtnState(s);
+        if (!settle(item, buildClassIndex < 8)) continue;
+        if (i < left.size()) left[i] = false;
+        oneBuilt = true;
     }
     if (!oneBuilt) return;
     // Only one of the three choices can ever be built.

@@ -82,5 +82,7 @@ private:
 
 // The open classrooms' ids of the current chapter.
 std::vector<int> OpenClassRoomIds();
+// Icon names are looked up in lower case.
+std::string Lower(std::string s);
 
 }  // namespace classrooms

@@ -14,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -388,6 +389,8 @@ void OfficePanel::RefreshTeacherItem() {
 void OfficePanel::UnclockTeacher(int teacherID, int) {
     if (upgradeEff) upgradeEff->UnlockPropId.push_back(teacherID);
     RefreshTeacherItem();
+    platform::SDKManager::SendEvent(platform::E_EventAnalysis::diamond_teacher, "teacher_num",
+                                    fmt::format("lv{0}_{1}", PlayerDataMgr::GetGameChaperId(), teacherID));
 }
 
 OfficeTeacherItem* OfficePanel::card(int teacherID) const {

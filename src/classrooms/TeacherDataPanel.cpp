@@ -34,6 +34,11 @@ std::string percent(float v) {
     return fmt::format("{:.1f}%", v);
 }
 
+// Inside a description the text itself carries the "%" after its figure.
+std::string figure(float v) {
+    return fmt::format("{:.1f}", v);
+}
+
 std::string classroomName(float v) {
     const int id = static_cast<int>(v);
     if (id == 0) return LanguageMgr::GetTranstion(35, 13);
@@ -63,16 +68,16 @@ std::string TeacherSkillDescText(int kind, const std::vector<float>& e, const st
         case 1:
         case 2:
         case 3:
-            args = {wrap(classroomName(at(e, 0))), wrap(percent(at(e, 1)))};
+            args = {wrap(classroomName(at(e, 0))), wrap(figure(at(e, 1)))};
             break;
         case 4:
-            args = {wrap(percent(at(e, 0))), wrap("")};
+            args = {wrap(figure(at(e, 0))), wrap("")};
             break;
         case 5:
         case 6:
         case 7:
         case 13:
-            args = {wrap(percent(at(e, 0)))};
+            args = {wrap(figure(at(e, 0)))};
             break;
         case 8:
             args = {wrap(classroomName(at(e, 0))), wrap(detail ? fmt::format("{:.0f}", at(e, 1))
@@ -84,7 +89,7 @@ std::string TeacherSkillDescText(int kind, const std::vector<float>& e, const st
             args = {wrap(std::to_string(static_cast<int>(at(e, 0))))};
             break;
         case 12:
-            args = {wrap(percent(at(e, 0))), wrap(std::to_string(static_cast<int>(at(e, 1))) + "%")};
+            args = {wrap(figure(at(e, 0))), wrap(std::to_string(static_cast<int>(at(e, 1))))};
             break;
         default:
             return "";
@@ -195,6 +200,7 @@ void TeacherDataPanel::InitRender() {
                     slot(teacherLevel_Property, k).first != 0)
                     continue;
                 unlockSkill.push_back(rid);
+                if (!text.empty() && text.back() != '\n') text += "\n";
                 text += LanguageMgr::GetTranstion(35, 12, a) + ": " +
                         TeacherSkillDescText(rid, reffect, "red", true) + "\n\n";
             }
