@@ -599,6 +599,16 @@ def check_text_keys(tables, schema, langs):
                             break
 
 
+def check_build_choice_texts(tables, langs):
+    """The three-choice build panel describes each choice by sheet 75, row = its classroom id."""
+    choices = {i for asset, rows in tables.items() if re.fullmatch(r"ClassRoomPlot_\d_Data", asset)
+               for r in rows if len(r.get("ClassRoomID") or []) > 1 for i in r["ClassRoomID"]}
+    for code, data in langs.items():
+        for i in sorted(choices):
+            if len(data) < 75 or i >= len(data[74]) or data[74][i] == data[74][0]:
+                bad(f"{code} sheet 75", f"no text of its own for build choice {i}")
+
+
 def check_tasks(t):
     """Task chains: the chain looks tasks up by position and the panel formats the second and third values."""
     for asset in ("TaskSystem_1_Data", "TaskSystem_2_Data", "TaskSystem_3_Data", "TaskSystem_4_Data"):
@@ -736,6 +746,7 @@ def main():
     check_daily_rewards(tables)
     langs = check_languages()
     check_text_keys(tables, schema, langs)
+    check_build_choice_texts(tables, langs)
     if not problems:
         try:
             check_across(tables)

@@ -138,7 +138,10 @@ def _skill_strip():
 def _reveal():
     P = _p()
     card = P.node("CourseSkillAnim_Obj", [P.rect((0.5, 0.5), (0, 45), (360, 480)), P.image("#2f2150", 30, 4, "#f3d27a", 8, False),
-                                          {"type": "SkeletonGraphic"}, {"type": "PlaySkillAnim"}], [
+                                          {"type": "SkeletonGraphic"},
+                                          {"type": "SkeletonHelp_UIAnim", "fields": {"skeletonAssetBundleName": "courseskill_card",
+                                                                                     "skeletonAssetName": "courseskill_card", "IsAutoPlay": False}},
+                                          {"type": "PlaySkillAnim"}], [
         P.node("CourseSkill_Img", [P.rect((0.5, 1), (0, -120), (160, 160)), _sprite_image(False)], active=False),
         P.text("SkillName_Text", "", 30, "#f3d27a", P.MIDDLE_CENTER, True, 2, (330, 40), (0.5, 0.5), (0, 10)),
         P.text("SkillDesc_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, False, 0, (330, 30), (0.5, 0.5), (-0, -34)),
@@ -280,7 +283,7 @@ def reception_panel():
         return P.node(name, [P.rect((0.5, 1), (0, -180), (620, 900), (0.5, 1))], list(extra), active=False)
     body = P.card("Card", (680, 1160), "Title_Text", None, [
         P.node("TabBar", [P.rect((0.5, 1), (0, -120), (620, 80))], tabs),
-        tab_content("ClassRoomBuildPanel_Obj", [P.node("Content_Trans", [P.rect((0.5, 1), (0, 0), (620, 900), (0.5, 1))])]),
+        __import__("classroom_build_panels").build_tab(),
         # The school statistics mount here.
         tab_content("DataPanel_Obj", __import__("event_panels").data_panel_children()),
         _admission_tab(),
@@ -344,3 +347,4 @@ def office_panel():
 
 
 PANELS += [office_panel]
+PANELS += __import__("classroom_build_panels").PANELS

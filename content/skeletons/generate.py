@@ -9,7 +9,8 @@ skill_<id>      the normal attack effect, ultimate_<id> the big-skill effect, on
 student_10015_wind, monster_<m>_<g> and boss_<m>_<g> (idle, hit, death), magician_<id> (idle, animation),
 gemstone_001 (gem_<colour>), gemstone_spider (idle), light_crutch (<weapon icon>fg), promote_up_eff
 (animation, with the events change and bt), wishgift (the wish house's gift: skins gold, stone, water;
-1_up, 2_up, 1_again, 2_again)
+1_up, 2_up, 1_again, 2_again); courseskill_card (shaking, open with the event icon, again, over),
+magicrelic_unlock (unlocking) and magicrelic_again (again)
 """
 import json
 import os
@@ -81,6 +82,12 @@ def skeletons():
     out["promote_up_eff"] = animations(["animation"], 3.0, {"animation": [(1.2, "change"), (1.7, "bt")]})
     out["wishgift"] = wish_gift()
     out["light_crutch"] = animations([f"weapon_{t}_{g}fg" for t in range(1, 6) for g in range(1, 6)], 1.0)
+    # The classroom panel's course-skill card: it shakes until tapped, opens (its texts come in at "icon"),
+    # idles, and closes before flying to its slot.
+    out["courseskill_card"] = animations(["shaking", "open", "again", "over"], 0.8, {"open": [(0.5, "icon")]})
+    # The relic's unlock, played once, and its idle glow.
+    out["magicrelic_unlock"] = animations(["unlocking"], 1.2)
+    out["magicrelic_again"] = animations(["again"], 1.6)
     return out
 
 

@@ -1,12 +1,16 @@
 // The upgrade panel's course-skill strip, relic button and skill reveal.
 #include <fmt/format.h>
 
+#include <glm/common.hpp>
+
 #include "classrooms/ClassRoomChecks.h"
 #include "classrooms/ClassRoomUpgradePanel.h"
 #include "core/AssetMgr.h"
 #include "core/DelayTaskManager.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -160,10 +164,15 @@ void ClassRoomUpgradePanel::OnAnimState(const std::string& eventName) {
     if (engine::Transform* prompt = Child("AnimClick_Img"); prompt && prompt->GetChild(0))
         if (auto* t = prompt->GetChild(0)->gameObject().GetComponent<engine::Text>())
             t->SetText(LanguageMgr::GetTranstion(68, 4));
+    // The texts grow in, then the prompt asks for the closing tap.
+    engine::Sequence grow = engine::tween::NewSequence();
     for (const char* n : kCardTexts)
-        if (engine::Transform* t = Child(n)) t->SetLocalScale(glm::vec3(1));
-    show("AnimClick_Img", true);
-    setInteractable("AnimClick_Btn", true);
+        if (engine::Transform* t = Child(n)) grow.Insert(0, engine::tween::Scale(*t, 1.0f, 1.0));
+    grow.SetTarget(&gameObject());
+    grow.OnComplete([this] {
+        show("AnimClick_Img", true);
+        setInteractable("AnimClick_Btn", true);
+    });
     if (core::DelayTaskManager* delay = core::DelayTaskManager::Instance())
         delay->DelayToDo(0.5f, [this] {
             if (auto* card = Widget<ui::PlaySkillAnim>("CourseSkillAnim_Obj")) card->PlayAnim("again", true);
@@ -181,14 +190,24 @@ void ClassRoomUpgradePanel::AnimClick() {
     }
     if (card) card->PlayAnim("over", false);
     SkillAnimIndex = 0;
-    // The card settles into its slot of the strip.
+    // The texts shrink, the prompt fades and the card flies down into its slot of the strip.
+    engine::Sequence fly = engine::tween::NewSequence();
+    for (const char* n : kCardTexts)
+        if (engine::Transform* t = Child(n)) fly.Insert(0, engine::tween::Scale(*t, 0.0f, 0.5));
+    if (auto* group = Widget<engine::CanvasGroup>("AnimClick_Img"))
+        fly.Insert(0,
+                   engine::tween::Virtual(group->alpha, 0.0f, 0.5, [group](float a) { group->alpha = a; }));
     if (engine::GameObject* cardObj = Obj("CourseSkillAnim_Obj")) {
-        cardObj->transform().SetLocalPosition(
-            SkillPositionArr[static_cast<std::size_t>(std::clamp(SkillIndex, 0, 3))]);
-        cardObj->transform().SetLocalScale(glm::vec3(0.6f, 0.6f, 1));
+        const glm::vec3 slot =
+            glm::round(SkillPositionArr[static_cast<std::size_t>(std::clamp(SkillIndex, 0, 3))]);
+        fly.Insert(0, engine::tween::LocalMove(cardObj->transform(), slot, 1.0));
+        fly.Insert(0, engine::tween::Scale(cardObj->transform(), glm::vec3(0.6f, 0.6f, 1), 1.0));
     }
-    if (RushSkillState) RushSkillState();
-    RushSkillMoudle();
+    fly.SetTarget(&gameObject());
+    fly.OnComplete([this] {
+        if (RushSkillState) RushSkillState();
+        RushSkillMoudle();
+    });
 }
 
 void ClassRoomUpgradePanel::PlayMagicRelicParticle() {

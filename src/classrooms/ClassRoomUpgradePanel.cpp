@@ -7,8 +7,11 @@
 #include <fmt/format.h>
 
 #include "classrooms/ClassRoomChecks.h"
+#include "classrooms/ClassRoomDetailPanel.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassRoomUpgradeCosts.h"
+#include "classrooms/CourseSkillPanel.h"
+#include "classrooms/MagicRelicPanel.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/SaveMgr.h"
@@ -16,6 +19,8 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -126,14 +131,13 @@ void ClassRoomUpgradePanel::OnInit() {
     auto detail = [this] {
         ui::MusicMgr::Play("click");
         showByName("ClassRoomDetailPanel",
-                   std::make_shared<ClassRoomUpgradePanelData>(buildIndex(), classRoomID()));
+                   std::make_shared<ClassRoomDetailPanelData>(buildIndex(), classRoomID()));
     };
     wire("Icon_Img", detail);
     wire("ClassDetail_Btn", detail);
     wire("MagicRelic_Btn", [this] {
         ui::MusicMgr::Play("click");
-        showByName("MagicRelicPanel",
-                   std::make_shared<ClassRoomUpgradePanelData>(buildIndex(), classRoomID()));
+        showByName("MagicRelicPanel", std::make_shared<MagicRelicPanelData>(classRoomID()));
     });
     wire("AnimClick_Btn", [this] { AnimClick(); });
     if (engine::Transform* first = Child("SkillItem1_Btn"); first && first->parent()) {
@@ -145,8 +149,7 @@ void ClassRoomUpgradePanel::OnInit() {
                         !m_classRoomSave.OpenSkillTuple[static_cast<std::size_t>(i)])
                         return;
                     ui::MusicMgr::Play("click");
-                    showByName("CourseSkillPanel",
-                               std::make_shared<ClassRoomUpgradePanelData>(classRoomID(), i));
+                    showByName("CourseSkillPanel", std::make_shared<CourseSkillPanelData>(classRoomID(), i));
                 });
     }
     if (engine::GameObject* o = Obj("ClassUpGrade_Btn")) {
@@ -185,6 +188,10 @@ void ClassRoomUpgradePanel::OnShow(const ui::UIDataPtr& data) {
             card->transform().SetLocalScale(glm::vec3(1));
         }
         show("AnimClick_Img", false);
+        if (auto* group = Widget<engine::CanvasGroup>("AnimClick_Img"))
+            engine::tween::Virtual(group->alpha, 1.0f, 0.5, [group](float a) {
+                group->alpha = a;
+            }).SetTarget(&gameObject());
     };
     RushSkillState();
     if (ui::EffectMgr* effects = ui::EffectMgr::Instance();

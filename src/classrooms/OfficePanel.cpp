@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "classrooms/TeacherDataPanel.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/SaveMgr.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -51,6 +53,10 @@ void OfficeTeacherItem::Awake() {
         UnclockTeacher(isUnlockOrUp);
     });
     onClick("isFocused_btn", [this] { FocusedTeacher(); });
+    onClick("Msg_btn", [this] {
+        ui::MusicMgr::Play("click");
+        ui::UIMgr::ShowPanel<TeacherDataPanel>(std::make_shared<TeacherDataPanelData>(teacherID));
+    });
 }
 
 void OfficeTeacherItem::OnStart(int id) {
@@ -383,6 +389,8 @@ void OfficePanel::RefreshTeacherItem() {
 void OfficePanel::UnclockTeacher(int teacherID, int) {
     if (upgradeEff) upgradeEff->UnlockPropId.push_back(teacherID);
     RefreshTeacherItem();
+    platform::SDKManager::SendEvent(platform::E_EventAnalysis::diamond_teacher, "teacher_num",
+                                    fmt::format("lv{0}_{1}", PlayerDataMgr::GetGameChaperId(), teacherID));
 }
 
 OfficeTeacherItem* OfficePanel::card(int teacherID) const {

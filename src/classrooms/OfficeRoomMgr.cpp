@@ -9,6 +9,7 @@
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "engine/log/Log.h"
+#include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/EffectMgr.h"
@@ -93,8 +94,9 @@ void OfficeRoomMgr::Init() {
 
 const std::vector<glm::vec3>& OfficeRoomMgr::GetTeachOutPathList() {
     if (TeachOutPathList.empty())
-        if (engine::GameObject* door = engine::FindObject("TeacherMgr/OfficeDoor", true))
-            TeachOutPathList.push_back(door->transform().position());
+        if (engine::GameObject* path = engine::FindObject("TeacherMgr/TeachOutPath", true))
+            for (int i = 0; i < path->transform().childCount(); ++i)
+                TeachOutPathList.push_back(path->transform().GetChild(i)->position());
     return TeachOutPathList;
 }
 
@@ -138,6 +140,8 @@ void OfficeRoomMgr::UnLockOfficeRoom() {
     record->roomState = RoomState::Open;
     if (const auto* row = Office_DataBase::GetPropertyByID(1, -1))
         PlayerDataMgr::SetSchoolStar(row->BuildAddStar, -1);
+    if (const int c = chapter(); c == 1 || c == 2)
+        platform::SDKManager::SendEvent(platform::E_EventAnalysis::event_office, "office_num", fmt::format("office_{}", c));
 }
 
 engine::Transform* OfficeRoomMgr::anchor() {

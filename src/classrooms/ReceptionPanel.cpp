@@ -1,6 +1,7 @@
 // The reception panel's tabs and the admissions tab.
 #include "classrooms/ReceptionPanel.h"
 
+#include "classrooms/ClassRoomBuildPanel.h"
 #include "classrooms/EvaluationPanel.h"
 
 #include <fmt/format.h>
@@ -362,6 +363,15 @@ void ReceptionPanel::SetBtnListener() {
         if (!evaluations->GetComponent<EvaluationPanel>()) evaluations->AddComponent<EvaluationPanel>();
     if (engine::GameObject* stats = PanelArray[1])
         if (!stats->GetComponent<progression::DataPanel>()) stats->AddComponent<progression::DataPanel>();
+    if (engine::GameObject* build = PanelArray[0]) {
+        auto* tab = build->GetComponent<ClassRoomBuildPanel>();
+        if (!tab) tab = build->AddComponent<ClassRoomBuildPanel>();
+        tab->onBuilt = [this](int plot, int id) {
+            for (const auto& p : curUnlockRoomList)
+                if (p.first == plot) return;
+            curUnlockRoomList.emplace_back(plot, id);
+        };
+    }
     if (engine::GameObject* admissions = PanelArray[2])
         if (!admissions->GetComponent<AdmissionPanel>()) admissions->AddComponent<AdmissionPanel>();
     if (auto* b = Widget<engine::Button>("CloseBtn_Btn")) b->onClick.AddListener([this] { Close(); });

@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "classrooms/ClassRoomViewBind.h"
-#include "classrooms/ClassroomStandIns.h"
+#include "classrooms/ClassRoomMgr.h"
 #include "classrooms/OfficeRoomMgr.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
@@ -36,7 +36,6 @@
 namespace ui {
 
 using save::PlayerDataMgr;
-namespace cls = classrooms::standin;
 namespace svc = services::standin;
 using guidance::NoviceGuideMgr;
 

@@ -3,7 +3,7 @@
 #include "ui/SkeletonHelp.h"
 
 #include "classrooms/ClassRoomUpgradePanel.h"
-#include "classrooms/ClassroomStandIns.h"
+#include "classrooms/MagicRelicPanel.h"
 #include "core/AssetMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/ContentLayout.h"

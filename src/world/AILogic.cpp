@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "classrooms/ClassroomStandIns.h"
+#include "classrooms/ClassRoomMgr.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/Random.h"

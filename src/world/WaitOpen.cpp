@@ -3,10 +3,10 @@
 
 #include <fmt/format.h>
 
+#include "classrooms/ClassRoomBuildInPanel.h"
 #include "classrooms/ClassRoomMgr.h"
-#include "classrooms/ClassroomStandIns.h"
-#include "core/AssetMgr.h"
 #include "classrooms/OfficeRoomMgr.h"
+#include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
@@ -179,7 +179,7 @@ void WaitOpen::Pattern(const BigInteger& gold, int stars, const std::string& roo
 void WaitOpen::OpenTipsPanelAction(const std::string& roomName, bool coinShort, const std::string& tipText,
                                    const std::string& iconPath) {
     classrooms::ClassRoomBuildTipBarData data{iconPath, roomName, coinShort, tipText};
-    RoomUnLockCallBack = [data](int, int) { classrooms::standin::ClassRoomBuildTipBar::Show(data); };
+    RoomUnLockCallBack = [data](int, int) { classrooms::ClassRoomBuildTipBar::Show(data); };
 }
 
 // Pays and builds when the gold still suffices at the tap. A classroom that is already open is not paid
@@ -250,7 +250,7 @@ void WaitOpen::UnlockClassroom(int id) {
         build_Text2.Set(title(LanguageMgr::GetTranstion(2, 2)));
         UnLockLastRoom();
         RoomUnLockCallBack = [](int buildIndex, int buildId) {
-            classrooms::standin::ClassRoomBuildInPanel::Show({buildIndex, buildId});
+            classrooms::ClassRoomBuildInPanel::Show(buildIndex, buildId);
         };
         return;
     }

@@ -8,7 +8,7 @@
 #include "LogCapture.h"
 #include "PanelFixture.h"
 #include "classrooms/ClassRoomUpgradePanel.h"
-#include "classrooms/ClassroomStandIns.h"
+#include "classrooms/MagicRelicPanel.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
 #include "engine/anim/ParticleSystem.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "classrooms/ClassroomStandIns.h"
+#include "classrooms/ClassRoomMgr.h"
 #include "core/GlobeFunction.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/World.h"

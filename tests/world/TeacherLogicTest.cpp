@@ -76,6 +76,8 @@ protected:
         }
         engine::GameObject* office = At("TeacherMgr", vec3(0), nullptr);
         At("OfficeDoor", kOfficeDoor, office);
+        // The teachers' way out of the office: here the door alone.
+        At("P", kOfficeDoor, At("TeachOutPath", vec3(0), office));
         Route(office, "OfficeSeats", kDesk);
 
         engine::GameObject* roads = At("RoadPathMgr", vec3(0), nullptr);

@@ -567,6 +567,7 @@ def small_facilities(campus):
     # The office: where teachers start their day and the points they leave from.
     ox, _, oz = campus.building("office")
     out.append(obj("TeacherMgr", children=[point("OfficeDoor", campus.door("office")),
+                                          obj("TeachOutPath", children=points("P", [(ox, 0.3, oz), campus.door("office")])),
                                           obj("OfficeSeats", children=points("P", [(ox - 1.3, 0.3, oz + 0.3), (ox, 0.3, oz + 0.3)]))]))
     # Creatures: the horse lands by the fountain; dragons rest by classroom 6.
     fx, _, fz = campus.center(resolve(campus, "fountain"))
@@ -626,7 +627,9 @@ def local_mgr(campus, plots, built):
     kids = [obj("ClassRoom", children=classes), obj("LiveRoom", children=lives), obj("ShopRoom", children=slots)]
     canteen = campus.has("canteen")
     kids.append(anchor("CanTingRoom", campus.building("canteen") if canteen else (0, 0, 0)) | ({} if canteen else {"active": False}))
-    kids.append(obj("OfficeRoom", children=[anchor("OfficeRoom_1", campus.building("office"), "OfficeRoom", tag="OfficeRoom")]))
+    # Chapters 1 and 3 build their office: the code shows its marker or model as the record says.
+    office = None if n in (1, 3) else "OfficeRoom"
+    kids.append(obj("OfficeRoom", children=[anchor("OfficeRoom_1", campus.building("office"), office, tag="OfficeRoom")]))
     for group, word in (("LibraryRoom", "library"), ("SpecShopRoom", "special"), ("TrainRoom", "train")):
         # The special shop and chapter 2's library show their own state; other chapters' library building is
         # scenery that nothing opens.
