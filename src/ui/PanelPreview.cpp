@@ -5,6 +5,7 @@
 
 #include "adventure/maps/MagicianTowerPanel.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -15,6 +16,20 @@
 #include "ui/UIPanelManager.h"
 
 namespace ui {
+
+namespace {
+
+// "Panel/Child" shows the panel, then the named child that the panel's own button would open.
+void ShowWithChild(UIPanelManager& m, const std::string& name) {
+    const auto slash = name.find('/');
+    m.ShowUI(name.substr(0, slash), nullptr);
+    if (slash == std::string::npos) return;
+    if (UIBase* panel = m.GetUIByAllUIDic(name.substr(0, slash)))
+        if (engine::Transform* child = panel->transform().FindDeep(name.substr(slash + 1)))
+            child->gameObject().SetActive(true);
+}
+
+}  // namespace
 
 void PanelPreview::Request(engine::SceneManager& scenes, const std::string& panelName) {
     auto done = std::make_shared<bool>(false);
@@ -34,7 +49,7 @@ void PanelPreview::Request(engine::SceneManager& scenes, const std::string& pane
                      "MagicianTowerPanel")  // parked by its first show, opened by the special one
                 adventure::MagicianTowerPanel::Open();
             else if (auto* m = UIPanelManager::Current())
-                m->ShowUI(panelName, nullptr);
+                ShowWithChild(*m, panelName);
         });
     });
 }
