@@ -79,11 +79,12 @@ TEST(CampusMonsters, AThirdClassroomBringsThreeMonstersOutAndATapOnOnePays) {
     const std::int64_t jewelsBefore = save::PlayerDataMgr::GetMagicStone();
     ASSERT_TRUE(dialog->GreenBtn_btn && dialog->GreenBtn_btn->gameObject().activeSelf());
     dialog->GreenBtn_btn->onClick.Invoke();
-    run.Run(0.5);
+    // Read at once: the campus earns more gold in the frames that follow.
     if (gold)
         EXPECT_EQ(save::PlayerDataMgr::GetGold(-1), goldBefore + reward);
     else
         EXPECT_EQ(save::PlayerDataMgr::GetMagicStone(), jewelsBefore + std::int64_t(reward));
+    run.Run(0.5);
     EXPECT_FALSE(first->activeInHierarchy());
     EXPECT_EQ(events[0].eventState, EventState::ES_Over);
     EXPECT_TRUE(events[1].isShow);

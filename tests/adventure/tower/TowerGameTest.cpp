@@ -116,6 +116,7 @@ TEST(TowerGame, AChapterTwoSchoolNamesItselfWinsFloorOneAndFindsItsRank) {
     const std::int64_t cost = AppConst_Data::DataArray.RenameCost;
     save::PlayerDataMgr::SetMagicStone(cost - 1 - save::PlayerDataMgr::GetMagicStone());
     click(tower->Rename_Btn);
+    run.Run(0.2);
     RenamePanel* rename = tower->renamePanel;
     ASSERT_TRUE(rename && rename->gameObject().activeInHierarchy());
     EXPECT_FALSE(rename->Confirm_Btn->interactable);
