@@ -237,7 +237,7 @@ def home_page_panel():
     ]
     return panel("HomePagePanel", BOTTOM, DO_NOTHING,
                  [touch_ads, boosts, task, lottery, event, settings, map_btn, ranking, bottom_bar] + flight
-                 + [exp_eff_item()])
+                 + [exp_eff_item(), __import__("tower_panels").tower_unlock()])
 
 
 def jewel_shop_animated_icon():

@@ -59,8 +59,93 @@ def ads_offer():
     return node("PlayAdsPanel", [stretch()], [dim("AdsBg"), body], active=False)
 
 
+def head_image(name, pos, size):
+    # Drawn only once a head picture is loaded into it.
+    return node(name, [rect((0, 0.5), pos, size), {"type": "Image", "fields": {"color": "#ffffff00", "raycastTarget": False}}])
+
+
+def ranking_item():
+    medals = [glyph(f"Medal_{i}", m, 40, (50, 0), (64, 64), (0, 0.5), active=False)
+              for i, m in enumerate(["🥇", "🥈", "🥉"], start=1)]
+    return node("RankingListItem", [rect((0.5, 1), (0, 0), (620, 84)), image(SAND, 18, 3, INK, 3),
+                                    {"type": "RankingListItem"}], [
+        node("PlayerBg", [stretch(4), image("#ffe08a", 14, 0, INK, None, False)], active=False),
+        *medals,
+        text("Rank_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (80, 40), (0, 0.5), (50, 0)),
+        glyph("Head_Glyph", "🏰", 34, (130, 0), (60, 60), (0, 0.5)),
+        head_image("Head_Img", (130, 0), (64, 64)),
+        text("Name_Text", "", 24, PURPLE, 3, True, 0, (250, 36), (0, 0.5), (300, 14)),
+        text("Power_Text", "", 20, "#b5561c", 3, True, 0, (250, 30), (0, 0.5), (300, -20)),
+        text("Floor_Text", "", 28, INK, MIDDLE_CENTER, True, 0, (110, 40), (1, 0.5), (-70, 0)),
+    ], active=False)
+
+
+def scroll_list(name, content, item, size, pos=(0, 0)):
+    return node(name, [rect((0.5, 0.5), pos, size), image("#00000000", 0), {"type": "ScrollRect"}], [
+        node(content, [rect((0.5, 1), (0, 0), (size[0], size[1]), (0.5, 1)),
+                       {"type": "VerticalLayoutGroup", "fields": {"spacing": 10}}], [item])])
+
+
+def reward_item():
+    spec = node("BandSpec", [rect((1, 0.5), (-150, 0), (260, 70))], [
+        node("BandSpecIcon", [rect((0.5, 0.5), (-100, 0), (50, 50)),
+                              {"type": "Image", "fields": {"color": "#ffffff00", "raycastTarget": False}}]),
+        text("BandProb_Text", "", 22, GREEN, MIDDLE_CENTER, True, 0, (90, 30), (0.5, 0.5), (-30, 0)),
+        text("BandTime_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (80, 30), (0.5, 0.5), (55, 0)),
+        node("BandTip_Btn", [rect((0.5, 0.5), (110, 0), (44, 44)), image(PURPLE, 22, 2, WHITE), {"type": "Button"}],
+             [glyph("BandTipMark", "❔", 22, box=(40, 40))]),
+    ])
+    return node("RewardListItem", [rect((0.5, 1), (0, 0), (600, 74)), image(SAND, 18, 3, INK, 3),
+                                   {"type": "RewardListItem"}], [
+        text("BandRank_Text", "", 24, PURPLE, MIDDLE_CENTER, True, 0, (170, 36), (0, 0.5), (95, 0)),
+        text("BandJewel_Text", "", 24, INK, MIDDLE_CENTER, True, 0, (150, 36), (0, 0.5), (250, 0)),
+        spec,
+    ], active=False)
+
+
+def reward_list():
+    body = card("RewardCard", (660, 900), "RewardHead_Text", (85, 10), [
+        text("RewardTime_Text", "", 22, INK, MIDDLE_CENTER, False, 0, (560, 34), (0.5, 1), (0, -110)),
+        scroll_list("RewardScroll", "RewardContent", reward_item(), (620, 720), (0, -60)),
+    ], "RewardClose_Btn")
+    return node("RewardListPanel", [stretch(), {"type": "RewardListPanel"}], [dim("RewardBg"), body], active=False)
+
+
+def ranking_list():
+    body = card("RankCard", (680, 1120), "RankHead_Text", (85, 1), [
+        text("RankCaption_Text", "", 22, INK, MIDDLE_CENTER, False, 0, (140, 30), (0, 1), (90, -110)),
+        rich(text("RankCountDown_Text", "", 22, INK, MIDDLE_CENTER, False, 0, (360, 30), (0.5, 1), (60, -110))),
+        scroll_list("RankScroll", "RankContent", ranking_item(), (640, 860), (0, -40)),
+        node("RewardList_Btn", [rect((0.5, 0), (0, 60), (240, 70)), image(GREEN, 18, 3, INK, 4), {"type": "Button"}],
+             [text("RankReward_Text", "", 26, WHITE, MIDDLE_CENTER, True, 2, (230, 60))]),
+    ], "RankClose_Btn")
+    return node("RankingListPanel", [stretch(), {"type": "RankingListPanel"}],
+                [dim("RankBg"), body, reward_list()], active=False)
+
+
+def rename_panel():
+    name = node("Rename_Input", [rect((0.5, 0.5), (0, 20), (420, 70)), image(WHITE, 16, 3, INK),
+                                 {"type": "InputField", "fields": {"characterLimit": 24}}],
+                [text("Text", "", 28, INK, MIDDLE_CENTER, True, 0),
+                 text("Placeholder", "", 24, GREY, MIDDLE_CENTER, False, 0)])
+    body = card("RenameCard", (600, 480), "RenameTitle_Text", (85, 17), [
+        text("RenameCaption_Text", "", 24, INK, MIDDLE_CENTER, False, 0, (520, 40), (0.5, 1), (0, -110)),
+        name,
+        node("RenameRandom_Btn", [rect((0.5, 0.5), (250, 20), (70, 70)), image("#00000000", 0), {"type": "Button"}],
+             [glyph("RenameRandomIcon", "🎲", 40, box=(70, 70))]),
+        node("RenameConfirm_Btn", [rect((0.5, 0), (0, 70), (240, 76)), image(GREEN, 18, 3, INK, 4), {"type": "Button"}],
+             [glyph("RenameJewel", "💎", 28, (-60, 0), (44, 44)),
+              text("RenameCost_Text", "", 28, WHITE, MIDDLE_CENTER, True, 2, (120, 60), (0.5, 0.5), (20, 0))]),
+        node("RenameNoJewel_Btn", [rect((0.5, 0), (0, 70), (240, 76)), image(GREY, 18, 3, INK, 4), {"type": "Button"}],
+             [glyph("RenameNoJewelIcon", "💎", 28, (-60, 0), (44, 44)),
+              text("RenameNoJewel_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (150, 60), (0.5, 0.5), (20, 0),
+                   lang=(85, 17))], active=False),
+    ], "RenameClose_Btn")
+    return node("RenamePanel", [stretch(), {"type": "RenamePanel"}], [dim("RenameBg"), body], active=False)
+
+
 def rank_tower_panel():
-    column = node("Scroll", [rect((0.5, 0.5), (0, -90), (660, 860)), image("#00000000", 0), {"type": "ScrollRect"}], [
+    column = node("Scroll", [rect((0.5, 0.5), (0, -60), (660, 800)), image("#00000000", 0), {"type": "ScrollRect"}], [
         node("Content", [rect((0.5, 1), (0, 0), (660, 880), (0.5, 1)),
                          {"type": "VerticalLayoutGroup", "fields": {"spacing": 12}}], [tower_item()])])
     head = node("Head", [rect((0.5, 1), (0, -140), (660, 110)), image(SAND, 20, 3, INK, 4)], [
@@ -70,9 +155,16 @@ def rank_tower_panel():
         text("CountCaption", "", 22, INK, MIDDLE_CENTER, False, 0, (120, 30), (1, 0.5), (-260, 22), lang=(85, 5)),
         text("Count_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (140, 34), (1, 0.5), (-120, 22)),
         rich(text("CountDown_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (220, 30), (1, 0.5), (-140, -24))),
+        node("Rename_Btn", [rect((0, 0.5), (345, 22), (52, 52)), image(PURPLE, 26, 3, WHITE, 3), {"type": "Button"}],
+             [glyph("RenameIcon", "✏️", 26, box=(48, 48))]),
     ])
-    body = card("Card", (700, 1160), "Title_Text", (85, 1), [head, column], "Close_Btn")
-    return panel("RankTowerPanel", VIEW, DO_SCALE, [dim(), body, ads_offer(), result_popup()])
+    ranks = node("RankList_Btn", [rect((0.5, 0), (0, 46), (260, 70)), image(PURPLE, 18, 3, INK, 4), {"type": "Button"}],
+                 [glyph("RankListIcon", "🏆", 30, (-90, 0), (48, 48)),
+                  text("RankList_Text", "", 26, WHITE, MIDDLE_CENTER, True, 2, (180, 60), (0.5, 0.5), (20, 0),
+                       lang=(85, 1))])
+    body = card("Card", (700, 1160), "Title_Text", (85, 1), [head, column, ranks], "Close_Btn")
+    return panel("RankTowerPanel", VIEW, DO_SCALE,
+                 [dim(), body, ads_offer(), result_popup(), ranking_list(), rename_panel()])
 
 
 def tower_show_panel():
@@ -96,8 +188,14 @@ def ranking_receive_panel():
     body = card("Card", (560, 480), "Title_Text", (85, 8), [
         text("Rank_Text", "", 40, PURPLE, MIDDLE_CENTER, True, 0, (400, 56), (0.5, 1), (0, -120)),
         text("Jewel_Text", "", 32, INK, MIDDLE_CENTER, True, 0, (400, 46), (0.5, 0.5), (0, 20)),
-        text("Prob_Text", "", 26, GREEN, MIDDLE_CENTER, True, 0, (200, 40), (0.5, 0.5), (-90, -40)),
-        text("Time_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (200, 40), (0.5, 0.5), (90, -40)),
+        node("Spec_Obj", [rect((0.5, 0.5), (0, -40), (460, 64))], [
+            node("SpecIcon_img", [rect((0.5, 0.5), (-190, 0), (60, 60)),
+                                  {"type": "Image", "fields": {"color": "#ffffff00", "raycastTarget": False}}]),
+            text("Prob_Text", "", 26, GREEN, MIDDLE_CENTER, True, 0, (160, 40), (0.5, 0.5), (-70, 0)),
+            text("Time_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (140, 40), (0.5, 0.5), (80, 0)),
+            node("SpecTip_Btn", [rect((0.5, 0.5), (190, 0), (50, 50)), image(PURPLE, 25, 2, WHITE), {"type": "Button"}],
+                 [glyph("SpecTipMark", "❔", 24, box=(46, 46))]),
+        ]),
         node("Receive_Btn", [rect((0.5, 0), (0, 70), (220, 70)), image(GREEN, 18, 3, INK, 4), {"type": "Button"}],
              [text("Receive_Text", "", 28, WHITE, MIDDLE_CENTER, True, 2, (210, 60), lang=(85, 12))]),
     ], "Close_Btn")
@@ -130,3 +228,43 @@ def scene_events_panel():
 
 
 PANELS = [rank_tower_panel, tower_show_panel, ranking_receive_panel, scene_events_panel]
+
+
+def tower_unlock():
+    """The home page's feature-unlock popup: it pops in, then its icon flies down to the tower button (or the
+    adventure button) as it closes."""
+    def scale(path, keys):
+        return [{"path": path, "property": "localScale.x", "keys": keys},
+                {"path": path, "property": "localScale.y", "keys": keys}]
+    show = {"name": "TowerUnlockAnim", "length": 0.5, "wrapMode": "Once",
+            "curves": scale("Card", [[0, 0.3], [0.3, 1.08], [0.5, 1]])}
+    fly_tower = {"name": "TowerIconFlyAnim", "length": 1.0, "wrapMode": "Once", "curves": [
+        {"path": "Card", "property": "color.a", "keys": [[0, 1], [0.3, 0]]},
+        {"path": "animaIcon", "property": "anchoredPosition.x", "keys": [[0, 0], [1.0, 290]]},
+        {"path": "animaIcon", "property": "anchoredPosition.y", "keys": [[0, 40], [1.0, 380]]},
+    ] + scale("animaIcon", [[0, 1], [1.0, 0.4]]) + scale("Card", [[0, 1], [0.3, 0]])}
+    fly_adventure = {"name": "AdventureIconFly", "length": 1.0, "wrapMode": "Once", "curves": [
+        {"path": "animaIcon", "property": "anchoredPosition.x", "keys": [[0, 0], [1.0, -140]]},
+        {"path": "animaIcon", "property": "anchoredPosition.y", "keys": [[0, 40], [1.0, -560]]},
+    ] + scale("animaIcon", [[0, 1], [1.0, 0.4]]) + scale("Card", [[0, 1], [0.3, 0]])}
+    card_body = node("Card", [rect((0.5, 0.5), (0, 0), (520, 440)), image(CREAM, 30, 4, INK, 8)], [
+        node("Ribbon", [rect((0.5, 1), (0, 0), (400, 74)), image(PURPLE, 22, 4, INK, 4, False)],
+             [text("title", "", 32, WHITE, MIDDLE_CENTER, True, 2, (380, 66))]),
+        node("icon", [rect((0.5, 0.5), (0, 40), (150, 150)), {"type": "Image", "fields": {"color": "#ffffff00"}}],
+             [glyph("iconGlyph", "🏆", 100, box=(150, 150))]),
+        text("desc", "", 28, INK, MIDDLE_CENTER, True, 0, (460, 44), (0.5, 0.5), (0, -70)),
+        node("CloseBtn", [rect((0.5, 0), (0, 60), (220, 70)), image(GREEN, 18, 3, INK, 4), {"type": "Button"}],
+             [text("CloseText", "", 28, WHITE, MIDDLE_CENTER, True, 2, (210, 60), lang=(85, 16))]),
+    ])
+    flying = node("animaIcon", [rect((0.5, 0.5), (0, 40), (120, 120)),
+                                {"type": "Image", "fields": {"color": "#ffffff00", "raycastTarget": False}}],
+                  [glyph("animaGlyph", "🏆", 80, box=(120, 120))])
+    pictures = [node(n, [rect((0.5, 0.5), (0, 0), (10, 10)), {"type": "Image", "fields": {"color": "#ffffff00"}}],
+                     active=False) for n in ("icon1", "icon2")]
+    return node("TowerUnlock", [stretch(),
+                                {"type": "Animator", "fields": {"states": {"TowerUnlockAnim": show,
+                                                                           "TowerIconFlyAnim": fly_tower,
+                                                                           "AdventureIconFly": fly_adventure},
+                                                                "default": "TowerUnlockAnim"}},
+                                {"type": "TowerUnlock"}],
+                [dim("TowerUnlockBg"), card_body, flying] + pictures, active=False)

@@ -18,7 +18,10 @@
 #include "adventure/tower/ChanegeResult.h"
 #include "adventure/tower/RankTowerItem.h"
 #include "adventure/tower/RankTowerPanel.h"
+#include "adventure/tower/RankingListPanel.h"
 #include "adventure/tower/RankingReceivePanel.h"
+#include "adventure/tower/RenamePanel.h"
+#include "adventure/tower/RewardListPanel.h"
 #include "adventure/tower/TowerShowPanel.h"
 #include "adventure/tower/TowerUnlock.h"
 #include "adventure/tower/TowerUpTimeDown.h"
@@ -55,6 +58,11 @@ void RegisterComponents() {
     ComponentRegistry::Register<TowerShowPanel>("TowerShowPanel");
     ComponentRegistry::Register<RankingReceivePanel>("RankingReceivePanel");
     ComponentRegistry::Register<TowerUpTimeDown>("TowerUpTimeDown");
+    ComponentRegistry::Register<RankingListPanel>("RankingListPanel");
+    ComponentRegistry::Register<RankingListItem>("RankingListItem");
+    ComponentRegistry::Register<RewardListPanel>("RewardListPanel");
+    ComponentRegistry::Register<RewardListItem>("RewardListItem");
+    ComponentRegistry::Register<RenamePanel>("RenamePanel");
 }
 
 }  // namespace adventure

@@ -5,6 +5,7 @@
 
 #include "adventure/maps/MagicianTowerPanel.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"

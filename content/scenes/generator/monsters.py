@@ -3,7 +3,8 @@
 display, tap box and behaviour."""
 from models import (BLUE, CREAM, GOLD, INK, LEAF, ORANGE, PINK, PURPLE, PURPLE_DARK, RED, TEAL, WHITE, box,
                     cone, cyl, sphere)
-from scene import obj
+from layouts import CHAPTERS
+from scene import CELL_X, CELL_Z, obj
 
 # Head colour and accent per monster, chapter 2 to 4 (six each).
 MONSTER_COLOURS = {2: ["#6fc3a0", "#e0784a", "#8a7be0", "#d9b03f", "#4fa3d6", "#c2559a"],
@@ -11,9 +12,24 @@ MONSTER_COLOURS = {2: ["#6fc3a0", "#e0784a", "#8a7be0", "#d9b03f", "#4fa3d6", "#
                    4: ["#9b5ad6", "#d65a7a", "#4ab07a", "#d6904a", "#5a6ad6", "#2f2f5a"]}
 FLOWERS = {"Other-huacao1": PINK, "Other-huacao3": GOLD, "Other-huacao4": "#b48cf0"}
 CREATURES = {"Other-1008": ("#7bc2e8", WHITE), "Other-1011": ("#e88a7b", CREAM), "Other-1012": ("#8fcf6a", GOLD)}
-# Where the later chapters' monsters stand: open ground beside the walks, the same places as the
-# chapter-1 spawn slots.
-SPOTS = [(-28.4, 0.5, 13.6), (-24.1, 0.5, 5.4), (21, 0.5, 13), (10.4, 0.5, 18.2), (-22.4, 0.5, 20.6), (-14.5, 0.5, 11.2)]
+# Where the later chapters' monsters stand: the lawn gaps between the buildings around the cell the
+# campus camera first looks at, so that they come out where the player is looking.
+SPOT_OFFSETS = [(-4.75, 1.5), (4.75, 1.5), (-4.75, 10.1), (4.75, 10.1), (-14.25, 1.5), (14.25, 1.5)]
+
+
+def spots(ch):
+    layout = CHAPTERS[ch]
+    rows = [r.split() for r in layout["grid"]]
+    cols = max(len(r) for r in rows)
+    look = layout["camera"]["look"]
+    for i, r in enumerate(rows):
+        if look in r:
+            c, row = r.index(look), len(rows) - 1 - i
+    x = -cols * CELL_X / 2 + CELL_X / 2 + c * CELL_X
+    z = -len(rows) * CELL_Z / 2 + CELL_Z / 2 + row * CELL_Z
+    return [(round(x + dx, 2), 0.5, round(z + dz, 2)) for dx, dz in SPOT_OFFSETS]
+
+
 BOX = {"center": [0, 0.7, 0], "size": [1.6, 1.6, 1.6]}
 
 
@@ -61,7 +77,9 @@ def head():
 
 
 def prefabs():
-    out = {"Zerivizi_Basic": obj("Zerivizi_Basic", tag="Zerivizi", children=[
+    # The chapter-1 flowers and creatures stand at twice their size: a campus event should catch the eye
+    # among the trees.
+    out = {"Zerivizi_Basic": obj("Zerivizi_Basic", scale=(2.2, 2.2, 2.2), tag="Zerivizi", children=[
         head(), obj("Other", children=[obj("Canvas", children=[obj("Icon1"), obj("Icon4")])])],
         components=[{"type": "BoxCollider", "fields": BOX}, {"type": "GetZeriviziID"}, {"type": "ZeriviziAction"}])}
     for ch in MONSTER_COLOURS:
@@ -69,7 +87,7 @@ def prefabs():
             name = monster_name(ch, k)
             # The tap box sits on the model (child 1), whose parent carries the head display.
             model = obj("Model", model=name, tag="Zerivizi", components=[{"type": "BoxCollider", "fields": BOX}])
-            out[name] = obj(name, SPOTS[k], children=[head(), model],
+            out[name] = obj(name, spots(ch)[k], children=[head(), model],
                             components=[{"type": "GetZeriviziID"},
                                         {"type": "Specialrole_2", "fields": {"isChangeAnimat": False}}])
     return out

@@ -3,8 +3,11 @@
 
 #include <fmt/format.h>
 
+#include "adventure/magicians/ChoseGemPanel.h"
 #include "adventure/tower/ChanegeResult.h"
 #include "adventure/tower/RankTowerItem.h"
+#include "adventure/tower/RankingListPanel.h"
+#include "adventure/tower/RenamePanel.h"
 #include "adventure/tower/RobotMgr.h"
 #include "adventure/tower/SchoolName.h"
 #include "adventure/tower/TowerCommon.h"
@@ -53,6 +56,11 @@ void RankTowerPanel::Awake() {
     Close_Btn = Widget<engine::Button>("Close_Btn");
     Ads_Btn = Widget<engine::Button>("Ads_Btn");
     AdsClose_Btn = Widget<engine::Button>("AdsClose_Btn");
+    Rename_Btn = Widget<engine::Button>("Rename_Btn");
+    RankList_Btn = Widget<engine::Button>("RankList_Btn");
+    rankingListPanel = Widget<RankingListPanel>("RankingListPanel");
+    renamePanel = Widget<RenamePanel>("RenamePanel");
+    if (renamePanel) renamePanel->rankingListPanel = rankingListPanel;
     PlayAdsPanel = Obj("PlayAdsPanel");
     Content = Obj("Content");
     ItemTemplate = Obj("RankTowerItem");
@@ -99,11 +107,28 @@ void RankTowerPanel::OnInit() {
             isFirstOpen = true;
         });
     if (Ads_Btn) Ads_Btn->onClick.AddListener([this] { WatchStrengthAd(); });
+    if (Rename_Btn)
+        Rename_Btn->onClick.AddListener([this] {
+            ui::MusicMgr::Play("click");
+            if (renamePanel) renamePanel->gameObject().SetActive(true);
+        });
+    if (RankList_Btn)
+        RankList_Btn->onClick.AddListener([this] {
+            ui::MusicMgr::Play("click");
+            if (rankingListPanel) rankingListPanel->gameObject().SetActive(true);
+        });
     if (AdsClose_Btn)
         AdsClose_Btn->onClick.AddListener([this] {
             ui::MusicMgr::Play("click");
             ui::SetActive(PlayAdsPanel, false);
         });
+    // A full store asks through the gear's own confirmation; the try runs only on its yes.
+    confirmStoreFull = [](bool gem, std::function<void()> onYes) {
+        if (gem)
+            ui::UIMgr::ShowPanel<GemTipsPanel>(std::make_shared<GemTipsPanelData>(std::move(onYes), false));
+        else
+            ui::UIMgr::ShowPanel<GemTipsPanel>(std::make_shared<GemTipsPanelData>(std::move(onYes), 0));
+    };
     ui::SetActive(ItemTemplate, false);
     const std::int32_t layer = PlayerDataMgr::GetTowerLayer();
     for (std::int32_t floor = 1; floor < layer; ++floor) draw(std::size_t(floor - 1), floor, int(RankTowerItemProgress::E_Complete));

@@ -18,6 +18,8 @@ namespace adventure {
 
 class ChanegeResult;
 class RankTowerItem;
+class RankingListPanel;
+class RenamePanel;
 
 struct RankTowerPanelData : ui::UIDataBase {};
 
@@ -29,7 +31,10 @@ public:
     bool isFirstOpen = true;
     engine::Text *Title_Text = nullptr, *Rank_Text = nullptr, *Count_Text = nullptr, *CountDown_Text = nullptr,
                  *SchoolName_Text = nullptr, *Ads_Text = nullptr;
-    engine::Button *Close_Btn = nullptr, *Ads_Btn = nullptr, *AdsClose_Btn = nullptr;
+    engine::Button *Close_Btn = nullptr, *Ads_Btn = nullptr, *AdsClose_Btn = nullptr, *Rename_Btn = nullptr,
+                   *RankList_Btn = nullptr;
+    RankingListPanel* rankingListPanel = nullptr;
+    RenamePanel* renamePanel = nullptr;
     engine::GameObject *PlayAdsPanel = nullptr, *Content = nullptr, *ItemTemplate = nullptr;
     // Asks before a try whose gem or weapon a full store would refuse; runs the try on a yes.
     std::function<void(bool gem, std::function<void()> onYes)> confirmStoreFull;

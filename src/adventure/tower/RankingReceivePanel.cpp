@@ -5,8 +5,10 @@
 
 #include "adventure/tower/RankTowerPanel.h"
 #include "adventure/tower/RankingAward.h"
+#include "adventure/tower/RewardListPanel.h"
 #include "adventure/tower/TowerCommon.h"
 #include "core/GlobeFunction.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
@@ -33,12 +35,19 @@ void RankingReceivePanel::Awake() {
     Title_Text = Widget<engine::Text>("Title_Text");
     Receive_Btn = Widget<engine::Button>("Receive_Btn");
     Close_Btn = Widget<engine::Button>("Close_Btn");
+    SpecTip_Btn = Widget<engine::Button>("SpecTip_Btn");
+    SpecIcon_img = Widget<engine::Image>("SpecIcon_img");
+    Spec_Obj = Obj("Spec_Obj");
 }
 
 void RankingReceivePanel::OnInit() {
     setText(Title_Text, LanguageMgr::GetTranstion(85, 8));
     if (Receive_Btn) Receive_Btn->onClick.AddListener([this] { Collect(); });
     if (Close_Btn) Close_Btn->onClick.AddListener([this] { Collect(); });
+    if (SpecTip_Btn)
+        SpecTip_Btn->onClick.AddListener([this] {
+            if (Tower_RankingAward) OpenSpecAwardTip(*Tower_RankingAward);
+        });
 }
 
 void RankingReceivePanel::OnShow(const ui::UIDataPtr&) {
@@ -52,6 +61,8 @@ void RankingReceivePanel::OnShow(const ui::UIDataPtr&) {
     const bool special = Tower_RankingAward->SpecAwardTime > 1e-4f;
     const auto& coe = Tower_RankingAward->SpecAwardCoe;
     const std::size_t next = std::size_t(r.NextSpecRewardType);
+    ui::SetActive(Spec_Obj, special);
+    if (special) SetSpecAwardIcon(SpecIcon_img, r.NextSpecRewardType);
     setText(Prob_Text, special && coe && next < coe->size() ? fmt::format("+{0}%", (*coe)[next]) : "");
     setText(Time_Text, special ? fmt::format("{0}{1}", Tower_RankingAward->SpecAwardTime, LanguageMgr::GetTranstion(1, 28)) : "");
 }

@@ -1,13 +1,15 @@
 // Small helpers the tower's files share: an element of an optional table array, a calendar-day count,
-// and a text set on a widget that may be missing.
+// a text set on a widget that may be missing, and named descendants.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/DateTime.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 
 namespace adventure::tower {
@@ -24,6 +26,18 @@ inline std::int64_t dayCount(core::DateTime t) {
 
 inline void setText(engine::Text* t, const std::string& s) {
     if (t) t->SetText(s);
+}
+
+// A named descendant's object, or its component; null when missing.
+inline engine::GameObject* child(const engine::Transform& t, std::string_view name) {
+    engine::Transform* c = t.FindDeep(name);
+    return c ? &c->gameObject() : nullptr;
+}
+
+template <class T>
+T* widget(const engine::Transform& t, std::string_view name) {
+    engine::GameObject* o = child(t, name);
+    return o ? o->GetComponent<T>() : nullptr;
 }
 
 }  // namespace adventure::tower

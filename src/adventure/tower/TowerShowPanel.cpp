@@ -1,9 +1,8 @@
 // The school's naming panel.
 #include "adventure/tower/TowerShowPanel.h"
 
+#include "adventure/tower/NameInput.h"
 #include "adventure/tower/RankTowerPanel.h"
-#include "adventure/tower/SchoolName.h"
-#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
@@ -11,8 +10,6 @@
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "ui/MusicMgr.h"
-#include "ui/TipsMgr.h"
-#include "ui/UICommonPopup.h"
 #include "ui/UIMgr.h"
 
 namespace adventure {
@@ -36,11 +33,7 @@ void TowerShowPanel::OnInit() {
             ui::MusicMgr::Play("return");
             ui::UIMgr::HideUI<TowerShowPanel>();
         });
-    if (Random_Btn)
-        Random_Btn->onClick.AddListener([this] {
-            ui::MusicMgr::Play("click");
-            if (Name_Input) Name_Input->SetText(schoolname::RandomName(LanguageMgr::GetLanguageType() == "CN"));
-        });
+    if (Random_Btn) Random_Btn->onClick.AddListener([this] { nameinput::Random(Name_Input); });
     if (Confirm_Btn) Confirm_Btn->onClick.AddListener([this] { Confirm(); });
     if (Name_Input) {
         Name_Input->onValueChanged.AddListener([this](const std::string& t) { OnValueChanged(t); });
@@ -57,36 +50,16 @@ void TowerShowPanel::OnShow(const ui::UIDataPtr&) {
 }
 
 void TowerShowPanel::OnValueChanged(const std::string& text) {
-    if (Placeholder) Placeholder->SetText("");
-    const std::string kept = schoolname::DelteEmojStr(text);
-    if (kept != text && Name_Input) Name_Input->SetTextWithoutNotify(kept);
+    nameinput::OnValueChanged(Name_Input, Placeholder, text);
 }
 
 void TowerShowPanel::OnEndEdit(const std::string& text) {
-    const int length = schoolname::GetStrLength(text);
-    if (length > schoolname::kMaxLength) {
-        engine::log::Info("{0}", length);
-        ui::UICommonPopup::Show(LanguageMgr::GetTranstion(85, 31));
-        if (Name_Input) Name_Input->SetTextWithoutNotify("");
-    }
+    nameinput::OnEndEdit(Name_Input, text);
 }
 
 bool TowerShowPanel::Confirm() {
-    ui::MusicMgr::Play("click");
-    const std::string text = Name_Input ? schoolname::DelteEmojStr(Name_Input->text()) : std::string();
-    switch (schoolname::CheckName(text)) {
-        case schoolname::Check::RobotName:
-            ui::TipsMgr::Instance()->OpenMagicTreeTipsUI(ui::TipsType::CommonTips, LanguageMgr::GetTranstion(85, 34));
-            return false;
-        case schoolname::Check::Empty:
-            ui::UICommonPopup::Show(LanguageMgr::GetTranstion(85, 30));
-            return false;
-        case schoolname::Check::TooLong:
-            ui::UICommonPopup::Show(LanguageMgr::GetTranstion(85, 31));
-            return false;
-        case schoolname::Check::Ok:
-            break;
-    }
+    const std::string text = nameinput::Accepted(Name_Input);
+    if (text.empty()) return false;
     save::PlayerDataMgr::SetSchoolName(text);
     ui::UIMgr::HideUI<TowerShowPanel>();
     ui::UIMgr::ShowPanel<RankTowerPanel>();

@@ -1,0 +1,149 @@
+// The ranking tower as a player meets it in the real game: a chapter-2 school opens its second classroom,
+// the tower's unlock popup flies to its button, the school names itself, wins floor 1 and is paid, finds
+// its rank in the list of named robots, opens the reward bands and renames itself for jewels.
+#include "../../core/GameRun.h"
+#include "adventure/tower/ChanegeResult.h"
+#include "adventure/tower/RankTowerItem.h"
+#include "adventure/tower/RankTowerPanel.h"
+#include "adventure/tower/RankingListPanel.h"
+#include "adventure/tower/RenamePanel.h"
+#include "adventure/tower/RewardListPanel.h"
+#include "adventure/tower/RobotMgr.h"
+#include "adventure/tower/TowerShowPanel.h"
+#include "adventure/tower/TowerUnlock.h"
+#include "classrooms/ClassRoomMgr.h"
+#include "core/GameMgr.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "tables/TableFamilies.h"
+#include "ui/HomePagePanel.h"
+#include "ui/UIMgr.h"
+
+namespace {
+
+using namespace adventure;
+
+void click(engine::Button* b) {
+    ASSERT_TRUE(b);
+    b->onClick.Invoke();
+}
+
+TEST(TowerGame, AChapterTwoSchoolNamesItselfWinsFloorOneAndFindsItsRank) {
+    testutil::TempDir data;
+    struct Reset {
+        ~Reset() { core::GameMgr::chapterOverride = 0; }
+    } reset;
+    core::GameMgr::chapterOverride = 2;
+    testutil::GameRun run(data, {.pastOpening = 2});
+    ASSERT_TRUE(run.RunUntilScene("Capter_2"));
+    run.Run(1);
+    ui::HomePagePanel* home = ui::HomePagePanel::Open();
+    ASSERT_TRUE(home && home->TowerRanking_Btn);
+    EXPECT_FALSE(home->TowerRanking_Btn->gameObject().activeSelf()) << "the tower is open with one classroom";
+
+    auto& rooms = run.data().chapterDic.at(2).classRoomSaveDic;
+    if (!rooms.contains(2)) rooms[2] = save::ClassRoomSave(2, save::RoomState::WaitOpen);
+    classrooms::ClassRoomMgr::Instance()->UnLockClassRoom(2, rooms.at(2).classRoomID);
+    run.Run(0.5);
+    TowerUnlock* popup = TowerUnlock::Find();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->gameObject().activeInHierarchy()) << "no unlock popup for the tower";
+    click(popup->CloseBtn);
+    run.Run(1.5);
+    EXPECT_FALSE(popup->gameObject().activeSelf());
+    ASSERT_TRUE(home->TowerRanking_Btn->gameObject().activeInHierarchy());
+
+    // No name yet: the tower button asks for one.
+    click(home->TowerRanking_Btn);
+    run.Run(0.5);
+    auto* naming = ui::UIMgr::GetUI<TowerShowPanel>();
+    ASSERT_TRUE(naming && ui::UIMgr::IsShowing<TowerShowPanel>());
+    naming->Name_Input->SetText("Quillmere");
+    click(naming->Confirm_Btn);
+    run.Run(0.5);
+    EXPECT_EQ(save::PlayerDataMgr::GetSchoolName(), "Quillmere");
+    RankTowerPanel* tower = RankTowerPanel::Current();
+    ASSERT_TRUE(tower && ui::UIMgr::IsShowing<RankTowerPanel>());
+    EXPECT_EQ(tower->SchoolName_Text->text(), "Quillmere");
+
+    // A magician strong enough for floor 1 wins it; the reward is paid once.
+    save::PlayerDataMgr::AddWizarGuide_toPromote(0, 10005, 1);
+    run.Run(1);
+    auto& m = run.data().haveWizardGuideDic.at(10005);
+    m.AttackMagic = m.DefenseMagic = m.LifeMagic = m.BlessingMagic = 100000;
+    m.conbatPower = 100000;
+    ASSERT_FALSE(tower->RankItemList.empty());
+    RankTowerItem* floor1 = tower->RankItemList[0];
+    floor1->InitContent({1, RankTowerItemProgress::E_InProgress});
+    const save::BigInteger gold = save::PlayerDataMgr::GetGold(-1);
+    const std::int64_t jewels = save::PlayerDataMgr::GetMagicStone();
+    ASSERT_TRUE(floor1->Challenge());
+    run.Run(4);
+    EXPECT_EQ(save::PlayerDataMgr::GetTowerLayer(), 2);
+    EXPECT_TRUE(save::PlayerDataMgr::GetGold(-1) > gold || save::PlayerDataMgr::GetMagicStone() > jewels);
+    const save::BigInteger paidGold = save::PlayerDataMgr::GetGold(-1);
+    click(tower->GetResultPanel()->closeBtn);
+    run.Run(0.5);
+    EXPECT_EQ(save::PlayerDataMgr::GetGold(-1), paidGold) << "the close paid the floor again";
+
+    // The list draws a row a frame: 50 named robots, the school where its rank puts it.
+    ASSERT_TRUE(tower->rankingListPanel);
+    click(tower->RankList_Btn);
+    run.Run(3);
+    RankingListPanel* list = tower->rankingListPanel;
+    ASSERT_TRUE(list->gameObject().activeInHierarchy());
+    ASSERT_EQ(list->itemList.size(), 50u);
+    const std::int32_t rank = run.data().wizardTower_RankingSave->curRanking;
+    EXPECT_EQ(list->playerItem != nullptr, rank <= 50);
+    for (RankingListItem* row : list->itemList) {
+        ASSERT_TRUE(row->nameText);
+        EXPECT_FALSE(row->nameText->text().empty());
+    }
+    EXPECT_EQ(tower->Rank_Text->text(), rank <= 500 ? std::to_string(rank) : std::to_string(rank) + "+");
+
+    // The reward bands, one row each.
+    click(list->Reward_Btn);
+    run.Run(0.5);
+    ASSERT_TRUE(list->rewardListPanel && list->rewardListPanel->gameObject().activeInHierarchy());
+    ASSERT_EQ(int(list->rewardListPanel->rewardListItem.size()),
+              Tower_RankingAward_DataBase::GetArrayLenth());
+    EXPECT_EQ(list->rewardListPanel->rewardListItem[0]->rankText->text(), "No.1");
+    click(list->rewardListPanel->Close_Btn);
+    click(list->Close_Btn);
+
+    // Too few jewels: the confirm is off, and a confirm that comes anyway is refused.
+    const std::int64_t cost = AppConst_Data::DataArray.RenameCost;
+    save::PlayerDataMgr::SetMagicStone(cost - 1 - save::PlayerDataMgr::GetMagicStone());
+    click(tower->Rename_Btn);
+    run.Run(0.2);
+    RenamePanel* rename = tower->renamePanel;
+    ASSERT_TRUE(rename && rename->gameObject().activeInHierarchy());
+    EXPECT_FALSE(rename->Confirm_Btn->interactable);
+    rename->Name_Input->SetText("Inkwell");
+    EXPECT_FALSE(rename->Confirm());
+    EXPECT_EQ(save::PlayerDataMgr::GetSchoolName(), "Quillmere");
+    click(rename->Close_Btn);
+
+    // A rename costs its jewels and reaches the tower's head; a robot's name is refused.
+    save::PlayerDataMgr::SetMagicStone(1000);
+    const std::int64_t before = save::PlayerDataMgr::GetMagicStone();
+    click(tower->Rename_Btn);
+    run.Run(0.5);
+    ASSERT_TRUE(rename->gameObject().activeInHierarchy());
+    EXPECT_TRUE(rename->Confirm_Btn->interactable);
+    EXPECT_EQ(rename->Name_Input->text(), "Quillmere");
+    const RankList_Property* robot = RankList_DataBase::GetPropertyByIndex(0);
+    ASSERT_TRUE(robot && robot->EnglishName);
+    rename->Name_Input->SetText(*robot->EnglishName);
+    EXPECT_FALSE(rename->Confirm());
+    EXPECT_EQ(save::PlayerDataMgr::GetMagicStone(), before);
+    rename->Name_Input->SetText("Inkwell");
+    click(rename->Confirm_Btn);
+    EXPECT_EQ(save::PlayerDataMgr::GetSchoolName(), "Inkwell");
+    EXPECT_EQ(tower->SchoolName_Text->text(), "Inkwell");
+    EXPECT_EQ(save::PlayerDataMgr::GetMagicStone(), before - AppConst_Data::DataArray.RenameCost);
+    EXPECT_FALSE(rename->gameObject().activeSelf());
+}
+
+}  // namespace
