@@ -82,6 +82,11 @@ public:
     // The tree grows to level 2 and 3 when the fruit count reaches the table's counts.
     static void ComputeTreeLevel();
     FruitItem* Row(int fruitId) const;
+    // The tutorial's calls: fruit 1's plant button (null when fruit 1 is not listed), its planting, the
+    // close button.
+    engine::Transform* Guide_GetUpgradeBtn() const;
+    void Guide_UnlockFruit();
+    engine::Transform* Guide_CloseBtn() const;
 
 protected:
     void Awake() override;

@@ -175,6 +175,9 @@ void NoviceGuideMgr::PlayThouchGuide(GuideStep step) {
         TouchGuideOver(step);
         return;
     }
+    if (step == GuideStep::Guide_VendingMachine)
+        if (save::VendingMachineSave* stand = PlayerDataMgr::GetVendingMachineData(-1))
+            stand->ComputeShopIncome();
     PlayerDataMgr::SetNowGuidePro(step);
     std::vector<ui::PanelType> allowed;
     for (const std::string& name : AllowedPanels()) allowed.push_back({name});
@@ -245,13 +248,17 @@ void NoviceGuideMgr::ContinGuideOver() {
     ui::UIMgr::HideUI<NoviceGuidePanel>();
     if (auto* cam = world::CameraExcursion::Instance()) cam->IsShowMoveCamera(true);
     PlayerDataMgr::SetNowGuidePro(GuideStep::Guide_ContinOver);
-    core::standin::SpecialEventMgr::Init();
-    core::standin::TouchAdMgr::Init();
-    adventure::SceneEventMgr::Instance()->Init();
+    StartCampusEvents();
     isBeginGuide = false;
     engine::log::Info("guide: the opening is over");
     if (auto* delay = core::DelayTaskManager::Instance())
         delay->DelayToDo(0.3f, [] { ComputeGuideCond(GuideStep::Guide_BuideClassRoom2); });
+}
+
+void NoviceGuideMgr::StartCampusEvents() {
+    core::standin::SpecialEventMgr::Init();
+    core::standin::TouchAdMgr::Init();
+    if (auto* monsters = adventure::SceneEventMgr::Instance()) monsters->Init();
 }
 
 void NoviceGuideMgr::StartOrQueue(GuideStep step) {
