@@ -5,9 +5,9 @@ background, for bundle "guide". Only the Python standard library is used, and th
 but this file."""
 import math
 import os
-import struct
 import sys
-import zlib
+
+from mapicon import write_png
 
 SIZE = 256
 INK = (58, 46, 74)
@@ -20,17 +20,6 @@ BAND = (245, 197, 66)
 ROBE = (108, 192, 74)
 WHITE = (255, 255, 255)
 TEAR = (120, 190, 250)
-
-
-def write_png(path, width, height, rgba):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-    raw = b"".join(b"\0" + bytes(rgba[y * width * 4:(y + 1) * width * 4]) for y in range(height))
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) + \
-        chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(png)
 
 
 def ellipse(u, v, cx, cy, rx, ry):
