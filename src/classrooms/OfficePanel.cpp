@@ -399,4 +399,13 @@ OfficeTeacherItem* OfficePanel::card(int teacherID) const {
     return nullptr;
 }
 
+engine::Transform* OfficePanel::Guide_GetUnlockBtnPos() const {
+    engine::GameObject* b = teacherList.empty() ? nullptr : teacherList.front()->obj("greenBtn_btn");
+    return b ? &b->transform() : nullptr;
+}
+
+void OfficePanel::Guide_UnlockTeacher() {
+    if (!teacherList.empty()) teacherList.front()->UnclockTeacher(false);
+}
+
 }  // namespace classrooms

@@ -69,6 +69,9 @@ public:
     void UnclockTeacher(int teacherID, int group);
     void Close();
     OfficeTeacherItem* card(int teacherID) const;
+    // The tutorial's calls: the first card's hire button, and its hire.
+    engine::Transform* Guide_GetUnlockBtnPos() const;
+    void Guide_UnlockTeacher();
 };
 
 }  // namespace classrooms

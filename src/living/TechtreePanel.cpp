@@ -372,6 +372,22 @@ FruitItem* TechtreePanel::Row(int fruitId) const {
     return nullptr;
 }
 
+engine::Transform* TechtreePanel::Guide_GetUpgradeBtn() const {
+    FruitItem* first = Row(1);
+    if (!first) return nullptr;
+    for (engine::Button* b : {first->GreenBtn_Btn, first->GrayBtn_Btn, first->OrangeBtn_Btn})
+        if (b && b->gameObject().activeSelf()) return &b->transform();
+    return first->GreenBtn_Btn ? &first->GreenBtn_Btn->transform() : &first->transform();
+}
+
+void TechtreePanel::Guide_UnlockFruit() {
+    if (FruitItem* first = Row(1)) first->UnLockFruit();
+}
+
+engine::Transform* TechtreePanel::Guide_CloseBtn() const {
+    return CloseBtn_Btn ? &CloseBtn_Btn->transform() : nullptr;
+}
+
 void TechtreePanel::ComputeTreeLevel() {
     const auto* fruits = PlayerDataMgr::GetAllFruitDic();
     const int count = fruits ? static_cast<int>(fruits->size()) : 0;

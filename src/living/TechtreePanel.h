@@ -95,6 +95,11 @@ public:
     FruitItem* Row(int fruitId) const;
     // The choice of the tree place that holds this fruit (a tap on a fruit's picture).
     void OpenChoice(int fruitId);
+    // The tutorial's calls: fruit 1's plant button (null when fruit 1 is not listed), its planting, the
+    // close button.
+    engine::Transform* Guide_GetUpgradeBtn() const;
+    void Guide_UnlockFruit();
+    engine::Transform* Guide_CloseBtn() const;
 
 protected:
     void Awake() override;

@@ -394,4 +394,19 @@ void VendingMachinePanel::OnHide() {
     core::AssetMgr::Instance().UnloadAsset("vendingmachine", false, true);
 }
 
+engine::Transform* VendingMachinePanel::Guide_GetUpgradeBtn() const {
+    engine::Button* b = vendingPropMsg ? vendingPropMsg->button("GreenBtn") : nullptr;
+    if (b && !b->gameObject().activeSelf()) b = vendingPropMsg->button("GrayBtn");
+    return b ? &b->transform() : nullptr;
+}
+
+void VendingMachinePanel::Guide_ItemUpgrade() {
+    if (vendingPropMsg) vendingPropMsg->ItemUpgrade();
+}
+
+engine::Transform* VendingMachinePanel::Guide_GetCloseBtn() const {
+    engine::Button* b = Widget<engine::Button>("CloseBtn_Btn");
+    return b ? &b->transform() : nullptr;
+}
+
 }  // namespace services

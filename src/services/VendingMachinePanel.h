@@ -66,6 +66,11 @@ public:
     void ItemUnlock(int productId);
     // The expansion: only with five products unlocked, not yet expanded, and the jewels to pay.
     void VendingMachineUpgrade();
+    // The tutorial's calls: the detail row's upgrade button and its upgrade (paid when the gold suffices),
+    // the close button.
+    engine::Transform* Guide_GetUpgradeBtn() const;
+    void Guide_ItemUpgrade();
+    engine::Transform* Guide_GetCloseBtn() const;
 
 protected:
     void Update() override;

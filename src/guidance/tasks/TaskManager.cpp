@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+#include "core/AssetMgr.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "guidance/tasks/TaskSystemPanel.h"
+#include "guidance/tutorial/GuidePointList.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -64,8 +67,24 @@ save::GameTask* TaskManager::Find(int taskId) {
     return it == GameTaskList.end() ? nullptr : &*it;
 }
 
+void TaskManager::GenerationGuidePoint(ui::E_GuidePoint point) {
+    const std::optional<glm::vec3> at = GuidePointList::Get(point);
+    if (!at) return;
+    if (!GuideObj.get())
+        if (engine::Transform* t = core::AssetMgr::Instance().LoadGameobj("GuideTag"))
+            GuideObj = &t->gameObject();
+    engine::GameObject* marker = GuideObj.get();
+    if (!marker) {
+        engine::log::Error("task marker: no \"GuideTag\"");
+        return;
+    }
+    marker->transform().SetPosition(*at);
+    marker->SetActive(true);
+}
+
 void TaskManager::Rebuild() {
     if (PlayerDataMgr::GetGameChaperId() == 3) return;
+    if (engine::GameObject* marker = GuideObj.get()) marker->SetActive(false);
     isChecking = false;
     GameTaskList.clear();
     int id = PlayerDataMgr::GetInprogressTaskID(-1);

@@ -8,8 +8,10 @@
 
 #include "core/Singleton.h"
 #include "engine/scene/Event.h"
+#include "engine/scene/Object.h"
 #include "guidance/tasks/TaskDecideCheck.h"
 #include "save/records/GuidanceRecords.h"
+#include "ui/E_GuidePoint.h"
 
 namespace guidance {
 
@@ -35,6 +37,8 @@ public:
     std::vector<int> ShopConditionArr{25, 26, 27, 28};
     std::vector<int> WuShiConditionArr{10};
     bool isShowTips = false;
+    // The go-there floor marker ("GuideTag"): one for the chapter, hidden by each rebuild.
+    engine::Ref<engine::GameObject> GuideObj;
 
     // The game manager's chapter set-up: rebuild the chain and start polling (not in chapter 3).
     static void GetGameTaskData();
@@ -46,6 +50,8 @@ public:
     save::GameTask* Find(int taskId);
     // The claim: pays, moves the chain on and starts the next task's counters.
     void Claim(int taskId);
+    // Moves the marker to a guide point and shows it; its own animation hides it again.
+    void GenerationGuidePoint(ui::E_GuidePoint point);
 
 protected:
     void Update() override;

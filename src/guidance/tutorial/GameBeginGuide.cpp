@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "guidance/tasks/TaskSystemPanel.h"
+#include "guidance/tutorial/GuideScriptTools.h"
 #include "guidance/tutorial/NoviceGuideMgr.h"
 #include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
@@ -33,24 +34,11 @@ namespace {
 
 using save::GuideStep;
 using save::PlayerDataMgr;
+using script::camera;
+using script::dragging;
+using script::find;
+using script::guideEvent;
 using ui::Eff_Id;
-
-engine::Transform* find(std::string_view path) {
-    engine::GameObject* o = engine::FindObject(path, true);
-    return o ? &o->transform() : nullptr;
-}
-
-void camera(Eff_Id to, int index = 0) {
-    if (auto* cam = world::CameraExcursion::Instance()) cam->NovuceGuidChangeCamPos(to, index);
-}
-
-void dragging(bool on) {
-    if (auto* cam = world::CameraExcursion::Instance()) cam->IsShowMoveCamera(on);
-}
-
-void guideEvent(const char* value) {
-    platform::SDKManager::SendEvent(platform::E_EventAnalysis::event_guide, "guide_num", value);
-}
 
 }  // namespace
 
@@ -73,6 +61,10 @@ void GameBeginGuide::FindTargets() {
     OfficePosPos = find("LocalMgr/OfficeRoom/OfficeRoom_1");
     LiveRoomGuidePos = find("LocalMgr/LiveRoom/LiveRoom_1");
     Caper2_ClassRoomPos = find("LocalMgr/ClassRoom/ClassRoom_1");
+    RecruitStudentPos = find("HallBuilding");
+    VendingPos = {find("ground/DaTingOther/AutoSell"), nullptr};
+    Caper2_BuildShopPos = find("LocalMgr/ShopRoom/ShopRoom_1");
+    chapter4Teacher = OfficePosPos;
 }
 
 glm::vec3 GameBeginGuide::ScreenPointOf(engine::Transform& target) {
@@ -448,13 +440,6 @@ void GameBeginGuide::ContinGuideOver() {
 
 // ---- Later chapters and the side guides.
 
-void GameBeginGuide::BeginBuildClass_Chaper2() {
-    if (!GuidePanel) return;
-    if (PlayerDataMgr::GetNowGuidePro() != GuideStep::Guide_Chaper2_BuildClass) return;
-    say(GuideDescCount + 2, true, GuideExpression::GE_Ordinary,
-        [] { NoviceGuideMgr::TouchGuideOver(GuideStep::Guide_Chaper2_BeginGame); });
-}
-
 int GameBeginGuide::FirstCounterOf(GuideStep step) {
     switch (step) {
         case GuideStep::Guide_BuideClassRoom2:
@@ -484,25 +469,40 @@ int GameBeginGuide::FirstCounterOf(GuideStep step) {
 
 void GameBeginGuide::PlaySideGuide(GuideStep step) {
     FindTargets();
-    const int chapter = PlayerDataMgr::GetGameChaperId();
-    const int row = chapter <= 2 ? GuideDescCount + 2 : GuideDescCount;
-    if (step == GuideStep::Guide_Chaper2_BeginGame) {
-        // The chapter-2 opening: its students come, and the first desk countdown moves it on (15).
-        say(row, true, GuideExpression::GE_Ordinary, [this] {
-            panel().GuideDialogBoxActive(false);
-            panel().RemoveAllBgBtnClickEvent();
-            GeneraAIStudet();
-            PlayerDataMgr::SetNowGuidePro(GuideStep::Guide_Chaper2_BuildClass);
-            GuideDescCount = 44;
-        });
-        return;
+    switch (step) {
+        case GuideStep::Guide_BuideClassRoom2:
+            PlayGuide_BuildClassRoom2();
+            break;
+        case GuideStep::Guide_RecruitStudent:
+            PlauGuide_RecuitStudent();
+            break;
+        case GuideStep::Guide_TechTree:
+            PlauGuide_TechTree();
+            break;
+        case GuideStep::Guide_Promote:
+            PlauGuide_Promote();
+            break;
+        case GuideStep::Guide_VendingMachine:
+            PlayGuide_Vending();
+            break;
+        case GuideStep::Guide_Office:
+            PlayGuide_Office();
+            break;
+        case GuideStep::Guide_Chaper2_BeginGame:
+            PlayGame_Chaper2();
+            break;
+        case GuideStep::Guide_Chaper2_BuildShop:
+            Chaper2_BuildShop();
+            break;
+        case GuideStep::Guide_Chaper3_GameStart:
+            PlayGuide_Chaper3Start();
+            break;
+        case GuideStep::Guide_Chaper4_Teacher:
+            PlayGuide_Chaper4Teacher();
+            break;
+        default:
+            break;
     }
-    if (step == GuideStep::Guide_Chaper3_GameStart) GeneraAIStudet();
-    say(row, true, GuideExpression::GE_Ordinary, [step] {
-        if (step != GuideStep::Guide_Chaper2_BeginGame && step != GuideStep::Guide_Chaper3_GameStart)
-            dragging(true);
-        NoviceGuideMgr::TouchGuideOver(step);
-    });
 }
 
 }  // namespace guidance

@@ -79,11 +79,26 @@ public:
     void StartTaskUIGuide();
     void ContinGuideOver();
 
-    // Chapter 2's second part, started by the first desk countdown at progress 15.
+    // The first campus's side guides.
+    void PlayGuide_BuildClassRoom2();
+    void PlauGuide_RecuitStudent();
+    void PlauGuide_TechTree();
+    void PlauGuide_Promote();
+    void BeginLiveRoomGuide();
+    void PlayGuide_Vending();
+    void PlayGuide_Office();
+
+    // The later campuses. Chapter 2's second part is started by the first desk countdown at progress 15.
+    void PlayGame_Chaper2();
     void BeginBuildClass_Chaper2();
+    void PlayGame_Chaper2_BuildClassRoom();
+    void Chaper2_BuildShop();
+    void PlayGuide_Chaper3Start();
+    void PlayGuide_Chaper4Teacher();
+
     // The first dialogue counter of a side guide or a later chapter's opening, or -1.
     static int FirstCounterOf(save::GuideStep step);
-    // The side guides and later openings: one line of the step, whose tap ends it.
+    // Runs the script of a side guide or a later opening from its first counter.
     void PlaySideGuide(save::GuideStep step);
 
 private:
@@ -94,6 +109,13 @@ private:
     void pointAt(engine::Transform* target, std::function<void()> tap);
     void hidePointer(bool hand = true);
     void later(double seconds, std::function<void()> action);
+    // A line whose tap (after the typing) runs `again` once more.
+    void line(int row, bool aid, GuideExpression expression, void (GameBeginGuide::*again)());
+    void hideBox();
+    void promoteUpgradeTap();
+    void vendingCloseTap();
+    void chapterTwoBuildTap();
+    void chapterThreeArrival();
     void bubble(int row);
     void spawnGuideStudent(int n);
     int laterCount_ = 0;

@@ -6,7 +6,6 @@
 #include "adventure/monsters/SceneEventMgr.h"
 #include "core/DelayTaskManager.h"
 #include "core/GlobeFunction.h"
-#include "core/StandIns.h"
 #include "engine/log/Log.h"
 #include "guidance/tutorial/NoviceGuidePanel.h"
 #include "progression/SpecialEventMgr.h"
@@ -177,6 +176,9 @@ void NoviceGuideMgr::PlayThouchGuide(GuideStep step) {
         TouchGuideOver(step);
         return;
     }
+    if (step == GuideStep::Guide_VendingMachine)
+        if (save::VendingMachineSave* stand = PlayerDataMgr::GetVendingMachineData(-1))
+            stand->ComputeShopIncome();
     PlayerDataMgr::SetNowGuidePro(step);
     std::vector<ui::PanelType> allowed;
     for (const std::string& name : AllowedPanels()) allowed.push_back({name});
@@ -247,13 +249,17 @@ void NoviceGuideMgr::ContinGuideOver() {
     ui::UIMgr::HideUI<NoviceGuidePanel>();
     if (auto* cam = world::CameraExcursion::Instance()) cam->IsShowMoveCamera(true);
     PlayerDataMgr::SetNowGuidePro(GuideStep::Guide_ContinOver);
-    progression::SpecialEventMgr::Instance()->Init();
-    progression::TouchAdMgr::Instance()->Init();
-    adventure::SceneEventMgr::Instance()->Init();
+    StartCampusEvents();
     isBeginGuide = false;
     engine::log::Info("guide: the opening is over");
     if (auto* delay = core::DelayTaskManager::Instance())
         delay->DelayToDo(0.3f, [] { ComputeGuideCond(GuideStep::Guide_BuideClassRoom2); });
+}
+
+void NoviceGuideMgr::StartCampusEvents() {
+    progression::SpecialEventMgr::Instance()->Init();
+    progression::TouchAdMgr::Instance()->Init();
+    if (auto* monsters = adventure::SceneEventMgr::Instance()) monsters->Init();
 }
 
 void NoviceGuideMgr::StartOrQueue(GuideStep step) {

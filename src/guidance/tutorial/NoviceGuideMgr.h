@@ -24,6 +24,8 @@ public:
     static void TouchGuideOver(save::GuideStep step);
     static void ContinGuideOver();
     static void ComputeGuideCond(save::GuideStep step);
+    // The special events, touch adverts and campus monsters, which start when an opening ends.
+    static void StartCampusEvents();
 
     // The goal of a side guide that is met already (the step ends without being shown).
     static bool GoalMet(save::GuideStep step);

@@ -1,6 +1,7 @@
 // The guide dialogue's typing, speakers, hand and background taps, and the dispatch to the step scripts.
 #include "guidance/tutorial/NoviceGuidePanel.h"
 
+#include "core/AssetMgr.h"
 #include "engine/log/Log.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/time/Time.h"
@@ -31,6 +32,16 @@ std::vector<size_t> characterEnds(const std::string& s) {
         ends.push_back(at);
     }
     return ends;
+}
+
+// The aide's portrait of the "guide" bundle; the drawn face stands in only while the portrait is missing.
+void showPortrait(engine::GameObject* icon, engine::Image* image, const std::string& name) {
+    if (!image || name.empty()) return;
+    auto sprite = core::AssetMgr::Instance().LoadTexture("guide", name);
+    image->sprite = sprite;
+    image->color = sprite ? engine::Color::White() : engine::Color(0, 0, 0, 0);
+    if (icon)
+        if (engine::Transform* face = icon->transform().Find("Face")) face->gameObject().SetActive(!sprite);
 }
 
 }  // namespace
@@ -146,7 +157,12 @@ void NoviceGuidePanel::SetGuideText(const std::string& desc, bool isAid, GuideEx
     ui::SetActive(AidIcon_obj, isAid);
     ui::SetActive(Teacher_obj, !isAid);
     if (AidName_text) AidName_text->SetText(LanguageMgr::GetTranstion(65, isAid ? 1 : 2));
-    if (isAid) portrait = PortraitOf(expression);
+    if (isAid) {
+        const std::string name = PortraitOf(expression);
+        if (name != portrait || (AidIcon_Img && !AidIcon_Img->sprite))
+            showPortrait(AidIcon_obj, AidIcon_Img, name);
+        portrait = name;
+    }
     descText = desc;
     shown_.clear();
     if (AidDesc_text) AidDesc_text->SetText("");
