@@ -75,8 +75,10 @@ protected:
         BattleLevelData_Data::DataArray.clear();
         AdventureMap_Data::DataArray.clear();
         SceneEvent_1_Data::DataArray.clear();
-        Zerivizi1_1_Data::DataArray.clear(), Zerivizi2_1_Data::DataArray.clear(), Zerivizi3_1_Data::DataArray.clear();
-        Zerivizi4_1_Data::DataArray.clear(), Zerivizi5_1_Data::DataArray.clear(), Zerivizi6_1_Data::DataArray.clear();
+        Zerivizi1_1_Data::DataArray.clear(), Zerivizi2_1_Data::DataArray.clear(),
+            Zerivizi3_1_Data::DataArray.clear();
+        Zerivizi4_1_Data::DataArray.clear(), Zerivizi5_1_Data::DataArray.clear(),
+            Zerivizi6_1_Data::DataArray.clear();
         for (std::int32_t id : {10005, 10006, 10009}) {
             WizardGuide_Property w;
             w.ID = id;

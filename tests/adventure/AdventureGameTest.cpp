@@ -15,9 +15,9 @@
 #include "adventure/maps/MateItem.h"
 #include "core/GameMgr.h"
 #include "engine/ui/RectTransform.h"
-#include "tables/TableFamilies.h"
 #include "engine/ui/Selectable.h"
 #include "tables/LanguageMgr.h"
+#include "tables/TableFamilies.h"
 #include "ui/HomePagePanel.h"
 
 namespace {

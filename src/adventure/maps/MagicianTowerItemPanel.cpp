@@ -240,7 +240,8 @@ void MagicianTowerItemPanel::Tick(float dt) {
         record->beginTraining_TimeDown -= dt;
         trainCountdownText = TimeText(static_cast<std::int64_t>(record->beginTraining_TimeDown));
         if (record->trainTotalTime > 0)
-            trainView.countdownFill = record->beginTraining_TimeDown / static_cast<float>(record->trainTotalTime);
+            trainView.countdownFill =
+                record->beginTraining_TimeDown / static_cast<float>(record->trainTotalTime);
         finishEarlyPrice = FinishEarlyPrice(record->beginTraining_TimeDown);
         trainView.finishEarlyGrayShown = PlayerDataMgr::GetMagicStone() < finishEarlyPrice;
         trainView.finishEarlyShown = !trainView.finishEarlyGrayShown;

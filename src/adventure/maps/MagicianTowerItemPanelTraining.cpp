@@ -53,9 +53,9 @@ void MagicianTowerItemPanel::TrainPanel() {
             v.timeRowShown = true;
             v.finishEarlyShown = true;
             trainCountdownText = TimeText(static_cast<std::int64_t>(record->beginTraining_TimeDown));
-            v.countdownFill = record->trainTotalTime > 0
-                                  ? record->beginTraining_TimeDown / static_cast<float>(record->trainTotalTime)
-                                  : 0;
+            v.countdownFill = record->trainTotalTime > 0 ? record->beginTraining_TimeDown /
+                                                               static_cast<float>(record->trainTotalTime)
+                                                         : 0;
             finishEarlyPrice = FinishEarlyPrice(record->beginTraining_TimeDown);
             v.finishEarlyGrayShown = PlayerDataMgr::GetMagicStone() < finishEarlyPrice;
             v.finishEarlyShown = !v.finishEarlyGrayShown;

@@ -71,7 +71,8 @@ void WireCard(MagicianTowerItemPanel* card) {
         battle->runMap = find<RunMap>(root, "RunMap");
         if (RunMap* map = battle->runMap; map && map->MapBg.empty())
             for (int k = 0; k < 3; ++k)
-                if (auto* image = find<engine::Image>(root, fmt::format("MapBg_{0}", k))) map->MapBg.push_back(image);
+                if (auto* image = find<engine::Image>(root, fmt::format("MapBg_{0}", k)))
+                    map->MapBg.push_back(image);
         battle->clockText = find<engine::Text>(root, "Clock_Text");
         battle->monsterCountText = find<engine::Text>(root, "MonsterCount_Text");
         battle->bagCountText = find<engine::Text>(root, "Bag_Text");
@@ -201,7 +202,8 @@ void drawTrainView(MagicianTowerItemPanel* card, engine::Transform& root) {
     setText(root, "StarUp_Btn_Text", "🍎 " + v.starUpNeed);
     setText(root, "StarUpGray_Btn_Text", "🍎 " + v.starUpNeed);
     setText(root, "LevelCap_Text", LanguageMgr::GetTranstion(82, v.maxStarShown ? 14 : 28));
-    if (auto* button = find<engine::Button>(root, "TrainStart_Btn")) button->interactable = v.startInteractive;
+    if (auto* button = find<engine::Button>(root, "TrainStart_Btn"))
+        button->interactable = v.startInteractive;
 }
 }  // namespace
 
@@ -241,7 +243,9 @@ void DrawCard(MagicianTowerItemPanel* card) {
                 static constexpr const char* kIcons[6] = {"💎", "💧", "🍎", "✨", "🔮", "🗡"};
                 std::string items;
                 for (std::size_t k = 0; k < a->itemTexts.size(); ++k)
-                    if (a->itemShown[k]) items += fmt::format("{0}{1} {2}", items.empty() ? "" : "   ", kIcons[k], a->itemTexts[k]);
+                    if (a->itemShown[k])
+                        items +=
+                            fmt::format("{0}{1} {2}", items.empty() ? "" : "   ", kIcons[k], a->itemTexts[k]);
                 setText(root, "Award_Text", items);
                 if (engine::GameObject* o = obj(root, "Double_Btn")) o->SetActive(a->isWin);
                 if (engine::GameObject* o = obj(root, "Receive_Btn")) o->SetActive(a->isWin);
