@@ -116,7 +116,7 @@ def map_view():
     # side, moved from one copy's width to 0 and back, inside a mask the size of the card.
     sprite = {"type": "Image", "fields": {"type": "Simple", "color": WHITE, "raycastTarget": False}}
     return node("MapView", [stretch(6), {"type": "RectMask2D"}], [
-        node("RunMap", [rect((0.5, 0.5), (BG_W, 0), (3 * BG_W, BG_H)), {"type": "RunMap"}],
+        node("RunMap", [rect((0.5, 0.5), (2 * BG_W, 0), (3 * BG_W, BG_H)), {"type": "RunMap"}],
              [node(f"MapBg_{k}", [rect((0.5, 0.5), ((k - 1) * BG_W, 0), (BG_W, BG_H)), sprite]) for k in range(3)]),
     ])
 

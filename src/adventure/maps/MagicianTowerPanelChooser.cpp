@@ -139,10 +139,8 @@ void MagicianTowerPanel::drawStars(engine::Transform* place, std::int32_t starLe
         engine::Transform* grey = child(place, fmt::format("GreyStar_{0}", k));
         if (star) {
             star->gameObject().SetActive(sprite && k < lit);
-            if (auto* image = star->gameObject().GetComponent<engine::Image>(); image && sprite) {
+            if (auto* image = star->gameObject().GetComponent<engine::Image>(); image && sprite)
                 image->sprite = sprite;
-                image->SetNativeSize();
-            }
         }
         if (grey) grey->gameObject().SetActive(sprite && (starLevel < 3 || k < lit) && k >= lit);
     }
