@@ -89,24 +89,10 @@ void ChangeTrainPanel::OnBegain(std::int32_t id) {
     if (itemList.empty())
         if (engine::Transform* t = transform().FindDeep("TrainMagicianItem"))
             if (auto* first = t->gameObject().GetComponent<TrainMagicianItem>()) itemList.push_back(first);
-    std::vector<std::int32_t> owned;
-    for (const auto& row : WizardGuide_Data::DataArray)
-        if (PlayerDataMgr::GetHaveWizardGuide(row.ID)) owned.push_back(row.ID);
-    while (!itemList.empty() && itemList.size() < owned.size()) {
-        engine::GameObject* copy =
-            engine::Instantiate(itemList.front()->gameObject(), itemList.front()->transform().parent());
-        TrainMagicianItem* item = copy ? copy->GetComponent<TrainMagicianItem>() : nullptr;
-        if (!item) break;
-        itemList.push_back(item);
-    }
-    for (std::size_t i = 0; i < itemList.size(); ++i) {
-        TrainMagicianItem* item = itemList[i];
-        item->chooser = this;
-        if (i < owned.size())
-            item->OnInit(owned[i], mapId);
-        else
-            item->gameObject().SetActive(false);
-    }
+    chooser_card::FillCards(itemList, [this](TrainMagicianItem& item, std::int32_t magician) {
+        item.chooser = this;
+        item.OnInit(magician, mapId);
+    });
 }
 
 void ChangeTrainPanel::ChooseItem(std::int32_t id) {

@@ -88,24 +88,10 @@ void MagicianTowerPanel::ChooseMate(std::int32_t mapId) {
     DrawPlace(1);
     DrawPlace(2);
     // The cards: every owned magician in table order; the list only grows.
-    std::vector<std::int32_t> owned;
-    for (const auto& row : WizardGuide_Data::DataArray)
-        if (PlayerDataMgr::GetHaveWizardGuide(row.ID)) owned.push_back(row.ID);
-    while (!mateItemList.empty() && mateItemList.size() < owned.size()) {
-        engine::GameObject* copy = engine::Instantiate(mateItemList.front()->gameObject(),
-                                                       mateItemList.front()->transform().parent());
-        MateItem* item = copy ? copy->GetComponent<MateItem>() : nullptr;
-        if (!item) break;
-        mateItemList.push_back(item);
-    }
-    for (std::size_t i = 0; i < mateItemList.size(); ++i) {
-        MateItem* item = mateItemList[i];
-        item->towerPanel = this;
-        if (i < owned.size())
-            item->OnInit(owned[i], mapId);
-        else
-            item->gameObject().SetActive(false);
-    }
+    chooser_card::FillCards(mateItemList, [this, mapId](MateItem& item, std::int32_t id) {
+        item.towerPanel = this;
+        item.OnInit(id, mapId);
+    });
 }
 
 void MagicianTowerPanel::DrawPlace(std::int32_t slot) {

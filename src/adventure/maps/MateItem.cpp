@@ -39,6 +39,13 @@ void ShowHead(engine::Transform& root, std::int32_t magicianId) {
     if (engine::Transform* glyph = root.FindDeep("Icon")) glyph->gameObject().SetActive(sprite == nullptr);
 }
 
+std::vector<std::int32_t> OwnedInTableOrder() {
+    std::vector<std::int32_t> owned;
+    for (const auto& row : WizardGuide_Data::DataArray)
+        if (PlayerDataMgr::GetHaveWizardGuide(row.ID)) owned.push_back(row.ID);
+    return owned;
+}
+
 void SetLook(engine::Component& card, bool greyed, engine::Color outline) {
     if (auto* bg = card.GetComponent<engine::Image>()) {
         bg->color = greyed ? engine::Color(0.72f, 0.72f, 0.72f, 1) : engine::Color::White();

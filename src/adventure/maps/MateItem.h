@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
 
 namespace adventure {
@@ -18,6 +20,29 @@ void Fill(engine::Component& card, std::int32_t magicianId);
 void ShowHead(engine::Transform& root, std::int32_t magicianId);
 void SetLook(engine::Component& card, bool greyed, engine::Color outline);
 void SetMark(engine::Component& card, const char* mark, bool shown);
+
+// Every owned magician, in the order of the magician table.
+std::vector<std::int32_t> OwnedInTableOrder();
+
+// Grows a chooser's cards to one per owned magician by copying the first (the list only grows), and hands
+// each card its magician through `init`; cards beyond them hide.
+template <class Item, class Init>
+void FillCards(std::vector<Item*>& cards, Init init) {
+    const std::vector<std::int32_t> owned = OwnedInTableOrder();
+    while (!cards.empty() && cards.size() < owned.size()) {
+        engine::GameObject* copy =
+            engine::Instantiate(cards.front()->gameObject(), cards.front()->transform().parent());
+        Item* item = copy ? copy->template GetComponent<Item>() : nullptr;
+        if (!item) break;
+        cards.push_back(item);
+    }
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (i < owned.size())
+            init(*cards[i], owned[i]);
+        else
+            cards[i]->gameObject().SetActive(false);
+    }
+}
 }  // namespace chooser_card
 
 class MateItem : public engine::Component {
