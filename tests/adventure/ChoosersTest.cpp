@@ -142,6 +142,8 @@ TEST_F(ChoosersTest, TheTrainingViewOffersWhatTheTraineesStateAllows) {
     save::AdventureSave& record = team();
     record._battleLevel = 10;
     AppConst_Data::DataArray.CambatTrainCond = 5;
+    AppConst_Data::DataArray.TrainBaseTime = 60;
+    AppConst_Data::DataArray.AddOneExpNeedTime = 2;
     auto* card = engine::GameObject::Create("Card")->AddComponent<MagicianTowerItemPanel>();
     card->OnBeginCurTower(1);
     record.TrainMagicianID = 0;
