@@ -59,9 +59,70 @@ def skeleton_loader(name):
                                                        "IsAutoPlay": False}}
 
 
+FLY_ICONS = ["💎", "💧", "🍎", "✨", "🔮", "🗡"]
+
+
+def fly_in():
+    # One icon per award type; each hops out of the fallen monster and flies into the bag button.
+    return node("Combat_AwardAnimat", [stretch(0), {"type": "Combat_AwardAnimat"}],
+                [glyph(f"Fly_{k}", e, 34, (0, 0), (48, 48), active=False) for k, e in enumerate(FLY_ICONS)])
+
+
+def start_banner():
+    return node("Combat_BattleStartAnimae", [rect((0.5, 0.5), (0, 20), (460, 70)), image(PURPLE, 20, 3, INK, 4, False),
+                                             {"type": "CanvasGroup", "fields": {"alpha": 0}},
+                                             {"type": "Combat_BattleStartAnimae"}], [
+        text("Start", "⚔ Fight! ⚔", 34, WHITE, MIDDLE_CENTER, True, 2, (440, 60)),
+        text("Boss", "☠ Boss ☠", 34, "#ffd54a", MIDDLE_CENTER, True, 2, (440, 60), active=False),
+    ], active=False)
+
+
+def bag_tab(name):
+    return node(name, [rect((0.5, 0.5), (0, 0), (84, 84)), image(CREAM, 14, 3, INK, 3, False), {"type": "Combat_BagTab"}],
+                [glyph("Icon", "", 30, (0, 10), (60, 44)),
+                 text("Count_Text", "", 16, INK, MIDDLE_CENTER, True, 0, (80, 24), (0.5, 0), (0, 14))])
+
+
+def bag_panel():
+    # The drops collected so far: amounts first, then one tab per gem of the latest gem drop.
+    tabs = []
+    for k, e in enumerate(FLY_ICONS[:4]):
+        t = bag_tab(f"BagTab_{k}")
+        t["children"][0] = glyph("Icon", e, 30, (0, 10), (60, 44))
+        tabs.append(t)
+    gem = bag_tab("GemTab")
+    gem["children"][0] = glyph("Icon", FLY_ICONS[4], 30, (0, 10), (60, 44))
+    return node("Combat_Bag", [rect((0.5, 0.5), (0, -6), (560, 150)), image(CREAM, 20, 3, INK, 6), {"type": "Combat_Bag"}], [
+        node("Tabs", [rect((0.5, 0.5), (-20, 0), (480, 100)),
+                      {"type": "GridLayoutGroup", "fields": {"cellSize": [84, 84], "spacing": [8, 8]}}], tabs + [gem]),
+        node("Filler", [rect((0.5, 0.5), (-20, 0), (480, 100)), image("#00000000", 14, 0, raycast=False)]),
+        small_button("BagClose_Btn", (250, 50), "✖", RED, (44, 44)),
+    ], active=False)
+
+
+def leave_box():
+    return node("LeaveBox", [rect((0.5, 0.5), (0, 0), (420, 150)), image(CREAM, 20, 3, INK, 6)], [
+        text("LeaveAsk_Text", "?", 26, INK, MIDDLE_CENTER, True, 0, (380, 50), (0.5, 1), (0, -40)),
+        small_button("LeaveYes_Btn", (-100, -30), "", RED, (160, 56)),
+        small_button("LeaveNo_Btn", (100, -30), "", GREEN, (160, 56)),
+    ], active=False)
+
+
+BG_W, BG_H = 628, 212
+
+
+def map_view():
+    # The scrolling landscape behind the level choice and the battle: three copies of one strip side by
+    # side, moved from one copy's width to 0 and back, inside a mask the size of the card.
+    sprite = {"type": "Image", "fields": {"type": "Simple", "color": WHITE, "raycastTarget": False}}
+    return node("MapView", [stretch(6), {"type": "RectMask2D"}], [
+        node("RunMap", [rect((0.5, 0.5), (2 * BG_W, 0), (3 * BG_W, BG_H)), {"type": "RunMap"}],
+             [node(f"MapBg_{k}", [rect((0.5, 0.5), ((k - 1) * BG_W, 0), (BG_W, BG_H)), sprite]) for k in range(3)]),
+    ])
+
+
 def battle_view():
     return node("BattleingPanel", [stretch(6), {"type": "BattleingPanel"}], [
-        node("RunMap", [rect((0.5, 0.5), (1256, 0), (10, 10)), {"type": "RunMap"}]),
         node("Combat_Player", [rect((0.5, 0.5), (-200, 0), (110, 110)), {"type": "Combat_Player"},
                                {"type": "SkeletonGraphic"}, skeleton_loader("battle_10005")],
              [glyph("Figure", "🧙", 70, box=(110, 110)),
@@ -73,8 +134,15 @@ def battle_view():
               text("Damage_Text", "", 22, RED, MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (60, 40))]),
         text("Clock_Text", "00:00", 22, INK, MIDDLE_CENTER, True, 0, (120, 30), (0.5, 1), (-220, -20)),
         text("MonsterCount_Text", "0/0", 22, INK, MIDDLE_CENTER, True, 0, (120, 30), (0.5, 1), (0, -20)),
-        text("Bag_Text", "0", 22, INK, MIDDLE_CENTER, True, 0, (80, 30), (0.5, 1), (150, -20)),
+        node("Bag_Btn", [rect((0.5, 1), (150, -24), (70, 44)), image(SAND, 14, 3, INK, 3), {"type": "Button"}], [
+            glyph("BagIcon", "🎒", 24, (-14, 0), (36, 40)),
+            text("Bag_Text", "0", 20, INK, MIDDLE_CENTER, True, 0, (34, 30), (0.5, 0.5), (18, 0)),
+        ]),
         small_button("Leave_Btn", (220, -20), "✖", RED, (60, 44), (0.5, 1)),
+        fly_in(),
+        start_banner(),
+        bag_panel(),
+        leave_box(),
         award_panel(),
     ], active=False)
 
@@ -86,9 +154,110 @@ def map_card(k):
         node("Ribbon", [rect((0.5, 1), (0, 16), (360, 46)), image(PURPLE, 18, 3, INK, 3, False)],
              [text("Heading_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (350, 40))]),
         start_view(),
-        node("BattlePanel", [stretch(0), {"type": "BattlePanel"}], [choose_level(), battle_view()], active=False),
+        train_view(),
+        node("BattlePanel", [stretch(0), {"type": "BattlePanel"}], [map_view(), choose_level(), battle_view()],
+             active=False),
+        change_train_panel(),
         text("Tips_Text", "", 20, RED, MIDDLE_CENTER, False, 0, (600, 28), (0.5, 0), (0, 14)),
     ])
+
+
+def head_image(pos, side):
+    # The magician's head sprite; the glyph under it stands in while no sprite is loaded.
+    return node("Head", [rect((0.5, 0.5), pos, (side, side)),
+                         {"type": "Image", "fields": {"type": "Simple", "color": WHITE, "raycastTarget": False,
+                                                      "preserveAspect": True}}], active=False)
+
+
+def chooser_card(name, component, size=(66, 92)):
+    # One magician in a chooser: icon, level, and the chosen, captain and busy marks.
+    return node(name, [rect((0.5, 0.5), (0, 0), size), image(CREAM, 14, 3, INK, 3), {"type": "Button"},
+                       {"type": component}], [
+        node("Chosen", [stretch(-3), image("#00000000", 16, 4, GREEN, None, False)], active=False),
+        glyph("Icon", "🧙", 34, (0, 12), (56, 50)),
+        head_image((0, 12), 50),
+        text("Level_Text", "Lv.1", 16, INK, MIDDLE_CENTER, True, 0, (64, 24), (0.5, 0), (0, 14)),
+        glyph("Captain", "👑", 18, (-20, 36), (28, 26), active=False),
+        node("Busy", [rect((0.5, 0.5), (0, 0), (60, 26)), image("#3a2e4acc", 10, 0, raycast=False)],
+             [text("Busy_Text", "⚔", 16, WHITE, MIDDLE_CENTER, True, 0, (60, 26))], active=False),
+    ])
+
+
+def train_view():
+    # The map's training: its trainee, the time it takes, and start, collect, finish early or star-up.
+    return node("TrainView", [stretch(6)], [
+        glyph("Trainee", "🧙", 70, (-230, 10), (110, 110)),
+        small_button("ChooseTrainee_Btn", (-230, 10), "+", PURPLE, (110, 110)),
+        text("TrainLevel_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (140, 30), (0.5, 0.5), (-230, -60)),
+        text("TrainExp_Text", "", 18, INK, MIDDLE_CENTER, False, 0, (180, 26), (0.5, 0.5), (-230, -88)),
+        text("TrainTime_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (300, 30), (0.5, 0.5), (0, 40)),
+        text("TrainCountdown_Text", "", 24, "#b5561c", MIDDLE_CENTER, True, 0, (300, 34), (0.5, 0.5), (0, 0)),
+        node("LevelCap", [rect((0.5, 0.5), (30, 10), (300, 90))], [
+            text("LevelCap_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (300, 50), (0.5, 0.5), (0, 20)),
+            glyph("MaxStar", "🌟", 30, (0, -25), (50, 40), active=False),
+        ], active=False),
+        small_button("TrainStart_Btn", (180, -10), "", size=(190, 64)),
+        small_button("TrainStartGray_Btn", (180, -10), "", GREY, (190, 64)),
+        small_button("FinishEarly_Btn", (180, -10), "", PURPLE, (190, 64)),
+        small_button("FinishEarlyGray_Btn", (180, -10), "", GREY, (190, 64)),
+        small_button("StarUp_Btn", (180, -10), "", size=(190, 64)),
+        small_button("StarUpGray_Btn", (180, -10), "", GREY, (190, 64)),
+        small_button("ChangeTrainee_Btn", (40, -90), "⇄", PURPLE, (150, 52)),
+        small_button("TrainBack_Btn", (200, -90), "◀", GREY, (150, 52)),
+    ], active=False)
+
+
+def change_train_panel():
+    # Picks the map's trainee among all owned magicians; cards grow from the template as needed.
+    return node("ChangeTrainPanel", [stretch(0), image(CREAM, 24, 3, INK, 4), {"type": "ChangeTrainPanel"}], [
+        node("TrainList", [rect((0.5, 0.5), (-30, -4), (580, 200)),
+                           {"type": "GridLayoutGroup", "fields": {"cellSize": [60, 90], "spacing": [4, 8]}}],
+             [chooser_card("TrainMagicianItem", "TrainMagicianItem", (60, 90))]),
+        small_button("TrainChooseBack_Btn", (290, 60), "✔", GREEN, (50, 50)),
+    ], active=False)
+
+
+def mate_place(name, x):
+    # One team place: filled (icon, level, name, power, stars, share), empty, or locked.
+    return node(name, [rect((0.5, 1), (x, -330), (200, 250)), image(SAND, 20, 3, INK, 4)], [
+        node("Filled", [stretch(0)], [
+            glyph("Icon", "🧙", 60, (0, 60), (100, 90)),
+            head_image((0, 60), 90),
+            text("Lv_Text", "", 20, INK, MIDDLE_CENTER, True, 0, (180, 28), (0.5, 0.5), (0, 0)),
+            text("Name_Text", "", 20, INK, MIDDLE_CENTER, True, 0, (190, 28), (0.5, 0.5), (0, -28)),
+            text("Power_Text", "", 20, "#b5561c", MIDDLE_CENTER, True, 0, (190, 28), (0.5, 0.5), (0, -56)),
+            text("Stars_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (190, 28), (0.5, 0.5), (0, -84)),
+        ] + [glyph(f"GreyStar_{k}", "☆", 22, (-36 + 36 * k, -84), (32, 32)) for k in range(3)]
+          + [node(f"Star_{k}", [rect((0.5, 0.5), (-36 + 36 * k, -84), (32, 32)),
+                                {"type": "Image", "fields": {"type": "Simple", "color": WHITE,
+                                                             "raycastTarget": False}}], active=False)
+             for k in range(3)], active=False),
+        text("Share_Text", "", 18, WHITE, MIDDLE_CENTER, True, 2, (100, 26), (0.5, 1), (0, -16)),
+        text("Empty_Text", "", 20, GREY, MIDDLE_CENTER, True, 0, (180, 80), active=False),
+        text("Locked_Text", "", 20, GREY, MIDDLE_CENTER, True, 0, (180, 80), active=False),
+    ])
+
+
+def choose_tip():
+    tip = text("ChooseTip_Text", "", 22, RED, MIDDLE_CENTER, True, 0, (620, 34), (0.5, 0), (0, 200), active=False)
+    tip["components"].append({"type": "AutoHide_Alpha", "fields": {"hideTime": 2}})
+    return tip
+
+
+def choose_mate_panel():
+    return node("ChooseMatePanel", [rect((0.5, 0.5), (0, 0), (680, 1000)), image(CREAM, 30, 4, INK, 8)], [
+        node("Ribbon", [rect((0.5, 1), (0, -10), (420, 70)), image(PURPLE, 22, 4, INK, 4, False)],
+             [text("Chooser_Text", "", 30, WHITE, MIDDLE_CENTER, True, 2, (400, 60))]),
+        text("MagicValue_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (300, 30), (0.5, 1), (-120, -100)),
+        text("TeamPower_Text", "", 26, "#b5561c", MIDDLE_CENTER, True, 0, (300, 34), (0.5, 1), (120, -100)),
+        text("Skill_Text", "", 18, INK, MIDDLE_CENTER, False, 0, (640, 50), (0.5, 1), (0, -150)),
+        mate_place("CaptainPlace", -215), mate_place("MatePlace_1", 0), mate_place("MatePlace_2", 215),
+        node("MateList", [rect((0.5, 0), (0, 250), (620, 360)),
+                          {"type": "GridLayoutGroup", "fields": {"cellSize": [96, 110], "spacing": [8, 10]}}],
+             [chooser_card("MateItem", "MateItem", (96, 110))]),
+        choose_tip(),
+        small_button("ChooseMateClose_Btn", (0, 90), "✔", GREEN, (220, 70), (0.5, 0)),
+    ], active=False)
 
 
 def magician_tower_panel():
@@ -96,7 +265,7 @@ def magician_tower_panel():
         node("Title", [rect((0.5, 1), (0, -190), (420, 70)), image(PURPLE, 22, 4, INK, 4, False)],
              [text("Title_Text", "", 30, WHITE, MIDDLE_CENTER, True, 2, (400, 60))]),
         button("Close_Btn", (1, 1), (-60, -190), (70, 70), [glyph("X", "✖", 30, box=(60, 60))], fill=RED),
-    ] + [map_card(k) for k in range(4)])
+    ] + [map_card(k) for k in range(4)] + [choose_mate_panel()])
     return panel("MagicianTowerPanel", DIALOG, DO_NOTHING, [dim("BgClose_Btn"), body])
 
 

@@ -22,14 +22,47 @@ CAPTAINS = range(10001, 10018)
 MAGICIANS = range(10000, 10018)
 
 
-def animations(names, duration=1.0, events=None):
+def animations(names, duration=1.0, events=None, moves=None):
+    """moves: animation name -> keys of the figure's one bone, "Figure" (translate [t, x, y], rotate [t, deg],
+    scale [t, x, y]); every animation keys all three so that none inherits the last one's pose."""
     out = {}
     for n in names:
         a = {"duration": duration}
         if events and n in events:
             a["events"] = [{"time": t, "name": e} for t, e in events[n]]
+        if moves is not None:
+            m = moves.get(n, {})
+            a["bones"] = {"Figure": {"translate": m.get("translate", [[0, 0, 0]]),
+                                     "rotate": m.get("rotate", [[0, 0]]),
+                                     "scale": m.get("scale", [[0, 1, 1]])}}
         out[n] = a
-    return {"bones": [], "animations": out}
+    return {"bones": ["Figure"] if moves is not None else [], "animations": out}
+
+
+def bob(duration, height, tilt=0):
+    h = duration / 2
+    keys = {"translate": [[0, 0, 0], [h, 0, height], [duration, 0, 0]]}
+    if tilt:
+        q = duration / 4
+        keys["rotate"] = [[0, 0], [q, tilt], [3 * q, -tilt], [duration, 0]]
+    return keys
+
+
+# The captain idles, walks with a bounce, lunges at the hit and swells for the big skill.
+CAPTAIN_MOVES = {
+    "idle": bob(1.0, 4),
+    "walk": bob(1.0, 8, 6),
+    "attack": {"translate": [[0, 0, 0], [0.5, 34, 4], [1.0, 0, 0]], "rotate": [[0, 0], [0.5, -12], [1.0, 0]]},
+    "bigskills": {"translate": [[0, 0, 0], [0.5, 40, 10], [1.0, 0, 0]],
+                  "scale": [[0, 1, 1], [0.5, 1.35, 1.35], [1.0, 1, 1]]},
+}
+# Monsters breathe, recoil when hit and topple when they fall.
+MONSTER_MOVES = {
+    "idle": {"scale": [[0, 1, 1], [0.3, 1.06, 0.95], [0.6, 1, 1]]},
+    "hit": {"translate": [[0, 0, 0], [0.15, 16, 0], [0.6, 0, 0]], "rotate": [[0, 0], [0.15, -8], [0.6, 0]]},
+    "death": {"rotate": [[0, 0], [0.6, 80]], "scale": [[0, 1, 1], [0.6, 0.3, 0.3]],
+              "translate": [[0, 0, 0], [0.6, 10, -30]]},
+}
 
 
 def wish_gift():
@@ -66,16 +99,17 @@ def skeletons():
     for wid in CAPTAINS:
         name = f"battle_{wid}"
         out[name] = animations(["idle", "walk", "attack", "bigskills"], 1.0,
-                               {"attack": [(0.5, name)], "bigskills": [(0.5, name)]})
+                               {"attack": [(0.5, name)], "bigskills": [(0.5, name)]}, CAPTAIN_MOVES)
         out[f"skill_{wid}"] = animations([f"skill_{wid}"], 0.6)
         out[f"ultimate_{wid}"] = animations([f"ultimate_{wid}"], 0.9)
     out["student_10015_wind"] = animations(["student_10015_wind"], 0.8)
     for m in range(1, 5):
         for g in range(1, 4):
             for kind in ("monster", "boss"):
-                out[f"{kind}_{m}_{g}"] = animations(["idle", "hit", "death"], 0.6)
+                out[f"{kind}_{m}_{g}"] = animations(["idle", "hit", "death"], 0.6, moves=MONSTER_MOVES)
     for wid in MAGICIANS:
-        out[f"magician_{wid}"] = animations(["idle", "animation"], 1.5)
+        out[f"magician_{wid}"] = animations(["idle", "animation"], 1.5,
+                                            moves={"idle": bob(1.5, 5), "animation": bob(1.5, 6, 4)})
     out["gemstone_001"] = animations([f"gem_{c}" for c in ("red", "blue", "green", "white", "gold", "black")], 1.0)
     out["gemstone_spider"] = animations(["idle"], 1.0)
     # The promotion result: the figure turns at "change", the texts come in at "bt".

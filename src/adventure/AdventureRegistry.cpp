@@ -5,13 +5,18 @@
 #include "adventure/battle/BattleingPanel.h"
 #include "adventure/battle/CombatFighters.h"
 #include "adventure/battle/CombatMgr.h"
+#include "adventure/battle/Combat_AwardAnimat.h"
 #include "adventure/battle/Combat_AwardPanel.h"
+#include "adventure/battle/Combat_Bag.h"
+#include "adventure/battle/Combat_BattleStartAnimae.h"
 #include "adventure/battle/RunMap.h"
 #include "adventure/magicians/ChoseGemPanel.h"
 #include "adventure/magicians/WizardGuidePanel.h"
+#include "adventure/maps/ChangeTrainPanel.h"
 #include "adventure/maps/ChooseLevelPanel.h"
 #include "adventure/maps/MagicianTowerItemPanel.h"
 #include "adventure/maps/MagicianTowerPanel.h"
+#include "adventure/maps/MateItem.h"
 #include "adventure/monsters/SceneEventMgr.h"
 #include "adventure/monsters/SceneEventsPanel.h"
 #include "adventure/monsters/ZeriviziActors.h"
@@ -34,12 +39,19 @@ void RegisterComponents() {
     ComponentRegistry::Register<MagicianTowerPanel>("MagicianTowerPanel");
     ComponentRegistry::Register<MagicianTowerItemPanel>("MagicianTowerItemPanel");
     ComponentRegistry::Register<ChooseLevelPanel>("ChooseLevelPanel");
+    ComponentRegistry::Register<MateItem>("MateItem");
+    ComponentRegistry::Register<TrainMagicianItem>("TrainMagicianItem");
+    ComponentRegistry::Register<ChangeTrainPanel>("ChangeTrainPanel");
     ComponentRegistry::Register<BattlePanel>("BattlePanel");
     ComponentRegistry::Register<BattleingPanel>("BattleingPanel");
     ComponentRegistry::Register<Combat_Player>("Combat_Player");
     ComponentRegistry::Register<Combat_Monster>("Combat_Monster");
     ComponentRegistry::Register<Combat_SkillEff>("Combat_SkillEff");
     ComponentRegistry::Register<Combat_AwardPanel>("Combat_AwardPanel");
+    ComponentRegistry::Register<Combat_AwardAnimat>("Combat_AwardAnimat");
+    ComponentRegistry::Register<Combat_Bag>("Combat_Bag");
+    ComponentRegistry::Register<Combat_BagTab>("Combat_BagTab");
+    ComponentRegistry::Register<Combat_BattleStartAnimae>("Combat_BattleStartAnimae");
     ComponentRegistry::Register<RunMap>("RunMap");
     ComponentRegistry::Register<CombatMgr>("CombatMgr");
     ComponentRegistry::Register<WizardGuidePanel>("WizardGuidePanel");

@@ -392,6 +392,8 @@ void HomePagePanel::OpenMagicianTowerIcon() {
         return;
     }
     SetActive(CambatLock_obj, false);
+    // Built once off-screen, so that its cards count down and resume their battles from the start.
+    adventure::MagicianTowerPanel::PreShow();
 }
 
 void HomePagePanel::OpenAvatarTips() {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "adventure/maps/MagicianTowerPanel.h"
+#include "adventure/maps/AdventurePreview.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -53,9 +53,8 @@ void PanelPreview::Request(engine::SceneManager& scenes, const std::string& pane
                 TipsMgr::Instance()->OpenTipsUI(TipsType::CommonTips, LanguageMgr::GetTranstion(55, 5));
             else if (panelName == "MagicTreeTipsPanel")
                 TipsMgr::Instance()->OpenMagicTreeTipsUI(TipsType::magicTree, 3725.0);
-            else if (panelName ==
-                     "MagicianTowerPanel")  // parked by its first show, opened by the special one
-                adventure::MagicianTowerPanel::Open();
+            else if (panelName.rfind("MagicianTowerPanel", 0) == 0)  // parked by its first show, then opened
+                adventure::PreviewAdventure(panelName);
             else if (panelName == "ChooseFruitPanel" || panelName == "WishHouseGifts")
                 previewFacility(panelName);
             else if (progression::PreviewEventPanel(panelName))

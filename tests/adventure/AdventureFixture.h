@@ -36,6 +36,7 @@ protected:
     void SetUp() override {
         savedHooks_ = save::PlayerDataMgr::Hooks();
         savedConst_ = AppConst_Data::DataArray;
+        core::TimeHelp::ResetForTest();  // the clock keeps the last time handed out: each test starts afresh
         core::TimeHelp::Start(&clock);
         world = std::make_unique<engine::World>();
         save::PlayerDataMgr::Reset();
@@ -67,6 +68,17 @@ protected:
     void advance(double seconds) { clock.mono += static_cast<std::int64_t>(seconds * 10000000.0); }
 
     void tables() {
+        // A whole-game test before this one leaves the shipped tables loaded.
+        WizardGuide_Data::DataArray.clear();
+        Magician_Data::DataArray.clear();
+        MagicianTowerSave_Data::DataArray.clear();
+        BattleLevelData_Data::DataArray.clear();
+        AdventureMap_Data::DataArray.clear();
+        SceneEvent_1_Data::DataArray.clear();
+        Zerivizi1_1_Data::DataArray.clear(), Zerivizi2_1_Data::DataArray.clear(),
+            Zerivizi3_1_Data::DataArray.clear();
+        Zerivizi4_1_Data::DataArray.clear(), Zerivizi5_1_Data::DataArray.clear(),
+            Zerivizi6_1_Data::DataArray.clear();
         for (std::int32_t id : {10005, 10006, 10009}) {
             WizardGuide_Property w;
             w.ID = id;

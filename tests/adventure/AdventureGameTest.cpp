@@ -5,12 +5,19 @@
 #include "adventure/battle/BattlePanel.h"
 #include "adventure/battle/BattleingPanel.h"
 #include "adventure/battle/CombatFighters.h"
+#include "adventure/battle/Combat_AwardAnimat.h"
 #include "adventure/battle/Combat_AwardPanel.h"
+#include "adventure/battle/Combat_Bag.h"
+#include "adventure/maps/ChangeTrainPanel.h"
 #include "adventure/maps/ChooseLevelPanel.h"
 #include "adventure/maps/MagicianTowerItemPanel.h"
 #include "adventure/maps/MagicianTowerPanel.h"
+#include "adventure/maps/MateItem.h"
+#include "core/GameMgr.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "tables/LanguageMgr.h"
+#include "tables/TableFamilies.h"
 #include "ui/HomePagePanel.h"
 
 namespace {
@@ -23,6 +30,101 @@ MagicianTowerPanel* openAdventure(testutil::GameRun& run) {
     home->MagicianTa_Btn->onClick.Invoke();
     run.Run(0.5);
     return MagicianTowerPanel::Current();
+}
+
+// A chapter-2 school for the length of a test.
+struct ChapterTwo {
+    ChapterTwo() { core::GameMgr::chapterOverride = 2; }
+    ~ChapterTwo() { core::GameMgr::chapterOverride = 0; }
+};
+
+// Taps a button found by name below `root`, as the player's finger would.
+bool tap(engine::Transform& root, std::string_view name) {
+    engine::Transform* t = root.FindDeep(name);
+    auto* b = t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
+    if (!b || !t->gameObject().activeInHierarchy()) return false;
+    b->onClick.Invoke();
+    return true;
+}
+
+TEST(AdventureGame, AChapterTwoSchoolPicksItsTeamAndTrainsAMagicianFromTheButtons) {
+    testutil::TempDir data;
+    ChapterTwo chapter;
+    testutil::GameRun run(data, {.pastOpening = 2});
+    ASSERT_TRUE(run.RunUntilScene("Capter_2"));
+    run.Run(1);
+    for (std::int32_t id : {10005, 10006, 10009}) save::PlayerDataMgr::AddWizarGuide_toPromote(0, id, 1);
+    run.Run(1);
+    MagicianTowerPanel* panel = openAdventure(run);
+    ASSERT_TRUE(panel);
+    adventure::MagicianTowerItemPanel* card = panel->TowerPanelList[0];
+    save::AdventureSave& record = run.data().WizardAdventureSaveDic.at(1);
+    ASSERT_EQ(record.MateID[0], 10005);
+
+    // The team: the chooser lists the three, 10006 joins, the close button writes the team.
+    ASSERT_TRUE(tap(card->transform(), "Team_Btn"));
+    ASSERT_TRUE(panel->chooserShown);
+    std::vector<adventure::MateItem*> shown;
+    for (adventure::MateItem* item : panel->mateItemList)
+        if (item->gameObject().activeSelf()) shown.push_back(item);
+    ASSERT_EQ(shown.size(), 3u);
+    for (adventure::MateItem* item : shown)
+        if (item->magicianID == 10006) item->GetComponent<engine::Button>()->onClick.Invoke();
+    ASSERT_TRUE(tap(panel->transform(), "ChooseMateClose_Btn"));
+    EXPECT_FALSE(panel->chooserShown);
+    EXPECT_EQ(record.MateID[1], 10006);
+    EXPECT_NE(card->powerText, "0");
+
+    // Training opens above its level condition; the chooser picks the trainee and the start button starts.
+    record._battleLevel = AppConst_Data::DataArray.CambatTrainCond + 1;
+    card->OnShow_SetText();
+    run.Run(0.2);
+    ASSERT_TRUE(tap(card->transform(), "Train_Btn"));
+    run.Run(0.2);
+    ASSERT_EQ(card->battlePanelState, adventure::BattlePanelState::TrainPanel);
+    ASSERT_TRUE(tap(card->transform(), "ChooseTrainee_Btn") || tap(card->transform(), "ChangeTrainee_Btn"));
+    ASSERT_TRUE(card->trainChooser && card->trainChooser->gameObject().activeSelf());
+    for (adventure::TrainMagicianItem* item : card->trainChooser->itemList)
+        if (item->magicianID == 10009) item->GetComponent<engine::Button>()->onClick.Invoke();
+    ASSERT_TRUE(tap(card->transform(), "TrainChooseBack_Btn"));
+    EXPECT_EQ(record.TrainMagicianID, 10009);
+    run.Run(0.2);
+    ASSERT_TRUE(tap(card->transform(), "TrainStart_Btn"));
+    EXPECT_TRUE(record.IsTraining);
+    run.Run(0.2);
+    EXPECT_TRUE(card->transform().FindDeep("FinishEarly_Btn")->gameObject().activeSelf() ||
+                card->transform().FindDeep("FinishEarlyGray_Btn")->gameObject().activeSelf());
+}
+
+TEST(AdventureGame, DropsFlyIntoTheBagThatListsThem) {
+    testutil::TempDir data;
+    ChapterTwo chapter;
+    testutil::GameRun run(data, {.pastOpening = 2});
+    ASSERT_TRUE(run.RunUntilScene("Capter_2"));
+    run.Run(1);
+    save::PlayerDataMgr::AddWizarGuide_toPromote(0, 10005, 1);
+    run.Run(1);
+    MagicianTowerPanel* panel = openAdventure(run);
+    ASSERT_TRUE(panel);
+    adventure::MagicianTowerItemPanel* card = panel->TowerPanelList[0];
+    card->OnFight();
+    ASSERT_TRUE(card->battleArea->chooseLevel->StartBattle());
+    adventure::BattleingPanel* battle = card->battleArea->battle;
+    ASSERT_TRUE(battle->awardAnimat && battle->combatBag);
+    bool flew = false;
+    run.Run(120, [&] {
+        for (const engine::RectTransform* icon : battle->awardAnimat->icons)
+            flew = flew || (icon && icon->gameObject().activeSelf());
+        return flew;
+    });
+    EXPECT_TRUE(flew) << "the first fall's drops fly";
+    run.Run(2);
+    EXPECT_GE(battle->awardAnimat->arrived, 1);
+    ASSERT_TRUE(tap(card->transform(), "Bag_Btn"));
+    EXPECT_TRUE(battle->combatBag->gameObject().activeSelf());
+    EXPECT_GE(battle->combatBag->shownTabs, 1) << "experience at least";
+    ASSERT_TRUE(tap(card->transform(), "BagClose_Btn"));
+    EXPECT_FALSE(battle->combatBag->gameObject().activeSelf());
 }
 
 TEST(AdventureGame, TheCaptainFightsALevelToASettlementThatPaysJewels) {

@@ -8,7 +8,10 @@
 #include "adventure/battle/BattlePanel.h"
 #include "adventure/battle/CombatFighters.h"
 #include "adventure/battle/CombatMgr.h"
+#include "adventure/battle/Combat_AwardAnimat.h"
 #include "adventure/battle/Combat_AwardPanel.h"
+#include "adventure/battle/Combat_Bag.h"
+#include "adventure/battle/Combat_BattleStartAnimae.h"
 #include "adventure/battle/RunMap.h"
 #include "adventure/maps/AdventureRules.h"
 #include "core/TimeHelp.h"
@@ -70,6 +73,8 @@ void BattleingPanel::OnEnable() {
     save::CombatState* state = State();
     if (awardPanel && (!state || state->playerState != PlayerBattaleState::over)) awardPanel->Hide();
     if (confirmBox) confirmBox->SetActive(false);
+    if (startBanner) startBanner->OnHild();
+    if (awardAnimat) awardAnimat->OnHild();
 }
 
 std::int32_t BattleingPanel::MonsterTotal() const {
@@ -174,6 +179,10 @@ void BattleingPanel::OnBeginBattle(std::int32_t level) {
         player->InitHp(magicianID, -1);
     }
     if (monster) monster->InitHp_monster(BaseMonsterHp());
+    if (startBanner && gameObject().activeInHierarchy()) {
+        startBanner->OnHild();
+        startBanner->OnShow(false);
+    }
     engine::log::Info("冒险战斗开始: 地图{0} 关卡{1} 队伍血量{2}", mapId, level, state.surplusHp);
     if (gameObject().activeInHierarchy()) StartCoroutine(opening());
 }
@@ -226,8 +235,10 @@ void BattleingPanel::AppearMonter() {
     if (!monster) return;
     monster->battle = this;
     monster->BackToStart();
-    if (monster->Init(MagicianTowerData, mapId) == MonsterType::boss && bossBanner)
-        bossBanner->SetActive(true);
+    if (monster->Init(MagicianTowerData, mapId) == MonsterType::boss) {
+        if (bossBanner) bossBanner->SetActive(true);
+        if (startBanner && gameObject().activeInHierarchy()) startBanner->OnShow(true);
+    }
     monster->InitHp_monster(BaseMonsterHp());
     monster->PlayIdleSkeleton();
 }
@@ -337,6 +348,30 @@ void BattleingPanel::monsterDid() {
             s->timer = monsterDeathTime;
         }
     });
+}
+
+void BattleingPanel::ToggleBag() {
+    if (!bag) return;
+    if (auto& play = PlayerDataMgr::Hooks().PlayMusicEff) play("click");
+    const bool show = !bag->activeSelf();
+    bag->SetActive(show);
+    if (show && combatBag)
+        if (save::AdventureSave* record = Record()) combatBag->OnShow(*record);
+}
+
+void BattleingPanel::OnLeave() {
+    if (auto& play = PlayerDataMgr::Hooks().PlayMusicEff) play("return");
+    if (battlePanel) battlePanel->SetExpObjAcive(false);
+    if (confirmBox)
+        confirmBox->SetActive(true);
+    else
+        ChangeToChoosePanel();
+}
+
+void BattleingPanel::OnLeaveConfirm(bool leave) {
+    if (auto& play = PlayerDataMgr::Hooks().PlayMusicEff) play(leave ? "return" : "click");
+    if (confirmBox) confirmBox->SetActive(false);
+    if (leave) ChangeToChoosePanel();
 }
 
 void BattleingPanel::showAwardPanel(bool isWin, bool isFrist) {

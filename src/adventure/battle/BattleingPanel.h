@@ -23,7 +23,10 @@ class Text;
 namespace adventure {
 
 class BattlePanel;
+class Combat_AwardAnimat;
 class Combat_AwardPanel;
+class Combat_Bag;
+class Combat_BattleStartAnimae;
 class Combat_Monster;
 class Combat_Player;
 class Combat_SkillEff;
@@ -56,6 +59,9 @@ public:
     engine::GameObject* bossBanner = nullptr;
     engine::GameObject* confirmBox = nullptr;
     engine::GameObject* bag = nullptr;
+    Combat_Bag* combatBag = nullptr;
+    Combat_AwardAnimat* awardAnimat = nullptr;
+    Combat_BattleStartAnimae* startBanner = nullptr;
     engine::Text* clockText = nullptr;
     engine::Text* monsterCountText = nullptr;
     engine::Text* bagCountText = nullptr;
@@ -85,6 +91,11 @@ public:
     void PlayerLose();
     void PlayAdOverContiue();
     void ChangeToChoosePanel();
+    // The bag button: shows the drops collected so far, or hides the bag.
+    void ToggleBag();
+    // The leave button asks first; leaving from the box pays nothing.
+    void OnLeave();
+    void OnLeaveConfirm(bool leave);
     bool GetPlayerBigAttack() const;
 
     // Drops.
@@ -114,6 +125,9 @@ private:
     void showAwardPanel(bool isWin, bool isFrist);
     engine::Routine opening();
     void stopBackground(bool stop);
+    // The fly-in of one drop, only while the view is on screen (not in an offline settlement).
+    void flyIn(save::AwardType type);
+    bool settlingOffline_ = false;
 
     // A copy of the view (a prefab instance) draws from a generator of its own.
     struct OwnRandom {

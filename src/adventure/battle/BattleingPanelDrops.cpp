@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "adventure/battle/BattleingPanel.h"
+#include "adventure/battle/Combat_AwardAnimat.h"
 #include "adventure/maps/AdventureRules.h"
 #include "core/GlobeFunction.h"
 #include "engine/log/Log.h"
@@ -59,6 +60,8 @@ void BattleingPanel::ComputeMonsterAward() {
         // No valid pick (weights summing to 0) drops no item.
         if (c >= 0) addByCode(*state, at(level->MonsterDropProps, c), at(level->MonsterDropPropsCount, c));
         AddPropToBag();
+        flyIn(AwardType::exp);
+        if (c >= 0) flyIn(static_cast<AwardType>(at(level->MonsterDropProps, c) - 1));
         return;
     }
     weights_ = level->BossDropPropsCoe.value_or(std::vector<std::int32_t>{});
@@ -79,6 +82,7 @@ void BattleingPanel::ComputeMonsterAward() {
                 gem.count += 1;
                 gem.level = at(level->DropGemLevel, g);
                 gem.id = at(level->BossDropGeme, Random().Range(0, n));
+                flyIn(AwardType::gem);
             }
         }
     } else {
@@ -93,10 +97,21 @@ void BattleingPanel::ComputeMonsterAward() {
                 weapon.count += 1;
                 weapon.level = at(level->DropWeaponLevel, g);
                 weapon.id = at(level->BossDropWeapon, Random().Range(0, n));
+                flyIn(AwardType::weapon);
             }
         }
     }
     AddPropToBag();
+    flyIn(AwardType::Jewel);
+    flyIn(AwardType::exp);
+    flyIn(static_cast<AwardType>(at(level->BossDropProps, i + 1) - 1));
+}
+
+void BattleingPanel::flyIn(AwardType type) {
+    if (settlingOffline_ || !awardAnimat || static_cast<std::int32_t>(type) < 0 ||
+        static_cast<std::int32_t>(type) > 5)
+        return;
+    awardAnimat->OnShow(type);
 }
 
 void BattleingPanel::AddPropToBag() {

@@ -123,7 +123,9 @@ void BattleingPanel::ComputeOfflineCombat() {
             state.monsterSurplusHp -= d;
             if (state.monsterSurplusHp <= 0) {
                 state.CurMonsterCount += 1;
+                settlingOffline_ = true;
                 ComputeMonsterAward();
+                settlingOffline_ = false;
                 nextMonster = true;
             }
         }

@@ -2,6 +2,8 @@
 // "MagicianTower".
 #include "adventure/battle/RunMap.h"
 
+#include <cmath>
+
 #include "adventure/battle/BattleingPanel.h"
 #include "adventure/battle/CombatFighters.h"
 #include "core/AssetMgr.h"
@@ -13,7 +15,10 @@ namespace adventure {
 
 void RunMap::MoveTo(float x) {
     posX = x;
-    if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({posX, tragetY});
+    // The three images show one strip that tiles sideways, so a shift by whole strip widths looks the
+    // same: the strip is drawn at its position within one width, where its copies always fill the view.
+    const float shown = kTileWidth > 0 ? x - kTileWidth * std::floor(x / kTileWidth) : x;
+    if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({shown, tragetY});
 }
 
 void RunMap::OnInit(bool isRand) {

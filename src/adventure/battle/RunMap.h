@@ -14,6 +14,8 @@ namespace adventure {
 
 class RunMap : public engine::Component {
 public:
+    // The width of one background image; the strip holds three side by side.
+    static constexpr float kTileWidth = 628.0f;
     float speed = 0.8f;
     bool isAttack = false;
     float tragetX = 1256.0f, tragetY = 0.0f;

@@ -211,6 +211,7 @@ void MagicianTowerItemPanel::OnTraining() {
 void MagicianTowerItemPanel::Tick(float dt) {
     save::AdventureSave* record = Record();
     if (!record) return;
+    if (startRest > 0 && (startRest -= dt) <= 0) trainView.startInteractive = true;
     if (battlePanelState == BattlePanelState::startPanel) {
         const std::int32_t max = tuning().BattleMaxCount;
         if (record->curCanBattleCount < max) {
@@ -237,8 +238,13 @@ void MagicianTowerItemPanel::Tick(float dt) {
         }
     } else if (battlePanelState == BattlePanelState::TrainPanel && record->beginTraining_TimeDown > 0) {
         record->beginTraining_TimeDown -= dt;
-        trainTimeText = TimeText(static_cast<std::int64_t>(record->beginTraining_TimeDown));
+        trainCountdownText = TimeText(static_cast<std::int64_t>(record->beginTraining_TimeDown));
+        if (record->trainTotalTime > 0)
+            trainView.countdownFill =
+                record->beginTraining_TimeDown / static_cast<float>(record->trainTotalTime);
         finishEarlyPrice = FinishEarlyPrice(record->beginTraining_TimeDown);
+        trainView.finishEarlyGrayShown = PlayerDataMgr::GetMagicStone() < finishEarlyPrice;
+        trainView.finishEarlyShown = !trainView.finishEarlyGrayShown;
         if (record->beginTraining_TimeDown <= 0) {
             record->beginTraining_TimeDown = -1;
             SetHomePageCambatTipPos();

@@ -11,7 +11,18 @@
 namespace adventure {
 
 class BattlePanel;
+class ChangeTrainPanel;
 class MagicianTowerPanel;
+
+// What the training view shows, decided when it is rebuilt.
+struct TrainViewState {
+    bool traineeShown = false, chooseShown = false, changeShown = false;
+    bool timeRowShown = false, startShown = false, startInteractive = false, startGrayShown = false;
+    bool finishEarlyShown = false, finishEarlyGrayShown = false;
+    bool levelCapShown = false, maxStarShown = false, starUpShown = false, starUpGrayShown = false;
+    float countdownFill = 1;
+    std::string traineeSkeleton, starUpNeed;
+};
 
 enum class BattlePanelState : std::int32_t { notUnlock = 0, startPanel = 1, battlePanel = 2, TrainPanel = 3 };
 
@@ -21,11 +32,15 @@ public:
     std::int32_t ChapterID = 0;
     MagicianTowerPanel* towerPanel = nullptr;
     BattlePanel* battleArea = nullptr;
+    adventure::ChangeTrainPanel* trainChooser = nullptr;
+    TrainViewState trainView;
+    // The start button rests after a collection.
+    float startRest = 0;
 
     // What the card shows, kept as text so that the views and the tests read the same thing.
     bool hidden = false;
     std::string progressText, countText, countdownText, powerText, levelText, expText, heading, tips;
-    std::string trainButtonText, trainTimeText, trainStartText;
+    std::string trainButtonText, trainTimeText, trainStartText, trainCountdownText;
     bool fightShown = false, noAttemptShown = false;
     bool starLit[3] = {false, false, false};
     std::int32_t finishEarlyPrice = 0;
@@ -56,6 +71,8 @@ public:
     void OnFinishEarly();
     void OnStarUp();
     void OnTrainBack();
+    // The choose-trainee and change-trainee buttons.
+    void OnChooseTrainee();
     void SendEvent();
     void CloseChooseTrainPanel(std::int32_t magicianId);
     void ChangeTrainPanel(std::int32_t magicianId);

@@ -5,8 +5,10 @@
 
 #include "adventure/magicians/WizardGuideRules.h"
 #include "adventure/maps/AdventureRules.h"
+#include "adventure/maps/ChangeTrainPanel.h"
 #include "adventure/maps/MagicianTowerItemPanel.h"
 #include "adventure/maps/MagicianTowerPanel.h"
+#include "core/GlobeFunction.h"
 #include "core/TimeHelp.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
@@ -20,26 +22,72 @@ void MagicianTowerItemPanel::TrainPanel() {
     battlePanelState = BattlePanelState::TrainPanel;
     save::AdventureSave* record = Record();
     if (!record) return;
+    TrainViewState& v = trainView;
+    v = TrainViewState{};
     const save::HaveWizardGuideSave* trainee =
         record->TrainMagicianID >= 1 ? PlayerDataMgr::GetHaveWizardGuide(record->TrainMagicianID) : nullptr;
     if (!trainee) {
+        v.startShown = true;
+        v.chooseShown = true;
+        v.timeRowShown = true;
+        v.startGrayShown = true;
         SetHeadName(LanguageMgr::GetTranstion(82, 38), false);
         trainTimeText = LanguageMgr::GetTranstion(82, 33);
+        trainCountdownText.clear();
         trainStartText = LanguageMgr::GetTranstion(1, 23);
+        levelText.clear();
+        expText.clear();
         return;
     }
+    v.startInteractive = startRest <= 0;
+    v.traineeShown = true;
     trainTimeText = LanguageMgr::GetTranstion(82, 12) + TimeText(TrainTime(trainee->upNeedExp));
-    if (const WizardGuide_Property* w = WizardGuide_DataBase::GetPropertyByID(trainee->id))
+    const WizardGuide_Property* w = WizardGuide_DataBase::GetPropertyByID(trainee->id);
+    if (w) {
         SetHeadName(LanguageMgr::GetTranstion(82, 11, LanguageMgr::GetTranstion(w->MagicianName)), true);
+        v.traineeSkeleton = w->skeletonNaem.value_or("");
+    }
+    SetExpFill(*trainee, trainee->level, false);
     if (record->IsTraining) {
         if (record->beginTraining_TimeDown > 0) {
-            trainTimeText = TimeText(static_cast<std::int64_t>(record->beginTraining_TimeDown));
+            v.timeRowShown = true;
+            v.finishEarlyShown = true;
+            trainCountdownText = TimeText(static_cast<std::int64_t>(record->beginTraining_TimeDown));
+            v.countdownFill = record->trainTotalTime > 0 ? record->beginTraining_TimeDown /
+                                                               static_cast<float>(record->trainTotalTime)
+                                                         : 0;
             finishEarlyPrice = FinishEarlyPrice(record->beginTraining_TimeDown);
+            v.finishEarlyGrayShown = PlayerDataMgr::GetMagicStone() < finishEarlyPrice;
+            v.finishEarlyShown = !v.finishEarlyGrayShown;
         } else {
+            v.startShown = true;
+            trainCountdownText.clear();
             trainStartText = LanguageMgr::GetTranstion(82, 6);
         }
-    } else if (trainee->level < trainee->maxLevel) {
-        trainStartText = LanguageMgr::GetTranstion(1, 23);
+        return;
+    }
+    v.changeShown = true;
+    if (trainee->level >= trainee->maxLevel) {
+        v.levelCapShown = true;
+        if (w && trainee->StarLevel >= w->maxStarLev) {
+            v.maxStarShown = true;
+        } else if (const Magician_Property* row = MagicianRow(trainee->id, trainee->StarLevel)) {
+            v.starUpGrayShown = PlayerDataMgr::GetMagicFruit() < row->UpStarNeedFruit;
+            v.starUpShown = !v.starUpGrayShown;
+            v.starUpNeed = core::GlobeFunction::NumberExtension(std::int64_t{row->UpStarNeedFruit});
+        }
+        return;
+    }
+    v.timeRowShown = true;
+    v.startShown = true;
+    trainCountdownText = TimeText(TrainTime(trainee->upNeedExp));
+    trainStartText = LanguageMgr::GetTranstion(1, 23);
+}
+
+void MagicianTowerItemPanel::OnChooseTrainee() {
+    if (trainChooser) {
+        trainChooser->card = this;
+        trainChooser->OnBegain(ChapterID);
     }
 }
 
@@ -72,6 +120,8 @@ void MagicianTowerItemPanel::OnStartOrCollect() {
         SetExpFill(*trainee, oldLevel, true);
         TrainPanel();
         SendEvent();
+        startRest = 1.5f;
+        trainView.startInteractive = false;
         return;
     }
     if (trainee->level >= trainee->maxLevel) return;
@@ -125,7 +175,11 @@ void MagicianTowerItemPanel::SendEvent() {
 
 void MagicianTowerItemPanel::CloseChooseTrainPanel(std::int32_t magicianId) {
     save::AdventureSave* record = Record();
-    if (!record || magicianId <= 0) return;
+    if (!record) return;
+    if (magicianId <= 0) {
+        TrainPanel();
+        return;
+    }
     record->TrainMagicianID = magicianId;
     TrainPanel();
     ChangeTrainPanel(magicianId);

@@ -103,6 +103,7 @@ void MagicianTowerPanel::OnInit() {
         TowerPanelList.push_back(card);
     }
     if (auto* title = Widget<engine::Text>("Title_Text")) title->SetText(LanguageMgr::GetTranstion(82, 17));
+    InitChooser();
     for (const char* name : {"Close_Btn", "BgClose_Btn"})
         if (engine::Transform* t = transform().FindDeep(name))
             if (auto* b = t->gameObject().GetComponent<engine::Button>())
@@ -189,45 +190,6 @@ void MagicianTowerPanel::ConfirmAddCombatCount() {
     addCountShown = false;
     if (save::AdventureSave* record = addCountCard->Record()) record->curCanBattleCount += 1;
     addCountCard->OnShow_SetText();
-}
-
-void MagicianTowerPanel::ChooseMate(std::int32_t mapId) {
-    ComputelockMagician();
-    save::AdventureSave* record = PlayerDataMgr::GetMagicianTowerSave(mapId);
-    if (!record) return;
-    chooserShown = true;
-    chooserMapId = mapId;
-    for (std::size_t i = 0; i < 3; ++i) mateIDArr[i] = i < record->MateID.size() ? record->MateID[i] : -1;
-    if (mateIDArr[0] <= 0) engine::log::Error("队长为空{0}", mapId);
-}
-
-std::int32_t MagicianTowerPanel::OnClickChooseItem(std::int32_t magicianId) {
-    for (std::int32_t i = 0; i < 3; ++i)
-        if (mateIDArr[static_cast<std::size_t>(i)] == magicianId) {
-            mateIDArr[static_cast<std::size_t>(i)] = 0;
-            return i;
-        }
-    for (std::int32_t i = 0; i < 3; ++i)
-        if (mateIDArr[static_cast<std::size_t>(i)] == 0) {
-            mateIDArr[static_cast<std::size_t>(i)] = magicianId;
-            return i;
-        }
-    return -1;
-}
-
-bool MagicianTowerPanel::ConfirmTeam() {
-    playSound("return");
-    save::AdventureSave* record = PlayerDataMgr::GetMagicianTowerSave(chooserMapId);
-    if (!record) return false;
-    if (mateIDArr[0] == 0) {
-        chooserTip = LanguageMgr::GetTranstion(82, 34);
-        return false;
-    }
-    record->MateID.assign(mateIDArr.begin(), mateIDArr.end());
-    chooserShown = false;
-    const std::size_t index = static_cast<std::size_t>(chooserMapId - 1);
-    if (index < TowerPanelList.size()) TowerPanelList[index]->OnShow_SetText();
-    return true;
 }
 
 void MagicianTowerPanel::ChangeTrainPanel(std::int32_t mapId, std::int32_t magicianId) {

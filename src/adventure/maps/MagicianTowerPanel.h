@@ -9,9 +9,14 @@
 
 #include "ui/UIBase.h"
 
+namespace engine {
+class Transform;
+}
+
 namespace adventure {
 
 class MagicianTowerItemPanel;
+class MateItem;
 
 struct MagicianTowerPanelData : ui::UIDataBase {};
 
@@ -30,6 +35,8 @@ public:
     std::array<std::int32_t, 3> mateIDArr{-1, -1, -1};
     bool chooserShown = false;
     std::string chooserTip;
+    std::vector<MateItem*> mateItemList;
+    std::string teamPowerText;
     // The add-attempt popup.
     MagicianTowerItemPanel* addCountCard = nullptr;
     bool addCountShown = false;
@@ -55,6 +62,10 @@ public:
     std::int32_t OnClickChooseItem(std::int32_t magicianId);
     // The chooser's close button: writes the team when it has a captain.
     bool ConfirmTeam();
+    void ChooseMateTips(bool isCaptain);
+    // Redraws one place of the working team (0 captain, 1 and 2 mates) and the team's power.
+    void DrawPlace(std::int32_t slot);
+    void ComputeCombatPower();
     void ChangeTrainPanel(std::int32_t mapId, std::int32_t magicianId);
     void SetBgHeight();
     // Builds or rebinds the four cards (without a prefab, bare cards are made).
@@ -63,6 +74,13 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // The chooser's fixed texts and buttons.
+    void InitChooser();
+    void ShowTip(const std::string& text);
+    // A place's three stars in the sprite of the star level's tier, greyed where unlit.
+    void drawStars(engine::Transform* place, std::int32_t starLevel);
 };
 
 }  // namespace adventure

@@ -5,14 +5,20 @@
 #include "adventure/battle/BattlePanel.h"
 #include "adventure/battle/BattleingPanel.h"
 #include "adventure/battle/CombatFighters.h"
+#include "adventure/battle/Combat_AwardAnimat.h"
 #include "adventure/battle/Combat_AwardPanel.h"
+#include "adventure/battle/Combat_Bag.h"
+#include "adventure/battle/Combat_BattleStartAnimae.h"
 #include "adventure/battle/RunMap.h"
 #include "adventure/maps/AdventureRules.h"
+#include "adventure/maps/ChangeTrainPanel.h"
 #include "adventure/maps/ChooseLevelPanel.h"
 #include "adventure/maps/MagicianTowerItemPanel.h"
 #include "adventure/maps/MagicianTowerPanel.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
@@ -63,6 +69,10 @@ void WireCard(MagicianTowerItemPanel* card) {
         battle->monster = find<Combat_Monster>(root, "Combat_Monster");
         battle->awardPanel = find<Combat_AwardPanel>(root, "Combat_AwardPanel");
         battle->runMap = find<RunMap>(root, "RunMap");
+        if (RunMap* map = battle->runMap; map && map->MapBg.empty())
+            for (int k = 0; k < 3; ++k)
+                if (auto* image = find<engine::Image>(root, fmt::format("MapBg_{0}", k)))
+                    map->MapBg.push_back(image);
         battle->clockText = find<engine::Text>(root, "Clock_Text");
         battle->monsterCountText = find<engine::Text>(root, "MonsterCount_Text");
         battle->bagCountText = find<engine::Text>(root, "Bag_Text");
@@ -88,10 +98,18 @@ void WireCard(MagicianTowerItemPanel* card) {
             bindButton(root, "Revive_Btn", [a] { a->OnRevive(); });
             bindButton(root, "Exit_Btn", [a] { a->OnExit(); });
         }
-        bindButton(root, "Leave_Btn", [battle] {
-            playSound("return");
-            battle->ChangeToChoosePanel();
-        });
+        bindButton(root, "Leave_Btn", [battle] { battle->OnLeave(); });
+        bindButton(root, "LeaveYes_Btn", [battle] { battle->OnLeaveConfirm(true); });
+        bindButton(root, "LeaveNo_Btn", [battle] { battle->OnLeaveConfirm(false); });
+        setText(root, "LeaveYes_Btn_Text", LanguageMgr::GetTranstion(82, 4));
+        setText(root, "LeaveNo_Btn_Text", LanguageMgr::GetTranstion(82, 5));
+        bindButton(root, "Bag_Btn", [battle] { battle->ToggleBag(); });
+        battle->confirmBox = obj(root, "LeaveBox");
+        battle->combatBag = find<Combat_Bag>(root, "Combat_Bag");
+        battle->bag = battle->combatBag ? &battle->combatBag->gameObject() : nullptr;
+        battle->startBanner = find<Combat_BattleStartAnimae>(root, "Combat_BattleStartAnimae");
+        battle->awardAnimat = find<Combat_AwardAnimat>(root, "Combat_AwardAnimat");
+        if (battle->awardAnimat) battle->awardAnimat->bagIcon = find<engine::RectTransform>(root, "Bag_Btn");
     }
     if (ChooseLevelPanel* choose = area->chooseLevel) {
         bindButton(root, "Left_Btn", [choose] { choose->OnLeft(); });
@@ -120,14 +138,85 @@ void WireCard(MagicianTowerItemPanel* card) {
         card->OnTraining();
     });
     setText(root, "Fight_Btn_Text", LanguageMgr::GetTranstion(82, 2));
+    bindButton(root, "Team_Btn", [card] {
+        playSound("click");
+        if (card->towerPanel) card->towerPanel->ChooseMate(card->ChapterID);
+    });
+    setText(root, "Team_Btn_Text", LanguageMgr::GetTranstion(82, 29));
+    card->trainChooser = find<ChangeTrainPanel>(root, "ChangeTrainPanel");
+    if (card->trainChooser) card->trainChooser->card = card;
+    bindButton(root, "TrainBack_Btn", [card] {
+        playSound("return");
+        card->OnTrainBack();
+    });
+    bindButton(root, "TrainStart_Btn", [card] {
+        if (!card->trainView.startInteractive) return;
+        playSound("click");
+        card->OnStartOrCollect();
+    });
+    bindButton(root, "FinishEarly_Btn", [card] {
+        playSound("click");
+        card->OnFinishEarly();
+    });
+    bindButton(root, "FinishEarlyGray_Btn", [card] {
+        playSound("click");
+        card->OnFinishEarly();
+    });
+    bindButton(root, "StarUp_Btn", [card] { card->OnStarUp(); });
+    for (const char* name : {"ChooseTrainee_Btn", "ChangeTrainee_Btn"})
+        bindButton(root, name, [card] {
+            playSound("click");
+            card->OnChooseTrainee();
+        });
 }
+
+namespace {
+// The training view of a card, from what its last rebuild decided.
+void drawTrainView(MagicianTowerItemPanel* card, engine::Transform& root) {
+    const TrainViewState& v = card->trainView;
+    auto show = [&root](std::string_view name, bool on) {
+        if (engine::GameObject* o = obj(root, name)) o->SetActive(on);
+    };
+    show("Trainee", v.traineeShown);
+    show("ChooseTrainee_Btn", v.chooseShown);
+    show("ChangeTrainee_Btn", v.changeShown);
+    show("TrainTime_Text", v.timeRowShown);
+    show("TrainCountdown_Text", v.timeRowShown);
+    show("TrainStart_Btn", v.startShown && !v.startGrayShown);
+    show("TrainStartGray_Btn", v.startGrayShown);
+    show("FinishEarly_Btn", v.finishEarlyShown);
+    show("FinishEarlyGray_Btn", v.finishEarlyGrayShown);
+    show("LevelCap", v.levelCapShown);
+    show("MaxStar", v.maxStarShown);
+    show("StarUp_Btn", v.starUpShown);
+    show("StarUpGray_Btn", v.starUpGrayShown);
+    setText(root, "TrainLevel_Text", card->levelText);
+    setText(root, "TrainExp_Text", card->expText);
+    setText(root, "TrainTime_Text", card->trainTimeText);
+    setText(root, "TrainCountdown_Text", card->trainCountdownText);
+    setText(root, "TrainStart_Btn_Text", card->trainStartText);
+    setText(root, "TrainStartGray_Btn_Text", card->trainStartText);
+    const std::string price = fmt::format("💎 {0}", card->finishEarlyPrice);
+    setText(root, "FinishEarly_Btn_Text", price);
+    setText(root, "FinishEarlyGray_Btn_Text", price);
+    setText(root, "StarUp_Btn_Text", "🍎 " + v.starUpNeed);
+    setText(root, "StarUpGray_Btn_Text", "🍎 " + v.starUpNeed);
+    setText(root, "LevelCap_Text", LanguageMgr::GetTranstion(82, v.maxStarShown ? 14 : 28));
+    if (auto* button = find<engine::Button>(root, "TrainStart_Btn"))
+        button->interactable = v.startInteractive;
+}
+}  // namespace
 
 // Redraws a card's texts and views from its state.
 void DrawCard(MagicianTowerItemPanel* card) {
     engine::Transform& root = card->transform();
-    const bool start = card->battlePanelState == BattlePanelState::startPanel ||
-                       card->battlePanelState == BattlePanelState::TrainPanel;
-    if (engine::GameObject* s = obj(root, "StartView")) s->SetActive(start);
+    const bool training = card->battlePanelState == BattlePanelState::TrainPanel;
+    const bool start = card->battlePanelState == BattlePanelState::startPanel || training;
+    if (engine::GameObject* s = obj(root, "StartView")) s->SetActive(start && !training);
+    if (engine::GameObject* t = obj(root, "TrainView")) {
+        t->SetActive(training);
+        if (training) drawTrainView(card, root);
+    }
     if (card->battleArea && card->battleArea->gameObject().activeSelf() == start)
         card->battleArea->gameObject().SetActive(!start);
     setText(root, "Heading_Text", card->heading);
@@ -150,8 +239,14 @@ void DrawCard(MagicianTowerItemPanel* card) {
         if (BattleingPanel* b = card->battleArea ? card->battleArea->battle : nullptr)
             if (Combat_AwardPanel* a = b->awardPanel; a && a->IsShown()) {
                 setText(root, "Result_Text", LanguageMgr::GetTranstion(82, a->isWin ? 8 : 9));
-                setText(root, "Award_Text",
-                        fmt::format("💎 {0}   🧪 {1}", a->itemTexts[0], a->itemTexts[3]));
+                // The shown reward items in award-type order, each with its icon.
+                static constexpr const char* kIcons[6] = {"💎", "💧", "🍎", "✨", "🔮", "🗡"};
+                std::string items;
+                for (std::size_t k = 0; k < a->itemTexts.size(); ++k)
+                    if (a->itemShown[k])
+                        items +=
+                            fmt::format("{0}{1} {2}", items.empty() ? "" : "   ", kIcons[k], a->itemTexts[k]);
+                setText(root, "Award_Text", items);
                 if (engine::GameObject* o = obj(root, "Double_Btn")) o->SetActive(a->isWin);
                 if (engine::GameObject* o = obj(root, "Receive_Btn")) o->SetActive(a->isWin);
                 if (engine::GameObject* o = obj(root, "Revive_Btn")) o->SetActive(a->reviveOffered);

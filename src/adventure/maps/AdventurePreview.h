@@ -1,0 +1,12 @@
+// Developer previews of the adventure for screenshots: the team chooser, the training view, a battle.
+#pragma once
+
+#include <string>
+
+namespace adventure {
+
+// `view` is "MagicianTowerPanel/Team", "/Train" or "/Battle" (map 1, level 1); a school without the
+// first map's magicians is given them first, since the adventure needs them.
+bool PreviewAdventure(const std::string& view);
+
+}  // namespace adventure
