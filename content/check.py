@@ -526,7 +526,7 @@ def check_shop_goods(t):
 
 def check_drawn_icons(t):
     """Every icon the canteen, shop, vending, dormitory and tech-tree tables name is drawn by the icon tool into the
-    bundle its panel loads it from, and so are the currency icons of bundle "AwardIcon"."""
+    bundle its panel loads it from, and the reward icons' tool draws the currency icons of bundle "awardicon"."""
     sys.path.insert(0, os.path.join(HERE, "..", "tools", "textures"))
     import icons
     sets = icons.icon_sets(TABLES)
@@ -549,9 +549,11 @@ def check_drawn_icons(t):
                 name = r.get(col) if isinstance(r, dict) else None
                 if name and (name not in drawn or (bundle and drawn[name] != bundle)):
                     bad(f"{asset}[{i}].{col}", f"icon {name} is not drawn into bundle {bundle or 'any'} by tools/textures/icons.py")
+    import rewardicons
+    currencies = {name for name, _, _ in rewardicons.icon_sets(TABLES)["awardicon"]}
     for name in ("award_1", "award_2", "award_3", "award_4", "award_7"):
-        if drawn.get(name) != "AwardIcon":
-            bad("tools/textures/icons.py", f"currency icon {name} is not drawn into bundle AwardIcon")
+        if name not in currencies:
+            bad("tools/textures/rewardicons.py", f"currency icon {name} is not drawn into bundle awardicon")
 
 
 def check_languages():

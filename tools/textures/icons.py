@@ -4,7 +4,8 @@ reception desk's "sign_icon1/4/7/8"), OUT_ROOT/canting/ (every food `Icon` of th
 OUT_ROOT/shopicon/ (every goods `Icon` and shop `ShopIcin` of the shop tables), OUT_ROOT/lockeroomicon/
 (every dormitory dress item's `DressItemIcon`), OUT_ROOT/fruiticon/ (every
 tech-tree fruit's `Icon`, `ChooseIcon` and `BgIcon`), OUT_ROOT/vendingmachine/ (every product `Icon` of the vending
-tables), OUT_ROOT/library/ (every library stage's `TextureName`) and OUT_ROOT/AwardIcon/ (the currencies "award_1" to "award_4" and "award_7"), one 128 px PNG each.
+tables) and OUT_ROOT/library/ (every library stage's `TextureName`), one 128 px PNG each. The currencies'
+icons ("awardicon") are rewardicons.py's.
 
 Each icon is a cream badge with an ink rim holding a small picture: foods are bowls, cakes, cups and
 fruit; goods are potions, books, crystals and scrolls; shops are little storefronts. The colour follows the
@@ -125,26 +126,6 @@ def shapes(kind, n):
                     (lambda x, y: circle(x, y, 0.5, 0.55, 0.09), light)]
         return [(lambda x, y: max(abs(x - 0.5) - (0.08 + 0.5 * (0.8 - y)) * 0.5, abs(y - 0.64) - 0.16), (230, 190, 130)),
                 (lambda x, y: circle(x, y, 0.5, 0.42, 0.17), main), (lambda x, y: circle(x, y, 0.56, 0.3, 0.05), (220, 60, 70))]
-    if kind == "award":  # currencies: gold, jewels, holy water, magic fruit, wizard chips
-        if n == 1:
-            return [(lambda x, y: circle(x, y, 0.5, 0.5, 0.28), (244, 197, 66)),
-                    (lambda x, y: abs(circle(x, y, 0.5, 0.5, 0.2)) - 0.018, (200, 150, 40)),
-                    (lambda x, y: rounded_box(x, y, 0.5, 0.5, 0.03, 0.11, 0.01), (200, 150, 40))]
-        if n == 2:
-            return [(lambda x, y: (abs(x - 0.5) * 1.3 + abs(y - 0.52) - 0.3) * 0.6 if y > 0.36 else
-                     max(abs(x - 0.5) - 0.23 + (0.36 - y) * 0.8, 0.24 - y), (90, 170, 240)),
-                    (lambda x, y: (abs(x - 0.44) * 1.3 + abs(y - 0.46) - 0.1) * 0.6, (200, 235, 255))]
-        if n == 3:
-            return [(lambda x, y: min(circle(x, y, 0.5, 0.6, 0.2), max(abs(x - 0.5) - (y - 0.2) * 0.5, 0.2 - y, y - 0.6)),
-                     (95, 195, 240)),
-                    (lambda x, y: circle(x, y, 0.43, 0.6, 0.05), (230, 248, 255))]
-        if n == 4:
-            return [(lambda x, y: circle(x, y, 0.5, 0.56, 0.23), (220, 70, 80)),
-                    (lambda x, y: rounded_box(x, y, 0.5, 0.29, 0.015, 0.06, 0.01), (120, 80, 50)),
-                    (lambda x, y: circle(x, y, 0.6, 0.28, 0.07), (90, 180, 90)),
-                    (lambda x, y: circle(x, y, 0.42, 0.5, 0.05), (255, 190, 190))]
-        return [(lambda x, y: max(abs(x - 0.5) * 0.87 + abs(y - 0.5) * 0.5, abs(x - 0.5)) - 0.26, (150, 110, 230)),  # a chip
-                (lambda x, y: abs(max(abs(x - 0.5) * 0.87 + abs(y - 0.5) * 0.5, abs(x - 0.5)) - 0.16) - 0.02, (220, 200, 255))]
     if kind == "library":  # the library's stages: a shelf that fills with more books stage by stage
         books = [(lambda x, y, j=j: rounded_box(x, y, 0.27 + 0.065 * j, 0.44 + 0.2 * (j % 2 == 1 and n > 5),
                                                 0.025, 0.08, 0.01), hue(j + n)) for j in range(min(8, 2 + n))]
@@ -217,7 +198,6 @@ def rows(tables, pattern, key):
 
 
 # The currency pictures: gold, jewels, holy water, magic fruit and wizard chips.
-AWARDS = (1, 2, 3, 4, 7)
 
 
 def icon_sets(tables):
@@ -230,7 +210,6 @@ def icon_sets(tables):
                     [(name, "shop") for name in rows(tables, "*_Data.json", "ShopIcin")],
         "vendingmachine": [(name, "vend") for name in rows(tables, "VendingPropsLevelData_*_Data.json", "Icon")],
         "library": [(name, "library") for name in rows(tables, "LibraryRoomStage_Data.json", "TextureName")],
-        "AwardIcon": [(f"award_{n}", "award") for n in AWARDS],
         "fruiticon": [(name, "fruit") for name in rows(tables, "TechTreeFruit_Data.json", "Icon")] +
                      [(name, "fruitchoose") for name in rows(tables, "TechTreeFruit_Data.json", "ChooseIcon")] +
                      [(name, "fruitbg") for name in rows(tables, "TechTreeFruit_Data.json", "BgIcon")],
@@ -246,7 +225,7 @@ def main():
             n = int(name[len("sign_icon"):]) if kind == "sign" else number(name)
             if kind == "dress":
                 n = int(name.rsplit("_", 1)[1])
-            n = int(name[len("sign_icon"):]) if kind == "sign" else int(name[6:]) if kind == "award" else number(name)
+            n = int(name[len("sign_icon"):]) if kind == "sign" else number(name)
             write_png(str(folder / f"{name}.png"), SIZE, SIZE, draw(kind, n))
 
 
