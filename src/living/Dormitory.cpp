@@ -352,7 +352,7 @@ void Dormitory::RefreshMakeFull() {
     // player could buy now but for a little gold.
     const int stars = PlayerDataMgr::GetSchoolStar(-1);
     auto button = [this](int i) -> engine::Button* {
-        engine::Transform* t = i < static_cast<int>(this->rows.size())
+        engine::Transform* t = i >= 0 && i < static_cast<int>(this->rows.size())
                                    ? this->rows[static_cast<std::size_t>(i)]->transform().Find("Upgrade_Btn")
                                    : nullptr;
         return t ? t->gameObject().GetComponent<engine::Button>() : nullptr;

@@ -8,6 +8,7 @@
 #include "classrooms/ClassRoomMgr.h"
 #include "core/UpgradeChecks.h"
 #include "living/Dormitory.h"
+#include "progression/MakeFullBtn.h"
 #include "ui/UIMgr.h"
 #include "engine/ui/Image.h"
 #include "living/LiveRoomBed.h"
@@ -394,6 +395,18 @@ TEST_F(Dorms, ThePanelShowsItsBedsAndTheItemsPictures) {
         EXPECT_TRUE(picture->gameObject().activeSelf()) << "row " << i;
         EXPECT_NE(picture->gameObject().GetComponent<engine::Image>()->sprite, nullptr) << "row " << i;
     }
+
+    // A room with nothing left to buy offers no top-up and still refreshes (it once read the row before
+    // the first).
+    const auto* base = LiveRoomBase_DataBase::GetPropertyByID(1, 1);
+    save::LiveRoomSave& full = (*rooms)[1];
+    full.liveRoomLevel = 10;
+    full.unlockSitCount = places;
+    for (int k = 1; k <= 10; ++k)
+        full.liveRoomItemDic[k].itemLevel =
+            LiveRoom_DressConfig_DataBase::GetPropertyByID((*base->PropsId)[k - 1], 1)->MaxLevel;
+    panel->Refresh();
+    EXPECT_FALSE(panel->MakeFullBtn3_UpRoomLev && panel->MakeFullBtn3_UpRoomLev->gameObject().activeSelf());
 }
 
 }  // namespace

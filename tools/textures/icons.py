@@ -76,41 +76,54 @@ def shapes(kind, n):
         return [(lambda x, y: rounded_box(x, y, 0.5, 0.5, 0.26, 0.2, 0.05), main),  # a scroll
                 (lambda x, y: circle(x, y, 0.24, 0.5, 0.07), dark), (lambda x, y: circle(x, y, 0.76, 0.5, 0.07), dark),
                 (lambda x, y: rounded_box(x, y, 0.5, 0.5, 0.16, 0.015, 0.01), INK)]
-    if kind == "dress":  # the dormitory's keepsakes: seven books and scrolls, then an owl, a toad, a rabbit
-        if n <= 7:
-            return shapes("good", n - 1 if n != 4 else 1)
-        eye = (250, 246, 230)
-        if n == 8:
-            return [(lambda x, y: circle(x, y, 0.5, 0.55, 0.26), (150, 110, 80)),
-                    (lambda x, y: circle(x, y, 0.4, 0.48, 0.08), eye), (lambda x, y: circle(x, y, 0.6, 0.48, 0.08), eye),
-                    (lambda x, y: circle(x, y, 0.4, 0.48, 0.03), INK), (lambda x, y: circle(x, y, 0.6, 0.48, 0.03), INK),
-                    (lambda x, y: (abs(x - 0.5) * 2 + (y - 0.56)) * 0.4 if y > 0.55 else 1, (240, 170, 60))]
-        if n == 9:
-            return [(lambda x, y: rounded_box(x, y, 0.5, 0.6, 0.28, 0.16, 0.14), (110, 170, 80)),
-                    (lambda x, y: circle(x, y, 0.36, 0.42, 0.08), (110, 170, 80)),
-                    (lambda x, y: circle(x, y, 0.64, 0.42, 0.08), (110, 170, 80)),
-                    (lambda x, y: circle(x, y, 0.36, 0.42, 0.03), INK), (lambda x, y: circle(x, y, 0.64, 0.42, 0.03), INK)]
-        return [(lambda x, y: rounded_box(x, y, 0.42, 0.3, 0.04, 0.14, 0.04), (236, 232, 240)),
-                (lambda x, y: rounded_box(x, y, 0.58, 0.3, 0.04, 0.14, 0.04), (236, 232, 240)),
-                (lambda x, y: circle(x, y, 0.5, 0.6, 0.22), (236, 232, 240)),
-                (lambda x, y: circle(x, y, 0.42, 0.56, 0.03), INK), (lambda x, y: circle(x, y, 0.58, 0.56, 0.03), INK),
-                (lambda x, y: circle(x, y, 0.5, 0.66, 0.03), (240, 150, 170))]
-    if kind in ("fruit", "fruitchoose"):
-        halo = [(lambda x, y: abs(circle(x, y, 0.5, 0.52, 0.36)) - 0.03, (244, 197, 66))] if kind == "fruitchoose" else []
-        leaf = (lambda x, y: circle(x, y, 0.6, 0.27, 0.07), (90, 180, 90))
-        stem = (lambda x, y: rounded_box(x, y, 0.5, 0.28, 0.015, 0.06, 0.01), (120, 80, 50))
-        if k == 0:  # a round fruit with a shine
-            return halo + [(lambda x, y: circle(x, y, 0.5, 0.56, 0.22), main), stem, leaf,
-                           (lambda x, y: circle(x, y, 0.42, 0.5, 0.05), light)]
-        if k == 1:  # a pear
-            return halo + [(lambda x, y: min(circle(x, y, 0.5, 0.62, 0.19), circle(x, y, 0.5, 0.42, 0.12)), main),
-                           stem, leaf, (lambda x, y: circle(x, y, 0.44, 0.6, 0.04), light)]
-        if k == 2:  # a cluster of berries
-            return halo + [(lambda x, y: min(circle(x, y, 0.4, 0.5, 0.11), circle(x, y, 0.6, 0.5, 0.11),
-                                             circle(x, y, 0.5, 0.68, 0.11)), main), stem, leaf,
-                           (lambda x, y: circle(x, y, 0.37, 0.47, 0.03), light)]
-        return halo + [(lambda x, y: (abs(x - 0.5) + abs(y - 0.56) * 0.8 - 0.24) * 0.7, main), stem, leaf,  # a star fruit
-                       (lambda x, y: rounded_box(x, y, 0.5, 0.56, 0.012, 0.16, 0.01), dark)]
+    if kind == "dress":  # the dormitory's furnishings, in the order of their texts
+        wood, dark_wood, cloth = (190, 130, 80), (140, 90, 55), hue(n, 0.45, 0.9)
+        if n == 1:  # a bedside lamp
+            return [(lambda x, y: max(abs(x - 0.5) - 0.1 - (y - 0.25) * 0.45, abs(y - 0.36) - 0.12), (250, 215, 110)),
+                    (lambda x, y: rounded_box(x, y, 0.5, 0.6, 0.025, 0.12, 0.01), dark_wood),
+                    (lambda x, y: rounded_box(x, y, 0.5, 0.74, 0.14, 0.03, 0.02), dark_wood)]
+        if n == 2:  # a striped wool rug
+            return [(lambda x, y: rounded_box(x, y, 0.5, 0.55, 0.32, 0.2, 0.06), cloth),
+                    (lambda x, y: rounded_box(x, y, 0.5, 0.55, 0.32, 0.2, 0.06) if int(y * 16) % 3 == 0 else 1,
+                     (250, 240, 225))]
+        if n == 3:  # a study desk with a book
+            return [(lambda x, y: rounded_box(x, y, 0.5, 0.45, 0.32, 0.04, 0.02), wood),
+                    (lambda x, y: rounded_box(x, y, 0.25, 0.62, 0.03, 0.15, 0.01), dark_wood),
+                    (lambda x, y: rounded_box(x, y, 0.75, 0.62, 0.03, 0.15, 0.01), dark_wood),
+                    (lambda x, y: rounded_box(x, y, 0.45, 0.37, 0.1, 0.03, 0.01), hue(3))]
+        if n == 4:  # a wardrobe
+            return [(lambda x, y: rounded_box(x, y, 0.5, 0.52, 0.22, 0.3, 0.03), wood),
+                    (lambda x, y: rounded_box(x, y, 0.5, 0.52, 0.008, 0.28, 0.004), dark_wood),
+                    (lambda x, y: circle(x, y, 0.45, 0.52, 0.025), (250, 215, 110)),
+                    (lambda x, y: circle(x, y, 0.55, 0.52, 0.025), (250, 215, 110))]
+        if n == 5:  # magic curtains on a rod
+            return [(lambda x, y: rounded_box(x, y, 0.5, 0.24, 0.32, 0.02, 0.01), dark_wood),
+                    (lambda x, y: rounded_box(x, y, 0.3, 0.52, 0.1 + 0.03 * math.sin(y * 25), 0.26, 0.03), cloth),
+                    (lambda x, y: rounded_box(x, y, 0.7, 0.52, 0.1 + 0.03 * math.sin(y * 25), 0.26, 0.03), cloth),
+                    (lambda x, y: circle(x, y, 0.5, 0.5, 0.04), (250, 240, 150))]
+        if n == 6:  # a star chandelier
+            return [(lambda x, y: rounded_box(x, y, 0.5, 0.26, 0.01, 0.1, 0.005), dark_wood),
+                    (lambda x, y: rounded_box(x, y, 0.5, 0.5, 0.26, 0.025, 0.02), (230, 180, 60)),
+                    *[(lambda x, y, cx=cx: circle(x, y, cx, 0.42, 0.045), (255, 240, 160)) for cx in (0.28, 0.5, 0.72)],
+                    (lambda x, y: circle(x, y, 0.5, 0.62, 0.06), (255, 220, 90))]
+        if n == 7:  # two fluffy pillows
+            return [(lambda x, y: rounded_box(x, y, 0.42, 0.6, 0.2, 0.12, 0.1), (245, 240, 250)),
+                    (lambda x, y: rounded_box(x, y, 0.58, 0.45, 0.2, 0.12, 0.1), cloth)]
+        if n == 8:  # a fireplace with its fire
+            return [(lambda x, y: rounded_box(x, y, 0.5, 0.55, 0.3, 0.27, 0.03), (170, 90, 70)),
+                    (lambda x, y: max(rounded_box(x, y, 0.5, 0.64, 0.16, 0.18, 0.02), -circle(x, y, 0.5, 0.46, 0.16) - 0.0), INK),
+                    (lambda x, y: circle(x, y, 0.5, 0.7, 0.09), (250, 150, 50)),
+                    (lambda x, y: circle(x, y, 0.5, 0.72, 0.045), (255, 230, 120))]
+        if n == 9:  # a fish tank
+            return [(lambda x, y: rounded_box(x, y, 0.5, 0.52, 0.3, 0.22, 0.04), (120, 200, 240)),
+                    (lambda x, y: min(circle(x, y, 0.46, 0.52, 0.08), (abs(y - 0.52) - (x - 0.52) * 0.9) * 0.7
+                                      if 0.52 < x < 0.64 else 1), (250, 150, 60)),
+                    (lambda x, y: circle(x, y, 0.7, 0.4, 0.025), (235, 250, 255)),
+                    (lambda x, y: rounded_box(x, y, 0.5, 0.72, 0.3, 0.03, 0.01), (230, 210, 160))]
+        return [(lambda x, y: rounded_box(x, y, 0.5, 0.62, 0.26, 0.14, 0.03), (180, 150, 220)),  # a music box
+                (lambda x, y: rounded_box(x, y, 0.5, 0.44, 0.27, 0.04, 0.02), (150, 120, 200)),
+                (lambda x, y: circle(x, y, 0.62, 0.28, 0.05), INK),
+                (lambda x, y: rounded_box(x, y, 0.665, 0.2, 0.012, 0.08, 0.005), INK)]
     if kind == "vend":  # the stand's goods: a can, a bottle, a snack bag, a cup of ice cream
         if k == 0:
             return [(lambda x, y: rounded_box(x, y, 0.5, 0.52, 0.17, 0.26, 0.05), main),
