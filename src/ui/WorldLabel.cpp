@@ -1,11 +1,9 @@
-// Copying, filling and placing a world object's label.
+// Filling and placing a world object's label.
 #include "ui/WorldLabel.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Value.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "ui/ScreenToWorldMgr.h"
 
 namespace ui {
 
@@ -14,14 +12,11 @@ void WorldLabel::ReadFields(const engine::Value& fields) {
 }
 
 void WorldLabel::Awake() {
-    if (engine::Transform* t = transform().Find("Label")) {
-        template_ = &t->gameObject();
-        t->gameObject().SetActive(false);
-    }
+    label_.TakeTemplate(transform());
 }
 
 void WorldLabel::SetText(const std::string& text) {
-    if (text == text_ && label_.get()) return;
+    if (text == text_ && label_.Label()) return;
     text_ = text;
     apply();
 }
@@ -31,36 +26,14 @@ void WorldLabel::SetShown(bool shown) {
     apply();
 }
 
-bool WorldLabel::makeLabel() {
-    engine::GameObject* source = template_.get();
-    if (!source) return false;
-    if (!layers_.get()) {
-        // Searched once per new text at most: the interface may come after the marker.
-        if (lookedInVain_) return false;
-        for (ScreenToWorldMgr* m : engine::FindObjectsOfType<ScreenToWorldMgr>(true))
-            if (m->FollowParentTrans) layers_ = m;
-        lookedInVain_ = !layers_.get();
-    }
-    ScreenToWorldMgr* layers = layers_.get();
-    if (!layers) return false;
-    engine::GameObject* copy = engine::Instantiate(*source, layers->FollowParentTrans);
-    if (!copy) return false;
-    copy->SetName(gameObject().name() + "_Label");
-    layers->AddChild(&copy->transform(), true);
-    if (auto* rect = copy->GetComponent<engine::RectTransform>())
-        rect->anchorMin = rect->anchorMax = glm::vec2(0.5f);
-    label_ = copy;
-    return true;
-}
-
 void WorldLabel::apply() {
     const bool want = shown_ && isActiveAndEnabled();
-    if (!label_.get()) {
+    if (!label_.Label()) {
         if (!want) return;
-        lookedInVain_ = false;
-        if (!makeLabel()) return;
+        label_.Retry();
     }
-    engine::GameObject* label = label_.get();
+    engine::GameObject* label = label_.Make(gameObject().name() + "_Label");
+    if (!label) return;
     if (engine::Transform* t = label->transform().Find("Value"))
         if (auto* value = t->gameObject().GetComponent<engine::Text>()) value->SetText(text_);
     if (label->activeSelf() != want) label->SetActive(want);
@@ -71,21 +44,15 @@ void WorldLabel::OnEnable() {
 }
 
 void WorldLabel::OnDisable() {
-    if (engine::GameObject* label = label_.get(); label && label->activeSelf()) label->SetActive(false);
+    label_.Hide();
 }
 
 void WorldLabel::OnDestroy() {
-    if (engine::GameObject* label = label_.get()) engine::Destroy(label);
-    label_ = nullptr;
+    label_.Destroy();
 }
 
 void WorldLabel::LateUpdate() {
-    engine::GameObject* label = label_.get();
-    ScreenToWorldMgr* layers = layers_.get();
-    if (!label || !layers || !label->activeSelf()) return;
-    if (auto* rect = label->GetComponent<engine::RectTransform>())
-        rect->SetAnchoredPosition(
-            layers->GetUILocalPostion(transform().position() + glm::vec3(0, labelHeight, 0)));
+    label_.Follow(transform().position() + glm::vec3(0, labelHeight, 0));
 }
 
 }  // namespace ui

@@ -5,11 +5,9 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
+#include "ui/FollowLabel.h"
 
 namespace ui {
-
-class ScreenToWorldMgr;
 
 // The template "Label" holds a Text named "Value". The label shows while the object is active and the
 // owner wants it shown.
@@ -25,7 +23,7 @@ public:
     const std::string& text() const { return text_; }
     bool shown() const { return shown_; }
     // The label in the interface (null before the first text, or without an interface).
-    engine::GameObject* Shown() const { return label_.get(); }
+    engine::GameObject* Shown() const { return label_.Label(); }
 
     // Fields: "labelHeight".
     void ReadFields(const engine::Value& fields) override;
@@ -38,15 +36,11 @@ protected:
     void LateUpdate() override;
 
 private:
-    bool makeLabel();
     void apply();
 
-    engine::Ref<engine::GameObject> template_;
-    engine::Ref<engine::GameObject> label_;
-    engine::Ref<ScreenToWorldMgr> layers_;
+    FollowLabel label_;
     std::string text_;
     bool shown_ = false;
-    bool lookedInVain_ = false;
 };
 
 }  // namespace ui

@@ -28,14 +28,6 @@ void show(engine::GameObject& root, const char* path, bool on) {
         t->gameObject().SetActive(on);
 }
 
-// The interface's follow layers. Looked up among inactive objects too, since the interface is hidden
-// while a scene is being entered and markers are made then; a manager without layers is no use.
-ui::ScreenToWorldMgr* findLayers() {
-    for (ui::ScreenToWorldMgr* m : engine::FindObjectsOfType<ui::ScreenToWorldMgr>(true))
-        if (m->FollowParentTrans) return m;
-    return nullptr;
-}
-
 }  // namespace
 
 void WaitOpenLabel::ReadFields(const engine::Value& fields) {
@@ -43,15 +35,12 @@ void WaitOpenLabel::ReadFields(const engine::Value& fields) {
 }
 
 void WaitOpenLabel::Awake() {
-    if (engine::Transform* t = transform().Find("Label")) {
-        template_ = &t->gameObject();
-        t->gameObject().SetActive(false);
-    }
+    label_.TakeTemplate(transform());
 }
 
 void WaitOpenLabel::ShowTexts(const WaitOpen& marker) {
     hasTexts_ = true;
-    lookedInVain_ = false;
+    label_.Retry();
     title_ = marker.build_Text1.shown   ? marker.build_Text1.text
              : marker.build_Text2.shown ? marker.build_Text2.text
                                         : std::string();
@@ -72,32 +61,15 @@ void WaitOpenLabel::ShowTexts(const WaitOpen& marker) {
     }
     if (value && !value->shown) row_ = -1;
     value_ = row_ >= 0 ? value->text : std::string();
-    if (label_.get() || makeLabel()) apply();
+    if (makeLabel()) apply();
 }
 
 bool WaitOpenLabel::makeLabel() {
-    engine::GameObject* source = template_.get();
-    if (!source) return false;
-    if (!layers_.get()) {
-        // A failed search is not repeated every frame; the next texts look again.
-        if (lookedInVain_) return false;
-        layers_ = findLayers();
-        lookedInVain_ = !layers_.get();
-    }
-    ui::ScreenToWorldMgr* layers = layers_.get();
-    if (!layers) return false;
-    engine::GameObject* copy = engine::Instantiate(*source, layers->FollowParentTrans);
-    if (!copy) return false;
-    copy->SetName(source->name());
-    layers->AddChild(&copy->transform(), true);
-    if (auto* rect = copy->GetComponent<engine::RectTransform>())
-        rect->anchorMin = rect->anchorMax = glm::vec2(0.5f);
-    label_ = copy;
-    return true;
+    return label_.Make("Label") != nullptr;
 }
 
 void WaitOpenLabel::apply() {
-    engine::GameObject* label = label_.get();
+    engine::GameObject* label = label_.Label();
     if (!label) return;
     if (engine::Text* title = textAt(*label, "Title")) title->SetText(title_);
     show(*label, "Title", !title_.empty());
@@ -116,32 +88,25 @@ void WaitOpenLabel::OnEnable() {
 }
 
 void WaitOpenLabel::OnDisable() {
-    if (engine::GameObject* label = label_.get(); label && label->activeSelf()) label->SetActive(false);
+    label_.Hide();
 }
 
 void WaitOpenLabel::OnDestroy() {
-    if (engine::GameObject* label = label_.get()) engine::Destroy(label);
-    label_ = nullptr;
+    label_.Destroy();
 }
 
 void WaitOpenLabel::LateUpdate() {
     // A new interface root (the old one went with its layers and this label): a fresh copy in its layer.
-    if (hasTexts_ && !label_.get() && makeLabel()) apply();
+    if (hasTexts_ && !label_.Label() && makeLabel()) apply();
     follow();
 }
 
 void WaitOpenLabel::follow() {
-    engine::GameObject* label = label_.get();
-    ui::ScreenToWorldMgr* layers = layers_.get();
-    if (!label || !layers || !label->activeSelf()) return;
-    auto* rect = label->GetComponent<engine::RectTransform>();
-    if (!rect) return;
-    rect->SetAnchoredPosition(
-        layers->GetUILocalPostion(transform().position() + glm::vec3(0, labelHeight, 0)));
+    label_.Follow(transform().position() + glm::vec3(0, labelHeight, 0));
 }
 
 std::string WaitOpenLabel::PartText(const char* part) const {
-    engine::GameObject* label = label_.get();
+    engine::GameObject* label = label_.Label();
     engine::Transform* t = label && label->activeInHierarchy() ? label->transform().Find(part) : nullptr;
     if (!t || !t->gameObject().activeInHierarchy()) return {};
     engine::Text* text = t->gameObject().GetComponent<engine::Text>();

@@ -5,16 +5,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
-
-namespace engine {
-class RectTransform;
-class Text;
-}  // namespace engine
-
-namespace ui {
-class ScreenToWorldMgr;
-}
+#include "ui/FollowLabel.h"
 
 namespace world {
 
@@ -37,7 +28,7 @@ public:
     void ShowTexts(const WaitOpen& marker);
 
     // The label in the interface (null before the first texts, or while no interface is there).
-    engine::GameObject* Shown() const { return label_.get(); }
+    engine::GameObject* Shown() const { return label_.Label(); }
     // The text of a part of the shown label, "Title" or a row (empty when that part is hidden).
     std::string PartText(const char* part) const;
 
@@ -56,14 +47,10 @@ private:
     void apply();
     void follow();
 
-    engine::Ref<engine::GameObject> template_;
-    // The interface root may go before the marker does (a reload), taking the label with it.
-    engine::Ref<engine::GameObject> label_;
-    engine::Ref<ui::ScreenToWorldMgr> layers_;
+    ui::FollowLabel label_;
 
     // What the marker last said: nothing shows until it has said something.
     bool hasTexts_ = false;
-    bool lookedInVain_ = false;
     std::string title_;
     int row_ = -1;  // index into the rows, -1 none
     std::string value_;
