@@ -97,8 +97,10 @@ void GiftItem::OnStart(AwardMsg& award, bool choose) {
     if (count2_Text) {
         ui::SetActive(&count2_Text->gameObject(), bonus > 0);
         if (bonus > 0)
-            count2_Text->SetText(
-                "+" + core::NumberExtension(core::GlobeFunction::Multiplication(award.count, bonus * 0.01f)));
+            // What the collect adds on top, so the figure shown is the figure paid (a product of its own
+            // truncates differently: 50 at 20 % showed +9 while 10 was paid).
+            count2_Text->SetText("+" +
+                                 core::NumberExtension(WishHousePanel::WithBonus(award.count) - award.count));
     }
 }
 

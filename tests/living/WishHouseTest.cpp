@@ -194,7 +194,7 @@ TEST_F(WishHouseCampus, ThePickStartsTheCooldownAndPaysThePickedGiftWithTheBonus
     ASSERT_NE(picked, nullptr);
     EXPECT_EQ(picked->count_Text->text(), "50");
     EXPECT_TRUE(picked->count2_Text->gameObject().activeSelf());
-    EXPECT_FALSE(picked->count2_Text->text().empty()) << "the bonus part shows beside the amount";
+    EXPECT_EQ(picked->count2_Text->text(), "+10") << "the bonus shown beside the amount is the bonus paid";
     EXPECT_FLOAT_EQ(picked->transform().localScale().x, 1.2f);
     EXPECT_FLOAT_EQ(panel->OpenAwardList[1]->transform().localScale().x, 1.0f);
 
