@@ -145,7 +145,9 @@ def rename_panel():
 
 
 def rank_tower_panel():
-    column = node("Scroll", [rect((0.5, 0.5), (0, -60), (660, 800)), image("#00000000", 0), {"type": "ScrollRect"}], [
+    # The floors scroll inside their window, clipped to it, between the head and the ranking button.
+    column = node("Scroll", [rect((0.5, 0.5), (0, -60), (660, 800)), image("#00000000", 0), {"type": "RectMask2D"},
+                             {"type": "ScrollRect"}], [
         node("Content", [rect((0.5, 1), (0, 0), (660, 880), (0.5, 1)),
                          {"type": "VerticalLayoutGroup", "fields": {"spacing": 12}}], [tower_item()])])
     head = node("Head", [rect((0.5, 1), (0, -140), (660, 110)), image(SAND, 20, 3, INK, 4)], [
