@@ -123,6 +123,8 @@ public:
 
     // ---- student-flow rates and advert rewards -------------------------------------------------------
     float CalculateStudentsPerMinute();
+    // Students per minute that reception desk 1 can serve (its first three lines); the flag is unused.
+    double CalculateStudentsPerMinute(bool isPredict);
     double GetStudentConmeInterval();
     float GetCollegeApplauseRate();
     // Gold raised by the school's stars over the chapter's advert-revenue pairs.

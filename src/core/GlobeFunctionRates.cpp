@@ -1,5 +1,6 @@
 // Student-flow rates, the applause bonus, advert rewards and the chapter-4 magician list, read from the
 // save and the tables and computed by the shared formulas.
+#include <array>
 #include <vector>
 
 #include "core/GlobeFunction.h"
@@ -32,6 +33,13 @@ float GlobeFunction::CalculateStudentsPerMinute() {
     const auto* grade =
         InstituteOfPhilosophy_DataBase::GetPropertyByID(c ? c->recruitInfo.SchoolConceptGrade : 1);
     return StudentsPerMinute(effect, GetCollegeApplauseRate(), grade ? grade->Attribute : 0);
+}
+
+double GlobeFunction::CalculateStudentsPerMinute(bool /*isPredict*/) {
+    std::array<float, 3> times{};
+    for (int line = 0; line < 3; ++line) times[size_t(line)] = PlayerDataMgr::GetCashierEffiency(1, line);
+    const auto* lines = PlayerDataMgr::GetCashCheckDataList(1, -1);
+    return ReceptionStudentsPerMinute(times, lines ? int(lines->size()) : 0);
 }
 
 double GlobeFunction::GetStudentConmeInterval() {

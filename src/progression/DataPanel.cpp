@@ -146,7 +146,10 @@ void DataPanel::RushHeadUI() {
 
 std::vector<std::string> DataPanel::FigureValues() {
     GlobeFunction* f = GlobeFunction::Instance();
-    const float arrivals = f ? f->CalculateStudentsPerMinute() : 0.0f;
+    // The expected inflow: what arrives, or what desk 1 can take in when that is less.
+    const float arrivals =
+        f ? std::min(f->CalculateStudentsPerMinute(), static_cast<float>(f->CalculateStudentsPerMinute(true)))
+          : 0.0f;
     const std::int64_t lost = f ? f->GetALLossStudent() : 0;
     const std::int64_t inLine = f ? f->GetAllOfStudentInLine() : 0;
     float minutes = 1;

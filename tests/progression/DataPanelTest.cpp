@@ -74,6 +74,16 @@ TEST_F(Statistics, DataTabShowsHeadFiguresAndOneRowPerOpenClassroom) {
     f->ALLossStudent = 7;
     EXPECT_EQ(stats->FigureValues()[2].substr(0, 2), "7/");
 
+    // The expected inflow is what arrives or, when less, what desk 1 can take in: a desk with no line takes
+    // none, however many come.
+    ASSERT_GT(f->CalculateStudentsPerMinute(), 1.0f);
+    auto* lines = PlayerDataMgr::GetCashCheckDataList(1, -1);
+    const auto kept = *lines;
+    lines->clear();
+    EXPECT_EQ(stats->FigureValues()[0].substr(0, 2), "0/");
+    *lines = kept;
+    EXPECT_NE(stats->FigureValues()[0].substr(0, 2), "0/");
+
     // The most praised classroom shows its badge at the next refresh.
     auto& rooms = PlayerDataMgr::GetChapter(-1)->classRoomSaveDic;
     save::ClassRoomSave* first = nullptr;
