@@ -10,7 +10,7 @@ import math
 
 from effects import particles, LAVENDER, GOLD, CREAM, PINK, MINT, SKY
 from models import box, cyl, cone, sphere, STONE, PURPLE, PURPLE_DARK, WOOD, INK
-from scene import obj, point, queue_line
+from scene import clip, clips, obj, point, queue_line
 
 # Stations per chapter (chapter 2 promotes in its training ground).
 STATIONS = {1: 2, 2: 0, 3: 2, 4: 1}
@@ -68,6 +68,16 @@ def _glow(chapter, station):
                   gravity=-0.04, loop=True, rate=6.0, duration=2.0)])
 
 
+def _idle():
+    """Chapter 3's second station sways and breathes while it promotes (the station plays "idle" over its
+    countdown and stops it after)."""
+    sway = [("", "localEulerAngles.y", [(0, 0), (1.5, 6), (3.0, 0), (4.5, -6), (6.0, 0)]),
+            ("", "localScale.y", [(0, 1), (1.5, 1.04), (3.0, 1), (4.5, 1.04), (6.0, 1)])]
+    anim = clips("idle", clip("idle", 6.0, sway))
+    anim["fields"]["playAutomatically"] = False
+    return anim
+
+
 def prefabs():
     out = {}
     for chapter, count in STATIONS.items():
@@ -77,7 +87,8 @@ def prefabs():
                 dx, dy, dz = _offset(chapter, s, level)
                 # Child 1 is the light that chapter 1's second station switches with its countdown.
                 out[name] = obj(name, children=[
-                    obj("Model", (-dx, -dy, -dz), model=f"PromoteModel_{s}_{level}_Chapter{chapter}"),
+                    obj("Model", (-dx, -dy, -dz), model=f"PromoteModel_{s}_{level}_Chapter{chapter}",
+                        components=[_idle()] if (chapter, s) == (3, 2) else None),
                     obj("Light", (-dx, -dy, -dz), model=f"PromoteLight_{s}_Chapter{chapter}", active=False),
                     obj("Effects", (-dx, -dy, -dz), children=[_glow(chapter, s)])])
     out["Promote_Succ_Chapte3"] = obj("Promote_Succ_Chapte3", (0, 0, 3.198), children=[
