@@ -16,7 +16,6 @@
 #include "core/AssetMgr.h"
 #include "core/GameMgr.h"
 #include "core/GlobeFunction.h"
-#include "core/StandIns.h"
 #include "core/TimeHelp.h"
 #include "engine/assets/Resources.h"
 #include "engine/log/Log.h"

@@ -8,7 +8,6 @@
 #include "core/AssetMgr.h"
 #include "core/GameMgr.h"
 #include "core/GlobeFunction.h"
-#include "core/StandIns.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"

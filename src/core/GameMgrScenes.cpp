@@ -9,7 +9,6 @@
 
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
-#include "core/StandIns.h"
 #include "living/LibraryRoomMgr.h"
 #include "living/LibraryRoomPathMgr.h"
 #include "living/TrainingMgr.h"

@@ -6,7 +6,6 @@
 #include "core/DelayTaskManager.h"
 #include "core/GlobeFormat.h"
 #include "core/GlobeMath.h"
-#include "core/StandIns.h"
 #include "core/TimeHelp.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"

@@ -5,7 +5,6 @@
 #include "core/GlobeFunction.h"
 #include "core/HangUpPanel.h"
 #include "core/SchoolRates.h"
-#include "core/StandIns.h"
 #include "core/TimeHelp.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"

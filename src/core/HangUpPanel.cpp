@@ -5,7 +5,6 @@
 #include "adventure/tower/RankingAward.h"
 #include "core/GlobeFunction.h"
 #include "core/SaveMgr.h"
-#include "core/StandIns.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"

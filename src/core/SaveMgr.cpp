@@ -10,7 +10,6 @@
 
 #include "core/DateTime.h"
 #include "core/GlobeFunction.h"
-#include "core/StandIns.h"
 #include "core/TimeHelp.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"

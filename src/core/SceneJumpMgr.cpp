@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "core/GameMgr.h"
-#include "core/StandIns.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"

@@ -8,7 +8,6 @@
 #include "core/GameMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
-#include "core/StandIns.h"
 #include "core/TimeHelp.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"

@@ -7,7 +7,6 @@
 #include "classrooms/ClassRoomMgr.h"
 #include "core/AssetMgr.h"
 #include "core/Random.h"
-#include "core/StandIns.h"
 #include "engine/anim/Animation.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"

@@ -3,7 +3,6 @@
 
 #include "core/AssetMgr.h"
 #include "core/PoolMgr.h"
-#include "core/StandIns.h"
 #include "engine/log/Log.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"

@@ -9,7 +9,6 @@
 #include "classrooms/OfficeRoomMgr.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
-#include "core/StandIns.h"
 #include "engine/log/Log.h"
 #include "living/LiveRoomMgr.h"
 #include "living/LibraryRoomMgr.h"
@@ -20,7 +19,6 @@
 #include "services/CanTingMgr.h"
 #include "services/CashCheckMgr.h"
 #include "services/ChangeClothMgr.h"
-#include "services/ServiceStandIns.h"
 #include "services/ShopRoomMgr.h"
 #include "services/SpecShopMgr.h"
 #include "tables/TableFamilies.h"
@@ -36,7 +34,6 @@
 namespace ui {
 
 using save::PlayerDataMgr;
-namespace svc = services::standin;
 using guidance::NoviceGuideMgr;
 
 namespace {

@@ -19,7 +19,7 @@
 #include "living/LiveRoomMgr.h"
 #include "progression/TouchAdMgr.h"
 #include "save/PlayerDataMgr.h"
-#include "services/ServiceStandIns.h"
+#include "services/CashCheckMgr.h"
 #include "services/ShopRoomMgr.h"
 #include "world/MiniDragonAction.h"
 #include "world/SimpleNavigate.h"

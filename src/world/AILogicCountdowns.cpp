@@ -7,7 +7,6 @@
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
 #include "core/Random.h"
-#include "core/StandIns.h"
 #include "engine/anim/Animation.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"

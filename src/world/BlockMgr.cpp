@@ -10,7 +10,6 @@
 #include "living/FountainMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ReceiveVendingMachineUI.h"
-#include "services/ServiceStandIns.h"
 #include "services/ShopRoomGoldUIMgr.h"
 
 namespace world {

@@ -14,7 +14,6 @@
 #include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
 #include "services/CanTingMgr.h"
-#include "services/ServiceStandIns.h"
 #include "services/ShopBuildPanel.h"
 #include "services/ShopRoomMgr.h"
 #include "services/SpecShopMgr.h"

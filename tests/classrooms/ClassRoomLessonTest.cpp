@@ -9,7 +9,6 @@
 #include "classrooms/ClassRoomQueueLine.h"
 #include "classrooms/ClassRoomTypePoint.h"
 #include "core/GlobeFunction.h"
-#include "core/StandIns.h"
 #include "services/ShopRoomMgr.h"
 #include "tables/TableFamilies.h"
 #include "world/AIGenerator.h"
@@ -40,10 +39,8 @@ protected:
         room = ClassRoomMgr::FindClassRoom(1);
         ASSERT_NE(room, nullptr);
         Empty(room);
-        core::standin::Trace = [this](std::string_view s) { steps.emplace_back(s); };
     }
     void TearDown() override {
-        core::standin::Trace = nullptr;
         ClassRoomMgr::moveToClassRoomHook = nullptr;
         services::ShopRoomMgr::moveToShopHook = nullptr;
         PlayerDataMgr::Hooks().FruitSkillGetStudyProb = nullptr;

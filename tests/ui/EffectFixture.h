@@ -1,6 +1,6 @@
 // The interface world of PanelFixture plus the campus effects: the effect templates packed from the
 // shipped prefab files, the pools, an effect manager, the camera rig with its director, a scene-anchor
-// skeleton and a log of the steps the stand-ins saw.
+// skeleton and a log of steps (none are reported any more: every step is real code now).
 #pragma once
 
 #include <glm/geometric.hpp>
@@ -14,7 +14,6 @@
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
 #include "core/PoolMgr.h"
-#include "core/StandIns.h"
 #include "engine/assets/BundlePrefix.h"
 #include "engine/assets/Packer.h"
 #include "engine/audio/Audio.h"
@@ -94,7 +93,6 @@ protected:
         effects = engine::GameObject::Create("EffectMgr")->AddComponent<ui::EffectMgr>();
         ui::EffectMgr::UpRoomEffIng = false;
         ui::EffectMgr::UpRoomEffOverAction.clear();
-        core::standin::Trace = [this](std::string_view call) { steps.emplace_back(call); };
         // The sound player with short clips under the names the sequences play; the mixer stays silent.
         engine::Audio::Shutdown();
         engine::Audio::SetSilent(true);
@@ -106,7 +104,6 @@ protected:
         log.Clear();
     }
     void TearDown() override {
-        core::standin::Trace = nullptr;
         PanelFixture::TearDown();
         core::AssetMgr::Instance().Reset();
         engine::Audio::Shutdown();

@@ -16,7 +16,6 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiComponents.h"
 #include "save/PlayerDataMgr.h"
-#include "services/ServiceStandIns.h"
 #include "world/BlockMgr.h"
 
 namespace {
