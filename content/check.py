@@ -705,6 +705,77 @@ def check_tower(t):
             bad(f"SceneEvent_{ch}_Data", "six rows with ids 1 to 6, one per campus monster")
 
 
+# ---------------------------------------------------------------- skeletons the code plays
+# Skeleton -> the clips the code plays on it, the bones those clips need drawn, the skins it dresses it in.
+AVATAR_SKINS = [f"{k}_{n}" for k in ("win", "lose") for n in range(1, 17)]
+PLAYED_SKELETONS = {
+    "guidehand": (["tap"], ["Hand", "Ripple"], []),
+    "battlefog": (["battlefog"], ["Hero"], AVATAR_SKINS),
+    "battle_win": (["battle_win"], ["Hero"], AVATAR_SKINS),
+    "battle_lose": (["battle_lose"], ["Hero"], AVATAR_SKINS),
+    "courseskill_card": (["shaking", "open", "again", "over"], ["Back"], []),
+    "magicrelic_unlock": (["unlocking"], ["Rays"], []),
+    "magicrelic_again": (["again"], ["Rays", "Halo"], []),
+}
+PLAYED_SKELETONS.update({f"battle_{w}": (["idle", "walk", "attack", "bigskills"], ["Figure"], [])
+                         for w in range(10001, 10018)})
+PLAYED_SKELETONS.update({f"magician_{w}": (["idle", "animation"], ["Figure"], []) for w in range(10000, 10018)})
+PLAYED_SKELETONS.update({f"{k}_{m}_{g}": (["idle", "hit", "death"], ["Figure"], [])
+                         for k in ("monster", "boss") for m in range(1, 5) for g in range(1, 4)})
+SKELETON_EVENTS = {"courseskill_card": {"open": "icon"}}
+SKELETON_EVENTS.update({f"battle_{w}": {"attack": f"battle_{w}", "bigskills": f"battle_{w}"} for w in range(10001, 10018)})
+
+
+def drawn_names(node, out):
+    out.add(node.get("name"))
+    for c in node.get("children", []):
+        drawn_names(c, out)
+    return out
+
+
+def check_skeletons():
+    """Every skeleton the code plays exists with its clips, the events the code waits for, its skins, and
+    the bones its clips move drawn in its own parts (named "<skeleton>_Parts" so the game can replace them)."""
+    res = subprocess.run([sys.executable, os.path.join(HERE, "skeletons", "generate.py"), "--check"],
+                         capture_output=True, text=True)
+    if res.returncode:
+        bad("skeletons/generate.py", (res.stderr or res.stdout).strip())
+    for name, (clips, bones, skins) in PLAYED_SKELETONS.items():
+        path = os.path.join(HERE, "skeletons", name, f"{name}_SkeletonData.asset.json")
+        where = f"skeleton {name}"
+        if not os.path.exists(path):
+            bad(where, "missing")
+            continue
+        data = load(path)
+        anims = data.get("animations", {})
+        for c in clips:
+            if c not in anims:
+                bad(where, f"no clip {c}")
+        for c, event in SKELETON_EVENTS.get(name, {}).items():
+            if event not in [e.get("name") for e in anims.get(c, {}).get("events", [])]:
+                bad(where, f"clip {c} raises no event {event}")
+        parts = data.get("parts")
+        if not parts:
+            bad(where, "draws nothing: no parts")
+            continue
+        if parts.get("name") != f"{name}_Parts":
+            bad(where, f"parts root must be named {name}_Parts")
+        drawn = drawn_names(parts, set())
+        for b in bones:
+            if b not in drawn:
+                bad(where, f"bone {b} is not drawn")
+        for c, a in anims.items():
+            for b in a.get("bones", {}):
+                if b not in drawn:
+                    bad(where, f"clip {c} moves {b}, which is not drawn")
+        for sk in skins:
+            shown = data.get("skins", {}).get(sk)
+            if shown is None:
+                bad(where, f"no skin {sk}")
+            elif not all(a in drawn for a in shown):
+                bad(where, f"skin {sk} shows an attachment that is not drawn")
+
+
 def main():
     if "--no-regen" not in sys.argv:
         for script in ("languages/generate.py", "tables/generate.py"):
@@ -746,6 +817,7 @@ def main():
     check_tower(tables)
     check_tasks(tables)
     check_daily_rewards(tables)
+    check_skeletons()
     langs = check_languages()
     check_text_keys(tables, schema, langs)
     check_build_choice_texts(tables, langs)

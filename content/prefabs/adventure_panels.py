@@ -54,7 +54,8 @@ def award_panel():
 
 
 def skeleton_loader(name):
-    # The battle loads each fighter's own skeleton; these are what the view holds before its first battle.
+    # The battle loads each fighter's own skeleton, which draws the figure; these are what the view holds
+    # before its first battle.
     return {"type": "SkeletonHelp_UIAnim", "fields": {"skeletonAssetBundleName": name, "skeletonAssetName": name,
                                                        "IsAutoPlay": False}}
 
@@ -125,12 +126,10 @@ def battle_view():
     return node("BattleingPanel", [stretch(6), {"type": "BattleingPanel"}], [
         node("Combat_Player", [rect((0.5, 0.5), (-200, 0), (110, 110)), {"type": "Combat_Player"},
                                {"type": "SkeletonGraphic"}, skeleton_loader("battle_10005")],
-             [glyph("Figure", "🧙", 70, box=(110, 110)),
-              text("PlayerHp_Text", "", 20, "#2e7d32", MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, 70))]),
+             [text("PlayerHp_Text", "", 20, "#2e7d32", MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, 70))]),
         node("Combat_Monster", [rect((0.5, 0.5), (400, 0), (110, 110)), {"type": "Combat_Monster"},
                                 {"type": "SkeletonGraphic"}, skeleton_loader("monster_1_1")],
-             [glyph("Figure", "👾", 70, box=(110, 110)),
-              text("MonsterHp_Text", "", 20, RED, MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, 70)),
+             [text("MonsterHp_Text", "", 20, RED, MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, 70)),
               text("Damage_Text", "", 22, RED, MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (60, 40))]),
         text("Clock_Text", "00:00", 22, INK, MIDDLE_CENTER, True, 0, (120, 30), (0.5, 1), (-220, -20)),
         text("MonsterCount_Text", "0/0", 22, INK, MIDDLE_CENTER, True, 0, (120, 30), (0.5, 1), (0, -20)),

@@ -193,11 +193,11 @@ def course_skill_panel():
     return P.panel("CourseSkillPanel", P.DIALOG, P.DO_SCALE, [P.dim("BgCloseBtn"), body], {"DoAnimContent": "Card"})
 
 
-def _relic_anim(name, skeleton, emoji, size):
+def _relic_anim(name, skeleton):
     P = _p()
     return P.node(name, [P.stretch(), {"type": "SkeletonGraphic"},
                          {"type": "SkeletonHelp_UIAnim", "fields": {"skeletonAssetBundleName": skeleton, "skeletonAssetName": skeleton, "IsAutoPlay": False}},
-                         {"type": "MagicRelicAnim"}], [P.glyph("Glyph", emoji, size, box=(size * 2, size * 2))])
+                         {"type": "MagicRelicAnim"}])
 
 
 def magic_relic_panel():
@@ -205,8 +205,8 @@ def magic_relic_panel():
     frame = P.node("RelicFrame", [P.rect((0.5, 1), (0, -240), (230, 230)), _sprite()], [
         P.node("MagicBlingEffect_Image", [P.rect((0.5, 0.5), (0, 0), (260, 260)), _sprite(), {"type": "CanvasGroup"}]),
         P.node("MagicRelicIcon_Image", [P.rect((0.5, 0.5), (0, 0), (170, 170)), _sprite()]),
-        P.node("SkeletonUnlock", [P.rect((0.5, 0.5), (0, 0), (300, 300))], [_relic_anim("MagicRelicOpenAnim", "magicrelic_unlock", "✨", 120)], active=False),
-        P.node("SkeletonAgain", [P.rect((0.5, 0.5), (0, 0), (280, 280))], [_relic_anim("MagicRelicAgainAnim", "magicrelic_again", "💫", 60)], active=False),
+        P.node("SkeletonUnlock", [P.rect((0.5, 0.5), (0, 0), (300, 300))], [_relic_anim("MagicRelicOpenAnim", "magicrelic_unlock")], active=False),
+        P.node("SkeletonAgain", [P.rect((0.5, 0.5), (0, 0), (280, 280))], [_relic_anim("MagicRelicAgainAnim", "magicrelic_again")], active=False),
     ])
     unlock = P.node("MagicRelic_Btn", [P.rect((0.5, 0), (0, 70), (280, 88)), P.image("#4d8fe0", 20, 3, P.INK, 6), {"type": "Button"}], [
         P.text("MagicRelicBtnName_Text", "", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (260, 32), (0.5, 1), (0, -20)),

@@ -20,9 +20,10 @@ def novice_guide_panel():
         P.text("AidDesc_text", "", 28, P.INK, P.UPPER_LEFT, False, 0, (620, 150), (0.5, 0.5), (0, -30)),
         P.glyph("Next", "▼", 26, (300, -100), (40, 40)),
     ], active=False)
-    hand = P.node("HandSpine_obj", [P.rect((0.5, 0.5), (0, 0), (120, 120), (0.2, 0.9))], [
-        P.glyph("Finger", "👆", 86, box=(120, 120)),
-    ], active=False)
+    hand = P.node("HandSpine_obj", [P.rect((0.5, 0.5), (0, 0), (120, 120), (0.2, 0.9)),
+                                    {"type": "SkeletonGraphic", "fields": {"animation": "tap", "loop": True}},
+                                    {"type": "SkeletonHelp_UIAnim", "fields": {"skeletonAssetBundleName": "guidehand"}}],
+                  active=False)
     pointer = P.node("OnClickBtn", [P.rect((0.5, 0.5), (0, 0), (170, 170)),
                                     P.image("#ffffff14", 85, 4, "#ffd84a", 0), {"type": "Button"}], active=False)
     bg = P.node("Bg_btn", [P.stretch(-400), P.image("#1e162b33", 0), {"type": "Button"}])

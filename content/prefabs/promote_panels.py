@@ -16,12 +16,11 @@ def _stars(P, prefix, y, x0=-50, step=50):
 
 
 def _figure(P, name, pos, size=150):
-    """A magician's skeleton view: the loader and graphic, with a figure drawn under it."""
+    """A magician's skeleton view: the loader and graphic; the skeleton draws the figure."""
     return P.node(name, [P.rect((0.5, 0.5), pos, (size, size)), {"type": "SkeletonGraphic"},
                          {"type": "SkeletonHelp_UIAnim", "fields": {"skeletonAssetBundleName": "magician_10003",
                                                                     "skeletonAssetName": "magician_10003",
-                                                                    "IsAutoPlay": False}}],
-                  [P.glyph("Figure", "🧙", int(size * 0.7), box=(size, size))])
+                                                                    "IsAutoPlay": False}}])
 
 
 def _primary(P):

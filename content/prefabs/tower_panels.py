@@ -34,11 +34,18 @@ def tower_item():
     ], active=False)
 
 
+def result_skeleton(name, skeleton, active=True):
+    # The popup plays each clip itself, in the school head's look.
+    return node(name, [rect((0.5, 0.5), (0, 60), (220, 220)), {"type": "SkeletonGraphic"},
+                       {"type": "SkeletonHelp_UIAnim", "fields": {"skeletonAssetBundleName": skeleton,
+                                                                  "IsAutoPlay": False}}], active=active)
+
+
 def result_popup():
     body = node("Card", [rect((0.5, 0.5), (0, 0), (520, 420)), image(CREAM, 30, 4, INK, 8)], [
-        glyph("attackAnim", "⚔️", 120, (0, 60), (200, 200)),
-        glyph("winAnim", "🏆", 120, (0, 60), (200, 200), active=False),
-        glyph("loseAnim", "💫", 120, (0, 60), (200, 200), active=False),
+        result_skeleton("attackAnim", "battlefog"),
+        result_skeleton("winAnim", "battle_win", False),
+        result_skeleton("loseAnim", "battle_lose", False),
         text("resultDesc", "", 34, PURPLE, MIDDLE_CENTER, True, 0, (460, 50), (0.5, 1), (0, -40)),
         text("PlayerName", "", 24, INK, MIDDLE_CENTER, True, 0, (460, 36), (0.5, 0.5), (0, -50)),
         node("winRewardContent", [rect((0.5, 0.5), (0, -100), (300, 50))],

@@ -17,6 +17,8 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import art  # noqa: E402
 MATERIALS = os.path.join(HERE, "..", "materials")
 CAPTAINS = range(10001, 10018)
 MAGICIANS = range(10000, 10018)
@@ -100,6 +102,7 @@ def skeletons():
         name = f"battle_{wid}"
         out[name] = animations(["idle", "walk", "attack", "bigskills"], 1.0,
                                {"attack": [(0.5, name)], "bigskills": [(0.5, name)]}, CAPTAIN_MOVES)
+        out[name]["parts"] = art.magician_parts(name, wid)
         out[f"skill_{wid}"] = animations([f"skill_{wid}"], 0.6)
         out[f"ultimate_{wid}"] = animations([f"ultimate_{wid}"], 0.9)
     out["student_10015_wind"] = animations(["student_10015_wind"], 0.8)
@@ -107,9 +110,11 @@ def skeletons():
         for g in range(1, 4):
             for kind in ("monster", "boss"):
                 out[f"{kind}_{m}_{g}"] = animations(["idle", "hit", "death"], 0.6, moves=MONSTER_MOVES)
+                out[f"{kind}_{m}_{g}"]["parts"] = art.monster_parts(f"{kind}_{m}_{g}", kind, m, g)
     for wid in MAGICIANS:
         out[f"magician_{wid}"] = animations(["idle", "animation"], 1.5,
                                             moves={"idle": bob(1.5, 5), "animation": bob(1.5, 6, 4)})
+        out[f"magician_{wid}"]["parts"] = art.magician_parts(f"magician_{wid}", wid)
     out["gemstone_001"] = animations([f"gem_{c}" for c in ("red", "blue", "green", "white", "gold", "black")], 1.0)
     out["gemstone_spider"] = animations(["idle"], 1.0)
     # The promotion result: the figure turns at "change", the texts come in at "bt".
@@ -122,6 +127,7 @@ def skeletons():
     # The relic's unlock, played once, and its idle glow.
     out["magicrelic_unlock"] = animations(["unlocking"], 1.2)
     out["magicrelic_again"] = animations(["again"], 1.6)
+    out.update(art.drawn_skeletons())
     return out
 
 

@@ -5,6 +5,7 @@
 
 #include "adventure/tower/TowerCommon.h"
 #include "core/GlobeFunction.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"
@@ -15,6 +16,7 @@
 #include "ui/AddGoldAnimPanel.h"
 #include "ui/EffectMgr.h"
 #include "ui/MusicMgr.h"
+#include "ui/SkeletonHelp.h"
 
 namespace adventure {
 namespace {
@@ -33,6 +35,21 @@ Kind kindOf(const RankTower_PropertyBase* floor, bool sweep) {
     if (at(floor->RewardWeapon, 0) != 0) return Kind::Weapon;
     if (at(floor->RewardGemIDAndLev, 0) != 0 && PlayerDataMgr::GetUnlockGemCon()) return Kind::Gem;
     return floor->RewardDiamonds != 0 ? Kind::Jewels : Kind::Gold;
+}
+
+// Shows one of the result skeletons and plays its clip once, dressed as the school head: the avatar row at
+// (avatar id - 1) names the skin.
+void playResult(engine::GameObject* obj, const std::string& animation, bool lose) {
+    ui::SetActive(obj, true);
+    auto* help = obj ? obj->GetComponent<ui::SkeletonHelp_UIAnim>() : nullptr;
+    engine::SkeletonGraphic* skeleton = help ? help->Init() : nullptr;
+    if (!skeleton || !skeleton->valid()) return;
+    const std::size_t row = static_cast<std::size_t>(PlayerDataMgr::GetPlayerAvatarID() - 1);
+    if (row < ChooseAvatar_Data::DataArray.size()) {
+        const auto& avatar = ChooseAvatar_Data::DataArray[row];
+        skeleton->SetSkin((lose ? avatar.loseName : avatar.winName).value_or(""));
+    }
+    skeleton->SetAnimation(0, animation, false);
 }
 
 }  // namespace
@@ -88,7 +105,7 @@ void ChanegeResult::ShowChallengeResult(bool success, const RankTower_PropertyBa
     ui::SetActive(winRewardContent, false);
     ui::SetActive(winAnim, false);
     ui::SetActive(loseAnim, false);
-    ui::SetActive(attackAnim, true);
+    playResult(attackAnim, "battlefog", false);
     ui::MusicMgr::Play("combat");
     StartCoroutine(play());
 }
@@ -100,7 +117,7 @@ engine::Routine ChanegeResult::play() {
     if (isSuccess) {
         engine::log::Info("胜利动画！");
         setText(resultDesc, LanguageMgr::GetTranstion(85, isPassAgain ? 37 : 27));
-        ui::SetActive(winAnim, true);
+        playResult(winAnim, "battle_win", false);
         ui::MusicMgr::Play("combatwin");
         co_await engine::WaitForSeconds(kWinTime);
         engine::log::Info("胜利动画播放完成！");
@@ -116,7 +133,7 @@ engine::Routine ChanegeResult::play() {
     } else {
         engine::log::Info("失败动画！");
         setText(resultDesc, LanguageMgr::GetTranstion(85, isPassAgain ? 38 : 28));
-        ui::SetActive(loseAnim, true);
+        playResult(loseAnim, "battle_lose", true);
         ui::MusicMgr::Play("combatlose");
         co_await engine::WaitForSeconds(kLoseTime);
         setText(PlayerName, save::PlayerDataMgr::GetSchoolName());

@@ -1,12 +1,16 @@
 // Tracks, queues and callbacks of the skeletal-animation player, and the pose it puts on the bones.
 #include "engine/anim/SkeletonAnimation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
+#include "engine/assets/PrefabTemplate.h"
 #include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Value.h"
 #include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 
@@ -41,6 +45,7 @@ void SkeletonAnimation::Initialize(bool overwrite) {
             t->SetLocalEulerAngles({e.x, e.y, s.angle});
         }
     initialized_ = true;
+    if (buildParts()) overwrite = true;
     if (!data_) return;
     if (overwrite || setup_.empty()) {
         setup_.clear();
@@ -53,6 +58,54 @@ void SkeletonAnimation::Initialize(bool overwrite) {
     }
     std::string skin = !skin_.empty() && data_->skins.count(skin_) ? skin_ : data_->defaultSkin;
     if (!skin.empty()) SetSkin(skin);
+}
+
+namespace {
+
+constexpr std::string_view kPartsSuffix = "_Parts";
+
+bool IsParts(const std::string& name) {
+    return name.size() >= kPartsSuffix.size() && name.ends_with(kPartsSuffix);
+}
+
+}  // namespace
+
+// True when the drawn pieces changed, so that the setup pose is captured from the new ones.
+bool SkeletonAnimation::buildParts() {
+    const assets::PrefabTemplate* want = data_ ? data_->parts.get() : nullptr;
+    if (GameObject* have = parts_.get()) {
+        if (want && have->name() == want->Name()) return false;
+        DestroyImmediate(have);
+        parts_ = nullptr;
+    } else {
+        // A copied tree brings the pieces along: adopt them, and drop pieces of other data.
+        std::vector<GameObject*> stale;
+        for (int i = 0; i < transform().childCount(); ++i) {
+            GameObject& child = transform().GetChild(i)->gameObject();
+            if (!IsParts(child.name())) continue;
+            if (want && !parts_ && child.name() == want->Name())
+                parts_ = &child;
+            else
+                stale.push_back(&child);
+        }
+        for (GameObject* g : stale) DestroyImmediate(g);
+        if (parts_) return !stale.empty();
+        if (!want) return !stale.empty();
+    }
+    if (!want) return true;
+    GameObject* built = Instantiate(want->Root(), &transform());
+    if (!built) return true;
+    built->SetName(want->Name());
+    // Drawn at one design size, scaled to fit the rectangle the panel gives the skeleton.
+    auto* host = gameObject().GetComponent<RectTransform>();
+    auto* rt = built->GetComponent<RectTransform>();
+    if (host && rt && rt->sizeDelta.x > 0 && rt->sizeDelta.y > 0) {
+        glm::vec2 size = host->ComputedSize();
+        float fit = std::min(size.x / rt->sizeDelta.x, size.y / rt->sizeDelta.y);
+        if (fit > 0) built->transform().SetLocalScale({fit, fit, 1});
+    }
+    parts_ = built;
+    return true;
 }
 
 TrackEntryPtr SkeletonAnimation::makeEntry(int track, const std::string& animation, bool loop) {

@@ -11,6 +11,7 @@
 
 #include "engine/anim/SkeletonData.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 namespace engine {
 
@@ -119,6 +120,7 @@ private:
     void advanceEntry(TrackEntry& e, float dt);
     void apply();
     void ensureInitialized();
+    bool buildParts();
 
     SkeletonDataPtr data_;
     std::string skin_;
@@ -127,6 +129,7 @@ private:
     bool initialized_ = false;
     std::map<int, Track> tracks_;
     std::map<std::string, Setup> setup_;
+    Ref<GameObject> parts_;  // the drawn pieces built from the data's parts
 };
 
 // The same player inside an interface panel (its bones are widgets).

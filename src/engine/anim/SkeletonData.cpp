@@ -5,6 +5,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/JsonValue.h"
+#include "engine/assets/PrefabTemplate.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
 
@@ -59,6 +60,13 @@ SkeletonDataPtr SkeletonData::FromJson(std::string name, std::string_view json, 
     for (const auto& [skin, shown] : root["skins"].Members()) {
         auto& list = data->skins[skin];
         for (const Value& a : shown.Items()) list.push_back(a.AsString());
+    }
+    if (root["parts"].IsObject()) {
+        data->parts = assets::PrefabTemplate::FromText(data->name, root["parts"].ToJson(), error);
+        if (!data->parts) {
+            error = "skeleton " + data->name + " parts: " + error;
+            return nullptr;
+        }
     }
     data->defaultSkin = root.GetString("defaultSkin", data->skins.count("default") ? "default" : "");
     for (const auto& [animName, a] : root["animations"].Members()) {

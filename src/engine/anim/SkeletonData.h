@@ -14,13 +14,15 @@ namespace engine {
 
 namespace assets {
 class Asset;
-}
+class PrefabTemplate;
+}  // namespace assets
 
 // The JSON of a Skeleton asset:
 //   {
 //     "bones": ["body", "arm"],                    names of descendant objects the keys move (optional)
 //     "skins": {"default": [], "red": ["hat_red"]}, attachment objects each skin shows
 //     "defaultSkin": "default",
+//     "parts": {"name": "relic_Parts", ...},      drawn pieces (an object tree in prefab form, optional)
 //     "animations": {
 //       "idle": {
 //         "duration": 1.0,                          seconds; default the last key or event
@@ -34,7 +36,9 @@ class Asset;
 // Bones are found by name below the animated object (depth first). Keys are relative to the pose the
 // bones had when the skeleton was initialised: translate adds to the local position, rotate adds to the
 // local z angle, scale multiplies the local scale. Between keys values are linear; outside, held. An
-// attachment named by any skin is hidden unless the current skin names it.
+// attachment named by any skin is hidden unless the current skin names it. A skeleton with parts draws
+// itself: initialising builds the tree as a child of the animated object (replacing the parts of the data
+// it had before), fitted into the object's rectangle when both have one, and its bones are found there.
 struct SkeletonEventData {
     float time = 0;
     std::string name;
@@ -66,6 +70,7 @@ public:
     std::map<std::string, std::vector<std::string>> skins;
     std::string defaultSkin;
     std::map<std::string, SkeletonAnimationData, std::less<>> animations;
+    std::shared_ptr<assets::PrefabTemplate> parts;  // null when the skeleton moves objects it finds
 
     // Null with `error` when the text is not skeleton data.
     static std::shared_ptr<SkeletonData> FromJson(std::string name, std::string_view json,

@@ -1,9 +1,12 @@
-// The skeletal-animation player: queues and callbacks in order, events per loop, skins, bones, data errors.
+// The skeletal-animation player: queues and callbacks in order, events per loop, skins, bones, data errors,
+// and the pieces a skeleton draws itself.
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiComponents.h"
 
 using namespace engine;
 
@@ -115,4 +118,77 @@ TEST_F(SkeletonTest, BadDataIsRefusedWithAReason) {
     EXPECT_NE(error.find("skeleton x"), std::string::npos);
     EXPECT_FALSE(SkeletonData::FromJson("y", R"({"bones": []})", error));
     EXPECT_NE(error.find("animations"), std::string::npos);
+}
+
+namespace {
+
+// A skeleton that draws itself: its parts tree holds the bone it moves.
+SkeletonDataPtr DrawnData(const std::string& name, int size) {
+    std::string json = R"({"parts": {"name": ")" + name + R"(_Parts",
+      "components": [{"type": "RectTransform", "fields": {"sizeDelta": [)" + std::to_string(size) + ", " +
+                       std::to_string(size) + R"(]}}],
+      "children": [{"name": "arm", "transform": {"position": [5, 0, 0]}}]},
+      "animations": {"wave": {"duration": 1, "bones": {"arm": {"translate": [[0, 0, 0], [1, 0, 10]]}}}}})";
+    std::string error;
+    auto data = SkeletonData::FromJson(name, json, error);
+    EXPECT_TRUE(data) << error;
+    return data;
+}
+
+int PartsCount(const GameObject& host) {
+    int n = 0;
+    for (int i = 0; i < host.transform().childCount(); ++i)
+        n += host.transform().GetChild(i)->gameObject().name().ends_with("_Parts");
+    return n;
+}
+
+}  // namespace
+
+TEST(SkeletonPartsTest, DrawnPartsAreBuiltFittedMovedAndReplaced) {
+    World world;
+    RegisterUiComponents();
+    GameObject* host = GameObject::Create("Figure_Host");
+    host->AddComponent<RectTransform>()->sizeDelta = {100, 100};
+    auto* anim = host->AddComponent<SkeletonGraphic>();
+    anim->SetSkeletonData(DrawnData("wizard", 200));
+    anim->Initialize(true);
+    ASSERT_EQ(PartsCount(*host), 1);
+    Transform* parts = host->transform().Find("wizard_Parts");
+    ASSERT_TRUE(parts);
+    EXPECT_NEAR(parts->localScale().x, 0.5f, 1e-5);  // 200 drawn into 100
+    anim->SetAnimation(0, "wave", false);
+    anim->Advance(0.5f);
+    Transform* arm = host->transform().FindDeep("arm");
+    ASSERT_TRUE(arm);
+    EXPECT_NEAR(arm->localPosition().y, 5, 1e-4);
+    EXPECT_NEAR(arm->localPosition().x, 5, 1e-4);
+
+    // Another skeleton's parts take the place of the first's, never beside them.
+    anim->SetSkeletonData(DrawnData("monster", 100));
+    anim->Initialize(true);
+    EXPECT_EQ(PartsCount(*host), 1);
+    EXPECT_TRUE(host->transform().Find("monster_Parts"));
+    EXPECT_NEAR(host->transform().FindDeep("arm")->localPosition().y, 0, 1e-5);
+
+    // A copy of the host brings its parts along and keeps them: one set, not two.
+    GameObject* copy = Instantiate(*host);
+    auto* copied = copy->GetComponent<SkeletonGraphic>();
+    copied->Initialize(true);
+    EXPECT_EQ(PartsCount(*copy), 1);
+    copied->SetAnimation(0, "wave", false);
+    copied->Advance(1);
+    EXPECT_NEAR(copy->transform().FindDeep("arm")->localPosition().y, 10, 1e-4);
+    EXPECT_NEAR(host->transform().FindDeep("arm")->localPosition().y, 0, 1e-5);
+
+    // Data that draws nothing leaves nothing drawn.
+    std::string parseError;
+    anim->SetSkeletonData(SkeletonData::FromJson("plain", R"({"animations": {}})", parseError));
+    anim->Initialize(true);
+    EXPECT_EQ(PartsCount(*host), 0);
+}
+
+TEST(SkeletonPartsTest, BrokenPartsAreRefused) {
+    std::string error;
+    EXPECT_FALSE(SkeletonData::FromJson("bad", R"({"parts": {"children": []}, "animations": {}})", error));
+    EXPECT_NE(error.find("bad parts"), std::string::npos) << error;
 }

@@ -1,0 +1,236 @@
+"""The skeletons that bring their own drawn parts: the guide's hand, the tower's result figures, the course-skill
+card, the relic's glow, the adventure's captains and effects, the fortune-teller and the gem box. Each function
+returns one skeleton's data (bones, skins, clips and the "parts" tree); generate.py writes them out."""
+from drawn import CLEAR, GOLD, INK, PURPLE, WHITE, clip, diamond, group, pop, pulse, rays, root, shape, sparkle, wizard
+
+
+def guide_hand():
+    """The pointing hand over a guide target: its fingertip sits at the host's pivot (a fifth across, nine
+    tenths up), presses in and lets a ring spread from the tip; "tap" loops."""
+    skin, line = "#ffe0c2", INK
+    hand = group("Hand", (-36, 48), [
+        shape("Cuff", (22, -86), (46, 20), PURPLE, 6, 3, rot=-8),
+        shape("Thumb", (-8, -50), (17, 36), skin, rot=38),
+        shape("Palm", (20, -58), (52, 46), skin, 16),
+        shape("Curl1", (15, -34), (16, 26), skin),
+        shape("Curl2", (29, -37), (16, 24), skin),
+        shape("Curl3", (42, -41), (15, 22), skin),
+        shape("Index", (0, -22), (18, 50), skin),
+        shape("Nail", (0, -6), (10, 10), "#fff3e6", 4, 2, line),
+    ])
+    ripple = group("Ripple", (-36, 48), [shape("Ring", (0, 0), (48, 48), CLEAR, None, 4, GOLD)])
+    parts = root("guidehand", (120, 120), [ripple, hand])
+    press = {"translate": [[0, 8, -8], [0.22, 0, 0], [0.4, 0, 0], [0.65, 8, -8], [1.0, 8, -8]],
+             "scale": [[0, 1, 1], [0.22, 0.9, 0.9], [0.4, 0.9, 0.9], [0.65, 1, 1], [1.0, 1, 1]],
+             "rotate": [[0, 0], [0.22, 4], [0.65, 0], [1.0, 0]]}
+    spread = {"scale": [[0, 0, 0], [0.22, 0.2, 0.2], [0.6, 1.3, 1.3], [0.62, 0, 0], [1.0, 0, 0]]}
+    return {"bones": ["Hand", "Ripple"], "parts": parts,
+            "animations": {"tap": clip(1.0, {"Hand": press, "Ripple": spread})}}
+
+
+# The school heads of the avatar table: robe, hat and trim of each look, in table order.
+AVATAR_LOOKS = [
+    ("#6b4fbb", "#4f3a91", "#f4c542"), ("#3f8fe0", "#2a63b0", "#f4c542"), ("#e8604c", "#b53a2c", "#ffe08a"),
+    ("#4fb070", "#2f7d4a", "#f4c542"), ("#e86aa6", "#b8447c", "#fff0a0"), ("#f0a23a", "#c0701c", "#6b4fbb"),
+    ("#47b8c4", "#2a8590", "#ffd84a"), ("#8d5cd6", "#6a2fb8", "#7be0c8"), ("#d9534f", "#6b4fbb", "#f4c542"),
+    ("#5a6fd6", "#e8604c", "#ffffff"), ("#7ac043", "#4e8a25", "#e86aa6"), ("#c9874a", "#8a5a2c", "#f4c542"),
+    ("#3a3f6b", "#23264a", "#f4c542"), ("#f06d8e", "#6b4fbb", "#ffffff"), ("#2fa58f", "#1d6e5f", "#ffd84a"),
+    ("#a0a8b8", "#5d6577", "#f4c542"),
+]
+
+
+def _avatar_skins(prefix_list):
+    skins = {"default": []}
+    for n in range(1, len(AVATAR_LOOKS) + 1):
+        for prefix in prefix_list:
+            skins[f"{prefix}_{n}"] = [f"Look_{n}"]
+    return skins
+
+
+def _hero(pos, staff=GOLD):
+    looks = [wizard(f"Look_{n}", robe, hat, trim, staff=staff)
+             for n, (robe, hat, trim) in enumerate(AVATAR_LOOKS, 1)]
+    return group("Hero", pos, looks)
+
+
+def battle_fog():
+    """The tower fight: the school head lunges three times into a purple cloud with two eyes; sparks fly."""
+    cloud = group("Fog", (52, 10), [
+        shape("Puff1", (-26, -8), (70, 62), "#5b4a7a", None, 3),
+        shape("Puff2", (22, 6), (82, 76), "#6d5b8e", None, 3),
+        shape("Puff3", (10, -24), (92, 50), "#4d3f68", None, 3),
+        group("Foe", (8, 0), [shape("EyeL", (-14, 4), (14, 10), "#ffd84a", 5, 2),
+                              shape("EyeR", (14, 4), (14, 10), "#ffd84a", 5, 2),
+                              shape("Frown", (0, -14), (24, 6), "#2a2140", 3, 0)]),
+    ])
+    sparks = [sparkle(f"Spark{i}", p, 34) for i, p in enumerate([(10, 30), (28, -20), (0, 0)], 1)]
+    hero = _hero((-62, 0))
+    lunge = {"translate": [[0, 0, 0], [0.3, 26, 4], [0.55, 0, 0], [0.95, 30, 6], [1.2, 0, 0], [1.6, 34, 4],
+                           [1.9, 0, 0], [2.2, 0, 0]],
+             "rotate": [[0, 0], [0.3, -10], [0.55, 0], [0.95, -10], [1.2, 0], [1.6, -12], [1.9, 0]]}
+    fog = {"scale": [[0, 1, 1], [0.32, 0.9, 1.08], [0.6, 1.05, 0.96], [1.0, 0.9, 1.08], [1.3, 1.04, 0.96],
+                     [1.65, 0.86, 1.1], [2.0, 1, 1], [2.2, 1, 1]],
+           "translate": [[0, 0, 0], [0.32, 6, 0], [0.6, 0, 0], [1.0, 6, 0], [1.3, 0, 0], [1.65, 8, 0], [2.0, 0, 0]]}
+    bones = {"Hero": lunge, "Fog": fog, "Spark1": pop(0.28, 0.6), "Spark2": pop(0.93, 1.25), "Spark3": pop(1.58, 2.0, 1.3)}
+    return {"bones": list(bones), "skins": _avatar_skins(["win", "lose"]), "defaultSkin": "win_1",
+            "parts": root("battlefog", (240, 240), [cloud, hero] + sparks),
+            "animations": {"battlefog": clip(2.2, bones)}}
+
+
+def battle_win():
+    """The tower win: golden rays turn behind the school head, who jumps with a raised staff; stars pop."""
+    back = rays("Rays", (0, 10), 220, 8, "#f4c54299", 22)
+    stars = [sparkle(f"Star{i}", p, s) for i, (p, s) in enumerate([((-70, 70), 36), ((72, 58), 30), ((0, 100), 40)], 1)]
+    hero = _hero((0, -6))
+    jump = {"translate": [[0, 0, -20], [0.25, 0, 24], [0.45, 0, 0], [0.65, 0, 12], [0.85, 0, 0], [1.5, 0, 0]],
+            "scale": [[0, 0.6, 0.6], [0.25, 1.1, 1.1], [0.45, 1, 1], [1.5, 1, 1]]}
+    burst = {"scale": [[0, 0, 0], [0.3, 1.1, 1.1], [0.5, 1, 1], [1.5, 1.05, 1.05]],
+             "rotate": [[0, 0], [1.5, 40]]}
+    bones = {"Rays": burst, "Hero": jump, "Star1": pop(0.25, 0.9), "Star2": pop(0.45, 1.1), "Star3": pop(0.7, 1.45, 1.2)}
+    return {"bones": list(bones), "skins": _avatar_skins(["win", "lose"]), "defaultSkin": "win_1",
+            "parts": root("battle_win", (240, 240), [back, hero] + stars),
+            "animations": {"battle_win": clip(1.5, bones)}}
+
+
+def battle_lose():
+    """The tower defeat: the school head sags, a little rain cloud gathers overhead and a tear drops."""
+    cloud = group("Cloud", (0, 96), [shape("C1", (-16, 0), (40, 30), "#8e889c", None, 3),
+                                     shape("C2", (12, 6), (46, 38), "#a19bb0", None, 3),
+                                     shape("C3", (0, -6), (62, 22), "#8e889c", None, 3)])
+    drops = [shape(f"Drop{i}", (x, 70), (8, 14), "#6fb6f0", 4, 2) for i, x in enumerate((-14, 4, 18), 1)]
+    tear = shape("Tear", (-14, 10), (8, 12), "#6fb6f0", 4, 2)
+    hero = _hero((0, -6))
+    sag = {"translate": [[0, 0, 0], [0.3, 0, -8], [0.9, 0, -10]], "rotate": [[0, 0], [0.3, 8], [0.9, 6]],
+           "scale": [[0, 1, 1], [0.3, 1.04, 0.92], [0.9, 1.02, 0.94]]}
+    gather = {"scale": [[0, 0, 0], [0.35, 1.1, 1.1], [0.5, 1, 1], [0.9, 1, 1]],
+              "translate": [[0, 0, 10], [0.35, 0, 0], [0.9, 0, 0]]}
+    rain = {f"Drop{i}": {"translate": [[0, 0, 0], [0.35 + 0.1 * i, 0, 0], [0.8 + 0.03 * i, 0, -40]],
+                         "scale": [[0, 0, 0], [0.35 + 0.1 * i, 1, 1], [0.8 + 0.03 * i, 1, 1], [0.85 + 0.03 * i, 0, 0]]}
+            for i in (1, 2, 3)}
+    bones = {"Hero": sag, "Cloud": gather, "Tear": {"translate": [[0, 0, 0], [0.4, 0, 0], [0.9, 0, -22]],
+                                                    "scale": [[0, 0, 0], [0.4, 1, 1], [0.9, 1, 1]]}}
+    bones.update(rain)
+    hero["children"].append(tear)
+    return {"bones": list(bones), "skins": _avatar_skins(["win", "lose"]), "defaultSkin": "lose_1",
+            "parts": root("battle_lose", (240, 240), [hero, cloud] + drops),
+            "animations": {"battle_lose": clip(0.9, bones)}}
+
+
+def course_skill_card():
+    """The course-skill reveal: a card back with a star seal covers the card's face, shakes until tapped,
+    flips away at "open" (the face's texts come in at "icon") with a ring of sparks, idles with a glint
+    ("again") and flips back ("over") before the card flies to its slot."""
+    w, h = 360, 480
+    back = group("Back", (0, 0), [
+        shape("Board", (0, 0), (w - 8, h - 8), "#4f3a91", 26, 4, GOLD),
+        shape("Inset", (0, 0), (w - 56, h - 56), "#6b4fbb", 18, 3, "#f3d27a"),
+        shape("Seal", (0, 10), (150, 150), "#2f2150", None, 4, GOLD),
+        diamond("SealStar", (0, 10), 70, 100, GOLD, 3),
+        diamond("SealStar2", (0, 10), 100, 70, GOLD, 3),
+        shape("Gem", (0, 10), (30, 30), "#7be0c8", None, 3),
+        sparkle("Twinkle1", (-120, 180), 28), sparkle("Twinkle2", (120, -180), 28),
+    ])
+    burst = group("Burst", (0, 40), [sparkle(f"Spark{i}", (x, y), 40) for i, (x, y) in
+                                     enumerate([(-150, 120), (150, 140), (-160, -120), (160, -100), (0, 200)], 1)])
+    glint = group("Glint", (-w / 2 + 30, h / 2 - 30), [sparkle("Shine", (0, 0), 36, WHITE)])
+    shake = {"rotate": [[0, 0], [0.1, -4], [0.2, 4], [0.3, -4], [0.4, 4], [0.5, 0], [0.8, 0]],
+             "scale": [[0, 1, 1], [0.5, 1.03, 1.03], [0.8, 1, 1]]}
+    flip_away = {"scale": [[0, 1, 1], [0.15, 1.08, 1.08], [0.5, 0, 1.08], [0.8, 0, 1]], "rotate": [[0, 0]]}
+    flip_back = {"scale": [[0, 0, 1], [0.4, 1, 1], [0.8, 0.9, 0.9]], "rotate": [[0, 0]]}
+    hidden = {"scale": [[0, 0, 0]]}
+    spark_out = {f"Spark{i}": pop(0.4, 0.8) for i in range(1, 6)}
+    run = {"translate": [[0, 0, 0], [0.8, w - 60, 0], [1.6, w - 60, -(h - 60)], [2.4, 0, -(h - 60)], [3.2, 0, 0]],
+           "scale": [[0, 0, 0], [0.2, 1, 1], [3.0, 1, 1], [3.2, 0, 0]]}
+    twinkle = {"Twinkle1": pulse(0.8, 0.6, 1.2), "Twinkle2": pulse(0.8, 1.2, 0.6)}
+    anims = {
+        "shaking": clip(0.8, dict({"Back": shake, "Burst": hidden, "Glint": hidden}, **twinkle)),
+        "open": clip(0.8, dict({"Back": flip_away, "Burst": {"scale": [[0, 1, 1]]}, "Glint": hidden}, **spark_out),
+                     [(0.5, "icon")]),
+        "again": clip(3.2, {"Back": {"scale": [[0, 0, 1]]}, "Burst": hidden, "Glint": run}),
+        "over": clip(0.8, dict({"Back": flip_back, "Burst": hidden, "Glint": hidden}, **twinkle)),
+    }
+    return {"bones": ["Back", "Burst", "Glint"], "parts": root("courseskill_card", (w, h), [back, burst, glint]),
+            "animations": anims}
+
+
+def _halo(name, size, color):
+    return shape(name, (0, 0), (size, size), CLEAR, None, 6, color)
+
+
+def relic_unlock():
+    """The relic's unlock: a ring spreads from the relic, gold rays swing out and sparks pop around it."""
+    parts = [rays("Rays", (0, 0), 280, 6, "#f4c54270", 26), _halo("Ring", 200, GOLD),
+             _halo("Ring2", 150, "#ffffffcc")]
+    spots = [(-110, 90), (110, 80), (-100, -100), (105, -95), (0, 130)]
+    parts += [sparkle(f"Spark{i}", p, 42) for i, p in enumerate(spots, 1)]
+    bones = {"Rays": {"scale": [[0, 0, 0], [0.4, 1.1, 1.1], [1.2, 1, 1]], "rotate": [[0, 0], [1.2, 60]]},
+             "Ring": {"scale": [[0, 0.2, 0.2], [0.5, 1.35, 1.35], [0.55, 0, 0], [1.2, 0, 0]]},
+             "Ring2": {"scale": [[0, 0, 0], [0.25, 0.2, 0.2], [0.8, 1.4, 1.4], [0.85, 0, 0], [1.2, 0, 0]]}}
+    bones.update({f"Spark{i}": pop(0.2 + 0.12 * i, 0.7 + 0.1 * i) for i in range(1, 6)})
+    return {"bones": list(bones), "parts": root("magicrelic_unlock", (300, 300), parts),
+            "animations": {"unlocking": clip(1.2, bones)}}
+
+
+def relic_again():
+    """The unlocked relic's idle glow: slow rays, a breathing halo and three twinkles in turn."""
+    parts = [rays("Rays", (0, 0), 260, 6, "#f4c54250", 22), _halo("Halo", 190, "#f4c542aa")]
+    spots = [(-95, 80), (100, 40), (-20, -110)]
+    parts += [sparkle(f"Twinkle{i}", p, 34) for i, p in enumerate(spots, 1)]
+    bones = {"Rays": {"rotate": [[0, 0], [1.6, 30]], "scale": [[0, 1, 1]]},
+             "Halo": pulse(1.6, 0.95, 1.08)}
+    bones.update({f"Twinkle{i}": pop(0.4 * (i - 1), 0.4 * (i - 1) + 0.7) for i in range(1, 4)})
+    return {"bones": list(bones), "parts": root("magicrelic_again", (280, 280), parts),
+            "animations": {"again": clip(1.6, bones)}}
+
+
+def drawn_skeletons():
+    return {"guidehand": guide_hand(), "battlefog": battle_fog(), "battle_win": battle_win(),
+            "battle_lose": battle_lose(), "courseskill_card": course_skill_card(),
+            "magicrelic_unlock": relic_unlock(), "magicrelic_again": relic_again()}
+
+
+# Robe, hat and trim of the magicians 10000 to 10017 (the battle captains share their magician's look).
+MAGICIAN_LOOKS = [
+    ("#6b4fbb", "#4f3a91", "#f4c542"), ("#3f8fe0", "#2a63b0", "#ffd84a"), ("#e8604c", "#b53a2c", "#ffe08a"),
+    ("#4fb070", "#2f7d4a", "#f4c542"), ("#e86aa6", "#8d5cd6", "#fff0a0"), ("#f0a23a", "#6b4fbb", "#ffffff"),
+    ("#47b8c4", "#2a63b0", "#ffd84a"), ("#8d5cd6", "#3a3f6b", "#7be0c8"), ("#d9534f", "#3a2e4a", "#f4c542"),
+    ("#5a6fd6", "#e8604c", "#ffffff"), ("#7ac043", "#2f7d4a", "#e86aa6"), ("#c9874a", "#6b4fbb", "#f4c542"),
+    ("#3a3f6b", "#6b4fbb", "#f4c542"), ("#f06d8e", "#b8447c", "#ffffff"), ("#2fa58f", "#1d6e5f", "#ffd84a"),
+    ("#9fd7f0", "#47b8c4", "#ffffff"), ("#a0a8b8", "#5d6577", "#f4c542"), ("#f4c542", "#d79a22", "#6b4fbb"),
+]
+ORBS = ["#7be0c8", "#ffd84a", "#ff8a6a", "#8fe07a", "#f7a8e0", "#ffffff"]
+
+
+def magician_parts(skeleton, wid):
+    """The magician's figure as one bone, "Figure", with a staff whose orb colour follows the id."""
+    robe, hat, trim = MAGICIAN_LOOKS[(wid - 10000) % len(MAGICIAN_LOOKS)]
+    return root(skeleton, (170, 170), [wizard("Figure", robe, hat, trim, staff=ORBS[wid % len(ORBS)], pos=(-6, 8))])
+
+
+# Body and belly colours of the monsters of maps 1 to 4.
+MONSTER_COLOURS = [("#8fd16a", "#d8f2b8"), ("#6fb6f0", "#d2ecfb"), ("#c58ae8", "#eedcf8"), ("#f08a5c", "#fde0cc")]
+
+
+def monster_parts(skeleton, kind, m, g):
+    """A round little monster (a boss is larger and crowned), one bone "Figure"; the grade adds horns."""
+    body, belly = MONSTER_COLOURS[(m - 1) % len(MONSTER_COLOURS)]
+    parts = [shape("Shadow", (0, -62), (90, 16), "#3a2e4a40", border=0),
+             shape("FootL", (-22, -54), (28, 18), body, 9), shape("FootR", (22, -54), (28, 18), body, 9)]
+    if g >= 2:
+        parts += [diamond("HornL", (-26, 38), 18, 34, CREAM_HORN, rot=20), diamond("HornR", (26, 38), 18, 34, CREAM_HORN, rot=-20)]
+    parts += [shape("Body", (0, -10), (96, 92), body, None, 3),
+              shape("Belly", (0, -24), (56, 44), belly, None, 0),
+              shape("EyeL", (-18, 6), (22, 24), WHITE, None, 3, children=[shape("P", (3, -2), (10, 12), INK, 5, 0)]),
+              shape("EyeR", (18, 6), (22, 24), WHITE, None, 3, children=[shape("P", (-3, -2), (10, 12), INK, 5, 0)]),
+              shape("Mouth", (0, -14), (26, 10), "#6b2b3a", 5, 2)]
+    if g >= 3:
+        parts.append(shape("Fang", (6, -18), (6, 8), WHITE, 2, 1))
+    if kind == "boss":
+        parts += [shape("Crown", (0, 42), (50, 18), GOLD, 4, 3),
+                  diamond("CrownTip", (0, 52), 20, 26, GOLD), diamond("CrownL", (-18, 50), 14, 20, GOLD),
+                  diamond("CrownR", (18, 50), 14, 20, GOLD)]
+    scale = (1.2, 1.2) if kind == "boss" else None
+    return root(skeleton, (170, 170), [group("Figure", (0, 6), parts, scale=scale)])
+
+
+CREAM_HORN = "#fbeccb"
