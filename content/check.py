@@ -716,6 +716,8 @@ PLAYED_SKELETONS = {
     "courseskill_card": (["shaking", "open", "again", "over"], ["Back"], []),
     "magicrelic_unlock": (["unlocking"], ["Rays"], []),
     "magicrelic_again": (["again"], ["Rays", "Halo"], []),
+    "fortuneteller": (["idle3", "idle"], ["Teller", "Ball"], []),
+    "gembox": (["start"], ["Box", "Lid"], []),
 }
 PLAYED_SKELETONS.update({f"battle_{w}": (["idle", "walk", "attack", "bigskills"], ["Figure"], [])
                          for w in range(10001, 10018)})

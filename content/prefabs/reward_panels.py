@@ -17,10 +17,10 @@ def _sprite(P, name, pos, size, anchor=(0.5, 0.5), active=True):
 
 def daily_divination_panel():
     import panels as P
-    teller = P.node("Teller_obj", [P.rect((0.5, 0.5), (0, 150), (300, 300))], [
+    teller = P.node("Teller_obj", [P.rect((0.5, 0.5), (0, 150), (300, 300)),
+                                   {"type": "SkeletonGraphic", "fields": {"animation": "idle3", "loop": True}},
+                                   {"type": "SkeletonHelp_UIAnim", "fields": {"skeletonAssetBundleName": "fortuneteller"}}], [
         P.node("Halo", [P.rect((0.5, 0.5), (0, 0), (280, 280)), P.image("#b89cf055", 140, 0, raycast=False)]),
-        P.glyph("Teller", "🧙", 150, (0, 40), (220, 200)),
-        P.glyph("Ball", "🔮", 90, (0, -90), (130, 120)),
     ])
     star = P.node("Star_trans", [P.rect((0.5, 0.5), (0, 0), (44, 44))], [P.glyph("Glyph", "⭐", 34, box=(44, 44))],
                   active=False)
@@ -194,7 +194,8 @@ def lottery_panel():
     ] + cards + [P.text("TapText", "👆", 40, P.WHITE, P.MIDDLE_CENTER, False, 0, (100, 60), (0.5, 0.5), (0, -160))],
                     active=False)
     box = P.node("boxPanel_btn", [P.stretch(-400), P.image("#1e162bc8", 0), {"type": "Button"}], [
-        P.node("boxAnim", [P.rect((0.5, 0.5), (0, 60), (260, 260))], [P.glyph("Box", "🎁", 160, box=(240, 240))]),
+        P.node("boxAnim", [P.rect((0.5, 0.5), (0, 60), (260, 260)), {"type": "SkeletonGraphic"},
+                           {"type": "SkeletonHelp_UIAnim", "fields": {"skeletonAssetBundleName": "gembox"}}]),
         _sprite(P, "boxImage", (0, 60), (150, 150), active=False),
         P.text("GemNumTxt", "", 36, P.WHITE, P.MIDDLE_CENTER, True, 3, (200, 50), (0.5, 0.5), (0, -110), active=False),
     ], active=False)

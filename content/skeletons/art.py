@@ -186,7 +186,8 @@ def relic_again():
 def drawn_skeletons():
     return {"guidehand": guide_hand(), "battlefog": battle_fog(), "battle_win": battle_win(),
             "battle_lose": battle_lose(), "courseskill_card": course_skill_card(),
-            "magicrelic_unlock": relic_unlock(), "magicrelic_again": relic_again()}
+            "magicrelic_unlock": relic_unlock(), "magicrelic_again": relic_again(),
+            "fortuneteller": fortune_teller(), "gembox": gem_box()}
 
 
 # Robe, hat and trim of the magicians 10000 to 10017 (the battle captains share their magician's look).
@@ -234,3 +235,60 @@ def monster_parts(skeleton, kind, m, g):
 
 
 CREAM_HORN = "#fbeccb"
+
+
+def fortune_teller():
+    """The fortune-teller behind her crystal ball: "idle3" sways and lets the ball glimmer (looped while the
+    panel waits), "idle" is the reading: she leans in, her hands circle the ball and it flares."""
+    teller = wizard("Teller", "#6b4fbb", "#3a2e6b", GOLD, star="#7be0c8", pos=(0, 40), scale=(1.4, 1.4))
+    ball = group("Ball", (0, -62), [
+        shape("Stand", (0, -34), (70, 22), "#9a6b3f", 8),
+        shape("Glass", (0, 0), (86, 86), "#b89cf0", None, 4),
+        shape("Mist", (-6, -6), (54, 50), "#d9c8fb", None, 0),
+        group("Shine", (14, 16), [shape("Dot", (0, 0), (18, 18), WHITE, None, 0)]),
+    ])
+    hands = group("Hands", (0, -52), [shape("HandL", (-52, 0), (26, 24), "#f6c9a0"),
+                                      shape("HandR", (52, 0), (26, 24), "#f6c9a0")])
+    sparks = [sparkle(f"Spark{i}", p, 30, "#ffe89a") for i, p in enumerate([(-70, 0), (70, -10), (0, 60)], 1)]
+    sway = {"rotate": [[0, 0], [0.5, 3], [1.5, -3], [2.0, 0]], "translate": [[0, 0, 0], [1.0, 0, 3], [2.0, 0, 0]],
+            "scale": [[0, 1, 1]]}
+    bones = {
+        "idle3": clip(2.0, {"Teller": sway, "Ball": {"scale": [[0, 1, 1]]}, "Shine": pulse(2.0, 0.8, 1.3),
+                            "Hands": {"translate": [[0, 0, 0], [1.0, 0, 3], [2.0, 0, 0]]},
+                            "Spark1": pop(0.2, 1.0, 0.8), "Spark2": pop(1.0, 1.8, 0.8), "Spark3": {"scale": [[0, 0, 0]]}}),
+        "idle": clip(0.9, {"Teller": {"scale": [[0, 1, 1], [0.3, 1.06, 1.06], [0.9, 1, 1]],
+                                      "translate": [[0, 0, 0], [0.3, 0, -8], [0.9, 0, 0]], "rotate": [[0, 0]]},
+                           "Hands": {"translate": [[0, 0, 0], [0.2, -8, 10], [0.4, 8, 16], [0.6, 0, 6], [0.9, 0, 0]]},
+                           "Ball": {"scale": [[0, 1, 1], [0.45, 1.2, 1.2], [0.9, 1, 1]]},
+                           "Shine": {"scale": [[0, 1, 1], [0.45, 2.2, 2.2], [0.9, 1, 1]]},
+                           "Spark1": pop(0.3, 0.8), "Spark2": pop(0.4, 0.9), "Spark3": pop(0.5, 0.9, 1.2)}),
+    }
+    return {"bones": ["Teller", "Ball", "Shine", "Hands", "Spark1", "Spark2", "Spark3"],
+            "parts": root("fortuneteller", (300, 300), [teller, ball, hands] + sparks), "animations": bones}
+
+
+def gem_box():
+    """The lottery's gem box: "start" shakes the chest, throws the lid open and lets a glow and three gems
+    rise out of it; the won gem's picture shows over it afterwards."""
+    glow = rays("Glow", (0, 20), 250, 8, "#f4c54280", 24)
+    chest = group("Box", (0, -40), [
+        shape("Body", (0, 0), (170, 110), "#8d5cd6", 18, 4),
+        shape("BandL", (-50, 0), (20, 110), GOLD, 4, 3), shape("BandR", (50, 0), (20, 110), GOLD, 4, 3),
+        shape("Lock", (0, 20), (34, 40), GOLD, 8, 3, children=[shape("Hole", (0, -2), (8, 14), INK, 4, 0)]),
+    ])
+    gems = group("Gems", (0, 10), [diamond("GemA", (-40, 0), 34, 44, "#ff6a8a"),
+                                   diamond("GemB", (0, 14), 40, 52, "#5ad1f0"),
+                                   diamond("GemC", (40, 0), 34, 44, "#7be07a")])
+    lid = group("Lid", (-86, 28), [shape("Top", (86, 14), (184, 46), "#6b4fbb", 20, 4),
+                                   shape("Band", (86, 14), (24, 46), GOLD, 4, 3)])
+    start = {
+        "Box": {"rotate": [[0, 0], [0.08, -5], [0.16, 5], [0.24, -5], [0.32, 5], [0.4, 0], [1.0, 0]],
+                "scale": [[0, 1, 1], [0.4, 1.05, 0.95], [0.5, 1, 1], [1.0, 1, 1]]},
+        "Lid": {"rotate": [[0, 0], [0.08, -5], [0.16, 5], [0.24, -5], [0.32, 5], [0.4, 0], [0.55, 70], [1.0, 62]],
+                "translate": [[0, 0, 0], [0.4, 0, 0], [0.55, -10, 30], [1.0, -16, 24]]},
+        "Glow": {"scale": [[0, 0, 0], [0.45, 0, 0], [0.7, 1.15, 1.15], [1.0, 1, 1]], "rotate": [[0, 0], [1.0, 30]]},
+        "Gems": {"scale": [[0, 0, 0], [0.45, 0, 0], [0.75, 1.2, 1.2], [1.0, 1, 1]],
+                 "translate": [[0, 0, -40], [0.45, 0, -40], [0.8, 0, 40], [1.0, 0, 34]]},
+    }
+    return {"bones": list(start), "parts": root("gembox", (260, 260), [glow, gems, chest, lid]),
+            "animations": {"start": clip(1.0, start)}}

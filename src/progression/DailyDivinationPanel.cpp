@@ -7,6 +7,7 @@
 
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Routine.h"
 #include "engine/tween/Tweens.h"
@@ -134,12 +135,11 @@ void DailyDivinationPanel::Draw() {
 
 engine::Routine DailyDivinationPanel::drawRoutine() {
     SetInteractable(Test_btn, false);
-    // The fortune-teller leans over her crystal ball while the fortune is read.
-    if (Teller_obj) {
-        engine::Transform& t = Teller_obj->transform();
-        engine::tween::Kill(t);
-        t.SetLocalScale(glm::vec3(1));
-        engine::tween::Scale(t, 1.12f, kDrawWait / 2).SetLoops(2, engine::LoopType::Yoyo);
+    // The fortune-teller reads the ball once, then waits again.
+    if (auto* teller = Teller_obj ? Teller_obj->GetComponent<engine::SkeletonGraphic>() : nullptr;
+        teller && teller->valid()) {
+        teller->SetAnimation(0, "idle", false);
+        teller->AddAnimation(0, "idle3", true, 0);
     }
     ui::MusicMgr::Play("divination");
     co_await engine::WaitForSeconds(kDrawWait);

@@ -13,6 +13,7 @@
 #include "core/TimeHelp.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -491,6 +492,9 @@ void LotteryPanel::RewardBoxUI() {
     SetInteractable(boxPanel_btn, false);
     if (boxImage) boxImage->gameObject().SetActive(false);
     if (GemNumTxt) GemNumTxt->gameObject().SetActive(false);
+    if (engine::Transform* box = transform().FindDeep("boxAnim"))
+        if (auto* anim = box->gameObject().GetComponent<engine::SkeletonGraphic>(); anim && anim->valid())
+            anim->SetAnimation(0, "start", false);
     ui::MusicMgr::Play("openbox");
     int total = 0;
     for (const auto& row : LotteryGem_DataBase::GetArray()) total += std::max(0, row.Gempor);
