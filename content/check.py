@@ -724,6 +724,11 @@ PLAYED_SKELETONS.update({f"battle_{w}": (["idle", "walk", "attack", "bigskills"]
 PLAYED_SKELETONS.update({f"magician_{w}": (["idle", "animation"], ["Figure"], []) for w in range(10000, 10018)})
 PLAYED_SKELETONS.update({f"{k}_{m}_{g}": (["idle", "hit", "death"], ["Figure"], [])
                          for k in ("monster", "boss") for m in range(1, 5) for g in range(1, 4)})
+PLAYED_SKELETONS.update({f"{k}_{w}": ([f"{k}_{w}"], [], []) for k in ("skill", "ultimate") for w in range(10001, 10018)})
+PLAYED_SKELETONS.update({"student_10015_wind": (["student_10015_wind"], ["Swirl"], []),
+                         "gemstone_001": ([f"gem_{c}" for c in ("red", "blue", "green", "white", "gold", "black")], [], []),
+                         "gemstone_spider": (["idle"], ["Body"], []),
+                         "light_crutch": ([f"weapon_{t}_{g}fg" for t in range(1, 6) for g in range(1, 6)], [], [])})
 SKELETON_EVENTS = {"courseskill_card": {"open": "icon"}}
 SKELETON_EVENTS.update({f"battle_{w}": {"attack": f"battle_{w}", "bigskills": f"battle_{w}"} for w in range(10001, 10018)})
 

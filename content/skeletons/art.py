@@ -292,3 +292,112 @@ def gem_box():
     }
     return {"bones": list(start), "parts": root("gembox", (260, 260), [glow, gems, chest, lid]),
             "animations": {"start": clip(1.0, start)}}
+
+
+# ---- the adventure's effects and gear --------------------------------------------------------------------
+
+def skill_effect(wid, duration=0.6):
+    """A captain's normal attack: a glowing bolt in the captain's orb colour flies across and bursts."""
+    name, colour = f"skill_{wid}", ORBS[wid % len(ORBS)]
+    bolt = group("Bolt", (-90, 0), [shape("Trail", (-26, 0), (60, 16), colour + "90", None, 0),
+                                    shape("Core", (0, 0), (34, 34), colour, None, 3),
+                                    shape("Hot", (4, 4), (12, 12), WHITE, None, 0)])
+    burst = group("Burst", (90, 0), [sparkle("S1", (0, 0), 56, colour), sparkle("S2", (0, 0), 40, WHITE)])
+    bones = {"Bolt": {"translate": [[0, 0, 0], [0.8 * duration, 180, 0], [duration, 180, 0]],
+                      "scale": [[0, 0.6, 0.6], [0.2 * duration, 1, 1], [0.8 * duration, 1, 1], [0.82 * duration, 0, 0]]},
+             "Burst": pop(0.75 * duration, duration, 1.1)}
+    return {"bones": list(bones), "parts": root(name, (240, 120), [bolt, burst]),
+            "animations": {name: clip(duration, bones)}}
+
+
+def ultimate_effect(wid, duration=0.9):
+    """A captain's big skill: a ring of rays in the captain's orb colour bursts around a white core."""
+    name, colour = f"ultimate_{wid}", ORBS[wid % len(ORBS)]
+    parts = [rays("Rays", (0, 0), 220, 10, colour + "b0", 20), shape("Ring", (0, 0), (150, 150), CLEAR, None, 8, colour),
+             shape("Core", (0, 0), (70, 70), WHITE, None, 4, colour)]
+    parts += [sparkle(f"Spark{i}", p, 40, colour) for i, p in enumerate([(-80, 70), (85, 60), (-70, -80), (80, -75)], 1)]
+    bones = {"Rays": {"scale": [[0, 0, 0], [0.35 * duration, 1.2, 1.2], [duration, 0, 0]], "rotate": [[0, 0], [duration, 90]]},
+             "Ring": {"scale": [[0, 0.2, 0.2], [0.6 * duration, 1.4, 1.4], [0.65 * duration, 0, 0], [duration, 0, 0]]},
+             "Core": pop(0, 0.7 * duration, 1.2)}
+    bones.update({f"Spark{i}": pop(0.15 * i * duration, (0.45 + 0.12 * i) * duration) for i in range(1, 5)})
+    return {"bones": list(bones), "parts": root(name, (240, 240), parts), "animations": {name: clip(duration, bones)}}
+
+
+def wind_effect(duration=0.8):
+    """Captain 10015's wind: pale arcs that spin as they blow across to the monster."""
+    name = "student_10015_wind"
+    arcs = [shape(f"Arc{i}", (0, 0), (90 - 20 * i, 14), "#c8f0f4", None, 3, "#47b8c4", rot=i * 60) for i in range(3)]
+    swirl = group("Swirl", (-90, 0), [group("Spin", (0, 0), arcs)])
+    bones = {"Swirl": {"translate": [[0, 0, 0], [duration, 180, 6]],
+                       "scale": [[0, 0.5, 0.5], [0.3 * duration, 1.1, 1.1], [0.85 * duration, 1, 1], [duration, 0, 0]]},
+             "Spin": {"rotate": [[0, 0], [duration, -540]]}}
+    return {"bones": list(bones), "parts": root(name, (240, 140), [swirl]), "animations": {name: clip(duration, bones)}}
+
+
+GEM_COLOURS = {"red": "#ff5a6e", "blue": "#4fa3f7", "green": "#62d26f", "white": "#f2f4ff", "gold": "#f4c542",
+               "black": "#4a3f5e"}
+
+
+def gemstone():
+    """The gem of the bag and gear views: clip gem_<colour> shows the cut gem of that colour, glinting."""
+    gems = [group(f"Gem_{c}", (0, 0), [diamond("Cut", (0, 0), 90, 110, hexa, 4),
+                                       shape("Table", (0, 10), (36, 20), WHITE + "80", 6, 0)]) for c, hexa in GEM_COLOURS.items()]
+    glint = sparkle("Glint", (26, 30), 34, WHITE)
+    anims = {}
+    for c in GEM_COLOURS:
+        bones = {f"Gem_{o}": {"scale": [[0, 1, 1], [0.5, 1.05, 1.05], [1.0, 1, 1]] if o == c else [[0, 0, 0]]}
+                 for o in GEM_COLOURS}
+        bones["Glint"] = pop(0.3, 0.8)
+        anims[f"gem_{c}"] = clip(1.0, bones)
+    return {"bones": [f"Gem_{c}" for c in GEM_COLOURS] + ["Glint"],
+            "parts": root("gemstone_001", (140, 140), gems + [glint]), "animations": anims}
+
+
+def gem_spider():
+    """The gem spider: a jewel body on six legs that bobs."""
+    legs = [shape(f"Leg{i}", (x, -6), (10, 44), INK, 5, 0, rot=r)
+            for i, (x, r) in enumerate([(-34, 40), (-38, 70), (-34, 100), (34, -40), (38, -70), (34, -100)])]
+    body = group("Body", (0, 0), legs + [diamond("Jewel", (0, 6), 70, 80, "#c58ae8", 4),
+                                         shape("EyeL", (-10, -8), (10, 10), WHITE, None, 2),
+                                         shape("EyeR", (10, -8), (10, 10), WHITE, None, 2)])
+    bones = {"Body": {"translate": [[0, 0, 0], [0.5, 0, 6], [1.0, 0, 0]], "scale": [[0, 1, 1], [0.5, 1.04, 0.96], [1.0, 1, 1]]}}
+    return {"bones": ["Body"], "parts": root("gemstone_spider", (140, 140), [body]), "animations": {"idle": clip(1.0, bones)}}
+
+
+STAFF_TIPS = ["#9fd7f0", "#62d26f", "#4fa3f7", "#c58ae8", "#f4c542"]
+
+
+def light_crutch():
+    """The weapons' pictures: clip weapon_<type>_<grade>fg shows staff shape <type> (plain, crook, forked,
+    star and crescent) with the gem of its grade, glowing."""
+    wood, line = "#9a6b3f", INK
+    heads = [
+        [shape("Knob", (0, 0), (26, 26), wood, None, 3)],
+        [shape("Hook", (10, 4), (30, 12), wood, 6, 3, rot=-30), shape("Curl", (20, -8), (12, 26), wood, 6, 3)],
+        [shape("ProngL", (-12, 2), (10, 34), wood, 5, 3, rot=25), shape("ProngR", (12, 2), (10, 34), wood, 5, 3, rot=-25)],
+        [diamond("StarA", (0, 6), 30, 50, GOLD), diamond("StarB", (0, 6), 50, 30, GOLD)],
+        [shape("MoonA", (-10, 4), (14, 40), "#f2f4ff", 7, 3, rot=20), shape("MoonB", (10, 4), (14, 40), "#f2f4ff", 7, 3, rot=-20)],
+    ]
+    staffs = [group(f"Staff_{t}", (0, 0), [shape("Pole", (0, -14), (12, 110), wood, 6, 3, line),
+                                          group("Head", (0, 44), heads[t - 1])]) for t in range(1, 6)]
+    tips = [shape(f"Tip_{g}", (0, 48), (22, 22), STAFF_TIPS[g - 1], None, 3) for g in range(1, 6)]
+    glow = shape("Glow", (0, 48), (50, 50), "#ffffff50", None, 0)
+    anims = {}
+    for t in range(1, 6):
+        for g in range(1, 6):
+            bones = {f"Staff_{o}": {"scale": [[0, 1, 1] if o == t else [0, 0, 0]]} for o in range(1, 6)}
+            bones.update({f"Tip_{o}": {"scale": [[0, 1, 1] if o == g else [0, 0, 0]]} for o in range(1, 6)})
+            bones["Glow"] = pulse(1.0, 0.8, 1.2)
+            anims[f"weapon_{t}_{g}fg"] = clip(1.0, bones)
+    return {"bones": [f"Staff_{t}" for t in range(1, 6)] + [f"Tip_{g}" for g in range(1, 6)] + ["Glow"],
+            "parts": root("light_crutch", (140, 140), [glow] + staffs + tips), "animations": anims}
+
+
+def adventure_skeletons(captains):
+    out = {}
+    for wid in captains:
+        out[f"skill_{wid}"] = skill_effect(wid)
+        out[f"ultimate_{wid}"] = ultimate_effect(wid)
+    out.update({"student_10015_wind": wind_effect(), "gemstone_001": gemstone(), "gemstone_spider": gem_spider(),
+                "light_crutch": light_crutch()})
+    return out

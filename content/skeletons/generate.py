@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
-"""Writes the adventure's skeletons: timing-only data (durations and events) with a flat material each.
+"""Writes the skeletons: durations, events and keyed bones, with a flat material each. Most draw
+themselves: their "parts" (drawn.py's kit, art.py's figures) are built under the object that plays them.
 
 usage: generate.py [--check]   (--check: exit 1 when a written file would change)
 
-battle_<id>     the captain in a battle: idle, walk, attack and bigskills, each attack raising one hit event
-                named like the skeleton halfway through
+battle_<id>     the captain in a battle (drawn as its magician): idle, walk, attack and bigskills, each attack
+                raising one hit event named like the skeleton halfway through
 skill_<id>      the normal attack effect, ultimate_<id> the big-skill effect, one animation of its own name
 student_10015_wind, monster_<m>_<g> and boss_<m>_<g> (idle, hit, death), magician_<id> (idle, animation),
 gemstone_001 (gem_<colour>), gemstone_spider (idle), light_crutch (<weapon icon>fg), promote_up_eff
-(animation, with the events change and bt), wishgift (the wish house's gift: skins gold, stone, water;
-1_up, 2_up, 1_again, 2_again); courseskill_card (shaking, open with the event icon, again, over),
-magicrelic_unlock (unlocking) and magicrelic_again (again)
+(animation, with the events change and bt), wishgift (the wish house's gift, drawn by its panel: skins gold,
+stone, water; 1_up, 2_up, 1_again, 2_again); courseskill_card (shaking, open with the event icon, again,
+over), magicrelic_unlock (unlocking), magicrelic_again (again), guidehand (tap), battlefog, battle_win and
+battle_lose (one clip of their name, skins win_<n> and lose_<n> of the avatars), fortuneteller (idle3,
+idle) and gembox (start)
 """
 import json
 import os
@@ -103,9 +106,6 @@ def skeletons():
         out[name] = animations(["idle", "walk", "attack", "bigskills"], 1.0,
                                {"attack": [(0.5, name)], "bigskills": [(0.5, name)]}, CAPTAIN_MOVES)
         out[name]["parts"] = art.magician_parts(name, wid)
-        out[f"skill_{wid}"] = animations([f"skill_{wid}"], 0.6)
-        out[f"ultimate_{wid}"] = animations([f"ultimate_{wid}"], 0.9)
-    out["student_10015_wind"] = animations(["student_10015_wind"], 0.8)
     for m in range(1, 5):
         for g in range(1, 4):
             for kind in ("monster", "boss"):
@@ -115,19 +115,11 @@ def skeletons():
         out[f"magician_{wid}"] = animations(["idle", "animation"], 1.5,
                                             moves={"idle": bob(1.5, 5), "animation": bob(1.5, 6, 4)})
         out[f"magician_{wid}"]["parts"] = art.magician_parts(f"magician_{wid}", wid)
-    out["gemstone_001"] = animations([f"gem_{c}" for c in ("red", "blue", "green", "white", "gold", "black")], 1.0)
-    out["gemstone_spider"] = animations(["idle"], 1.0)
     # The promotion result: the figure turns at "change", the texts come in at "bt".
     out["promote_up_eff"] = animations(["animation"], 3.0, {"animation": [(1.2, "change"), (1.7, "bt")]})
     out["wishgift"] = wish_gift()
-    out["light_crutch"] = animations([f"weapon_{t}_{g}fg" for t in range(1, 6) for g in range(1, 6)], 1.0)
-    # The classroom panel's course-skill card: it shakes until tapped, opens (its texts come in at "icon"),
-    # idles, and closes before flying to its slot.
-    out["courseskill_card"] = animations(["shaking", "open", "again", "over"], 0.8, {"open": [(0.5, "icon")]})
-    # The relic's unlock, played once, and its idle glow.
-    out["magicrelic_unlock"] = animations(["unlocking"], 1.2)
-    out["magicrelic_again"] = animations(["again"], 1.6)
     out.update(art.drawn_skeletons())
+    out.update(art.adventure_skeletons(CAPTAINS))
     return out
 
 

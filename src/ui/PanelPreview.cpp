@@ -15,6 +15,7 @@
 #include "living/WishHousePanel.h"
 #include "progression/EventsRegistry.h"
 #include "tables/LanguageMgr.h"
+#include "ui/SkeletonSheet.h"
 #include "ui/TipsMgr.h"
 #include "ui/UICommonPopup.h"
 #include "ui/UIMgr.h"
@@ -58,6 +59,8 @@ void PanelPreview::Request(engine::SceneManager& scenes, const std::string& pane
             else if (panelName == "ChooseFruitPanel" || panelName == "WishHouseGifts")
                 previewFacility(panelName);
             else if (progression::PreviewEventPanel(panelName))
+                return;
+            else if (PreviewSkeletonSheet(panelName))
                 return;
             else if (auto* m = UIPanelManager::Current())
                 m->ShowUI(panelName, nullptr);
