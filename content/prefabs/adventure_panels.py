@@ -93,6 +93,9 @@ def bag_panel():
         tabs.append(t)
     gem = bag_tab("GemTab")
     gem["children"][0] = glyph("Icon", FLY_ICONS[4], 30, (0, 10), (60, 44))
+    gem["children"].append(node("GemIcon_Img", [rect((0.5, 0.5), (0, 10), (52, 52)),
+                                                 {"type": "Image", "fields": {"color": WHITE, "preserveAspect": True,
+                                                                              "raycastTarget": False}}], active=False))
     return node("Combat_Bag", [rect((0.5, 0.5), (0, -6), (560, 150)), image(CREAM, 20, 3, INK, 6), {"type": "Combat_Bag"}], [
         node("Tabs", [rect((0.5, 0.5), (-20, 0), (480, 100)),
                       {"type": "GridLayoutGroup", "fields": {"cellSize": [84, 84], "spacing": [8, 8]}}], tabs + [gem]),

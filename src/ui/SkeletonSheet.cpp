@@ -24,19 +24,33 @@ struct Cell {
 
 const std::vector<Cell>* sheet(const std::string& name) {
     static const std::vector<Cell> interface = {
-        {"guidehand", "tap", ""},          {"battlefog", "battlefog", "win_3"},
-        {"battle_win", "battle_win", "win_5"}, {"battle_lose", "battle_lose", "lose_2"},
-        {"courseskill_card", "shaking", ""}, {"courseskill_card", "open", ""},
-        {"magicrelic_unlock", "unlocking", ""}, {"magicrelic_again", "again", ""},
-        {"fortuneteller", "idle3", ""},    {"fortuneteller", "idle", ""},
+        {"guidehand", "tap", ""},
+        {"battlefog", "battlefog", "win_3"},
+        {"battle_win", "battle_win", "win_5"},
+        {"battle_lose", "battle_lose", "lose_2"},
+        {"courseskill_card", "shaking", ""},
+        {"courseskill_card", "open", ""},
+        {"magicrelic_unlock", "unlocking", ""},
+        {"magicrelic_again", "again", ""},
+        {"fortuneteller", "idle3", ""},
+        {"fortuneteller", "idle", ""},
         {"gembox", "start", ""},
     };
     static const std::vector<Cell> adventure = {
-        {"battle_10001", "attack", ""},     {"battle_10005", "walk", ""},      {"battle_10015", "bigskills", ""},
-        {"magician_10003", "idle", ""},     {"monster_1_1", "idle", ""},       {"monster_3_2", "hit", ""},
-        {"boss_2_3", "idle", ""},           {"boss_4_1", "death", ""},         {"skill_10001", "skill_10001", ""},
-        {"ultimate_10005", "ultimate_10005", ""}, {"student_10015_wind", "student_10015_wind", ""},
-        {"gemstone_001", "gem_red", ""},    {"gemstone_001", "gem_gold", ""},  {"gemstone_spider", "idle", ""},
+        {"battle_10001", "attack", ""},
+        {"battle_10005", "walk", ""},
+        {"battle_10015", "bigskills", ""},
+        {"magician_10003", "idle", ""},
+        {"monster_1_1", "idle", ""},
+        {"monster_3_2", "hit", ""},
+        {"boss_2_3", "idle", ""},
+        {"boss_4_1", "death", ""},
+        {"skill_10001", "skill_10001", ""},
+        {"ultimate_10005", "ultimate_10005", ""},
+        {"student_10015_wind", "student_10015_wind", ""},
+        {"gemstone_001", "gem_red", ""},
+        {"gemstone_001", "gem_gold", ""},
+        {"gemstone_spider", "idle", ""},
         {"light_crutch", "weapon_3_4fg", ""},
     };
     if (name == "Skeletons.ui") return &interface;
@@ -49,7 +63,8 @@ const std::vector<Cell>* sheet(const std::string& name) {
 bool PreviewSkeletonSheet(const std::string& name) {
     const std::vector<Cell>* cells = sheet(name);
     if (!cells) return false;
-    engine::Transform* layer = UIPanelManager::Current() ? UIPanelManager::Current()->GetPanelParen(UILevel::Tips) : nullptr;
+    engine::Transform* layer =
+        UIPanelManager::Current() ? UIPanelManager::Current()->GetPanelParen(UILevel::Tips) : nullptr;
     if (!layer) return true;
     engine::GameObject* board = engine::GameObject::Create("SkeletonSheet", layer);
     auto* area = board->AddComponent<engine::RectTransform>();
@@ -61,7 +76,8 @@ bool PreviewSkeletonSheet(const std::string& name) {
     constexpr float kCell = 230;
     for (std::size_t i = 0; i < cells->size(); ++i) {
         const Cell& c = (*cells)[i];
-        engine::GameObject* host = engine::GameObject::Create(std::string(c.skeleton) + "_" + c.clip, &board->transform());
+        engine::GameObject* host =
+            engine::GameObject::Create(std::string(c.skeleton) + "_" + c.clip, &board->transform());
         auto* rect = host->AddComponent<engine::RectTransform>();
         rect->anchorMin = rect->anchorMax = {0.5f, 1};
         rect->sizeDelta = {kCell - 20, kCell - 20};

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "../core/GameRun.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/scene/GameObject.h"
 #include "guidance/tasks/TaskManager.h"
 #include "guidance/tutorial/NoviceGuideMgr.h"
+#include "guidance/tutorial/NoviceGuidePanel.h"
 #include "guidance/tutorial/PastOpening.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
@@ -29,14 +32,26 @@ int logged(testutil::GameRun& game, const std::string& part) {
 }
 
 // Taps the guide about twice a second until the progress reaches `until`, keeping every progress seen and
-// whether the gold ever fell.
+// whether the gold ever fell, and whether the pointing hand was ever seen tapping in its drawn form.
 struct Tapper {
     testutil::GameRun& game;
     std::vector<int> seen;
     bool goldFell = false;
+    bool handTapped = false;
     save::BigInteger goldAtTask = 0;
 
+    void watchHand() {
+        auto* panel = ui::UIMgr::GetUI<guidance::NoviceGuidePanel>();
+        engine::GameObject* hand = panel ? panel->HandSpine_obj : nullptr;
+        if (!hand || !hand->activeInHierarchy()) return;
+        auto* skeleton = hand->GetComponent<engine::SkeletonGraphic>();
+        auto entry = skeleton ? skeleton->GetCurrent(0) : nullptr;
+        handTapped =
+            handTapped || (entry && entry->animationName == "tap" && entry->loop &&
+                           hand->transform().FindDeep("Index") && hand->transform().FindDeep("Ripple"));
+    }
     void watch() {
+        watchHand();
         const int p = progress();
         if (seen.empty() || seen.back() != p) {
             seen.push_back(p);
@@ -76,6 +91,7 @@ TEST(Opening, ANewPlayerTapsThroughTheChapterOneOpening) {
     ASSERT_TRUE(tapper.run(6)) << "stuck at progress " << progress();
     EXPECT_EQ(tapper.seen, (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_FALSE(tapper.goldFell) << "the opening's upgrades are free";
+    EXPECT_TRUE(tapper.handTapped) << "the guide's hand points at its targets with its drawn tap";
     EXPECT_GE(PlayerDataMgr::GetGold(-1) - tapper.goldAtTask, save::BigInteger(288))
         << "task 1 pays 288 gold";
     EXPECT_EQ(PlayerDataMgr::GetInprogressTaskID(-1), 2);

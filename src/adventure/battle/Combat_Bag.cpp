@@ -4,10 +4,13 @@
 #include <fmt/format.h>
 
 #include "adventure/maps/AdventureRules.h"
+#include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "save/PlayerDataMgr.h"
 
 namespace adventure {
 
@@ -19,6 +22,16 @@ void Combat_BagTab::OnInit(const save::CombatAward& award, bool isGem, std::int3
                       : core::GlobeFunction::NumberExtension(std::int64_t{award.count});
     if (engine::Transform* t = transform().FindDeep("Count_Text"))
         if (auto* text = t->gameObject().GetComponent<engine::Text>()) text->SetText(countText);
+    // A gem tab shows the gem's own picture in place of the glyph.
+    engine::Transform* icon = isGem ? transform().FindDeep("GemIcon_Img") : nullptr;
+    auto* image = icon ? icon->gameObject().GetComponent<engine::Image>() : nullptr;
+    const auto* gem = image ? save::PlayerDataMgr::GetGemLevelProper(award.id, award.level) : nullptr;
+    if (!gem || !gem->GemIcon) return;
+    if (auto sprite = core::AssetMgr::Instance().LoadTexture("gemicon", *gem->GemIcon)) {
+        image->sprite = sprite;
+        icon->gameObject().SetActive(true);
+        if (engine::Transform* glyph = transform().FindDeep("Icon")) glyph->gameObject().SetActive(false);
+    }
 }
 
 void Combat_Bag::Awake() {
@@ -76,7 +89,7 @@ void Combat_Bag::OnShow(save::AdventureSave& record) {
 
 void Combat_Bag::Close() {
     gameObject().SetActive(false);
-    // The tabs draw the gem's glyph, so no icon bundle is held to give back.
+    // The gem pictures stay loaded with their bundle, as the lottery's do: nothing to give back.
     isUnload = false;
 }
 

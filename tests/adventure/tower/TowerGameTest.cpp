@@ -13,6 +13,7 @@
 #include "adventure/tower/TowerUnlock.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "core/GameMgr.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,20 @@ using namespace adventure;
 void click(engine::Button* b) {
     ASSERT_TRUE(b);
     b->onClick.Invoke();
+}
+
+// The popup's fight or win plays its drawn skeleton in the school head's look.
+void expectResultSkeleton(engine::GameObject* view, const std::string& clip) {
+    ASSERT_TRUE(view && view->activeInHierarchy()) << clip;
+    auto* skeleton = view->GetComponent<engine::SkeletonGraphic>();
+    ASSERT_TRUE(skeleton && skeleton->valid()) << clip;
+    auto entry = skeleton->GetCurrent(0);
+    ASSERT_TRUE(entry) << clip;
+    EXPECT_EQ(entry->animationName, clip);
+    const std::size_t row = static_cast<std::size_t>(save::PlayerDataMgr::GetPlayerAvatarID() - 1);
+    ASSERT_LT(row, ChooseAvatar_Data::DataArray.size());
+    EXPECT_EQ(skeleton->skin(), ChooseAvatar_Data::DataArray[row].winName.value_or("?"));
+    EXPECT_TRUE(view->transform().Find(clip + "_Parts")) << clip << " draws nothing";
 }
 
 TEST(TowerGame, AChapterTwoSchoolNamesItselfWinsFloorOneAndFindsItsRank) {
@@ -79,7 +94,10 @@ TEST(TowerGame, AChapterTwoSchoolNamesItselfWinsFloorOneAndFindsItsRank) {
     const save::BigInteger gold = save::PlayerDataMgr::GetGold(-1);
     const std::int64_t jewels = save::PlayerDataMgr::GetMagicStone();
     ASSERT_TRUE(floor1->Challenge());
-    run.Run(4);
+    run.Run(1);
+    expectResultSkeleton(tower->GetResultPanel()->attackAnim, "battlefog");
+    run.Run(3);
+    expectResultSkeleton(tower->GetResultPanel()->winAnim, "battle_win");
     EXPECT_EQ(save::PlayerDataMgr::GetTowerLayer(), 2);
     EXPECT_TRUE(save::PlayerDataMgr::GetGold(-1) > gold || save::PlayerDataMgr::GetMagicStone() > jewels);
     const save::BigInteger paidGold = save::PlayerDataMgr::GetGold(-1);

@@ -125,8 +125,8 @@ namespace {
 // A skeleton that draws itself: its parts tree holds the bone it moves.
 SkeletonDataPtr DrawnData(const std::string& name, int size) {
     std::string json = R"({"parts": {"name": ")" + name + R"(_Parts",
-      "components": [{"type": "RectTransform", "fields": {"sizeDelta": [)" + std::to_string(size) + ", " +
-                       std::to_string(size) + R"(]}}],
+      "components": [{"type": "RectTransform", "fields": {"sizeDelta": [)" +
+                       std::to_string(size) + ", " + std::to_string(size) + R"(]}}],
       "children": [{"name": "arm", "transform": {"position": [5, 0, 0]}}]},
       "animations": {"wave": {"duration": 1, "bones": {"arm": {"translate": [[0, 0, 0], [1, 0, 10]]}}}}})";
     std::string error;
