@@ -73,12 +73,13 @@ def wizard(name, robe, hat, trim, skin=SKIN, star=GOLD, staff=None, pos=(0, 0), 
     if staff:
         parts.append(group("Staff", (34, -30), [shape("Stick", (0, 6), (8, 80), "#9a6b3f", 4, 2),
                                                  shape("Orb", (0, 50), (22, 22), staff)], rot=-8))
+    # The hat's cone goes under the head, so that only its top shows above the brim.
     parts += [
+        diamond("Hat", (0, 40), 46, 70, hat),
         shape("Head", (0, 14), (42, 42), skin),
         shape("EyeL", (-8, 14), (6, 8), INK, 3, 0),
         shape("EyeR", (8, 14), (6, 8), INK, 3, 0),
         shape("Cheek", (0, 4), (16, 5), "#e8958a", 2, 0),
-        diamond("Hat", (0, 40), 46, 70, hat),
         shape("Brim", (0, 32), (66, 12), hat, 6),
         shape("Star", (4, 46), (10, 10), star, 2, 2, rot=45),
     ]
