@@ -4,6 +4,7 @@
 
 #include "DailyRewardsRun.h"
 #include "core/TimeHelp.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "progression/DailyDivinationMgr.h"
@@ -48,8 +49,17 @@ TEST_F(Divination, TheTentOpensThePanelAndTheDrawHidesItUntilTheNextPeriod) {
     auto* panel = ui::UIMgr::GetUI<DailyDivinationPanel>();
     ASSERT_TRUE(panel && ui::UIMgr::IsShowing<DailyDivinationPanel>());
     EXPECT_FALSE(panel->Award_obj->activeSelf());
+    // The fortune-teller waits in "idle3", reads the ball once in "idle" and waits again.
+    auto* teller = panel->Teller_obj ? panel->Teller_obj->GetComponent<engine::SkeletonGraphic>() : nullptr;
+    ASSERT_TRUE(teller && teller->valid());
+    auto clip = [teller] { return teller->GetCurrent(0) ? teller->GetCurrent(0)->animationName : ""; };
+    EXPECT_EQ(clip(), "idle3");
+    EXPECT_TRUE(panel->Teller_obj->transform().Find("fortuneteller_Parts"));
     panel->Test_btn->Press();
-    run->Run(1.5);
+    run->Run(0.3);
+    EXPECT_EQ(clip(), "idle");
+    run->Run(1.2);
+    EXPECT_EQ(clip(), "idle3");
     EXPECT_TRUE(panel->Award_obj->activeSelf());
     ASSERT_NE(panel->dailyDivination_prope, nullptr);
     EXPECT_EQ(data().dailyDivinationSave->awardID, panel->dailyDivination_prope->ID);

@@ -1,11 +1,14 @@
 // The lottery wheel in chapter 3: free spins then paid ones, segments out of the draw once won, the daily
-// reset, and the spins refused before anything is paid.
+// reset, the spins refused before anything is paid, and the gem box opening.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "DailyRewardsRun.h"
 #include "core/TimeHelp.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "progression/LotteryPanel.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
@@ -124,6 +127,23 @@ TEST_F(Lottery, ASpinThatCanWinNothingIsRefusedBeforeItIsPaid) {
         EXPECT_EQ(PlayerDataMgr::GetMagicStone(), jewels) << c.what;
         EXPECT_EQ(PlayerDataMgr::GetLotteryTimes(), 1) << c.what;
     }
+}
+
+TEST_F(Lottery, TheGemBoxOpensInItsDrawnAnimationThenShowsTheGem) {
+    panel->RewardBoxUI();
+    run->Run(0.3);
+    engine::Transform* box = panel->transform().FindDeep("boxAnim");
+    ASSERT_TRUE(box && box->gameObject().activeInHierarchy());
+    auto* anim = box->gameObject().GetComponent<engine::SkeletonGraphic>();
+    ASSERT_TRUE(anim && anim->valid());
+    auto entry = anim->GetCurrent(0);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->animationName, "start");
+    EXPECT_FALSE(entry->loop);
+    EXPECT_TRUE(box->Find("gembox_Parts")) << "the box draws itself";
+    EXPECT_FALSE(panel->boxImage->gameObject().activeSelf()) << "the gem shows once the box is open";
+    run->Run(1.2);
+    EXPECT_TRUE(panel->boxImage->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
+#include "tables/TableFamilies.h"
 
 namespace adventure {
 
