@@ -188,7 +188,8 @@ def chooser_card(name, component, size=(66, 92)):
 def train_view():
     # The map's training: its trainee, the time it takes, and start, collect, finish early or star-up.
     return node("TrainView", [stretch(6)], [
-        glyph("Trainee", "🧙", 70, (-230, 10), (110, 110)),
+        node("Trainee", [rect((0.5, 0.5), (-230, 10), (110, 110)), {"type": "SkeletonGraphic"},
+                         skeleton_loader("magician_10000")]),
         small_button("ChooseTrainee_Btn", (-230, 10), "+", PURPLE, (110, 110)),
         text("TrainLevel_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (140, 30), (0.5, 0.5), (-230, -60)),
         text("TrainExp_Text", "", 18, INK, MIDDLE_CENTER, False, 0, (180, 26), (0.5, 0.5), (-230, -88)),

@@ -14,6 +14,7 @@
 #include "adventure/maps/MagicianTowerPanel.h"
 #include "adventure/maps/MateItem.h"
 #include "core/GameMgr.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "tables/LanguageMgr.h"
@@ -89,6 +90,9 @@ TEST(AdventureGame, AChapterTwoSchoolPicksItsTeamAndTrainsAMagicianFromTheButton
     ASSERT_TRUE(tap(card->transform(), "TrainChooseBack_Btn"));
     EXPECT_EQ(record.TrainMagicianID, 10009);
     run.Run(0.2);
+    engine::Transform* trainee = card->transform().FindDeep("Trainee");
+    ASSERT_TRUE(trainee && trainee->gameObject().activeInHierarchy());
+    EXPECT_TRUE(trainee->Find("magician_10009_Parts")) << "the trainee is drawn as himself";
     ASSERT_TRUE(tap(card->transform(), "TrainStart_Btn"));
     EXPECT_TRUE(record.IsTraining);
     run.Run(0.2);
@@ -152,6 +156,17 @@ TEST(AdventureGame, TheCaptainFightsALevelToASettlementThatPaysJewels) {
     ASSERT_TRUE(card->battleArea->chooseLevel->StartBattle());
     adventure::BattleingPanel* battle = card->battleArea->battle;
     ASSERT_TRUE(battle);
+    run.Run(1);
+    // The fighters are drawn by their own skeletons: the captain's, and the monster of the level.
+    ASSERT_TRUE(battle->player && battle->monster);
+    for (engine::Component* fighter : {static_cast<engine::Component*>(battle->player),
+                                       static_cast<engine::Component*>(battle->monster)}) {
+        auto* skeleton = fighter->GetComponent<engine::SkeletonGraphic>();
+        ASSERT_TRUE(skeleton && skeleton->valid());
+        const std::string& name = skeleton->skeletonData()->name;
+        const std::string drawn = name.substr(0, name.find("_SkeletonData")) + "_Parts";
+        EXPECT_TRUE(fighter->transform().Find(drawn)) << drawn;
+    }
     run.Run(240, [&] { return battle->awardPanel && battle->awardPanel->IsShown(); });
     ASSERT_TRUE(battle->awardPanel->IsShown()) << "the battle never ended";
     EXPECT_TRUE(battle->awardPanel->isWin) << "a fresh captain loses level 1";

@@ -178,6 +178,16 @@ void drawTrainView(MagicianTowerItemPanel* card, engine::Transform& root) {
         if (engine::GameObject* o = obj(root, name)) o->SetActive(on);
     };
     show("Trainee", v.traineeShown);
+    // The trainee's own drawn figure, loaded again only when another magician trains.
+    engine::GameObject* trainee = obj(root, "Trainee");
+    auto* figure = trainee ? trainee->GetComponent<engine::SkeletonGraphic>() : nullptr;
+    auto* loader = trainee ? trainee->GetComponent<ui::SkeletonHelp_UIAnim>() : nullptr;
+    if (figure && loader && v.traineeShown && !v.traineeSkeleton.empty() &&
+        (!figure->valid() || figure->skeletonData()->name != ui::SkeletonDataAssetName(v.traineeSkeleton))) {
+        loader->skeletonGraphic = figure;
+        loader->LoadSkeletonDataAssetInAssetBundle(v.traineeSkeleton, v.traineeSkeleton);
+        if (figure->valid()) figure->SetAnimation(0, "idle", true);
+    }
     show("ChooseTrainee_Btn", v.chooseShown);
     show("ChangeTrainee_Btn", v.changeShown);
     show("TrainTime_Text", v.timeRowShown);
