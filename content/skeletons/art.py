@@ -249,7 +249,7 @@ def fortune_teller():
     ])
     hands = group("Hands", (0, -52), [shape("HandL", (-52, 0), (26, 24), "#f6c9a0"),
                                       shape("HandR", (52, 0), (26, 24), "#f6c9a0")])
-    sparks = [sparkle(f"Spark{i}", p, 30, "#ffe89a") for i, p in enumerate([(-70, 0), (70, -10), (0, 60)], 1)]
+    sparks = [sparkle(f"Spark{i}", p, 30, "#ffe89a") for i, p in enumerate([(-70, 0), (70, -10), (0, -20)], 1)]
     sway = {"rotate": [[0, 0], [0.5, 3], [1.5, -3], [2.0, 0]], "translate": [[0, 0, 0], [1.0, 0, 3], [2.0, 0, 0]],
             "scale": [[0, 1, 1]]}
     bones = {

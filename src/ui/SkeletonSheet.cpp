@@ -83,10 +83,12 @@ bool PreviewSkeletonSheet(const std::string& name) {
         rect->sizeDelta = {kCell - 20, kCell - 20};
         const int col = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
         rect->SetAnchoredPosition({(col - 1) * kCell, -kCell / 2 - 20 - row * kCell});
+        // Awake loads the skeleton, so the loader is told its bundle before the cell wakes.
+        host->SetActive(false);
         auto* skeleton = host->AddComponent<engine::SkeletonGraphic>();
         auto* loader = host->AddComponent<SkeletonHelp_UIAnim>();
-        loader->skeletonGraphic = skeleton;
-        loader->LoadSkeletonDataAssetInAssetBundle(c.skeleton, c.skeleton);
+        loader->skeletonAssetBundleName = loader->skeletonAssetName = c.skeleton;
+        host->SetActive(true);
         if (!skeleton->valid()) {
             engine::log::Error("skeleton sheet: {} did not load", c.skeleton);
             continue;
