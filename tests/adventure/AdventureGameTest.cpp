@@ -156,13 +156,17 @@ TEST(AdventureGame, TheCaptainFightsALevelToASettlementThatPaysJewels) {
     ASSERT_TRUE(card->battleArea->chooseLevel->StartBattle());
     adventure::BattleingPanel* battle = card->battleArea->battle;
     ASSERT_TRUE(battle);
-    run.Run(1);
     // The fighters are drawn by their own skeletons: the captain's, and the monster of the level.
     ASSERT_TRUE(battle->player && battle->monster);
+    auto loaded = [&] {
+        return battle->player->skeleton && battle->player->skeleton->valid() && battle->monster->skeleton &&
+               battle->monster->skeleton->valid();
+    };
+    run.Run(10, loaded);
     for (engine::Component* fighter : {static_cast<engine::Component*>(battle->player),
                                        static_cast<engine::Component*>(battle->monster)}) {
         auto* skeleton = fighter->GetComponent<engine::SkeletonGraphic>();
-        ASSERT_TRUE(skeleton && skeleton->valid());
+        ASSERT_TRUE(skeleton && skeleton->valid()) << fighter->gameObject().name();
         const std::string& name = skeleton->skeletonData()->name;
         const std::string drawn = name.substr(0, name.find("_SkeletonData")) + "_Parts";
         EXPECT_TRUE(fighter->transform().Find(drawn)) << drawn;
