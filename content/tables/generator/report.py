@@ -15,6 +15,7 @@ def run_sims(per):
             "studytime": {c: per[c]["ClassRoomStudyTime"]},
             "stage": {c: per[c]["ClassRoomStage"]},
             "seat": {c: per[c]["ClassRoomSeat"]},
+            "task1_gold": per[c]["TaskSystem"][0]["RewardGold"],
         }
         log = sim.Chapter(c, tables).run(RUN_CAP_MINUTES, TARGET_MINUTES[c])
         out[c] = log
