@@ -42,6 +42,73 @@ def FC_offline(per):
             f"pays {minutes:.0f} min of income x {coe} = {minutes * coe:.0f} min (twice that after the offline advert).")
 
 
+# The real game, measured headless (`quillmere --headless --time-scale 10`) on saves from `quillmere-tool save
+# new DIR content/tables --past-opening [--chapter N] [--rooms K]`, gold read with `save dump` between a 10- and
+# a 30-minute run: gold per minute with the chapter's first K classrooms open (level 1; chapter 1's first at
+# level 2 with two seats, as the opening leaves it). Re-measure after changing the model.
+MEASURED = {
+    1: {1: 77, 2: 156, 3: 331, 4: 644},
+    2: {1: 1099},
+    3: {1: 50170},
+    4: {1: 2.0e6},
+}
+MEASURED_BEFORE = "before this model: chapter 1 with 1/2/3/4 rooms 77/156/331/644 gold a minute; first build 1.56K"
+OFFLINE_HOURS = 8
+
+
+def offline_minutes(per, hours):
+    """Minutes of the shown income paid for `hours` away, before the chapter's share."""
+    import families_chapter as FC
+    row = FC.chapter_tables({c: 0 for c in range(1, 5)})["ShopMallAdmin"][0]
+    prev, minutes = 0, 0.0
+    for end, divisor in zip(row["Time"], row["IncomePro"]):
+        span = min(end, hours) - prev
+        if span > 0:
+            minutes += span * 60 / divisor
+        prev = end
+    return minutes
+
+
+def completion_minute(s):
+    return next((t for t, stars in s["star_times"] if stars >= s["stars_target"]), s["done_minutes"])
+
+
+def predicted_rooms_income(c, per, k):
+    """The model's gold per minute with the first k classrooms open and nothing bought, as measured."""
+    tables = {"admission": {c: per[c]["InstituteOfPhilosophy"]}, "studytime": {c: per[c]["ClassRoomStudyTime"]},
+              "stage": {c: per[c]["ClassRoomStage"]}, "seat": {c: per[c]["ClassRoomSeat"]},
+              "task1_gold": per[c]["TaskSystem"][0]["RewardGold"]}
+    ch = sim.Chapter(c, tables)
+    for i in range(k):
+        ch.rooms[i]["open"] = True
+    return ch.income()
+
+
+def summary(sims, per):
+    L = ["## Predictions, measurements and the play-through", "",
+         "Model: the greedy run below. Game: the real binary headless, see MEASURED in generator/report.py. "
+         "Play-through: the test player's figures, filled in by the coordinator after `make play`.", "",
+         "| chapter | first purchase | first build (min) | every build (min) | completion (min) | longest wait before completion (min) | "
+         f"{OFFLINE_HOURS} h away at minute 60 (min of play) | play-through |",
+         "|---|---|---|---|---|---|---|---|"]
+    for c in range(1, 5):
+        s = sims[c]
+        builds = [f"{s['opened'][i]:.0f}" for i in sorted(s["opened"]) if i > 1]
+        coe = B.CHAPTERS[c]["offline_coe"]
+        shown, actual = s["shown_at"].get(60, (0, 1))
+        away = offline_minutes(per, OFFLINE_HOURS) * coe * shown / max(actual, 1e-9)
+        L.append(f"| {c} | {s['first_buy']:.0f} s | {builds[0] if builds else '-'} | {', '.join(builds)} | "
+                 f"{completion_minute(s):.0f} | {s['longest_wait'] / 60:.1f} | {away:.0f} | play-through |")
+    L += ["", "Income per minute with the first classrooms open, model against the game:", "",
+          "| chapter | rooms open | model (gold/min) | game (gold/min) | off by |", "|---|---|---|---|---|"]
+    for c, rows in MEASURED.items():
+        for k, game in rows.items():
+            model = predicted_rooms_income(c, per, k)
+            L.append(f"| {c} | {k} | {amount(model)} | {amount(game)} | {(model / game - 1) * 100:+.0f} % |")
+    L += ["", f"Measured {MEASURED_BEFORE}.", ""]
+    return L
+
+
 def render(sims, per):
     L = ["# Balance report", "",
          "Written by content/tables/generate.py from the model in generator/balance.py; do not edit by hand.",
@@ -50,6 +117,7 @@ def render(sims, per):
          f"folded in as +{int(sim.SIDE_INCOME_SHARE * 100)} % income. Amounts in gold (K, M, B, T).", ""]
     mall = FC_offline(per)
     L += [mall, ""]
+    L += summary(sims, per)
     for c in range(1, 5):
         p = B.CHAPTERS[c]
         s = sims[c]

@@ -15,7 +15,10 @@ Measured on the real binary (headless, past the chapter-1 opening, rooms opened 
 import balance as B
 
 ARRIVAL_SHARE = 0.93
-LESSON_OVERHEAD = 3.0
+LESSON_OVERHEAD = 4.0
+# Rooms where the promotion plays in the seat after the lesson (chapter 2's first three): measured longer.
+PROMOTE_IN_SEAT = {2: {1, 2, 3}}
+PROMOTE_SEAT_SECONDS = 8.0
 SIDE_INCOME_SHARE = 0.10
 SIGN_UP_FEE = B.CHAPTERS[1]["sign_up_fee"]
 SAVE_SECONDS = 120  # the longest a patient player saves for a better buy
@@ -49,7 +52,8 @@ class Chapter:
 
     def cap(self, i, r=None):
         r = r or self.rooms[i]
-        return r["seats"] * 60.0 / (self.lesson_time(i, r["tlv"]) + LESSON_OVERHEAD) if r["open"] else 0.0
+        extra = PROMOTE_SEAT_SECONDS if i + 1 in PROMOTE_IN_SEAT.get(self.c, ()) else 0.0
+        return r["seats"] * 60.0 / (self.lesson_time(i, r["tlv"]) + LESSON_OVERHEAD + extra) if r["open"] else 0.0
 
     def pass_rate(self, i, level):
         return self.t["stage"][self.c][i * 10 + min(level // 10, 9)]["StudySucRate"] / 100.0
@@ -115,7 +119,7 @@ class Chapter:
         return rooms, grade
 
     def run(self, until_minutes, target_minutes):
-        log = dict(income_at={0: self.income()}, shown_at={}, longest_wait_at=0.0, first_buy=None, opened={1: 0.0}, longest_wait=0.0, stars_at={}, steps=0)
+        log = dict(star_times=[], income_at={0: self.income()}, shown_at={}, longest_wait_at=0.0, first_buy=None, opened={1: 0.0}, longest_wait=0.0, stars_at={}, steps=0)
         marks = [60, 120, 180, 240, 300, 360, 420, 480]
         while self.time < until_minutes * 60:
             inc = self.income() / 60.0
@@ -153,6 +157,7 @@ class Chapter:
             self.gold -= cost
             self.rooms, self.grade = self.after(act)
             self.stars += st
+            log["star_times"].append((self.time / 60, self.stars))
             if act[0] == "build":
                 log["opened"][act[1] + 1] = self.time / 60
             if self.time <= 60 * 60:
