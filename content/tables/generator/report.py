@@ -3,7 +3,7 @@ import balance as B
 import sim
 
 # Minute of active play at which the next chapter should open (its star threshold is taken there).
-TARGET_MINUTES = {1: 180, 2: 210, 3: 250, 4: 320}
+TARGET_MINUTES = {1: 170, 2: 220, 3: 260, 4: 320}
 RUN_CAP_MINUTES = 1440
 
 
@@ -47,12 +47,14 @@ def FC_offline(per):
 # a 30-minute run: gold per minute with the chapter's first K classrooms open (level 1; chapter 1's first at
 # level 2 with two seats, as the opening leaves it). Re-measure after changing the model.
 MEASURED = {
-    1: {1: 77, 2: 156, 3: 331, 4: 644},
-    2: {1: 1099},
+    1: {1: 80, 2: 159, 3: 330, 4: 646},
+    2: {1: 982},
     3: {1: 50170},
-    4: {1: 2.0e6},
+    4: {1: 2.01e6},
 }
-MEASURED_BEFORE = "before this model: chapter 1 with 1/2/3/4 rooms 77/156/331/644 gold a minute; first build 1.56K"
+MEASURED_BEFORE = ("before this model (same tuition, so the same incomes: 77/156/331/644 in chapter 1, 1.1K, 50.2K and "
+                   "2M in chapters 2 to 4): the first build marker cost 1.56K, 20 minutes of the starting income, and "
+                   "chapter 3 earns only sign-up fees until its free first classroom is built")
 OFFLINE_HOURS = 8
 
 
@@ -112,9 +114,11 @@ def summary(sims, per):
 def render(sims, per):
     L = ["# Balance report", "",
          "Written by content/tables/generate.py from the model in generator/balance.py; do not edit by hand.",
-         "Greedy run: a player who buys the affordable upgrade with the best income gain per gold (one tap a",
-         "second) and otherwise waits; classrooms, seats, lesson times and admissions only, other facilities",
-         f"folded in as +{int(sim.SIDE_INCOME_SHARE * 100)} % income. Amounts in gold (K, M, B, T).", ""]
+         "Greedy run from where the opening leaves the school: a patient player who buys the option with the best",
+         f"income gain per gold, saving up to {sim.SAVE_SECONDS // 60} minutes for a better one (one tap a second), and otherwise waits;",
+         "students take a lesson in every open classroom in turn, each room passing at most its seats' capacity;",
+         "classrooms, seats, lesson times and admissions only, other facilities folded in as",
+         f"+{int(sim.SIDE_INCOME_SHARE * 100)} % income. Amounts in gold (K, M, B, T).", ""]
     mall = FC_offline(per)
     L += [mall, ""]
     L += summary(sims, per)
