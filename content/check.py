@@ -724,13 +724,11 @@ def check_balance(t):
     if second > limit:
         bad("ClassRoomBasic_1_Data[1].CostGold", f"{second} is more than the opening's gold and "
             f"{FIRST_BUILD_MINUTES} minutes of the starting income ({limit:.0f})")
+    sys.path.insert(0, os.path.join(TABLES, "generator"))
+    import balance  # noqa: E402  (the model's own reading of the offline tiers)
+
     row = t["ShopMallAdmin_Data"][0]
-    minutes, prev = 0.0, 0
-    for end, divisor in zip(row["Time"], row["IncomePro"]):
-        span = min(end, OFFLINE_HOURS) - prev
-        if span > 0:
-            minutes += span * 60 / divisor
-        prev = end
+    minutes = balance.offline_minutes(row["Time"], row["IncomePro"], OFFLINE_HOURS)
     for key in ("OfflineClassRoomCoe", "OfflineClassRoomChapter4Coe"):
         if minutes * consts[key] < OFFLINE_MIN_MINUTES:
             bad(f"AppConst_Data.{key}", f"{OFFLINE_HOURS} h away pay {minutes * consts[key]:.0f} minutes of income, "

@@ -171,3 +171,15 @@ def study_time(c, i):
 
 def track_price(base, add, rate, lv):
     return int((base + add * (lv - 1)) * (1 + rate * (lv - 1)))
+
+
+def offline_minutes(tier_hours, divisors, hours):
+    """Minutes of the shown income that `hours` away pay before the chapter's share: each offline tier
+    (ends in hours, cumulative) pays its minutes divided by its divisor."""
+    minutes, prev = 0.0, 0
+    for end, divisor in zip(tier_hours, divisors):
+        span = min(end, hours) - prev
+        if span > 0:
+            minutes += span * 60 / divisor
+        prev = end
+    return minutes

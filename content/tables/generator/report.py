@@ -31,12 +31,8 @@ def amount(v):
 
 
 def FC_offline(per):
-    import families_chapter as FC
-    row = FC.chapter_tables({c: 0 for c in range(1, 5)})["ShopMallAdmin"][0]
-    prev, minutes = 0, 0.0
-    for t, p in zip(row["Time"], row["IncomePro"]):
-        minutes += (t - prev) * 60 / p
-        prev = t
+    row = mall_row()
+    minutes = offline_minutes(per, row["Time"][-1])
     coe = B.CHAPTERS[1]["offline_coe"]
     return (f"Offline: tiers end at {row['Time']} h with divisors {row['IncomePro']}; a full {row['Time'][-1]} h away "
             f"pays {minutes:.0f} min of income x {coe} = {minutes * coe:.0f} min (twice that after the offline advert).")
@@ -58,17 +54,15 @@ MEASURED_BEFORE = ("before this model (same tuition, so the same incomes: 77/156
 OFFLINE_HOURS = 8
 
 
+def mall_row():
+    import families_chapter as FC
+    return FC.chapter_tables({c: 0 for c in range(1, 5)})["ShopMallAdmin"][0]
+
+
 def offline_minutes(per, hours):
     """Minutes of the shown income paid for `hours` away, before the chapter's share."""
-    import families_chapter as FC
-    row = FC.chapter_tables({c: 0 for c in range(1, 5)})["ShopMallAdmin"][0]
-    prev, minutes = 0, 0.0
-    for end, divisor in zip(row["Time"], row["IncomePro"]):
-        span = min(end, hours) - prev
-        if span > 0:
-            minutes += span * 60 / divisor
-        prev = end
-    return minutes
+    row = mall_row()
+    return B.offline_minutes(row["Time"], row["IncomePro"], hours)
 
 
 def completion_minute(s):
