@@ -23,7 +23,7 @@ CHAPTERS = {
         name="Quillmere Academy", price_scale=2.5, scale=1, init_gold=150, init_stars=0, max_stars=1200,
         classrooms=10, max_classrooms=8, plots=[[1], [2], [3], [4], [5], [6], [7], [8, 9, 10]],
         tuition0=6, tuition_growth=2.05, cost_per_tuition=3.0, build_cost_tuition=200, build_growth=1.28,
-        first_build_gold=450,
+        first_build_gold=500,
         level_tuition=0.18, stage_tuition=1.55, level_cost=0.32, stage_cost=1.78, breakthrough_mult=6,
         study_time0=6.0, study_time_step=0.8, study_reduce=0.06, study_limit_share=0.45,
         seats=[9, 9, 9, 9, 12, 12, 12, 12, 12, 12], desks=3, desk_lines=[3, 5, 5], dorms=6, canteen=True,
@@ -34,7 +34,7 @@ CHAPTERS = {
         teacher_levels=5, offline_coe=0.5,
     ),
     2: dict(
-        name="Mistvale Campus", first_build_gold=25000, price_scale=1.7, scale=40, init_gold=2500, init_stars=0, max_stars=1500,
+        name="Mistvale Campus", first_build_gold=500, price_scale=1.7, scale=40, init_gold=2500, init_stars=0, max_stars=1500,
         classrooms=5, max_classrooms=5, plots=[[1], [2], [3], [4], [5]],
         tuition0=5, tuition_growth=2.6, cost_per_tuition=4.0, build_cost_tuition=200, build_growth=1.4,
         level_tuition=0.17, stage_tuition=1.55, level_cost=0.36, stage_cost=2.04, breakthrough_mult=4,
@@ -47,7 +47,7 @@ CHAPTERS = {
         teacher_levels=6, offline_coe=0.5,
     ),
     3: dict(
-        name="Emberpeak Campus", first_build_gold=1000000, price_scale=1.9, scale=1500, init_gold=100000, init_stars=0, max_stars=1800,
+        name="Emberpeak Campus", first_build_gold=500, price_scale=1.9, scale=1500, init_gold=100000, init_stars=0, max_stars=1800,
         classrooms=7, max_classrooms=7, plots=[[1], [2], [3], [4], [5], [6], [7]],
         tuition0=5, tuition_growth=2.35, cost_per_tuition=3.4, build_cost_tuition=160, build_growth=1.38,
         level_tuition=0.16, stage_tuition=1.55, level_cost=0.35, stage_cost=2.06, breakthrough_mult=4,
@@ -60,7 +60,7 @@ CHAPTERS = {
         teacher_levels=7, offline_coe=0.5,
     ),
     4: dict(
-        name="Starhaven Campus", first_build_gold=40000000, price_scale=2.4, scale=60000, init_gold=5000000, init_stars=0, max_stars=2200,
+        name="Starhaven Campus", first_build_gold=500, price_scale=2.4, scale=60000, init_gold=5000000, init_stars=0, max_stars=2200,
         classrooms=6, max_classrooms=6, plots=[[1], [2], [3], [4], [5], [6]],
         tuition0=5, tuition_growth=2.3, cost_per_tuition=3.6, build_cost_tuition=180, build_growth=1.4,
         level_tuition=0.15, stage_tuition=1.55, level_cost=0.36, stage_cost=2.1, breakthrough_mult=4,
