@@ -51,6 +51,8 @@ MEASURED = {
 MEASURED_BEFORE = ("before this model (same tuition, so the same incomes: 77/156/331/644 in chapter 1, 1.1K, 50.2K and "
                    "2M in chapters 2 to 4): the first build marker cost 1.56K, 20 minutes of the starting income, and "
                    "chapter 3 earns only sign-up fees until its free first classroom is built")
+MEASURED_AFTER = ("after: the first build marker costs 500; the game's gold goes 438 (the opening's), 438 at 60 s (loading and "
+                  "the first walk in), 493 at 90 s, 516 at 120 s, so the marker is affordable within two minutes")
 OFFLINE_HOURS = 8
 
 
@@ -101,7 +103,8 @@ def summary(sims, per):
         for k, game in rows.items():
             model = predicted_rooms_income(c, per, k)
             L.append(f"| {c} | {k} | {amount(model)} | {amount(game)} | {(model / game - 1) * 100:+.0f} % |")
-    L += ["", f"Measured {MEASURED_BEFORE}.", ""]
+    L += ["", f"Measured {MEASURED_BEFORE}; {MEASURED_AFTER}. The offline reward is the game's own formula (the "
+          "shown income, every seat busy, through the tiers and the chapter's share); it is not measured headless.", ""]
     return L
 
 
