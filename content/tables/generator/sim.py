@@ -141,6 +141,8 @@ class Chapter:
                     saved = (score, cost, act, st, wait)
             if saved and (best is None or saved[0] > best[0]):
                 # A patient player keeps its gold for a clearly better buy that is a short wait away.
+                if best is None and self.time < target_minutes * 60 and saved[4] > log["longest_wait"]:
+                    log["longest_wait"], log["longest_wait_at"] = saved[4], self.time / 60
                 self.time += saved[4]
                 self.gold = saved[1]
                 best = saved[:4]
