@@ -781,6 +781,34 @@ def check_skeletons():
                 bad(where, f"no skin {sk}")
             elif not all(a in drawn for a in shown):
                 bad(where, f"skin {sk} shows an attachment that is not drawn")
+# Balance invariants the new school's first minutes rely on.
+FIRST_BUILD_MINUTES = 5  # the first build marker costs at most the gold after the opening plus this much income
+OFFLINE_HOURS, OFFLINE_MIN_MINUTES = 8, 60  # eight hours away pay at least an hour of the shown income
+
+
+def check_balance(t):
+    """The first build marker of chapter 1 comes within minutes of the opening, and a night away pays at
+    least an hour of income."""
+    consts = t["AppConst_Data"]
+    room = t["ClassRoomBasic_1_Data"][0]
+    stage = t["ClassRoomStage_1_Data"][0]
+    arrivals = t["InstituteOfPhilosophy_1_Data"][0]["Attribute"]
+    per_student = consts["signUpFree"] + room["AddCashCheckRevenue"] + room["BasicTuition"] + stage["IncreaseTuition"]
+    gold = t["ChapterMap_Data"][0]["InitGold"] + t["TaskSystem_1_Data"][0]["RewardGold"]
+    limit = gold + FIRST_BUILD_MINUTES * arrivals * per_student
+    second = t["ClassRoomBasic_1_Data"][1]["CostGold"]
+    if second > limit:
+        bad("ClassRoomBasic_1_Data[1].CostGold", f"{second} is more than the opening's gold and "
+            f"{FIRST_BUILD_MINUTES} minutes of the starting income ({limit:.0f})")
+    sys.path.insert(0, os.path.join(TABLES, "generator"))
+    import balance  # noqa: E402  (the model's own reading of the offline tiers)
+
+    row = t["ShopMallAdmin_Data"][0]
+    minutes = balance.offline_minutes(row["Time"], row["IncomePro"], OFFLINE_HOURS)
+    for key in ("OfflineClassRoomCoe", "OfflineClassRoomChapter4Coe"):
+        if minutes * consts[key] < OFFLINE_MIN_MINUTES:
+            bad(f"AppConst_Data.{key}", f"{OFFLINE_HOURS} h away pay {minutes * consts[key]:.0f} minutes of income, "
+                f"under {OFFLINE_MIN_MINUTES}")
 
 
 def main():
@@ -839,6 +867,7 @@ def main():
             check_dormitories(tables)
             check_offline_tiers(tables)
             check_progression(tables)
+            check_balance(tables)
         except (KeyError, IndexError, TypeError) as e:
             bad("cross-table rules", f"table shape broken: {e!r}")
     for p in problems:

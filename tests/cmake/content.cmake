@@ -1,3 +1,4 @@
 # Content: generated tables and language files match their sources and keep the readers' rules.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME content_check COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/content/check.py)
+add_test(NAME content_check_balance COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content/check_balance_test.py)

@@ -25,3 +25,18 @@ add_test(NAME save_new_past_opening_refuses_chapter_5
 add_test(NAME save_new_past_opening_needs_tables
   COMMAND $<TARGET_FILE:quillmere-tool> save new ${CMAKE_CURRENT_BINARY_DIR}/save_no_tables --past-opening)
 set_tests_properties(save_new_past_opening_refuses_chapter_5 save_new_past_opening_needs_tables PROPERTIES WILL_FAIL TRUE)
+# save new --rooms K: chapter 3's first classroom built (its opening leaves it to the player), so students
+# come to its line; the flag without --past-opening is refused.
+add_test(NAME save_new_rooms
+  COMMAND $<TARGET_FILE:quillmere-tool> save new ${CMAKE_CURRENT_BINARY_DIR}/save_rooms_data
+          ${PROJECT_SOURCE_DIR}/content/tables --past-opening --chapter 3 --rooms 1)
+add_test(NAME save_new_rooms_are_taught
+  COMMAND $<TARGET_FILE:quillmere> --headless --run-for 300 --time-scale 10 --chapter 3
+          --data-dir ${CMAKE_CURRENT_BINARY_DIR}/save_rooms_data)
+set_tests_properties(save_new_rooms PROPERTIES FIXTURES_SETUP save_rooms_data)
+set_tests_properties(save_new_rooms_are_taught PROPERTIES FIXTURES_REQUIRED save_rooms_data
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy" PASS_REGULAR_EXPRESSION "joins the line of ClassRoom_1")
+add_test(NAME save_new_rooms_need_past_opening
+  COMMAND $<TARGET_FILE:quillmere-tool> save new ${CMAKE_CURRENT_BINARY_DIR}/save_rooms_bad
+          ${PROJECT_SOURCE_DIR}/content/tables --rooms 2)
+set_tests_properties(save_new_rooms_need_past_opening PROPERTIES WILL_FAIL TRUE)

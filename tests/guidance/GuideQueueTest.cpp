@@ -3,6 +3,7 @@
 
 #include "../save/RecordsFixture.h"
 #include "guidance/tutorial/NoviceGuideMgr.h"
+#include "tables/TableFamilies.h"
 #include "ui/EffectMgr.h"
 
 namespace {
@@ -87,8 +88,11 @@ TEST_F(GuideQueueTest, WhatStartsWaitsOrDoesNothing) {
          GuideStep::Guide_TechTree,
          GuideStep::Guide_ContinOver,
          {}},
-        {"no gold: no classroom guide",
-         {},
+        {"one gold short: no classroom guide",
+         [](auto& p) {
+             p.chapterDic[1].new_gold =
+                 save::BigInteger(ClassRoomBasic_DataBase::GetPropertyByIndex(1, 1)->CostGold) - 1;
+         },
          GuideStep::Guide_BuideClassRoom2,
          GuideStep::Guide_ContinOver,
          {}},

@@ -12,15 +12,18 @@ Curves
 - Breakthrough at the end of stage s: breakthrough_mult times the ordinary upgrade cost at that level.
 - Service tracks (desks, changing room, canteen, dormitory sleep, shops, stations): price =
   (base + add*(lv-1)) * (1 + rate*(lv-1)), the base tied to the chapter's first tuition.
+- Prices: every gold price of the classroom track (levels, builds, seats, lesson times, admissions) is
+  multiplied by the chapter's `price_scale`, which sets how long the chapter takes to play.
 - Unlock thresholds (school stars) grow with the room index; chapter thresholds come from the star totals.
 """
 
 # Gold scale, room counts and the main curve parameters per chapter.
 CHAPTERS = {
     1: dict(
-        name="Quillmere Academy", scale=1, init_gold=150, init_stars=0, max_stars=1200,
+        name="Quillmere Academy", price_scale=2.5, scale=1, init_gold=150, init_stars=0, max_stars=1200,
         classrooms=10, max_classrooms=8, plots=[[1], [2], [3], [4], [5], [6], [7], [8, 9, 10]],
-        tuition0=6, tuition_growth=2.05, cost_per_tuition=3.0, build_cost_tuition=260, build_growth=1.28,
+        tuition0=6, tuition_growth=2.05, cost_per_tuition=3.0, build_cost_tuition=200, build_growth=1.28,
+        first_build_gold=500,
         level_tuition=0.18, stage_tuition=1.55, level_cost=0.32, stage_cost=1.78, breakthrough_mult=6,
         study_time0=6.0, study_time_step=0.8, study_reduce=0.06, study_limit_share=0.45,
         seats=[9, 9, 9, 9, 12, 12, 12, 12, 12, 12], desks=3, desk_lines=[3, 5, 5], dorms=6, canteen=True,
@@ -31,9 +34,9 @@ CHAPTERS = {
         teacher_levels=5, offline_coe=0.5,
     ),
     2: dict(
-        name="Mistvale Campus", scale=40, init_gold=2500, init_stars=0, max_stars=1500,
+        name="Mistvale Campus", first_build_gold=500, price_scale=1.7, scale=40, init_gold=2500, init_stars=0, max_stars=1500,
         classrooms=5, max_classrooms=5, plots=[[1], [2], [3], [4], [5]],
-        tuition0=5, tuition_growth=2.6, cost_per_tuition=4.0, build_cost_tuition=420, build_growth=1.4,
+        tuition0=5, tuition_growth=2.6, cost_per_tuition=4.0, build_cost_tuition=200, build_growth=1.4,
         level_tuition=0.17, stage_tuition=1.55, level_cost=0.36, stage_cost=2.04, breakthrough_mult=4,
         study_time0=7.0, study_time_step=1.0, study_reduce=0.07, study_limit_share=0.45,
         seats=[9, 9, 12, 12, 12], desks=2, desk_lines=[4, 5], dorms=3, canteen=True,
@@ -44,9 +47,9 @@ CHAPTERS = {
         teacher_levels=6, offline_coe=0.5,
     ),
     3: dict(
-        name="Emberpeak Campus", scale=1500, init_gold=100000, init_stars=0, max_stars=1800,
+        name="Emberpeak Campus", first_build_gold=500, price_scale=1.9, scale=1500, init_gold=100000, init_stars=0, max_stars=1800,
         classrooms=7, max_classrooms=7, plots=[[1], [2], [3], [4], [5], [6], [7]],
-        tuition0=5, tuition_growth=2.35, cost_per_tuition=3.4, build_cost_tuition=340, build_growth=1.38,
+        tuition0=5, tuition_growth=2.35, cost_per_tuition=3.4, build_cost_tuition=160, build_growth=1.38,
         level_tuition=0.16, stage_tuition=1.55, level_cost=0.35, stage_cost=2.06, breakthrough_mult=4,
         study_time0=8.0, study_time_step=1.0, study_reduce=0.07, study_limit_share=0.45,
         seats=[9, 9, 12, 12, 12, 12, 12], desks=2, desk_lines=[5, 5], dorms=5, canteen=True,
@@ -57,9 +60,9 @@ CHAPTERS = {
         teacher_levels=7, offline_coe=0.5,
     ),
     4: dict(
-        name="Starhaven Campus", scale=60000, init_gold=5000000, init_stars=0, max_stars=2200,
+        name="Starhaven Campus", first_build_gold=500, price_scale=2.4, scale=60000, init_gold=5000000, init_stars=0, max_stars=2200,
         classrooms=6, max_classrooms=6, plots=[[1], [2], [3], [4], [5], [6]],
-        tuition0=5, tuition_growth=2.3, cost_per_tuition=3.6, build_cost_tuition=380, build_growth=1.4,
+        tuition0=5, tuition_growth=2.3, cost_per_tuition=3.6, build_cost_tuition=180, build_growth=1.4,
         level_tuition=0.15, stage_tuition=1.55, level_cost=0.36, stage_cost=2.1, breakthrough_mult=4,
         study_time0=8.0, study_time_step=1.2, study_reduce=0.08, study_limit_share=0.45,
         seats=[9, 9, 12, 12, 12, 12], desks=1, desk_lines=[5], dorms=0, canteen=False,
@@ -98,7 +101,8 @@ def stage_promote_tuition(c, i, s):
 
 
 def base_level_cost(c, i):
-    return max(5, round(tuition(c, i) * CHAPTERS[c]["cost_per_tuition"]))
+    p = CHAPTERS[c]
+    return max(5, round(tuition(c, i) * p["cost_per_tuition"] * p["price_scale"]))
 
 
 def stage_increase_cost(c, i, s):
@@ -145,11 +149,19 @@ def lesson_tuition(c, i, level):
     return total
 
 
+def sign_up_revenue(c, i):
+    """What open classroom i adds to every arrival's sign-up fee at the reception."""
+    return max(1, round(CHAPTERS[c]["scale"] * i / 2))
+
+
 def build_cost(c, i):
     p = CHAPTERS[c]
     if i == 1:
         return 0
-    return round(tuition(c, i - 1) * p["build_cost_tuition"] * p["build_growth"] ** (i - 2))
+    # The first build is the school's first step: priced to come within the first minutes of play.
+    if i == 2 and "first_build_gold" in p:
+        return p["first_build_gold"]
+    return round(tuition(c, i - 1) * p["build_cost_tuition"] * p["price_scale"] * p["build_growth"] ** (i - 2))
 
 
 def study_time(c, i):
@@ -159,3 +171,15 @@ def study_time(c, i):
 
 def track_price(base, add, rate, lv):
     return int((base + add * (lv - 1)) * (1 + rate * (lv - 1)))
+
+
+def offline_minutes(tier_hours, divisors, hours):
+    """Minutes of the shown income that `hours` away pay before the chapter's share: each offline tier
+    (ends in hours, cumulative) pays its minutes divided by its divisor."""
+    minutes, prev = 0.0, 0
+    for end, divisor in zip(tier_hours, divisors):
+        span = min(end, hours) - prev
+        if span > 0:
+            minutes += span * 60 / divisor
+        prev = end
+    return minutes

@@ -39,7 +39,7 @@ def classroom_tables(c):
             UnlockRoomAddStart=p["star_room"][0] + (i - 1) // 3, StageUpAddStart=p["star_stage"],
             UnlockSitAddStart=p["star_seat"], TriggerSkillStage=[20, 40, 60, 80],
             UnlockSkill=[(i - 1) * 4 + k for k in range(1, 5)], Artifact=i, UpTimeAddStar=p["star_time"],
-            ClassIntro=T(f"c{c}.class{i}.intro"), AddCashCheckRevenue=max(1, round(p["scale"] * i / 2)),
+            ClassIntro=T(f"c{c}.class{i}.intro"), AddCashCheckRevenue=B.sign_up_revenue(c, i),
         ))
         for s in range(1, 11):
             succ = 100 if s <= 5 else 100 - 6 * (s - 5)
@@ -54,7 +54,7 @@ def classroom_tables(c):
                 MagicianPromoteID=[wiz], MagicianPromoteProb=[round(2.0 + 1.5 * (s - 1), 1)],
                 StudySucRate=succ, StageNeedStar=need,
             ))
-        base_cost = max(4, round(tu * 4))
+        base_cost = max(4, round(tu * 4 * p["price_scale"]))
         study.append(dict(
             ClassRoomID=i, BasicStudyCost=base_cost, Increase=max(1, round(base_cost * 0.6)),
             IncreaseRate=0.25, StudyTime=st_time, ReduceTime=reduce, LimitTime=limit,
@@ -62,7 +62,7 @@ def classroom_tables(c):
         m = p["seats"][i - 1]
         seat.append(dict(
             ClassRoomID=i, MaxSitCount=m,
-            UnlockCost=[0] + [round(tu * 12 * 1.55 ** k) for k in range(1, m)],
+            UnlockCost=[0] + [round(tu * 12 * p["price_scale"] * 1.55 ** k) for k in range(1, m)],
         ))
         for k in range(1, 5):
             target, rate = wiz, 2 + k
@@ -124,7 +124,7 @@ def admission_tables(c):
     grades = []
     for g in range(1, p["admission_grades"] + 1):
         grades.append(dict(
-            LevelID=g, NeedGold=round(p["scale"] * 60 * p["admission_growth"] ** (g - 1)),
+            LevelID=g, NeedGold=round(p["scale"] * 60 * p["price_scale"] * p["admission_growth"] ** (g - 1)),
             Attribute=round(p["admission_rate0"] + p["admission_rate_step"] * (g - 1)),
         ))
     campaigns = [dict(TypeID=k, Effect=e, Cost=cost, Duration=d, ActivityName=T(f"camp{k}"))

@@ -3,7 +3,7 @@ import balance as B
 import sim
 
 # Minute of active play at which the next chapter should open (its star threshold is taken there).
-TARGET_MINUTES = {1: 180, 2: 210, 3: 250, 4: 320}
+TARGET_MINUTES = {1: 170, 2: 220, 3: 260, 4: 320}
 RUN_CAP_MINUTES = 1440
 
 
@@ -15,6 +15,7 @@ def run_sims(per):
             "studytime": {c: per[c]["ClassRoomStudyTime"]},
             "stage": {c: per[c]["ClassRoomStage"]},
             "seat": {c: per[c]["ClassRoomSeat"]},
+            "task1_gold": per[c]["TaskSystem"][0]["RewardGold"],
         }
         log = sim.Chapter(c, tables).run(RUN_CAP_MINUTES, TARGET_MINUTES[c])
         out[c] = log
@@ -30,25 +31,94 @@ def amount(v):
 
 
 def FC_offline(per):
-    import families_chapter as FC
-    row = FC.chapter_tables({c: 0 for c in range(1, 5)})["ShopMallAdmin"][0]
-    prev, minutes = 0, 0.0
-    for t, p in zip(row["Time"], row["IncomePro"]):
-        minutes += (t - prev) * 60 / p
-        prev = t
+    row = mall_row()
+    minutes = offline_minutes(per, row["Time"][-1])
     coe = B.CHAPTERS[1]["offline_coe"]
     return (f"Offline: tiers end at {row['Time']} h with divisors {row['IncomePro']}; a full {row['Time'][-1]} h away "
             f"pays {minutes:.0f} min of income x {coe} = {minutes * coe:.0f} min (twice that after the offline advert).")
 
 
+# The real game, measured headless (`quillmere --headless --time-scale 10`) on saves from `quillmere-tool save
+# new DIR content/tables --past-opening [--chapter N] [--rooms K]`, gold read with `save dump` between a 10- and
+# a 30-minute run: gold per minute with the chapter's first K classrooms open (level 1; chapter 1's first at
+# level 2 with two seats, as the opening leaves it). Re-measure after changing the model.
+MEASURED = {
+    1: {1: 80, 2: 159, 3: 330, 4: 646},
+    2: {1: 982},
+    3: {1: 50170},
+    4: {1: 2.01e6},
+}
+MEASURED_BEFORE = ("before this model (same tuition, so the same incomes: 77/156/331/644 in chapter 1, 1.1K, 50.2K and "
+                   "2M in chapters 2 to 4): the first build marker cost 1.56K, 20 minutes of the starting income, and "
+                   "chapter 3 earns only sign-up fees until its free first classroom is built")
+MEASURED_AFTER = ("after: the first build marker costs 500; the game's gold goes 438 (the opening's), 438 at 60 s (loading and "
+                  "the first walk in), 493 at 90 s, 516 at 120 s, so the marker is affordable within two minutes")
+OFFLINE_HOURS = 8
+
+
+def mall_row():
+    import families_chapter as FC
+    return FC.chapter_tables({c: 0 for c in range(1, 5)})["ShopMallAdmin"][0]
+
+
+def offline_minutes(per, hours):
+    """Minutes of the shown income paid for `hours` away, before the chapter's share."""
+    row = mall_row()
+    return B.offline_minutes(row["Time"], row["IncomePro"], hours)
+
+
+def completion_minute(s):
+    return next((t for t, stars in s["star_times"] if stars >= s["stars_target"]), s["done_minutes"])
+
+
+def predicted_rooms_income(c, per, k):
+    """The model's gold per minute with the first k classrooms open and nothing bought, as measured."""
+    tables = {"admission": {c: per[c]["InstituteOfPhilosophy"]}, "studytime": {c: per[c]["ClassRoomStudyTime"]},
+              "stage": {c: per[c]["ClassRoomStage"]}, "seat": {c: per[c]["ClassRoomSeat"]},
+              "task1_gold": per[c]["TaskSystem"][0]["RewardGold"]}
+    ch = sim.Chapter(c, tables)
+    for i in range(k):
+        ch.rooms[i]["open"] = True
+    return ch.income()
+
+
+def summary(sims, per):
+    L = ["## Predictions, measurements and the play-through", "",
+         "Model: the greedy run below. Game: the real binary headless, see MEASURED in generator/report.py. "
+         "Play-through: the test player's figures, filled in by the coordinator after `make play`.", "",
+         "| chapter | first purchase | first build (min) | every build (min) | completion (min) | longest wait before completion (min) | "
+         f"{OFFLINE_HOURS} h away at minute 60 (min of play) | play-through |",
+         "|---|---|---|---|---|---|---|---|"]
+    for c in range(1, 5):
+        s = sims[c]
+        builds = [f"{s['opened'][i]:.0f}" for i in sorted(s["opened"]) if i > 1]
+        coe = B.CHAPTERS[c]["offline_coe"]
+        shown, actual = s["shown_at"].get(60, (0, 1))
+        away = offline_minutes(per, OFFLINE_HOURS) * coe * shown / max(actual, 1e-9)
+        L.append(f"| {c} | {s['first_buy']:.0f} s | {builds[0] if builds else '-'} | {', '.join(builds)} | "
+                 f"{completion_minute(s):.0f} | {s['longest_wait'] / 60:.1f} | {away:.0f} | play-through |")
+    L += ["", "Income per minute with the first classrooms open, model against the game:", "",
+          "| chapter | rooms open | model (gold/min) | game (gold/min) | off by |", "|---|---|---|---|---|"]
+    for c, rows in MEASURED.items():
+        for k, game in rows.items():
+            model = predicted_rooms_income(c, per, k)
+            L.append(f"| {c} | {k} | {amount(model)} | {amount(game)} | {(model / game - 1) * 100:+.0f} % |")
+    L += ["", f"Measured {MEASURED_BEFORE}; {MEASURED_AFTER}. The offline reward is the game's own formula (the "
+          "shown income, every seat busy, through the tiers and the chapter's share); it is not measured headless.", ""]
+    return L
+
+
 def render(sims, per):
     L = ["# Balance report", "",
          "Written by content/tables/generate.py from the model in generator/balance.py; do not edit by hand.",
-         "Greedy run: a player who buys the affordable upgrade with the best income gain per gold (one tap a",
-         "second) and otherwise waits; classrooms, seats, lesson times and admissions only, other facilities",
-         f"folded in as +{int(sim.SIDE_INCOME_SHARE * 100)} % income. Amounts in gold (K, M, B, T).", ""]
+         "Greedy run from where the opening leaves the school: a patient player who buys the option with the best",
+         f"income gain per gold, saving up to {sim.SAVE_SECONDS // 60} minutes for a better one (one tap a second), and otherwise waits;",
+         "students take a lesson in every open classroom in turn, each room passing at most its seats' capacity;",
+         "classrooms, seats, lesson times and admissions only, other facilities folded in as",
+         f"+{int(sim.SIDE_INCOME_SHARE * 100)} % income. Amounts in gold (K, M, B, T).", ""]
     mall = FC_offline(per)
     L += [mall, ""]
+    L += summary(sims, per)
     for c in range(1, 5):
         p = B.CHAPTERS[c]
         s = sims[c]

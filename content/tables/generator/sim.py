@@ -1,17 +1,27 @@
 """Headless greedy player over the classroom economy of one chapter.
 
-The model: students arrive at the admission rate; each takes `lessons_per_student` lessons, spread over
-the open classrooms by capacity (seats * 60 / lesson time); a lesson pays its tuition with the pass
-rate; every arrival also pays the sign-up fee. Other facilities add `side_income_share` on top. The
-greedy player buys, whenever it can, the affordable option with the best income gain per gold, and
-otherwise waits for the cheapest one. The run records when each classroom opens, the star total, and
-the longest wait with nothing affordable.
+The model follows the campus as the game runs it: students arrive at the admission rate (a little under
+it, `ARRIVAL_SHARE`, for the spawner's first delay and the walk in); each pays the sign-up fee at the
+reception (the flat fee plus every open classroom's `AddCashCheckRevenue`), then walks the classrooms in
+plot order, taking one lesson in each open room: a room passes at most its capacity (seats * 60 / (lesson
+time + `LESSON_OVERHEAD`)), a passed lesson pays its tuition and the failed students leave. Other
+facilities add `side_income_share` on top. The greedy player buys, whenever it can, the affordable option
+with the best income gain per gold, and otherwise waits for the cheapest one. The run records when each
+classroom opens, the star total, and the longest wait with nothing affordable.
+
+Measured on the real binary (headless, past the chapter-1 opening, rooms opened by `save new --rooms`):
+1/2/3/4 rooms earn 77/156/331/644 gold a minute; the chain above predicts 70/151/324/664.
 """
 import balance as B
 
-LESSONS_PER_STUDENT = 1.4
-PASS_RATE = 0.85
-SIDE_INCOME_SHARE = 0.35
+ARRIVAL_SHARE = 0.93
+LESSON_OVERHEAD = 4.0
+# Rooms where the promotion plays in the seat after the lesson (chapter 2's first three): measured longer.
+PROMOTE_IN_SEAT = {2: {1, 2, 3}}
+PROMOTE_SEAT_SECONDS = 8.0
+SIDE_INCOME_SHARE = 0.10
+SIGN_UP_FEE = B.CHAPTERS[1]["sign_up_fee"]
+SAVE_SECONDS = 120  # the longest a patient player saves for a better buy
 
 
 class Chapter:
@@ -22,9 +32,15 @@ class Chapter:
         n = self.p["max_classrooms"]
         self.rooms = [dict(open=(i == 0), level=1, seats=1, tlv=1) for i in range(n)]
         self.gold = self.p["init_gold"] * 1.0
+        if c == 1:
+            # Where the opening leaves a new school: classroom 1 one level and one seat up, the first task
+            # claimed (its purchases in the opening cost nothing).
+            self.rooms[0].update(level=2, seats=2)
+            self.gold += tables["task1_gold"]
         self.grade = 1
         self.stars = self.p["star_room"][0] + self.p["star_seat"]
         self.time = 0.0
+        self.trace = []  # (second, action, cost) of every purchase
 
     # ---- model values
     def rate(self):
@@ -36,22 +52,29 @@ class Chapter:
 
     def cap(self, i, r=None):
         r = r or self.rooms[i]
-        return r["seats"] * 60.0 / self.lesson_time(i, r["tlv"]) if r["open"] else 0.0
+        extra = PROMOTE_SEAT_SECONDS if i + 1 in PROMOTE_IN_SEAT.get(self.c, ()) else 0.0
+        return r["seats"] * 60.0 / (self.lesson_time(i, r["tlv"]) + LESSON_OVERHEAD + extra) if r["open"] else 0.0
+
+    def pass_rate(self, i, level):
+        return self.t["stage"][self.c][i * 10 + min(level // 10, 9)]["StudySucRate"] / 100.0
 
     def income(self, rooms=None, grade=None):
         rooms = rooms or self.rooms
         g = grade or self.grade
-        rate = self.t["admission"][self.c][g - 1]["Attribute"]
-        caps = [self.cap(i, r) for i, r in enumerate(rooms)]
-        total_cap = sum(caps) or 1.0
-        demand = rate * LESSONS_PER_STUDENT
-        gold = rate * self.p["sign_up_fee"] * self.p["scale"]
+        flow = self.t["admission"][self.c][g - 1]["Attribute"] * ARRIVAL_SHARE
+        fee = SIGN_UP_FEE + sum(B.sign_up_revenue(self.c, i + 1) for i, r in enumerate(rooms) if r["open"])
+        gold = flow * fee
         for i, r in enumerate(rooms):
             if not r["open"]:
-                continue
-            lessons = min(caps[i], demand * caps[i] / total_cap)
-            gold += lessons * PASS_RATE * B.lesson_tuition(self.c, i + 1, r["level"])
+                break  # students leave at the first plot without a classroom
+            flow = min(flow, self.cap(i, r)) * self.pass_rate(i, r["level"])
+            gold += flow * B.lesson_tuition(self.c, i + 1, r["level"])
         return gold * (1 + SIDE_INCOME_SHARE)
+
+    def shown_income(self):
+        """The income per minute the game shows and pays offline: every seat of every open room busy."""
+        return sum(r["seats"] * 60.0 / self.lesson_time(i, r["tlv"]) * B.lesson_tuition(self.c, i + 1, r["level"])
+                   for i, r in enumerate(self.rooms) if r["open"])
 
     # ---- options: (cost, apply function, stars gained)
     def options(self):
@@ -96,7 +119,7 @@ class Chapter:
         return rooms, grade
 
     def run(self, until_minutes, target_minutes):
-        log = dict(longest_wait_at=0.0, first_buy=None, opened={1: 0.0}, longest_wait=0.0, stars_at={}, steps=0)
+        log = dict(star_times=[], income_at={0: self.income()}, shown_at={}, longest_wait_at=0.0, first_buy=None, opened={1: 0.0}, longest_wait=0.0, stars_at={}, steps=0)
         marks = [60, 120, 180, 240, 300, 360, 420, 480]
         while self.time < until_minutes * 60:
             inc = self.income() / 60.0
@@ -104,28 +127,43 @@ class Chapter:
             if not opts:
                 break
             cur = self.income()
-            best = None
+            best = saved = None
             for cost, act, st in opts:
-                if cost <= self.gold:
-                    rooms, grade = self.after(act)
-                    gain = self.income(rooms, grade) - cur + st * 0.01 * cur
-                    score = gain / max(cost, 1)
-                    if best is None or score > best[0]:
-                        best = (score, cost, act, st)
+                wait = (cost - self.gold) / max(inc, 1e-9)
+                if wait > SAVE_SECONDS:
+                    continue
+                rooms, grade = self.after(act)
+                gain = self.income(rooms, grade) - cur + st * 0.01 * cur
+                score = gain / max(cost, 1)
+                if cost <= self.gold and (best is None or score > best[0]):
+                    best = (score, cost, act, st)
+                if cost > self.gold and (saved is None or score > saved[0]):
+                    saved = (score, cost, act, st, wait)
+            if saved and (best is None or saved[0] > best[0]):
+                # A patient player keeps its gold for a clearly better buy that is a short wait away.
+                if best is None and self.time < target_minutes * 60 and saved[4] > log["longest_wait"]:
+                    log["longest_wait"], log["longest_wait_at"] = saved[4], self.time / 60
+                self.time += saved[4]
+                self.gold = saved[1]
+                best = saved[:4]
             if best is None:
                 cost = min(o[0] for o in opts)
                 wait = (cost - self.gold) / max(inc, 1e-9)
-                if wait > log["longest_wait"]:
+                if self.time < target_minutes * 60 and wait > log["longest_wait"]:
                     log["longest_wait"], log["longest_wait_at"] = wait, self.time / 60
                 self.time += wait
                 self.gold = cost
                 continue
             _, cost, act, st = best
+            self.trace.append((self.time, act, cost))
             self.gold -= cost
             self.rooms, self.grade = self.after(act)
             self.stars += st
+            log["star_times"].append((self.time / 60, self.stars))
             if act[0] == "build":
                 log["opened"][act[1] + 1] = self.time / 60
+            if self.time <= 60 * 60:
+                log["income_at"].setdefault(int(self.time // 60), self.income())
             if log["first_buy"] is None:
                 log["first_buy"] = self.time
             log["steps"] += 1
@@ -136,6 +174,7 @@ class Chapter:
             for m in marks:
                 if m not in log["stars_at"] and self.time >= m * 60:
                     log["stars_at"][m] = self.stars
+                    log["shown_at"][m] = (self.shown_income(), self.income())
         log.setdefault("stars_target", self.stars)
         log["done_minutes"] = self.time / 60
         log["income_end"] = self.income()

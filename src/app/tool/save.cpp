@@ -1,5 +1,8 @@
 // `quillmere-tool save dump|check FILE`: reads any MS-NRBF stream; prints it, or only says whether it reads.
-// `quillmere-tool save new DIR [TABLES] [--late | --past-opening [--chapter N]]`: writes a new player's save into DIR, with the tables in TABLES.
+// `quillmere-tool save new DIR [TABLES] [--late | --past-opening [--chapter N] [--rooms K]]`: writes a new
+// player's save into DIR, with the tables in TABLES; --rooms opens the chapter's first K classrooms (for
+// measuring the economy after builds).
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -8,10 +11,11 @@
 #include <vector>
 
 #include "Tool.h"
-#include "guidance/tutorial/PastOpening.h"
-#include "save/NewSaveCommand.h"
 #include "engine/serial/Dump.h"
 #include "engine/serial/Graph.h"
+#include "guidance/tutorial/PastOpening.h"
+#include "save/NewSaveCommand.h"
+#include "save/PlayerDataMgr.h"
 
 namespace {
 
@@ -55,21 +59,60 @@ int Check(const Args& args) {
     return WithGraph(args, [](const engine::serial::Graph&) { return 0; });
 }
 
+// Opens plots 1 to `rooms` of the current chapter, each with the classroom of its own number, and leaves the
+// next plot's build marker waiting; no gold is taken and no stars are given.
+bool OpenRooms(int rooms) {
+    save::Chapter* c = save::PlayerDataMgr::GetChapter(-1);
+    if (!c) return false;
+    auto& dic = c->classRoomSaveDic;
+    for (int plot = 1; plot <= rooms + 1; ++plot) {
+        const save::RoomState state = plot <= rooms ? save::RoomState::Open : save::RoomState::WaitOpen;
+        auto it = dic.find(plot);
+        if (it == dic.end())
+            dic[plot] = save::ClassRoomSave(plot, state);
+        else if (plot <= rooms)
+            it->second.roomState = state;
+    }
+    return true;
+}
+
+// `save new`, with --rooms K taken out of the arguments and applied after the openings.
+int NewSave(const Args& argsIn) {
+    Args args;
+    int rooms = 0;
+    for (size_t i = 0; i < argsIn.size(); ++i) {
+        if (argsIn[i] != "--rooms") {
+            args.push_back(argsIn[i]);
+            continue;
+        }
+        const std::string n = i + 1 < argsIn.size() ? argsIn[++i] : "";
+        rooms = n.size() == 1 && n[0] >= '1' && n[0] <= '9' ? n[0] - '0' : -1;
+    }
+    const bool pastOpening = std::find(args.begin(), args.end(), "--past-opening") != args.end();
+    if (rooms < 0 || (rooms > 0 && !pastOpening)) {
+        std::fputs("save new: --rooms takes 1 to 9 and needs --past-opening\n", stderr);
+        return 2;
+    }
+    save::PastOpeningHook = [rooms](int chapter) {
+        return guidance::PastOpening(chapter) && (!rooms || OpenRooms(rooms));
+    };
+    return save::NewSaveCommand(args);
+}
+
 // Sub-commands by their word; more join this table.
 const std::map<std::string, std::function<int(const Args&)>> kSubcommands = {
     {"dump", Dump},
     {"check", Check},
-    {"new",
-     [](const Args& args) {
-         save::PastOpeningHook = guidance::PastOpening;
-         return save::NewSaveCommand(args);
-     }},
+    {"new", NewSave},
 };
 
 int Run(const Args& args) {
     auto it = args.empty() ? kSubcommands.end() : kSubcommands.find(args[0]);
     if (it == kSubcommands.end()) {
-        std::fputs("usage: quillmere-tool save dump|check FILE | save new DIR [TABLES] [--late | --past-opening [--chapter N]]\n", stderr);
+        std::fputs(
+            "usage: quillmere-tool save dump|check FILE | save new DIR [TABLES] [--late | --past-opening "
+            "[--chapter N] [--rooms K]]\n",
+            stderr);
         return 2;
     }
     return it->second(args);
@@ -77,4 +120,6 @@ int Run(const Args& args) {
 
 }  // namespace
 
-QM_TOOL_COMMAND("save", "save dump|check FILE | save new DIR [TABLES] [--late | --past-opening [--chapter N]]", Run);
+QM_TOOL_COMMAND(
+    "save",
+    "save dump|check FILE | save new DIR [TABLES] [--late | --past-opening [--chapter N] [--rooms K]]", Run);

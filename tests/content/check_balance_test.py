@@ -1,0 +1,48 @@
+"""The validator's balance rules: the first build marker within minutes of the opening, a night away worth an hour."""
+import json
+import os
+import sys
+import unittest
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "content"))
+import check  # noqa: E402
+
+ASSETS = ["AppConst_Data", "ClassRoomBasic_1_Data", "ClassRoomStage_1_Data", "InstituteOfPhilosophy_1_Data",
+          "ChapterMap_Data", "TaskSystem_1_Data", "ShopMallAdmin_Data"]
+
+
+def shipped():
+    return {a: json.load(open(os.path.join(ROOT, "content", "tables", a + ".json"), encoding="utf-8")) for a in ASSETS}
+
+
+class CheckBalance(unittest.TestCase):
+    def problems(self, edit):
+        check.problems.clear()
+        t = shipped()
+        edit(t)
+        check.check_balance(t)
+        return list(check.problems)
+
+    def test_the_shipped_tables_pass(self):
+        self.assertEqual(self.problems(lambda t: None), [])
+
+    def test_faults_are_named(self):
+        cases = [
+            ("the old 1,560-gold first classroom", lambda t: t["ClassRoomBasic_1_Data"][1].update(CostGold=1560),
+             "ClassRoomBasic_1_Data[1].CostGold"),
+            ("a thin offline share", lambda t: t["AppConst_Data"].update(OfflineClassRoomCoe=0.1),
+             "AppConst_Data.OfflineClassRoomCoe"),
+            ("chapter 4's share", lambda t: t["AppConst_Data"].update(OfflineClassRoomChapter4Coe=0.1),
+             "AppConst_Data.OfflineClassRoomChapter4Coe"),
+            ("tiers that halve the first hours", lambda t: t["ShopMallAdmin_Data"][0].update(IncomePro=[4.0, 6.0, 8.0, 9.0]),
+             "AppConst_Data.OfflineClassRoomCoe"),
+        ]
+        for name, edit, where in cases:
+            with self.subTest(name):
+                found = self.problems(edit)
+                self.assertTrue(any(p.startswith(where) for p in found), found)
+
+
+if __name__ == "__main__":
+    unittest.main()
