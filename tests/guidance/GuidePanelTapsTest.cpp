@@ -5,10 +5,8 @@
 
 #include "GuideTaps.h"
 #include "engine/ui/Selectable.h"
-#include "guidance/tutorial/NoviceGuideMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
-#include "ui/EffectMgr.h"
 
 namespace {
 
@@ -62,10 +60,7 @@ TEST(GuideTaps, AnEmptyLineStopsTypingOnlyAtItsFirstTap) {
 }
 
 TEST(GuideTaps, TheBuildClassroomGuideIgnoresTapsForOneAndAHalfSeconds) {
-    // As a new process has it: no guide or unlock sequence left from an earlier game.
-    guidance::NoviceGuideMgr::isBeginGuide = false;
-    ui::EffectMgr::UpRoomEffIng = false;
-    ui::EffectMgr::UpRoomEffOverAction.clear();
+    guidetest::freshProcess();
     testutil::TempDir dir;
     testutil::GameRun game(dir, {.pastOpening = 1});
     ASSERT_TRUE(game.RunUntilScene("Capter_1"));

@@ -6,14 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "LogCapture.h"
-#include "core/AB_ResFilePath.h"
-#include "core/AssetMgr.h"
-#include "core/GameMgr.h"
+#include "CampusSceneTest.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
-#include "engine/ui/Screen.h"
-#include "engine/ui/UiComponents.h"
 #include "guidance/tutorial/GameBeginGuide.h"
 #include "guidance/tutorial/GuideMgr.h"
 #include "guidance/tutorial/GuidePointList.h"
@@ -24,40 +18,12 @@ namespace {
 using guidance::GuidePointList;
 using save::GuideStep;
 
-class GuideTargetsTest : public ::testing::Test {
+class GuideTargetsTest : public testutil::CampusSceneTest {
 protected:
-    void SetUp() override {
-        core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
-        engine::RegisterUiComponents();
-        core::AssetMgr::RegisterComponents();
-        core::GameMgr::RegisterComponents();
-        engine::SetScreenSizeOverride({1080, 1920});
-        core::AssetMgr::Instance().Reset();
-        ASSERT_TRUE(core::AssetMgr::Instance().Init(core::AssetLoadMode::AssetBundleMode));
-        save::PlayerDataMgr::Reset();
-        save::PlayerDataMgr::g_playerData = std::make_unique<save::PlayerData>();
-        world_ = std::make_unique<engine::World>();
-        core::AssetMgr::UseBundleScenes(world_->scenes());
-    }
-    void TearDown() override {
-        world_.reset();
-        core::AssetMgr::Instance().Reset();
-        save::PlayerDataMgr::Reset();
-        engine::SetScreenSizeOverride({0, 0});
-    }
-    void Load(int chapter) {
-        save::PlayerDataMgr::g_playerData->curChapterID = chapter;
-        save::PlayerDataMgr::g_playerData->chapterDic[chapter];
-        ASSERT_TRUE(world_->scenes().LoadScene("Capter_" + std::to_string(chapter)));
-        world_->Step(1.0 / 45);
-    }
     static engine::Transform* Find(const std::string& path) {
         engine::GameObject* o = engine::FindObject(path, true);
         return o ? &o->transform() : nullptr;
     }
-
-    testutil::LogCapture log_;
-    std::unique_ptr<engine::World> world_;
 };
 
 TEST_F(GuideTargetsTest, TheMarkerTableMatchesEachCampusScene) {

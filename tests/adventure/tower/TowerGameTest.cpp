@@ -256,7 +256,7 @@ TEST(TowerGame, AWinIsPaidOnceWhenTheGameSavesDuringTheAnimation) {
     save::PlayerDataMgr::SaveData();
     save::SaveFileByThread::Flush();
 
-    run.Restart({.pastOpening = 0});
+    run.Restart();
     ASSERT_TRUE(run.RunUntilScene("Capter_2"));
     run.Run(1);
     EXPECT_EQ(save::PlayerDataMgr::GetTowerLayer(), 2) << "the won floor was lost";
