@@ -88,7 +88,9 @@ def ranking_item():
 
 
 def scroll_list(name, content, item, size, pos=(0, 0)):
-    return node(name, [rect((0.5, 0.5), pos, size), image("#00000000", 0), {"type": "ScrollRect"}], [
+    # Rows scroll inside the window, clipped to it, never over the buttons below or out of the card.
+    return node(name, [rect((0.5, 0.5), pos, size), image("#00000000", 0), {"type": "RectMask2D"},
+                       {"type": "ScrollRect"}], [
         node(content, [rect((0.5, 1), (0, 0), (size[0], size[1]), (0.5, 1)),
                        {"type": "VerticalLayoutGroup", "fields": {"spacing": 10}}], [item])])
 
@@ -121,8 +123,10 @@ def reward_list():
 def ranking_list():
     body = card("RankCard", (680, 1120), "RankHead_Text", (85, 1), [
         text("RankCaption_Text", "", 22, INK, MIDDLE_CENTER, False, 0, (140, 30), (0, 1), (90, -110)),
-        rich(text("RankCountDown_Text", "", 22, INK, MIDDLE_CENTER, False, 0, (360, 30), (0.5, 1), (60, -110))),
-        scroll_list("RankScroll", "RankContent", ranking_item(), (640, 860), (0, -40)),
+        # The countdown's figures are white (the list's own colour tag): they sit on a dark pill.
+        node("RankCountDownBg", [rect((0.5, 1), (60, -110), (380, 40)), image(PURPLE, 20, 2, INK)]),
+        rich(text("RankCountDown_Text", "", 22, WHITE, MIDDLE_CENTER, False, 0, (360, 30), (0.5, 1), (60, -110))),
+        scroll_list("RankScroll", "RankContent", ranking_item(), (640, 820), (0, -20)),
         node("RewardList_Btn", [rect((0.5, 0), (0, 60), (240, 70)), image(GREEN, 18, 3, INK, 4), {"type": "Button"}],
              [text("RankReward_Text", "", 26, WHITE, MIDDLE_CENTER, True, 2, (230, 60))]),
     ], "RankClose_Btn")

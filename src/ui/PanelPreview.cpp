@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "adventure/maps/AdventurePreview.h"
+#include "adventure/tower/TowerPreview.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -56,6 +57,8 @@ void PanelPreview::Request(engine::SceneManager& scenes, const std::string& pane
                 TipsMgr::Instance()->OpenMagicTreeTipsUI(TipsType::magicTree, 3725.0);
             else if (panelName.rfind("MagicianTowerPanel", 0) == 0)  // parked by its first show, then opened
                 adventure::PreviewAdventure(panelName);
+            else if (adventure::PreviewTower(panelName))
+                return;
             else if (panelName == "ChooseFruitPanel" || panelName == "WishHouseGifts")
                 previewFacility(panelName);
             else if (progression::PreviewEventPanel(panelName))

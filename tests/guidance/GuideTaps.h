@@ -5,8 +5,10 @@
 #include <string>
 
 #include "../core/GameRun.h"
+#include "guidance/tutorial/NoviceGuideMgr.h"
 #include "guidance/tutorial/NoviceGuidePanel.h"
 #include "save/PlayerDataMgr.h"
+#include "ui/EffectMgr.h"
 #include "ui/UIMgr.h"
 
 namespace guidetest {
@@ -28,6 +30,13 @@ inline bool tapThrough(testutil::GameRun& game, double maxSeconds = 120) {
         game.TapGuide();
     }
     return false;
+}
+
+// As a new process has it: no guide or unlock sequence left from an earlier game in this one.
+inline void freshProcess() {
+    guidance::NoviceGuideMgr::isBeginGuide = false;
+    ui::EffectMgr::UpRoomEffIng = false;
+    ui::EffectMgr::UpRoomEffOverAction.clear();
 }
 
 inline int counter() {

@@ -10,11 +10,13 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "guidance/tasks/TaskManager.h"
+#include "guidance/tutorial/GameBeginGuide.h"
 #include "guidance/tutorial/NoviceGuideMgr.h"
 #include "guidance/tutorial/NoviceGuidePanel.h"
 #include "guidance/tutorial/PastOpening.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
+#include "world/AILogic.h"
 
 namespace {
 
@@ -151,6 +153,35 @@ TEST(Opening, QuitsDuringTheOpeningAndStartsAgainAtTheWelcome) {
     ASSERT_TRUE(panel);
     game.Run(3);
     EXPECT_EQ(panel->ShownText(), LanguageMgr::GetTranstion(65, 3)) << "the welcome's first line";
+}
+
+// The first guide student walks in under an arrow that goes ten seconds later, wherever the student is by
+// then.
+TEST(Opening, TheFirstGuideStudentsArrowGoesTenSecondsAfterItCame) {
+    testutil::TempDir dir;
+    testutil::GameRun game(dir);
+    ASSERT_TRUE(game.RunUntilScene("Capter_1"));
+    auto* panel = ui::UIMgr::GetUI<guidance::NoviceGuidePanel>();
+    ASSERT_TRUE(panel);
+    auto arrow = [&]() -> engine::Transform* {
+        guidance::GameBeginGuide* host = panel->Guide_GameBegin;
+        world::AILogic* first = host ? host->FirstAi : nullptr;
+        if (!first) return nullptr;
+        for (int i = 0; i < first->transform().childCount(); ++i)
+            if (first->transform().GetChild(i)->gameObject().name().rfind("guidearrow", 0) == 0)
+                return first->transform().GetChild(i);
+        return nullptr;
+    };
+    double waited = 0;
+    for (; waited < 200 && !arrow(); waited += 0.1) {
+        game.Run(0.1);
+        if (!arrow() && int(waited * 10) % 5 == 0) game.TapGuide();
+    }
+    ASSERT_TRUE(arrow()) << "no arrow over the first guide student";
+    game.Run(9.5);
+    EXPECT_TRUE(arrow()) << "the arrow went early";
+    game.Run(1);
+    EXPECT_FALSE(arrow()) << "the arrow is still there after ten seconds";
 }
 
 }  // namespace

@@ -49,10 +49,7 @@ struct SideGuide {
 };
 
 TEST(SideGuides, EachRunsToItsEndThroughItsPanels) {
-    // A new process: no guide or unlock sequence left from an earlier game.
-    guidance::NoviceGuideMgr::isBeginGuide = false;
-    ui::EffectMgr::UpRoomEffIng = false;
-    ui::EffectMgr::UpRoomEffOverAction.clear();
+    guidetest::freshProcess();
     testutil::TempDir dir;
     testutil::GameRun game(dir, {.pastOpening = 1});
     ASSERT_TRUE(game.RunUntilScene("Capter_1"));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "CampusSceneTest.h"
 #include "LogCapture.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
@@ -38,37 +39,7 @@ constexpr Campus kCampuses[] = {
     {4, 6, 0, 2, false, true, false, true, 0},
 };
 
-class SceneAnchorsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
-        engine::RegisterUiComponents();
-        core::AssetMgr::RegisterComponents();
-        core::GameMgr::RegisterComponents();
-        engine::SetScreenSizeOverride({1080, 1920});
-        core::AssetMgr::Instance().Reset();
-        ASSERT_TRUE(core::AssetMgr::Instance().Init(core::AssetLoadMode::AssetBundleMode));
-        save::PlayerDataMgr::Reset();
-        save::PlayerDataMgr::g_playerData = std::make_unique<save::PlayerData>();
-        world_ = std::make_unique<engine::World>();
-        core::AssetMgr::UseBundleScenes(world_->scenes());
-    }
-    void TearDown() override {
-        world_.reset();
-        core::AssetMgr::Instance().Reset();
-        save::PlayerDataMgr::Reset();
-        engine::SetScreenSizeOverride({0, 0});
-    }
-    void Load(int chapter) {
-        save::PlayerDataMgr::g_playerData->curChapterID = chapter;
-        save::PlayerDataMgr::g_playerData->chapterDic[chapter];
-        ASSERT_TRUE(world_->scenes().LoadScene("Capter_" + std::to_string(chapter)));
-        world_->Step(1.0 / 45);
-    }
-
-    testutil::LogCapture log_;
-    std::unique_ptr<engine::World> world_;
-};
+using SceneAnchorsTest = testutil::CampusSceneTest;
 
 // Child 0 "Model" and child 1 "Seats" of each anchor.
 void ExpectRoomAnchor(engine::Transform* model, engine::Transform* seats, const std::string& what) {

@@ -1443,6 +1443,7 @@ def build_chapter(n, layout, lib):
     fx, _, fz = campus.center(resolve(campus, "fountain"))
     objects.append(special_buildings.scene_object(obj, (fx, 0, fz + 0.5)))
     objects += __import__("fortune").scene_objects(obj, n, (fx, 0, fz))
+    objects.append(__import__("guide_targets").scene_object(campus))
     # The hall stands apart from the anchors: its desks are loaded into it by the reception.
     pcs = [obj("dating_pc", children=[obj(f"PC_{k}", (desk_line_x(campus, 1, k) - campus.building("hall")[0], 0, 0.4), model="DatingPC")
                                       for k in range(DESK_LINES[1])])] if n == 1 else []

@@ -55,16 +55,18 @@ void GameBeginGuide::FindTargets() {
     if (!OnClickBtn)
         if (engine::Transform* t = GuidePanel ? GuidePanel->transform().Find("OnClickBtn") : nullptr)
             OnClickBtn = t->gameObject().GetComponent<engine::Button>();
-    CashcheckTargetPos = {find("CashCheckMgr/CashCheck_1")};
-    ClassRoomTargetPos = {find("LocalMgr/ClassRoom/ClassRoom_1"), find("LocalMgr/ClassRoom/ClassRoom_2")};
-    PromotePos = find("PromoteMgr/Promote_1");
-    OfficePosPos = find("LocalMgr/OfficeRoom/OfficeRoom_1");
-    LiveRoomGuidePos = find("LocalMgr/LiveRoom/LiveRoom_1");
-    Caper2_ClassRoomPos = find("LocalMgr/ClassRoom/ClassRoom_1");
-    RecruitStudentPos = find("HallBuilding");
-    VendingPos = {find("ground/DaTingOther/AutoSell"), nullptr};
-    Caper2_BuildShopPos = find("LocalMgr/ShopRoom/ShopRoom_1");
-    chapter4Teacher = OfficePosPos;
+    // The campus scene names each target under "GuideTargets"; a campus without the building has none.
+    auto target = [](const char* name) { return find(std::string("GuideTargets/") + name); };
+    CashcheckTargetPos = {target("CashcheckTargetPos_0")};
+    ClassRoomTargetPos = {target("ClassRoomTargetPos_0"), target("ClassRoomTargetPos_1")};
+    PromotePos = target("PromotePos");
+    OfficePosPos = target("OfficePosPos");
+    LiveRoomGuidePos = target("LiveRoomGuidePos");
+    Caper2_ClassRoomPos = target("Caper2_ClassRoomPos");
+    RecruitStudentPos = target("RecruitStudentPos");
+    VendingPos = {target("VendingPos_0"), nullptr};
+    Caper2_BuildShopPos = target("Caper2_BuildShopPos");
+    chapter4Teacher = target("chapter4Teacher");
 }
 
 glm::vec3 GameBeginGuide::ScreenPointOf(engine::Transform& target) {

@@ -2,6 +2,7 @@
 // the tower's unlock popup flies to its button, the school names itself, wins floor 1 and is paid, finds
 // its rank in the list of named robots, opens the reward bands and renames itself for jewels.
 #include "../../core/GameRun.h"
+#include "adventure/magicians/ChoseGemPanel.h"
 #include "adventure/tower/ChanegeResult.h"
 #include "adventure/tower/RankTowerItem.h"
 #include "adventure/tower/RankTowerPanel.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
@@ -162,6 +164,121 @@ TEST(TowerGame, AChapterTwoSchoolNamesItselfWinsFloorOneAndFindsItsRank) {
     EXPECT_EQ(tower->SchoolName_Text->text(), "Inkwell");
     EXPECT_EQ(save::PlayerDataMgr::GetMagicStone(), before - AppConst_Data::DataArray.RenameCost);
     EXPECT_FALSE(rename->gameObject().activeSelf());
+}
+
+// A chapter-2 school for the duration of a test.
+struct ChapterTwo {
+    ChapterTwo() { core::GameMgr::chapterOverride = 2; }
+    ~ChapterTwo() { core::GameMgr::chapterOverride = 0; }
+};
+
+// The chapter-2 campus with a named school, one magician strong enough for any floor, and the tower open.
+RankTowerPanel* openNamedTower(testutil::GameRun& run) {
+    if (!run.RunUntilScene("Capter_2")) return nullptr;
+    run.Run(1);
+    save::PlayerDataMgr::SetSchoolName("Quillmere");
+    save::PlayerDataMgr::AddWizarGuide_toPromote(0, 10005, 1);
+    run.Run(1);
+    auto& m = run.data().haveWizardGuideDic.at(10005);
+    m.AttackMagic = m.DefenseMagic = m.LifeMagic = m.BlessingMagic = 1000000;
+    m.conbatPower = 1000000;
+    ui::UIMgr::ShowPanel<RankTowerPanel>();
+    run.Run(0.5);
+    RankTowerPanel* tower = RankTowerPanel::Current();
+    return tower && !tower->RankItemList.empty() ? tower : nullptr;
+}
+
+// A floor whose gear a full store would refuse asks through the gear's confirmation first: "no" leaves the
+// climb untouched, "yes" runs the try. The weapon floor asks about weapons; a gem floor, once gems are open,
+// about gems.
+TEST(TowerGame, AFullStoreAsksBeforeTheTryAndOnlyAYesClimbs) {
+    testutil::TempDir data;
+    ChapterTwo reset;
+    testutil::GameRun run(data, {.pastOpening = 2});
+    RankTowerPanel* tower = openNamedTower(run);
+    ASSERT_TRUE(tower);
+
+    struct Case {
+        const char* what;
+        std::int32_t floor;  // of the shipped tower: 20 gives a weapon, 10 a gem
+        bool gemsOpen;
+        int message;  // row of sheet 74
+    };
+    for (const Case c : {Case{"weapon", 20, false, 7}, Case{"gem", 10, true, 3}}) {
+        SCOPED_TRACE(c.what);
+        if (c.gemsOpen) run.data().chapterDic[3];
+        auto& weapons = run.data().weaponSaveList;
+        while (std::int32_t(weapons.size()) < save::PlayerDataMgr::GetWeaponWarehouseCount())
+            weapons.emplace_back(1, 1);
+        if (c.gemsOpen) {
+            auto& gems = run.data().gemSaveList;
+            while (std::int32_t(gems.size()) < save::PlayerDataMgr::GetGemWarehouseCount())
+                gems.emplace_back(1, 1);
+        }
+        ASSERT_FALSE(save::PlayerDataMgr::IsCanGetWeapon());
+        run.data().TowerLayer = c.floor;
+        run.data().TowerUpCount = 5;
+        RankTowerItem* item = tower->RankItemList[0];
+        item->InitContent({c.floor, RankTowerItemProgress::E_InProgress});
+
+        ASSERT_TRUE(item->Challenge());
+        run.Run(0.3);
+        auto* tips = ui::UIMgr::GetUI<GemTipsPanel>();
+        ASSERT_TRUE(tips && ui::UIMgr::IsShowing<GemTipsPanel>()) << "no confirmation before the try";
+        EXPECT_EQ(tips->message, LanguageMgr::GetTranstion(74, c.message));
+        EXPECT_EQ(save::PlayerDataMgr::GetTowerUpCount(), 5) << "the try ran before the answer";
+        engine::Transform* no = tips->transform().FindDeep("No_Btn");
+        ASSERT_TRUE(no);
+        click(no->gameObject().GetComponent<engine::Button>());
+        run.Run(0.3);
+        EXPECT_FALSE(ui::UIMgr::IsShowing<GemTipsPanel>());
+        EXPECT_EQ(save::PlayerDataMgr::GetTowerUpCount(), 5);
+        EXPECT_EQ(save::PlayerDataMgr::GetTowerLayer(), c.floor) << "a no changed the climb";
+
+        ASSERT_TRUE(item->Challenge());
+        run.Run(0.3);
+        engine::Transform* yes = tips->transform().FindDeep("Yes_Btn");
+        ASSERT_TRUE(yes && ui::UIMgr::IsShowing<GemTipsPanel>());
+        click(yes->gameObject().GetComponent<engine::Button>());
+        run.Run(4);
+        EXPECT_EQ(save::PlayerDataMgr::GetTowerUpCount(), 4) << "a yes did not run the try";
+        EXPECT_EQ(save::PlayerDataMgr::GetTowerLayer(), c.floor + 1);
+        if (ChanegeResult* result = tower->GetResultPanel(); result && result->closeBtn)
+            click(result->closeBtn);
+        run.Run(0.5);
+    }
+}
+
+// A win is paid as it is decided: a save taken while the fight still plays (a quit's, or a timed one) holds
+// the floor won and paid, once, in the next run.
+TEST(TowerGame, AWinIsPaidOnceWhenTheGameSavesDuringTheAnimation) {
+    testutil::TempDir data;
+    ChapterTwo reset;
+    testutil::GameRun run(data, {.pastOpening = 2});
+    RankTowerPanel* tower = openNamedTower(run);
+    ASSERT_TRUE(tower);
+    run.data().TowerLayer = 1;
+    run.data().TowerUpCount = 5;
+    // Floor 1 pays jewels here, which the campus never earns on its own.
+    ASSERT_FALSE(RankTower_Data::DataArray.empty());
+    RankTower_Data::DataArray[0].RewardDiamonds = 30;
+    RankTowerItem* floor1 = tower->RankItemList[0];
+    floor1->InitContent({1, RankTowerItemProgress::E_InProgress});
+    const std::int64_t jewels = save::PlayerDataMgr::GetMagicStone();
+    ASSERT_TRUE(floor1->Challenge());
+    run.Run(1);  // the fight runs 2.2 s
+    ASSERT_TRUE(tower->GetResultPanel() && tower->GetResultPanel()->gameObject().activeInHierarchy());
+    const std::int64_t paid = save::PlayerDataMgr::GetMagicStone();
+    EXPECT_GT(paid, jewels) << "nothing paid at the win";
+    // The save the quit writes, taken while the fight still plays.
+    save::PlayerDataMgr::SaveData();
+    save::SaveFileByThread::Flush();
+
+    run.Restart();
+    ASSERT_TRUE(run.RunUntilScene("Capter_2"));
+    run.Run(1);
+    EXPECT_EQ(save::PlayerDataMgr::GetTowerLayer(), 2) << "the won floor was lost";
+    EXPECT_EQ(save::PlayerDataMgr::GetMagicStone(), paid) << "paid again, or not kept";
 }
 
 }  // namespace
