@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/app/FramesDrawn.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/HierarchyEpoch.h"
 #include "engine/scene/Transform.h"
@@ -164,7 +165,18 @@ void ClipPlayer::Advance(GameObject& object, float dt) {
             s.fadeSpeed_ = -1;
         }
     }
-    Sample(object);
+    if (FramesDrawn()) {
+        Sample(object);
+    } else {
+        // Nobody sees the pose: of a player that moves only transforms (figure parts) it is left out.
+        // Times, weights, events and ends above and below stay as they are; an explicit Sample still
+        // applies the pose, and interface properties (through their setters) are still written.
+        if (!boundTo(object)) bind(object);
+        if (std::any_of(channels_.begin(), channels_.end(), [](const Channel& c) {
+                return c.binding && c.binding->kind == PropertyKind::Custom;
+            }))
+            Sample(object);
+    }
     for (auto& s : states_)
         if (s->fadeSpeed_ < 0) {
             s->fadeSpeed_ = 0;
