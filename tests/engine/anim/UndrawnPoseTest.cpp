@@ -32,7 +32,7 @@ AnimationClipPtr Clip(const std::string& name, WrapMode mode, float length, bool
     return c;
 }
 
-struct Run {
+struct Outcome {
     std::string trace;      // per frame: each state's time, weight and whether it plays; the events
     glm::vec3 position{0};  // the pose at the end
     float alpha = 0;        // the interface property a clip fades
@@ -41,9 +41,9 @@ struct Run {
 
 // A figure part with a looping walk (with an event), a one-shot wave faded into and an alpha clip on a
 // second object, stepped through a script of plays and fades at the game's frame step.
-Run Play(bool drawn) {
+Outcome PlayScript(bool drawn) {
     SetFramesDrawn(drawn);
-    Run run;
+    Outcome run;
     {
         World world;
         AnimationEvents::Clear();
@@ -94,7 +94,7 @@ Run Play(bool drawn) {
 }  // namespace
 
 TEST(UndrawnPose, TimesEventsAndEndsMatchADrawnRunAndOnlyThePoseWaits) {
-    const Run drawn = Play(true), undrawn = Play(false);
+    const Outcome drawn = PlayScript(true), undrawn = PlayScript(false);
     EXPECT_EQ(drawn.trace, undrawn.trace);
     EXPECT_NE(drawn.trace.find("[walk]"), std::string::npos);
     EXPECT_NE(drawn.trace.find("[wave]"), std::string::npos);
