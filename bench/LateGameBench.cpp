@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "BenchGame.h"
@@ -46,6 +47,8 @@ void BM_LateGameHour(benchmark::State& state) {
     int errors = 0;
     double seconds = 0;
     std::string first;
+    // A machine without a sound device would log that it goes on silent: the run asks for none.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::SetFramesDrawn(false);
     for (auto _ : state) {
         int lines = 0;
