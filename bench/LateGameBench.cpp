@@ -1,13 +1,18 @@
 // A headless game-hour of the late-game sample in each chapter: the save fitted to the shipped tables
 // (every room of the chapter built), booted as the game boots it, then 3,600 game-seconds at 45 frames a
-// second as fast as the CPU allows. "errors" counts the error lines the run logged (the save's own
-// success line and the interstitial-ad timer's line, which the game writes at error level, aside).
+// second as fast as the CPU allows, with poses left out as in the headless game (nothing draws them).
+// "errors" counts the error lines the run logged, the writing of the sample included (the save's own
+// success line and the interstitial-ad timer's line, which the game writes at error level, aside); the
+// label holds the first of them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 
 #include "BenchGame.h"
 #include "core/GameVersion.h"
+#include "engine/app/FramesDrawn.h"
 #include "save/ContentLateGameSave.h"
 #include "save/GameSaveTables.h"
 #include "tables/FolderTableSource.h"
@@ -41,20 +46,27 @@ void BM_LateGameHour(benchmark::State& state) {
     const int chapter = int(state.range(0));
     int errors = 0;
     double seconds = 0;
+    std::string first;
+    // A machine without a sound device would log that it goes on silent: the run asks for none.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    engine::SetFramesDrawn(false);
     for (auto _ : state) {
         int lines = 0;
         const int hook = engine::log::AddHook([&](engine::log::Level level, std::string_view text) {
             // The save's success line and the interstitial-ad timer's "准备播插屏广告" are written at error
             // level by design; anything else is a fault of the run.
             if (level == engine::log::Level::Error && text.find("数据成功") == std::string_view::npos &&
-                text != "准备播插屏广告")
+                text != "准备播插屏广告") {
+                if (first.empty()) first = text;
                 ++lines;
+            }
         });
         {
             bench::BenchGame game(chapter,
                                   [&](const std::filesystem::path& dir) { WriteLateGameSave(dir, chapter); });
             if (!game.ok()) {
                 engine::log::RemoveHook(hook);
+                engine::SetFramesDrawn(true);
                 state.SkipWithError("the late-game save did not reach its chapter");
                 return;
             }
@@ -65,6 +77,8 @@ void BM_LateGameHour(benchmark::State& state) {
         engine::log::RemoveHook(hook);
         errors += lines;
     }
+    engine::SetFramesDrawn(true);
+    if (!first.empty()) state.SetLabel(first);
     state.counters["hour_s"] = seconds / double(state.iterations());
     state.counters["errors"] = errors;
 }

@@ -9,6 +9,7 @@
 #include "core/GameMgr.h"
 #include "core/GlobeFunction.h"
 #include "engine/app/App.h"
+#include "engine/app/FramesDrawn.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Paths.h"
@@ -164,6 +165,7 @@ static int Play(const app::Options& opts) {
     engine::Input::Get().Attach(application);  // touches first, so this frame's components see them
     engine::World world(application);          // scenes, components, timers and tweens step on every frame
     engine::log::Info("Quillmere starting ({})", opts.headless ? "headless" : "window");
+    engine::SetFramesDrawn(!opts.headless || !opts.screenshot.empty());  // headless: nothing is drawn
     std::unique_ptr<app::Gallery> gallery;
     if (opts.gallery) {
         gallery = std::make_unique<app::Gallery>(application);

@@ -2,14 +2,22 @@
 #include "save/ContentLateGameSave.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "core/GameVersion.h"
 #include "save/SampleSaves.h"
 #include "save/SaveTables.h"
 #include "tables/TableFamilies.h"
+#include "tables/TableRegistry.h"
 
 namespace save {
 namespace {
+
+// Whether the chapter has a table of the family: asking a chapter without one for its rows logs a miss.
+bool hasTable(std::string_view family, int chapter) {
+    return tables::FindTable(std::string(family) + "_" + std::to_string(chapter) + "_Data") != nullptr;
+}
 
 template <class Map>
 void keepKeys(Map& map, int count) {
@@ -71,7 +79,7 @@ void fitChapter(Chapter& ch, int c, const SaveTables& t) {
     }
 
     keepKeys(ch.shopRoomSaveDic, c == 2 || c == 4 ? shops : (c == 3 ? shops : 0));
-    const int shopTypes = Shops_DataBase::GetArrayLenth(c);
+    const int shopTypes = hasTable("Shops", c) ? Shops_DataBase::GetArrayLenth(c) : 0;
     for (auto& [slot, shop] : ch.shopRoomSaveDic) {
         const auto* row =
             shopTypes > 0 ? Shops_DataBase::GetPropertyByIndex((slot - 1) % shopTypes, c) : nullptr;
@@ -86,7 +94,7 @@ void fitChapter(Chapter& ch, int c, const SaveTables& t) {
     }
     if (shopTypes == 0) ch.shopRoomSaveDic.clear();
 
-    const int specTypes = SpecShops_DataBase::GetArrayLenth(c);
+    const int specTypes = hasTable("SpecShops", c) ? SpecShops_DataBase::GetArrayLenth(c) : 0;
     keepKeys(ch.specShopRoomSaveDic, specTypes > 0 ? 1 : 0);
     for (auto& [slot, shop] : ch.specShopRoomSaveDic) {
         const auto* row = SpecShops_DataBase::GetPropertyByIndex(0, c);

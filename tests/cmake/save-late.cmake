@@ -6,7 +6,9 @@ add_test(NAME save_new_late
 add_test(NAME save_late_plays_in_chapter_4
   COMMAND $<TARGET_FILE:quillmere> --headless --run-for 120 --chapter 4
           --data-dir ${CMAKE_CURRENT_BINARY_DIR}/save_late_data)
-set_tests_properties(save_new_late PROPERTIES FIXTURES_SETUP save_late_data)
+# Writing the sample asks only the tables each chapter has: no lookup logs a miss.
+set_tests_properties(save_new_late PROPERTIES FIXTURES_SETUP save_late_data
+  FAIL_REGULAR_EXPRESSION "找不到数据;越界;DataArray中没有该ID")
 set_tests_properties(save_late_plays_in_chapter_4 PROPERTIES FIXTURES_REQUIRED save_late_data
   ENVIRONMENT "SDL_AUDIODRIVER=dummy"
   PASS_REGULAR_EXPRESSION "chapter scene Capter_4 loaded"

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/app/FramesDrawn.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/HierarchyEpoch.h"
 #include "engine/scene/Transform.h"
@@ -15,6 +16,12 @@ namespace engine {
 void AnimationState::SetTime(float t) {
     time = std::max(0.0f, t);
     fresh_ = true;
+}
+
+void ClipPlayer::refreshPlaying() {
+    playing_.clear();
+    for (size_t i = 0; i < states_.size(); ++i)
+        if (states_[i]->enabled) playing_.push_back(int(i));
 }
 
 float WrapTime(float time, float length, WrapMode mode) {
@@ -71,6 +78,7 @@ bool ClipPlayer::Play(const std::string& name) {
     target->weight = 1;
     target->fadeTarget_ = 1;
     target->SetTime(0);
+    refreshPlaying();
     return true;
 }
 
@@ -90,6 +98,7 @@ bool ClipPlayer::CrossFade(const std::string& name, float fade) {
     }
     target->fadeTarget_ = 1;
     target->fadeSpeed_ = 1 / fade;
+    refreshPlaying();
     return true;
 }
 
@@ -99,6 +108,7 @@ void ClipPlayer::Stop() {
         s->weight = 0;
         s->SetTime(0);
     }
+    playing_.clear();
 }
 
 void ClipPlayer::Stop(const std::string& name) {
@@ -106,6 +116,7 @@ void ClipPlayer::Stop(const std::string& name) {
         s->enabled = false;
         s->weight = 0;
         s->SetTime(0);
+        refreshPlaying();
     }
 }
 
@@ -115,7 +126,7 @@ bool ClipPlayer::IsPlaying(const std::string& name) const {
 }
 
 bool ClipPlayer::IsPlaying() const {
-    return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled; });
+    return !playing_.empty();
 }
 
 void ClipPlayer::Advance(GameObject& object, float dt) {
@@ -124,9 +135,9 @@ void ClipPlayer::Advance(GameObject& object, float dt) {
         AnimationEvent event;
     };
     std::vector<Due> due;
-    for (auto& sp : states_) {
-        AnimationState& s = *sp;
-        if (!s.enabled) continue;
+    bool stopped = false;
+    for (int i : playing_) {
+        AnimationState& s = *states_[size_t(i)];
         float length = s.length();
         float from = s.time;
         bool fromInclusive = s.fresh_;
@@ -157,19 +168,32 @@ void ClipPlayer::Advance(GameObject& object, float dt) {
             s.weight = s.fadeTarget_ > s.weight ? std::min(s.fadeTarget_, s.weight + step)
                                                 : std::max(s.fadeTarget_, s.weight - step);
             if (s.weight == s.fadeTarget_) s.fadeSpeed_ = 0;
-            if (s.weight <= 0 && s.fadeTarget_ <= 0) s.enabled = false;
+            if (s.weight <= 0 && s.fadeTarget_ <= 0) {
+                s.enabled = false;
+                stopped = true;
+            }
         }
         if (ends) {
             // The last frame is applied below before the clip stops.
             s.fadeSpeed_ = -1;
         }
     }
-    Sample(object);
-    for (auto& s : states_)
-        if (s->fadeSpeed_ < 0) {
+    if (FramesDrawn()) {
+        Sample(object);
+    } else {
+        // Nobody sees the pose: of a player that moves only transforms (figure parts) it is left out.
+        // Times, weights, events and ends above and below stay as they are; an explicit Sample still
+        // applies the pose, and interface properties (through their setters) are still written.
+        if (!boundTo(object)) bind(object);
+        if (customChannels_) Sample(object);
+    }
+    for (int i : playing_)
+        if (AnimationState* s = states_[size_t(i)].get(); s->fadeSpeed_ < 0) {
             s->fadeSpeed_ = 0;
             s->enabled = false;
+            stopped = true;
         }
+    if (stopped) refreshPlaying();
     std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
     for (const Due& d : due) AnimationEvents::Dispatch(object, d.event);
 }
@@ -178,9 +202,10 @@ bool ClipPlayer::boundTo(const GameObject& object) const {
     if (boundObject_ != &object || boundClips_.size() != states_.size()) return false;
     if (usesPaths_ && boundEpoch_ != HierarchyEpoch()) return false;
     // Only the clips that will be sampled: one that is not playing is checked when it starts.
-    for (size_t i = 0; i < states_.size(); ++i) {
+    for (int k : playing_) {
+        const size_t i = size_t(k);
         const AnimationState& s = *states_[i];
-        if (!s.enabled || s.weight <= 0 || !s.clip) continue;
+        if (s.weight <= 0 || !s.clip) continue;
         if (boundClips_[i] != s.clip.get() || slots_[i].size() != s.clip->curves.size()) return false;
     }
     return true;
@@ -194,6 +219,7 @@ void ClipPlayer::bind(GameObject& object) const {
     boundObject_ = &object;
     boundEpoch_ = HierarchyEpoch();
     usesPaths_ = false;
+    customChannels_ = false;
     // Channels in a fixed order (path, then property), as the blended result must not depend on clip
     // order; the same path and property in two clips is one channel.
     struct Key {
@@ -226,6 +252,7 @@ void ClipPlayer::bind(GameObject& object) const {
         }
         const PropertyBinding* binding = PropertyBindings::Resolve(*k.property);
         if (!binding) PropertyBindings::Set(object, *k.property, 0);  // logs the unknown name once
+        if (binding && binding->kind == PropertyKind::Custom) customChannels_ = true;
         channels_.push_back({paths.back().second, binding});
     }
     auto channelOf = [&](const CurveBinding& b) {
@@ -248,9 +275,10 @@ void ClipPlayer::Sample(GameObject& object) const {
     if (!boundTo(object)) bind(object);
     for (Channel& c : channels_) c.value = c.weight = 0;
     bool any = false;
-    for (size_t i = 0; i < states_.size(); ++i) {
+    for (int k : playing_) {
+        const size_t i = size_t(k);
         const AnimationState& s = *states_[i];
-        if (!s.enabled || s.weight <= 0 || !s.clip) continue;
+        if (s.weight <= 0 || !s.clip) continue;
         float t = WrapTime(s.time, s.length(), s.wrapMode);
         const std::vector<int>& slots = slots_[i];
         const std::vector<CurveBinding>& curves = s.clip->curves;

@@ -18,7 +18,7 @@ public:
     float time = 0;  // seconds since the start, growing over loops
     float speed = 1;
     float weight = 0;
-    bool enabled = false;
+    bool enabled = false;  // written by the player only (Play, CrossFade, Stop, an end or fade-out)
     WrapMode wrapMode = WrapMode::Once;
 
     float length() const { return clip ? clip->length : 0; }
@@ -55,7 +55,10 @@ public:
     bool IsPlaying(const std::string& name) const;
     bool IsPlaying() const;
 
-    // Advances `dt` seconds: times, weights, the pose of `object`, then the events passed.
+    // Advances `dt` seconds: times, weights, the pose of `object`, then the events passed. While no
+    // frame is drawn (FramesDrawn), times, weights, events and ends stay exact but the pose of a player
+    // that moves only transforms is left out; interface properties are still written, and an explicit
+    // Sample still applies the pose.
     void Advance(GameObject& object, float dt);
     // Applies the current pose without advancing.
     void Sample(GameObject& object) const;
@@ -81,7 +84,13 @@ private:
     bool boundTo(const GameObject& object) const;
     void bind(GameObject& object) const;
 
+    // The enabled states in the order of states_: the frame's passes visit only these. Rebuilt
+    // whenever the player enables or stops a state (nothing else writes `enabled`).
+    void refreshPlaying();
+
     std::vector<std::unique_ptr<AnimationState>> states_;
+    std::vector<int> playing_;
+    mutable bool customChannels_ = false;  // some bound channel goes through a property setter
     mutable std::vector<Channel> channels_;
     mutable std::vector<Target> targets_;
     mutable std::vector<std::vector<int>> slots_;  // per state, per curve: the channel

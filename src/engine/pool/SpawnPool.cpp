@@ -137,7 +137,8 @@ void SpawnPool::cull(Pool& pool, double dt) {
 void SpawnPool::Update() {
     double dt = Time::deltaTime();
     clock_ += dt;
-    prune();
+    // No prune here: every query skips destroyed instances and each spawn prunes, so a frame need not
+    // visit every live instance; only the despawned lists a cull counts are pruned, below.
     // Due returns, in the order they were asked for; one for an instance returned (and perhaps
     // spawned again) since then is dropped.
     std::vector<DelayedReturn> due;
@@ -155,7 +156,10 @@ void SpawnPool::Update() {
         }
     }
     for (auto& [name, pool] : pools_)
-        if (pool.description.cullDespawned) cull(pool, dt);
+        if (pool.description.cullDespawned) {
+            std::erase_if(pool.despawned, [](const Ref<GameObject>& o) { return !o; });
+            cull(pool, dt);
+        }
 }
 
 }  // namespace engine::pool

@@ -1,6 +1,7 @@
 // Selectable looks and button clicks.
 #include "engine/ui/Selectable.h"
 
+#include "engine/app/FramesDrawn.h"
 #include "engine/scene/Value.h"
 #include "engine/ui/Canvas.h"
 
@@ -11,6 +12,8 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::applyTint() {
+    // The tint only colours the drawing; finding it walks the canvas groups above every frame.
+    if (!FramesDrawn()) return;
     Graphic* g = tintTarget();
     if (!g) return;
     g->stateTint = !IsInteractable() ? disabledColor : pressed_ ? pressedColor : normalColor;
