@@ -448,6 +448,10 @@ def check_dormitories(t):
             for k, pid in enumerate(r["PropsId"], start=1):
                 if pid % 1000 != k:
                     bad(f"{where}.PropsId", f"item {pid} at key {k}: id mod 1000 must be the key")
+            # The bed item picks a single bed's look by its level, and there are three looks.
+            bed = [x for x in t[f"LiveRoom_DressConfig_{c}_Data"] if r["PropsId"] and x["PropId"] == r["PropsId"][0]]
+            if bed and bed[0]["MaxLevel"] > 3:
+                bad(f"LiveRoom_DressConfig_{c}_Data[{bed[0]['PropId']}].MaxLevel", "the bed has three looks: at most 3")
             bunk = DORM_BUNKS.get(c, {}).get(rid, 8)
             if r["MaxSeatCount"] > 2 * bunk:
                 bad(f"{where}.MaxSeatCount", f"more than twice the bunk threshold {bunk}")

@@ -161,8 +161,10 @@ def dormitory_tables(c):
                           Increase=round(sc * 40 * 2.4 ** (d - 1)), IncreaseRate=0.2,
                           ServerTime1=24.0, ReduceTime1=0.8))
         for k, pid in enumerate(props, 1):
-            config.append(dict(PropId=pid, MaxLevel=5, UnlockCost=round(sc * 120 * 2.4 ** (d - 1) * 1.6 ** (k - 1))))
-            for lv in range(1, 6):
+            # The bed (the first item) has three single-bed looks; the others five.
+            top = 3 if k == 1 else 5
+            config.append(dict(PropId=pid, MaxLevel=top, UnlockCost=round(sc * 120 * 2.4 ** (d - 1) * 1.6 ** (k - 1))))
+            for lv in range(1, top + 1):
                 items.append(dict(
                     LiveRoomDressItemID=pid, DressItemIcon=f"dress_{k}", PropName=T(f"dress{k}"),
                     PropDesc=T("dress.desc"), PropLv=lv,
