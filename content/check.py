@@ -615,6 +615,13 @@ def check_build_choice_texts(tables, langs):
                 bad(f"{code} sheet 75", f"no text of its own for build choice {i}")
 
 
+def check_relic_skill_texts(langs):
+    """The relic panel fills sheet 60 row 5 with the bonus magician's name."""
+    for code, data in langs.items():
+        if len(data) < 60 or len(data[59]) < 6 or "{0}" not in data[59][5]:
+            bad(f"{code} sheet 60 row 5", "the bonus magician's text needs its name as {0}")
+
+
 def check_tasks(t):
     """Task chains: the chain looks tasks up by position and the panel formats the second and third values."""
     for asset in ("TaskSystem_1_Data", "TaskSystem_2_Data", "TaskSystem_3_Data", "TaskSystem_4_Data"):
@@ -860,6 +867,7 @@ def main():
     langs = check_languages()
     check_text_keys(tables, schema, langs)
     check_build_choice_texts(tables, langs)
+    check_relic_skill_texts(langs)
     if not problems:
         try:
             check_across(tables)

@@ -101,68 +101,10 @@ void ClassRoomDesk::Init(int classRoomID, int deskLevel, bool studying) {
     m_deskLevel = deskLevel;
     m_studying = studying;
     m_chapterID = PlayerDataMgr::GetGameChaperId();
-    const int lv = deskLevel;
-    if (m_chapterID >= 3) {
+    if (m_chapterID >= 3)
         DispatchLate(true, studying, nullptr);
-        return;
-    }
-    if (m_chapterID == 1) {
-        switch (classRoomID) {
-            case 1:
-                if (lv == 2 || lv == 5 || lv == 9) Books(houseA_open, houseA_book_close, 1, 0, studying);
-                break;
-            case 2:
-                if (lv == 1 || lv == 2 || lv == 5 || lv == 9 || lv == 10)
-                    Books(houseB_book_open, houseB_book_close, 1, 0, studying);
-                break;
-            case 3:
-                if (lv == 1 || lv == 3 || lv == 5 || lv == 7 || lv == 9) {
-                    houseC_anim =
-                        modelTrans ? modelTrans->gameObject().GetComponentInChildren<engine::Animation>(true)
-                                   : nullptr;
-                    if (houseC_anim && studying) houseC_anim->Play("idle");
-                }
-                break;
-            case 4:
-                Broom(true, studying, nullptr);
-                break;
-            case 5:
-                if (lv == 2) {
-                    if (engine::Transform* a = ModelChild(0)) houseE_lv2_bx1 = &a->gameObject();
-                    if (engine::Transform* b = ModelChild(1)) houseE_lv2_bx2 = &b->gameObject();
-                    show(houseE_lv2_bx1, studying);
-                    show(houseE_lv2_bx2, !studying);
-                }
-                break;
-            case 6:
-                StoneAndGhostDesk(studying);
-                break;
-            case 7:
-                CrystalBall(studying);
-                break;
-            default:
-                break;
-        }
-        return;
-    }
-    switch (classRoomID) {
-        case 1:
-            if (lv == 1 || lv == 5 || lv == 9) Books(houseK_open, houseK_book_close, 1, 0, studying);
-            if (Stage(1) >= 5)
-                DeskLight(studying, class_1_Partic_Chapter2, class_1_Partic_Obj_Chapter2,
-                          "Class1_BookLight_Chapter2", {-0.215f, 1, -0.642f});
-            break;
-        case 2:
-            FlightLooks(studying, false);
-            break;
-        case 5:
-            if (Stage(5) >= 5)
-                DeskLight(studying, class_5_Partic_Chapter2, class_5_Partic_Obj_Chapter2,
-                          "Class5_WaterMagic_Chapter2", {-0.496f, 0, 1.111f});
-            break;
-        default:
-            break;
-    }
+    else
+        DispatchEarly(true, studying, nullptr);
 }
 
 void ClassRoomDesk::HandClassRoomDeskState(int classRoomID, int deskLevel, bool on, AILogic* student) {
@@ -173,33 +115,55 @@ void ClassRoomDesk::HandClassRoomDeskState(int classRoomID, int deskLevel, bool 
     if (!modelTrans) modelTrans = transform().childCount() > 0 ? transform().GetChild(0) : nullptr;
     // A lesson's end (or a new start) ends the props the last start set off: no late pig on a free desk.
     StopPendingRoutines();
-    const int lv = deskLevel;
-    if (m_chapterID >= 3) {
+    if (m_chapterID >= 3)
         DispatchLate(false, on, student);
-        return;
-    }
+    else
+        DispatchEarly(false, on, student);
+}
+
+// Chapters 1 and 2: `init` sets the desk up at its placing, otherwise a lesson starts (`on`) or ends.
+void ClassRoomDesk::DispatchEarly(bool init, bool on, AILogic* student) {
+    const int lv = m_deskLevel;
     if (m_chapterID == 1) {
-        switch (classRoomID) {
+        switch (m_classRoomID) {
             case 1:
+                if (lv == 2 || lv == 5 || lv == 9) Books(houseA_open, houseA_book_close, 1, 0, on);
+                break;
             case 2:
-                Init(classRoomID, deskLevel, on);
+                if (lv == 1 || lv == 2 || lv == 5 || lv == 9 || lv == 10)
+                    Books(houseB_book_open, houseB_book_close, 1, 0, on);
                 break;
             case 3:
-                if ((lv == 1 || lv == 3 || lv == 5 || lv == 7 || lv == 9) && houseC_anim) {
-                    if (on)
+                if (lv == 1 || lv == 3 || lv == 5 || lv == 7 || lv == 9) {
+                    if (init)
+                        houseC_anim =
+                            modelTrans
+                                ? modelTrans->gameObject().GetComponentInChildren<engine::Animation>(true)
+                                : nullptr;
+                    if (houseC_anim && on)
                         houseC_anim->Play("idle");
-                    else
+                    else if (houseC_anim && !init)
                         houseC_anim->Stop();
                 }
                 break;
             case 4:
-                Broom(false, on, student);
+                Broom(init, on, student);
                 break;
             case 5:
-                PigRoom(on, student);
+                if (!init) {
+                    PigRoom(on, student);
+                } else if (lv == 2) {
+                    if (engine::Transform* a = ModelChild(0)) houseE_lv2_bx1 = &a->gameObject();
+                    if (engine::Transform* b = ModelChild(1)) houseE_lv2_bx2 = &b->gameObject();
+                    show(houseE_lv2_bx1, on);
+                    show(houseE_lv2_bx2, !on);
+                }
                 break;
             case 6:
-                StoneAndGhostRoom(on, student);
+                if (init)
+                    StoneAndGhostDesk(on);
+                else
+                    StoneAndGhostRoom(on, student);
                 break;
             case 7:
                 CrystalBall(on);
@@ -209,13 +173,23 @@ void ClassRoomDesk::HandClassRoomDeskState(int classRoomID, int deskLevel, bool 
         }
         return;
     }
-    switch (classRoomID) {
+    switch (m_classRoomID) {
         case 1:
-        case 5:
-            Init(classRoomID, deskLevel, on);
+            if (lv == 1 || lv == 5 || lv == 9) Books(houseK_open, houseK_book_close, 1, 0, on);
+            if (Stage(1) >= 5)
+                DeskLight(on, class_1_Partic_Chapter2, class_1_Partic_Obj_Chapter2,
+                          "Class1_BookLight_Chapter2", {-0.215f, 1, -0.642f});
             break;
         case 2:
-            FlightRoom(on, student);
+            if (init)
+                FlightLooks(on, false);
+            else
+                FlightRoom(on, student);
+            break;
+        case 5:
+            if (Stage(5) >= 5)
+                DeskLight(on, class_5_Partic_Chapter2, class_5_Partic_Obj_Chapter2,
+                          "Class5_WaterMagic_Chapter2", {-0.496f, 0, 1.111f});
             break;
         default:
             break;

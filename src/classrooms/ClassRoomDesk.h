@@ -130,7 +130,8 @@ private:
     void FlightRoom(bool show, world::AILogic* student);
     void DeskLight(bool show, engine::ParticleSystem*& ps, ObjRef& obj, const char* asset,
                    const glm::vec3& pos);
-    // Chapters 3 and 4.
+    // Chapters 1 and 2, and chapters 3 and 4.
+    void DispatchEarly(bool init, bool show, world::AILogic* student);
     void DispatchLate(bool init, bool show, world::AILogic* student);
     void IceEffect(world::AILogic* student);
     void FireEffect(world::AILogic* student);

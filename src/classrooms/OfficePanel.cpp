@@ -3,10 +3,12 @@
 
 #include <fmt/format.h>
 
+#include "classrooms/ClassRoomChecks.h"
 #include "classrooms/TeacherDataPanel.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/SaveMgr.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -22,6 +24,7 @@
 #include "ui/MusicMgr.h"
 #include "ui/ShaderHelp.h"
 #include "ui/UIMgr.h"
+#include "ui/UIParticlEffMgr.h"
 
 namespace classrooms {
 
@@ -225,18 +228,13 @@ void OfficeTeacherItem::RefreshButton_Up() {
 }
 
 void OfficeTeacherItem::IninSkillText() {
-    if (!UnlockTeacher) return;
+    if (!UnlockTeacher || !teacher_property || UnlockTeacher->level > teacher_property->maxLevel) return;
+    TeacherLevel_prop = PlayerDataMgr::GetTeacherLevData(teacherID, UnlockTeacher->level);
     for (int k = 0; k < 3; ++k) {
         const std::string name = fmt::format("Skill{}_Text", k + 1);
-        const int kind =
-            k < static_cast<int>(UnlockTeacher->skillId_Arr.size()) ? UnlockTeacher->skillId_Arr[k] : 0;
-        const auto* skill = kind > 0 ? TeacherSkill_DataBase::GetPropertyByID(kind, -1) : nullptr;
-        if (!skill) {
-            setText(name.c_str(), "");
-            continue;
-        }
-        const float value = UnlockTeacher->skillProb_arr[k].skillProb;
-        setText(name.c_str(), LanguageMgr::GetTranstion(skill->SkillDesc, fmt::format("{:g}", value)));
+        const auto [kind, effect] = TeacherLevelSkill(TeacherLevel_prop, k);
+        show(name.c_str(), kind != 0);
+        if (kind != 0) setText(name.c_str(), TeacherSkillDescText(kind, effect, kGreen, false));
     }
 }
 
@@ -252,6 +250,8 @@ bool OfficeTeacherItem::UnclockTeacher(bool upgrade) {
     PlayerDataMgr::SetTeacherToDic(teacherID, -1);
     if (OfficePanel* panel = openPanel()) panel->UnclockTeacher(teacherID, teacher_property->Grouping);
     OnStart(classRoomBasic ? classRoomBasic->ClassRoomID : teacherID);
+    if (ui::UIParticlEffMgr* fx = ui::UIParticlEffMgr::Instance())
+        fx->PlayUpAndUnlockEff(ui::Eff_pos::Ef_Teacher, ui::Eff_type::Ef_unlock, obj("teacherIcon_img"));
     return true;
 }
 
@@ -260,6 +260,7 @@ bool OfficeTeacherItem::UpgradetTeacher() {
     if (!TeacherLevel_prop || teacherUIState != TeacherUIState::TS_CanUp) return false;
     const BigInteger price = TeacherLevel_prop->UpStarJewel;
     if (BigInteger(PlayerDataMgr::GetMagicStone()) < price) return false;
+    if (UnlockTeacher && UnlockTeacher->level > 0) playTeacherUp();
     PlayerDataMgr::SetMagicStone(-static_cast<std::int32_t>(price));
     PlayerDataMgr::UpgradeTeacherLevel(teacherID, -1);
     if (OfficePanel* panel = openPanel())
@@ -267,12 +268,26 @@ bool OfficeTeacherItem::UpgradetTeacher() {
     else
         InitText();
     IninSkillText();
+    // The last level of the office's last teacher may complete the chapter.
+    if (UnlockTeacher && UnlockTeacher->level >= teacher_property->maxLevel && CheckOfficeRoom())
+        CheckBuildRote();
     return true;
+}
+
+void OfficeTeacherItem::playTeacherUp() {
+    ui::UIParticlEffMgr* fx = ui::UIParticlEffMgr::Instance();
+    engine::GameObject* badge = obj("LevelIcon");
+    if (!fx || !fx->TeacherUp || !badge) return;
+    fx->TeacherUp->transform().SetParent(&badge->transform(), false);
+    fx->TeacherUp->transform().SetLocalPosition(glm::vec3(0));
+    fx->TeacherUp->SetActive(true);
+    if (fx->TeacherUp_eff) fx->TeacherUp_eff->Play();
+    fx->SetEffOriginalPos(fx->TeacherUp);
 }
 
 void OfficeTeacherItem::FocusedTeacher() {
     if (!UnlockTeacher) return;
-    ui::MusicMgr::Play("click");
+    ui::MusicMgr::Play("upgradebtn");
     PlayerDataMgr::BeFocusedToTeacher(teacherID, !UnlockTeacher->isFocused, -1);
     InitText();
     if (OfficePanel* panel = openPanel()) panel->TeacherItemLineUp_Star();

@@ -48,6 +48,8 @@ protected:
 
 private:
     void showPrice(bool green, const std::string& price, const std::string& label);
+    // The teacher-up particle played on the level badge.
+    void playTeacherUp();
 };
 
 struct OfficePanelData : ui::UIDataBase {};

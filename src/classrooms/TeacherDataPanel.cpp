@@ -47,16 +47,19 @@ std::string classroomName(float v) {
     return LanguageMgr::GetTranstion(35, 13);
 }
 
-// The level row's skill id and effect of slot 0..2.
 std::pair<int, std::vector<float>> slot(const TeacherLevel_PropertyBase* row, int k) {
-    if (!row) return {0, {}};
+    return TeacherLevelSkill(row, k);
+}
+
+}  // namespace
+
+std::pair<int, std::vector<float>> TeacherLevelSkill(const TeacherLevel_PropertyBase* row, int k) {
+    if (!row || k < 0 || k > 2) return {0, {}};
     const int ids[3] = {row->Skill1ID, row->Skill2ID, row->Skill3ID};
     const std::optional<std::vector<float>>* effects[3] = {&row->Skill1Effect, &row->Skill2Effect,
                                                            &row->Skill3Effect};
     return {ids[k], effects[k]->value_or(std::vector<float>{})};
 }
-
-}  // namespace
 
 std::string TeacherSkillDescText(int kind, const std::vector<float>& e, const std::string& colour,
                                  bool detail) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/UIBase.h"
@@ -24,6 +25,8 @@ std::string TeacherSkillDescText(int kind, const std::vector<float>& effect, con
                                  bool detail);
 // The skill's value alone, in green when current and red when to come.
 std::string TeacherSkillProbText(int kind, const std::vector<float>& effect, bool isUnlock);
+// The skill id and effect numbers of slot `k` (0 to 2) of a teacher's level row; id 0 when the slot is empty.
+std::pair<int, std::vector<float>> TeacherLevelSkill(const TeacherLevel_PropertyBase* row, int k);
 
 struct TeacherDataPanelData : ui::UIDataBase {
     int _teacherId = 1;

@@ -57,6 +57,16 @@ void walk(AILogic* ai, const TrainingMgr::PointList& list, world::AiAction then)
     ai->MoveToTarget(list, std::move(then));
 }
 
+// Takes place `place` of a step (a desk of step 1, a circle of step 3) for the student and walks it there.
+template <std::size_t N>
+void walkToPlace(AILogic* student, std::array<bool, N>& free, const TrainingMgr::PointList& stands, int place,
+                 world::AiAction arrived) {
+    student->traingSeatIndex = place;
+    free[static_cast<std::size_t>(place)] = false;
+    student->SetAi_Walk();
+    student->MoveToTarget(stands[static_cast<std::size_t>(place)], std::move(arrived));
+}
+
 // The circle's roll is the promotion stations' chapter-2 roll, the circle standing for the station.
 bool defaultPromoteRoll(int circle, int modelID, int& succeedId) {
     return PromoteMgr::GetPromoteIsSucceed(circle, modelID, false, succeedId);
@@ -372,10 +382,7 @@ void TrainingMgr::MoveToTrain_Step_1(AILogic* student) {
     if (desk < 0 || desk >= static_cast<int>(Step_1_TraningStandPosArry.size())) return student->LeaveStranded("no desk");
     student->SetIsInQueuePos(true);
     AddAiToList(student, 1);
-    student->traingSeatIndex = desk;
-    step_1_emptySeatArray[static_cast<std::size_t>(desk)] = false;
-    student->SetAi_Walk();
-    student->MoveToTarget(Step_1_TraningStandPosArry[static_cast<std::size_t>(desk)], [](AILogic* a) {
+    walkToPlace(student, step_1_emptySeatArray, Step_1_TraningStandPosArry, desk, [](AILogic* a) {
         a->SetAi_Traing_1_Caseing();
         const save::TrainingSave* record = PlayerDataMgr::GetTrainRoomData(-1);
         a->ShowTrainStep_1(record ? record->CurseExamTime : 5);
@@ -487,10 +494,7 @@ void TrainingMgr::MoveToTrain_Step_3(AILogic* student) {
     AddAiToList(student, 3);
     const int circle = GetEmpeySeatIndex_Step_3();
     if (circle < 0 || circle >= static_cast<int>(Step_3_TraningStandPosArry.size())) return;
-    student->traingSeatIndex = circle;
-    step_3_emptySeatArray[static_cast<std::size_t>(circle)] = false;
-    student->SetAi_Walk();
-    student->MoveToTarget(Step_3_TraningStandPosArry[static_cast<std::size_t>(circle)], [](AILogic* a) {
+    walkToPlace(student, step_3_emptySeatArray, Step_3_TraningStandPosArry, circle, [](AILogic* a) {
         a->SetAi_Idle(AiDir::Up);
         if (TrainingMgr* mgr = Instance()) mgr->ShowStep_3_FaZhen(a->traingSeatIndex, true);
         const save::TrainingSave* record = PlayerDataMgr::GetTrainRoomData(-1);

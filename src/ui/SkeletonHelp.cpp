@@ -134,6 +134,8 @@ void PlaySkillAnim::Start() {
 }
 
 void PlaySkillAnim::PlayAnim(const std::string& animation, bool loop) {
+    // The card's skeleton is loaded at its first play.
+    if (auto* help = GetComponent<SkeletonHelp_UIAnim>()) help->Init();
     if (anim) anim->SetAnimation(0, animation, loop);
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "PanelCampus.h"
 #include "classrooms/ClassRoom.h"
 #include "classrooms/ClassRoomBuildInPanel.h"
@@ -347,6 +349,36 @@ TEST_F(ClassroomSheets, TeacherSheetOfAnUnhiredTeacherListsWhatItsFirstLevelsBri
     const std::string skills = Text(panel, "CurDesc1_Text");
     EXPECT_EQ(skills.rfind(LanguageMgr::GetTranstion(35, 12, 1), 0), 0u) << skills;
     EXPECT_NE(skills.find("<color=red>"), std::string::npos) << "what is still to come is red";
+}
+
+// A relic whose second skill favours a magician names that magician in its line; kind 2 names none.
+TEST_F(ClassroomSheets, RelicSecondSkillLinesNameTheirMagician) {
+    for (int id : {1, 2}) {
+        const auto* basic = ClassRoomBasic_DataBase::GetPropertyByID(id, -1);
+        ASSERT_NE(basic, nullptr);
+        const auto* relic = Artifact_DataBase::GetPropertyByID(basic->Artifact, -1);
+        ASSERT_TRUE(relic && relic->ArtSecSkill && relic->ArtSecSkill->size() >= 3);
+        const auto& second = *relic->ArtSecSkill;
+        if (!PlayerDataMgr::GetClassRoomData_ToRoomId(id))
+            PlayerDataMgr::g_playerData->chapterDic[1].classRoomSaveDic[id] =
+                save::ClassRoomSave(id, RoomState::Open);
+        ui::UIMgr::ShowPanel<classrooms::MagicRelicPanel>(
+            std::make_shared<classrooms::MagicRelicPanelData>(id));
+        run->Run(0.5);
+        auto* panel = Showing<classrooms::MagicRelicPanel>();
+        ASSERT_NE(panel, nullptr);
+        const std::string line = Find(panel, "SuccessRate_Text")->GetComponent<engine::Text>()->text();
+        const auto* magician = WizardGuide_DataBase::GetPropertyByID(second[2]);
+        ASSERT_NE(magician, nullptr);
+        const std::string name = LanguageMgr::GetTranstion(magician->MagicianName);
+        EXPECT_NE(line.find(fmt::format("+{}%", second[1])), std::string::npos) << line;
+        if (second[0] == 3)
+            EXPECT_NE(line.find("<color=#c05c20>" + name + "</color>"), std::string::npos) << line;
+        else
+            EXPECT_EQ(line.find(name), std::string::npos) << line;
+        ui::UIMgr::HideUI<classrooms::MagicRelicPanel>();
+        run->Run(0.5);
+    }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // campus a tap on classroom 1, purchases with their gates, and what the campus shows after the close.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+
+#include <glm/geometric.hpp>
 
 #include "PanelCampus.h"
 #include "classrooms/ClassRoomChecks.h"
@@ -10,10 +13,12 @@
 #include "classrooms/ClassRoomUpgradeCosts.h"
 #include "classrooms/ClassRoomUpgradePanel.h"
 #include "classrooms/ClassRoomViewBind.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
+#include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/EffectMgr.h"
 #include "ui/UIMgr.h"
@@ -60,11 +65,14 @@ TEST(ClassRoomUpgradeCosts, StudyTimeTrackAndQuarterMarks) {
 }
 
 TEST(ClassRoomUpgradeCosts, StudyTimeCostFollowsTheChaptersCoefficients) {
+    // The tables an earlier campus loaded stay in memory: set both chapters' pairs, put everything back
+    // after.
     auto& app = AppConst_Data::DataArray;
-    const auto savedLevels = app.ClassGradleArr1;
-    const auto savedCoeffs = app.ClassCoeffiArr1;
+    const AppConst_Property saved = app;
     app.ClassGradleArr1 = std::vector<int32_t>{1, 20, 50};
     app.ClassCoeffiArr1 = std::vector<float>{1, 1.5f, 2};
+    app.ClassGradleArr2 = std::vector<int32_t>{1};
+    app.ClassCoeffiArr2 = std::vector<float>{1};
     ClassRoomStudyTime_PropertyBase row;
     row.BasicStudyCost = 100;
     row.Increase = 10;
@@ -76,8 +84,7 @@ TEST(ClassRoomUpgradeCosts, StudyTimeCostFollowsTheChaptersCoefficients) {
     for (const Case& c : {Case{19, 280}, Case{20, 435}, Case{60, 1380}})
         EXPECT_EQ(classrooms::StudyTimeCost(row, c.level, 1), c.cost) << c.level;
     EXPECT_EQ(classrooms::StudyTimeCost(row, 60, 2), 690) << "another chapter's pair";
-    app.ClassGradleArr1 = savedLevels;
-    app.ClassCoeffiArr1 = savedCoeffs;
+    app = saved;
 }
 
 class ClassRoomPanel : public paneltest::PanelCampus {
@@ -194,6 +201,87 @@ TEST_F(ClassRoomPanel, ArrowsStopAtTheEndsAndAShowWithoutArgumentsUsesClassroomO
     EXPECT_FALSE(arrow("LeftArrow_Obj")->interactable);
     const bool onlyOne = PlayerDataMgr::GetClassRoomUnlockCount(-1) == 1;
     EXPECT_EQ(arrow("RightArrow_Obj")->interactable, !onlyOne);
+}
+
+// The reveal as the player meets it: the purchase opens the skill and shakes the card, a tap opens it and
+// its "icon" event writes the card, a second tap flies it down into its slot, where the strip shows it.
+TEST_F(ClassRoomPanel, ASkillOpenedByALevelIsRevealedAndFliesIntoItsSlot) {
+    const auto* basic = ClassRoomBasic_DataBase::GetPropertyByID(1, -1);
+    ASSERT_TRUE(basic && basic->TriggerSkillStage && basic->UnlockSkill);
+    const int trigger = basic->TriggerSkillStage->front();
+    const auto* course = SkillCourse_DataBase::GetPropertyByID(basic->UnlockSkill->front(), -1);
+    ASSERT_NE(course, nullptr);
+    Room1().classRoomLev = trigger - 1;
+    std::fill(Room1().OpenSkillTuple.begin(), Room1().OpenSkillTuple.end(), false);
+    ClassRoomUpgradePanel* panel = TapClassroom1();
+    ASSERT_NE(panel, nullptr);
+    engine::Transform* slotIcon = panel->transform().FindDeep("SkillItem1_Btn")->GetChild(0);
+    ASSERT_NE(slotIcon, nullptr);
+    EXPECT_FALSE(slotIcon->gameObject().activeSelf());
+    EXPECT_FALSE(Active(panel, "SkillAnimShadow_Img"));
+    engine::Transform* card = panel->transform().FindDeep("CourseSkillAnim_Obj");
+    auto* skeleton = card->gameObject().GetComponent<engine::SkeletonGraphic>();
+    ASSERT_NE(skeleton, nullptr);
+    auto* tap = panel->transform().FindDeep("AnimClick_Btn")->gameObject().GetComponent<engine::Button>();
+    auto playing = [&] {
+        auto entry = skeleton->GetCurrent(0);
+        return entry ? entry->animationName + (entry->loop ? " looped" : "") : std::string("<none>");
+    };
+
+    ASSERT_TRUE(panel->BuyLevel());
+    EXPECT_TRUE(Room1().OpenSkillTuple[0]) << "the save flag is set before the card plays";
+    EXPECT_TRUE(Active(panel, "SkillAnimShadow_Img"));
+    EXPECT_TRUE(tap->interactable);
+    EXPECT_EQ(playing(), "shaking looped");
+    run->Run(3);
+    EXPECT_EQ(playing(), "shaking looped") << "the card waits for the player";
+
+    tap->onClick.Invoke();
+    EXPECT_EQ(playing(), "open");
+    EXPECT_FALSE(tap->interactable);
+    EXPECT_EQ(panel->SkillAnimIndex, 1);
+    run->Run(2.5);
+    EXPECT_TRUE(Active(panel, "CourseSkill_Img")) << "the open animation's icon event";
+    EXPECT_EQ(Text(panel, "SkillName_Text"), LanguageMgr::GetTranstion(course->CourseName));
+    EXPECT_TRUE(Active(panel, "AnimClick_Img"));
+    EXPECT_TRUE(tap->interactable) << "the texts have grown in";
+    EXPECT_EQ(playing(), "again looped");
+    EXPECT_NEAR(panel->transform().FindDeep("SkillName_Text")->localScale().x, 1, 1e-3);
+
+    tap->onClick.Invoke();
+    EXPECT_EQ(playing(), "over");
+    EXPECT_EQ(panel->SkillAnimIndex, 0);
+    const glm::vec3 start = card->localPosition();
+    const glm::vec3 target = panel->SkillPositionArr[0];
+    run->Run(0.6);
+    const glm::vec3 midway = card->localPosition();
+    EXPECT_LT(card->localScale().x, 1);
+    EXPECT_GT(card->localScale().x, 0.6f);
+    EXPECT_GT(glm::distance(midway, target), 1) << "still on its way";
+    EXPECT_LT(glm::distance(midway, target), glm::distance(start, target));
+    run->Run(1);
+    EXPECT_TRUE(slotIcon->gameObject().activeSelf()) << "the new icon shows in its slot";
+    EXPECT_FALSE(Active(panel, "SkillAnimShadow_Img"));
+    EXPECT_FALSE(Active(panel, "CourseSkill_Img"));
+    EXPECT_NEAR(card->localScale().x, 1, 1e-3) << "the card is reset for the next reveal";
+    EXPECT_NEAR(panel->transform().FindDeep("SkillName_Text")->localScale().x, 0, 1e-3);
+    EXPECT_TRUE(Room1().OpenSkillTuple[0]);
+}
+
+// A skill whose level was passed while the panel was closed opens at the next show, without a reveal.
+TEST_F(ClassRoomPanel, ALevelPassedWhileClosedOpensItsSkillWithoutAReveal) {
+    const auto* basic = ClassRoomBasic_DataBase::GetPropertyByID(1, -1);
+    ASSERT_TRUE(basic && basic->TriggerSkillStage && basic->TriggerSkillStage->size() >= 2);
+    Room1().classRoomLev = (*basic->TriggerSkillStage)[1] + 1;
+    std::fill(Room1().OpenSkillTuple.begin(), Room1().OpenSkillTuple.end(), false);
+    ClassRoomUpgradePanel* panel = TapClassroom1();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(Room1().OpenSkillTuple[0]);
+    EXPECT_TRUE(Room1().OpenSkillTuple[1]);
+    EXPECT_FALSE(Room1().OpenSkillTuple[2]);
+    EXPECT_FALSE(Active(panel, "SkillAnimShadow_Img"));
+    EXPECT_TRUE(panel->transform().FindDeep("SkillItem2_Btn")->GetChild(0)->gameObject().activeSelf());
+    EXPECT_FALSE(panel->transform().FindDeep("SkillItem3_Btn")->GetChild(0)->gameObject().activeSelf());
 }
 
 }  // namespace

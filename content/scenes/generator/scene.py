@@ -566,9 +566,10 @@ def small_facilities(campus):
     out.append(promote.station_objects(campus, campus.n))
     # The office: where teachers start their day and the points they leave from.
     ox, _, oz = campus.building("office")
+    import offices
     out.append(obj("TeacherMgr", children=[point("OfficeDoor", campus.door("office")),
-                                          obj("TeachOutPath", children=points("P", [(ox, 0.3, oz), campus.door("office")])),
-                                          obj("OfficeSeats", children=points("P", [(ox - 1.3, 0.3, oz + 0.3), (ox, 0.3, oz + 0.3)]))]))
+                                          obj("TeachOutPath", children=points("P", [(ox + 0.45, 0.3, oz - 2.6), campus.door("office")])),
+                                          offices.desk_paths(campus, point, points)]))
     # Creatures: the horse lands by the fountain; dragons rest by classroom 6.
     fx, _, fz = campus.center(resolve(campus, "fountain"))
     cx, _, cz = campus.building(resolve(campus, "class6"))
@@ -1114,8 +1115,14 @@ def figure_clips(pose, y):
         if pose.startswith(prefix):
             return clips(name, clip(name, 1.6, nod))
     if pose.startswith("fxlv"):
+        # The flight room's ball game: flying with the ball, and the throw at the post (held at its end, so
+        # that the lesson sees it finish).
         return clips("fly", clip("fly", 1.2, [("", "localPosition.y", [(0, y), (0.6, y + 0.15), (1.2, y)])]),
-                     clip("fall", 0.6, [("", "localPosition.y", [(0, y + 0.6), (0.6, y)])], "ClampForever"))
+                     clip("fall", 0.6, [("", "localPosition.y", [(0, y + 0.6), (0.6, y)])], "ClampForever"),
+                     clip("fly_feiqiu", 1.2, [("", "localPosition.y", [(0, y), (0.6, y + 0.15), (1.2, y)]),
+                                              ("", "localEulerAngles.z", [(0, 0), (0.6, 6), (1.2, 0)])]),
+                     clip("touqiu", 0.8, [("", "localEulerAngles.x", [(0, 0), (0.3, -18), (0.5, 14), (0.8, 0)]),
+                                          ("", "localPosition.y", [(0, y), (0.4, y + 0.25), (0.8, y)])], "ClampForever"))
     if pose.startswith("eat"):
         return clips("eat", clip("eat", 0.9, [("", "localEulerAngles.x", [(0, 0), (0.45, 6), (0.9, 0)])]))
     if pose == "zhangbu":
