@@ -234,6 +234,8 @@ def check_across(t):
                 if not cfg:
                     bad(f"LiveRoom_DressConfig_{c}_Data", f"item {pid} missing")
                     continue
+                if pid == r["PropsId"][0] and cfg[0]["MaxLevel"] > 3:
+                    bad(f"LiveRoom_DressConfig_{c}_Data", f"bed item {pid} goes past level 3, the last bed model")
                 levels_complete(f"LiveRoom_DressItem_{c}_Data", t[f"LiveRoom_DressItem_{c}_Data"], "LiveRoomDressItemID",
                                 "PropLv", pid, cfg[0]["MaxLevel"])
     for c, base in by_chapter(t, "CanTingBase").items():
@@ -506,6 +508,30 @@ def check_special_buildings(t):
             bad(fam, "needs at least one row")
 
 
+def check_tips_panels():
+    """The tips manager's popups fade out but stay shown: apart from their buttons nothing in them takes taps,
+    or the faded card would swallow the taps meant for the campus and the guide below it."""
+    prefabs = os.path.join(HERE, "prefabs")
+    for name in ("TipsPanel", "MagicTreeTipsPanel"):
+        path = os.path.join(prefabs, name + ".json")
+        if not os.path.exists(path):
+            bad(f"prefabs/{name}", "missing (the tips manager shows it)")
+            continue
+        with open(path, encoding="utf-8") as f:
+            body = json.loads("".join(line for line in f if not line.startswith("//")))
+
+        def walk(node, path, in_button):
+            kinds = {c.get("type") for c in node.get("components", [])}
+            in_button = in_button or "Button" in kinds
+            for c in node.get("components", []):
+                if c.get("type") == "Image" and (c.get("fields") or {}).get("raycastTarget", True) and not in_button:
+                    bad(f"prefabs/{name}", f"{path} takes taps outside a button")
+            for k in node.get("children", []):
+                walk(k, f"{path}/{k.get('name')}", in_button)
+
+        walk(body, name, False)
+
+
 def check_shop_goods(t):
     """Every shop kind and the special shop carry ten consecutive goods (the panels read ten tabs and the
     completion checks ask for level 10), and the service and clerk times stay positive up to the top level."""
@@ -756,6 +782,7 @@ def main():
             check_drawn_icons(tables)
             check_panel_icons(tables)
             check_special_buildings(tables)
+            check_tips_panels()
             check_shop_goods(tables)
             check_dormitories(tables)
             check_offline_tiers(tables)

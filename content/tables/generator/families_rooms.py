@@ -143,6 +143,9 @@ def admission_tables(c):
                 EvaluationLocal=local)
 
 
+BED_LEVELS = 3  # single-bed models "live_<T>_desk_1..3_<side>"; level 4 is the bunk
+
+
 def dormitory_tables(c):
     p = C[c]
     base, seats, times, config, items = [], [], [], [], []
@@ -161,8 +164,9 @@ def dormitory_tables(c):
                           Increase=round(sc * 40 * 2.4 ** (d - 1)), IncreaseRate=0.2,
                           ServerTime1=24.0, ReduceTime1=0.8))
         for k, pid in enumerate(props, 1):
-            config.append(dict(PropId=pid, MaxLevel=5, UnlockCost=round(sc * 120 * 2.4 ** (d - 1) * 1.6 ** (k - 1))))
-            for lv in range(1, 6):
+            top = BED_LEVELS if k == 1 else 5  # item 1 is the bed, whose models stop at level 3
+            config.append(dict(PropId=pid, MaxLevel=top, UnlockCost=round(sc * 120 * 2.4 ** (d - 1) * 1.6 ** (k - 1))))
+            for lv in range(1, top + 1):
                 items.append(dict(
                     LiveRoomDressItemID=pid, DressItemIcon=f"dress_{k}", PropName=T(f"dress{k}"),
                     PropDesc=T("dress.desc"), PropLv=lv,
