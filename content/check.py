@@ -532,6 +532,30 @@ def check_tips_panels():
         walk(body, name, False)
 
 
+def check_dorm_anchors(t):
+    """The effect anchors of each chapter's dormitories: one furniture group per dress item, so that an
+    upgrade of any item finds where its sparkle plays."""
+    prefabs = os.path.join(HERE, "prefabs")
+    for c, base in by_chapter(t, "LiveRoomBase").items():
+        path = os.path.join(prefabs, f"scenemodeleffertpos_{c}.json")
+        if not os.path.exists(path):
+            continue
+        with open(path, encoding="utf-8") as f:
+            body = json.loads("".join(line for line in f if not line.startswith("//")))
+        stack, lives = [body], None
+        while stack and lives is None:
+            node = stack.pop()
+            lives = node if node.get("name") == "LiveRoomList" else None
+            stack.extend(node.get("children", []))
+        groups = (lives or {}).get("children", [])
+        for r in base:
+            d = r["LiveRoomID"]
+            have = len(groups[d - 1].get("children", [])) if d <= len(groups) else 0
+            if have < len(r["PropsId"] or []):
+                bad(f"prefabs/scenemodeleffertpos_{c}.json", f"dormitory {d} has {have} furniture anchors for "
+                                                             f"{len(r['PropsId'])} dress items")
+
+
 def check_shop_goods(t):
     """Every shop kind and the special shop carry ten consecutive goods (the panels read ten tabs and the
     completion checks ask for level 10), and the service and clerk times stay positive up to the top level."""
@@ -783,6 +807,7 @@ def main():
             check_panel_icons(tables)
             check_special_buildings(tables)
             check_tips_panels()
+            check_dorm_anchors(tables)
             check_shop_goods(tables)
             check_dormitories(tables)
             check_offline_tiers(tables)

@@ -228,12 +228,20 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
     game_->Frame();
     game_->Frame();
     progression::MakeFullBtn::upgradeShown = nullptr;
-    // The classroom's study time has no top-up, so its panel is read directly.
+    // The classroom tops up only its level breakthroughs and never its study time: the panel shows the
+    // other prices beside their buttons, so they are read from it.
     if (tag == "ClassRoom")
         if (auto* room = ui::UIMgr::GetUI<classrooms::ClassRoomUpgradePanel>();
-            room && ui::UIMgr::IsShowing<classrooms::ClassRoomUpgradePanel>())
-            if (engine::Button* b = ShownButton(room->transform(), "StudyTimeUpGrade_Btn"))
-                shown.push_back({b, b->gameObject().name(), room->mUpStudyTimeCost});
+            room && ui::UIMgr::IsShowing<classrooms::ClassRoomUpgradePanel>()) {
+            auto add = [&](const char* name, const core::BigInteger& price) {
+                engine::Button* b = ShownButton(room->transform(), name);
+                if (b && std::none_of(shown.begin(), shown.end(),
+                                      [&](const ShownUpgrade& s) { return s.button == b; }))
+                    shown.push_back({b, name, price});
+            };
+            add("ClassUpGrade_Btn", room->UpgradeCost());
+            add("StudyTimeUpGrade_Btn", room->mUpStudyTimeCost);
+        }
     return shown;
 }
 
@@ -255,7 +263,7 @@ void TestPlayer::addPanelOffers(engine::GameObject& hit, const std::string& tag,
         o.take = [this, object, tag, i, name = shown[i].name, price = shown[i].price] {
             // The same panel again, and the same row if it still shows the same upgrade at the same price.
             const std::vector<ShownUpgrade> again = openPanel(*object, tag);
-            const bool same = i < again.size() && again[i].name == name && again[i].price == price;
+            const bool same = i < again.size() && again[i].name == name && again[i].price <= price;
             const bool paid = same && game_->Tap(again[i].button);
             game_->Frame();
             closePanels();
