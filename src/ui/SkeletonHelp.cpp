@@ -134,6 +134,8 @@ void PlaySkillAnim::Start() {
 }
 
 void PlaySkillAnim::PlayAnim(const std::string& animation, bool loop) {
+    // The card does not load its skeleton by itself: the first clip asked for loads it, as the relic's does.
+    if (auto* help = GetComponent<SkeletonHelp_UIAnim>()) help->Init();
     if (anim) anim->SetAnimation(0, animation, loop);
 }
 
