@@ -26,9 +26,10 @@ bench: build
 
 # The test player through the whole game from a new save: records and plot into PLAY_OUT.
 PLAY_OUT ?= build/play
+PLOT_PYTHON ?= /usr/bin/python3  # Debian's, where python3-matplotlib installs
 play: build
 	build/$(PRESET)/tests/quillmere-play --out $(PLAY_OUT) $(ARGS); status=$$?; \
-	python3 scripts/play-plot.py $(PLAY_OUT); echo "play-through in $(CURDIR)/$(PLAY_OUT)"; exit $$status
+	$(PLOT_PYTHON) scripts/play-plot.py $(PLAY_OUT); echo "play-through in $(CURDIR)/$(PLAY_OUT)"; exit $$status
 
 clean:
 	rm -rf build
