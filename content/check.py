@@ -486,6 +486,12 @@ def check_panel_icons(t):
                     bad(f"{asset}[{i}].{column}", f"icon {name} not in bundle {bundle}")
 
 
+def read_prefab(path):
+    """A generated prefab: JSON below its "//" header lines."""
+    with open(path, encoding="utf-8") as f:
+        return json.loads("".join(line for line in f if not line.startswith("//")))
+
+
 def check_special_buildings(t):
     """What the fountain manager loads by name: each chapter's fountain, wish house and tree, and the two
     markers with the children their components look for; the fountain and tree tables it reads from row 0."""
@@ -498,8 +504,7 @@ def check_special_buildings(t):
         if not os.path.exists(path):
             bad(f"prefabs/{name}", "missing (the fountain manager loads it)")
             continue
-        with open(path, encoding="utf-8") as f:
-            body = json.loads("".join(line for line in f if not line.startswith("//")))
+        body = read_prefab(path)
         have = {k.get("name") for k in body.get("children", [])}
         for child in sorted(children - have):
             bad(f"prefabs/{name}", f"child {child} missing")
@@ -517,8 +522,7 @@ def check_tips_panels():
         if not os.path.exists(path):
             bad(f"prefabs/{name}", "missing (the tips manager shows it)")
             continue
-        with open(path, encoding="utf-8") as f:
-            body = json.loads("".join(line for line in f if not line.startswith("//")))
+        body = read_prefab(path)
 
         def walk(node, path, in_button):
             kinds = {c.get("type") for c in node.get("components", [])}
@@ -540,8 +544,7 @@ def check_dorm_anchors(t):
         path = os.path.join(prefabs, f"scenemodeleffertpos_{c}.json")
         if not os.path.exists(path):
             continue
-        with open(path, encoding="utf-8") as f:
-            body = json.loads("".join(line for line in f if not line.startswith("//")))
+        body = read_prefab(path)
         stack, lives = [body], None
         while stack and lives is None:
             node = stack.pop()

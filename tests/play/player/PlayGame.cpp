@@ -1,24 +1,16 @@
 // Starting, stepping and quitting the played game, and its finger.
 #include "play/player/PlayGame.h"
 
+#include "../bench/BenchGame.h"
+
 #include <utility>
 
-#include "core/AB_ResFilePath.h"
-#include "core/AssetMgr.h"
-#include "core/GameMgr.h"
 #include "core/GlobeFunction.h"
-#include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiComponents.h"
-#include "platform/LocalGameCenter.h"
-#include "platform/SDKManager.h"
-#include "platform/ZoSDKMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "save/SaveFileByThread.h"
 #include "world/RaycastMgr.h"
@@ -48,30 +40,11 @@ std::string PlayGame::scene() const {
 }
 
 void PlayGame::boot() {
-    core::TimeHelp::ResetForTest();
+    // The same start as the whole-game benchmarks', on the played game's clock.
+    world_ = bench::StartGameServices(dir_, {720, 1280});
     core::TimeHelp::Start(&clock_);
-    save::PlayerDataMgr::Reset();
-    platform::ZoSDKMgr::ResetForTests();
-    platform::SDKManager::ResetForTests();
-    core::AssetMgr::Instance().Reset();
-    core::GlobeFunction::IsOpenOfflineUI = true;
     core::GlobeFunction::isOpenHangPanel = false;
-    // The player keeps touching the screen, so the idle panel never opens.
-    core::GlobeFunction::AnyInputDown = [] { return true; };
-    engine::Prefs::Open((dir_ / "prefs.txt").string());
-    core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
-    engine::assets::Resources::SetFolder(QM_BINARY_DIR "/src/app/Resources");
-    engine::RegisterUiComponents();
-    core::AssetMgr::RegisterComponents();
-    core::GameMgr::RegisterComponents();
-    core::GameMgr::persistentDataPath = dir_.string();
-    platform::LocalGameCenter::Settings store;
-    store.answerOnWorker = false;
-    platform::LocalGameCenter::Configure(store);
-    engine::SetScreenSizeOverride({720, 1280});
-    world_ = std::make_unique<engine::World>();
     world_->SetTimeScale(timeScale_);
-    core::AssetMgr::UseBundleScenes(world_->scenes());
     clockAtBoot_ = clock_.seconds;
     booted_ = world_->scenes().LoadScene("Loading");
     if (booted_) Frame();

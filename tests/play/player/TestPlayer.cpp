@@ -333,7 +333,7 @@ void TestPlayer::spend() {
             continue;
         }
         spentThisMinute_ += before - after;
-        lastIncomeOrPurchase_ = played_;
+        lastIncomeOrPurchase_ = lastPurchase_ = played_;
         waitForSequences();
         const std::size_t events = recorder_.events().size();
         if (chosen.kind == "build") noteRooms(chosen.where, before - after);
@@ -452,6 +452,7 @@ bool TestPlayer::nextChapter() {
     if (game_->scene() != sceneOf(next)) return false;
     step(1);
     chapter_ = next;
+    lastPurchase_ = played_;
     rooms_ = -1;
     noteRooms("", 0);
     goldAtMinute_ = goldNow();
@@ -515,9 +516,15 @@ bool TestPlayer::Play() {
         nextMinute += 60;
         minute();
         if (options_.awayAtMinute >= 0 && !awayDone_ && played_ >= options_.awayAtMinute * 60) comeBack();
-        if (completed_.contains(chapter_)) {
-            if (chapter_ >= options_.lastChapter) break;
-            if (!nextChapter() && played_ - recorder_.FirstEvent("complete", chapter_) * 60 > 30 * 60)
+        // A complete chapter, or one with nothing left to buy for half an hour, is left through the map
+        // once the next chapter opens.
+        const bool exhausted = played_ - lastPurchase_ > kMoveOnMinutes * 60;
+        if (completed_.contains(chapter_) && chapter_ >= options_.lastChapter) break;
+        if ((completed_.contains(chapter_) || exhausted) && chapter_ < options_.lastChapter &&
+            played_ >= nextMapLook_) {
+            nextMapLook_ = played_ + 10 * 60;
+            if (!nextChapter() && completed_.contains(chapter_) &&
+                played_ - recorder_.FirstEvent("complete", chapter_) * 60 > 30 * 60)
                 failures_.push_back(
                     {"stuck", fmt::format("chapter {} complete but the map does not open chapter {}",
                                           chapter_, chapter_ + 1)});

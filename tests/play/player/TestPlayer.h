@@ -94,6 +94,9 @@ private:
     double goldAtMinute_ = 0;
     double income_ = 0;  // smoothed gold a minute
     double lastIncomeOrPurchase_ = 0;
+    double lastPurchase_ = 0;
+    double nextMapLook_ = 0;
+    static constexpr int kMoveOnMinutes = 30;
     int chapter_ = 0;
     int tasksDone_ = 0;
     int rooms_ = -1;
