@@ -3,7 +3,7 @@ PRESET ?= release
 JOBS ?= $(shell nproc)
 BIN = build/$(PRESET)/src/app
 
-.PHONY: deps build run test test-asan bench clean
+.PHONY: deps build run test test-asan bench play clean
 
 deps:
 	scripts/install-deps
@@ -23,6 +23,13 @@ test-asan:
 
 bench: build
 	build/$(PRESET)/bench/quillmere-bench
+
+# The test player through the whole game from a new save: records and plot into PLAY_OUT.
+PLAY_OUT ?= build/play
+PLOT_PYTHON ?= /usr/bin/python3  # Debian's, where python3-matplotlib installs
+play: build
+	build/$(PRESET)/tests/quillmere-play --out $(PLAY_OUT) $(ARGS); status=$$?; \
+	$(PLOT_PYTHON) scripts/play-plot.py $(PLAY_OUT); echo "play-through in $(CURDIR)/$(PLAY_OUT)"; exit $$status
 
 clean:
 	rm -rf build

@@ -234,6 +234,8 @@ def check_across(t):
                 if not cfg:
                     bad(f"LiveRoom_DressConfig_{c}_Data", f"item {pid} missing")
                     continue
+                if pid == r["PropsId"][0] and cfg[0]["MaxLevel"] > 3:
+                    bad(f"LiveRoom_DressConfig_{c}_Data", f"bed item {pid} goes past level 3, the last bed model")
                 levels_complete(f"LiveRoom_DressItem_{c}_Data", t[f"LiveRoom_DressItem_{c}_Data"], "LiveRoomDressItemID",
                                 "PropLv", pid, cfg[0]["MaxLevel"])
     for c, base in by_chapter(t, "CanTingBase").items():
@@ -448,10 +450,6 @@ def check_dormitories(t):
             for k, pid in enumerate(r["PropsId"], start=1):
                 if pid % 1000 != k:
                     bad(f"{where}.PropsId", f"item {pid} at key {k}: id mod 1000 must be the key")
-            # The bed item picks a single bed's look by its level, and there are three looks.
-            bed = [x for x in t[f"LiveRoom_DressConfig_{c}_Data"] if r["PropsId"] and x["PropId"] == r["PropsId"][0]]
-            if bed and bed[0]["MaxLevel"] > 3:
-                bad(f"LiveRoom_DressConfig_{c}_Data[{bed[0]['PropId']}].MaxLevel", "the bed has three looks: at most 3")
             bunk = DORM_BUNKS.get(c, {}).get(rid, 8)
             if r["MaxSeatCount"] > 2 * bunk:
                 bad(f"{where}.MaxSeatCount", f"more than twice the bunk threshold {bunk}")
@@ -488,6 +486,12 @@ def check_panel_icons(t):
                     bad(f"{asset}[{i}].{column}", f"icon {name} not in bundle {bundle}")
 
 
+def read_prefab(path):
+    """A generated prefab: JSON below its "//" header lines."""
+    with open(path, encoding="utf-8") as f:
+        return json.loads("".join(line for line in f if not line.startswith("//")))
+
+
 def check_special_buildings(t):
     """What the fountain manager loads by name: each chapter's fountain, wish house and tree, and the two
     markers with the children their components look for; the fountain and tree tables it reads from row 0."""
@@ -500,14 +504,59 @@ def check_special_buildings(t):
         if not os.path.exists(path):
             bad(f"prefabs/{name}", "missing (the fountain manager loads it)")
             continue
-        with open(path, encoding="utf-8") as f:
-            body = json.loads("".join(line for line in f if not line.startswith("//")))
+        body = read_prefab(path)
         have = {k.get("name") for k in body.get("children", [])}
         for child in sorted(children - have):
             bad(f"prefabs/{name}", f"child {child} missing")
     for fam in ("Fountain_Data", "MagicTree_Data"):
         if not t.get(fam):
             bad(fam, "needs at least one row")
+
+
+def check_tips_panels():
+    """The tips manager's popups fade out but stay shown: apart from their buttons nothing in them takes taps,
+    or the faded card would swallow the taps meant for the campus and the guide below it."""
+    prefabs = os.path.join(HERE, "prefabs")
+    for name in ("TipsPanel", "MagicTreeTipsPanel"):
+        path = os.path.join(prefabs, name + ".json")
+        if not os.path.exists(path):
+            bad(f"prefabs/{name}", "missing (the tips manager shows it)")
+            continue
+        body = read_prefab(path)
+
+        def walk(node, path, in_button):
+            kinds = {c.get("type") for c in node.get("components", [])}
+            in_button = in_button or "Button" in kinds
+            for c in node.get("components", []):
+                if c.get("type") == "Image" and (c.get("fields") or {}).get("raycastTarget", True) and not in_button:
+                    bad(f"prefabs/{name}", f"{path} takes taps outside a button")
+            for k in node.get("children", []):
+                walk(k, f"{path}/{k.get('name')}", in_button)
+
+        walk(body, name, False)
+
+
+def check_dorm_anchors(t):
+    """The effect anchors of each chapter's dormitories: one furniture group per dress item, so that an
+    upgrade of any item finds where its sparkle plays."""
+    prefabs = os.path.join(HERE, "prefabs")
+    for c, base in by_chapter(t, "LiveRoomBase").items():
+        path = os.path.join(prefabs, f"scenemodeleffertpos_{c}.json")
+        if not os.path.exists(path):
+            continue
+        body = read_prefab(path)
+        stack, lives = [body], None
+        while stack and lives is None:
+            node = stack.pop()
+            lives = node if node.get("name") == "LiveRoomList" else None
+            stack.extend(node.get("children", []))
+        groups = (lives or {}).get("children", [])
+        for r in base:
+            d = r["LiveRoomID"]
+            have = len(groups[d - 1].get("children", [])) if d <= len(groups) else 0
+            if have < len(r["PropsId"] or []):
+                bad(f"prefabs/scenemodeleffertpos_{c}.json", f"dormitory {d} has {have} furniture anchors for "
+                                                             f"{len(r['PropsId'])} dress items")
 
 
 def check_shop_goods(t):
@@ -875,6 +924,8 @@ def main():
             check_drawn_icons(tables)
             check_panel_icons(tables)
             check_special_buildings(tables)
+            check_tips_panels()
+            check_dorm_anchors(tables)
             check_shop_goods(tables)
             check_dormitories(tables)
             check_offline_tiers(tables)

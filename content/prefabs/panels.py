@@ -334,7 +334,8 @@ def tips_panel():
 
 
 def magic_tree_tips_panel():
-    bg = node("TipsBg_Trans", [rect((0.5, 0.5), (0, 120), (560, 150)), image(CREAM, 26, 4, INK, 6)], [
+    # The faded popup stays on screen: its card must not take the taps meant for what lies below.
+    bg = node("TipsBg_Trans", [rect((0.5, 0.5), (0, 120), (560, 150)), image(CREAM, 26, 4, INK, 6, raycast=False)], [
         glyph("Info", "💡", 44, (-230, 0), (70, 70)),
         text("Dec_Text", "", 28, INK, MIDDLE_CENTER, True, 0, (420, 130), (0.5, 0.5), (30, 0)),
         node("Close_Btn", [rect((1, 1), (-8, -8), (56, 56)), image(RED, 28, 3, WHITE, 3), {"type": "Button"}],

@@ -8,6 +8,7 @@
 #include "living/Promote.h"
 #include "living/PromoteMgr.h"
 #include "living/PromoteUpgradeLine.h"
+#include "save/PlayerDataMgr.h"
 #include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
 #include "world/RaycastMgr.h"
@@ -26,6 +27,13 @@ void RegisterPromoteComponents() {
     world::RaycastMgr::SetTagAction(world::TagType::Promote, [](engine::GameObject& hit) {
         auto* band = hit.GetComponentInParent<PromoteBandID>();
         const int id = band ? band->PromoteID : 1;
+        // A station's plot is tappable before the station stands: nothing to show there yet.
+        const save::Chapter* chapter = save::PlayerDataMgr::GetChapter(-1);
+        if (!chapter || !chapter->promoteSaveDic.contains(id)) {
+            engine::log::Info("AdvancePanel is not built yet: the tap on promotion station {} does nothing",
+                              id);
+            return;
+        }
         engine::log::Info("当前进阶台ID为：{}", id);
         auto data = std::make_shared<AdvancePanelData>();
         data->_promoteID = id;

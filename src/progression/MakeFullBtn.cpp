@@ -131,6 +131,7 @@ void MakeFullBtn::OpenPanel() {
 
 void MakeFullBtn::Refresh(MakeFullBtn* btn, engine::Button* upgradeButton, const std::string& label,
                           const BigInteger& price, bool upgradePossible) {
+    if (upgradeShown) upgradeShown(upgradeButton, price, upgradePossible);
     if (!btn) return;
     btn->hide();
     if (!upgradePossible) {

@@ -2,6 +2,7 @@
 // short of gold it offers to fill the gap for jewels. One offer runs in the whole game at a time.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,9 @@ public:
                         const core::BigInteger& price, bool upgradePossible);
     // The daily refill of the top-up uses, on the game clock.
     static void ComputeMakeFullTime();
+    // Sees every upgrade a panel refreshes through Refresh (its button, price and whether it is possible,
+    // gold aside), so that a test player reads the offers the open panels show.
+    static inline std::function<void(engine::Button*, const core::BigInteger&, bool)> upgradeShown;
     // The gap rule: gold above the top-up share of the price and still below it.
     static bool GapRuleHolds(const core::BigInteger& price, const core::BigInteger& gold);
 

@@ -153,6 +153,7 @@ void WaitOpen::ShowSign(Sign sign) {
 }
 
 void WaitOpen::SetBuidText(const BigInteger& gold, int stars) {
+    shownGold = gold;
     const std::string cost =
         gold == 0 ? LanguageMgr::GetTranstion(1, 27) : core::GlobeFunction::NumberExtension(gold);
     UnlockTxt_CanOpen.Set(cost);

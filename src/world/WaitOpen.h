@@ -48,6 +48,7 @@ public:
     // What a tap does; rebuilt by every status computation; empty means the tap does nothing.
     std::function<void(int buildIndex, int id)> RoomUnLockCallBack;
     glm::vec3 waitPoint{0, 1, 0};
+    BigInteger shownGold = 0;  // the gold the marker asks for
     std::array<std::int32_t, 2> buildArr{};
     std::vector<std::array<std::int32_t, 2>> buillist;
 

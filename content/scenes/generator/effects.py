@@ -120,6 +120,9 @@ def slot_of(plots, cid):
     return None
 
 
+DORM_ITEMS = 10  # dress items of a dormitory: LiveRoomBase's PropsId
+
+
 def anchor_prefab(campus, plots, shop_types, foods):
     """The anchor asset of one chapter."""
     n = campus.n
@@ -139,8 +142,12 @@ def anchor_prefab(campus, plots, shop_types, foods):
     lives, beds = [], []
     for i in range(1, campus.count("live") + 1):
         x, _, z = campus.building(f"live{i}")
-        items = [group(f"Item_{item}", [group(f"Lv_{lv}", [point("P0", spot(x - 2.4 + (item - 1) * 0.95, 0.9, z + 1.9 - (lv % 2) * 0.3))])
-                                        for lv in range(1, 6)]) for item in range(1, 7)]
+        # One group per dress item of the dormitory tables (ten), six along the back wall and four in front.
+        def item_spot(item, lv):
+            row, col = divmod(item - 1, 6)
+            return spot(x - 2.4 + col * 0.95, 0.9, z + 1.9 - row * 1.1 - (lv % 2) * 0.3)
+        items = [group(f"Item_{item}", [group(f"Lv_{lv}", [point("P0", item_spot(item, lv))]) for lv in range(1, 6)])
+                 for item in range(1, DORM_ITEMS + 1)]
         lives.append(group(f"Live_{i}", items))
         beds.append(group(f"Beds_{i}", [point(f"Bed_{k}", spot(x - 1.8 + k * 1.8, 0.9, z + 1.2)) for k in range(3)]))
     kids += [group("LiveRoomList", lives), group("LiveRoomChairList", beds)]

@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Draws a play-through's gold and income per minute over game time, with its builds and chapter changes
+marked, from the minutes.csv and events.csv the test player writes: play-plot.py DIR writes DIR/plot.png."""
+import csv
+import sys
+from pathlib import Path
+
+import matplotlib
+
+matplotlib.use("Agg")
+import matplotlib.pyplot as plt  # noqa: E402
+
+
+def read(path):
+    with open(path, newline="", encoding="utf-8") as f:
+        return list(csv.DictReader(f))
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: play-plot.py DIR")
+    folder = Path(sys.argv[1])
+    rows = read(folder / "minutes.csv")
+    events = read(folder / "events.csv")
+    hours = [float(r["minute"]) / 60 for r in rows]
+    fig, gold_axis = plt.subplots(figsize=(12, 6))
+    gold_axis.plot(hours, [float(r["gold"]) for r in rows], color="goldenrod", label="gold")
+    gold_axis.set_xlabel("game hours played")
+    gold_axis.set_ylabel("gold", color="goldenrod")
+    income_axis = gold_axis.twinx()
+    income_axis.plot(hours, [float(r["income_per_min"]) for r in rows], color="seagreen", label="income / min")
+    income_axis.set_ylabel("income per minute", color="seagreen")
+    for e in events:
+        at = float(e["minute"]) / 60
+        if e["kind"] == "build":
+            gold_axis.axvline(at, color="steelblue", alpha=0.35, linewidth=1)
+        elif e["kind"] in ("chapter", "complete"):
+            gold_axis.axvline(at, color="crimson", linewidth=1.5)
+            gold_axis.annotate(e["text"], (at, 0), rotation=90, fontsize=7, color="crimson",
+                               xytext=(3, 10), textcoords="offset points")
+        elif e["kind"] == "offline":
+            gold_axis.axvline(at, color="purple", linestyle="--", linewidth=1)
+    gold_axis.set_title("Play-through: gold and income per minute (blue lines: builds, red: chapters)")
+    fig.tight_layout()
+    fig.savefig(folder / "plot.png", dpi=110)
+    print(folder / "plot.png")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,18 @@
+# The test player (tests/play): a library of its own, the short play-through under CI, and the whole-game
+# play-through behind `make play`.
+file(GLOB QM_PLAYER_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/play/player/*.cpp)
+add_library(qm_player STATIC ${QM_PLAYER_SOURCES})
+target_link_libraries(qm_player PUBLIC qm_game)
+target_include_directories(qm_player PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(qm_player PUBLIC QM_SOURCE_DIR="${PROJECT_SOURCE_DIR}" QM_BINARY_DIR="${PROJECT_BINARY_DIR}")
+add_dependencies(qm_player quillmere)  # it plays from the packed bundles beside the build
+
+add_executable(quillmere-play ${CMAKE_CURRENT_SOURCE_DIR}/play/PlayMain.cpp)
+target_link_libraries(quillmere-play PRIVATE qm_player)
+
+add_executable(play_tests ${CMAKE_CURRENT_SOURCE_DIR}/play/PlayThroughTest.cpp)
+target_link_libraries(play_tests PRIVATE qm_player GTest::gtest GTest::gtest_main)
+target_compile_definitions(play_tests PRIVATE QM_TOOL="$<TARGET_FILE:quillmere-tool>")
+add_dependencies(play_tests quillmere-tool)
+include(GoogleTest)
+gtest_discover_tests(play_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 300)

@@ -1,0 +1,81 @@
+// The short play-through: the test player plays the first 45 game-minutes of chapter 1 from a new save,
+// tutorial included, with an eight-hour absence on the way; and the strategies' choice among offers.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "TempDir.h"
+#include "play/player/Strategy.h"
+#include "play/player/TestPlayer.h"
+
+namespace {
+
+using play::Offer;
+
+Offer offer(const std::string& kind, long long cost) {
+    return Offer{kind, kind + std::to_string(cost), cost, play::GainOf(kind), {}};
+}
+
+TEST(PlayStrategy, ChoosesAmongTheAffordableAndSavesForABuildInReach) {
+    struct Case {
+        const char* what;
+        std::string strategy;
+        long long gold;
+        double income;
+        std::vector<Offer> offers;
+        std::string chosen;  // empty: waits
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"nothing affordable", "greedy", 50, 10, {offer("level", 60), offer("build", 500)}, ""},
+        {"greedy takes most gain per gold", "greedy", 1000, 0, {offer("line", 100), offer("level", 150)}, "level150"},
+        {"cheapest takes the cheapest", "cheapest", 1000, 0, {offer("line", 100), offer("level", 150)}, "line100"},
+        {"a build in reach is saved for", "greedy", 900, 100, {offer("level", 300), offer("build", 1200)}, ""},
+        {"small change is still spent", "greedy", 900, 100, {offer("seat", 20), offer("build", 1200)}, "seat20"},
+        {"an affordable build beats the upgrades", "greedy", 2000, 100, {offer("level", 300), offer("build", 1500)},
+         "build1500"},
+        {"a build out of reach is not saved for", "greedy", 900, 10, {offer("level", 300), offer("build", 50000)},
+         "level300"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        auto strategy = play::MakeStrategy(c.strategy);
+        ASSERT_TRUE(strategy);
+        const Offer* o = strategy->Choose(c.offers, c.gold, c.income);
+        EXPECT_EQ(o ? o->where : std::string(), c.chosen) << c.what;
+    }
+    EXPECT_FALSE(play::MakeStrategy("random"));
+}
+
+TEST(PlayThrough, FirstFortyFiveMinutesOfChapterOneFromANewSave) {
+    testutil::TempDir dir;
+    play::PlayOptions options;
+    options.minutes = 45;
+    options.timeScale = 10;
+    options.awayAtMinute = 30;
+    std::vector<std::string> errors;
+    std::vector<play::PlayFailure> failures;
+    bool tutorialOver = false;
+    {
+        play::TestPlayer player(dir.path(), options);
+        player.Play();
+        std::cout << player.recorder().Summary();
+        if (const char* keep = std::getenv("QM_PLAY_OUT")) player.recorder().Write(keep);
+        errors = player.errors();
+        failures = player.failures();
+        tutorialOver = player.tutorialOver();
+        EXPECT_GE(player.minutesPlayed(), 44.0) << "the play stopped early";
+    }  // the game quits and its save goes to disk
+    for (const std::string& e : errors) ADD_FAILURE() << "error in the log: " << e;
+    for (const play::PlayFailure& f : failures) ADD_FAILURE() << f.kind << ": " << f.text;
+    EXPECT_TRUE(tutorialOver) << "the chapter-1 opening never handed back";
+    const std::filesystem::path save = dir.path() / "PlayerData.data";
+    ASSERT_TRUE(std::filesystem::exists(save));
+    const std::string check = std::string(QM_TOOL) + " save check " + save.string() + " > /dev/null";
+    EXPECT_EQ(std::system(check.c_str()), 0) << "quillmere-tool save check refuses the save";
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// Starting, stepping and quitting the played game, and its finger.
+#include "play/player/PlayGame.h"
+
+#include "../bench/BenchGame.h"
+
+#include <utility>
+
+#include "core/GlobeFunction.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "save/PlayerDataMgr.h"
+#include "save/SaveFileByThread.h"
+#include "world/RaycastMgr.h"
+
+namespace play {
+
+PlayGame::PlayGame(std::filesystem::path dir, double timeScale)
+    : dir_(std::move(dir)), timeScale_(timeScale) {
+    std::filesystem::create_directories(dir_);
+    boot();
+}
+
+PlayGame::~PlayGame() {
+    shutdown();
+    core::GlobeFunction::AnyInputDown = nullptr;
+    core::TimeHelp::ResetForTest();
+}
+
+void PlayGame::Return(double awaySeconds) {
+    shutdown();
+    clock_.seconds += awaySeconds;
+    boot();
+}
+
+std::string PlayGame::scene() const {
+    return world_ ? world_->scenes().ActiveSceneName() : std::string();
+}
+
+void PlayGame::boot() {
+    // The same start as the whole-game benchmarks', on the played game's clock.
+    world_ = bench::StartGameServices(dir_, {720, 1280});
+    core::TimeHelp::Start(&clock_);
+    core::GlobeFunction::isOpenHangPanel = false;
+    world_->SetTimeScale(timeScale_);
+    clockAtBoot_ = clock_.seconds;
+    booted_ = world_->scenes().LoadScene("Loading");
+    if (booted_) Frame();
+    booted_ = booted_ && save::PlayerDataMgr::g_playerData != nullptr;
+}
+
+void PlayGame::shutdown() {
+    if (!world_) return;
+    save::SaveFileByThread::Flush();
+    world_.reset();
+    engine::Input::Get().Reset();
+}
+
+void PlayGame::Frame() {
+    world_->Step(kFrame);
+    clock_.seconds = clockAtBoot_ + world_->time();
+}
+
+void PlayGame::Run(double seconds) {
+    const double end = world_->time() + seconds;
+    while (world_->time() < end) Frame();
+}
+
+void PlayGame::TapAt(float x, float y) {
+    engine::Input& input = engine::Input::Get();
+    input.FingerDown(0, {x, y});
+    input.BeginFrame();
+    Frame();
+    input.FingerUp(0, {x, y});
+    input.BeginFrame();
+    Frame();
+    input.BeginFrame();  // the lifted finger leaves the touch list
+}
+
+bool PlayGame::Tap(engine::Button* button) {
+    if (!button || !button->gameObject().activeInHierarchy() || !button->IsInteractable()) return false;
+    button->Press();
+    return true;
+}
+
+bool PlayGame::TapCampus(engine::GameObject& hit) {
+    auto* collider = hit.GetComponent<engine::BoxCollider>();
+    auto* picker = engine::FindObjectOfType<world::RaycastMgr>();
+    if (!collider || !picker || !hit.activeInHierarchy()) return false;
+    picker->raycastHit = engine::RaycastHit{collider, 1, hit.transform().position()};
+    picker->HandleCompareTag();
+    return true;
+}
+
+engine::Button* ShownButton(engine::Transform& root, std::string_view name) {
+    engine::Transform* t = root.FindDeep(name);
+    auto* b = t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
+    return b && t->gameObject().activeInHierarchy() ? b : nullptr;
+}
+
+}  // namespace play

@@ -1,0 +1,536 @@
+// The test player's play: the minute loop, the offers it reads from the markers and panels, its taps.
+#include "play/player/TestPlayer.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "classrooms/ClassRoomUpgradePanel.h"
+#include "engine/input/Physics.h"
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "guidance/tasks/TaskSystemPanel.h"
+#include "guidance/tutorial/GameBeginGuide.h"
+#include "guidance/tutorial/NoviceGuidePanel.h"
+#include "progression/MakeFullBtn.h"
+#include "progression/MapExplorationPanel.h"
+#include "progression/OfflineRevenuePanel.h"
+#include "save/PlayerDataMgr.h"
+#include "ui/EffectMgr.h"
+#include "ui/HomePagePanel.h"
+#include "ui/UIMgr.h"
+#include "world/AILogic.h"
+#include "world/TagType.h"
+#include "world/WaitOpen.h"
+
+namespace play {
+
+using save::PlayerDataMgr;
+
+namespace {
+
+double goldNow() {
+    return PlayerDataMgr::g_playerData ? PlayerDataMgr::GetGold(-1).convert_to<double>() : 0;
+}
+
+std::string sceneOf(int chapter) {
+    return "Capter_" + std::to_string(chapter);
+}
+
+glm::vec2 centreOf(engine::Transform& t) {
+    auto* rect = t.gameObject().GetComponent<engine::RectTransform>();
+    if (!rect) return glm::vec2(t.position());
+    glm::vec2 corners[4];
+    rect->GetWorldCorners(corners);
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+// The campus objects whose panel shows upgrades, by tag, with the kind their rows are.
+const std::map<std::string, std::string>& panelTags() {
+    static const std::map<std::string, std::string> tags = {
+        {"ClassRoom", "level"},   {"CashCheck", "line"},    {"ChangeCloth", "service"},
+        {"CanTingRoom", "goods"}, {"ShopRoom", "goods"},    {"LiveRoom", "dorm"},
+        {"Promote", "promote"},   {"Reception", "service"}, {"SpecShopRoom", "goods"},
+        {"LibrayRoom", "study"},  {"AutoSell", "goods"},    {"TrainingRoom", "promote"},
+        {"OfficeRoom", "hire"},
+    };
+    return tags;
+}
+
+// Income bubbles and harvests a tap collects.
+constexpr std::array<std::string_view, 3> kBubbleTags = {"ShopRoomGoldUI", "ReceiveHolyWaterUI",
+                                                         "MagicTreeUI"};
+
+std::string tagOf(const engine::GameObject& o) {
+    for (std::string_view name : world::kTagTypeNames)
+        if (!name.empty() && o.CompareTag(name)) return std::string(name);
+    return {};
+}
+
+// The kind a panel's upgrade button buys.
+std::string kindOf(const std::string& button, const std::string& panelKind) {
+    if (button == "ClassUpGrade_Btn") return "level";
+    if (button == "SitUpGrade_Btn") return "seat";
+    if (button == "StudyTimeUpGrade_Btn") return "study";
+    return panelKind;
+}
+
+int openRooms(const save::Chapter& c) {
+    int n = 0;
+    auto count = [&n](const auto& dict) {
+        for (const auto& [key, record] : dict) n += record.roomState == save::RoomState::Open;
+    };
+    count(c.classRoomSaveDic);
+    count(c.shopRoomSaveDic);
+    count(c.liveRoomSaveDic);
+    count(c.cantingRoomSaveDic);
+    return n;
+}
+
+}  // namespace
+
+bool TestPlayer::ByDesign(const std::string& line) {
+    auto endsWith = [&](std::string_view tail) {
+        return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    return endsWith("数据成功") || endsWith("准备播插屏广告");
+}
+
+TestPlayer::TestPlayer(std::filesystem::path dir, PlayOptions options)
+    : options_(std::move(options)), strategy_(MakeStrategy(options_.strategy)) {
+    if (!strategy_) strategy_ = std::make_unique<GreedyIncomePerGold>();
+    engine::log::SetConsole(options_.log);
+    logHook_ = engine::log::AddHook([this](engine::log::Level level, std::string_view text) {
+        if (level != engine::log::Level::Error) return;
+        const std::string line(text);
+        if (!ByDesign(line) && errors_.size() < 200)
+            errors_.push_back(fmt::format("[{:.1f} min] {}", played_ / 60, line));
+    });
+    game_ = std::make_unique<PlayGame>(std::move(dir), options_.timeScale);
+}
+
+TestPlayer::~TestPlayer() {
+    progression::MakeFullBtn::upgradeShown = nullptr;
+    game_.reset();
+    engine::log::RemoveHook(logHook_);
+}
+
+void TestPlayer::step(double seconds) {
+    const double before = game_->world().time();
+    game_->Run(seconds);
+    played_ += game_->world().time() - before;
+}
+
+bool TestPlayer::waitForChapterScene(double maxSeconds) {
+    for (double t = 0; t < maxSeconds; t += 0.5) {
+        const std::string s = game_->scene();
+        if (s.rfind("Capter_", 0) == 0) {
+            chapter_ = PlayerDataMgr::GetGameChaperId();
+            step(1);
+            return true;
+        }
+        game_->Run(0.5);
+    }
+    return false;
+}
+
+bool TestPlayer::guideShowing() const {
+    return ui::UIMgr::IsShowing<guidance::NoviceGuidePanel>();
+}
+
+// The guide's pointer while it waits on a target, else its background, as a finger would tap them.
+void TestPlayer::tapGuide() {
+    auto* panel = ui::UIMgr::GetUI<guidance::NoviceGuidePanel>();
+    if (!panel) return;
+    engine::Button* pointer = panel->Guide_GameBegin ? panel->Guide_GameBegin->OnClickBtn : nullptr;
+    engine::Button* target = pointer && pointer->gameObject().activeInHierarchy() ? pointer : panel->Bg_btn;
+    if (!target) return;
+    const glm::vec2 at = centreOf(target->transform());
+    game_->TapAt(at.x, at.y);
+}
+
+void TestPlayer::waitForSequences() {
+    for (int i = 0; i < 60 && ui::EffectMgr::UpRoomEffIng; ++i) step(0.25);
+}
+
+// Every panel the player opened, or the game put up, goes through its close button; the guide, the home
+// page, the top bar and the labels over the campus stay.
+void TestPlayer::closePanels() {
+    auto* manager = ui::UIPanelManager::Current();
+    if (!manager || guideShowing()) return;  // a guide that started keeps the panels it wants
+    auto closable = [](const ui::UIBase& panel) {
+        return panel.uiLevel == ui::UILevel::View || panel.uiLevel == ui::UILevel::Dialog ||
+               panel.uiLevel == ui::UILevel::Front;
+    };
+    for (int round = 0; round < 4; ++round) {
+        std::vector<std::pair<std::string, ui::UIBase*>> open;
+        for (const auto& [name, panel] : manager->GetShowingUIDic())
+            if (panel && closable(*panel) && name != ui::UIMgr::NameOf<ui::HomePagePanel>())
+                open.emplace_back(name, panel);
+        if (open.empty()) return;
+        for (const auto& [name, panel] : open) {
+            engine::Button* close = nullptr;
+            for (const char* n : {"CloseBtn_Btn", "Close_Btn", "CloseBtn", "TaskClose_Btn", "Continue_btn"})
+                if ((close = ShownButton(panel->transform(), n))) break;
+            if (!game_->Tap(close)) manager->HideUI(name, nullptr);
+        }
+        game_->Frame();
+        game_->Frame();
+    }
+}
+
+void TestPlayer::collectBubbles() {
+    for (engine::BoxCollider* c : engine::FindObjectsOfType<engine::BoxCollider>()) {
+        engine::GameObject& o = c->gameObject();
+        if (!o.activeInHierarchy()) continue;
+        for (std::string_view tag : kBubbleTags)
+            if (o.CompareTag(tag)) game_->TapCampus(o);
+    }
+}
+
+void TestPlayer::claimTask() {
+    auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>();
+    if (!home || !home->TaskComplete_Img || !home->TaskComplete_Img->gameObject().activeInHierarchy()) return;
+    if (!game_->Tap(home->Task_btn)) return;
+    game_->Frame();
+    game_->Frame();
+    auto* tasks = ui::UIMgr::GetUI<guidance::TaskSystemPanel>();
+    const double before = goldNow();
+    if (tasks && game_->Tap(tasks->TaskGet_Btn)) {
+        ++tasksDone_;
+        step(1.5);
+        recorder_.Event({played_ / 60, chapter_, "task", fmt::format("task claimed"), goldNow() - before});
+    }
+    closePanels();
+}
+
+std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& hit, const std::string& tag) {
+    std::vector<ShownUpgrade> shown;
+    progression::MakeFullBtn::upgradeShown = [&shown](engine::Button* b, const core::BigInteger& price,
+                                                      bool possible) {
+        if (!b || !possible) return;
+        // Later refreshes repeat a button: its last price holds.
+        for (ShownUpgrade& s : shown)
+            if (s.button == b) {
+                s.price = price;
+                return;
+            }
+        shown.push_back({b, b->gameObject().name(), price});
+    };
+    game_->TapCampus(hit);
+    game_->Frame();
+    game_->Frame();
+    progression::MakeFullBtn::upgradeShown = nullptr;
+    // The classroom tops up only its level breakthroughs and never its study time: the panel shows the
+    // other prices beside their buttons, so they are read from it.
+    if (tag == "ClassRoom")
+        if (auto* room = ui::UIMgr::GetUI<classrooms::ClassRoomUpgradePanel>();
+            room && ui::UIMgr::IsShowing<classrooms::ClassRoomUpgradePanel>()) {
+            auto add = [&](const char* name, const core::BigInteger& price) {
+                engine::Button* b = ShownButton(room->transform(), name);
+                if (b && std::none_of(shown.begin(), shown.end(),
+                                      [&](const ShownUpgrade& s) { return s.button == b; }))
+                    shown.push_back({b, name, price});
+            };
+            add("ClassUpGrade_Btn", room->UpgradeCost());
+            add("StudyTimeUpGrade_Btn", room->mUpStudyTimeCost);
+        }
+    return shown;
+}
+
+void TestPlayer::addPanelOffers(engine::GameObject& hit, const std::string& tag, std::vector<Offer>& out,
+                                std::set<std::string>& seen) {
+    const std::vector<ShownUpgrade> shown = openPanel(hit, tag);
+    closePanels();  // the rows' buttons go with the panel: only their names and prices are kept
+    std::string key = tag;
+    for (const ShownUpgrade& s : shown) key += fmt::format("|{}:{}", s.name, s.price.str());
+    if (shown.empty() || !seen.insert(key).second) return;
+    const std::string panelKind = panelTags().at(tag);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        Offer o;
+        o.kind = kindOf(shown[i].name, panelKind);
+        o.where = fmt::format("{} {} {}#{}", tag, hit.name(), shown[i].name, i);
+        o.cost = shown[i].price;
+        o.gain = GainOf(o.kind);
+        engine::GameObject* object = &hit;
+        o.take = [this, object, tag, i, name = shown[i].name, price = shown[i].price] {
+            // The same panel again, and the same row if it still shows the same upgrade at the same price.
+            const std::vector<ShownUpgrade> again = openPanel(*object, tag);
+            const bool same = i < again.size() && again[i].name == name && again[i].price <= price;
+            const bool paid = same && game_->Tap(again[i].button);
+            game_->Frame();
+            closePanels();
+            return paid;
+        };
+        out.push_back(std::move(o));
+    }
+}
+
+std::vector<Offer> TestPlayer::scan() {
+    std::vector<Offer> offers;
+    closePanels();
+    // The build markers: a plot's marker shows its price while its stars are met.
+    for (world::WaitOpen* marker : engine::FindObjectsOfType<world::WaitOpen>()) {
+        if (!marker->gameObject().activeInHierarchy()) continue;
+        const auto sign = marker->shownSign();
+        if (sign != world::WaitOpen::Sign::MeetTheCondition && sign != world::WaitOpen::Sign::ShortOfGold)
+            continue;
+        engine::GameObject* hit = nullptr;
+        for (engine::BoxCollider* c : marker->gameObject().GetComponentsInChildren<engine::BoxCollider>())
+            if (c->gameObject().CompareTag("WaitOpen")) hit = &c->gameObject();
+        if (!hit) continue;
+        Offer o;
+        o.kind = "build";
+        o.where =
+            fmt::format("{} {} {}", world::TagName(marker->m_tagType), marker->m_buildIndex, marker->m_id);
+        o.cost = marker->shownGold;
+        o.gain = GainOf(o.kind);
+        o.take = [this, hit] {
+            const double before = goldNow();
+            game_->TapCampus(*hit);
+            game_->Frame();
+            return goldNow() < before;
+        };
+        offers.push_back(std::move(o));
+    }
+    std::set<std::string> seen;
+    for (engine::BoxCollider* c : engine::FindObjectsOfType<engine::BoxCollider>()) {
+        engine::GameObject& o = c->gameObject();
+        if (!o.activeInHierarchy()) continue;
+        if (guideShowing()) break;  // a guide started meanwhile: it goes first
+        const std::string tag = tagOf(o);
+        if (panelTags().contains(tag)) addPanelOffers(o, tag, offers, seen);
+    }
+    return offers;
+}
+
+void TestPlayer::spend() {
+    std::set<std::string> refused;
+    affordable_ = false;
+    for (int purchase = 0; purchase < 25; ++purchase) {
+        if (guideShowing() || ui::EffectMgr::UpRoomEffIng) return;
+        std::vector<Offer> offers = scan();
+        const core::BigInteger gold = PlayerDataMgr::GetGold(-1);
+        std::erase_if(offers, [&](const Offer& o) { return refused.contains(o.where); });
+        // Whether anything could be paid for is judged before this minute's spending.
+        if (purchase == 0)
+            for (const Offer& o : offers) affordable_ = affordable_ || o.cost <= gold;
+        const Offer* choice = strategy_->Choose(offers, gold, income_);
+        if (!choice) return;
+        const double before = goldNow();
+        const Offer chosen = *choice;
+        const bool paid = chosen.take();
+        const double after = goldNow();
+        if (!paid || after >= before) {
+            refused.insert(chosen.where);
+            continue;
+        }
+        spentThisMinute_ += before - after;
+        lastIncomeOrPurchase_ = lastPurchase_ = played_;
+        waitForSequences();
+        const std::size_t events = recorder_.events().size();
+        if (chosen.kind == "build") noteRooms(chosen.where, before - after);
+        if (chosen.kind == "build" && recorder_.events().size() == events)
+            recorder_.Event({played_ / 60, chapter_, "build", chosen.where, before - after});
+        else if (chosen.kind != "build")
+            recorder_.Event(
+                {played_ / 60, chapter_, "upgrade", chosen.kind + " " + chosen.where, before - after});
+    }
+}
+
+// A room opened since the last look is a build, whichever tap paid for it.
+void TestPlayer::noteRooms(const std::string& how, double paid) {
+    save::Chapter* c = PlayerDataMgr::GetChapter(-1);
+    const int rooms = c ? openRooms(*c) : 0;
+    if (rooms > rooms_ && rooms_ >= 0)
+        recorder_.Event(
+            {played_ / 60, chapter_, "build", fmt::format("{} rooms open, {}", rooms, how), paid});
+    rooms_ = rooms;
+}
+
+void TestPlayer::minute() {
+    noteRooms("opened on its own", 0);
+    closePanels();
+    claimTask();
+    spend();
+    const double gold = goldNow();
+    const double earned = gold - goldAtMinute_ + spentThisMinute_;
+    income_ = income_ == 0 ? earned : 0.7 * income_ + 0.3 * earned;
+    if (earned > 0 || affordable_) lastIncomeOrPurchase_ = played_;
+    spentThisMinute_ = 0;
+    goldAtMinute_ = gold;
+
+    MinuteRow row;
+    row.minute = int(played_ / 60 + 0.5);
+    row.chapter = chapter_;
+    row.gold = gold;
+    row.jewels = PlayerDataMgr::GetMagicStone();
+    row.stars = PlayerDataMgr::GetSchoolStar(-1);
+    row.incomePerMinute = earned;
+    for (world::AILogic* ai : engine::FindObjectsOfType<world::AILogic>())
+        row.students += ai->gameObject().activeInHierarchy();
+    if (save::Chapter* c = PlayerDataMgr::GetChapter(-1)) {
+        row.rooms = openRooms(*c);
+        for (const auto& [slot, room] : c->classRoomSaveDic)
+            if (room.roomState == save::RoomState::Open) row.levels += room.classRoomLev;
+    }
+    row.tutorialStep = int(PlayerDataMgr::GetNowGuidePro());
+    row.tasksDone = tasksDone_;
+    row.affordable = affordable_;
+    recorder_.Row(row);
+
+    // A wait with nothing affordable is an event once it passes three minutes.
+    const auto& rows = recorder_.rows();
+    int waited = 0;
+    for (auto it = rows.rbegin(); it != rows.rend() && !it->affordable && it->chapter == chapter_; ++it)
+        ++waited;
+    if (waited == 4)
+        recorder_.Event({played_ / 60 - 4, chapter_, "wait", "nothing affordable for over 3 min", 0});
+
+    if (!completed_.contains(chapter_) && PlayerDataMgr::GetBuildComplete(-1)) {
+        completed_.insert(chapter_);
+        recorder_.Event(
+            {played_ / 60, chapter_, "complete", fmt::format("chapter {} complete", chapter_), 0});
+    }
+    if (tutorialOver_ && played_ - lastIncomeOrPurchase_ > options_.softLockMinutes * 60)
+        failures_.push_back(
+            {"softlock", fmt::format("no purchase and no income for {} game-minutes at {:.0f} min",
+                                     options_.softLockMinutes, played_ / 60)});
+}
+
+void TestPlayer::comeBack() {
+    awayDone_ = true;
+    const double before = goldNow();
+    game_->Return(options_.awaySeconds);
+    if (!waitForChapterScene(120)) {
+        failures_.push_back({"boot", "the game did not come back to a chapter scene"});
+        return;
+    }
+    double reward = 0;
+    for (double t = 0; t < 10; t += 0.25) {
+        auto* panel = ui::UIMgr::GetUI<progression::OfflineRevenuePanel>();
+        if (panel && ui::UIMgr::IsShowing<progression::OfflineRevenuePanel>()) {
+            const double shown = goldNow();
+            if (game_->Tap(panel->Continue_btn) || game_->Tap(panel->CloseBtn_Btn)) {
+                step(3);
+                reward = goldNow() - shown;
+                break;
+            }
+        }
+        step(0.25);
+    }
+    if (reward <= 0) reward = goldNow() - before;
+    offlineReward_ = reward;
+    goldAtMinute_ = goldNow();
+    recorder_.Event({played_ / 60, chapter_, "offline",
+                     fmt::format("{:.0f} gold after {:.1f} h away (income {:.0f}/min)", reward,
+                                 options_.awaySeconds / 3600, income_),
+                     reward});
+}
+
+// Through the chapter map, as a player moves on: the next chapter's card opens it or enters it.
+bool TestPlayer::nextChapter() {
+    const int next = chapter_ + 1;
+    auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>();
+    if (!home || !game_->Tap(home->Map_btn)) return false;
+    step(1);
+    bool tapped = false;
+    for (progression::MapUIPanelItem* card : engine::FindObjectsOfType<progression::MapUIPanelItem>())
+        if (card->curChapter == next) tapped = game_->Tap(card->orange_Btn) || game_->Tap(card->green_Btn);
+    if (!tapped) {
+        closePanels();
+        return false;
+    }
+    for (double t = 0; t < 120 && game_->scene() != sceneOf(next); t += 0.5) step(0.5);
+    if (game_->scene() != sceneOf(next)) return false;
+    step(1);
+    chapter_ = next;
+    lastPurchase_ = played_;
+    rooms_ = -1;
+    noteRooms("", 0);
+    goldAtMinute_ = goldNow();
+    income_ = 0;
+    lastIncomeOrPurchase_ = played_;
+    recorder_.Event({played_ / 60, chapter_, "chapter", fmt::format("entered chapter {}", next), 0});
+    return true;
+}
+
+bool TestPlayer::Play() {
+    if (!game_->booted() || !waitForChapterScene(120)) {
+        failures_.push_back({"boot", "no chapter scene after the start-up"});
+        return false;
+    }
+    goldAtMinute_ = goldNow();
+    noteRooms("", 0);
+    double nextMinute = played_ + 60, nextBubbles = played_ + 10;
+    while (played_ < options_.minutes * 60 && failures_.empty()) {
+        step(0.5);
+        if (guideShowing()) {
+            if (guideSince_ < 0) guideSince_ = played_;
+            if (played_ - guideSince_ > kGuideStuckMinutes * 60) {
+                auto* panel = ui::UIMgr::GetUI<guidance::NoviceGuidePanel>();
+                failures_.push_back(
+                    {"stuck",
+                     fmt::format(
+                         "guide step {} still showing after {} game-minutes (counter {})",
+                         int(PlayerDataMgr::GetNowGuidePro()), kGuideStuckMinutes,
+                         panel && panel->Guide_GameBegin ? panel->Guide_GameBegin->GuideDescCount : -1)});
+                if (panel && panel->Guide_GameBegin && panel->Guide_GameBegin->OnClickBtn) {
+                    engine::Button* b = panel->Guide_GameBegin->OnClickBtn;
+                    const glm::vec2 at = centreOf(b->transform());
+                    engine::GameObject* top = engine::EventSystem::Get().RaycastAll(at);
+                    std::string chain;
+                    for (engine::Transform* t = top ? &top->transform() : nullptr; t; t = t->parent())
+                        chain += t->gameObject().name() + "<";
+                    failures_.back().text +=
+                        fmt::format(" pointer at {:.0f},{:.0f} active {} interactable {} top {}", at.x, at.y,
+                                    b->gameObject().activeInHierarchy(), b->IsInteractable(), chain);
+                }
+                break;
+            }
+            const double before = goldNow();
+            tapGuide();
+            step(0.1);
+            if (goldNow() < before) spentThisMinute_ += before - goldNow();
+            noteRooms("through the guide", before - goldNow());
+            continue;
+        }
+        guideSince_ = -1;
+        if (!tutorialOver_ && PlayerDataMgr::GetNowGuidePro() >= save::GuideStep::Guide_ContinOver) {
+            tutorialOver_ = true;
+            lastIncomeOrPurchase_ = played_;
+            recorder_.Event({played_ / 60, chapter_, "tutorial", "the opening handed back", 0});
+        }
+        if (played_ >= nextBubbles) {
+            collectBubbles();
+            nextBubbles = played_ + 10;
+        }
+        if (played_ < nextMinute) continue;
+        nextMinute += 60;
+        minute();
+        if (options_.awayAtMinute >= 0 && !awayDone_ && played_ >= options_.awayAtMinute * 60) comeBack();
+        // A complete chapter, or one with nothing left to buy for half an hour, is left through the map
+        // once the next chapter opens.
+        const bool exhausted = played_ - lastPurchase_ > kMoveOnMinutes * 60;
+        if (completed_.contains(chapter_) && chapter_ >= options_.lastChapter) break;
+        if ((completed_.contains(chapter_) || exhausted) && chapter_ < options_.lastChapter &&
+            played_ >= nextMapLook_) {
+            nextMapLook_ = played_ + 10 * 60;
+            if (!nextChapter() && completed_.contains(chapter_) &&
+                played_ - recorder_.FirstEvent("complete", chapter_) * 60 > 30 * 60)
+                failures_.push_back(
+                    {"stuck", fmt::format("chapter {} complete but the map does not open chapter {}",
+                                          chapter_, chapter_ + 1)});
+        }
+    }
+    return failures_.empty();
+}
+
+}  // namespace play

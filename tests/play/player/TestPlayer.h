@@ -1,0 +1,112 @@
+// The test player: plays the real game from a new save as a patient player would, only through taps (the
+// tutorial's pointer and dialogue, the campus tap picker, the panels' buttons), spends every game-minute
+// on what its strategy picks among the offers the open panels show, and records the play.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "play/player/PlayGame.h"
+#include "play/player/Recorder.h"
+#include "play/player/Strategy.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+namespace play {
+
+struct PlayOptions {
+    double timeScale = 10;
+    double minutes = 45;  // game-minutes of play at most, time away left out
+    int lastChapter = 1;  // plays until this chapter is complete
+    std::string strategy = "greedy";
+    double awayAtMinute = -1;  // when to quit and come back, below 0 never
+    double awaySeconds = 8 * 3600;
+    double softLockMinutes = 10;
+    bool log = false;  // the game's log on the console
+};
+
+// Why a play-through stopped early, or nothing.
+struct PlayFailure {
+    std::string kind;  // boot, softlock, stuck
+    std::string text;
+};
+
+class TestPlayer {
+public:
+    TestPlayer(std::filesystem::path dir, PlayOptions options);
+    ~TestPlayer();
+
+    // Plays until the last chapter's completion or the minutes run out; false when it failed.
+    bool Play();
+
+    const Recorder& recorder() const { return recorder_; }
+    const std::vector<PlayFailure>& failures() const { return failures_; }
+    // Error lines of the log that the game does not log there on purpose, with the minute.
+    const std::vector<std::string>& errors() const { return errors_; }
+    bool tutorialOver() const { return tutorialOver_; }
+    double offlineReward() const { return offlineReward_; }
+    double minutesPlayed() const { return played_ / 60; }
+    PlayGame& game() { return *game_; }
+
+    // True for an error line the game writes on purpose: a save's success, the interstitial advert's timer.
+    static bool ByDesign(const std::string& line);
+
+private:
+    bool waitForChapterScene(double maxSeconds);
+    void step(double seconds);
+    bool guideShowing() const;
+    void tapGuide();
+    void waitForSequences();
+    void closePanels();
+    void collectBubbles();
+    void claimTask();
+    std::vector<Offer> scan();
+    // An upgrade the panel just opened shows: its button, the button's name and the price.
+    struct ShownUpgrade {
+        engine::Button* button;
+        std::string name;
+        core::BigInteger price;
+    };
+    std::vector<ShownUpgrade> openPanel(engine::GameObject& hit, const std::string& tag);
+    void addPanelOffers(engine::GameObject& hit, const std::string& tag, std::vector<Offer>& out,
+                        std::set<std::string>& seen);
+    void spend();
+    void minute();
+    void noteRooms(const std::string& how, double paid);
+    void comeBack();
+    bool nextChapter();
+
+    PlayOptions options_;
+    std::unique_ptr<Strategy> strategy_;
+    std::unique_ptr<PlayGame> game_;
+    Recorder recorder_;
+    std::vector<PlayFailure> failures_;
+    std::vector<std::string> errors_;
+    int logHook_ = -1;
+    double played_ = 0;  // game seconds played, time away left out
+    double spentThisMinute_ = 0;
+    double goldAtMinute_ = 0;
+    double income_ = 0;  // smoothed gold a minute
+    double lastIncomeOrPurchase_ = 0;
+    double lastPurchase_ = 0;
+    double nextMapLook_ = 0;
+    static constexpr int kMoveOnMinutes = 30;
+    int chapter_ = 0;
+    int tasksDone_ = 0;
+    int rooms_ = -1;
+    double guideSince_ = -1;  // when the guide showing now came up
+    static constexpr int kGuideStuckMinutes = 10;
+    bool tutorialOver_ = false;
+    bool awayDone_ = false;
+    bool affordable_ = false;
+    double offlineReward_ = -1;
+    std::set<int> completed_;
+};
+
+}  // namespace play
