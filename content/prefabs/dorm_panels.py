@@ -12,7 +12,7 @@ def _entry(P):
         P.node("PropItemCanUnLock_Img", [P.stretch(-3), P.image("#00000000", 18, 5, "#f5c542", raycast=False)], active=False),
         P.node("PropItemIcon_Image", [P.rect((0.5, 0.5), (0, 6), (76, 76)), P.sprite_image()]),
         P.text("PropItemLV_Text", "", 20, P.PURPLE, P.MIDDLE_CENTER, True, 2, (100, 26), (0.5, 0), (0, 14)),
-        P.glyph("PropItemUP_Image", "⬆️", 24, (34, 34), (34, 34), active=False),
+        P.glyph("PropItemUP_Image", "🔼", 24, (34, 34), (34, 34), active=False),
         P.glyph("PropItemDowm_Image", "🔻", 22, (34, 34), (34, 34), active=False),
         P.node("PropItemNotUnlock_Image", [P.stretch(3), P.image(over, 14, raycast=False)], active=False),
         P.glyph("PropItemCanUnlock_Image", "🔓", 30, (0, 6), (60, 60), active=False),

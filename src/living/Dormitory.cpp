@@ -417,8 +417,9 @@ void Dormitory::RushPropList(std::vector<DressEntry> entries) {
 
 void Dormitory::Choose(int index) {
     PropEffIndex = index;
-    if (engine::GameObject* frame = Obj("SelectBox_Obj");
-        frame && index >= 0 && index < static_cast<int>(PropItemList.size())) {
+    engine::GameObject* frame = Obj("SelectBox_Obj");
+    if (frame) frame->SetActive(false);
+    if (frame && index >= 0 && index < static_cast<int>(PropItemList.size())) {
         frame->transform().SetParent(&PropItemList[static_cast<std::size_t>(index)]->transform(), false);
         frame->transform().SetLocalPosition(glm::vec3(0));
         frame->transform().SetSiblingIndex(3);
@@ -444,6 +445,7 @@ void Dormitory::RushPropItemDesc() {
     auto showObj = [this](const char* name, bool on) {
         if (engine::GameObject* o = Obj(name); o && o->activeSelf() != on) o->SetActive(on);
     };
+    showObj("PropIcon_Image", e && e->row);
     if (!e || !e->row) {
         // A locked entry: nothing to show or buy yet.
         set("PropName_Text", "");
