@@ -1288,7 +1288,12 @@ def service_prefabs():
     out["CanTingCash"] = obj("CanTingCash", children=[obj("Model", model="CanTingCashier")])
     out["CanTingChuShi"] = obj("CanTingChuShi", children=[obj("Model", model="CanTingCook")])
     for name, model in (("ChuShi-1012", "CanTingCashier"), ("ChuShi-1011", "CanTingCook_C")):
-        out[name] = obj(name, children=[obj("Body", children=[obj("Shadow"), obj("Model", model=model, active=False)])])
+        # Chapter 3's staff bob and sway at their counters: the cook stirs, the cashier nods.
+        sway = clips("s_idle", clip("s_idle", 1.8, [("Model", "localPosition.y", [(0, 0), (0.9, 0.05), (1.8, 0)]),
+                                                    ("Model", "localEulerAngles.y", [(0, 0), (0.45, 12), (1.35, -12), (1.8, 0)])]))
+        sway["fields"]["playAutomatically"] = False
+        out[name] = obj(name, children=[obj("Body", children=[obj("Shadow"), obj("Model", model=model, active=False)],
+                                            components=[sway])])
     return out
 
 
