@@ -49,6 +49,8 @@ void showSprite(engine::Image* image, const std::string& bundle, const std::stri
     if (!image || name.empty()) return;
     auto sprite = core::AssetMgr::Instance().LoadTexture(bundle, name);
     if (!sprite) return;
+    // The drawn stand-ins are plain shapes; a picture needs the sprite look.
+    image->type = engine::Image::Type::Simple;
     image->sprite = sprite;
     image->color = engine::Color::White();
     if (!standIn.empty())
