@@ -68,4 +68,41 @@ void BM_PromoteRingCountdown(benchmark::State& state) {
 }
 BENCHMARK(BM_PromoteRingCountdown);
 
+// One bonus application of each kind with every fruit's totals in the save (a per-magician entry for each
+// magician in both chance lists).
+void BM_BonusApplication(benchmark::State& state) {
+    Stations s;
+    save::AllFruitSkillBonusCount& f = PlayerDataMgr::g_playerData->skillBonusCount;
+    f.StudySucRateModifiedValue = f.PromoteSucceedProb = f.MagicianExpProb = 10;
+    f.SchoolBenefitProb = f.Studtprob21 = f.AddholyWaterProb = 15;
+    f.SignUpFree = 3;
+    for (int id = 10001; id <= 10017; ++id) {
+        f.MagicianPromProb_Arr.push_back(save::FruitSikllEffect(id, 5));
+        f.MagicianPromProb23_Arr.push_back(save::FruitSikllEffect(id, 5));
+    }
+    living::FruitSkillMgr& bonus = living::FruitSkillMgr::Instance();
+    int kind = 0;
+    for (auto _ : state) {
+        switch (kind++ % 5) {
+            case 0:
+                benchmark::DoNotOptimize(bonus.GetPromoteProb(10017, 60));
+                break;
+            case 1:
+                benchmark::DoNotOptimize(bonus.GetStudyProb(50, 1, false, 0));
+                break;
+            case 2:
+                benchmark::DoNotOptimize(bonus.GetLiveRoomRevenue(1));
+                break;
+            case 3:
+                benchmark::DoNotOptimize(bonus.GetSignUpRevenue());
+                break;
+            default: {
+                float add = 0;
+                benchmark::DoNotOptimize(bonus.GetHolyWaterRevenue(1, add));
+            }
+        }
+    }
+}
+BENCHMARK(BM_BonusApplication);
+
 }  // namespace

@@ -799,11 +799,8 @@ def dorm_seats():
 
 
 def dormitory():
-    """The dormitory panel: one row per dress item, the seats and the sleep time; the top-up offers of the
-    seat and dress purchases (hidden until an offer runs)."""
-    offers = [green_button(name, (0.5, 0), (x, 140), (250, 70), label="💎", fill="#4d8fe0", shade="#2f6cbf") | {"active": False}
-              for name, x in (("MakeFullBtn1_UpSit", -140), ("MakeFullBtn3_UpRoomLev", 140))]
-    return service_panel("Dormitory", offers + [dorm_seats()])
+    """The dormitory panel: the dress items' grid and description, the seats and the sleep time."""
+    return __import__("dorm_panels").dormitory()
 
 
 PANELS.append(dormitory)

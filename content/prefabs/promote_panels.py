@@ -24,7 +24,8 @@ def _figure(P, name, pos, size=150):
 
 
 def _primary(P):
-    return P.node("Primary_obj", [P.rect((0.5, 1), (0, -330), (600, 330)), P.image(P.SAND, 24, 3, P.INK, 3)], [
+    return P.node("Primary_obj", [P.rect((0.5, 1), (0, -330), (600, 330)), P.image(P.SAND, 24, 3, P.INK, 3),
+                                  {"type": "PrimaryInitAdvance"}], [
         _figure(P, "PrimarySkeleton", (-160, 10), 190),
         P.text("PrimaryName_Text", "", 34, P.PURPLE, P.MIDDLE_LEFT, True, 0, (300, 48), (0.5, 0.5), (110, 100)),
         P.text("PrimaryLv_Text", "LV.0", 28, P.INK, P.MIDDLE_LEFT, True, 0, (300, 40), (0.5, 0.5), (110, 50)),
@@ -35,7 +36,8 @@ def _primary(P):
 
 
 def _card(P, k, x):
-    return P.node(f"Card_{k}", [P.rect((0.5, 0.5), (x, 0), (185, 320)), P.image("#ffffff", 20, 3, P.INK, 3)], [
+    return P.node(f"Card_{k}", [P.rect((0.5, 0.5), (x, 0), (185, 320)), P.image("#ffffff", 20, 3, P.INK, 3),
+                                {"type": "Intermediate_Item", "fields": {"index": k}}], [
         P.node("CarBg_img", [P.stretch(6), P.image("#efe2f6", 16, raycast=False)]),
         P.node("FlagBg_img", [P.rect((0.5, 1), (0, -22), (150, 36)), P.image(P.PURPLE, 12, raycast=False)],
                [P.text(f"Name{k}_card", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 36))]),
@@ -50,7 +52,8 @@ def _card(P, k, x):
 
 
 def _intermediate(P):
-    return P.node("Intermediate_obj", [P.rect((0.5, 1), (0, -330), (600, 330)), P.image(P.SAND, 24, 3, P.INK, 3)], [
+    return P.node("Intermediate_obj", [P.rect((0.5, 1), (0, -330), (600, 330)), P.image(P.SAND, 24, 3, P.INK, 3),
+                                       {"type": "IntermediateAdvance"}], [
         _card(P, 1, -196), _card(P, 2, 0), _card(P, 3, 196),
         P.button("Prob2_btn", (1, 1), (-20, 20), (56, 56), [P.glyph("Q", "❔", 30, box=(52, 52))]),
     ], active=False)
@@ -83,7 +86,8 @@ def _row(P, key, k, y, icons=False):
 
 
 def _prob_list(P):
-    item = P.node("ProbItem", [P.rect((0.5, 0.5), (0, 0), (120, 150)), P.image("#ffffff", 16, 3, P.INK, 3)], [
+    item = P.node("ProbItem", [P.rect((0.5, 0.5), (0, 0), (120, 150)), P.image("#ffffff", 16, 3, P.INK, 3),
+                               {"type": "RrobItem"}], [
         P.node("_bg", [P.stretch(5), P.image("#efe2f6", 12, raycast=False)]),
         P.node("_Icon", [P.rect((0.5, 0.5), (0, 16), (90, 90)), P.image("#00000000", 0, raycast=False)],
                [P.glyph("Figure", "🧙", 60, box=(90, 90))]),
@@ -100,7 +104,7 @@ def _prob_list(P):
         P.node("ProbClose_Btn", [P.rect((1, 1), (-14, -14), (72, 72)), P.image(P.RED, 36, 4, P.WHITE, 4), {"type": "Button"}],
                [P.glyph("X", "✖", 30, box=(60, 60))]),
     ])
-    return P.node("MagicianProbPanel", [P.stretch()], [
+    return P.node("MagicianProbPanel", [P.stretch(), {"type": "MagicianProbPanel"}], [
         P.node("ProbBg_Btn", [P.stretch(-400), P.image("#1e162b8c", 0), {"type": "Button"}]), box], active=False)
 
 

@@ -6,15 +6,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/UpgradeChecks.h"
-#include "engine/anim/SkeletonAnimation.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "living/AdvanceViews.h"
 #include "living/FruitSkillMgr.h"
 #include "living/PromoteMgr.h"
 #include "progression/MakeFullBtn.h"
@@ -54,24 +55,6 @@ const AdcancerUpMsg_PropertyBase* upRow(int id) {
 
 void show(engine::GameObject* o, bool on) {
     if (o && o->activeSelf() != on) o->SetActive(on);
-}
-
-engine::GameObject* objUnder(engine::Transform* t, std::string_view path) {
-    engine::Transform* c = t ? t->FindDeep(path) : nullptr;
-    return c ? &c->gameObject() : nullptr;
-}
-
-// Loads a magician's skeleton into the view under `t` and plays its loop.
-void playMagician(engine::Transform* t, int magicianId) {
-    if (!t) return;
-    const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(magicianId);
-    if (!row || !row->skeletonNaem) return;
-    auto* loader = t->gameObject().GetComponent<ui::SkeletonHelp_UIAnim>();
-    if (!loader) return;
-    loader->LoadSkeletonDataAssetInEditor(*row->skeletonNaem, *row->skeletonNaem);
-    const bool turned = magicianId >= 10015 && magicianId <= 10017;
-    if (loader->skeletonGraphic)
-        loader->skeletonGraphic->SetAnimation(0, turned ? "idle" : "animation", true);
 }
 
 }  // namespace
@@ -213,21 +196,6 @@ bool AdvancePanel::StarLit(int s, int i) {
     return i < k;
 }
 
-void AdvancePanel::showStars(const std::string& prefix, int s, bool owned) {
-    for (int i = 0; i < 3; ++i) {
-        engine::GameObject* star = Obj(fmt::format("{}Star{}", prefix, i));
-        engine::GameObject* gray = Obj(fmt::format("{}Gray{}", prefix, i));
-        if (!owned) {
-            show(star, false);
-            show(gray, prefix == "P");
-            continue;
-        }
-        show(star, StarLit(s, i));
-        // Below three stars every grey star shows; from three on only behind the lit ones.
-        show(gray, s < 3 || StarLit(s, i));
-    }
-}
-
 void AdvancePanel::PrimaryInit() {
     setText("Title_Text", tr(17, 1));
     setText("MideRank_Text", tr(17, 2));
@@ -235,15 +203,8 @@ void AdvancePanel::PrimaryInit() {
     show(Primary_obj, true);
     show(Intermediate_obj, false);
     show(ShuZhi_obj, true);
-    const int m = advancedSave->PromoteMagician[0];
-    playMagician(Child("PrimarySkeleton"), m);
-    const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(m);
-    setText("PrimaryName_Text", row ? LanguageMgr::GetTranstion(row->MagicianName) : std::string());
-    const save::HaveWizardGuideSave* owned = PlayerDataMgr::GetHaveWizardGuide(m);
-    setText("PrimaryLv_Text", owned ? fmt::format("LV.{}", owned->level) : "LV.<color=white>0</color>");
-    showStars("P", owned ? owned->StarLevel : 0, true);
-    setText("PrimarySuccess_Text", fmt::format("{}:<color=#60FF31>{:.1f}%</color>", tr(17, 4),
-                                               PlayerDataMgr::GetMagicianAdvanProb(m)));
+    if (auto* view = Primary_obj ? Primary_obj->GetComponent<PrimaryInitAdvance>() : nullptr)
+        view->OnStart(*advancedSave);
 }
 
 std::array<int, 3> AdvancePanel::IntermediateCards(int chapter) {
@@ -259,22 +220,6 @@ std::array<int, 3> AdvancePanel::IntermediateCards(int chapter) {
     }
 }
 
-void AdvancePanel::showCard(int k, int magicianId, float prob) {
-    const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(magicianId);
-    setText(fmt::format("Name{}_card", k),
-            row ? LanguageMgr::GetTranstion(row->MagicianName) : std::string());
-    setText(fmt::format("Prob{}_Text", k), fmt::format("{:.1f}%", prob));
-    const save::HaveWizardGuideSave* owned = PlayerDataMgr::GetHaveWizardGuide(magicianId);
-    setText(fmt::format("Lv{}_Text", k), owned ? std::to_string(owned->level) : "0");
-    const bool locked = std::fabs(prob) < 1e-6f;
-    show(Obj(fmt::format("GrayIcon{}", k)), locked);
-    show(Obj(fmt::format("CardSkeleton{}", k)), !locked);
-    show(Obj(fmt::format("Lv{}_Text", k)), !locked);
-    if (!locked) playMagician(Child(fmt::format("CardSkeleton{}", k)), magicianId);
-    show(Obj(fmt::format("Stars{}", k)), owned != nullptr);
-    if (owned) showStars(fmt::format("C{}", k), owned->StarLevel, true);
-}
-
 void AdvancePanel::Intermediate() {
     const int chapter = chapterNow();
     setText("Title_Text", tr(17, 16));
@@ -283,11 +228,8 @@ void AdvancePanel::Intermediate() {
     show(Primary_obj, false);
     show(Intermediate_obj, true);
     show(ShuZhi_obj, false);
-    const std::array<int, 3> cards = IntermediateCards(chapter);
-    if (cards[0] == 0) return;
-    for (int k = 0; k < 3; ++k)
-        showCard(k + 1, cards[static_cast<std::size_t>(k)],
-                 PlayerDataMgr::GetMagicianAdvanProb(cards[static_cast<std::size_t>(k)]));
+    if (auto* view = Intermediate_obj ? Intermediate_obj->GetComponent<IntermediateAdvance>() : nullptr)
+        view->OnStart(*advancedSave);
 }
 
 void AdvancePanel::BtnRenderOrHide() {
@@ -414,6 +356,11 @@ void AdvancePanel::Close() {
 
 void AdvancePanel::OnHide() {
     Descriptor().Init();
+    if (auto* view = Primary_obj ? Primary_obj->GetComponent<PrimaryInitAdvance>() : nullptr) view->OnHide();
+    if (auto* view = Intermediate_obj ? Intermediate_obj->GetComponent<IntermediateAdvance>() : nullptr)
+        view->OnHide();
+    // At once, whatever its count: the star pictures in use stay until their images go.
+    core::AssetMgr::Instance().UnloadAsset("wizardstaricon", false, true);
 }
 
 engine::Transform* AdvancePanel::Guide_CloseBtn() const {
@@ -443,29 +390,8 @@ bool AdvancePanel::ProbListShows(int chapter, int id) {
 void AdvancePanel::OpenProbList() {
     ui::MusicMgr::Play("click");
     show(magicianProbPanel, true);
-    engine::Transform* content = Child("ProbContent");
-    engine::GameObject* item = Obj("ProbItem");
-    if (!content || !item) return;
-    const int chapter = chapterNow();
-    // Entries for the rows at positions 2 to 17; the template stays hidden as child 0.
-    for (int k = 1; k <= 16; ++k) {
-        while (content->childCount() < k + 1) engine::Instantiate(*item, content);
-        engine::Transform* entry = content->GetChild(k);
-        const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByIndex(k + 1);
-        const int id = row ? row->ID : 0;
-        const bool shown = row && ProbListShows(chapter, id);
-        entry->gameObject().SetActive(shown);
-        if (!shown) continue;
-        const float prob = PlayerDataMgr::GetMagicianAdvanProb(id);
-        if (auto* t = entry->FindDeep("_prob")) {
-            if (auto* text = t->gameObject().GetComponent<engine::Text>())
-                text->SetText(fmt::format("{:.1f}%", prob));
-        }
-        const bool owned = PlayerDataMgr::GetHaveWizardGuide(id) != nullptr;
-        show(objUnder(entry, "GrayBG"), !owned);
-        // Owned magicians with a chance move to the top of the list, after the template.
-        if (owned && prob > 0) entry->SetSiblingIndex(1);
-    }
+    if (auto* list = magicianProbPanel ? magicianProbPanel->GetComponent<MagicianProbPanel>() : nullptr)
+        list->OnStart();
 }
 
 }  // namespace living

@@ -103,8 +103,6 @@ protected:
 
 private:
     void setText(std::string_view name, const std::string& value);
-    void showStars(const std::string& prefix, int s, bool owned);
-    void showCard(int k, int magicianId, float prob);
     bool buy(Row row);
 };
 

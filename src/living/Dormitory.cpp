@@ -8,6 +8,7 @@
 #include "core/UpgradeChecks.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -159,6 +160,8 @@ void Dormitory::OnInit() {
         LiveRoomID = next;
         OnShow(std::make_shared<DormitoryData>(next));
     };
+    if (auto* buy = Widget<engine::Button>("UnLockBtn_Btn"))
+        buy->onClick.AddListener([this] { BuyChosen(); });
     if (LeftArrow_Btn) LeftArrow_Btn->onClick.AddListener([go] { go(-1); });
     if (RightArrow_Btn) RightArrow_Btn->onClick.AddListener([go] { go(1); });
 }
@@ -179,6 +182,7 @@ void Dormitory::OnShow(const ui::UIDataPtr& data) {
         effects->upgradeEff[LiveRoomID] = eff;
     }
     Refresh();
+    Choose(0);  // the beds: their description shows first
 }
 
 void Dormitory::Refresh() {
@@ -203,6 +207,9 @@ void Dormitory::Refresh() {
         Info_Text->SetText(line);
     }
     std::vector<RowInfo> rows;
+    std::vector<DressEntry> dress;
+    const BigInteger gold = PlayerDataMgr::GetGold(-1);
+    const int stars = PlayerDataMgr::GetSchoolStar(-1);
     // Dress items already unlocked: raise them.
     for (const auto& [key, item] : record->liveRoomItemDic) {
         if (key < 1 || key > static_cast<int>(props.size()) || key > 10) continue;
@@ -239,7 +246,10 @@ void Dormitory::Refresh() {
             LiveRoomMgr::UpgradeItem(room, id % 1000);
             checkBuildRote();
         };
-        rows.push_back(std::move(r));
+        const E_PropShowType type = r.maxed                                 ? E_PropShowType::E_MaxLevel
+                                    : r.cost <= gold && stars >= r.starNeed ? E_PropShowType::E_CanUpGrade
+                                                                            : E_PropShowType::E_CoinShort;
+        dress.push_back({std::move(r), row, next, type, false, key});
     }
     // The next item to unlock.
     if (record->liveRoomLevel <= 9 && record->liveRoomLevel < static_cast<int>(props.size())) {
@@ -269,7 +279,8 @@ void Dormitory::Refresh() {
                 if (ui::UpgradeEff* e = eff()) e->UnlockPropId.push_back(id % 1000);
                 LiveRoomMgr::UnLockItem(room, id % 1000);
             };
-            rows.push_back(std::move(r));
+            dress.push_back(
+                {std::move(r), row, nullptr, E_PropShowType::E_CanUnLock, true, record->liveRoomLevel + 1});
         }
     }
     // Seats.
@@ -314,12 +325,7 @@ void Dormitory::Refresh() {
         r.buttonText = LanguageMgr::GetTranstion(1, 3);
         r.cost = TimeUpgradeCost(room, v);
         r.maxed = t <= base->LimitSleepTime || !f;
-        if (f) {
-            const float q = static_cast<float>(*f) * 0.25f;
-            int marks = 0;
-            for (int k = 0; k < 4; ++k) marks += v >= *f || static_cast<float>(v) > (k + 1) * q;
-            r.count = fmt::format("{}/4", marks);
-        }
+        RushTimeTrack(v, f ? *f : 0);
         r.priceNow = [room]() -> std::optional<BigInteger> {
             const save::LiveRoomSave* rec = PlayerDataMgr::GetLiveRoomData(room, -1, 0);
             const auto* b = LiveRoomBase_DataBase::GetPropertyByID(room, chapterNow());
@@ -343,38 +349,156 @@ void Dormitory::Refresh() {
         rows.push_back(std::move(r));
     }
     SetRows(std::move(rows));
+    RushPropList(std::move(dress));
     RefreshMakeFull();
     RushSeatStatue(base->MaxSeatCount, record->unlockSitCount);
 }
 
 void Dormitory::RefreshMakeFull() {
-    // The seat row is the one after the dress rows; the dress offer follows the first dress row the
-    // player could buy now but for a little gold.
-    const int stars = PlayerDataMgr::GetSchoolStar(-1);
-    auto button = [this](int i) -> engine::Button* {
-        engine::Transform* t = i >= 0 && i < static_cast<int>(this->rows.size())
-                                   ? this->rows[static_cast<std::size_t>(i)]->transform().Find("Upgrade_Btn")
-                                   : nullptr;
-        return t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
+    // The seat offer follows the seat row; the dress offer the item the description shows.
+    engine::Transform* seatBtn =
+        !this->rows.empty() ? this->rows.front()->transform().Find("Upgrade_Btn") : nullptr;
+    if (const RowInfo* seat = RowAt(0))
+        progression::MakeFullBtn::Refresh(
+            MakeFullBtn1_UpSit, seatBtn ? seatBtn->gameObject().GetComponent<engine::Button>() : nullptr,
+            seat->buttonText, seat->cost, !seat->maxed);
+    const DressEntry* chosen = Chosen();
+    const bool offer =
+        chosen && !chosen->info.maxed && chosen->info.starNeed <= PlayerDataMgr::GetSchoolStar(-1);
+    progression::MakeFullBtn::Refresh(MakeFullBtn3_UpRoomLev, Widget<engine::Button>("UnLockBtn_Btn"),
+                                      chosen ? chosen->info.buttonText : "",
+                                      chosen ? chosen->info.cost : save::BigInteger(0), offer);
+}
+
+const Dormitory::DressEntry* Dormitory::EntryAt(int index) const {
+    for (const DressEntry& e : dress_)
+        if (e.key - 1 == index) return &e;
+    return nullptr;
+}
+
+bool Dormitory::QuarterMarkShown(int v, int f, int k) {
+    if (f <= 0) return false;
+    return v >= f || static_cast<float>(v) > static_cast<float>(k + 1) * static_cast<float>(f) * 0.25f;
+}
+
+void Dormitory::RushTimeTrack(int v, int f) {
+    if (engine::GameObject* fill = Obj("UpgradeImg_Img"))
+        if (auto* image = fill->GetComponent<engine::Image>())
+            image->fillAmount = f > 0 ? std::min(1.0f, static_cast<float>(v) / static_cast<float>(f)) : 1.0f;
+    for (int k = 0; k < 4; ++k)
+        if (engine::GameObject* mark = Obj(fmt::format("TimeIconDi_{}", k)))
+            mark->SetActive(QuarterMarkShown(v, f, k));
+}
+
+void Dormitory::RushPropList(std::vector<DressEntry> entries) {
+    dress_ = std::move(entries);
+    engine::Transform* list = Child("PropList_Trans");
+    engine::GameObject* model = Obj("PropItem_Obj");
+    if (!list || !model) return;
+    while (PropItemList.size() < 10) {
+        engine::GameObject* entry = engine::Instantiate(*model, list);
+        entry->SetActive(true);
+        const int index = static_cast<int>(PropItemList.size());
+        if (auto* btn = entry->GetComponent<engine::Button>())
+            btn->onClick.AddListener([this, index] { Choose(index); });
+        if (!entry->GetComponent<PropItem_1>()) entry->AddComponent<PropItem_1>();
+        PropItemList.push_back(entry);
+    }
+    for (int i = 0; i < static_cast<int>(PropItemList.size()); ++i) {
+        auto* item = PropItemList[static_cast<std::size_t>(i)]->GetComponent<PropItem_1>();
+        if (!item) continue;
+        const DressEntry* e = EntryAt(i);
+        propData.liveItemData = e ? e->row : nullptr;
+        propData.ItemShowType = e ? e->type : E_PropShowType::E_Lock;
+        item->RushData(propData);
+    }
+    RushPropItemDesc();
+}
+
+void Dormitory::Choose(int index) {
+    PropEffIndex = index;
+    engine::GameObject* frame = Obj("SelectBox_Obj");
+    if (frame) frame->SetActive(false);
+    if (frame && index >= 0 && index < static_cast<int>(PropItemList.size())) {
+        frame->transform().SetParent(&PropItemList[static_cast<std::size_t>(index)]->transform(), false);
+        frame->transform().SetLocalPosition(glm::vec3(0));
+        frame->transform().SetSiblingIndex(3);
+        frame->SetActive(true);
+    }
+    RushPropItemDesc();
+    RefreshMakeFull();
+}
+
+bool Dormitory::BuyChosen() {
+    const DressEntry* chosen = Chosen();
+    if (!chosen) return false;
+    engine::log::Info("##物品播放例子特效：{}", PropEffIndex);
+    const RowInfo info = chosen->info;  // the purchase refreshes the list it sits in
+    return Buy(info);
+}
+
+void Dormitory::RushPropItemDesc() {
+    const DressEntry* e = Chosen();
+    auto set = [this](const char* name, const std::string& value) {
+        if (auto* t = Widget<engine::Text>(name)) t->SetText(value);
     };
-    const int seatRow = static_cast<int>(this->rows.size()) - 2;
-    int dressRow = -1;
-    for (int i = 0; i < seatRow; ++i)
-        if (const RowInfo* r = RowAt(i); r && !r->maxed && r->starNeed <= stars) {
-            dressRow = i;
-            break;
-        }
-    if (const RowInfo* seat = RowAt(seatRow))
-        progression::MakeFullBtn::Refresh(MakeFullBtn1_UpSit, button(seatRow), seat->buttonText, seat->cost,
-                                          !seat->maxed);
-    const RowInfo* dress = RowAt(dressRow);
-    progression::MakeFullBtn::Refresh(MakeFullBtn3_UpRoomLev, button(dressRow),
-                                      dress ? dress->buttonText : "",
-                                      dress ? dress->cost : save::BigInteger(0), dress != nullptr);
+    auto showObj = [this](const char* name, bool on) {
+        if (engine::GameObject* o = Obj(name); o && o->activeSelf() != on) o->SetActive(on);
+    };
+    showObj("PropIcon_Image", e && e->row);
+    if (!e || !e->row) {
+        // A locked entry: nothing to show or buy yet.
+        set("PropName_Text", "");
+        set("PropDesc_Text", "");
+        set("PropPrice_Text", "");
+        showObj("UnLockBtn_Btn", false);
+        showObj("NeedStar_Obj", false);
+        showObj("PropMaxLv_Img", false);
+        return;
+    }
+    const LiveRoom_DressItem_PropertyBase& row = *e->row;
+    if (row.DressItemIcon)
+        ShowIcon(Widget<engine::Image>("PropIcon_Image"), "lockeroomicon", *row.DressItemIcon);
+    set("PropName_Text", LanguageMgr::GetTranstion(row.PropName));
+    set("PropDesc_Text", LanguageMgr::GetTranstion(row.PropDesc));
+    set("PropDescProfit_text", LanguageMgr::GetTranstion(37, 3));
+    std::string price = "+" + core::GlobeFunction::NumberExtension(BigInteger(row.GoldIncome));
+    if (e->next)
+        price = core::GlobeFunction::NumberExtension(BigInteger(row.GoldIncome)) +
+                fmt::format("  <color=#14C133>+{}</color>",
+                            core::GlobeFunction::NumberExtension(BigInteger(e->next->GoldIncome) -
+                                                                 BigInteger(row.GoldIncome)));
+    set("PropPrice_Text", price);
+    // The purchase button: shown unless at the top, live while gold and stars allow.
+    const BigInteger gold = PlayerDataMgr::GetGold(-1);
+    const int stars = PlayerDataMgr::GetSchoolStar(-1);
+    set("UnLockBtnTxt_Text", e->info.buttonText);
+    set("UnLockBtenPrice_Text", core::GlobeFunction::NumberExtension(e->info.cost));
+    showObj("UnLockBtn_Btn", !e->info.maxed);
+    showObj("PropMaxLv_Img", e->info.maxed);
+    bool live = e->info.cost <= gold;
+    const int need = e->info.starNeed;
+    showObj("NeedStar_Obj", need >= 1 && !e->info.maxed);
+    if (need >= 1) {
+        const bool short_ = stars < need;
+        set("NeedStar_Text", fmt::format("<color={}>{}</color>", short_ ? "#ff0300" : "#739F38", need));
+        showObj("StarShort_Img", short_);
+        live = live && !short_;
+    }
+    if (auto* btn = Widget<engine::Button>("UnLockBtn_Btn")) btn->interactable = live;
+    showObj("LockBtn_Img", !live);
 }
 
 void Dormitory::OnHide() {
     ServicePanel::OnHide();
+    // The frame goes back to the panel before the entries it sits on go.
+    if (engine::GameObject* frame = Obj("SelectBox_Obj")) {
+        frame->transform().SetParent(&transform(), false);
+        frame->SetActive(false);
+    }
+    for (auto it = PropItemList.rbegin(); it != PropItemList.rend(); ++it) engine::Destroy(*it);
+    PropItemList.clear();
+    dress_.clear();
     // At once, whatever its count: the pictures in use stay until their images go.
     core::AssetMgr::Instance().UnloadAsset("lockeroomicon", false, true);
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "living/PropItem_1.h"
 #include "services/CanTingPanel.h"
 #include "services/ServicePanel.h"
 
@@ -52,7 +53,33 @@ public:
     using E_SeatType = services::CanTingPanel::E_SeatType;
     static std::vector<E_SeatType> SeatIcons(int maxSeats, int bought);
 
+    // One dress item as the grid and the description show it; its purchase is the row's.
+    struct DressEntry {
+        RowInfo info;
+        const LiveRoom_DressItem_PropertyBase* row = nullptr;
+        const LiveRoom_DressItem_PropertyBase* next = nullptr;
+        E_PropShowType type = E_PropShowType::E_Lock;
+        bool unlock = false;
+        int key = 0;  // 1 to 10: the entry it shows on is key - 1
+    };
+    std::vector<engine::GameObject*> PropItemList;
+    int PropEffIndex = 0;  // the entry the description shows
+    // The item of entry `index`, or none while the entry is locked.
+    const DressEntry* EntryAt(int index) const;
+    const DressEntry* Chosen() const { return EntryAt(PropEffIndex); }
+    // Shows entry `index` in the description and puts the frame on it.
+    void Choose(int index);
+    // The purchase of the item the description shows; false when refused.
+    bool BuyChosen();
+    // Whether quarter mark k (0 to 3) shows at level v of a track of top level f.
+    static bool QuarterMarkShown(int v, int f, int k);
+
 private:
+    void RushPropList(std::vector<DressEntry> entries);
+    void RushPropItemDesc();
+    void RushTimeTrack(int v, int f);
+    std::vector<DressEntry> dress_;
+    PropItemData propData;
     // After the rows are set: each top-up button follows the callers' rule for its purchase.
     void RefreshMakeFull();
     void RushSeatStatue(int maxSeats, int bought);

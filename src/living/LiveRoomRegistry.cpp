@@ -23,6 +23,7 @@ void RegisterLiveRoomComponents() {
     ComponentRegistry::Register<LiveRoomPathMgr>("LiveRoomPathMgr");
     ComponentRegistry::Register<LiveRoomPoint>("LiveRoomPoint");
     ComponentRegistry::Register<Dormitory>("Dormitory");
+    ComponentRegistry::Register<PropItem_1>("PropItem_1");
     world::RaycastMgr::SetTagAction(world::TagType::LiveRoom, [](engine::GameObject& hit) {
         auto* bind = hit.GetComponentInParent<LiveRoomViewBind>();
         if (!bind) return;

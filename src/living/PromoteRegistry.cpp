@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "living/AdvancePanel.h"
+#include "living/AdvanceViews.h"
 #include "living/Promote.h"
 #include "living/PromoteMgr.h"
 #include "living/PromoteUpgradeLine.h"
@@ -24,6 +25,11 @@ void RegisterPromoteComponents() {
     ComponentRegistry::Register<PromoteUpgradeLine>("PromoteUpgradeLine");
     ComponentRegistry::Register<PromoteQueueLine>("PromoteQueueLine");
     ComponentRegistry::Register<AdvancePanel>("AdvancePanel");
+    ComponentRegistry::Register<PrimaryInitAdvance>("PrimaryInitAdvance");
+    ComponentRegistry::Register<IntermediateAdvance>("IntermediateAdvance");
+    ComponentRegistry::Register<Intermediate_Item>("Intermediate_Item");
+    ComponentRegistry::Register<MagicianProbPanel>("MagicianProbPanel");
+    ComponentRegistry::Register<RrobItem>("RrobItem");
     world::RaycastMgr::SetTagAction(world::TagType::Promote, [](engine::GameObject& hit) {
         auto* band = hit.GetComponentInParent<PromoteBandID>();
         const int id = band ? band->PromoteID : 1;

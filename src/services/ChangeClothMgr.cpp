@@ -89,6 +89,7 @@ void ChangeClothQueueLine::StartCD(AILogic& student) {
     m_isShowCD = true;
     if (curCD_Obj) curCD_Obj->SetActive(true);
     m_isShake = false;
+    PlayDoorAnimation_PartAnima();
 }
 
 void ChangeClothQueueLine::Update() {
@@ -135,6 +136,24 @@ void ChangeClothQueueLine::PlayDoorAnimation_Open() {
 
 void ChangeClothQueueLine::PlayDoorAnimation_Sharke() {
     if (doorAnimations) doorAnimations->Play("idle");
+    if (m_chapterID == 3) PlayerDoorPartic_Chapter3();
+}
+
+void ChangeClothQueueLine::PlayDoorAnimation_PartAnima() {
+    if (doorAnimation_part) doorAnimation_part->Play("idle");
+}
+
+void ChangeClothQueueLine::StopDoorAnimation_PartAnima() {
+    if (doorAnimation_part) doorAnimation_part->Stop();
+}
+
+void ChangeClothQueueLine::PlayZhengQiParticSysa() {
+    if (doorZhengQiParticleSystem) doorZhengQiParticleSystem->Play();
+}
+
+void ChangeClothQueueLine::PlayerDoorPartic_Chapter3() {
+    for (const auto& p : doorParticArray_Chapter3_part)
+        if (p) p->Play();
 }
 
 void ChangeClothQueueLine::CD_QueueOut() {
@@ -153,7 +172,9 @@ void ChangeClothQueueLine::CD_QueueOut() {
     }
     if (isActiveAndEnabled()) StartCoroutine(LateMoveInNext(0));
     if (CashCheckMgr* desks = CashCheckMgr::Instance()) desks->StartCashCheck1();
+    PlayZhengQiParticSysa();
     PlayDoorAnimation_Open();
+    StopDoorAnimation_PartAnima();
 }
 
 engine::Routine ChangeClothQueueLine::LateMoveInNext(int startIndex) {
@@ -253,6 +274,27 @@ void ChangeCloth::CheckIsNeedHideOtherModel(int stage) {
     }
 }
 
+void ChangeCloth::BindDoorParts(ChangeClothQueueLine& line, engine::Transform& door, int stage) {
+    // Each chapter's booths carry their own moving parts at fixed places in the model.
+    const int chapter = PlayerDataMgr::GetGameChaperId();
+    line.SetDoorAnimation_PartAnima(nullptr);
+    line.SetDoorZhengQiParticSys(nullptr);
+    line.SetDoorParticArray_Part_Chapter_3({});
+    if (chapter == 3) {
+        engine::Transform* t = &door;
+        for (int depth = 0; t && depth < 3; ++depth) t = t->childCount() > 0 ? t->GetChild(0) : nullptr;
+        if (t)
+            line.SetDoorParticArray_Part_Chapter_3(
+                t->gameObject().GetComponentsInChildren<engine::ParticleSystem>(true));
+    } else if (chapter == 2 && stage >= 2) {
+        if (door.childCount() > 2)
+            line.SetDoorAnimation_PartAnima(door.GetChild(2)->gameObject().GetComponent<engine::Animation>());
+        if (door.childCount() > 3 && door.GetChild(3)->childCount() > 0)
+            line.SetDoorZhengQiParticSys(
+                door.GetChild(3)->GetChild(0)->gameObject().GetComponent<engine::ParticleSystem>());
+    }
+}
+
 void ChangeCloth::LoadChangeCloth(bool placeRails, int lineIndex, int stage, bool /*firstLoad*/) {
     ChangeClothQueueLine* line = GetChangeClothQueueLine(lineIndex);
     if (!line) return;
@@ -279,6 +321,7 @@ void ChangeCloth::LoadChangeCloth(bool placeRails, int lineIndex, int stage, boo
     door->SetLocalPosition(glm::vec3(0));
     changeClothObjDic[lineIndex] = &door->gameObject();
     line->SetDoorAnimation(door->gameObject().GetComponentInChildren<engine::Animation>(true));
+    BindDoorParts(*line, *door, stage);
     assets.UnloadAsset(name, false, true);
 }
 

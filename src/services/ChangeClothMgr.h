@@ -10,12 +10,14 @@
 
 #include "core/Singleton.h"
 #include "engine/anim/Animation.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "services/ServiceRingLine.h"
 #include "world/BubbleSituation.h"
 
 namespace engine {
 class GameObject;
+class Transform;
 }
 
 namespace ui {
@@ -30,6 +32,9 @@ public:
     glm::vec3 playDoorAnimPos{0.0f};
     std::vector<glm::vec3> railTranPosArray;
     engine::Ref<engine::Animation> doorAnimations;
+    engine::Ref<engine::Animation> doorAnimation_part;
+    std::vector<engine::Ref<engine::ParticleSystem>> doorParticArray_Chapter3_part;
+    engine::Ref<engine::ParticleSystem> doorZhengQiParticleSystem;
     int m_chapterID = 1;
     int LockerIndex = 0;
     float m_recordCD = 1;
@@ -50,8 +55,17 @@ public:
     void ContinueGuideCD();
     void PlayDoorAnimation_Open();
     void PlayDoorAnimation_Sharke();
+    void PlayDoorAnimation_PartAnima();
+    void StopDoorAnimation_PartAnima();
+    void PlayZhengQiParticSysa();
+    void PlayerDoorPartic_Chapter3();
     const std::vector<glm::vec3>& GetRailArray() const { return railTranPosArray; }
     void SetDoorAnimation(engine::Animation* anim) { doorAnimations = anim; }
+    void SetDoorAnimation_PartAnima(engine::Animation* anim) { doorAnimation_part = anim; }
+    void SetDoorParticArray_Part_Chapter_3(const std::vector<engine::ParticleSystem*>& parts) {
+        doorParticArray_Chapter3_part.assign(parts.begin(), parts.end());
+    }
+    void SetDoorZhengQiParticSys(engine::ParticleSystem* steam) { doorZhengQiParticleSystem = steam; }
     glm::vec3 GetDoorAniPos() const { return playDoorAnimPos; }
     float ServiceTime() const;
 
@@ -80,6 +94,7 @@ public:
     void UpdatePlayerData();
     void UnLockOneLine_toModel(int lineIndex);
     void LoadChangeCloth(bool placeRails, int lineIndex, int stage, bool firstLoad);
+    static void BindDoorParts(ChangeClothQueueLine& line, engine::Transform& door, int stage);
     void CheckIsNeedHideOtherModel(int stage);
     void UpgradeServerTime(int lineIndex);
     static bool IsServerLevMax(int level) { return level >= 50; }

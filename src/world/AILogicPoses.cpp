@@ -475,6 +475,8 @@ engine::Transform* AILogic::GetChapter3_Student_10011_Join() const {
 void AILogic::SetCircleHight() {
     if (m_modelID == 10031 || !circleParentObj) return;
     circleParentObj->transform().SetLocalPosition(glm::vec3(0));
+    // Chapter 2's changed students wear a robe no magician row describes: their circle stays at their feet.
+    if (m_modelID == 10021) return;
     const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(m_modelID);
     AddCircleHight(row ? row->CircleHight : 0.0f);
 }

@@ -389,12 +389,45 @@ TEST_F(Dorms, ThePanelShowsItsBedsAndTheItemsPictures) {
     }
     EXPECT_EQ(icons, places);
     EXPECT_EQ(taken, 3);
-    for (int i = 0; i < 3; ++i) {  // two items and the one to unlock next
-        engine::Transform* picture = panel->rows.at(i)->transform().Find("Icon_Img");
+    // Ten entries: two items that can be raised, the one to unlock next, seven locked.
+    ASSERT_EQ(panel->PropItemList.size(), 10u);
+    auto shown = [&](int entry, const char* look) {
+        return panel->PropItemList[static_cast<std::size_t>(entry)]
+            ->transform()
+            .Find(look)
+            ->gameObject()
+            .activeSelf();
+    };
+    for (int i = 0; i < 3; ++i) {
+        engine::Transform* picture =
+            panel->PropItemList[static_cast<std::size_t>(i)]->transform().Find("PropItemIcon_Image");
         ASSERT_NE(picture, nullptr);
-        EXPECT_TRUE(picture->gameObject().activeSelf()) << "row " << i;
-        EXPECT_NE(picture->gameObject().GetComponent<engine::Image>()->sprite, nullptr) << "row " << i;
+        EXPECT_NE(picture->gameObject().GetComponent<engine::Image>()->sprite, nullptr) << "entry " << i;
     }
+    EXPECT_TRUE(shown(0, "PropItemUP_Image"));
+    EXPECT_TRUE(shown(2, "PropItemCanUnLock_Img")) << "the next item offers its unlock";
+    EXPECT_FALSE(shown(2, "PropItemLock_Image"));
+    for (int i = 3; i < 10; ++i) EXPECT_TRUE(shown(i, "PropItemLock_Image")) << "entry " << i;
+    // The description shows the beds first; choosing the third entry shows the unlock and buys it.
+    ASSERT_NE(panel->Chosen(), nullptr);
+    EXPECT_EQ(panel->Chosen()->key, 1);
+    panel->Choose(2);
+    ASSERT_NE(panel->Chosen(), nullptr);
+    EXPECT_TRUE(panel->Chosen()->unlock);
+    EXPECT_TRUE(panel->transform().FindDeep("UnLockBtn_Btn")->gameObject().activeSelf());
+    EXPECT_NE(
+        panel->transform().FindDeep("PropIcon_Image")->gameObject().GetComponent<engine::Image>()->sprite,
+        nullptr);
+    PlayerDataMgr::SetGold(save::BigInteger(1) << 60, -1);
+    PlayerDataMgr::SetSchoolStar(10000, -1);
+    EXPECT_TRUE(panel->BuyChosen());
+    EXPECT_EQ((*rooms)[1].liveRoomLevel, 3);
+    EXPECT_TRUE(shown(2, "PropItemUP_Image")) << "the new item can be raised at once";
+    EXPECT_TRUE(shown(3, "PropItemCanUnLock_Img")) << "and the one after it offers its unlock";
+    // A fresh room's sleep track lights none of its quarter marks.
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FALSE(
+            panel->transform().FindDeep("TimeIconDi_" + std::to_string(k))->gameObject().activeSelf());
 
     // A room with nothing left to buy offers no top-up and still refreshes (it once read the row before
     // the first).
@@ -407,6 +440,38 @@ TEST_F(Dorms, ThePanelShowsItsBedsAndTheItemsPictures) {
             LiveRoom_DressConfig_DataBase::GetPropertyByID((*base->PropsId)[k - 1], 1)->MaxLevel;
     panel->Refresh();
     EXPECT_FALSE(panel->MakeFullBtn3_UpRoomLev && panel->MakeFullBtn3_UpRoomLev->gameObject().activeSelf());
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(shown(i, "MaxLev_Img")) << "entry " << i;
+    EXPECT_TRUE(panel->transform().FindDeep("PropMaxLv_Img")->gameObject().activeSelf());
+    EXPECT_FALSE(panel->transform().FindDeep("UnLockBtn_Btn")->gameObject().activeSelf());
+}
+
+// The quarter marks of the sleep track with 30/1/10 (top level 21): each lights once the level passes its
+// quarter of 21, and all four at the top.
+TEST(DormTrack, QuarterMarksLightAsTheLevelPassesEachQuarter) {
+    const struct {
+        int v, lit;
+    } cases[] = {{1, 0}, {5, 0}, {6, 1}, {11, 2}, {16, 3}, {20, 3}, {21, 4}, {22, 4}};
+    for (const auto& c : cases) {
+        int lit = 0;
+        for (int k = 0; k < 4; ++k) lit += living::Dormitory::QuarterMarkShown(c.v, 21, k);
+        EXPECT_EQ(lit, c.lit) << "level " << c.v;
+    }
+}
+
+// An entry's looks by its state.
+TEST(DormTrack, EntryLooksFollowTheirState) {
+    using living::E_PropShowType;
+    using living::PropItem_1;
+    const PropItem_1::Look lock = PropItem_1::LookOf(E_PropShowType::E_Lock, false);
+    EXPECT_TRUE(lock.lock && lock.notUnlock && !lock.level);
+    const PropItem_1::Look ready = PropItem_1::LookOf(E_PropShowType::E_CanUnLock, true);
+    EXPECT_TRUE(ready.canUnlockFrame && ready.canUnlock && !ready.notUnlock && ready.grey && !ready.level);
+    const PropItem_1::Look poor = PropItem_1::LookOf(E_PropShowType::E_CanUnLock, false);
+    EXPECT_TRUE(!poor.canUnlock && poor.notUnlock);
+    EXPECT_TRUE(PropItem_1::LookOf(E_PropShowType::E_CanUpGrade, true).up);
+    EXPECT_TRUE(PropItem_1::LookOf(E_PropShowType::E_CoinShort, true).down);
+    const PropItem_1::Look top = PropItem_1::LookOf(E_PropShowType::E_MaxLevel, true);
+    EXPECT_TRUE(top.max && !top.level && !top.up);
 }
 
 }  // namespace

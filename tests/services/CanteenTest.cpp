@@ -12,6 +12,7 @@
 #include "ServiceCampus.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "core/GameMgr.h"
+#include "engine/anim/Animation.h"
 #include "living/FruitSkillMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "services/CanTingMgr.h"
@@ -227,6 +228,14 @@ TEST(CanteenChapter3, DinersEatDrinkAndPlayWithoutErrors) {
     CanTingMgr::UnLockCanTing();
     save::CanTingRoomSave* record = PlayerDataMgr::GetCanTingRoomData(1, -1);
     ASSERT_NE(record, nullptr);
+    run.Run(0.5);
+    // Its cashier and cook stand at their counters, swaying through their idle.
+    for (engine::Transform* at : {CanTingMgr::Instance()->casherTrans, CanTingMgr::Instance()->chuShiTrans}) {
+        ASSERT_NE(at, nullptr);
+        auto* anim = at->gameObject().GetComponentInChildren<engine::Animation>(true);
+        ASSERT_NE(anim, nullptr);
+        EXPECT_TRUE(anim->IsPlaying("s_idle"));
+    }
     for (int food = 2; food <= 7; ++food) CanTingMgr::UnLockItem(1, food);
     CanTingMgr::UnlockeSitCount(1);
     ScriptedRandom random({0, 0, 1, 0, 1, 1});

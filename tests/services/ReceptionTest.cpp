@@ -402,3 +402,78 @@ TEST(ReceptionChapter2, AHeadWithoutAStudyTypeLeavesRatherThanBlockItsLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Chapters 2 and 3 dress their booths by stage: chapter 2's second-stage booth turns its fan while a student
+// changes, puffs steam as it steps out and takes the place of the lobby's flower stand; chapter 3's lantern
+// throws sparks when the door rattles. Either way the student comes out in its chapter's changed model.
+TEST(ChangingBooths, EachChaptersBoothPlaysItsOwnPartsAroundAChange) {
+    struct Case {
+        int chapter, changedModel;
+    };
+    for (const Case& c : {Case{2, 10021}, Case{3, 10031}}) {
+        SCOPED_TRACE(c.chapter);
+        testutil::TempDir dir;
+        GameRun run(dir, PastTheOpening());
+        ASSERT_NO_FATAL_FAILURE(ToChapter(run, c.chapter, 60));
+        SettleWithoutNewcomers(run);
+        ChangeCloth* room =
+            ChangeClothMgr::Instance() ? ChangeClothMgr::Instance()->GetChangeCloth(1) : nullptr;
+        ASSERT_NE(room, nullptr);
+        auto* line = room->GetChangeClothQueueLine(0);
+        while (AILogic* s = line->GetFirstQueueAi()) {
+            line->ReMoveAiToQueue(*s);
+            s->ClearAllAiActions();
+            s->Despawn();
+        }
+        line->m_isShowCD = false;
+        // Raised across the first stage, as the panel's close applies it.
+        auto& level =
+            PlayerDataMgr::GetChangeClothData(1, -1, 0)->changeClothItemSaveList.front().serverTimeLev;
+        ui::UpgradeEff eff;
+        eff.lockerOldLevel[0] = level = 14;
+        level = 15;
+        ChangeClothMgr::Instance()->CloseUIRenderModel(eff);
+        run.Frame();
+        engine::GameObject* stand = engine::FindObject(
+            "ground_scence2/dating/dating_other/dating_other1/dating_other1_zhuangshi", true);
+        if (c.chapter == 2) {
+            ASSERT_NE(stand, nullptr);
+            EXPECT_FALSE(stand->activeSelf());
+            ASSERT_TRUE(line->doorAnimation_part);
+            ASSERT_TRUE(line->doorZhengQiParticleSystem);
+        } else {
+            ASSERT_FALSE(line->doorParticArray_Chapter3_part.empty());
+        }
+        AILogic* arrived = nullptr;
+        AILogic* ai = servicetest::NewStudent();
+        classrooms::ClassRoomMgr::moveToClassRoomHook = [&](int, AILogic* s) {
+            s->ClearAllAiActions();
+            if (s == ai) arrived = s;
+        };
+        ChangeClothMgr::MoveIn(1, ai);
+        bool fanTurned = false, sparked = false, steamed = false;
+        run.Run(120, [&] {
+            if (line->m_aiLogic == ai) {
+                fanTurned =
+                    fanTurned || (line->doorAnimation_part && line->doorAnimation_part->IsPlaying("idle"));
+                for (const auto& p : line->doorParticArray_Chapter3_part)
+                    sparked = sparked || (p && p->isPlaying());
+            }
+            steamed =
+                steamed || (line->doorZhengQiParticleSystem && line->doorZhengQiParticleSystem->isPlaying());
+            return arrived != nullptr;
+        });
+        classrooms::ClassRoomMgr::moveToClassRoomHook = nullptr;
+        ASSERT_EQ(arrived, ai);
+        EXPECT_EQ(ai->m_modelID, c.changedModel);
+        EXPECT_EQ(fanTurned, c.chapter == 2);
+        EXPECT_EQ(steamed, c.chapter == 2);
+        EXPECT_EQ(sparked, c.chapter == 3);
+        if (c.chapter == 2)
+            EXPECT_FALSE(line->doorAnimation_part->isPlaying()) << "the fan stops with the change";
+    }
+}
+
+}  // namespace

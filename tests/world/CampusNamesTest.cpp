@@ -37,7 +37,7 @@ void PrintTo(const Chapter& c, std::ostream* os) {
 // Room counts the tables were balanced for.
 const Chapter kChapters[] = {
     {1, 8, 6, 3, 0, "ground", true, true, false, false, false},
-    {2, 5, 3, 2, 4, "ground_scence2", true, false, true, true, true},
+    {2, 5, 3, 2, 4, "ground_scence2", true, true, true, true, true},
     {3, 7, 5, 2, 4, "ground_scence3", true, true, true, true, true},
     {4, 6, 0, 1, 2, "ground_scence4", false, false, true, false, true},
 };

@@ -34,7 +34,7 @@ struct Campus {
 };
 constexpr Campus kCampuses[] = {
     {1, 8, 6, 0, true, false, false, false, 3},
-    {2, 5, 3, 4, true, true, true, true, 0},
+    {2, 5, 3, 4, true, true, true, true, 3},
     {3, 7, 5, 4, true, true, true, true, 3},
     {4, 6, 0, 2, false, true, false, true, 0},
 };

@@ -103,7 +103,9 @@ def frame(size, fill):
 ICON_COLUMNS = [("ClassRoomStage", "TextureName", "classname"), ("SkillCourse", "CourseIcon", "courseskill"),
                 ("Artifact", "ArtifaceIcon", "magicrelic"), ("ClassRoomBasic", "icon", "classroomicon"),
                 ("Teachers", "Icon", "teachericon"), ("Teachers", "TeacherDescIcon", "teachericon"),
-                ("Teachers", "BGIcon", "teachericon"), ("WizardGuide", "smallIcon", "magiciancollegehead")]
+                ("Teachers", "BGIcon", "teachericon"), ("WizardGuide", "smallIcon", "magiciancollegehead"),
+                ("WizardGuide", "BigIcon", "magicianicon"), ("WizardGuide", "BigEnIconBG", "magicianicon"),
+                ("WizardGuide", "BigEnIcon", "magiciancardrole"), ("WizardGuide", "smallIconBG", "magiciancardrole")]
 # The fixed pictures the panels load by name.
 FIXED = {"magicrelic": ["adorn_lock4", "adorn_lock6", "bg_icon4", "bg_icon5"],
          "teachericon": [f"teacherlv_{level}" for level in range(2, 6)],
@@ -117,7 +119,14 @@ def plan(tables):
     out = {bundle: set(names) for bundle, names in FIXED.items()}
     for family, column, bundle in ICON_COLUMNS:
         out.setdefault(bundle, set()).update(names(tables, family, column))
+    # A promotion card's flag is named after the second piece of its background's name.
+    out["magicianicon"].update(FlagName(bg) for bg in names(tables, "WizardGuide", "BigEnIconBG"))
     return out
+
+
+def FlagName(background):
+    parts = background.split("_")
+    return "cardflagbg_" + (parts[1] if len(parts) > 1 else "")
 
 
 def main():
@@ -129,7 +138,7 @@ def main():
         write_png(os.path.join(folder, name + ".png"), size, size, pixels)
 
     shapes = {"courseskill": "circle", "magicrelic": "diamond", "classroomicon": "house", "teachericon": "face",
-              "reception": "none", "magiciancollegehead": "face"}
+              "reception": "none", "magiciancollegehead": "face", "magicianicon": "face", "magiciancardrole": "face"}
     for bundle, drawn in plan(tables).items():
         for name in sorted(drawn):
             if bundle == "classname":
@@ -139,7 +148,8 @@ def main():
                 put(bundle, name, 64, frame(64, (245, 197, 66) if name.endswith("4") else (142, 136, 156)))
             else:
                 grey = name in ("bg_icon5", "college_button2")
-                put(bundle, name, 64, draw(64, name, "none" if name.startswith(("bg_icon", "college")) else shapes[bundle], grey=grey))
+                plain = name.startswith(("bg_icon", "college", "cardflagbg")) or "bg" in name.split("_")
+                put(bundle, name, 64, draw(64, name, "none" if plain else shapes[bundle], grey=grey))
 
 
 if __name__ == "__main__":

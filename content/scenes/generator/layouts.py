@@ -41,7 +41,7 @@ CHAPTERS = {
             "live3   class4   class5   shop3    shop4    pines",
             "live2   class1   class2   class3   shop1    shop2",
             "live1   hall     canteen  special     train    autosell",
-            "fountain lawn    promote1 promote2 flowers  pond",
+            "fountain cloth   promote1 promote2 flowers  pond",
         ],
         "desks": 2,
         "root": "ground_scence2",

@@ -674,6 +674,13 @@ def service_models():
             n = stage + 3 * (ch - 1)
             lib[f"Door_{n}"] = door_booth(ch, stage)
             lib[f"DoorPanel_{n}"] = door_panel(ch, stage)
+    # Chapter 2's booth fan and chapter 3's booth lanterns, finer with the stage.
+    lib["DoorFan"] = [cyl("#dfe9f6", (0, 0.0, 0), 0.07, 0.12, 8)] + [box("#9fc4f0", (0, 0.04, 0), (0.7, 0.02, 0.1)),
+                                                                   box("#9fc4f0", (0, 0.04, 0), (0.1, 0.02, 0.7))]
+    for stage in (1, 2, 3):
+        r = 0.1 + 0.03 * stage
+        lib[f"DoorLamp_{stage}"] = [cyl(GOLD, (0, 0.0, 0), 0.03, 0.12, 6), sphere("#c9b3e6", (0, 0.18, 0), r, 8, 4),
+                                    cyl("#5b4a7a", (0, 0.18 + r, 0), r * 0.7, 0.05, 8)]
     floors = {"A": (("#f6e0c8", "#eccba6"), ORANGE), "B": (("#dfe9f6", "#c4d6ee"), BLUE), "C": (("#efe2f6", "#dcc7ec"), PURPLE)}
     for k, (floor, trim) in floors.items():
         lib[f"cangting_{k}"] = canteen_shell(floor, trim)

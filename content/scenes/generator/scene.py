@@ -268,6 +268,9 @@ def special_route(campus, name):
     if name in ("CashCheck_1ToCashCheck_2",):
         return [desk_pos(campus, 1, front=1.0), desk_pos(campus, 1, front=1.6), desk_pos(campus, 2, front=1.6),
                 desk_pos(campus, 2, front=1.0)]
+    if campus.n == 2 and name == "CashCheckToClass":
+        # Chapter 2's sign-up desk sends its day students on to the changing room across the walk.
+        return route_points(campus, "hall", "cloth")
     if name == "Promote_In_Chpater3_SeatBackOff":
         # One point per seat: a step back from the seat into the aisle.
         w = resolve(campus, "class7")
@@ -829,6 +832,8 @@ def pieces(campus):
         kids.append(obj("autosell", campus.building("autosell"), model="AutoSell"))
     if dating:
         kids.append(obj("DaTingOther", children=dating))
+    if n == 2 and campus.has("cloth"):
+        kids.append(cloth_decoration(campus))
     if n == 4:
         g5 = next(k for k in kids if k["name"] == "g5")
         x, _, z = campus.building("class6")
@@ -842,6 +847,13 @@ def pieces(campus):
         out.append(obj("scence2_1_zhoubian", children=[scenery(v, campus, rect, i + 40, active=(v == "live1_k"))
                                                        for i, v in enumerate(CH2_VARIANTS)]))
     return out
+
+
+def cloth_decoration(campus):
+    """The flower stand beside chapter 2's booths; the bigger booths of the second stage take its place."""
+    x, _, z = campus.building("cloth")
+    stand = obj("dating_other1_zhuangshi", (x + 2.3, 0.3, z + 1.2), model="Bush", scale=(0.6, 0.6, 0.6))
+    return obj("dating", children=[obj("dating_other", children=[obj("dating_other1", children=[stand])])])
 
 
 # ---------------------------------------------------------------- ground and scenery
@@ -1266,7 +1278,7 @@ def service_prefabs():
                       clip("idle", 0.5, [("", "localEulerAngles.z", [(0, 0), (0.12, 2), (0.25, -2), (0.37, 2), (0.5, 0)])],
                            "ClampForever"))
         hinge = obj("Door", (-0.45, 0, 0), [obj("Panel", (0.45, 0, 0), model=f"DoorPanel_{n}")], components=[swing])
-        out[f"door{n}"] = obj(f"door{n}", children=[obj("Model", model=f"Door_{n}"), hinge])
+        out[f"door{n}"] = door_prefab(n, hinge)
     parts = [obj(f"Part_{i}", (-3.4 + i * 0.75, 0, 2.55), model="CanTingPart") for i in range(10)]
     for k in "ABC":
         out[f"cangting_{k}"] = obj(f"cangting_{k}", children=[obj("Model", model=f"cangting_{k}"), obj("RoomPart", children=parts)],
@@ -1283,8 +1295,38 @@ def service_prefabs():
     out["CanTingCash"] = obj("CanTingCash", children=[obj("Model", model="CanTingCashier")])
     out["CanTingChuShi"] = obj("CanTingChuShi", children=[obj("Model", model="CanTingCook")])
     for name, model in (("ChuShi-1012", "CanTingCashier"), ("ChuShi-1011", "CanTingCook_C")):
-        out[name] = obj(name, children=[obj("Body", children=[obj("Shadow"), obj("Model", model=model, active=False)])])
+        # Chapter 3's staff bob and sway at their counters: the cook stirs, the cashier nods.
+        sway = clips("s_idle", clip("s_idle", 1.8, [("Model", "localPosition.y", [(0, 0), (0.9, 0.05), (1.8, 0)]),
+                                                    ("Model", "localEulerAngles.y", [(0, 0), (0.45, 12), (1.35, -12), (1.8, 0)])]))
+        sway["fields"]["playAutomatically"] = False
+        out[name] = obj(name, children=[obj("Body", children=[obj("Shadow"), obj("Model", model=model, active=False)],
+                                            components=[sway])])
     return out
+
+
+def door_prefab(n, hinge):
+    """A changing booth by chapter and stage. Chapter 2's finer booths have a fan that turns while someone
+    changes (child 2) and a steam vent that puffs as they step out (child 3, its child 0); chapter 3's carry a
+    lantern whose sparks (under the body's first child's first child) fly when the door rattles."""
+    from effects import particles
+    chapter, stage = (n - 1) // 3 + 1, (n - 1) % 3 + 1
+    top = 0.5 + 0.2 * stage + 1.5
+    body = obj("Model", model=f"Door_{n}")
+    kids = [body, hinge]
+    if chapter == 2 and stage >= 2:
+        spin = clips("idle", clip("idle", 1.0, [("", "localEulerAngles.y", [(0, 0), (0.5, 180), (1.0, 360)])]))
+        kids.append(obj("Fan", (0, top, 0.25), model="DoorFan", components=[spin]))
+        puff = particles(12, "#FFFFFF", "#E8F4FF", size=(0.12, 0.26), speed=(0.5, 1.1), life=(0.8, 1.4), radius=0.25,
+                         cone=25, gravity=-0.1)
+        kids.append(obj("Steam", (0, top - 0.1, -0.1), [obj("Puff", components=[puff])]))
+    if chapter == 3:
+        sparks = particles(10, "#B79BFF", "#FFD84A", size=(0.05, 0.12), speed=(0.4, 1.0), life=(0.5, 0.9), radius=0.2,
+                           cone=70)
+        glow = obj("Glow", (0, 0.18, 0), [obj("Sparks", components=[particles(5, "#FFD84A", "#FFF3C4", size=(0.04, 0.08),
+                                                                                speed=(0.2, 0.6), radius=0.1)])],
+                   components=[sparks])
+        body["children"] = [obj("Crown", (0, top, 0.0), [glow], model=f"DoorLamp_{stage}")]
+    return obj(f"door{n}", children=kids)
 
 
 # ---------------------------------------------------------------- creatures
