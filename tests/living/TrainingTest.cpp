@@ -214,6 +214,11 @@ TEST_F(Training, TheTapShowsTheRatesSetAtTheShowAndAnIncomeLevelChangesOnlyTheRe
     TrainingMgr::CheckUnlock(5);
     run->Frame();
     ASSERT_EQ(PlayerDataMgr::GetTrainRoomData(-1)->CurseExamRate, 0) << "no rate before the first show";
+    // A stale rate in the record: the show replaces it by what the course skills give now.
+    PlayerDataMgr::GetTrainRoomData(-1)->CurseExamRate = 55;
+    save::TrainingSave copy = *PlayerDataMgr::GetTrainRoomData(-1);
+    const float skills = living::ExamRoomPanel::GetCurseExamRate(copy);
+    ASSERT_NE(skills, 55);
     PlayerDataMgr::SetGold(save::BigInteger(100000000), -1);
     TrainingMgr* mgr = TrainingMgr::Instance();
     ASSERT_TRUE(mgr->m_traningRoomViewBind);
@@ -234,7 +239,7 @@ TEST_F(Training, TheTapShowsTheRatesSetAtTheShowAndAnIncomeLevelChangesOnlyTheRe
         return t ? t->text() : std::string("<missing>");
     };
     const save::TrainingSave* r = PlayerDataMgr::GetTrainRoomData(-1);
-    EXPECT_GT(r->CurseExamRate, 0) << "the show reads the course skills";
+    EXPECT_EQ(r->CurseExamRate, skills) << "the show reads the course skills";
     EXPECT_EQ(text("HeadDesc_Text"),
               fmt::format("{}<color=#e4810c><size=25>{}%</size></color>", LanguageMgr::GetTranstion(81, 3),
                           living::ExamRoomPanel::HeadRate(r->CurseExamRate, r->FlighitExamRate)));
