@@ -639,7 +639,7 @@ def exam_room_head():
         return node(f"Item{k}", [rect((0.5, 1), (0, y), (600, 70)), image(SAND, 18, 0, raycast=False)], [
             text(f"Item{k}Hand_Text", "", 22, PURPLE, MIDDLE_LEFT, True, 0, (190, 30), (0, 1), (110, -20)),
             text(f"Item{k}Desc_Text", "", 20, "#6e6480", MIDDLE_LEFT, False, 0, (300, 30), (0, 0), (160, 18)),
-            text(f"Profit{k}_Text", "", 20, INK, MIDDLE_RIGHT, False, 0, (170, 30), (1, 1), (-170, -20)),
+            text(f"Profit{k}_Text", "", 20, INK, MIDDLE_RIGHT, False, 0, (270, 30), (1, 1), (-150, -20)),
             text(value, "", 26, "#447B02", MIDDLE_RIGHT, True, 0, (170, 34), (1, 0), (-100, 20))])
     return [head, exams, gain(1, -790, "Time_Text"), gain(2, -870, "Incom_Text")]
 

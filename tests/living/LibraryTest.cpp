@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../core/GameRun.h"
+#include "PanelWidgets.h"
 #include "../save/ShippedTables.h"
 #include "../services/ServiceCampus.h"
 #include "classrooms/ClassRoomMgr.h"
@@ -286,15 +287,8 @@ TEST_F(Library, ThePanelsBarAndDialFollowThePurchasesAndLightTheMilestoneStars) 
     run->Run(0.5);
     auto* panel = ui::UIMgr::GetUI<living::LibraryRoomPanel>();
     ASSERT_NE(panel, nullptr);
-    auto find = [&](const std::string& name) -> engine::GameObject& {
-        engine::Transform* t = panel->transform().FindDeep(name);
-        EXPECT_NE(t, nullptr) << name;
-        return t ? t->gameObject() : panel->gameObject();
-    };
-    auto text = [&](const char* name) {
-        auto* t = find(name).GetComponent<engine::Text>();
-        return t ? t->text() : std::string("<missing>");
-    };
+    auto find = [&](const std::string& name) -> engine::GameObject& { return paneltest::Find(*panel, name); };
+    auto text = [&](const char* name) { return paneltest::Text(*panel, name); };
     auto fill = [&](const char* name) {
         auto* i = find(name).GetComponent<engine::Image>();
         return i ? i->fillAmount : -1.0f;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "../core/GameRun.h"
+#include "PanelWidgets.h"
 #include "../core/ScriptedRandom.h"
 #include "../services/ServiceCampus.h"
 #include "core/GlobeFunction.h"
@@ -229,15 +230,8 @@ TEST_F(Training, TheTapShowsTheRatesSetAtTheShowAndAnIncomeLevelChangesOnlyTheRe
     auto* panel = ui::UIMgr::GetUI<living::ExamRoomPanel>();
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(ui::UIMgr::IsShowing<living::ExamRoomPanel>());
-    auto find = [&](const char* name) -> engine::GameObject& {
-        engine::Transform* t = panel->transform().FindDeep(name);
-        EXPECT_NE(t, nullptr) << name;
-        return t ? t->gameObject() : panel->gameObject();
-    };
-    auto text = [&](const char* name) {
-        auto* t = find(name).GetComponent<engine::Text>();
-        return t ? t->text() : std::string("<missing>");
-    };
+    auto find = [&](const char* name) -> engine::GameObject& { return paneltest::Find(*panel, name); };
+    auto text = [&](const char* name) { return paneltest::Text(*panel, name); };
     const save::TrainingSave* r = PlayerDataMgr::GetTrainRoomData(-1);
     EXPECT_EQ(r->CurseExamRate, skills) << "the show reads the course skills";
     EXPECT_EQ(text("HeadDesc_Text"),
