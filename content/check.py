@@ -381,8 +381,8 @@ def check_progression(t):
 
 
 # The achievement kinds whose progress the campus feeds (AchievementMgr): open classrooms, classroom levels,
-# shops, magicians, school stars and claims.
-FED_ACHIEVEMENT_KINDS = {3, 4, 7, 10, 20, 21}
+# shops, magicians, school stars and claims; sign-ups, tuition, fruits, goods and holy water.
+FED_ACHIEVEMENT_KINDS = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 17, 20, 21}
 
 
 def check_daily_rewards(t):

@@ -559,7 +559,41 @@ def library_room_panel():
     strip = node("SeatContent_Trans", [rect((0.5, 1), (0, -640), (600, 70)), {"type": "HorizontalLayoutGroup", "fields": {
         "spacing": 10, "childAlignment": MIDDLE_CENTER, "childControlWidth": False, "childControlHeight": False,
         "childForceExpandWidth": False, "childForceExpandHeight": False}}], [item])
-    return service_panel("LibraryRoomPanel", [strip], top_up=True)
+    return service_panel("LibraryRoomPanel", [strip] + library_progress(), top_up=True)
+
+
+def library_progress():
+    """Under the desk strip: the level's way to the next stage and the study-time dial with its four
+    milestone stars, each lit once reached."""
+    fill = {"type": "Image", "fields": {"type": "Filled", "color": GREEN, "fillMethod": 0, "fillAmount": 0,
+                                        "raycastTarget": False}}
+    bar = node("LvProgram_Bg", [rect((0, 0.5), (205, -14), (370, 26)), image("#e3d3ad", 13, 2, INK, raycast=False)], [
+        node("LvProgramFill_img", [stretch(3), fill]),
+        node("LvProgramPaticle_Obj", [rect((0.5, 0.5), (-180, 0), (10, 10))]),
+        node("ProgramFillSplash", [rect((0.5, 0.5), (-180, 0), (34, 34)), {"type": "AutoHide"}],
+             [glyph("Spark", "✨", 26, box=(34, 34))], active=False)])
+    level = node("LevelProgress", [rect((0.5, 1), (0, -740), (600, 100)), image(SAND, 22, 0, raycast=False)], [
+        text("ClassStageName_Text", "", 26, PURPLE, MIDDLE_LEFT, True, 0, (400, 36), (0, 1), (216, -26)),
+        text("ClassRoomLv_Text", "", 26, INK, MIDDLE_RIGHT, True, 0, (140, 36), (1, 1), (-86, -26)),
+        bar,
+        node("NextStageRate", [rect((1, 0.5), (-100, -14), (190, 30))], [
+            text("NextStage_Text", "", 18, "#6e6480", MIDDLE_LEFT, False, 0, (110, 30), (0, 0.5), (55, 0)),
+            text("NextStageRate_Text", "", 22, "#447B02", MIDDLE_RIGHT, True, 0, (90, 30), (1, 0.5), (-45, 0))])])
+    dial_fill = {"type": "Image", "fields": {"type": "Filled", "color": "#5fb0e8", "fillMethod": 4, "fillOrigin": 2,
+                                             "fillAmount": 0, "raycastTarget": False}}
+    icons = [node(f"TimeIcon_{i + 1}", [rect((0, 0.5), (230 + 90 * i, 0), (70, 70)), image(CREAM, 35, 3, INK, raycast=False)],
+                  [node("Off", [stretch(), {"type": "CanvasGroup", "fields": {"alpha": 0.25}}],
+                        [glyph("Star", "⭐", 34, box=(70, 70))]),
+                   node("On", [stretch()], [glyph("Star", "⭐", 34, box=(70, 70))], active=False)]) for i in range(4)]
+    dial = node("StudyTime", [rect((0.5, 1), (0, -862), (600, 130)), image(SAND, 22, 0, raycast=False)], [
+        node("Dial", [rect((0, 0.5), (90, 0), (124, 124)), image(CREAM, 62, 3, INK, raycast=False)], [
+            node("UpgradeImg_Img", [stretch(8), dial_fill]),
+            node("StudyTimeSplashImg", [rect((0.5, 0.5), (0, 0), (30, 110)), {"type": "AutoHide"}],
+                 [glyph("Hand", "✨", 26, (0, 40), (30, 30))], active=False),
+            text("DormUpgradeSeconds_Text", "", 24, INK, MIDDLE_CENTER, True, 2, (110, 40))]),
+        text("StudyTimeName_Text", "", 20, "#6e6480", MIDDLE_LEFT, False, 0, (360, 28), (0, 1), (350, -18)),
+    ] + icons)
+    return [level, dial]
 
 
 def exam_room_panel():
@@ -568,9 +602,47 @@ def exam_room_panel():
         return node(f"Magician{i}", [rect((0.5, 0.5), (x, 0), (180, 130)), image(CREAM, 20, 3, INK, 3, False)], [
             node(f"MagicianIcon{i}_Img", [rect((0.5, 1), (0, -44), (72, 72)), sprite_image()]),
             text(f"Magician{i}Rate_Text", "", 18, INK, MIDDLE_CENTER, True, 0, (176, 40), (0.5, 0), (0, 22))])
-    strip = node("Magicians", [rect((0.5, 1), (0, -560), (600, 140)), image(SAND, 22, 0, raycast=False)],
+    strip = node("Magicians", [rect((0.5, 1), (0, -440), (600, 140)), image(SAND, 22, 0, raycast=False)],
                  [magician(i, x) for i, x in ((1, -195), (2, 0), (3, 195))])
-    return service_panel("ExamRoomPanel", [strip])
+    out = service_panel("ExamRoomPanel", [strip] + exam_room_head())
+    # The upgrade rows go under the exams and the magicians.
+    for n in walk(out):
+        if n["name"] == "RowScroll":
+            n["components"][0]["fields"]["anchoredPosition"] = [0, -520]
+            n["components"][0]["fields"]["sizeDelta"] = [610, 220]
+    return out
+
+
+def walk(n):
+    yield n
+    for c in n.get("children", []):
+        yield from walk(c)
+
+
+def exam_room_head():
+    """The head rate of both exams, the rate of each exam, and what the two upgrades give."""
+    head = node("ExamHead", [rect((0.5, 1), (0, -160), (600, 110)), image(SAND, 22, 0, raycast=False)], [
+        text("HeadName_Text", "", 24, PURPLE, MIDDLE_LEFT, True, 0, (400, 34), (0, 1), (220, -24)),
+        text("HeadDesc_Text", "", 30, INK, MIDDLE_LEFT, True, 0, (440, 50), (0, 0), (240, 34)),
+        node("GoldIcon_btn", [rect((1, 0.5), (-60, 0), (80, 80)), image(CREAM, 40, 3, INK, 3), {"type": "Button"}],
+             [glyph("Gold", "🪙", 40, box=(80, 80), active=False), glyph("Exp", "✨", 40, box=(80, 80), active=False)])])
+
+    def exam(name, rate, x):
+        return node(name.replace("_Text", ""), [rect((0.5, 0.5), (x, 0), (190, 80)), image(CREAM, 18, 3, INK, 3, False)], [
+            text(name, "", 22, INK, MIDDLE_CENTER, True, 0, (180, 30), (0.5, 1), (0, -20)),
+            text(rate, "", 20, INK, MIDDLE_CENTER, False, 0, (180, 30), (0.5, 0), (0, 20)) if rate else
+            glyph("Down", "⬇", 20, (0, -16), (180, 30))])
+    exams = node("Exams", [rect((0.5, 1), (0, -275), (600, 90))], [
+        exam("CurseExam_Text", "CurseExamRate_Text", -200), exam("FlighitExam_Text", "FlighitExamRate_Text", 0),
+        exam("AdvancedExam_Text", None, 200)])
+
+    def gain(k, y, value):
+        return node(f"Item{k}", [rect((0.5, 1), (0, y), (600, 70)), image(SAND, 18, 0, raycast=False)], [
+            text(f"Item{k}Hand_Text", "", 22, PURPLE, MIDDLE_LEFT, True, 0, (190, 30), (0, 1), (110, -20)),
+            text(f"Item{k}Desc_Text", "", 20, "#6e6480", MIDDLE_LEFT, False, 0, (300, 30), (0, 0), (160, 18)),
+            text(f"Profit{k}_Text", "", 20, INK, MIDDLE_RIGHT, False, 0, (270, 30), (1, 1), (-150, -20)),
+            text(value, "", 26, "#447B02", MIDDLE_RIGHT, True, 0, (170, 34), (1, 0), (-100, 20))])
+    return [head, exams, gain(1, -790, "Time_Text"), gain(2, -870, "Incom_Text")]
 
 
 def shop_card():

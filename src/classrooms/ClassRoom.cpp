@@ -335,6 +335,7 @@ void ClassRoom::HandleStudyReslut(AILogic* student, engine::Transform* effPos, b
     const save::BigInteger amount = core::GlobeFunction::Multiplication(tuition, factor);
     if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
         effects->PlayStudyGoldEff(effPos ? effPos : &student->transform(), amount);
+    PlayerDataMgr::SetAchievemenyCount_ToEnum(save::EAchievemId::ID_TuitionFreeCount, 1);
     if (IsInClassPromote(chapter)) LevUp(student);
     PlayGetGoldSound();
     student->ShowBubbleBox(E_BubbleSituation::E_Class_StudySuc, m_buildIndex);

@@ -46,6 +46,8 @@ struct ClassRoomUpgradePanelData : ui::UIDataBase {
 
 class ClassRoomUpgradePanel : public ui::UIBase {
 public:
+    // Plays a shared interface particle under `parent` at `local`; its manager takes it back afterwards.
+    static void playParticle(engine::GameObject* effect, engine::Transform* parent, glm::vec3 local);
     std::shared_ptr<ClassRoomUpgradePanelData> mPanelData;
     int stage = 1;
     int gradle = 1;
@@ -131,7 +133,6 @@ private:
     void switchTo(int step);
     void checkSkillTrigger();
     engine::assets::SpritePtr icon(const std::string& bundle, const std::string& name, bool& mark);
-    void playParticle(engine::GameObject* effect, engine::Transform* parent, glm::vec3 local);
 
     ui::ButtonClick* levelHold_ = nullptr;
     engine::GridLayoutGroup* gridLayout = nullptr;

@@ -11,6 +11,7 @@
 #include "core/UpgradeChecks.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
@@ -77,6 +78,7 @@ BigInteger ExamRoomPanel::IncomePrice(int level) {
 
 void ExamRoomPanel::OnShow(const ui::UIDataPtr& data) {
     if (auto* panelData = dynamic_cast<ExamRoomPanelData*>(data.get())) buildIndex = panelData->buildIndex;
+    HideRoomArrows();
     if (Title_Text) Title_Text->SetText(LanguageMgr::GetTranstion(81, 1));
     save::TrainingSave* r = PlayerDataMgr::GetTrainRoomData(-1);
     if (!r) return;
@@ -96,21 +98,14 @@ void ExamRoomPanel::Refresh() {
     const save::TrainingSave* r = PlayerDataMgr::GetTrainRoomData(-1);
     const AdcancerUpMsg_PropertyBase* up = upRow();
     if (!r || !up) return;
-    if (Recept_Text)
-        Recept_Text->SetText(fmt::format("{}<color=#e4810c><size=25>{}%</size></color>", LanguageMgr::GetTranstion(81, 3),
-                                         HeadRate(r->CurseExamRate, r->FlighitExamRate)));
-    if (Info_Text)
-        Info_Text->SetText(fmt::format("{}<color=#508010><size=25>{}%</size></color>  {}%", LanguageMgr::GetTranstion(81, 7),
-                                       r->CurseExamRate, r->FlighitExamRate));
+    ShowHead(*r, *up);
     ShowMagicians(*r);
-    const bool inGold = AppConst_Data::DataArray.promoteAwardType == 1;
     std::vector<RowInfo> rows;
     {
         RowInfo row;
-        row.title = LanguageMgr::GetTranstion(1, 20);
+        row.title = LanguageMgr::GetTranstion(81, 9);
         row.level = fmt::format("LV.{}", r->TimeLevel);
-        row.time = fmt::format("{:.1f}{}", r->CurseExamTime + r->FlighitExamTime + r->AdmissionRateTime,
-                               LanguageMgr::GetTranstion(1, 20));
+        row.time = ExamTime(*r);
         row.buttonText = LanguageMgr::GetTranstion(1, 3);
         row.cost = TimePrice(r->TimeLevel);
         row.maxed = r->TimeLevel >= up->MaxTimeLv;
@@ -132,10 +127,9 @@ void ExamRoomPanel::Refresh() {
     }
     {
         RowInfo row;
-        row.title = LanguageMgr::GetTranstion(36, 1);
+        row.title = LanguageMgr::GetTranstion(81, 11);
         row.level = fmt::format("LV.{}", r->IncomeLevel);
-        row.time = "+" + (inGold ? core::GlobeFunction::NumberExtension(r->IncomeCount_new)
-                                 : core::GlobeFunction::NumberExtension(static_cast<std::int64_t>(r->ExpAward)));
+        row.time = Reward(*r);
         row.buttonText = LanguageMgr::GetTranstion(1, 3);
         row.cost = IncomePrice(r->IncomeLevel);
         row.maxed = r->IncomeLevel >= up->MaxFeeLv;
@@ -152,6 +146,53 @@ void ExamRoomPanel::Refresh() {
         rows.push_back(std::move(row));
     }
     SetRows(std::move(rows));
+}
+
+std::string ExamRoomPanel::ExamTime(const save::TrainingSave& r) {
+    return fmt::format("{:.1f}{}", r.CurseExamTime + r.FlighitExamTime + r.AdmissionRateTime,
+                       LanguageMgr::GetTranstion(1, 20));
+}
+
+std::string ExamRoomPanel::Reward(const save::TrainingSave& r) {
+    const bool inGold = AppConst_Data::DataArray.promoteAwardType == 1;
+    return "+" + (inGold ? core::GlobeFunction::NumberExtension(r.IncomeCount_new)
+                         : core::GlobeFunction::NumberExtension(static_cast<std::int64_t>(r.ExpAward)));
+}
+
+void ExamRoomPanel::ShowHead(const save::TrainingSave& r, const AdcancerUpMsg_PropertyBase& up) {
+    auto setText = [this](const char* name, const std::string& value) {
+        if (auto* t = Widget<engine::Text>(name)) t->SetText(value);
+    };
+    setText("HeadName_Text", LanguageMgr::GetTranstion(81, 2));
+    setText("HeadDesc_Text",
+            fmt::format("{}<color=#e4810c><size=25>{}%</size></color>", LanguageMgr::GetTranstion(81, 3),
+                        HeadRate(r.CurseExamRate, r.FlighitExamRate)));
+    setText("CurseExam_Text", LanguageMgr::GetTranstion(81, 4));
+    setText("FlighitExam_Text", LanguageMgr::GetTranstion(81, 5));
+    setText("AdvancedExam_Text", LanguageMgr::GetTranstion(81, 6));
+    const std::string passRate = LanguageMgr::GetTranstion(81, 7);
+    setText("CurseExamRate_Text",
+            fmt::format("{}<color=#508010><size=25>{}%</size></color>", passRate, r.CurseExamRate));
+    setText("FlighitExamRate_Text",
+            fmt::format("{}<color=#508010><size=25>{}%</size></color>", passRate, r.FlighitExamRate));
+    setText("Item1Hand_Text", LanguageMgr::GetTranstion(81, 9));
+    setText("Item1Desc_Text",
+            fmt::format(fmt::runtime(LanguageMgr::GetTranstion(81, 10)), up.ReduceTime * 100));
+    setText("Item2Hand_Text", LanguageMgr::GetTranstion(81, 11));
+    setText("Item2Desc_Text",
+            fmt::format(fmt::runtime(LanguageMgr::GetTranstion(81, 12)),
+                        core::GlobeFunction::NumberExtension(static_cast<std::int64_t>(up.ExpUpRote))));
+    setText("Profit1_Text", LanguageMgr::GetTranstion(81, 13));
+    setText("Profit2_Text", LanguageMgr::GetTranstion(81, 14));
+    setText("Time_Text", ExamTime(r));
+    setText("Incom_Text", Reward(r));
+    // The reward icon: gold when the ground pays gold, experience otherwise; only the latter opens anything.
+    const bool inGold = AppConst_Data::DataArray.promoteAwardType == 1;
+    if (engine::Transform* btn = Child("GoldIcon_btn")) {
+        if (auto* b = btn->gameObject().GetComponent<engine::Button>()) b->interactable = !inGold;
+        if (engine::Transform* gold = btn->Find("Gold")) gold->gameObject().SetActive(inGold);
+        if (engine::Transform* exp = btn->Find("Exp")) exp->gameObject().SetActive(!inGold);
+    }
 }
 
 void ExamRoomPanel::ShowMagicians(const save::TrainingSave& r) {

@@ -7,6 +7,7 @@
 namespace save {
 struct TrainingSave;
 }
+struct AdcancerUpMsg_PropertyBase;
 
 namespace living {
 
@@ -31,7 +32,13 @@ public:
     static save::BigInteger TimePrice(int timeLevel);
     static save::BigInteger IncomePrice(int incomeLevel);
 
+    // The three exams' time together, in seconds; the reward of one promoted student.
+    static std::string ExamTime(const save::TrainingSave& record);
+    static std::string Reward(const save::TrainingSave& record);
+
 private:
+    // The head rate, each exam's rate and what the two upgrades give.
+    void ShowHead(const save::TrainingSave& record, const AdcancerUpMsg_PropertyBase& up);
     // The three magicians the circles promote to: their heads and advance chances.
     void ShowMagicians(const save::TrainingSave& record);
 };

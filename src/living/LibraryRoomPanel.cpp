@@ -3,17 +3,21 @@
 
 #include <fmt/format.h>
 
+#include "classrooms/ClassRoomUpgradePanel.h"
 #include "core/GlobeFunction.h"
 #include "core/UpgradeChecks.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "living/LibraryRoomSave.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/AutoHide.h"
 #include "ui/EffectMgr.h"
 #include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
+#include "ui/UIParticlEffMgr.h"
 #include "ui/UpgradeEff.h"
 
 namespace living {
@@ -106,8 +110,71 @@ int LibraryRoomPanel::TimeMilestone(int level, int maxLevel) {
     return -1;
 }
 
+float LibraryRoomPanel::LevelProgress(int level, int steps, float previous) {
+    if (level >= 100) return 1;
+    if (steps == 0) return previous;
+    return static_cast<float>(level % 10) / static_cast<float>(steps);
+}
+
+void LibraryRoomPanel::OnInitProgress(bool levelBought, bool timeBought) {
+    const save::LibraryRoomSave* r = record();
+    const LibraryRoomBasic_Property* b = basic();
+    if (!r || !b) return;
+    const LibraryRoomStage_Property* stage = LibraryRoomStage_DataBase::GetPropertyByIndex(r->Stage - 1);
+    auto setText = [this](const char* name, const std::string& value) {
+        if (auto* t = Widget<engine::Text>(name)) t->SetText(value);
+    };
+    setText("ClassStageName_Text", stage ? LanguageMgr::GetTranstion(stage->StageNameID) : "");
+    setText("ClassRoomLv_Text", fmt::format("LV {}", r->level));
+    setText("NextStage_Text", LanguageMgr::GetTranstion(36, 2));
+    setText("NextStageRate_Text",
+            stage ? "+" + core::GlobeFunction::NumberExtension(stage->PromoteTuition) : "");
+    if (engine::Transform* rate = Child("NextStageRate")) rate->gameObject().SetActive(r->level < 100);
+    levelFill_ = LevelProgress(r->level, b->RequireUpgradeTimes, levelFill_);
+    if (auto* fill = Widget<engine::Image>("LvProgramFill_img")) fill->fillAmount = levelFill_;
+    ui::UIParticlEffMgr* particles = ui::UIParticlEffMgr::Instance();
+    if (levelBought) {
+        // The splash runs to the new level's place on the bar, at a tenth per level.
+        const float f = r->level >= 100 ? 1.0f : static_cast<float>(r->level % 10) / 10.0f;
+        const glm::vec3 at(f * 370 - 180, 0, 0);
+        if (engine::Transform* anchor = Child("LvProgramPaticle_Obj")) anchor->SetLocalPosition(at);
+        if (engine::GameObject* splash = Obj("ProgramFillSplash")) {
+            splash->transform().SetLocalPosition(at);
+            if (auto* hide = splash->GetComponent<ui::AutoHide>()) hide->OnShow();
+        }
+        if (particles)
+            classrooms::ClassRoomUpgradePanel::playParticle(particles->SliderEff2,
+                                                            Child("LvProgramPaticle_Obj"), glm::vec3(0));
+    }
+    const int level = r->ServiceTimeLevel, maxLevel = r->ServiceTimeMaxLev;
+    const bool atMax = level >= maxLevel;
+    if (auto* dial = Widget<engine::Image>("UpgradeImg_Img"))
+        dial->fillAmount =
+            atMax || maxLevel <= 0 ? 1.0f : static_cast<float>(level) / static_cast<float>(maxLevel);
+    setText("DormUpgradeSeconds_Text",
+            fmt::format("{0}{1}", r->nowServerTime, LanguageMgr::GetTranstion(1, 20)));
+    setText("StudyTimeName_Text",
+            fmt::format("{} LV {}/{}", LanguageMgr::GetTranstion(80, 2), level, maxLevel));
+    for (int i = 0; i < 4; ++i)
+        if (engine::Transform* icon = Child(fmt::format("TimeIcon_{}", i + 1)))
+            if (engine::Transform* on = icon->Find("On"))
+                on->gameObject().SetActive(atMax ||
+                                           static_cast<float>(maxLevel) * 0.25f * static_cast<float>(i + 1) <=
+                                               static_cast<float>(level));
+    if (timeBought && maxLevel > 0)
+        if (engine::GameObject* splash = Obj("StudyTimeSplashImg")) {
+            splash->transform().SetLocalEulerAngles(glm::vec3(
+                180, 180, -360.0f / static_cast<float>(maxLevel) * static_cast<float>(level) + 180));
+            if (auto* hide = splash->GetComponent<ui::AutoHide>()) hide->OnShow();
+            if (particles)
+                classrooms::ClassRoomUpgradePanel::playParticle(particles->SliderEff2, &splash->transform(),
+                                                                glm::vec3(0, 75, 0));
+        }
+}
+
 void LibraryRoomPanel::OnShow(const ui::UIDataPtr& data) {
     if (auto* panelData = dynamic_cast<LibraryRoomPanelData*>(data.get())) buildIndex = panelData->buildIndex;
+    HideRoomArrows();
     if (Title_Text) Title_Text->SetText(LanguageMgr::GetTranstion(80, 1));
     const save::LibraryRoomSave* r = record();
     if (ui::EffectMgr* effects = ui::EffectMgr::Instance(); effects && r && !effects->upgradeEff.contains(0)) {
@@ -130,20 +197,21 @@ void LibraryRoomPanel::Refresh() {
     if (Info_Text)
         Info_Text->SetText(fmt::format("{} {}", LanguageMgr::GetTranstion(36, 1),
                                        core::GlobeFunction::NumberExtension(r->Income_new)));
-    if (PaymentValue_Text && stage)
-        PaymentValue_Text->SetText(fmt::format("{} +{}", LanguageMgr::GetTranstion(36, 2),
-                                               core::GlobeFunction::NumberExtension(stage->PromoteTuition)));
+    // The next stage's gain shows beside the level bar.
+    if (PaymentValue_Text) PaymentValue_Text->SetText("");
     std::vector<RowInfo> rows;
     // The level, with a promotion at every level ending in 9.
     {
         RowInfo row;
-        row.title = stage ? LanguageMgr::GetTranstion(stage->StageNameID) : "";
+        row.title = LanguageMgr::GetTranstion(80, 3);
         row.level = fmt::format("LV {}", r->level);
         row.time = "+" + core::GlobeFunction::NumberExtension(r->Income_new);
         row.buttonText = LanguageMgr::GetTranstion(1, r->level % 10 == 9 ? 7 : 3);
         row.cost = LibraryLevelPrice(r->level, r->Stage);
         row.maxed = r->level >= 100;
         row.starNeed = starsNeeded(*r);
+        // Only a stage promotion is offered the top-up (level 99 is priced as one but bought as usual).
+        row.offerTopUp = r->level % 10 == 9 && r->level != 99;
         row.priceNow = []() -> std::optional<BigInteger> {
             const save::LibraryRoomSave* now = record();
             if (!now || now->level >= 100 || starsNeeded(*now) > PlayerDataMgr::GetSchoolStar(-1))
@@ -158,13 +226,14 @@ void LibraryRoomPanel::Refresh() {
             if (now->level % 10 == 0 && now->level != 100)
                 if (const LibraryRoomBasic_Property* row = basic()) PlayerDataMgr::SetSchoolStar(row->StageUpAddStart, -1);
             if (now->level >= 100) checkBuildRote();
+            OnInitProgress(true, false);
         };
         rows.push_back(std::move(row));
     }
     // The study time.
     {
         RowInfo row;
-        row.title = LanguageMgr::GetTranstion(36, 1);
+        row.title = LanguageMgr::GetTranstion(80, 2);
         row.level = fmt::format("LV {}/{}", r->ServiceTimeLevel, r->ServiceTimeMaxLev);
         row.time = fmt::format("{}{}", r->nowServerTime, LanguageMgr::GetTranstion(1, 20));
         int marks = 0;
@@ -176,6 +245,7 @@ void LibraryRoomPanel::Refresh() {
         row.buttonText = LanguageMgr::GetTranstion(1, 3);
         row.cost = LibraryTimePrice(r->ServiceTimeLevel, PlayerDataMgr::GetGameChaperId());
         row.maxed = r->ServiceTimeLevel >= r->ServiceTimeMaxLev;
+        row.offerTopUp = false;
         row.priceNow = []() -> std::optional<BigInteger> {
             const save::LibraryRoomSave* now = record();
             if (!now || now->ServiceTimeLevel >= now->ServiceTimeMaxLev) return std::nullopt;
@@ -189,6 +259,7 @@ void LibraryRoomPanel::Refresh() {
             const int icon = TimeMilestone(now->ServiceTimeLevel, now->ServiceTimeMaxLev);
             if (icon >= 0) PlayerDataMgr::SetSchoolStar(bb->UpTimeAddStar, -1);
             if (icon == 3) checkBuildRote();
+            OnInitProgress(false, true);
         };
         rows.push_back(std::move(row));
     }
@@ -223,6 +294,7 @@ void LibraryRoomPanel::Refresh() {
     }
     SetRows(std::move(rows));
     OnSeatData(r->unlockSeatCount);
+    OnInitProgress(false, false);
 }
 
 void LibraryRoomPanel::Close() {

@@ -39,9 +39,17 @@ public:
     // the maximum, 3 at the maximum), or -1 when it reaches none.
     static int TimeMilestone(int level, int maxLevel);
 
+    // The level's share of its way to the next stage: 1 from level 100, else (level mod 10) / steps;
+    // `steps` 0 keeps `previous`.
+    static float LevelProgress(int level, int steps, float previous);
+
 private:
     // The strip holds MaxSitCount / 2 items, each showing how many of its two desks are open.
     void OnSeatData(int unlockedDesks);
+    // The stage name, level bar, study-time dial and its milestone stars; a purchase just made plays its
+    // splash on the bar or the dial.
+    void OnInitProgress(bool levelBought, bool timeBought);
+    float levelFill_ = 0;
 };
 
 }  // namespace living

@@ -72,7 +72,9 @@ int ReceiveHolyWaterUI::ComputeEarnings(core::TimeSpan elapsed) {
 }
 
 void ReceiveHolyWaterUI::OnClickUI() {
-    PlayerDataMgr::SetHolyWater(ComputeEarnings(ComputeTime()));
+    const int amount = ComputeEarnings(ComputeTime());
+    PlayerDataMgr::SetHolyWater(amount);
+    PlayerDataMgr::SetAchievemenyCount_ToEnum(save::EAchievemId::ID_FountainGetWater, amount);
     show(false);
     isBeginDownTime = true;
 }
@@ -89,6 +91,7 @@ void ReceiveHolyWaterUI::Guide_OnClickUI() {
     if (const TechTreeFruit_Property* first = TechTreeFruit_DataBase::GetPropertyByIndex(0))
         if (amount + have < first->UnlockNeedWater) amount = first->UnlockNeedWater - have;
     PlayerDataMgr::SetHolyWater(std::max(amount, 1));
+    PlayerDataMgr::SetAchievemenyCount_ToEnum(save::EAchievemId::ID_FountainGetWater, std::max(amount, 1));
     show(false);
     isBeginDownTime = true;
 }

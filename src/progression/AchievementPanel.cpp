@@ -269,6 +269,16 @@ void AchievementMgr::Refresh() {
     SetAchievementCount(EAchievemId::ID_ClassRoomType, open);
     SetAchievementCount(EAchievemId::ID_ClassRoomLevel, levels);
     SetAchievementCount(EAchievemId::ID_BuildShopRoomType, int(c->shopRoomSaveDic.size()));
+    int goods = 0;
+    for (const auto& [id, shop] : c->shopRoomSaveDic) goods += int(shop.propDic.size());
+    SetAchievementCount(EAchievemId::ID_GoodsCount, goods);
+    int fullFruits = 0;
+    for (const auto& [id, fruit] : d->TechTreeFruitDic) {
+        const TechTreeFruit_Property* row = TechTreeFruit_DataBase::GetPropertyByIndex(id - 1);
+        fullFruits += row && fruit.TruitLevl >= row->MaxLevel;
+    }
+    SetAchievementCount(EAchievemId::ID_FruiteCount, int(d->TechTreeFruitDic.size()));
+    SetAchievementCount(EAchievemId::ID_FruiteFullLevelCount, fullFruits);
     SetAchievementCount(EAchievemId::ID_MagicianId, int(d->haveWizardGuideDic.size()));
     for (const auto& [id, magician] : d->haveWizardGuideDic)
         SetAchievementCount(EAchievemId::ID_MagicianId, 1, id);

@@ -144,6 +144,7 @@ void repairChapter(Chapter& ch, std::int32_t c, const SaveTables& t) {
                 [&](int id) { return t.SpecShopPropMaxLevel(c, id); });
 
     clampTo(ch.recruitInfo.SchoolConceptGrade, t.InstituteOfPhilosophyCount(c));
+    AddMissingAchievements(ch, t);
 }
 
 }  // namespace

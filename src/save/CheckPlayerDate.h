@@ -13,5 +13,8 @@ namespace save {
 void CheckPlayerDate(PlayerData& playerData, const SaveTables& tables, const PlayerDataHooks& hooks);
 // The gem and weapon part of the repair.
 void CheckPlayerDate_gem(PlayerData& playerData, const SaveTables& tables);
+// One progress record per achievement row the chapter lacks (the rows added since an older save was made);
+// records already there keep their progress unless `replace` starts every row anew (a chapter entered).
+void AddMissingAchievements(Chapter& chapter, const SaveTables& tables, bool replace = false);
 
 }  // namespace save

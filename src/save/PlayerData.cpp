@@ -1,6 +1,7 @@
 // A new save and a newly entered chapter: the start values of the player data.
 #include "save/PlayerData.h"
 
+#include "save/CheckPlayerDate.h"
 #include "save/SaveTables.h"
 
 namespace save {
@@ -162,12 +163,17 @@ void PlayerData::InitChapterData(std::int32_t chapterID, const SaveTables& table
         auto type = static_cast<TouchAdType>(t);
         c.touchAdSave[type] = TouchAdSave::New(type, now);
     }
+    AddMissingAchievements(c, tables, true);
+    c.recruitInfo = RecruitInfo{};
+}
+
+void AddMissingAchievements(Chapter& c, const SaveTables& tables, bool replace) {
     auto rows = tables.Achievements();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         auto p = static_cast<std::int32_t>(i);
-        c.achievementProgerDic[p + 1] = newAchievement(tables, rows[i], p);
+        if (replace || !c.achievementProgerDic.contains(p + 1))
+            c.achievementProgerDic[p + 1] = newAchievement(tables, rows[i], p);
     }
-    c.recruitInfo = RecruitInfo{};
 }
 
 }  // namespace save

@@ -1,6 +1,7 @@
 // The access point's library and exam-room levels, the fountain and magic-tree records, the achievement
 // progress and the chapter's fully-built flag.
 #include <algorithm>
+#include <limits>
 
 #include "engine/log/Log.h"
 #include "save/HookCalls.h"
@@ -186,8 +187,13 @@ void PlayerDataMgr::AddAchievementCount_One(std::int32_t index, std::int32_t cha
 void PlayerDataMgr::SetAchievemenyCount_ToEnum(EAchievemId id, std::int32_t add, std::int32_t chapterID) {
     Dict<std::int32_t, AchievementSave>* dic = GetAchievementDic(chapterID);
     if (!dic) return;
-    for (auto& [key, a] : *dic)
-        if (a.achId == static_cast<std::int32_t>(id)) a.count += add;
+    // A claimed goal (count -1) counts no further: adding to it would reopen the claim.
+    for (auto& [key, a] : *dic) {
+        if (a.achId != static_cast<std::int32_t>(id) || a.count < 0) continue;
+        const std::int64_t sum = std::int64_t(a.count) + add;
+        a.count = std::int32_t(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
+        InFormUIPanel(key);
+    }
 }
 
 void PlayerDataMgr::InFormUIPanel(std::int32_t index) {

@@ -233,6 +233,7 @@ void CashCheckQueueLine::PlayCashCheckEffect() {
         amount =
             core::GlobeFunction::Multiplication(living::FruitSkillMgr::Instance().GetSignUpRevenue(),
                                                 IncomeFactor(save::DivinationType::ZB_none, OwnAward::None));
+        PlayerDataMgr::SetAchievemenyCount_ToEnum(save::EAchievemId::ID_SignUpStudent, 1);
     }
     if (m_chapterID != 1 || dorm)
         if (ui::MusicSup* sup = ui::MusicSup::Instance())

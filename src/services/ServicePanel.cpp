@@ -78,6 +78,11 @@ void ServicePanel::OnHide() {
     infos_.clear();
 }
 
+void ServicePanel::HideRoomArrows() {
+    for (engine::Button* arrow : {LeftArrow_Btn, RightArrow_Btn})
+        if (arrow) arrow->gameObject().SetActive(false);
+}
+
 const ServicePanel::RowInfo* ServicePanel::RowAt(int index) const {
     if (index < 0 || index >= static_cast<int>(infos_.size())) return nullptr;
     return &infos_[static_cast<std::size_t>(index)];
@@ -150,7 +155,7 @@ void ServicePanel::SetRows(std::vector<RowInfo> infos) {
         ShowIcon(under<engine::Image>(row, "Icon_Img"), info.iconBundle, info.icon);
         auto* topUp = under<progression::MakeFullBtn>(row, "MakeFull_Btn");
         progression::MakeFullBtn::Refresh(topUp, under<engine::Button>(row, "Upgrade_Btn"), info.buttonText,
-                                          info.cost, !info.maxed && !starsShort);
+                                          info.cost, info.offerTopUp && !info.maxed && !starsShort);
         // The top-up button sits where the star need shows; the stars are met whenever it is offered.
         if (topUp && topUp->gameObject().activeSelf())
             if (engine::Transform* group = row->transform().Find("StarGroup"))

@@ -30,6 +30,8 @@ public:
         save::BigInteger cost = 0;
         bool maxed = false;
         int starNeed = 0;
+        // Whether the gold top-up may be offered for this purchase.
+        bool offerTopUp = true;
         // A line's queue meter: the students waiting in it, green while fewer than 4; none below 0.
         int queued = -1;
         // The row's picture: a texture of `iconBundle`; none when empty.
@@ -71,6 +73,8 @@ protected:
     void Awake() override;
     void Update() override;
     void SetRows(std::vector<RowInfo> infos);
+    // A panel of a single building has no other room to step to.
+    void HideRoomArrows();
     static bool PendingEffectsChangeTheScene();
     static void PlayOrDropPendingEffects();
 

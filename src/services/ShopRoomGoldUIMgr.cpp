@@ -181,6 +181,9 @@ void ShopRoomGoldUIMgr::OnInit(int key, int kind, ShopType type) {
 }
 
 void ShopRoomGoldUIMgr::AddGold(int key, ShopType type) {
+    // A student's purchase; the vending machine's takings are no sale of goods.
+    if (type != ShopType::Ty_Vending)
+        PlayerDataMgr::SetAchievemenyCount_ToEnum(save::EAchievemId::ID_BuyGoodsCount, 1);
     ShopRoomGoldClickUI* bubble = Get(key);
     if (!bubble) return;
     core::BigInteger sale = 0;

@@ -1,6 +1,7 @@
 // The library: its income, study time and prices from the shipped tables; on the chapter-2 campus its
 // marker at classroom 2, the build, a reader's road from classroom 2 to classroom 3, a desk bought while
 // students wait, and the bounds on table data it cannot serve.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,22 +10,26 @@
 #include <vector>
 
 #include "../core/GameRun.h"
+#include "PanelWidgets.h"
 #include "../save/ShippedTables.h"
 #include "../services/ServiceCampus.h"
 #include "classrooms/ClassRoomMgr.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "living/LibraryRoomMgr.h"
 #include "living/LibraryRoomPanel.h"
 #include "living/LibraryRoomPathMgr.h"
-#include "world/RaycastMgr.h"
-#include "ui/UIMgr.h"
 #include "living/LibraryRoomSave.h"
 #include "living/LibraryRoomViewBind.h"
 #include "save/PlayerDataMgr.h"
+#include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/UIMgr.h"
 #include "ui/UpgradeEff.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
 #include "world/LocalMgr.h"
+#include "world/RaycastMgr.h"
 #include "world/WaitOpen.h"
 
 namespace {
@@ -97,6 +102,18 @@ TEST(LibraryPanelRules, StudyTimeMilestonesFallOnTheQuarterMarksAndTheMaximum) {
         for (int level = 1; level <= c.max; ++level) got.push_back(living::LibraryRoomPanel::TimeMilestone(level, c.max));
         EXPECT_EQ(got, c.icons) << "maximum " << c.max;
     }
+}
+
+TEST(LibraryPanelRules, TheLevelBarFillsATenthPerLevelAndIsFullFromOneHundred) {
+    struct Case {
+        int level, steps;
+        float fill;
+    };
+    // Steps 0 leave the bar where it stood (0.5 here).
+    for (const Case& c : {Case{1, 10, 0.1f}, Case{9, 10, 0.9f}, Case{10, 10, 0}, Case{99, 10, 0.9f},
+                          Case{100, 10, 1}, Case{100, 0, 1}, Case{7, 0, 0.5f}})
+        EXPECT_FLOAT_EQ(living::LibraryRoomPanel::LevelProgress(c.level, c.steps, 0.5f), c.fill)
+            << c.level << " over " << c.steps;
 }
 
 // ---- on the campus
@@ -259,6 +276,50 @@ TEST_F(Library, TheTapOpensThePanelWhoseDeskShowsOnTheSceneOnlyAfterTheClose) {
     run->Run(8);
     EXPECT_EQ(mgr->PlacedDeskCount(), 2);
     EXPECT_EQ(mgr->m_maxAiCount, 4);
+}
+
+TEST_F(Library, ThePanelsBarAndDialFollowThePurchasesAndLightTheMilestoneStars) {
+    Build();
+    run->Frame();
+    PlayerDataMgr::SetGold(save::BigInteger(100000000), -1);
+    engine::GameObject* model = &LibraryRoomMgr::Instance()->m_libraryRoomViewBind->gameObject();
+    world::RaycastMgr::TagActions()[static_cast<std::size_t>(world::TagType::LibrayRoom)](*model);
+    run->Run(0.5);
+    auto* panel = ui::UIMgr::GetUI<living::LibraryRoomPanel>();
+    ASSERT_NE(panel, nullptr);
+    auto find = [&](const std::string& name) -> engine::GameObject& { return paneltest::Find(*panel, name); };
+    auto text = [&](const char* name) { return paneltest::Text(*panel, name); };
+    auto fill = [&](const char* name) {
+        auto* i = find(name).GetComponent<engine::Image>();
+        return i ? i->fillAmount : -1.0f;
+    };
+    auto starLit = [&](int i) {
+        engine::Transform* on = find("TimeIcon_" + std::to_string(i)).transform().Find("On");
+        return on && on->gameObject().activeSelf();
+    };
+    EXPECT_EQ(text("ClassRoomLv_Text"), "LV 1");
+    EXPECT_FLOAT_EQ(fill("LvProgramFill_img"), 0.1f);
+    ASSERT_TRUE(panel->Buy(*panel->RowAt(0)));
+    EXPECT_EQ(text("ClassRoomLv_Text"), "LV 2");
+    EXPECT_FLOAT_EQ(fill("LvProgramFill_img"), 0.2f);
+    EXPECT_TRUE(find("ProgramFillSplash").activeSelf()) << "the purchase splashes on the bar";
+
+    const save::LibraryRoomSave* r = PlayerDataMgr::GetLibraryRoomData(-1);
+    const int max = r->ServiceTimeMaxLev;
+    ASSERT_GE(max, 4);
+    EXPECT_EQ(text("DormUpgradeSeconds_Text"),
+              fmt::format("{}{}", r->nowServerTime, LanguageMgr::GetTranstion(1, 20)));
+    EXPECT_FALSE(starLit(1));
+    // Up to the first quarter mark: its star lights, the next stays dark, the dial follows the level.
+    while (static_cast<float>(r->ServiceTimeLevel) < max * 0.25f) ASSERT_TRUE(panel->Buy(*panel->RowAt(1)));
+    EXPECT_TRUE(starLit(1));
+    EXPECT_FALSE(starLit(2));
+    EXPECT_FLOAT_EQ(fill("UpgradeImg_Img"), static_cast<float>(r->ServiceTimeLevel) / max);
+    EXPECT_EQ(text("DormUpgradeSeconds_Text"),
+              fmt::format("{}{}", r->nowServerTime, LanguageMgr::GetTranstion(1, 20)));
+    while (r->ServiceTimeLevel < max) ASSERT_TRUE(panel->Buy(*panel->RowAt(1)));
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(starLit(i)) << i;
+    EXPECT_FLOAT_EQ(fill("UpgradeImg_Img"), 1);
 }
 
 }  // namespace

@@ -1,25 +1,32 @@
 // The training ground: the exam times and the seat exam's roll from the shipped tables; on the chapter-2
 // campus its opening at the fifth classroom and a student's way through the three exams, its retry and a
 // full line turning a newcomer away.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <set>
 
 #include "../core/GameRun.h"
+#include "PanelWidgets.h"
 #include "../core/ScriptedRandom.h"
 #include "../services/ServiceCampus.h"
 #include "core/GlobeFunction.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "living/ExamRoomPanel.h"
 #include "living/TrainingMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "services/SpecShopMgr.h"
+#include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/UIMgr.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
+#include "world/RaycastMgr.h"
 
 namespace {
 
@@ -202,6 +209,49 @@ TEST_F(Training, AFullDeskAndAFullLineTurnTheNextStudentAway) {
     run->Run(10);
     EXPECT_FALSE(mgr->Step_1_QueueLine->IsInLine(*late));
     EXPECT_EQ(mgr->Step_1_QueueLine->GetQueueCount(), 5);
+}
+
+TEST_F(Training, TheTapShowsTheRatesSetAtTheShowAndAnIncomeLevelChangesOnlyTheReward) {
+    TrainingMgr::CheckUnlock(5);
+    run->Frame();
+    ASSERT_EQ(PlayerDataMgr::GetTrainRoomData(-1)->CurseExamRate, 0) << "no rate before the first show";
+    // A stale rate in the record: the show replaces it by what the course skills give now.
+    PlayerDataMgr::GetTrainRoomData(-1)->CurseExamRate = 55;
+    save::TrainingSave copy = *PlayerDataMgr::GetTrainRoomData(-1);
+    const float skills = living::ExamRoomPanel::GetCurseExamRate(copy);
+    ASSERT_NE(skills, 55);
+    PlayerDataMgr::SetGold(save::BigInteger(100000000), -1);
+    TrainingMgr* mgr = TrainingMgr::Instance();
+    ASSERT_TRUE(mgr->m_traningRoomViewBind);
+    engine::GameObject* model = &mgr->m_traningRoomViewBind->gameObject();
+    ASSERT_TRUE(model->CompareTag("TrainingRoom"));
+    world::RaycastMgr::TagActions()[static_cast<std::size_t>(world::TagType::TrainingRoom)](*model);
+    run->Run(0.5);
+    auto* panel = ui::UIMgr::GetUI<living::ExamRoomPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(ui::UIMgr::IsShowing<living::ExamRoomPanel>());
+    auto find = [&](const char* name) -> engine::GameObject& { return paneltest::Find(*panel, name); };
+    auto text = [&](const char* name) { return paneltest::Text(*panel, name); };
+    const save::TrainingSave* r = PlayerDataMgr::GetTrainRoomData(-1);
+    EXPECT_EQ(r->CurseExamRate, skills) << "the show reads the course skills";
+    EXPECT_EQ(text("HeadDesc_Text"),
+              fmt::format("{}<color=#e4810c><size=25>{}%</size></color>", LanguageMgr::GetTranstion(81, 3),
+                          living::ExamRoomPanel::HeadRate(r->CurseExamRate, r->FlighitExamRate)));
+    EXPECT_NE(text("CurseExamRate_Text").find(fmt::format("{}%", r->CurseExamRate)), std::string::npos);
+    EXPECT_NE(text("FlighitExamRate_Text").find(fmt::format("{}%", r->FlighitExamRate)), std::string::npos);
+    EXPECT_EQ(text("AdvancedExam_Text"), LanguageMgr::GetTranstion(81, 6));
+    EXPECT_EQ(text("Time_Text"), living::ExamRoomPanel::ExamTime(*r));
+    const bool inGold = AppConst_Data::DataArray.promoteAwardType == 1;
+    EXPECT_EQ(find("GoldIcon_btn").GetComponent<engine::Button>()->interactable, !inGold);
+
+    const std::string head = text("HeadDesc_Text"), time = text("Time_Text"), reward = text("Incom_Text");
+    const int level = r->IncomeLevel;
+    ASSERT_TRUE(panel->Buy(*panel->RowAt(1)));
+    EXPECT_EQ(r->IncomeLevel, level + 1);
+    EXPECT_NE(text("Incom_Text"), reward);
+    EXPECT_EQ(text("Incom_Text"), living::ExamRoomPanel::Reward(*r));
+    EXPECT_EQ(text("HeadDesc_Text"), head);
+    EXPECT_EQ(text("Time_Text"), time);
 }
 
 }  // namespace

@@ -144,7 +144,8 @@ TEST_F(BuildingsTest, AchievementCounts) {
     EXPECT_EQ(dic[1].count, 7);
     EXPECT_EQ(dic[2].count, 0);
     EXPECT_EQ(dic[3].count, 2);
-    EXPECT_EQ(redrawn, (std::vector<std::int32_t>{1, 1, 9}));
+    // The kind's adder redraws each record it changed (1 and 3).
+    EXPECT_EQ(redrawn, (std::vector<std::int32_t>{1, 1, 9, 1, 3}));
     EXPECT_EQ(PlayerDataMgr::GetAchievementDic(), &dic);
 
     testutil::LogCapture log;
@@ -153,7 +154,7 @@ TEST_F(BuildingsTest, AchievementCounts) {
     PlayerDataMgr::AddAchievementCount(1, 3, 4);
     PlayerDataMgr::SetAchievemenyCount_ToEnum(EAchievemId::ID_WizardTowerLevel, 2, 4);
     EXPECT_EQ(log.ErrorsWith("未获取成就数据"), 4);
-    EXPECT_EQ(redrawn.size(), 3u);
+    EXPECT_EQ(redrawn.size(), 5u);
 }
 
 TEST_F(BuildingsTest, FountainTreeAndTheFullyBuiltFlag) {

@@ -98,6 +98,22 @@ TEST_F(RepairTest, LowersEveryLimitedValue) {
     EXPECT_EQ(p.TechTreeFruitDic.at(1).TruitLevl, 5);
 }
 
+TEST_F(RepairTest, AnOlderSaveGainsTheAchievementRowsAddedSinceAndKeepsItsProgress) {
+    PlayerData p = MakeSave("a");
+    auto& dic = p.chapterDic.at(1).achievementProgerDic;
+    const std::size_t rows = dic.size();
+    ASSERT_GE(rows, 3u);
+    dic.at(1).count = -1;  // claimed
+    dic.at(2).count = 7;
+    const AchievementSave last = dic.at(std::int32_t(rows));
+    dic.erase(std::int32_t(rows));  // a row the save predates
+    CheckPlayerDate(p, tables_, {});
+    ASSERT_EQ(dic.size(), rows);
+    EXPECT_EQ(dic.at(std::int32_t(rows)), last);
+    EXPECT_EQ(dic.at(1).count, -1);
+    EXPECT_EQ(dic.at(2).count, 7);
+}
+
 TEST_F(RepairTest, SecondRunChangesNothingAndCurrenciesAreLeftAlone) {
     PlayerData p = Overgrown();
     p.chapterDic.at(1).new_gold = BigInteger("123456789012345678901234567890");

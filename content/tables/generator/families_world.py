@@ -218,9 +218,12 @@ def reward_tables():
     for k, kind, lvl, w, bt, prop, t in spec:
         div.append(dict(ID=k, Name=T(f"div{k}"), AwardTypeName=T(f"divkind.{kind}"), buffIcon=f"buff_{k}", Icon=f"divination_{k}",
                         Desc=T("div.desc"), Levl=lvl, weight=w, buffType=bt, buffProp=prop, buffTime=t))
-    # Kinds the campus feeds: open classrooms, their levels, shops, magicians, school stars, claims.
+    # Kinds the campus feeds: open classrooms, their levels, shops, magicians, school stars, claims; then
+    # sign-ups, tuition payments, fruits planted and at their top level, goods stocked and sold, holy water.
     ach = []
-    for k, (kind, target, medal) in enumerate([(3, 5, 3), (4, 30, 2), (7, 2, 2), (10, 5, 1), (20, 50, 3), (21, 3, 2)], 1):
+    kinds = [(3, 5, 3), (4, 30, 2), (7, 2, 2), (10, 5, 1), (20, 50, 3), (21, 3, 2),
+             (1, 100, 3), (2, 200, 3), (5, 3, 2), (6, 1, 1), (8, 10, 2), (9, 300, 3), (17, 500, 2)]
+    for k, (kind, target, medal) in enumerate(kinds, 1):
         ach.append(dict(ID=k, AchievementName=T(f"ach{k}"), Desc=T(f"ach{k}.desc"), desc=f"achievement {k}",
                         Precondition=[target], EAchievemID=kind, Award=[2, 20 * medal], Medal=medal, IconPath=f"achievement_{k}"))
     return dict(DailyDivination=div, Achievement=ach)
