@@ -359,8 +359,10 @@ void AdvancePanel::OnHide() {
     if (auto* view = Primary_obj ? Primary_obj->GetComponent<PrimaryInitAdvance>() : nullptr) view->OnHide();
     if (auto* view = Intermediate_obj ? Intermediate_obj->GetComponent<IntermediateAdvance>() : nullptr)
         view->OnHide();
-    // At once, whatever its count: the star pictures in use stay until their images go.
-    core::AssetMgr::Instance().UnloadAsset("wizardstaricon", false, true);
+    // At once, whatever its count: the star pictures in use stay until their images go. A show that drew
+    // no star never opened the bundle, and there is nothing to release.
+    core::AssetMgr& assets = core::AssetMgr::Instance();
+    if (assets.ReferenceCount("wizardstaricon")) assets.UnloadAsset("wizardstaricon", false, true);
 }
 
 engine::Transform* AdvancePanel::Guide_CloseBtn() const {

@@ -105,6 +105,11 @@ TEST(PromoteStation, ThePanelShowsTheMagiciansPictures) {
     panel->Close();
     run->Run(0.5);
     EXPECT_FALSE(ui::UIMgr::IsShowing<living::AdvancePanel>());
+    EXPECT_FALSE(core::AssetMgr::Instance().ReferenceCount("wizardstaricon")) << "released at the hide";
+
+    // A second hide finds the star bundle already released: nothing to do, and nothing to complain of.
+    panel->OnHide();
+    EXPECT_FALSE(run->log().HasError("找不到ab包:wizardstaricon的缓存"));
 }
 
 TEST(PromoteStation, ACardsFlagIsNamedAfterTheSecondPieceOfItsBackground) {
