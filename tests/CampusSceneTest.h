@@ -18,18 +18,24 @@
 
 namespace testutil {
 
+// The shipped bundles opened at a phone's screen size, and an empty save: what a campus scene needs to load.
+// Call it through ASSERT_NO_FATAL_FAILURE.
+inline void OpenShippedBundles() {
+    core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
+    engine::RegisterUiComponents();
+    core::AssetMgr::RegisterComponents();
+    core::GameMgr::RegisterComponents();
+    engine::SetScreenSizeOverride({1080, 1920});
+    core::AssetMgr::Instance().Reset();
+    ASSERT_TRUE(core::AssetMgr::Instance().Init(core::AssetLoadMode::AssetBundleMode));
+    save::PlayerDataMgr::Reset();
+    save::PlayerDataMgr::g_playerData = std::make_unique<save::PlayerData>();
+}
+
 class CampusSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
-        engine::RegisterUiComponents();
-        core::AssetMgr::RegisterComponents();
-        core::GameMgr::RegisterComponents();
-        engine::SetScreenSizeOverride({1080, 1920});
-        core::AssetMgr::Instance().Reset();
-        ASSERT_TRUE(core::AssetMgr::Instance().Init(core::AssetLoadMode::AssetBundleMode));
-        save::PlayerDataMgr::Reset();
-        save::PlayerDataMgr::g_playerData = std::make_unique<save::PlayerData>();
+        ASSERT_NO_FATAL_FAILURE(OpenShippedBundles());
         world_ = std::make_unique<engine::World>();
         core::AssetMgr::UseBundleScenes(world_->scenes());
     }

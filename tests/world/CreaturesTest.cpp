@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CampusSceneTest.h"
 #include "LogCapture.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
@@ -60,15 +61,7 @@ class Creatures : public ::testing::Test {
 protected:
     void SetUp() override {
         save::test::LoadShippedTables();
-        core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");
-        engine::RegisterUiComponents();
-        core::AssetMgr::RegisterComponents();
-        core::GameMgr::RegisterComponents();
-        engine::SetScreenSizeOverride({1080, 1920});
-        core::AssetMgr::Instance().Reset();
-        ASSERT_TRUE(core::AssetMgr::Instance().Init(core::AssetLoadMode::AssetBundleMode));
-        save::PlayerDataMgr::Reset();
-        save::PlayerDataMgr::g_playerData = std::make_unique<save::PlayerData>();
+        ASSERT_NO_FATAL_FAILURE(testutil::OpenShippedBundles());
         save::PlayerDataMgr::g_playerData->curChapterID = 4;
         save::PlayerDataMgr::g_playerData->chapterDic[4];
         world_ = std::make_unique<engine::World>();
