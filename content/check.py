@@ -536,6 +536,46 @@ def check_tips_panels():
         walk(body, name, False)
 
 
+def model_extent(name):
+    """A drawn model's ground footprint (min x, min z, max x, max z) from its parts; None when missing."""
+    path = os.path.join(HERE, "models", "models", name + ".json")
+    if not os.path.exists(path):
+        return None
+    xs, zs = [], []
+    for part in read_prefab(path).get("parts", []):
+        (x, _, z), size = part["position"], part["size"]
+        hx, hz = (size[0] / 2, size[2] / 2) if part["kind"] == "box" else (size[0], size[0])
+        xs += [x - hx, x + hx]
+        zs += [z - hz, z + hz]
+    return (min(xs), min(zs), max(xs), max(zs)) if xs else None
+
+
+CANTEEN_C_PROPS = {4: "cangting_C_4_feiqiu", 7: "cangting_C_4_feiqiu", 9: "cangting_C_9"}
+
+
+def check_canteen_props():
+    """Chapter 3's canteen props stand where its room model marks them ("PropPos/Prop_<foods>"): each whole
+    prop on the room's floor, and no two props on the same ground."""
+    where = "prefabs/cangting_C.json"
+    room = model_extent("cangting_C")
+    body = read_prefab(os.path.join(HERE, "prefabs", "cangting_C.json"))
+    marks = next((k for k in body.get("children", []) if k.get("name") == "PropPos"), None)
+    places = {k["name"]: (k.get("transform") or {}).get("position", [0, 0, 0]) for k in (marks or {}).get("children", [])}
+    boxes = []
+    for level, model in CANTEEN_C_PROPS.items():
+        at, extent = places.get(f"Prop_{level}"), model_extent(model)
+        if at is None or extent is None or room is None:
+            bad(where, f"no place for the prop of {level} foods" if at is None else f"model {model} or the room missing")
+            continue
+        x0, z0, x1, z1 = at[0] + extent[0], at[2] + extent[1], at[0] + extent[2], at[2] + extent[3]
+        if x0 < room[0] or z0 < room[1] or x1 > room[2] or z1 > room[3]:
+            bad(where, f"the prop of {level} foods ({model} at {at}) reaches outside the room's floor")
+        for other, (a0, b0, a1, b1) in boxes:
+            if x0 < a1 and a0 < x1 and z0 < b1 and b0 < z1:
+                bad(where, f"the props of {other} and {level} foods stand on the same ground")
+        boxes.append((level, (x0, z0, x1, z1)))
+
+
 def check_dorm_anchors(t):
     """The effect anchors of each chapter's dormitories: one furniture group per dress item, so that an
     upgrade of any item finds where its sparkle plays."""
@@ -926,6 +966,7 @@ def main():
             check_special_buildings(tables)
             check_tips_panels()
             check_dorm_anchors(tables)
+            check_canteen_props()
             check_shop_goods(tables)
             check_dormitories(tables)
             check_offline_tiers(tables)

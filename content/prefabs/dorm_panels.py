@@ -54,20 +54,6 @@ def _desc_box(P):
     ])
 
 
-def _time_track(P):
-    """The sleep-time track: its fill grows with the level; a mark lights at each quarter of the top level."""
-    marks = []
-    for k in range(4):
-        x = -180 + 360 * (k + 1) / 4
-        marks.append(P.glyph(f"TimeIconDi_{k}", "⭐", 26, (x, 22), (34, 34), active=False))
-    dull = [P.text(f"Dull_{k}", "☆", 26, "#cfc8dc", P.MIDDLE_CENTER, False, 0, (34, 34), (0.5, 0.5), (-180 + 90 * (k + 1), 22))
-            for k in range(4)]
-    fill = P.node("UpgradeImg_Img", [P.stretch(3), {"type": "Image", "fields": {
-        "type": "Filled", "color": P.GREEN, "fillMethod": 0, "fillAmount": 0, "raycastTarget": False}}])
-    return P.node("TimeIcon_Trans", [P.rect((0.5, 1), (0, -936), (360, 22))], [
-        P.node("TimeBar", [P.stretch(), P.image("#e4d8f0", 11, 2, P.INK, raycast=False)], [fill])] + dull + marks)
-
-
 def _select_box(P):
     return P.node("SelectBox_Obj", [P.rect((0.5, 0.5), (0, 0), (114, 114)), P.image("#00000000", 20, 5, "#ff9ec7", raycast=False)])
 
@@ -88,7 +74,7 @@ def dormitory():
     import panels as P
     seat_offer = P.green_button("MakeFullBtn1_UpSit", (0.5, 1), (-140, -1010), (250, 64), label="💎", fill="#4d8fe0",
                                 shade="#2f6cbf") | {"active": False}
-    out = P.service_panel("Dormitory", [P.dorm_seats(), _prop_list(P), _desc_box(P), _time_track(P), _select_box(P), seat_offer])
+    out = P.service_panel("Dormitory", [P.dorm_seats(), _prop_list(P), _desc_box(P), P.time_track(-936), _select_box(P), seat_offer])
     # The shared rows hold the seats and the sleep time under the dress items.
     _resize(out, "Card", size=(660, 1180))
     _resize(out, "RowScroll", pos=(0, -664), size=(610, 250))

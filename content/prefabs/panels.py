@@ -544,9 +544,26 @@ def seat_cells(name, count, active):
     return node(name, [rect((0.5, 1), (0, -196), (74 * count, 70))], cells, active=active)
 
 
+def time_track(y, splash=False):
+    """A service-time track: its fill grows with the level; a mark lights at each quarter of the top level.
+    With `splash`, a flash ("StudyTimeSplash") that the panel runs to the fill's end after an upgrade."""
+    marks = []
+    for k in range(4):
+        x = -180 + 360 * (k + 1) / 4
+        marks.append(glyph(f"TimeIconDi_{k}", "⭐", 26, (x, 22), (34, 34), active=False))
+    dull = [text(f"Dull_{k}", "☆", 26, "#cfc8dc", MIDDLE_CENTER, False, 0, (34, 34), (0.5, 0.5), (-180 + 90 * (k + 1), 22))
+            for k in range(4)]
+    fill = node("UpgradeImg_Img", [stretch(3), {"type": "Image", "fields": {
+        "type": "Filled", "color": GREEN, "fillMethod": 0, "fillAmount": 0, "raycastTarget": False}}])
+    flash = [node("StudyTimeSplash", [rect((0.5, 0.5), (-180, 0), (34, 34)), {"type": "AutoHide"}],
+                  [glyph("Spark", "✨", 26, box=(34, 34))], active=False)] if splash else []
+    return node("TimeIcon_Trans", [rect((0.5, 1), (0, y), (360, 22))], [
+        node("TimeBar", [stretch(), image("#e4d8f0", 11, 2, INK, raycast=False)], [fill])] + dull + marks + flash)
+
+
 def canting_panel():
-    return service_panel("CanTingPanel", [seat_cells("SeatContent_Trans", 4, True), seat_cells("SeatContent2_Trans", 6, False)],
-                         top_up=True)
+    return service_panel("CanTingPanel", [seat_cells("SeatContent_Trans", 4, True), seat_cells("SeatContent2_Trans", 6, False),
+                                          time_track(-912, splash=True)], top_up=True)
 
 
 def library_room_panel():

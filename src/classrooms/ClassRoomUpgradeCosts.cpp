@@ -52,7 +52,7 @@ save::BigInteger StudyTimeCost(const ClassRoomStudyTime_PropertyBase& row, int l
 
 // The canteen's time bar lights and pays its marks by the same rule.
 std::vector<bool> StudyTimeMarks(int level, int n) {
-    return services::CanTingQuarterMarks(level, n);
+    return services::TimeTrackMarks(level, n);
 }
 
 int StudyTimeMarkReached(int level, int n) {

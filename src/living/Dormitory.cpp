@@ -16,6 +16,7 @@
 #include "living/LiveRoomMgr.h"
 #include "progression/MakeFullBtn.h"
 #include "save/PlayerDataMgr.h"
+#include "services/ServicePanelMath.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/EffectMgr.h"
@@ -123,7 +124,8 @@ void Dormitory::RushSeatStatue(int maxSeats, int bought) {
         engine::Transform* model = strip->Find(two ? "SeatItem2_Obj" : "SeatItem_Obj");
         if (!model) return;
         // As many as fit the strip's width, centred.
-        const float pitch = std::min(60.0f, 560.0f / static_cast<float>(std::max<std::size_t>(1, icons.size())));
+        const float pitch =
+            std::min(60.0f, 560.0f / static_cast<float>(std::max<std::size_t>(1, icons.size())));
         for (std::size_t i = 0; i < icons.size(); ++i) {
             engine::GameObject* icon = engine::Instantiate(model->gameObject(), strip);
             icon->SetActive(true);
@@ -377,17 +379,7 @@ const Dormitory::DressEntry* Dormitory::EntryAt(int index) const {
 }
 
 bool Dormitory::QuarterMarkShown(int v, int f, int k) {
-    if (f <= 0) return false;
-    return v >= f || static_cast<float>(v) > static_cast<float>(k + 1) * static_cast<float>(f) * 0.25f;
-}
-
-void Dormitory::RushTimeTrack(int v, int f) {
-    if (engine::GameObject* fill = Obj("UpgradeImg_Img"))
-        if (auto* image = fill->GetComponent<engine::Image>())
-            image->fillAmount = f > 0 ? std::min(1.0f, static_cast<float>(v) / static_cast<float>(f)) : 1.0f;
-    for (int k = 0; k < 4; ++k)
-        if (engine::GameObject* mark = Obj(fmt::format("TimeIconDi_{}", k)))
-            mark->SetActive(QuarterMarkShown(v, f, k));
+    return f > 0 && services::TimeTrackMarks(v, f)[static_cast<std::size_t>(k)];
 }
 
 void Dormitory::RushPropList(std::vector<DressEntry> entries) {

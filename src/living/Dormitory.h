@@ -77,7 +77,6 @@ public:
 private:
     void RushPropList(std::vector<DressEntry> entries);
     void RushPropItemDesc();
-    void RushTimeTrack(int v, int f);
     std::vector<DressEntry> dress_;
     PropItemData propData;
     // After the rows are set: each top-up button follows the callers' rule for its purchase.

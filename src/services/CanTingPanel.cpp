@@ -1,10 +1,12 @@
 // Filling and buying on the canteen panel.
 #include "services/CanTingPanel.h"
 
-#include "core/AssetMgr.h"
+#include <algorithm>
 
 #include <fmt/format.h>
 
+#include "classrooms/ClassRoomUpgradePanel.h"
+#include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/UpgradeChecks.h"
 #include "engine/ui/Text.h"
@@ -13,9 +15,11 @@
 #include "services/ServicePanelMath.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/AutoHide.h"
 #include "ui/EffectMgr.h"
 #include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
+#include "ui/UIParticlEffMgr.h"
 #include "ui/UpgradeEff.h"
 
 namespace services {
@@ -63,6 +67,7 @@ int CanTingPanel::TimeUpgradeStars(int lv) {
 
 void CanTingPanel::OnShow(const ui::UIDataPtr& /*data*/) {
     handedOver_ = false;
+    HideRoomArrows();
     if (Title_Text) Title_Text->SetText(LanguageMgr::GetTranstion(38, chapterNow() == 3 ? 6 : 1));
     if (Recept_Text) Recept_Text->SetText(LanguageMgr::GetTranstion(38, 2));
     const save::CanTingRoomSave* record = PlayerDataMgr::GetCanTingRoomData(CanTingID, -1);
@@ -197,11 +202,14 @@ void CanTingPanel::Refresh() {
         r.buttonText = LanguageMgr::GetTranstion(1, 3);
         r.cost = TimeUpgradeCost(lv);
         r.maxed = !s || now <= base->LimitSleepTime;
-        if (s) {
-            const int m = CanTingTimeBarLength(s->ServerTime1, s->ReduceTime1, base->LimitSleepTime);
-            int marks = 0;
-            for (bool on : CanTingQuarterMarks(lv, m)) marks += on;
-            r.count = fmt::format("{}/4", marks);
+        const int m = s ? CanTingTimeBarLength(s->ServerTime1, s->ReduceTime1, base->LimitSleepTime) : 0;
+        RushTimeTrack(lv, m);
+        // The upgrade just bought: flash the track's end and pay the quarter mark it reached.
+        if (CanTingMgr* mgr = CanTingMgr::Instance(); mgr && mgr->IsUpgradeSeverTime) {
+            mgr->IsUpgradeSeverTime = false;
+            PlayTimeSplash(lv, m);
+            if (const int stars = TimeUpgradeStars(lv)) PlayerDataMgr::SetSchoolStar(stars, -1);
+            if (m > 0 && lv >= m) checkBuildRote();
         }
         r.priceNow = [this]() -> std::optional<save::BigInteger> {
             const save::CanTingRoomSave* rec = PlayerDataMgr::GetCanTingRoomData(CanTingID, -1);
@@ -210,17 +218,21 @@ void CanTingPanel::Refresh() {
                 return std::nullopt;
             return TimeUpgradeCost(rec->canTingTimeLevel);
         };
-        r.action = [this] {
-            CanTingMgr::UpgradeServerTime(CanTingID);
-            CanTingMgr::Instance()->IsUpgradeSeverTime = false;
-            const save::CanTingRoomSave* rec = PlayerDataMgr::GetCanTingRoomData(CanTingID, -1);
-            if (const int stars = rec ? TimeUpgradeStars(rec->canTingTimeLevel) : 0)
-                PlayerDataMgr::SetSchoolStar(stars, -1);
-            checkBuildRote();
-        };
+        r.action = [this] { CanTingMgr::UpgradeServerTime(CanTingID); };
         rows.push_back(std::move(r));
     }
     SetRows(std::move(rows));
+}
+
+void CanTingPanel::PlayTimeSplash(int lv, int m) {
+    engine::GameObject* splash = Obj("StudyTimeSplash");
+    if (!splash) return;
+    const float f = m > 0 ? std::min(1.0f, static_cast<float>(lv) / static_cast<float>(m)) : 1.0f;
+    splash->transform().SetLocalPosition(glm::vec3(f * 360 - 180, 0, 0));
+    if (auto* hide = splash->GetComponent<ui::AutoHide>()) hide->OnShow();
+    if (ui::UIParticlEffMgr* particles = ui::UIParticlEffMgr::Instance())
+        classrooms::ClassRoomUpgradePanel::playParticle(particles->SliderEff2, &splash->transform(),
+                                                        glm::vec3(0));
 }
 
 void CanTingPanel::Close() {

@@ -30,6 +30,8 @@ public:
     void RushSeatStatue(int units);
 
 private:
+    // After a time upgrade to lv: the flash at the track's end, lv of m levels along.
+    void PlayTimeSplash(int lv, int m);
     bool handedOver_ = false;
 };
 

@@ -1,5 +1,6 @@
 // The canteen room model's dressing: room parts, desks of the seat units, plates and chapter 3's props.
 #include <algorithm>
+#include <string>
 
 #include "core/AssetMgr.h"
 #include "engine/log/Log.h"
@@ -32,6 +33,15 @@ struct Prop {
 constexpr Prop kChapter3Props[] = {{4, "cangting_C_4_feiqiu", {1.355f, -0.125f, -6.733f}},
                                    {7, "cangting_C_4_feiqiu", {-1.693f, -0.122f, -6.696f}},
                                    {9, "cangting_C_9", {18.09918f, -1.373092f, 26.4505f}}};
+
+// Where a prop stands on `model`: our room marks its places ("PropPos/Prop_<level>"), since the fixed
+// places fit a far larger room and would stand outside ours; a model without the mark takes them.
+glm::vec3 propPlace(engine::Transform& model, const Prop& prop) {
+    if (engine::Transform* marks = model.Find("PropPos"))
+        if (engine::Transform* at = marks->Find("Prop_" + std::to_string(prop.level)))
+            return marks->localPosition() + at->localPosition();
+    return prop.at;
+}
 
 }  // namespace
 
@@ -82,7 +92,7 @@ void CanTingRoomViewBind::InstantiateAnimation(int level, bool init) {
         engine::Transform* model = assets.LoadGameobj(prop.bundle);
         if (!model) continue;
         model->SetParent(&transform(), false);
-        model->SetLocalPosition(prop.at);
+        model->SetLocalPosition(propPlace(transform(), prop));
         assets.UnloadAsset(prop.bundle, false, false);
     }
 }

@@ -2,6 +2,7 @@
 #include "services/ServicePanel.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "progression/MakeFullBtn.h"
 #include "save/PlayerDataMgr.h"
+#include "services/ServicePanelMath.h"
 #include "ui/EffectMgr.h"
 #include "ui/MusicMgr.h"
 #include "ui/UpgradeEff.h"
@@ -78,6 +80,17 @@ void ServicePanel::OnHide() {
     infos_.clear();
 }
 
+void ServicePanel::RushTimeTrack(int lv, int top) {
+    if (engine::GameObject* fill = Obj("UpgradeImg_Img"))
+        if (auto* image = fill->GetComponent<engine::Image>())
+            image->fillAmount =
+                top > 0 ? std::min(1.0f, static_cast<float>(lv) / static_cast<float>(top)) : 1.0f;
+    const std::vector<bool> marks = TimeTrackMarks(lv, top);
+    for (int k = 0; k < 4; ++k)
+        if (engine::GameObject* mark = Obj(fmt::format("TimeIconDi_{}", k)))
+            mark->SetActive(top > 0 && marks[static_cast<std::size_t>(k)]);
+}
+
 void ServicePanel::HideRoomArrows() {
     for (engine::Button* arrow : {LeftArrow_Btn, RightArrow_Btn})
         if (arrow) arrow->gameObject().SetActive(false);
@@ -120,8 +133,10 @@ void ServicePanel::SetRows(std::vector<RowInfo> infos) {
     }
     // The list is as tall as its rows (never shorter than its window), so the scroll view knows its end.
     if (auto* list = MidBG_Trans->gameObject().GetComponent<engine::RectTransform>()) {
-        list->sizeDelta.y = std::max(list->ParentRect().size.y, kRowPitch * static_cast<float>(infos_.size()));
-        if (fresh) list->SetAnchoredPosition({list->anchoredPosition().x, 0});  // a new show starts at the top
+        list->sizeDelta.y =
+            std::max(list->ParentRect().size.y, kRowPitch * static_cast<float>(infos_.size()));
+        if (fresh)
+            list->SetAnchoredPosition({list->anchoredPosition().x, 0});  // a new show starts at the top
         list->Recalculate();
     }
     const save::BigInteger gold = PlayerDataMgr::GetGold(-1);

@@ -135,7 +135,7 @@ int CanTingTimeBarLength(float base, float reduce, float limit) {
     return 0;
 }
 
-std::vector<bool> CanTingQuarterMarks(int lv, int m) {
+std::vector<bool> TimeTrackMarks(int lv, int m) {
     std::vector<bool> marks(4, lv >= m);
     if (lv >= m) return marks;
     const float q = static_cast<float>(m) * 0.25f;

@@ -34,8 +34,9 @@ int LineStarNeed(const LineCosts& costs, int level);
 std::string Throughput(const std::vector<double>& serviceTimes, int lines);
 // The canteen's time bar: M = 1 + the first n ≥ 1 with S − R × n − F ≤ 0.2 (bounded; 0 when never).
 int CanTingTimeBarLength(float base, float reduce, float limit);
-// The quarter marks (0 to 3) active at level lv of a bar of M levels.
-std::vector<bool> CanTingQuarterMarks(int lv, int m);
+// The quarter marks (0 to 3) active at level lv of a time track of M levels: each once lv passes its
+// quarter of M, all four from M on.
+std::vector<bool> TimeTrackMarks(int lv, int m);
 // The quarter mark first reached by the upgrade to lv (-1 none); lv ≥ M gives 3.
 int CanTingQuarterReached(int lv, int m);
 

@@ -21,6 +21,7 @@
 #include "ui/UICommonPopup.h"
 #include "ui/UIMgr.h"
 #include "ui/UIPanelManager.h"
+#include "world/CameraExcursion.h"
 
 namespace ui {
 
@@ -65,7 +66,10 @@ void PanelPreview::Request(engine::SceneManager& scenes, const std::string& pane
                 return;
             else if (PreviewSkeletonSheet(panelName))
                 return;
-            else if (auto* m = UIPanelManager::Current())
+            else if (panelName == "CamTo_CanTingRoom") {  // no panel: the camera's look at the canteen
+                if (auto* camera = world::CameraExcursion::Instance())
+                    camera->UpdateChangeCamPos(Eff_Id::CamTo_CanTingRoom, 1, false);
+            } else if (auto* m = UIPanelManager::Current())
                 m->ShowUI(panelName, nullptr);
         });
     });

@@ -3,6 +3,7 @@
 // the routes after the meal and chapter 3's drink-or-game roll.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "services/CanTingMgr.h"
 #include "services/CanTingRoomPathMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/UpgradeEff.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
 #include "world/LocalMgr.h"
@@ -92,6 +94,21 @@ TEST_F(Canteen, TheFifthClassroomBringsAMarkerAndTheBuildOpensTheRoomWithOneDesk
     EXPECT_EQ(mgr->m_canTingRoomViewBind->PlacedDeskCount(), 1);
     EXPECT_EQ(mgr->m_MaxAiCount, 2);
     EXPECT_EQ(node->GetChild(0)->gameObject().GetComponent<world::WaitOpen>(), nullptr);
+}
+
+// The build opens the canteen only when the chapter holds exactly one record.
+TEST_F(Canteen, TheBuildOpensNothingWithoutARecordOrWithTwo) {
+    const int stars = PlayerDataMgr::GetSchoolStar(-1);
+    CanTingMgr::UnLockCanTing();
+    EXPECT_EQ(PlayerDataMgr::GetCanTingRoomData(1, -1), nullptr);
+    CanTingMgr::CheckUnlockCanTingRoom(5);
+    auto* rooms = PlayerDataMgr::GetCanTingRoomDataList(-1, 0);
+    ASSERT_NE(rooms, nullptr);
+    (*rooms)[2] = rooms->at(1);
+    CanTingMgr::UnLockCanTing();
+    EXPECT_EQ(rooms->at(1).roomState, save::RoomState::WaitOpen);
+    EXPECT_EQ(PlayerDataMgr::GetSchoolStar(-1), stars);
+    rooms->erase(2);
 }
 
 TEST_F(Canteen, OneSeatUnitSeatsZeroAndOneAndTheCounterServesOneAtATime) {
@@ -198,6 +215,66 @@ TEST_F(Canteen, AfterTheMealAHighLevelStudentKeepsItsClassroomAndTheNextStaysWit
     }
 }
 
+// The chapter-1 points: seats 2 and 10 share lane 2's start and end apart; a seat leaves by its own aisle
+// point and then point 3 or 7, once only when it is that point itself.
+TEST_F(Canteen, SeatsShareTheirLanesStartAndLeaveByTheirAislePoint) {
+    services::CanTingRoomPoint* p = services::CanTingRoomPathMgr::Instance()->GetCanTingRoomPoint(1);
+    ASSERT_NE(p, nullptr);
+    const auto* two = p->GetMoveToSeatPath(2);
+    const auto* ten = p->GetMoveToSeatPath(10);
+    ASSERT_TRUE(two && ten);
+    ASSERT_EQ(two->size(), 4u);
+    ASSERT_EQ(ten->size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ((*two)[i], (*ten)[i]) << i;
+    EXPECT_NE(two->back(), ten->back());
+    const std::size_t route = p->GetMoveOutList(0)->size() - 3;  // the route out after the aisle
+    for (int seat : {0, 2, 3, 7, 10, 11, 15}) {
+        const auto* out = p->GetMoveOutList(seat);
+        ASSERT_NE(out, nullptr);
+        const bool corner = seat % 8 == 3 || seat % 8 == 7;
+        EXPECT_EQ(out->size(), route + (corner ? 2 : 3)) << seat;
+        EXPECT_EQ(out->at(1), p->outPathPointList.at(static_cast<std::size_t>(seat % 8))) << seat;
+        EXPECT_EQ(p->GetMoveOutList(seat), out) << "kept for the seat";
+    }
+}
+
+// Seat to desk and place, and the desks of five seat units: desk 0 doubled, the others single.
+TEST_F(Canteen, FiveSeatUnitsDoubleTheFirstDeskAndSeatTenEatsAtDeskOnePlaceTwo) {
+    using services::CanTingRoomViewBind;
+    EXPECT_EQ(CanTingRoomViewBind::GetDeskIndex(10), 1);
+    EXPECT_EQ(CanTingRoomViewBind::GetCanPanIndex(10), 2);
+    EXPECT_EQ(CanTingRoomViewBind::GetDeskIndex(7), 3);
+    EXPECT_EQ(CanTingRoomViewBind::GetCanPanIndex(7), 1);
+    Build();
+    run->Frame();
+    CanTingMgr* mgr = CanTingMgr::Instance();
+    for (int n = 2; n <= 5; ++n) {
+        CanTingMgr::UnlockeSitCount(1);
+        mgr->m_canTingRoomViewBind->UnlockeSitCount(n);
+    }
+    run->Frame();
+    const auto& desks = mgr->m_canTingRoomViewBind->canTingRoomSeatList;
+    ASSERT_EQ(desks.size(), 4u);
+    for (int d = 0; d < 4; ++d) {
+        ASSERT_NE(desks[static_cast<std::size_t>(d)], nullptr) << d;
+        EXPECT_EQ(desks[static_cast<std::size_t>(d)]->gameObject().name(),
+                  d == 0 ? "cangting_A_desk_1_b" : "cangting_A_desk_1_a")
+            << d;
+    }
+    EXPECT_EQ(mgr->m_canTingRoomViewBind->PlacedDeskCount(), 4);
+}
+
+// Game spots: the first two below seven foods even when the others are free, all four from seven.
+TEST_F(Canteen, BelowSevenFoodsOnlyTheFirstTwoGameSpotsAreUsed) {
+    CanTingMgr* mgr = CanTingMgr::Instance();
+    mgr->emptySeatPosArray_Game = {false, false, true, true};
+    EXPECT_EQ(mgr->GetEmptyGameIndex(6), -1);
+    EXPECT_EQ(mgr->GetEmptyGameIndex(7), 2);
+    mgr->emptySeatPosArray_Game = {false, true, true, true};
+    EXPECT_EQ(mgr->GetEmptyGameIndex(4), 1);
+    mgr->emptySeatPosArray_Game = {true, true, true, true};
+}
+
 TEST_F(Canteen, DrinksGamesOrLeavingByTheRollAndTheFoods) {
     const int rate = AppConst_Data::DataArray.PlayGameRateChapter3;
     struct Case {
@@ -219,13 +296,18 @@ TEST_F(Canteen, DrinksGamesOrLeavingByTheRollAndTheFoods) {
 namespace {
 
 // Chapter 3's canteen: diners eat, then drink, play or leave; nothing in the wing logs an error.
-TEST(CanteenChapter3, DinersEatDrinkAndPlayWithoutErrors) {
-    testutil::TempDir dir;
-    GameRun run(dir, PastTheOpening());
+// Chapter 3's campus with its canteen built.
+void Chapter3Canteen(GameRun& run) {
     ASSERT_NO_FATAL_FAILURE(ToChapter(run, 3, 60));
     SettleWithoutNewcomers(run);
     CanTingMgr::CheckUnlockCanTingRoom(5);
     CanTingMgr::UnLockCanTing();
+}
+
+TEST(CanteenChapter3, DinersEatDrinkAndPlayWithoutErrors) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ASSERT_NO_FATAL_FAILURE(Chapter3Canteen(run));
     save::CanTingRoomSave* record = PlayerDataMgr::GetCanTingRoomData(1, -1);
     ASSERT_NE(record, nullptr);
     run.Run(0.5);
@@ -243,7 +325,7 @@ TEST(CanteenChapter3, DinersEatDrinkAndPlayWithoutErrors) {
     std::set<AILogic*> diners;
     for (int i = 0; i < 6; ++i) {
         AILogic* ai = world::AIGenerator::Instance()->GeneraOneAI(world::AiInitMoveTaget::None, 1,
-                                                                 world::FakeAi_ModelID::FakeData_CashCheck);
+                                                                  world::FakeAi_ModelID::FakeData_CashCheck);
         ASSERT_NE(ai, nullptr);
         ai->SetAiMoveTarget(world::AiMoveTaget::ClassRoom, 0);
         diners.insert(ai);
@@ -263,6 +345,43 @@ TEST(CanteenChapter3, DinersEatDrinkAndPlayWithoutErrors) {
     EXPECT_EQ(mgr->m_CurAiCount, 0) << "every diner has left its seat";
     for (const std::string& e : run.log().Errors())
         if (e.find("数据成功") == std::string::npos) ADD_FAILURE() << e;
+}
+
+// The props of the fourth, seventh and ninth foods stand on the canteen's floor, each game prop between its
+// two game spots: the even spot in front of it (its player faces up at it), the odd one behind.
+TEST(CanteenChapter3, TheFoodsPropsStandInsideTheRoomBetweenTheirGameSpots) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ASSERT_NO_FATAL_FAILURE(Chapter3Canteen(run));
+    run.Run(0.5);
+    ui::UpgradeEff eff;
+    eff.oldLevel = eff.newLevel = 1;
+    for (int food = 2; food <= 9; ++food) {
+        CanTingMgr::UnLockItem(1, food);
+        eff.UnlockPropId.push_back(food);
+    }
+    CanTingMgr::ShowSceneProp(eff);
+    run.Run(0.5);
+    engine::Transform& room = CanTingMgr::Instance()->m_canTingRoomViewBind->transform();
+    std::vector<glm::vec3> props;  // in the order the foods brought them
+    for (int i = 0; i < room.childCount(); ++i)
+        if (room.GetChild(i)->gameObject().name().rfind("cangting_C_", 0) == 0)
+            props.push_back(room.GetChild(i)->position());
+    ASSERT_EQ(props.size(), 3u);
+    const glm::vec3 centre = room.position();
+    for (const glm::vec3& p : props) {
+        // The room is 8 by 6, its walls 0.3 thick.
+        EXPECT_LT(std::fabs(p.x - centre.x), 3.7f) << p.x;
+        EXPECT_LT(std::fabs(p.z - centre.z), 2.7f) << p.z;
+    }
+    services::CanTingRoomPoint* points = services::CanTingRoomPathMgr::Instance()->GetCanTingRoomPoint(1);
+    ASSERT_NE(points, nullptr);
+    for (int k = 0; k < 4; ++k) {
+        const glm::vec3 spot = points->GameStandPos(k), prop = props[static_cast<std::size_t>(k / 2)];
+        EXPECT_NEAR(spot.x, prop.x, 0.1f) << k;
+        EXPECT_NEAR(std::fabs(spot.z - prop.z), 0.4f, 0.1f) << k;
+        EXPECT_EQ(spot.z < prop.z, k % 2 == 0) << k;
+    }
 }
 
 }  // namespace

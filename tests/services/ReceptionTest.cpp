@@ -383,7 +383,7 @@ TEST(ReceptionChapter2, AHeadWithoutAStudyTypeLeavesRatherThanBlockItsLine) {
     line->m_aiLogic = nullptr;
     auto make = [](world::StudyType type) {
         AILogic* ai = world::AIGenerator::Instance()->GeneraOneAI(world::AiInitMoveTaget::None, 1,
-                                                                 world::FakeAi_ModelID::FakeData_CashCheck);
+                                                                  world::FakeAi_ModelID::FakeData_CashCheck);
         ai->studyType = type;
         return ai;
     };
@@ -404,6 +404,20 @@ TEST(ReceptionChapter2, AHeadWithoutAStudyTypeLeavesRatherThanBlockItsLine) {
 }  // namespace
 
 namespace {
+
+// Chapter 3's classrooms start filled with changed students (model 10031), whose robe no magician row
+// describes: they come without a lookup and the chapter's start logs no missing row.
+TEST(ChangingBooths, ChapterThreesChangedStudentsComeWithoutAMissingRow) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ASSERT_NO_FATAL_FAILURE(ToChapter(run, 3, 60));
+    AILogic* ai = world::AIGenerator::Instance()->GeneraOneAI(world::AiInitMoveTaget::None, 1,
+                                                              world::FakeAi_ModelID::FakeData_ClassRoom);
+    ASSERT_NE(ai, nullptr);
+    EXPECT_EQ(ai->m_modelID, 10031);
+    for (const std::string& e : run.log().Errors())
+        EXPECT_EQ(e.find("DataArray中没有该ID"), std::string::npos) << e;
+}
 
 // Chapters 2 and 3 dress their booths by stage: chapter 2's second-stage booth turns its fan while a student
 // changes, puffs steam as it steps out and takes the place of the lobby's flower stand; chapter 3's lantern

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "ServiceCampus.h"
 #include "core/AssetMgr.h"
 #include "engine/ui/Image.h"
@@ -87,7 +89,7 @@ TEST(ServicePanelFigures, CanteenTimeBarAndQuarterMarks) {
     EXPECT_EQ(CanTingQuarterReached(8, m), 1);
     EXPECT_EQ(CanTingQuarterReached(16, m), 3);
     EXPECT_EQ(CanTingQuarterReached(17, m), 3) << "paid again from M on";
-    EXPECT_EQ(CanTingQuarterMarks(5, m), (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(TimeTrackMarks(5, m), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(CanTingTimeBarLength(20, 0, 5), 0) << "a track that never reaches its floor";
 }
 
@@ -126,6 +128,15 @@ protected:
         world::RaycastMgr::TagActions()[static_cast<std::size_t>(tag)](*hit);
         run->Run(0.5);
     }
+    // Builds the canteen and opens its panel.
+    CanTingPanel* CanteenPanel() {
+        CanTingMgr::CheckUnlockCanTingRoom(5);
+        CanTingMgr::UnLockCanTing();
+        run->Run(0.2);
+        ui::UIMgr::ShowPanel<CanTingPanel>();
+        run->Run(0.5);
+        return ui::UIMgr::GetUI<CanTingPanel>();
+    }
     testutil::TempDir dir;
     std::unique_ptr<GameRun> run;
 };
@@ -159,8 +170,14 @@ TEST_F(ServicePanels, TheQueueMeterTurnsRedAtTheFourthWaitingStudent) {
     ASSERT_NE(line, nullptr);
     engine::Transform* meter = panel->rows.at(0)->transform().Find("Program_Img");
     ASSERT_NE(meter, nullptr);
-    auto count = [&] { return panel->rows.at(0)->transform().Find("UnlockCount_Text")->gameObject()
-                                  .GetComponent<engine::Text>()->text(); };
+    auto count = [&] {
+        return panel->rows.at(0)
+            ->transform()
+            .Find("UnlockCount_Text")
+            ->gameObject()
+            .GetComponent<engine::Text>()
+            ->text();
+    };
     auto green = [&] { return meter->Find("Programgreen_Img")->gameObject().activeSelf(); };
     // Each refresh (the panel makes one a second) reads the line as it stands; the line moves on between.
     panel->Refresh();
@@ -241,12 +258,7 @@ TEST_F(ServicePanels, PanelsShowTheirDrawnIcons) {
 }
 
 TEST_F(ServicePanels, ASeatBoughtOnTheCanteenPanelShowsOnCloseAndAnotherPanelClosingItLetsStudentsIn) {
-    CanTingMgr::CheckUnlockCanTingRoom(5);
-    CanTingMgr::UnLockCanTing();
-    run->Run(0.2);
-    ui::UIMgr::ShowPanel<CanTingPanel>();
-    run->Run(0.5);
-    auto* panel = ui::UIMgr::GetUI<CanTingPanel>();
+    CanTingPanel* panel = CanteenPanel();
     ASSERT_NE(panel, nullptr);
     const int seatRow = static_cast<int>(panel->rows.size()) - 2;
     ASSERT_TRUE(panel->Buy(*panel->RowAt(seatRow)));
@@ -262,6 +274,52 @@ TEST_F(ServicePanels, ASeatBoughtOnTheCanteenPanelShowsOnCloseAndAnotherPanelClo
     ui::UIMgr::GetUI<CanTingPanel>()->Close();
     run->Run(5);
     EXPECT_EQ(CanTingMgr::Instance()->m_canTingRoomViewBind->PlacedDeskCount(), 2);
+}
+
+// The service-time track of 26 levels (16 s down by 0.4 s to 6 s): a mark lights as the level passes each
+// quarter, and only the upgrade that reaches a mark flashes the track's end and pays the mark's stars.
+TEST_F(ServicePanels, TheCanteensTimeTrackLightsAMarkAtEachQuarterAndPaysItsStarsOnce) {
+    CanTingPanel* panel = CanteenPanel();
+    ASSERT_NE(panel, nullptr);
+    auto shown = [&](const std::string& name) {
+        engine::Transform* t = panel->transform().FindDeep(name);
+        EXPECT_NE(t, nullptr) << name;
+        return t && t->gameObject().activeSelf();
+    };
+    auto lit = [&] {
+        int n = 0;
+        for (int k = 0; k < 4; ++k) n += shown(fmt::format("TimeIconDi_{}", k));
+        return n;
+    };
+    save::CanTingRoomSave* record = PlayerDataMgr::GetCanTingRoomData(1, -1);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(lit(), 0);
+    record->canTingTimeLevel = 6;
+    panel->Refresh();
+    EXPECT_EQ(lit(), 0);
+    EXPECT_FALSE(shown("StudyTimeSplash"));
+    const int timeRow = static_cast<int>(panel->rows.size()) - 1;
+    const int markStars = CanTingBase_DataBase::GetPropertyByID(1, 1)->UpTimeAddStar;
+    struct Step {
+        int from, lit, stars;
+    };
+    // 6 → 7 passes the first quarter (6.5); 7 → 8 none; 25 → 26 the top, all four.
+    for (const Step& step : {Step{6, 1, markStars}, Step{7, 1, 0}, Step{25, 4, markStars}}) {
+        record->canTingTimeLevel = step.from;
+        panel->Refresh();
+        const int stars = PlayerDataMgr::GetSchoolStar(-1);
+        ASSERT_TRUE(panel->Buy(*panel->RowAt(timeRow))) << step.from;
+        EXPECT_EQ(record->canTingTimeLevel, step.from + 1);
+        EXPECT_EQ(lit(), step.lit) << step.from;
+        EXPECT_TRUE(shown("StudyTimeSplash")) << step.from;
+        EXPECT_EQ(PlayerDataMgr::GetSchoolStar(-1), stars + step.stars) << step.from;
+        panel->Refresh();
+        EXPECT_EQ(PlayerDataMgr::GetSchoolStar(-1), stars + step.stars) << "a refresh pays nothing";
+    }
+    EXPECT_FALSE(panel->Buy(*panel->RowAt(timeRow))) << "the service time is at its floor";
+    record->canTingTimeLevel = 20;
+    panel->Refresh();
+    EXPECT_EQ(lit(), 3);
 }
 
 }  // namespace

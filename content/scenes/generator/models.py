@@ -693,7 +693,7 @@ def service_models():
                                cyl(WOOD_DARK, (0, 0.3, 0.85), 0.18, 0.28, 6), cyl(WOOD_DARK, (-0.17, 0.3, -0.8), 0.18, 0.28, 6)]
     lib["canting_C_desk_2"] = [box(TEAL, (0, 0.55, 0), (0.7, 0.5, 0.5)), cyl(GOLD, (0, 0.95, 0), 0.12, 0.3, 8)]
     lib["cangting_C_4_feiqiu"] = [cyl(GOLD, (0, 1.5, 0), 0.05, 2.4, 6), sphere(RED, (0, 2.8, 0), 0.25, 8, 4)]
-    lib["cangting_C_9"] = [box(PURPLE, (0, 1.2, 0), (1.2, 1.8, 0.6)), sphere(GOLD, (0, 2.4, 0), 0.3, 8, 4)]
+    lib["cangting_C_9"] = [box(PURPLE, (0, 1.1, 0), (0.7, 1.6, 0.9)), sphere(GOLD, (0, 2.2, 0), 0.3, 8, 4)]
     lib["CanTingCashier"] = figure(ORANGE, CREAM, SKINS[1], 2)
     lib["CanTingCook"] = figure(WHITE, WHITE, SKINS[0], 2)
     lib["CanTingCook_C"] = figure("#c9b3e6", WHITE, SKINS[2], 3)

@@ -489,6 +489,11 @@ def reception_objects(campus):
 
 
 CANTEEN_LANE_SEATS = [[0, 8, 4, 12], [1, 9, 5, 13], [2, 10, 6, 14], [3, 11, 7, 15]]
+# Where chapter 3's canteen props stand on its room model, by the food count that brings them: the two game
+# props side by side along the front wall either side of the door (the fourth food's on the right), the
+# ninth food's statue in the back left corner.
+CANTEEN_C_PROPS = [(1.55, 0, -2.05), (-1.55, 0, -2.05), (-3.2, 0, 1.5)]
+CANTEEN_C_PROP_LEVELS = (4, 7, 9)
 
 
 def canteen_objects(campus):
@@ -524,7 +529,9 @@ def canteen_objects(campus):
     kids = [obj("DeskPoints", children=desks), obj("OutPath", children=points("P", aisle)),
             obj("InPath", children=lanes), obj("TakeFood", children=points("P", food))]
     if campus.n == 3:
-        small = [(x - 2.6 + (i % 3) * 2.0, 0.9, z - 1.0 + (i // 3) * 2.0) for i in range(6)]
+        # Chapter 3's room (8 x 6, counter at the back right): the small desks in two rows, far enough back
+        # for the game props' strip along the front wall, the back right desk clear of the counter.
+        small = [(x - 2.2 + (i % 3) * 1.6, 0.9, z - 0.55 + (i // 3) * 2.0) for i in range(6)]
         kids.append(obj("DeskType1", children=points("D", small)))
         seat_paths = []
         for i, (sx, _, sz) in enumerate(small):
@@ -532,14 +539,19 @@ def canteen_objects(campus):
                 seat_paths.append(obj(f"Seat_{2 * i + k}", children=points("P", [(dx, 0.3, z - 2.6), (sx + ox, 0.3, z - 2.0),
                                                                                     (sx + ox, 0.3, sz + oz * 0.5)])))
         kids.append(obj("SeatPath", children=seat_paths))
-        drinks = [(x + 3.4, 0.76, z - 1.6 + k * 0.7) for k in range(6)]
+        # The drink desks along the right wall, the last one short of the counter.
+        drinks = [(x + 3.4, 0.76, z - 1.2 + k * 0.55) for k in range(6)]
         kids.append(obj("DeskType2", children=points("D", drinks)))
         kids.append(obj("DrinkIn", children=points("P", [(dx + 0.5, 0.3, z - 2.6)] + [(px - 0.9, 0.3, pz) for px, _, pz in drinks])))
         kids.append(obj("DrinkPos", children=points("P", [(px - 0.5, 0.3, pz) for px, _, pz in drinks])))
-        games = [(x - 2.5, 0.3, z - 2.4), (x - 2.5, 0.3, z - 3.0), (x - 1.0, 0.3, z - 2.4), (x - 1.0, 0.3, z - 3.0)]
+        # Two players to a game prop, facing it: the even spot in front of it (facing up), the odd one
+        # behind it (facing down); spots 0 and 1 at the first prop, 2 and 3 at the second.
+        games = []
+        for px, _, pz in CANTEEN_C_PROPS[:2]:
+            games += [(x + px, 0.3, z + pz - 0.4), (x + px, 0.3, z + pz + 0.4)]
         kids.append(obj("GamePoint", children=points("P", games)))
-        kids.append(obj("OutPathGame", children=[obj(f"Seat_{s}", children=points("P", [(x - 1.8, 0.3, z - 2.0)])) for s in range(12)]))
-        nodes = [(x - 3.0 + i * 0.8, 0.3, z - 2.2 - j * 0.6) for i in range(5) for j in range(2)]
+        kids.append(obj("OutPathGame", children=[obj(f"Seat_{s}", children=points("P", [(x, 0.3, z - 1.2)])) for s in range(12)]))
+        nodes = [(x + nx, 0.3, z + nz) for nx in (-2.5, -1.0, 0.0, 1.0, 2.2) for nz in (-2.3, -1.5)]
         kids.append(obj("SpecCircle", children=[obj(f"N{i}", p, components=[{"type": "BFSNode"}]) for i, p in enumerate(nodes)]))
     point_set = obj("CanTingRoomPoint_1", children=kids, components=[{"type": "CanTingRoomPoint"}])
     q = door_queue(campus, "canteen")
@@ -1281,8 +1293,10 @@ def service_prefabs():
         out[f"door{n}"] = door_prefab(n, hinge)
     parts = [obj(f"Part_{i}", (-3.4 + i * 0.75, 0, 2.55), model="CanTingPart") for i in range(10)]
     for k in "ABC":
-        out[f"cangting_{k}"] = obj(f"cangting_{k}", children=[obj("Model", model=f"cangting_{k}"), obj("RoomPart", children=parts)],
-                                   **tapped("CanTingRoom"))
+        kids = [obj("Model", model=f"cangting_{k}"), obj("RoomPart", children=parts)]
+        if k == "C":
+            kids.append(obj("PropPos", children=[point(f"Prop_{n}", at) for n, at in zip(CANTEEN_C_PROP_LEVELS, CANTEEN_C_PROPS)]))
+        out[f"cangting_{k}"] = obj(f"cangting_{k}", children=kids, **tapped("CanTingRoom"))
     places = [(-0.5, -0.22), (0.5, -0.22), (-0.5, 0.22), (0.5, 0.22)]
     for name in ("cangting_A_desk_1_a", "cangting_A_desk_1_b", "cangting_B_desk_1_a", "cangting_B_desk_1_b"):
         n = 4 if name.endswith("_b") else 2

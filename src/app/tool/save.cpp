@@ -1,7 +1,8 @@
 // `quillmere-tool save dump|check FILE`: reads any MS-NRBF stream; prints it, or only says whether it reads.
-// `quillmere-tool save new DIR [TABLES] [--late | --past-opening [--chapter N] [--rooms K]]`: writes a new
-// player's save into DIR, with the tables in TABLES; --rooms opens the chapter's first K classrooms (for
-// measuring the economy after builds).
+// `quillmere-tool save new DIR [TABLES] [--late | --past-opening [--chapter N] [--rooms K] [--canteen F]]`:
+// writes a new player's save into DIR, with the tables in TABLES; --rooms opens the chapter's first K
+// classrooms (for measuring the economy after builds), --canteen a built canteen with F foods (for looking
+// at its dressing).
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "guidance/tutorial/PastOpening.h"
 #include "save/NewSaveCommand.h"
 #include "save/PlayerDataMgr.h"
+#include "tables/TableFamilies.h"
 
 namespace {
 
@@ -76,25 +78,53 @@ bool OpenRooms(int rooms) {
     return true;
 }
 
-// `save new`, with --rooms K taken out of the arguments and applied after the openings.
-int NewSave(const Args& argsIn) {
-    Args args;
-    int rooms = 0;
-    for (size_t i = 0; i < argsIn.size(); ++i) {
-        if (argsIn[i] != "--rooms") {
-            args.push_back(argsIn[i]);
-            continue;
-        }
-        const std::string n = i + 1 < argsIn.size() ? argsIn[++i] : "";
-        rooms = n.size() == 1 && n[0] >= '1' && n[0] <= '9' ? n[0] - '0' : -1;
+// Builds the current chapter's canteen with its first `foods` foods at level 1 and as many seat units, up to
+// the chapter's limit; no gold is taken and no stars are given.
+bool OpenCanteen(int chapter, int foods) {
+    save::Chapter* c = save::PlayerDataMgr::GetChapter(-1);
+    const auto* base = CanTingBase_DataBase::GetPropertyByID(1, chapter);
+    if (!c || !base) return false;
+    save::CanTingRoomSave room;
+    room.canTingLevel = foods;
+    room.foodRoomItemDic.emplace();
+    for (int key = 1; key <= foods; ++key) (*room.foodRoomItemDic)[key].itemLevel = 1;
+    room.unlockSitCount = std::min(foods, base->MaxSeatCount);
+    room.canTingTimeLevel = 1;
+    room.roomState = save::RoomState::Open;
+    c->cantingRoomSaveDic[1] = room;
+    return true;
+}
+
+// Takes `flag N` (N from 1 to `top`) out of `args`: 0 when absent, -1 when N is bad.
+int TakeCount(Args& args, const std::string& flag, int top) {
+    auto it = std::find(args.begin(), args.end(), flag);
+    if (it == args.end()) return 0;
+    int n = -1;
+    if (it + 1 != args.end()) {
+        const std::string& v = *(it + 1);
+        n = v.size() <= 2 && std::all_of(v.begin(), v.end(), [](char ch) { return ch >= '0' && ch <= '9'; })
+                ? std::stoi(v)
+                : -1;
+        args.erase(it + 1);
     }
+    args.erase(std::find(args.begin(), args.end(), flag));
+    return n >= 1 && n <= top ? n : -1;
+}
+
+// `save new`, with --rooms K and --canteen F taken out of the arguments and applied after the openings.
+int NewSave(const Args& argsIn) {
+    Args args = argsIn;
+    const int rooms = TakeCount(args, "--rooms", 9);
+    const int foods = TakeCount(args, "--canteen", 10);
     const bool pastOpening = std::find(args.begin(), args.end(), "--past-opening") != args.end();
-    if (rooms < 0 || (rooms > 0 && !pastOpening)) {
-        std::fputs("save new: --rooms takes 1 to 9 and needs --past-opening\n", stderr);
+    if (rooms < 0 || foods < 0 || ((rooms > 0 || foods > 0) && !pastOpening)) {
+        std::fputs("save new: --rooms takes 1 to 9, --canteen 1 to 10, and both need --past-opening\n",
+                   stderr);
         return 2;
     }
-    save::PastOpeningHook = [rooms](int chapter) {
-        return guidance::PastOpening(chapter) && (!rooms || OpenRooms(rooms));
+    save::PastOpeningHook = [rooms, foods](int chapter) {
+        return guidance::PastOpening(chapter) && (!rooms || OpenRooms(rooms)) &&
+               (!foods || OpenCanteen(chapter, foods));
     };
     return save::NewSaveCommand(args);
 }
@@ -111,7 +141,7 @@ int Run(const Args& args) {
     if (it == kSubcommands.end()) {
         std::fputs(
             "usage: quillmere-tool save dump|check FILE | save new DIR [TABLES] [--late | --past-opening "
-            "[--chapter N] [--rooms K]]\n",
+            "[--chapter N] [--rooms K] [--canteen F]]\n",
             stderr);
         return 2;
     }
@@ -120,6 +150,7 @@ int Run(const Args& args) {
 
 }  // namespace
 
-QM_TOOL_COMMAND(
-    "save",
-    "save dump|check FILE | save new DIR [TABLES] [--late | --past-opening [--chapter N] [--rooms K]]", Run);
+QM_TOOL_COMMAND("save",
+                "save dump|check FILE | save new DIR [TABLES] [--late | --past-opening [--chapter N] "
+                "[--rooms K] [--canteen F]]",
+                Run);
