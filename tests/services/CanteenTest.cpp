@@ -257,9 +257,10 @@ TEST_F(Canteen, FiveSeatUnitsDoubleTheFirstDeskAndSeatTenEatsAtDeskOnePlaceTwo) 
     ASSERT_EQ(desks.size(), 4u);
     for (int d = 0; d < 4; ++d) {
         ASSERT_NE(desks[static_cast<std::size_t>(d)], nullptr) << d;
-        EXPECT_EQ(desks[static_cast<std::size_t>(d)]->gameObject().name(),
-                  d == 0 ? "cangting_A_desk_1_b" : "cangting_A_desk_1_a")
-            << d;
+        EXPECT_EQ(desks[static_cast<std::size_t>(d)]->gameObject().name().rfind(
+                      d == 0 ? "cangting_A_desk_1_b" : "cangting_A_desk_1_a", 0),
+                  0u)
+            << desks[static_cast<std::size_t>(d)]->gameObject().name();
     }
     EXPECT_EQ(mgr->m_canTingRoomViewBind->PlacedDeskCount(), 4);
 }

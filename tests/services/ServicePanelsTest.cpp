@@ -293,6 +293,8 @@ TEST_F(ServicePanels, TheCanteensTimeTrackLightsAMarkAtEachQuarterAndPaysItsStar
     };
     save::CanTingRoomSave* record = PlayerDataMgr::GetCanTingRoomData(1, -1);
     ASSERT_NE(record, nullptr);
+    // Below the chapter's star cap, so that a mark's stars count.
+    PlayerDataMgr::SetSchoolStar(100 - PlayerDataMgr::GetSchoolStar(-1), -1);
     EXPECT_EQ(lit(), 0);
     record->canTingTimeLevel = 6;
     panel->Refresh();
