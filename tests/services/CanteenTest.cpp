@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -334,7 +335,11 @@ TEST(CanteenChapter3, DinersEatDrinkAndPlayWithoutErrors) {
     }
     int mostDrinkingOrPlaying = 0;
     CanTingMgr* mgr = CanTingMgr::Instance();
+    std::optional<glm::vec3> stepBack;  // fixed by the first diner back from the counter, kept for the rest
+    bool stepBackMoved = false;
     run.Run(240, [&] {
+        if (mgr->isSetBackoffPos && !stepBack) stepBack = mgr->backOffPos;
+        stepBackMoved = stepBackMoved || (stepBack && mgr->backOffPos != *stepBack);
         int busy = 0;
         for (bool free : mgr->emptySeatPosArray_Drink) busy += !free;
         for (bool free : mgr->emptySeatPosArray_Game) busy += !free;
@@ -343,6 +348,8 @@ TEST(CanteenChapter3, DinersEatDrinkAndPlayWithoutErrors) {
     });
     core::SetRand(nullptr);
     EXPECT_GT(mostDrinkingOrPlaying, 0);
+    EXPECT_TRUE(stepBack.has_value());
+    EXPECT_FALSE(stepBackMoved);
     EXPECT_EQ(mgr->m_CurAiCount, 0) << "every diner has left its seat";
     for (const std::string& e : run.log().Errors())
         if (e.find("数据成功") == std::string::npos) ADD_FAILURE() << e;
