@@ -1,7 +1,6 @@
 """The dormitory panel ("Dormitory"): the ten dress items as a grid of entries ("PropItem_Obj", one
-`PropItem_1` each) over the chosen item's description and purchase, the bed places, the seat and sleep-time
-rows of the shared service layout, and the sleep-time track with its four quarter marks. Written out by
-panels.py with the others."""
+`PropItem_1` each) over the chosen item's description and purchase, then the bed places and the sleep time,
+each with its purchase. Written out by panels.py with the others."""
 
 
 def _entry(P):
@@ -54,6 +53,61 @@ def _desc_box(P):
     ])
 
 
+def _buy_button(P, name, label, price, lock, pos):
+    """A purchase: its label over its price, and the grey cover shown while gold is short."""
+    return P.node(name, [P.rect((1, 0.5), pos, (170, 76), (1, 0.5)), P.image(P.GREEN, 18, 3, P.INK, 6), {"type": "Button"}],
+                  [P.text(label, "", 22, P.WHITE, P.MIDDLE_CENTER, True, 2, (160, 30), (0.5, 1), (0, -20)),
+                   P.glyph("Coin", "🪙", 20, (-56, -14), (28, 28)),
+                   P.text(price, "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (130, 34), (0.5, 0), (12, 20)),
+                   lock])
+
+
+def _max_mark(P, name, pos):
+    return P.node(name, [P.rect((1, 0.5), pos, (170, 76), (1, 0.5)), P.image(P.GREY, 18, 3, P.INK, 4, False)],
+                  [P.text("Max", "MAX", 28, P.WHITE, P.MIDDLE_CENTER, True, 2, (160, 60))], active=False)
+
+
+def _seats(P):
+    """The bed places: their count, one icon a place (a bunk for two in the larger rooms), and the purchase of
+    the next place with its top-up."""
+    cover = P.node("SeatLockBtn_Btn", [P.stretch(), P.image("#8e889cb3", 18), {"type": "Button"}], active=False)
+    top_up = P.green_button("MakeFullBtn1_UpSit", (1, 0.5), (-196, 0), (130, 64), label="💎", fill="#4d8fe0",
+                            shade="#2f6cbf") | {"active": False}
+    top_up["components"][0]["fields"]["pivot"] = [1, 0.5]
+    return P.node("SeatModule", [P.rect((0.5, 1), (0, -664), (600, 150), (0.5, 1)), P.image(P.SAND, 22, 0, raycast=False)], [
+        P.text("SeatTitle_Text", "", 22, "#6e6480", P.MIDDLE_LEFT, True, 0, (120, 30), (0, 1), (76, -24)),
+        P.text("SeatNum_Text", "", 40, P.PURPLE, P.MIDDLE_LEFT, True, 0, (120, 50), (0, 1), (76, -62)),
+        P.dorm_seats(),
+        _buy_button(P, "SeatUpgradeBtn_Btn", "SeatUpgradeTxt_Text", "SeatUpgradePrice_Text", cover, (-16, 0)),
+        _max_mark(P, "SeatMaxLv_Img", (-16, 0)),
+        top_up,
+    ])
+
+
+def _sleep_time(P):
+    """The sleep time: a dial whose fill grows with the level, the seconds now, four marks lit at each quarter
+    of the top level, the flash a purchase turns to the new level, and the purchase."""
+    dial_fill = {"type": "Image", "fields": {"type": "Filled", "color": "#5fb0e8", "fillMethod": 4, "fillOrigin": 2,
+                                             "fillAmount": 0, "raycastTarget": False}}
+    marks = []
+    for k in range(4):
+        x = 170 + 62 * k
+        marks.append(P.text(f"Dull_{k}", "☆", 30, "#cfc8dc", P.MIDDLE_CENTER, False, 0, (44, 44), (0, 0.5), (x, -30)))
+        marks.append(P.glyph(f"TimeIconDi_{k}", "⭐", 30, (x, -30), (44, 44), (0, 0.5), active=False))
+    lock = P.node("TimeUpgradeLock_Img", [P.stretch(), P.image("#8e889cb3", 18, raycast=False)], active=False)
+    return P.node("SleepTimeModule", [P.rect((0.5, 1), (0, -826), (600, 150), (0.5, 1)), P.image(P.SAND, 22, 0, raycast=False)], [
+        P.node("Dial", [P.rect((0, 0.5), (80, 0), (124, 124)), P.image(P.CREAM, 62, 3, P.INK, raycast=False)], [
+            P.node("UpgradeImg_Img", [P.stretch(8), dial_fill]),
+            P.node("StudyTimeSplash", [P.rect((0.5, 0.5), (0, 0), (30, 110)), {"type": "AutoHide"}],
+                   [P.glyph("Hand", "✨", 26, (0, 40), (30, 30))], active=False),
+            P.glyph("Moon", "🌙", 34, (0, 20), (50, 50))]),
+        P.text("DormUpgradeSeconds_Text", "", 30, P.INK, P.MIDDLE_LEFT, True, 0, (220, 44), (0, 0.5), (250, 26)),
+        *marks,
+        _buy_button(P, "TimeUpgradeBtn_Btn", "TimeUpgradeTxt_Text", "TimeUpgradePrice_Text", lock, (-16, 0)),
+        _max_mark(P, "TimeMaxLv_Img", (-16, 0)),
+    ])
+
+
 def _select_box(P):
     return P.node("SelectBox_Obj", [P.rect((0.5, 0.5), (0, 0), (114, 114)), P.image("#00000000", 20, 5, "#ff9ec7", raycast=False)])
 
@@ -70,13 +124,18 @@ def _resize(node, name, pos=None, size=None):
         _resize(child, name, pos, size)
 
 
+def _hide(node, name):
+    """Hides the named node of the shared layout."""
+    if node["name"] == name:
+        node["active"] = False
+    for child in node.get("children", []):
+        _hide(child, name)
+
+
 def dormitory():
     import panels as P
-    seat_offer = P.green_button("MakeFullBtn1_UpSit", (0.5, 1), (-140, -1010), (250, 64), label="💎", fill="#4d8fe0",
-                                shade="#2f6cbf") | {"active": False}
-    out = P.service_panel("Dormitory", [P.dorm_seats(), _prop_list(P), _desc_box(P), P.time_track(-936), _select_box(P), seat_offer])
-    # The shared rows hold the seats and the sleep time under the dress items.
-    _resize(out, "Card", size=(660, 1180))
-    _resize(out, "RowScroll", pos=(0, -664), size=(610, 250))
-    _resize(out, "MidBG_Trans", size=(600, 250))
+    out = P.service_panel("Dormitory", [_prop_list(P), _desc_box(P), _seats(P), _sleep_time(P), _select_box(P)])
+    # The room's own modules stand where the shared rows would; the panel makes no rows.
+    _hide(out, "RowScroll")
+    _resize(out, "Card", size=(660, 1100))
     return out

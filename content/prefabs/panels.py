@@ -876,14 +876,17 @@ PANELS += __import__("promote_panels").PANELS
 
 
 def dorm_seats():
-    """The room's bed places under its income: templates of a one-place and a two-place icon (a bunk), each
+    """The room's bed places: templates of a one-place and a two-place icon (a bunk), each
     empty, with its lower place bought or with both (children named so); the panel clones one per icon."""
     def icon(name, half, full):
         return node(name, [rect((0.5, 0.5), (0, 0), (50, 50)), image(CREAM, 12, 3, INK)],
                     [text("SeaType_None", "+", 28, GREY_DARK, MIDDLE_CENTER, True, 0, (46, 46)),
                      glyph("SeaType_Half", half, 26, box=(46, 46), active=False),
                      glyph("SeaType_All", full, 26, box=(46, 46), active=False)], active=False)
-    return node("SeatContent_Trans", [rect((0.5, 1), (0, -196), (560, 56))],
+    # Two rows of icons; the panel sets the columns and the spacing for the room's places.
+    grid = {"type": "GridLayoutGroup", "fields": {"cellSize": [46, 46], "spacing": [22, 12.5], "constraint": 1,
+                                                  "constraintCount": 4, "childAlignment": MIDDLE_CENTER}}
+    return node("SeatContent_Trans", [rect((0.5, 0.5), (-40, 0), (290, 130)), grid],
                 [icon("SeatItem_Obj", "🛏️", "🛏️"), icon("SeatItem2_Obj", "🛏️", "🛌")])
 
 

@@ -15,9 +15,9 @@ def _stars(P, prefix, y, x0=-50, step=50):
     return out
 
 
-def _figure(P, name, pos, size=150):
+def _figure(P, name, pos, size=150, anchor=(0.5, 0.5)):
     """A magician's skeleton view: the loader and graphic; the skeleton draws the figure."""
-    return P.node(name, [P.rect((0.5, 0.5), pos, (size, size)), {"type": "SkeletonGraphic"},
+    return P.node(name, [P.rect(anchor, pos, (size, size)), {"type": "SkeletonGraphic"},
                          {"type": "SkeletonHelp_UIAnim", "fields": {"skeletonAssetBundleName": "magician_10003",
                                                                     "skeletonAssetName": "magician_10003",
                                                                     "IsAutoPlay": False}}])
@@ -26,7 +26,8 @@ def _figure(P, name, pos, size=150):
 def _primary(P):
     return P.node("Primary_obj", [P.rect((0.5, 1), (0, -330), (600, 330)), P.image(P.SAND, 24, 3, P.INK, 3),
                                   {"type": "PrimaryInitAdvance"}], [
-        _figure(P, "PrimarySkeleton", (-160, 10), 190),
+        # Shown at 0.55: a host of 345 draws the figure 190 tall.
+        _figure(P, "PrimarySkeleton", (-160, 10), 345),
         P.text("PrimaryName_Text", "", 34, P.PURPLE, P.MIDDLE_LEFT, True, 0, (300, 48), (0.5, 0.5), (110, 100)),
         P.text("PrimaryLv_Text", "LV.0", 28, P.INK, P.MIDDLE_LEFT, True, 0, (300, 40), (0.5, 0.5), (110, 50)),
         P.node("PrimaryStars", [P.rect((0.5, 0.5), (110, 0), (200, 50))], _stars(P, "P", 0)),
@@ -41,7 +42,8 @@ def _card(P, k, x):
         P.node("CarBg_img", [P.stretch(6), P.image("#efe2f6", 16, raycast=False)]),
         P.node("FlagBg_img", [P.rect((0.5, 1), (0, -22), (150, 36)), P.image(P.PURPLE, 12, raycast=False)],
                [P.text(f"Name{k}_card", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 36))]),
-        _figure(P, f"CardSkeleton{k}", (0, 30), 130),
+        # Placed from the card's top edge at 0.55 (the panel sets the place per magician).
+        _figure(P, f"CardSkeleton{k}", (0, -145), 240, (0.5, 1)),
         P.node(f"GrayIcon{k}", [P.rect((0.5, 0.5), (0, 30), (120, 120)), P.image("#c9c4d4", 60, raycast=False)],
                [P.glyph("Lock", "🔒", 54, box=(110, 110))]),
         P.node(f"Stars{k}", [P.rect((0.5, 0.5), (0, -55), (180, 40))], _stars(P, f"C{k}", 0, -40, 40)),
@@ -60,21 +62,23 @@ def _intermediate(P):
 
 
 def _row(P, key, k, y, icons=False):
+    """One upgrade row (`Advance_UpgradeItem`): its name and description, the value now, the upgrade with
+    its price, the grey button when gold is short, the tick at the top level and the gold top-up."""
     kids = [
         P.text(f"Name{k}_Text", "", 26, P.INK, P.MIDDLE_LEFT, True, 0, (300, 34), (0, 1), (265, -26)),
         P.text(f"Desc{k}_Text", "", 18, "#6e6480", P.MIDDLE_LEFT, False, 0, (300, 30), (0, 1), (265, -60)),
-        P.text(f"{key}Value_Text", "", 26, P.PURPLE, P.MIDDLE_LEFT, True, 0, (200, 32), (0, 1), (215, -94)),
-        P.node(f"{key}Up_Btn", [P.rect((1, 0.5), (-90, 0), (150, 70)), P.image(P.GREEN, 18, 3, P.INK, 6), {"type": "Button"}],
+        P.text("resultCount_Text", "", 26, P.PURPLE, P.MIDDLE_LEFT, True, 0, (200, 32), (0, 1), (215, -94)),
+        P.node("Updrage_btn", [P.rect((1, 0.5), (-90, 0), (150, 70)), P.image(P.GREEN, 18, 3, P.INK, 6), {"type": "Button"}],
                [P.text(f"GreenUnLock{k}_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 30), (0.5, 1), (0, -18)),
-                P.text(f"{key}UpGold_Text", "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))]),
-        P.node(f"{key}Gray_Btn", [P.rect((1, 0.5), (-90, 0), (150, 70)), P.image(P.GREY, 18, 3, P.INK, 6), {"type": "Button"}],
+                P.text("upGold_Text", "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))]),
+        P.node("Gray_btn", [P.rect((1, 0.5), (-90, 0), (150, 70)), P.image(P.GREY, 18, 3, P.INK, 6), {"type": "Button"}],
                [P.text(f"GrayUnLock{k}_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 30), (0.5, 1), (0, -18)),
-                P.text(f"{key}GrayGold_Text", "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))],
+                P.text("upGold_Text", "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))],
                active=False),
-        P.node(f"{key}Tick_Btn", [P.rect((1, 0.5), (-90, 0), (150, 70)), P.image(P.PURPLE, 18, 3, P.INK, 4, False)],
+        P.node("Tick_btn", [P.rect((1, 0.5), (-90, 0), (150, 70)), P.image(P.PURPLE, 18, 3, P.INK, 4, False)],
                [P.text("Max", "MAX", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 70))], active=False),
-        P.node(f"{key}MakeFull_Btn", [P.rect((1, 0.5), (-250, 0), (130, 60)), P.image("#f5a623", 18, 3, P.INK, 4),
-                                      {"type": "Button"}],
+        P.node("MakeFull_Btn", [P.rect((1, 0.5), (-250, 0), (130, 60)), P.image("#f5a623", 18, 3, P.INK, 4),
+                                {"type": "Button"}],
                [P.text(f"{key}MakeFull_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (130, 60))], active=False),
     ]
     if icons:
@@ -82,7 +86,19 @@ def _row(P, key, k, y, icons=False):
                  P.glyph("Chip_obj", "🧩", 40, (62, -60), (60, 60), (0, 1), active=False)]
     else:
         kids.append(P.glyph(f"{key}Icon", "⏱️" if key == "Time" else "👥", 40, (62, -60), (60, 60), (0, 1)))
-    return P.node(f"{key}_Item", [P.rect((0.5, 1), (0, y), (600, 120)), P.image(P.SAND, 20, 3, P.INK, 3)], kids)
+    return P.node(f"{key}_Item", [P.rect((0.5, 1), (0, y), (600, 120)), P.image(P.SAND, 20, 3, P.INK, 3),
+                                  {"type": "Advance_UpgradeItem"}], kids)
+
+
+def _upgrades(P):
+    """The station's upgrades (`Advance_Upgrade`): the students in use against the places, then the rows."""
+    use = P.node("ShuZhi_obj", [P.rect((0.5, 1), (0, -512), (600, 34)), P.image(P.SAND, 16, 0, raycast=False)], [
+        P.text("Using_text", "", 22, P.INK, P.MIDDLE_LEFT, True, 0, (200, 40), (0, 0.5), (110, 0)),
+        P.text("UsePro_text", "0/1", 26, P.PURPLE, P.MIDDLE_LEFT, True, 0, (200, 40), (0, 0.5), (260, 0)),
+        P.node("RedLindImg", [P.rect((0, 0.5), (380, 0), (30, 30)), P.image(P.RED, 15, raycast=False)],
+               [P.glyph("Mark", "!", 20, box=(30, 30))], active=False)])
+    return P.node("Advance_Upgrade", [P.stretch(), {"type": "Advance_Upgrade"}],
+                  [use, _row(P, "Fee", 1, -590, icons=True), _row(P, "Time", 2, -730), _row(P, "People", 3, -870)])
 
 
 def _prob_list(P):
@@ -113,13 +129,7 @@ def advance_panel():
     body = P.card("Card", (660, 1140), "Title_Text", None, [
         P.text("MideRank_Text", "", 24, P.INK, P.MIDDLE_CENTER, True, 0, (560, 34), (0.5, 1), (0, -110)),
         P.text("Success_Text", "", 22, "#6e6480", P.MIDDLE_LEFT, True, 0, (300, 30), (0, 1), (40, -140), active=False),
-        _primary(P), _intermediate(P),
-        P.node("ShuZhi_obj", [P.rect((0.5, 1), (0, -520), (600, 50)), P.image(P.SAND, 16, 0, raycast=False)], [
-            P.text("Using_text", "", 22, P.INK, P.MIDDLE_LEFT, True, 0, (200, 40), (0, 0.5), (110, 0)),
-            P.text("UsePro_text", "0/1", 26, P.PURPLE, P.MIDDLE_LEFT, True, 0, (200, 40), (0, 0.5), (260, 0)),
-            P.node("RedLindImg", [P.rect((0, 0.5), (380, 0), (30, 30)), P.image(P.RED, 15, raycast=False)],
-                   [P.glyph("Mark", "!", 20, box=(30, 30))], active=False)]),
-        _row(P, "Fee", 1, -590, icons=True), _row(P, "Time", 2, -730), _row(P, "People", 3, -870),
+        _primary(P), _intermediate(P), _upgrades(P),
         P.node("GuidePos_Trans", [P.rect((0.5, 1), (210, -790), (10, 10))]),
     ], "CloseBtn_Btn")
     return P.panel("AdvancePanel", P.DIALOG, P.DO_SCALE, [P.dim(), body, _prob_list(P)], {"DoAnimContent": "Card"})

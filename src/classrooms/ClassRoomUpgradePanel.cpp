@@ -104,13 +104,7 @@ void ClassRoomUpgradePanel::setInteractable(const char* name, bool on) const {
 
 void ClassRoomUpgradePanel::playParticle(engine::GameObject* effect, engine::Transform* parent,
                                          glm::vec3 local) {
-    if (!effect || !parent) return;
-    effect->transform().SetParent(parent, false);
-    effect->transform().SetLocalPosition(local);
-    effect->SetActive(true);
-    if (engine::Transform* first = effect->transform().GetChild(0))
-        if (auto* particles = first->gameObject().GetComponent<engine::ParticleSystem>()) particles->Play();
-    if (ui::UIParticlEffMgr* mgr = ui::UIParticlEffMgr::Instance()) mgr->SetEffOriginalPos(effect);
+    ui::UIParticlEffMgr::PlayLent(effect, parent, local);
 }
 
 // ---- show and hide ---------------------------------------------------------------------------------------
@@ -398,13 +392,11 @@ void ClassRoomUpgradePanel::RushTimeMoudle() {
     ClassRoomMgr* mgr = manager();
     if (mgr && mgr->IsUpgradeStudyTime) {
         mgr->IsUpgradeStudyTime = false;
-        if (engine::GameObject* splash = Obj("StudyTimeSplash_Img")) {
-            if (auto* hide = splash->GetComponent<ui::AutoHide>()) hide->OnShow();
-            splash->transform().SetLocalEulerAngles(
-                glm::vec3(180, 180, n > 0 ? -360.0f / static_cast<float>(n) * static_cast<float>(level) : 0));
-            if (ui::UIParticlEffMgr* fx = ui::UIParticlEffMgr::Instance())
-                playParticle(fx->SliderEff, &splash->transform(), glm::vec3(0, 75, 0));
-        }
+        ui::UIParticlEffMgr* fx = ui::UIParticlEffMgr::Instance();
+        ui::UIParticlEffMgr::PlayDialSplash(
+            Obj("StudyTimeSplash_Img"),
+            glm::vec3(180, 180, n > 0 ? -360.0f / static_cast<float>(n) * static_cast<float>(level) : 0),
+            fx ? fx->SliderEff : nullptr);
         const int reached = n > 0 ? StudyTimeMarkReached(level, n) : -1;
         if (reached >= 0 && m_roomBasicData) {
             if (static_cast<std::size_t>(reached) < TimeIconDi.size())

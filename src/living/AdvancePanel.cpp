@@ -7,19 +7,13 @@
 #include <cmath>
 
 #include "core/AssetMgr.h"
-#include "core/GlobeFunction.h"
-#include "core/UpgradeChecks.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "living/AdvanceViews.h"
-#include "living/FruitSkillMgr.h"
-#include "living/PromoteMgr.h"
-#include "progression/MakeFullBtn.h"
-#include "save/PlayerDataHooks.h"
+#include "living/Advance_Upgrade.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -35,8 +29,6 @@ using save::PlayerDataMgr;
 
 namespace {
 
-constexpr const char* kRowKeys[3] = {"Fee", "Time", "People"};
-
 int chapterNow() {
     return PlayerDataMgr::GetGameChaperId();
 }
@@ -45,54 +37,22 @@ std::string tr(int sheet, int row) {
     return LanguageMgr::GetTranstion(sheet, row);
 }
 
-bool chipsReward() {
-    return AppConst_Data::DataArray.promoteAwardType == 1 || chapterNow() > 2;
-}
-
-const AdcancerUpMsg_PropertyBase* upRow(int id) {
-    return AdcancerUpMsg_DataBase::GetPropertyByIndex(id - 1, -1);
-}
-
 void show(engine::GameObject* o, bool on) {
     if (o && o->activeSelf() != on) o->SetActive(on);
 }
 
 }  // namespace
 
-ui::UpgradeEff& AdvancePanel::Descriptor() {
-    static ui::UpgradeEff eff;
-    return eff;
-}
-
 void AdvancePanel::Awake() {
     UIBase::Awake();
     CloseBtn_Btn = Widget<engine::Button>("CloseBtn_Btn");
-    RedLindImg = Obj("RedLindImg");
     ShuZhi_obj = Obj("ShuZhi_obj");
-    UsePro_text = Widget<engine::Text>("UsePro_text");
     Primary_obj = Obj("Primary_obj");
     Intermediate_obj = Obj("Intermediate_obj");
     magicianProbPanel = Obj("MagicianProbPanel");
     GuidePos_Trans = Child("GuidePos_Trans");
-    for (int r = 0; r < 3; ++r) {
-        const std::string key = kRowKeys[r];
-        UpgradeItem& item = ad_Up_Items[static_cast<std::size_t>(r)];
-        item.resultCount_Text = Widget<engine::Text>(key + "Value_Text");
-        item.Updrage_btn = Widget<engine::Button>(key + "Up_Btn");
-        item.Gray_btn = Obj(key + "Gray_Btn");
-        item.Tick_btn = Obj(key + "Tick_Btn");
-        item.upGold_Text = Widget<engine::Text>(key + "UpGold_Text");
-        item.grayGold_Text = Widget<engine::Text>(key + "GrayGold_Text");
-        if (r == kFee) {
-            item.Glod_obj = Obj("Glod_obj");
-            item.Chip_obj = Obj("Chip_obj");
-        }
-        // The top-up button beside each upgrade.
-        if (engine::GameObject* full = Obj(key + "MakeFull_Btn")) {
-            item.makeFull = full->GetComponent<progression::MakeFullBtn>();
-            if (!item.makeFull) item.makeFull = full->AddComponent<progression::MakeFullBtn>();
-        }
-    }
+    if (engine::GameObject* rows = Obj("Advance_Upgrade"))
+        advance_Upgrade = rows->GetComponent<Advance_Upgrade>();
 }
 
 void AdvancePanel::setText(std::string_view name, const std::string& value) {
@@ -125,11 +85,6 @@ void AdvancePanel::OnInit() {
         setText(fmt::format("ProbLabel{}_Text", k), tr(17, 4));
     }
     setText("Using_text", tr(17, 11));
-    for (int r = 0; r < 3; ++r) {
-        UpgradeItem& item = ad_Up_Items[static_cast<std::size_t>(r)];
-        item.greenLabel = tr(1, 3);
-        if (item.Updrage_btn) item.Updrage_btn->onClick.AddListener([this, r] { buy(static_cast<Row>(r)); });
-    }
     show(magicianProbPanel, false);
 }
 
@@ -139,7 +94,6 @@ void AdvancePanel::OnShow(const ui::UIDataPtr& data) {
     const bool early = chapterNow() <= 2;
     setText("Desc1_Text", early ? tr(17, 8) : tr(17, 15));
     setText("Name1_Text", early ? tr(17, 5) : tr(17, 14));
-    curTime = 0;
     InItStart(mPanelData->_promoteID);
 }
 
@@ -154,37 +108,7 @@ void AdvancePanel::InItStart(int advanceId) {
         Intermediate();
     else if (CurLevel == save::AdvanceLevel::AL_Primary)
         PrimaryInit();
-    // The upgrade rows (`Advance_Upgrade.OnStart`): levels above the table's maxima come down first.
-    save::PromoteSave& s = *advancedSave;
-    if (const AdcancerUpMsg_PropertyBase* up = upRow(advanceId)) {
-        if (s.Fee_lv > up->MaxFeeLv) {
-            s.Fee_lv = up->MaxFeeLv;
-            engine::log::Info("Fee超出最大等级");
-        }
-        if (s.Service_lv > up->MaxTimeLv) {
-            s.Service_lv = up->MaxTimeLv;
-            engine::log::Info("Service超出最大等级");
-        }
-        if (s.Recruit_lv > up->ClerkMaxLv) {
-            s.Recruit_lv = up->ClerkMaxLv;
-            engine::log::Info("Recruit超出最大等级");
-        }
-    }
-    show(ShuZhi_obj, s.Level == save::AdvanceLevel::AL_Primary);
-    BtnRenderOrHide();
-    if (ui::EffectMgr* effects = ui::EffectMgr::Instance()) {
-        if (!effects->upgradeEff.count(0) || !effects->upgradeEff[0]) {
-            ui::UpgradeEff& eff = effects->GetUpgradeEff(0);
-            eff.Init();
-            eff.oldLevel = eff.newLevel = s.Recruit_Count;
-            eff.roomId = eff.buildId = advanceId;
-            eff.effid = ui::Eff_Id::Eff_Promote;
-        }
-    }
-    Descriptor().Init();
-    Descriptor().oldLevel = Descriptor().newLevel = s.Recruit_Count;
-    Descriptor().roomId = Descriptor().buildId = advanceId;
-    Descriptor().effid = ui::Eff_Id::Eff_Promote;
+    if (advance_Upgrade) advance_Upgrade->OnStart(*advancedSave);
 }
 
 int AdvancePanel::StarIconNumber(int s) {
@@ -232,121 +156,11 @@ void AdvancePanel::Intermediate() {
         view->OnStart(*advancedSave);
 }
 
-void AdvancePanel::BtnRenderOrHide() {
-    if (!advancedSave) return;
-    const save::PromoteSave& s = *advancedSave;
-    const AdcancerUpMsg_PropertyBase* up = upRow(s.id);
-    if (!up) return;
-    FruitSkillMgr& bonus = FruitSkillMgr::Instance();
-    const std::string reward =
-        "+" +
-        (chipsReward()
-             ? core::GlobeFunction::NumberExtension(bonus.GetPromoteFree(s.id))
-             : core::GlobeFunction::NumberExtension(static_cast<std::int64_t>(bonus.GetPromoteExp(s.id))));
-    struct RowState {
-        int lv, max;
-        save::BigInteger cost;
-        std::string value;
-    };
-    const std::array<RowState, 3> rows = {
-        RowState{s.Fee_lv, up->MaxFeeLv, s.FeeUp_Gold_new, reward},
-        RowState{s.Service_lv, up->MaxTimeLv, s.ServiceUp_Gold_new,
-                 fmt::format("{:.1f}", bonus.GetPromoteTime(s.id))},
-        RowState{s.Recruit_lv, up->ClerkMaxLv, s.RecruitUp_Gold_new,
-                 core::GlobeFunction::NumberExtension(static_cast<std::int64_t>(s.Recruit_Count))}};
-    const save::BigInteger gold = PlayerDataMgr::GetGold(-1);
-    const int chapter = chapterNow();
-    for (std::size_t r = 0; r < 3; ++r) {
-        UpgradeItem& item = ad_Up_Items[r];
-        const RowState& st = rows[r];
-        const bool open = st.lv < st.max;
-        engine::GameObject* green = item.Updrage_btn ? &item.Updrage_btn->gameObject() : nullptr;
-        show(green, open && st.cost <= gold);
-        show(item.Gray_btn, open && st.cost > gold);
-        show(item.Tick_btn, !open);
-        const std::string cost = st.cost == 0 ? tr(1, 27) : core::GlobeFunction::NumberExtension(st.cost);
-        if (item.upGold_Text) item.upGold_Text->SetText(cost);
-        if (item.grayGold_Text) item.grayGold_Text->SetText(cost);
-        if (item.resultCount_Text) item.resultCount_Text->SetText(st.value);
-        if (item.Glod_obj) show(item.Glod_obj, chapter <= 2);
-        if (item.Chip_obj) show(item.Chip_obj, chapter >= 3);
-        progression::MakeFullBtn::Refresh(item.makeFull, item.Updrage_btn, item.greenLabel, st.cost, open);
-    }
-}
-
-void AdvancePanel::Update() {
-    curTime += static_cast<float>(engine::Time::deltaTime());
-    if (curTime <= 1) return;
-    curTime = 0;
-    if (!advancedSave) return;
-    PromoteMgr* stations = PromoteMgr::Instance();
-    const int used = stations ? stations->GetPromtoteUsePeopleNum(advancedSave->id) : 0;
-    if (UsePro_text) UsePro_text->SetText(fmt::format("{}/{}", used, advancedSave->Recruit_Count));
-    show(RedLindImg, used > advancedSave->Recruit_Count);
-    BtnRenderOrHide();
-}
-
-bool AdvancePanel::buy(Row row) {
-    if (!advancedSave) return false;
-    save::PromoteSave& s = *advancedSave;
-    const AdcancerUpMsg_PropertyBase* up = upRow(s.id);
-    if (!up) return false;
-    // The buttons show the state of the last refresh: read the level and the price again now.
-    const int lv = row == kFee ? s.Fee_lv : row == kTime ? s.Service_lv : s.Recruit_lv;
-    const int max = row == kFee ? up->MaxFeeLv : row == kTime ? up->MaxTimeLv : up->ClerkMaxLv;
-    const save::BigInteger cost = row == kFee    ? s.FeeUp_Gold_new
-                                  : row == kTime ? s.ServiceUp_Gold_new
-                                                 : s.RecruitUp_Gold_new;
-    if (lv >= max || cost > PlayerDataMgr::GetGold(-1)) {
-        BtnRenderOrHide();
-        return false;
-    }
-    ui::MusicMgr::Play("upgradebtn");
-    PlayerDataMgr::SetGold(-cost, -1);
-    isUpgrade = true;
-    switch (row) {
-        case kFee:
-            PlayerDataMgr::UpAdFeeSave(s.id, s.Fee_lv + 1);
-            break;
-        case kTime:
-            PlayerDataMgr::UpAdTimeSave(s.id, s.Service_lv + 1);
-            break;
-        case kPeople:
-            PlayerDataMgr::UpAdPeopleNumSave(s.id, s.Recruit_lv + 1);
-            if (ui::EffectMgr* effects = ui::EffectMgr::Instance()) effects->GetUpgradeEff(0).newLevel += 1;
-            Descriptor().newLevel += 1;
-            break;
-    }
-    BtnRenderOrHide();
-    CheckBuild();
-    return true;
-}
-
-bool AdvancePanel::upgradeFee() {
-    return buy(kFee);
-}
-bool AdvancePanel::upgradeTime() {
-    return buy(kTime);
-}
-bool AdvancePanel::upPeopleNum() {
-    return buy(kPeople);
-}
-
-void AdvancePanel::CheckBuild() {
-    if (!advancedSave) return;
-    const AdcancerUpMsg_PropertyBase* up = upRow(advancedSave->id);
-    if (!up) return;
-    const save::PromoteSave& s = *advancedSave;
-    const bool anyMax =
-        s.Fee_lv >= up->MaxFeeLv || s.Service_lv >= up->MaxTimeLv || s.Recruit_lv >= up->ClerkMaxLv;
-    if (!anyMax || !core::CheckPromoteRoom()) return;
-    if (const auto& hook = PlayerDataMgr::Hooks().CheckBuildRote) hook();
-}
-
 void AdvancePanel::Close() {
     ui::MusicMgr::Play("return");
     ui::EffectMgr* effects = ui::EffectMgr::Instance();
-    if (Descriptor().oldLevel < Descriptor().newLevel) {
+    const ui::UpgradeEff* eff = advance_Upgrade ? &advance_Upgrade->upgradeEff() : nullptr;
+    if (eff && eff->oldLevel < eff->newLevel) {
         if (effects) effects->PromoteUpgradeEff();
     } else if (effects) {
         effects->ClearUpgradeEffDic();
@@ -355,7 +169,6 @@ void AdvancePanel::Close() {
 }
 
 void AdvancePanel::OnHide() {
-    Descriptor().Init();
     if (auto* view = Primary_obj ? Primary_obj->GetComponent<PrimaryInitAdvance>() : nullptr) view->OnHide();
     if (auto* view = Intermediate_obj ? Intermediate_obj->GetComponent<IntermediateAdvance>() : nullptr)
         view->OnHide();
@@ -370,7 +183,11 @@ engine::Transform* AdvancePanel::Guide_CloseBtn() const {
 }
 
 save::BigInteger AdvancePanel::Guide_NeedUpGold() const {
-    return advancedSave ? advancedSave->ServiceUp_Gold_new : save::BigInteger(0);
+    return advance_Upgrade ? advance_Upgrade->Guide_NeedUpGold() : save::BigInteger(0);
+}
+
+void AdvancePanel::Guide_UpgradeLevel() {
+    if (advance_Upgrade) advance_Upgrade->upgradeTime();
 }
 
 bool AdvancePanel::ProbListShows(int chapter, int id) {

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Value.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "living/AdvancePanel.h"
 #include "save/PlayerDataMgr.h"
@@ -106,7 +107,9 @@ void PlayMagicianSkeleton(engine::Transform* t, int magicianId, std::vector<std:
 void PrimaryInitAdvance::OnStart(const save::PromoteSave& record) {
     engine::Transform& root = transform();
     const int m = record.PromoteMagician.empty() ? 0 : record.PromoteMagician[0];
-    PlayMagicianSkeleton(under(root, "PrimarySkeleton"), m, unloadName);
+    engine::Transform* figure = under(root, "PrimarySkeleton");
+    PlayMagicianSkeleton(figure, m, unloadName);
+    if (figure) figure->SetLocalScale(glm::vec3(kMagicianSkeletonScale, kMagicianSkeletonScale, 1));
     const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(m);
     setText(root, "PrimaryName_Text", row ? LanguageMgr::GetTranstion(row->MagicianName) : std::string());
     const save::HaveWizardGuideSave* owned = PlayerDataMgr::GetHaveWizardGuide(m);
@@ -128,6 +131,10 @@ std::string Intermediate_Item::FlagSprite(const std::string& background) {
     if (a == std::string::npos) return "cardflagbg_";
     const std::size_t b = background.find('_', a + 1);
     return "cardflagbg_" + background.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
+}
+
+glm::vec2 Intermediate_Item::SkeletonPosition(int magicianId) {
+    return magicianId >= 10012 && magicianId <= 10014 ? magicianPos_chapter3 : magicianPos_other;
 }
 
 void Intermediate_Item::OnStart(int magicianId, float promProb) {
@@ -154,7 +161,12 @@ void Intermediate_Item::OnStart(int magicianId, float promProb) {
         }
     show(under(root, fmt::format("CardSkeleton{}", k)), !locked);
     show(under(root, fmt::format("Lv{}_Text", k)), !locked);
-    if (!locked) PlayMagicianSkeleton(under(root, fmt::format("CardSkeleton{}", k)), magicianId, unloadName);
+    if (engine::Transform* figure = under(root, fmt::format("CardSkeleton{}", k)); figure && !locked) {
+        PlayMagicianSkeleton(figure, magicianId, unloadName);
+        if (auto* rt = figure->gameObject().GetComponent<engine::RectTransform>())
+            rt->SetAnchoredPosition(SkeletonPosition(magicianId));
+        figure->SetLocalScale(glm::vec3(kMagicianSkeletonScale, kMagicianSkeletonScale, 1));
+    }
     show(under(root, fmt::format("Stars{}", k)), owned != nullptr);
     if (owned) ShowMagicianStars(root, fmt::format("C{}", k), owned->StarLevel, true);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -23,6 +25,9 @@ void ShowMagicianStars(engine::Transform& root, const std::string& prefix, int s
 // Loads a magician's skeleton into the view under `t`, plays its loop and notes the skeleton's name.
 void PlayMagicianSkeleton(engine::Transform* t, int magicianId, std::vector<std::string>& unloadName);
 
+// The magicians' skeletons show at this scale in both views.
+inline constexpr float kMagicianSkeletonScale = 0.55f;
+
 class PrimaryInitAdvance : public engine::Component {
 public:
     std::vector<std::string> unloadName;
@@ -33,6 +38,10 @@ public:
 class Intermediate_Item : public engine::Component {
 public:
     static constexpr const char* ABPath = "magicianicon";
+    // Where a card stands its magician: the chapter-3 figures are drawn taller.
+    static constexpr glm::vec2 magicianPos_chapter3{0, -117};
+    static constexpr glm::vec2 magicianPos_other{0, -145};
+    static glm::vec2 SkeletonPosition(int magicianId);
     int index = 1;  // the card's number, 1 to 3, in its widgets' names
     std::vector<std::string> unloadName;
     void ReadFields(const engine::Value& fields) override;

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,7 @@
 #include "ui/EffectMgr.h"
 #include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
+#include "ui/UIParticlEffMgr.h"
 #include "ui/UpgradeEff.h"
 
 namespace living {
@@ -123,23 +125,44 @@ void Dormitory::RushSeatStatue(int maxSeats, int bought) {
         seatIconsTwo_ = two;
         engine::Transform* model = strip->Find(two ? "SeatItem2_Obj" : "SeatItem_Obj");
         if (!model) return;
-        // As many as fit the strip's width, centred.
-        const float pitch =
-            std::min(60.0f, 560.0f / static_cast<float>(std::max<std::size_t>(1, icons.size())));
         for (std::size_t i = 0; i < icons.size(); ++i) {
             engine::GameObject* icon = engine::Instantiate(model->gameObject(), strip);
             icon->SetActive(true);
-            if (auto* rt = icon->GetComponent<engine::RectTransform>())
-                rt->SetAnchoredPosition(
-                    {(static_cast<float>(i) - static_cast<float>(icons.size() - 1) / 2) * pitch, 0});
             seatIcons_.push_back(icon);
         }
+    }
+    // Two rows: half the places a row, or four bunks a row.
+    if (auto* grid = strip->gameObject().GetComponent<engine::GridLayoutGroup>()) {
+        grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+        grid->padding.top = two ? 15 : 0;
+        grid->constraintCount = two ? 4 : std::max(1, maxSeats / 2);
+        if (two)
+            grid->spacing = {20, 3.5f};
+        else if (maxSeats == 8)
+            grid->spacing = {22, 12.5f};
+        else if (maxSeats == 6)
+            grid->spacing = {40, 12.5f};
     }
     static constexpr const char* kLooks[] = {"SeaType_None", "SeaType_Half", "SeaType_All"};
     for (std::size_t i = 0; i < icons.size(); ++i)
         for (int k = 0; k < 3; ++k)
             if (engine::Transform* look = seatIcons_[i]->transform().Find(kLooks[k]))
                 look->gameObject().SetActive(static_cast<int>(icons[i]) == k);
+    if (auto* title = Widget<engine::Text>("SeatTitle_Text"))
+        title->SetText(LanguageMgr::GetTranstion(37, bought == 1 ? 11 : 4));
+    if (auto* count = Widget<engine::Text>("SeatNum_Text")) count->SetText(std::to_string(bought));
+    if (auto* label = Widget<engine::Text>("SeatUpgradeTxt_Text"))
+        label->SetText(LanguageMgr::GetTranstion(1, 3));
+    // The next place's price, or the top mark once every place is bought.
+    const std::optional<BigInteger> price = seatPurchase_.priceNow ? seatPurchase_.priceNow() : std::nullopt;
+    ui::SetActive(Obj("SeatUpgradeBtn_Btn"), price.has_value());
+    ui::SetActive(Obj("SeatMaxLv_Img"), !price);
+    if (!price) return;
+    if (auto* text = Widget<engine::Text>("SeatUpgradePrice_Text"))
+        text->SetText(core::GlobeFunction::NumberExtension(*price));
+    const bool short_ = *price > PlayerDataMgr::GetGold(-1);
+    ui::SetActive(Obj("SeatLockBtn_Btn"), short_);
+    if (auto* btn = Widget<engine::Button>("SeatUpgradeBtn_Btn")) btn->interactable = !short_;
 }
 
 void Dormitory::OnInit() {
@@ -164,6 +187,14 @@ void Dormitory::OnInit() {
     };
     if (auto* buy = Widget<engine::Button>("UnLockBtn_Btn"))
         buy->onClick.AddListener([this] { BuyChosen(); });
+    if (auto* buy = Widget<engine::Button>("SeatUpgradeBtn_Btn")) {
+        buy->onClick.RemoveAllListeners();
+        buy->onClick.AddListener([this] { BuySeat(); });
+    }
+    if (auto* buy = Widget<engine::Button>("TimeUpgradeBtn_Btn")) {
+        buy->onClick.RemoveAllListeners();
+        buy->onClick.AddListener([this] { BuySleepTime(); });
+    }
     if (LeftArrow_Btn) LeftArrow_Btn->onClick.AddListener([go] { go(-1); });
     if (RightArrow_Btn) RightArrow_Btn->onClick.AddListener([go] { go(1); });
 }
@@ -208,7 +239,6 @@ void Dormitory::Refresh() {
                                 static_cast<int>(Info_Text->fontSize) - 5, bonus);
         Info_Text->SetText(line);
     }
-    std::vector<RowInfo> rows;
     std::vector<DressEntry> dress;
     const BigInteger gold = PlayerDataMgr::GetGold(-1);
     const int stars = PlayerDataMgr::GetSchoolStar(-1);
@@ -285,85 +315,92 @@ void Dormitory::Refresh() {
                 {std::move(r), row, nullptr, E_PropShowType::E_CanUnLock, true, record->liveRoomLevel + 1});
         }
     }
-    // Seats.
-    {
-        const auto* seats = LiveRoomSeat_DataBase::GetPropertyByID(room, chapter);
-        const int n = record->unlockSitCount;
-        RowInfo r;
-        r.title = LanguageMgr::GetTranstion(37, n == 1 ? 11 : 4);
-        r.level = fmt::format("{}/{}", n, base->MaxSeatCount);
-        r.buttonText = LanguageMgr::GetTranstion(1, 3);
-        r.maxed = n >= base->MaxSeatCount || !seats || !seats->UnlockSeatCost ||
-                  n - 1 >= static_cast<int>(seats->UnlockSeatCost->size());
-        if (!r.maxed) r.cost = BigInteger(seats->UnlockSeatCost->at(static_cast<std::size_t>(n - 1)));
-        r.priceNow = [room]() -> std::optional<BigInteger> {
-            const save::LiveRoomSave* rec = PlayerDataMgr::GetLiveRoomData(room, -1, 0);
-            const auto* b = LiveRoomBase_DataBase::GetPropertyByID(room, chapterNow());
-            const auto* s = LiveRoomSeat_DataBase::GetPropertyByID(room, chapterNow());
-            if (!rec || !b || !s || !s->UnlockSeatCost || rec->unlockSitCount >= b->MaxSeatCount ||
-                rec->unlockSitCount - 1 >= static_cast<int>(s->UnlockSeatCost->size()))
-                return std::nullopt;
-            return BigInteger(s->UnlockSeatCost->at(static_cast<std::size_t>(rec->unlockSitCount - 1)));
-        };
-        r.action = [room, eff] {
-            ui::MusicMgr::Play("upgradebtn");
-            LiveRoomMgr::UnlockeLiveRoomSitCount(room);
-            const save::LiveRoomSave* rec = PlayerDataMgr::GetLiveRoomData(room, -1, 0);
-            if (ui::UpgradeEff* e = eff(); e && rec) e->newLevel = rec->unlockSitCount;
-            const auto* b = LiveRoomBase_DataBase::GetPropertyByID(room, chapterNow());
-            if (rec && b && rec->unlockSitCount >= b->MaxSeatCount) checkBuildRote();
-        };
-        rows.push_back(std::move(r));
-    }
-    // Sleep time.
-    if (const auto* s = LiveRoomServerTime_DataBase::GetPropertyByID(room, chapter)) {
-        const int v = record->liveTimeLevel;
-        const float t = SleepTrack::SleepTime(s->ServerTime1, s->ReduceTime1, base->LimitSleepTime, v);
-        const auto f = SleepTrack::TopLevel(s->ServerTime1, s->ReduceTime1, base->LimitSleepTime);
-        RowInfo r;
-        r.title = LanguageMgr::GetTranstion(37, 12);
-        r.level = fmt::format("LV{}", v);
-        r.time = fmt::format("{}{}", t, LanguageMgr::GetTranstion(1, 20));
-        r.buttonText = LanguageMgr::GetTranstion(1, 3);
-        r.cost = TimeUpgradeCost(room, v);
-        r.maxed = t <= base->LimitSleepTime || !f;
-        RushTimeTrack(v, f ? *f : 0);
-        r.priceNow = [room]() -> std::optional<BigInteger> {
-            const save::LiveRoomSave* rec = PlayerDataMgr::GetLiveRoomData(room, -1, 0);
-            const auto* b = LiveRoomBase_DataBase::GetPropertyByID(room, chapterNow());
-            if (!rec || !b || PlayerDataMgr::GetLiveRoomSleepTime(room) <= b->LimitSleepTime)
-                return std::nullopt;
-            return TimeUpgradeCost(room, rec->liveTimeLevel);
-        };
-        r.action = [room] {
-            ui::MusicMgr::Play("upgradebtn");
-            LiveRoomMgr::UpgradeServerTime(room);
-            LiveRoomMgr::isUpgradeSleepTime = false;
-            const save::LiveRoomSave* rec = PlayerDataMgr::GetLiveRoomData(room, -1, 0);
-            const auto* b = LiveRoomBase_DataBase::GetPropertyByID(room, chapterNow());
-            const auto* st = LiveRoomServerTime_DataBase::GetPropertyByID(room, chapterNow());
-            if (!rec || !b || !st) return;
-            const auto top = SleepTrack::TopLevel(st->ServerTime1, st->ReduceTime1, b->LimitSleepTime);
-            if (top && SleepTrack::GrantsStars(rec->liveTimeLevel, *top))
-                PlayerDataMgr::SetSchoolStar(b->UpTimeAddStar, -1);
-            if (top && rec->liveTimeLevel >= *top) checkBuildRote();
-        };
-        rows.push_back(std::move(r));
-    }
-    SetRows(std::move(rows));
+    seatPurchase_ = RowInfo{};
+    seatPurchase_.priceNow = [room]() -> std::optional<BigInteger> {
+        const save::LiveRoomSave* rec = PlayerDataMgr::GetLiveRoomData(room, -1, 0);
+        const auto* b = LiveRoomBase_DataBase::GetPropertyByID(room, chapterNow());
+        const auto* s = LiveRoomSeat_DataBase::GetPropertyByID(room, chapterNow());
+        if (!rec || !b || !s || !s->UnlockSeatCost || rec->unlockSitCount >= b->MaxSeatCount ||
+            rec->unlockSitCount < 1 || rec->unlockSitCount - 1 >= static_cast<int>(s->UnlockSeatCost->size()))
+            return std::nullopt;
+        return BigInteger(s->UnlockSeatCost->at(static_cast<std::size_t>(rec->unlockSitCount - 1)));
+    };
+    seatPurchase_.action = [room, eff] {
+        LiveRoomMgr::UnlockeLiveRoomSitCount(room);
+        const save::LiveRoomSave* rec = PlayerDataMgr::GetLiveRoomData(room, -1, 0);
+        if (ui::UpgradeEff* e = eff(); e && rec) e->newLevel = rec->unlockSitCount;
+        const auto* b = LiveRoomBase_DataBase::GetPropertyByID(room, chapterNow());
+        if (rec && b && rec->unlockSitCount >= b->MaxSeatCount) checkBuildRote();
+    };
+    timePurchase_ = RowInfo{};
+    timePurchase_.priceNow = [room]() -> std::optional<BigInteger> {
+        const save::LiveRoomSave* rec = PlayerDataMgr::GetLiveRoomData(room, -1, 0);
+        const auto* b = LiveRoomBase_DataBase::GetPropertyByID(room, chapterNow());
+        if (!rec || !b || PlayerDataMgr::GetLiveRoomSleepTime(room) <= b->LimitSleepTime) return std::nullopt;
+        return TimeUpgradeCost(room, rec->liveTimeLevel);
+    };
+    // The flash and the stars follow in the refresh after the purchase.
+    timePurchase_.action = [room] { LiveRoomMgr::UpgradeServerTime(room); };
     RushPropList(std::move(dress));
-    RefreshMakeFull();
     RushSeatStatue(base->MaxSeatCount, record->unlockSitCount);
+    RushTimeMoudle(room);
+    RefreshMakeFull();
+}
+
+bool Dormitory::BuySeat() {
+    const RowInfo purchase = seatPurchase_;  // the purchase refreshes the panel
+    return Buy(purchase);
+}
+
+bool Dormitory::BuySleepTime() {
+    const RowInfo purchase = timePurchase_;
+    return Buy(purchase);
+}
+
+void Dormitory::RushTimeMoudle(int room) {
+    const save::LiveRoomSave* record = PlayerDataMgr::GetLiveRoomData(room, -1, 0);
+    const auto* base = LiveRoomBase_DataBase::GetPropertyByID(room, chapterNow());
+    const auto* s = LiveRoomServerTime_DataBase::GetPropertyByID(room, chapterNow());
+    if (!record || !base || !s) return;
+    const int v = record->liveTimeLevel;
+    const float lt = base->LimitSleepTime;
+    const float t = SleepTrack::SleepTime(s->ServerTime1, s->ReduceTime1, lt, v);
+    const BigInteger cost = TimeUpgradeCost(room, v);
+    const int f = SleepTrack::TopLevel(s->ServerTime1, s->ReduceTime1, lt).value_or(0);
+    if (engine::GameObject* fill = Obj("UpgradeImg_Img"))
+        if (auto* image = fill->GetComponent<engine::Image>())
+            image->fillAmount = f > 0 ? std::min(1.0f, static_cast<float>(v) / static_cast<float>(f)) : 1.0f;
+    for (int k = 0; k < 4; ++k)
+        if (engine::GameObject* mark = Obj(fmt::format("TimeIconDi_{}", k)))
+            mark->SetActive(QuarterMarkShown(v, f, k));
+    if (LiveRoomMgr::isUpgradeSleepTime) {
+        LiveRoomMgr::isUpgradeSleepTime = false;
+        ui::UIParticlEffMgr* fx = ui::UIParticlEffMgr::Instance();
+        const float turn = f > 0 ? 360.0f / static_cast<float>(f) * static_cast<float>(v) : 0;
+        ui::UIParticlEffMgr::PlayDialSplash(Obj("StudyTimeSplash"), glm::vec3(180, 180, 180 - turn),
+                                            fx ? fx->SliderEff2 : nullptr);
+        if (f > 0 && SleepTrack::GrantsStars(v, f)) PlayerDataMgr::SetSchoolStar(base->UpTimeAddStar, -1);
+        if (f > 0 && v >= f) checkBuildRote();
+    }
+    auto set = [this](const char* name, const std::string& value) {
+        if (auto* text = Widget<engine::Text>(name)) text->SetText(value);
+    };
+    set("TimeUpgradePrice_Text", core::GlobeFunction::NumberExtension(cost));
+    set("TimeUpgradeTxt_Text", LanguageMgr::GetTranstion(1, 3));
+    set("DormUpgradeSeconds_Text", fmt::format("{}{}", t, LanguageMgr::GetTranstion(1, 20)));
+    const bool atFloor = t <= lt || f == 0;
+    const bool affordable = cost <= PlayerDataMgr::GetGold(-1);
+    ui::SetActive(Obj("TimeUpgradeBtn_Btn"), !atFloor);
+    ui::SetActive(Obj("TimeMaxLv_Img"), atFloor);
+    ui::SetActive(Obj("TimeUpgradeLock_Img"), !atFloor && !affordable);
+    if (auto* btn = Widget<engine::Button>("TimeUpgradeBtn_Btn")) btn->interactable = affordable;
 }
 
 void Dormitory::RefreshMakeFull() {
-    // The seat offer follows the seat row; the dress offer the item the description shows.
-    engine::Transform* seatBtn =
-        !this->rows.empty() ? this->rows.front()->transform().Find("Upgrade_Btn") : nullptr;
-    if (const RowInfo* seat = RowAt(0))
-        progression::MakeFullBtn::Refresh(
-            MakeFullBtn1_UpSit, seatBtn ? seatBtn->gameObject().GetComponent<engine::Button>() : nullptr,
-            seat->buttonText, seat->cost, !seat->maxed);
+    // The seat offer follows the seat purchase; the dress offer the item the description shows.
+    const std::optional<BigInteger> seat = seatPurchase_.priceNow ? seatPurchase_.priceNow() : std::nullopt;
+    progression::MakeFullBtn::Refresh(MakeFullBtn1_UpSit, Widget<engine::Button>("SeatUpgradeBtn_Btn"),
+                                      LanguageMgr::GetTranstion(1, 3), seat.value_or(0), seat.has_value());
     const DressEntry* chosen = Chosen();
     const bool offer =
         chosen && !chosen->info.maxed && chosen->info.starNeed <= PlayerDataMgr::GetSchoolStar(-1);
@@ -426,7 +463,19 @@ bool Dormitory::BuyChosen() {
     if (!chosen) return false;
     engine::log::Info("##物品播放例子特效：{}", PropEffIndex);
     const RowInfo info = chosen->info;  // the purchase refreshes the list it sits in
-    return Buy(info);
+    const bool unlock = chosen->unlock;
+    if (!Buy(info)) return false;
+    // The effect plays on the entry bought, whose look the refresh has just changed.
+    engine::GameObject* entry = PropEffIndex >= 0 && PropEffIndex < static_cast<int>(PropItemList.size())
+                                    ? PropItemList[static_cast<std::size_t>(PropEffIndex)]
+                                    : nullptr;
+    if (ui::UIParticlEffMgr* fx = ui::UIParticlEffMgr::Instance(); fx && entry) {
+        if (unlock)
+            fx->PlayUpAndUnlockEff(ui::Eff_pos::Ef_CanTing, ui::Eff_type::Ef_unlock, entry);
+        else
+            ui::UIParticlEffMgr::PlayLent(fx->UIUpgradeEff, &entry->transform(), glm::vec3(0));
+    }
+    return true;
 }
 
 void Dormitory::RushPropItemDesc() {

@@ -73,15 +73,22 @@ public:
     bool BuyChosen();
     // Whether quarter mark k (0 to 3) shows at level v of a track of top level f.
     static bool QuarterMarkShown(int v, int f, int k);
+    // The seat and the sleep-time purchases; false when refused.
+    bool BuySeat();
+    bool BuySleepTime();
 
 private:
     void RushPropList(std::vector<DressEntry> entries);
     void RushPropItemDesc();
+    // The sleep time, its price, its track and, right after a purchase, the flash and the stars.
+    void RushTimeMoudle(int room);
     std::vector<DressEntry> dress_;
     PropItemData propData;
     // After the rows are set: each top-up button follows the callers' rule for its purchase.
     void RefreshMakeFull();
     void RushSeatStatue(int maxSeats, int bought);
+    // The purchases of the seat and of the sleep time as the tap finds them now.
+    RowInfo seatPurchase_, timePurchase_;
     std::vector<engine::GameObject*> seatIcons_;
     bool seatIconsTwo_ = false;
 };

@@ -3,7 +3,6 @@
 
 #include <fmt/format.h>
 
-#include "classrooms/ClassRoomUpgradePanel.h"
 #include "core/GlobeFunction.h"
 #include "core/UpgradeChecks.h"
 #include "engine/scene/GameObject.h"
@@ -143,8 +142,7 @@ void LibraryRoomPanel::OnInitProgress(bool levelBought, bool timeBought) {
             if (auto* hide = splash->GetComponent<ui::AutoHide>()) hide->OnShow();
         }
         if (particles)
-            classrooms::ClassRoomUpgradePanel::playParticle(particles->SliderEff2,
-                                                            Child("LvProgramPaticle_Obj"), glm::vec3(0));
+            ui::UIParticlEffMgr::PlayLent(particles->SliderEff2, Child("LvProgramPaticle_Obj"), glm::vec3(0));
     }
     const int level = r->ServiceTimeLevel, maxLevel = r->ServiceTimeMaxLev;
     const bool atMax = level >= maxLevel;
@@ -162,14 +160,10 @@ void LibraryRoomPanel::OnInitProgress(bool levelBought, bool timeBought) {
                                            static_cast<float>(maxLevel) * 0.25f * static_cast<float>(i + 1) <=
                                                static_cast<float>(level));
     if (timeBought && maxLevel > 0)
-        if (engine::GameObject* splash = Obj("StudyTimeSplashImg")) {
-            splash->transform().SetLocalEulerAngles(glm::vec3(
-                180, 180, -360.0f / static_cast<float>(maxLevel) * static_cast<float>(level) + 180));
-            if (auto* hide = splash->GetComponent<ui::AutoHide>()) hide->OnShow();
-            if (particles)
-                classrooms::ClassRoomUpgradePanel::playParticle(particles->SliderEff2, &splash->transform(),
-                                                                glm::vec3(0, 75, 0));
-        }
+        ui::UIParticlEffMgr::PlayDialSplash(
+            Obj("StudyTimeSplashImg"),
+            glm::vec3(180, 180, -360.0f / static_cast<float>(maxLevel) * static_cast<float>(level) + 180),
+            particles ? particles->SliderEff2 : nullptr);
 }
 
 void LibraryRoomPanel::OnShow(const ui::UIDataPtr& data) {
@@ -177,7 +171,8 @@ void LibraryRoomPanel::OnShow(const ui::UIDataPtr& data) {
     HideRoomArrows();
     if (Title_Text) Title_Text->SetText(LanguageMgr::GetTranstion(80, 1));
     const save::LibraryRoomSave* r = record();
-    if (ui::EffectMgr* effects = ui::EffectMgr::Instance(); effects && r && !effects->upgradeEff.contains(0)) {
+    if (ui::EffectMgr* effects = ui::EffectMgr::Instance();
+        effects && r && !effects->upgradeEff.contains(0)) {
         auto eff = std::make_shared<ui::UpgradeEff>();
         eff->oldLevel = eff->newLevel = r->level;
         eff->buildId = buildIndex;
@@ -224,7 +219,8 @@ void LibraryRoomPanel::Refresh() {
             if (!now) return;
             if (ui::UpgradeEff* eff = descriptor()) eff->newLevel = now->level;
             if (now->level % 10 == 0 && now->level != 100)
-                if (const LibraryRoomBasic_Property* row = basic()) PlayerDataMgr::SetSchoolStar(row->StageUpAddStart, -1);
+                if (const LibraryRoomBasic_Property* row = basic())
+                    PlayerDataMgr::SetSchoolStar(row->StageUpAddStart, -1);
             if (now->level >= 100) checkBuildRote();
             OnInitProgress(true, false);
         };
@@ -285,7 +281,8 @@ void LibraryRoomPanel::Refresh() {
                 eff->UpChairCount += 1;
             }
             PlayerDataMgr::UpGradeLibrarySeatCount(buildIndex, -1);
-            if (const LibraryRoomBasic_Property* bb = basic()) PlayerDataMgr::SetSchoolStar(bb->UnlockSitAddStart, -1);
+            if (const LibraryRoomBasic_Property* bb = basic())
+                PlayerDataMgr::SetSchoolStar(bb->UnlockSitAddStart, -1);
             const save::LibraryRoomSave* now = record();
             const LibraryRoomSeat_Property* s = LibraryRoomSeat_DataBase::GetPropertyByIndex(0);
             if (now && s && now->unlockSeatCount >= s->MaxSitCount) checkBuildRote();

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "living/AdvancePanel.h"
 #include "living/AdvanceViews.h"
+#include "living/Advance_Upgrade.h"
 #include "living/Promote.h"
 #include "living/PromoteMgr.h"
 #include "living/PromoteUpgradeLine.h"
@@ -30,6 +31,8 @@ void RegisterPromoteComponents() {
     ComponentRegistry::Register<Intermediate_Item>("Intermediate_Item");
     ComponentRegistry::Register<MagicianProbPanel>("MagicianProbPanel");
     ComponentRegistry::Register<RrobItem>("RrobItem");
+    ComponentRegistry::Register<Advance_Upgrade>("Advance_Upgrade");
+    ComponentRegistry::Register<Advance_UpgradeItem>("Advance_UpgradeItem");
     world::RaycastMgr::SetTagAction(world::TagType::Promote, [](engine::GameObject& hit) {
         auto* band = hit.GetComponentInParent<PromoteBandID>();
         const int id = band ? band->PromoteID : 1;

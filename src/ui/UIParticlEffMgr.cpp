@@ -3,6 +3,7 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "ui/AutoHide.h"
 
 namespace ui {
 
@@ -95,6 +96,24 @@ void UIParticlEffMgr::PlaySchoolStorEff(engine::GameObject* target) {
 
 void UIParticlEffMgr::SetEffOriginalPos(engine::GameObject* effect) {
     if (effect) effect->transform().SetParent(&transform(), false);
+}
+
+void UIParticlEffMgr::PlayLent(engine::GameObject* effect, engine::Transform* parent, glm::vec3 local) {
+    if (!effect || !parent) return;
+    effect->transform().SetParent(parent, false);
+    effect->transform().SetLocalPosition(local);
+    effect->SetActive(true);
+    if (engine::ParticleSystem* particles = firstChildParticles(effect)) particles->Play();
+    if (UIParticlEffMgr* mgr = Instance()) mgr->SetEffOriginalPos(effect);
+}
+
+void UIParticlEffMgr::PlayDialSplash(engine::GameObject* splash, glm::vec3 euler,
+                                     engine::GameObject* effect) {
+    if (!splash) return;
+    splash->transform().SetLocalEulerAngles(euler);
+    if (auto* hide = splash->GetComponent<AutoHide>()) hide->OnShow();
+    // The effect sits at the hand's tip, on the dial's rim.
+    PlayLent(effect, &splash->transform(), glm::vec3(0, 75, 0));
 }
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "core/Singleton.h"
 
 namespace engine {
@@ -62,6 +64,11 @@ public:
     void PlaySchoolStorEff(engine::GameObject* target);
     // Parents an effect object that a panel borrowed back under the manager.
     void SetEffOriginalPos(engine::GameObject* effect);
+    // Lends `effect` to `parent` at `local`, plays its first child's particles and takes it back.
+    static void PlayLent(engine::GameObject* effect, engine::Transform* parent, glm::vec3 local);
+    // A timer dial's flash after a purchase: the hand turned to `euler`, shown for its while, with
+    // `effect` played at its tip.
+    static void PlayDialSplash(engine::GameObject* splash, glm::vec3 euler, engine::GameObject* effect);
 
 protected:
     // Effect objects left unset are the children of the same names (also inactive ones).

@@ -2,22 +2,32 @@
 // (bed, ring, bag, fetching it), bunk beds, placeholders, the sleep-time track and the completion check.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include <fmt/format.h>
 #include "../services/ServiceCampus.h"
 #include "classrooms/ClassRoomMgr.h"
+#include "core/GlobeFunction.h"
 #include "core/UpgradeChecks.h"
-#include "living/Dormitory.h"
-#include "progression/MakeFullBtn.h"
-#include "ui/UIMgr.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "living/Dormitory.h"
 #include "living/LiveRoomBed.h"
 #include "living/LiveRoomMgr.h"
 #include "living/LiveRoomViewBind.h"
+#include "progression/MakeFullBtn.h"
 #include "save/PlayerDataMgr.h"
 #include "services/CashCheckMgr.h"
 #include "services/CashCheckQueueLine.h"
+#include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/EffectMgr.h"
+#include "ui/UIMgr.h"
+#include "ui/UIParticlEffMgr.h"
 #include "ui/UpgradeEff.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
@@ -89,6 +99,18 @@ protected:
         run.reset();
     }
     AILogic* Student() { return servicetest::NewStudent(); }
+    // Room 1 open with its first `items` items at level 1 and `seats` places, and its panel shown.
+    living::Dormitory* OpenRoomOne(int items, int seats) {
+        save::LiveRoomSave r = LiveRoomMgr::GetNewWaitOpenLiveRoom(1);
+        r.roomState = RoomState::Open;
+        r.liveRoomLevel = items;
+        r.unlockSitCount = seats;
+        for (int k = 1; k <= items; ++k) r.liveRoomItemDic[k].itemLevel = 1;
+        (*PlayerDataMgr::GetLiveRoomDataList(-1, 0))[1] = r;
+        ui::UIMgr::ShowPanel<living::Dormitory>(std::make_shared<living::DormitoryData>(1));
+        run->Run(0.5);
+        return ui::UIMgr::GetUI<living::Dormitory>();
+    }
     testutil::TempDir dir;
     std::unique_ptr<GameRun> run;
 };
@@ -366,17 +388,8 @@ TEST(DormRules, SeatIconsByPlacesAndBunks) {
 TEST_F(Dorms, ThePanelShowsItsBedsAndTheItemsPictures) {
     ASSERT_NO_FATAL_FAILURE(Start(1));
     auto* rooms = PlayerDataMgr::GetLiveRoomDataList(-1, 0);
-    save::LiveRoomSave r = LiveRoomMgr::GetNewWaitOpenLiveRoom(1);
-    r.roomState = RoomState::Open;
-    r.liveRoomLevel = 2;
-    r.unlockSitCount = 3;
-    r.liveRoomItemDic[1].itemLevel = 1;
-    r.liveRoomItemDic[2].itemLevel = 1;
-    (*rooms)[1] = r;
     const int places = LiveRoomBase_DataBase::GetPropertyByID(1, 1)->MaxSeatCount;
-    ui::UIMgr::ShowPanel<living::Dormitory>(std::make_shared<living::DormitoryData>(1));
-    run->Run(0.5);
-    auto* panel = ui::UIMgr::GetUI<living::Dormitory>();
+    auto* panel = OpenRoomOne(2, 3);
     ASSERT_NE(panel, nullptr);
     engine::Transform* strip = panel->transform().FindDeep("SeatContent_Trans");
     ASSERT_NE(strip, nullptr);
@@ -443,6 +456,96 @@ TEST_F(Dorms, ThePanelShowsItsBedsAndTheItemsPictures) {
     for (int i = 0; i < 10; ++i) EXPECT_TRUE(shown(i, "MaxLev_Img")) << "entry " << i;
     EXPECT_TRUE(panel->transform().FindDeep("PropMaxLv_Img")->gameObject().activeSelf());
     EXPECT_FALSE(panel->transform().FindDeep("UnLockBtn_Btn")->gameObject().activeSelf());
+}
+
+// The room's own seat and sleep-time modules. Seats: the count with its word, the next place's price, the
+// grey cover while gold is short, the purchase queued for the close, the top mark once all are bought.
+// Sleep time: a purchase turns the flash to the new level with the slider's sparkle and pays the stars once,
+// at the first quarter of the track. The dress purchases sparkle on the entry bought.
+TEST_F(Dorms, TheSeatAndSleepTimeModulesBuyAndFlash) {
+    ASSERT_NO_FATAL_FAILURE(Start(1));
+    auto* rooms = PlayerDataMgr::GetLiveRoomDataList(-1, 0);
+    auto* panel = OpenRoomOne(1, 1);
+    ASSERT_NE(panel, nullptr);
+    auto node = [&](const char* name) -> engine::GameObject& {
+        engine::Transform* t = panel->transform().FindDeep(name);
+        EXPECT_NE(t, nullptr) << name;
+        return t->gameObject();
+    };
+    auto text = [&](const char* name) { return node(name).GetComponent<engine::Text>()->text(); };
+    auto shown = [&](const char* name) { return node(name).activeSelf(); };
+    const auto* base = LiveRoomBase_DataBase::GetPropertyByID(1, 1);
+    const auto* seats = LiveRoomSeat_DataBase::GetPropertyByID(1, 1);
+    const auto* st = LiveRoomServerTime_DataBase::GetPropertyByID(1, 1);
+    ASSERT_TRUE(base && seats && st && seats->UnlockSeatCost);
+
+    EXPECT_EQ(text("SeatNum_Text"), "1");
+    EXPECT_EQ(text("SeatTitle_Text"), LanguageMgr::GetTranstion(37, 11)) << "one bed";
+    EXPECT_EQ(text("SeatUpgradePrice_Text"),
+              core::GlobeFunction::NumberExtension(save::BigInteger((*seats->UnlockSeatCost)[0])));
+    PlayerDataMgr::SetGold(-PlayerDataMgr::GetGold(-1), -1);
+    panel->Refresh();
+    EXPECT_TRUE(shown("SeatLockBtn_Btn")) << "short of gold";
+    EXPECT_FALSE(panel->BuySeat());
+    PlayerDataMgr::SetGold(save::BigInteger(1) << 60, -1);
+    panel->Refresh();
+    EXPECT_FALSE(shown("SeatLockBtn_Btn"));
+    EXPECT_TRUE(panel->BuySeat());
+    EXPECT_EQ((*rooms)[1].unlockSitCount, 2);
+    EXPECT_EQ(text("SeatNum_Text"), "2");
+    EXPECT_EQ(text("SeatTitle_Text"), LanguageMgr::GetTranstion(37, 4));
+    ui::EffectMgr* effects = ui::EffectMgr::Instance();
+    ASSERT_TRUE(effects && effects->upgradeEff.contains(1));
+    EXPECT_EQ(effects->upgradeEff[1]->newLevel, 2) << "the new bed shows when the panel closes";
+    (*rooms)[1].unlockSitCount = base->MaxSeatCount;
+    panel->Refresh();
+    EXPECT_FALSE(shown("SeatUpgradeBtn_Btn"));
+    EXPECT_TRUE(shown("SeatMaxLv_Img"));
+    EXPECT_FALSE(panel->BuySeat()) << "no place left to buy";
+
+    // The sleep time up to the first quarter of its track.
+    const auto top = living::SleepTrack::TopLevel(st->ServerTime1, st->ReduceTime1, base->LimitSleepTime);
+    ASSERT_TRUE(top.has_value());
+    int quarter = 2;
+    while (!living::SleepTrack::GrantsStars(quarter, *top)) ++quarter;
+    ui::UIParticlEffMgr* fx = ui::UIParticlEffMgr::Instance();
+    ASSERT_TRUE(fx && fx->SliderEff2);
+    EXPECT_FALSE(shown("StudyTimeSplash"));
+    const int stars = PlayerDataMgr::GetSchoolStar(-1);
+    for (int v = 2; v <= quarter; ++v) {
+        ASSERT_TRUE(panel->BuySleepTime()) << "to level " << v;
+        EXPECT_EQ(PlayerDataMgr::GetSchoolStar(-1), stars + (v == quarter ? base->UpTimeAddStar : 0)) << v;
+    }
+    EXPECT_EQ((*rooms)[1].liveTimeLevel, quarter);
+    EXPECT_TRUE(shown("StudyTimeSplash"));
+    const glm::quat turned(glm::radians(
+        glm::vec3(180, 180, 180 - 360.0f / static_cast<float>(*top) * static_cast<float>(quarter))));
+    EXPECT_NEAR(std::abs(glm::dot(node("StudyTimeSplash").transform().localRotation(), turned)), 1.0f, 1e-4)
+        << "the flash points at the new level";
+    EXPECT_FALSE(living::LiveRoomMgr::isUpgradeSleepTime) << "one flash a purchase";
+    auto* sparkle =
+        fx->SliderEff2->transform().GetChild(0)->gameObject().GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_TRUE(sparkle->isPlaying());
+    EXPECT_TRUE(shown("TimeIconDi_0"));
+    EXPECT_EQ(text("DormUpgradeSeconds_Text"),
+              fmt::format("{}{}", PlayerDataMgr::GetLiveRoomSleepTime(1), LanguageMgr::GetTranstion(1, 20)));
+
+    // Raising the beds sparkles on their entry; unlocking the next item plays the unlock effect.
+    ASSERT_TRUE(fx->UpgradeSys && fx->UnlockeSys);
+    fx->UpgradeSys->Stop(true, true);
+    fx->UnlockeSys->Stop(true, true);
+    panel->Choose(0);
+    EXPECT_TRUE(panel->BuyChosen());
+    EXPECT_TRUE(fx->UpgradeSys->isPlaying());
+    EXPECT_FALSE(fx->UnlockeSys->isPlaying());
+    PlayerDataMgr::SetSchoolStar(10000, -1);
+    panel->Choose(1);
+    ASSERT_NE(panel->Chosen(), nullptr);
+    EXPECT_TRUE(panel->Chosen()->unlock);
+    EXPECT_TRUE(panel->BuyChosen());
+    EXPECT_TRUE(fx->UnlockeSys->isPlaying());
+    EXPECT_EQ((*rooms)[1].liveRoomLevel, 2);
 }
 
 // The quarter marks of the sleep track with 30/1/10 (top level 21): each lights once the level passes its

@@ -10,11 +10,16 @@
 #include "engine/anim/Animation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "living/AdvancePanel.h"
 #include "living/AdvanceViews.h"
+#include "living/Advance_Upgrade.h"
 #include "living/PromoteMgr.h"
 #include "save/PlayerDataMgr.h"
+#include "tables/TableFamilies.h"
+#include "ui/EffectMgr.h"
 #include "ui/UIMgr.h"
+#include "ui/UpgradeEff.h"
 
 namespace {
 
@@ -39,17 +44,23 @@ TEST(PromoteStation, ChapterThreeSecondStationSwaysOnlyWhileItPromotes) {
 
 namespace {
 
+// Chapter 1 past its opening, with its first station built.
+void StartChapterOneWithAStation(testutil::TempDir& dir, std::unique_ptr<testutil::GameRun>& run) {
+    testutil::GameRun::Options options;
+    options.afterStartUp = [] { save::PlayerDataMgr::SetNowGuidePro(save::GuideStep::Guide_ContinOver); };
+    run = std::make_unique<testutil::GameRun>(dir, options);
+    ASSERT_TRUE(run->RunUntilScene("Capter_1"));
+    living::PromoteMgr::CheckUnlockPromote(4);
+}
+
 // The station panel as the player opens it: an intermediate station's cards show their magicians' card and
 // flag pictures (a magician without a chance its grey portrait), an owned magician's stars take their tier
 // picture, and the chance list's entries their portraits, greyed while not owned.
 TEST(PromoteStation, ThePanelShowsTheMagiciansPictures) {
     using save::PlayerDataMgr;
     testutil::TempDir dir;
-    testutil::GameRun::Options options;
-    options.afterStartUp = [] { PlayerDataMgr::SetNowGuidePro(save::GuideStep::Guide_ContinOver); };
-    auto run = std::make_unique<testutil::GameRun>(dir, options);
-    ASSERT_TRUE(run->RunUntilScene("Capter_1"));
-    living::PromoteMgr::CheckUnlockPromote(4);
+    std::unique_ptr<testutil::GameRun> run;
+    ASSERT_NO_FATAL_FAILURE(StartChapterOneWithAStation(dir, run));
     living::PromoteMgr::CheckUnlockPromote(7);
     ASSERT_NE(PlayerDataMgr::GetPromoteData(2), nullptr);
     for (int id = 10001; id <= 10017; ++id) PlayerDataMgr::g_playerData->MagicianAdvanceProbDic[id].id = id;
@@ -79,6 +90,12 @@ TEST(PromoteStation, ThePanelShowsTheMagiciansPictures) {
         ASSERT_NE(img, nullptr);
         EXPECT_NE(img->sprite, nullptr) << part;
     }
+    // The cards stand their magicians at 0.55, from the card's top edge.
+    engine::Transform* figure = card1->FindDeep("CardSkeleton1");
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(figure->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition(),
+              glm::vec2(0, -145));
+    EXPECT_FLOAT_EQ(figure->localScale().x, 0.55f);
     ASSERT_NE(image("C1Star0"), nullptr);
     EXPECT_NE(image("C1Star0")->sprite, nullptr) << "the owned magician's star tier";
     EXPECT_TRUE(image("C1Star0")->gameObject().activeSelf());
@@ -112,7 +129,66 @@ TEST(PromoteStation, ThePanelShowsTheMagiciansPictures) {
     EXPECT_FALSE(run->log().HasError("找不到ab包:wizardstaricon的缓存"));
 }
 
+// The upgrade rows as the open panel shows them: a row at its top level shows the tick and no button while
+// the others still sell; a price of exactly the gold shows the live button. Closing after a time upgrade
+// alone drops the pending descriptor; two place upgrades leave one descriptor of the old places + 2 to play.
+TEST(PromoteStation, TheUpgradeRowsAndWhatTheCloseSends) {
+    using save::PlayerDataMgr;
+    testutil::TempDir dir;
+    std::unique_ptr<testutil::GameRun> run;
+    ASSERT_NO_FATAL_FAILURE(StartChapterOneWithAStation(dir, run));
+    save::PromoteSave& s = *PlayerDataMgr::GetPromoteData(1);
+    const AdcancerUpMsg_PropertyBase* up = AdcancerUpMsg_DataBase::GetPropertyByIndex(0, -1);
+    ASSERT_NE(up, nullptr);
+    s.Fee_lv = up->MaxFeeLv;
+    PlayerDataMgr::SetGold(s.ServiceUp_Gold_new - PlayerDataMgr::GetGold(-1), -1);
+    auto data = std::make_shared<living::AdvancePanelData>();
+    data->_promoteID = 1;
+    ui::UIMgr::ShowPanel<living::AdvancePanel>(data);
+    run->Run(0.5);
+    auto* panel = ui::UIMgr::GetUI<living::AdvancePanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->advance_Upgrade, nullptr);
+    auto shown = [&](const std::string& path) {
+        engine::Transform* t = panel->transform().FindDeep("Advance_Upgrade")->Find(path);
+        EXPECT_NE(t, nullptr) << path;
+        return t && t->gameObject().activeSelf();
+    };
+    EXPECT_TRUE(shown("Fee_Item/Tick_btn"));
+    EXPECT_FALSE(shown("Fee_Item/Updrage_btn"));
+    EXPECT_FALSE(shown("Fee_Item/Gray_btn"));
+    EXPECT_TRUE(shown("Time_Item/Updrage_btn")) << "a price of exactly the gold";
+    EXPECT_FALSE(shown("Time_Item/Tick_btn"));
+    EXPECT_EQ(shown("People_Item/Updrage_btn"), s.RecruitUp_Gold_new <= PlayerDataMgr::GetGold(-1));
+    EXPECT_NE(shown("People_Item/Gray_btn"), shown("People_Item/Updrage_btn"));
+
+    ui::EffectMgr* effects = ui::EffectMgr::Instance();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_TRUE(panel->advance_Upgrade->upgradeTime());
+    panel->Close();
+    run->Run(0.5);
+    EXPECT_TRUE(effects->upgradeEff.empty()) << "a time upgrade changes nothing on the campus";
+
+    if (up->ClerkMaxLv < s.Recruit_lv + 2) GTEST_SKIP() << "the table sells fewer than two places";
+    const int places = s.Recruit_Count;
+    ui::UIMgr::ShowPanel<living::AdvancePanel>(data);
+    run->Run(0.5);
+    PlayerDataMgr::SetGold(save::BigInteger(1) << 60, -1);
+    EXPECT_TRUE(panel->advance_Upgrade->upPeopleNum());
+    EXPECT_TRUE(panel->advance_Upgrade->upPeopleNum());
+    ASSERT_TRUE(effects->upgradeEff.contains(0));
+    EXPECT_EQ(effects->upgradeEff[0]->oldLevel, places);
+    EXPECT_EQ(effects->upgradeEff[0]->newLevel, places + 2);
+    EXPECT_EQ(effects->upgradeEff[0]->buildId, 1);
+    panel->Close();
+    EXPECT_EQ(effects->upgradeEff.size(), 1u) << "one sequence to play";
+}
+
 TEST(PromoteStation, ACardsFlagIsNamedAfterTheSecondPieceOfItsBackground) {
+    // The chapter-3 figures stand higher in their cards.
+    for (auto [id, y] :
+         {std::pair{10012, -117.0f}, {10014, -117.0f}, {10011, -145.0f}, {10005, -145.0f}, {10015, -145.0f}})
+        EXPECT_EQ(living::Intermediate_Item::SkeletonPosition(id).y, y) << id;
     EXPECT_EQ(living::Intermediate_Item::FlagSprite("card_bg_3"), "cardflagbg_bg");
     EXPECT_EQ(living::Intermediate_Item::FlagSprite("card_gold"), "cardflagbg_gold");
     EXPECT_EQ(living::Intermediate_Item::FlagSprite("plain"), "cardflagbg_");

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "living/AdvancePanel.h"
+#include "living/Advance_Upgrade.h"
 #include "living/FruitSkillMgr.h"
 #include "living/Promote.h"
 #include "living/PromoteMgr.h"
@@ -313,9 +314,8 @@ TEST_F(PromoteTest, PanelPurchasesCheckThePriceAtTheTap) {
         save::GuideStep::Guide_ContinOver);  // purchases pay once the opening is over
     PromoteMgr::CheckUnlockPromote(4);
     save::PromoteSave& s = *PlayerDataMgr::GetPromoteData(1);
-    auto* panel = engine::GameObject::Create("AdvancePanel")->AddComponent<AdvancePanel>();
-    panel->advancedSave = &s;
-    AdvancePanel::Descriptor().oldLevel = AdvancePanel::Descriptor().newLevel = s.Recruit_Count;
+    auto* panel = engine::GameObject::Create("Advance_Upgrade")->AddComponent<Advance_Upgrade>();
+    panel->OnStart(s);
 
     PlayerDataMgr::SetGold(s.ServiceUp_Gold_new - 1 - PlayerDataMgr::GetGold());
     EXPECT_FALSE(panel->upgradeTime());
@@ -328,10 +328,11 @@ TEST_F(PromoteTest, PanelPurchasesCheckThePriceAtTheTap) {
     EXPECT_TRUE(panel->upgradeTime());
     EXPECT_EQ(s.Service_lv, 2);
     EXPECT_LT(s.Service_Time, before);
+    EXPECT_EQ(panel->upgradeEff().newLevel, panel->upgradeEff().oldLevel) << "a time upgrade adds no place";
     EXPECT_TRUE(panel->upPeopleNum());
     EXPECT_EQ(s.Recruit_lv, 2);
     EXPECT_EQ(s.promoteLevel, 2);
-    EXPECT_EQ(AdvancePanel::Descriptor().newLevel, AdvancePanel::Descriptor().oldLevel + 1);
+    EXPECT_EQ(panel->upgradeEff().newLevel, panel->upgradeEff().oldLevel + 1);
     EXPECT_EQ(PlayerDataMgr::GetGold(), gold - price);
 
     const AdcancerUpMsg_PropertyBase* up = AdcancerUpMsg_DataBase::GetPropertyByIndex(0, -1);
@@ -341,10 +342,13 @@ TEST_F(PromoteTest, PanelPurchasesCheckThePriceAtTheTap) {
     EXPECT_FALSE(panel->upgradeFee());
     EXPECT_EQ(s.Fee_lv, up->MaxFeeLv);
     EXPECT_EQ(PlayerDataMgr::GetGold(), rich);
-    AdvancePanel::Descriptor().Init();
+
+    // A loaded record above the table's maxima comes down when the panel opens.
+    s.Service_lv = up->MaxTimeLv + 3;
+    panel->OnStart(s);
+    EXPECT_EQ(s.Service_lv, up->MaxTimeLv);
 }
 
-// Stars: icon n = (s - 1) / 3 + 1 and the lit count s mod 3 (3 for a multiple of 3).
 TEST_F(PromoteTest, TheStarRule) {
     struct Case {
         int s, icon, lit;
