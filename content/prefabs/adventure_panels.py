@@ -155,11 +155,12 @@ def battle_view():
             text("Bag_Text", "0", 20, INK, MIDDLE_CENTER, True, 0, (34, 30), (0.5, 0.5), (18, 0)),
         ]),
         small_button("Leave_Btn", (220, -20), "✖", RED, (60, 44), (0.5, 1)),
-        fly_in(),
         start_banner(),
         bag_panel(),
         leave_box(),
         award_panel(),
+        # Last, so the final fall's drops fly over the settlement that opens meanwhile.
+        fly_in(),
     ], active=False)
 
 

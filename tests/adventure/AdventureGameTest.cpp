@@ -51,6 +51,14 @@ bool tap(engine::Transform& root, std::string_view name) {
     return true;
 }
 
+// A chapter-1 school past its opening that owns magician 10005, the first map's captain.
+bool ownsTheFirstCaptain(testutil::GameRun& run) {
+    if (!run.RunUntilScene("Capter_1")) return false;
+    run.Run(1);
+    save::PlayerDataMgr::AddWizarGuide_toPromote(0, 10005, 1);
+    return true;
+}
+
 TEST(AdventureGame, AChapterTwoSchoolPicksItsTeamAndTrainsAMagicianFromTheButtons) {
     testutil::TempDir data;
     ChapterTwo chapter;
@@ -137,9 +145,7 @@ TEST(AdventureGame, DropsFlyIntoTheBagThatListsThem) {
 TEST(AdventureGame, TheCaptainFightsALevelToASettlementThatPaysJewels) {
     testutil::TempDir data;
     testutil::GameRun run(data, {.pastOpening = 1});
-    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
-    run.Run(1);
-    save::PlayerDataMgr::AddWizarGuide_toPromote(0, 10005, 1);
+    ASSERT_TRUE(ownsTheFirstCaptain(run));
     run.Run(1);
     MagicianTowerPanel* panel = openAdventure(run);
     ASSERT_TRUE(panel);
@@ -199,12 +205,10 @@ std::string shownClip(engine::Component* figure) {
     return entry ? entry->animationName : "";
 }
 
-TEST(AdventureGame, TheCaptainsHitsPlayItsSkillAndUltimateAndTheHideAfterwards) {
+TEST(AdventureGame, TheCaptainsHitsPlayItsSkillAndUltimateWhichHideAfterwards) {
     testutil::TempDir data;
     testutil::GameRun run(data, {.pastOpening = 1});
-    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
-    run.Run(1);
-    save::PlayerDataMgr::AddWizarGuide_toPromote(0, 10005, 1);
+    ASSERT_TRUE(ownsTheFirstCaptain(run));
     // A captain whose big skill comes every other attack, so that one battle shows both effects.
     MagicianTowerSave_Property* row = nullptr;
     for (auto& r : MagicianTowerSave_Data::DataArray)
@@ -236,9 +240,7 @@ TEST(AdventureGame, TheCaptainsHitsPlayItsSkillAndUltimateAndTheHideAfterwards) 
 TEST(AdventureGame, TheCardsGearSlotsGlintWithTheWornGemAndWeapon) {
     testutil::TempDir data;
     testutil::GameRun run(data, {.pastOpening = 1});
-    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
-    run.Run(1);
-    save::PlayerDataMgr::AddWizarGuide_toPromote(0, 10005, 1);
+    ASSERT_TRUE(ownsTheFirstCaptain(run));
     // Gem kind 30 is grade 5 and black; weapon kind 21 is the special one.
     run.data().gemSaveList = {save::GemSave(30, 1), save::GemSave(31, 1)};
     run.data().weaponSaveList = {save::GemSave(21, 1)};
