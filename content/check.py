@@ -777,6 +777,34 @@ def check_adventure(t):
             bad(where, f"a team at the recommended power {power} loses ({hits} hits)")
 
 
+def skeleton_clips(name):
+    path = os.path.join(HERE, "skeletons", name, f"{name}_SkeletonData.asset.json")
+    return set(load(path).get("animations", {})) if os.path.exists(path) else None
+
+
+def check_battle_effects(t):
+    """Every attack effect a captain plays, and every glint a worn gem or weapon shows, has its skeleton and
+    clip: the battle plays the effect named by the captain's row, the gear slots the clip named by the icon."""
+    for r in t.get("MagicianTowerSave_Data") or []:
+        for col in ("SkeletonSkillName", "ultimateSkillSkeleton"):
+            name = r.get(col) or ""
+            clips = skeleton_clips(name) if name else None
+            if clips is None or name not in clips:
+                bad(f"MagicianTowerSave_Data[{r['ID']}].{col}", f"no skeleton {name!r} with a clip of that name")
+    glints = skeleton_clips("gemstone_001") or set()
+    for r in t.get("GemAttribute_Data") or []:
+        if r["Grade"] == 5 and r["ID"] != 31:
+            icon = r.get("GemIcon") or ""
+            colour = next((c for c in ("red", "blue", "green", "white", "gold", "black") if c in icon), None)
+            if colour is None or f"gem_{colour}" not in glints:
+                bad(f"GemAttribute_Data[{r['ID']}]", f"icon {icon!r} names no colour gemstone_001 glints in")
+    glows = skeleton_clips("light_crutch") or set()
+    for r in t.get("weaponAttribute_Data") or []:
+        if r["Grade"] == 5 or r["ID"] == 21:
+            if (r.get("WeaponIcon") or "") + "fg" not in glows:
+                bad(f"weaponAttribute_Data[{r['ID']}]", f"light_crutch has no clip {r.get('WeaponIcon')}fg")
+
+
 def check_tower(t):
     """The ranking tower, its robots and the campus monsters: what their readers index and divide by."""
     const = t.get("AppConst_Data") or {}
@@ -949,6 +977,7 @@ def main():
                 check_family_rules(asset, fam, rows)
             tables[asset] = data
     check_adventure(tables)
+    check_battle_effects(tables)
     check_tower(tables)
     check_tasks(tables)
     check_daily_rewards(tables)

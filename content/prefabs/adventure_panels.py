@@ -125,15 +125,29 @@ def map_view():
     ])
 
 
+def skill_effect(name, pos, big):
+    # One attack effect: it loads the skeleton of the attack it shows and hides itself once played. The
+    # normal effect stands between the fighters (its bolt flies from the captain to the monster), the big one
+    # on the monster.
+    return node(name, [rect((0.5, 0.5), pos, (240, 120)), {"type": "Combat_SkillEff", "fields": {"isBigSkill": big}},
+                       {"type": "SkeletonGraphic"}, skeleton_loader("skill_10005"),
+                       {"type": "AutoHide", "fields": {"hideTime": 1.0}}], active=False)
+
+
 def battle_view():
     return node("BattleingPanel", [stretch(6), {"type": "BattleingPanel"}], [
         node("Combat_Player", [rect((0.5, 0.5), (-200, 0), (110, 110)), {"type": "Combat_Player"},
                                {"type": "SkeletonGraphic"}, skeleton_loader("battle_10005")],
-             [text("PlayerHp_Text", "", 20, "#2e7d32", MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, 70))]),
+             [text("PlayerHp_Text", "", 20, "#2e7d32", MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, 70)),
+              # Captain 10015's wind, blown from the captain across to the monster.
+              node("Wind", [rect((0.5, 0.5), (60, 0), (240, 140)), {"type": "SkeletonGraphic"},
+                            skeleton_loader("student_10015_wind")], active=False)]),
         node("Combat_Monster", [rect((0.5, 0.5), (400, 0), (110, 110)), {"type": "Combat_Monster"},
                                 {"type": "SkeletonGraphic"}, skeleton_loader("monster_1_1")],
              [text("MonsterHp_Text", "", 20, RED, MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, 70)),
               text("Damage_Text", "", 22, RED, MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (60, 40))]),
+        skill_effect("Combat_SkillEff", (-100, 0), False),
+        skill_effect("Combat_BigSkillEff", (0, 10), True),
         text("Clock_Text", "00:00", 22, INK, MIDDLE_CENTER, True, 0, (120, 30), (0.5, 1), (-220, -20)),
         text("MonsterCount_Text", "0/0", 22, INK, MIDDLE_CENTER, True, 0, (120, 30), (0.5, 1), (0, -20)),
         node("Bag_Btn", [rect((0.5, 1), (150, -24), (70, 44)), image(SAND, 14, 3, INK, 3), {"type": "Button"}], [
@@ -141,11 +155,12 @@ def battle_view():
             text("Bag_Text", "0", 20, INK, MIDDLE_CENTER, True, 0, (34, 30), (0.5, 0.5), (18, 0)),
         ]),
         small_button("Leave_Btn", (220, -20), "✖", RED, (60, 44), (0.5, 1)),
-        fly_in(),
         start_banner(),
         bag_panel(),
         leave_box(),
         award_panel(),
+        # Last, so the final fall's drops fly over the settlement that opens meanwhile.
+        fly_in(),
     ], active=False)
 
 
@@ -284,6 +299,14 @@ def magician_tab(k):
     ])
 
 
+def gear_slot(name, pos, label, effect):
+    # The worn piece's looping effect draws over the slot; the card loads its skeleton when one is worn.
+    slot = small_button(name, pos, label, PURPLE, (120, 70))
+    slot["children"].append(node(effect, [rect((0.5, 0.5), (0, 0), (100, 100)), {"type": "SkeletonGraphic"},
+                                          skeleton_loader("gemstone_001")], active=False))
+    return slot
+
+
 def magician_card():
     return node("Card", [rect((0.5, 0.5), (0, 0), (600, 720)), image(CREAM, 30, 4, INK, 8)], [
         text("CardName_Text", "", 30, INK, MIDDLE_CENTER, True, 0, (440, 50), (0.5, 1), (0, -50)),
@@ -293,8 +316,8 @@ def magician_card():
         text("CardExp_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (260, 30), (0.5, 0.5), (120, 40)),
         text("CardPower_Text", "", 30, "#b5561c", MIDDLE_CENTER, True, 0, (300, 40), (0.5, 0.5), (0, -10)),
         text("CardStats_Text", "", 22, INK, MIDDLE_CENTER, False, 0, (560, 36), (0.5, 0.5), (0, -60)),
-        small_button("GemSlot_Btn", (-100, -130), "💎", PURPLE, (120, 70)),
-        small_button("WeaponSlot_Btn", (100, -130), "🗡", PURPLE, (120, 70)),
+        gear_slot("GemSlot_Btn", (-100, -130), "💎", "GemEff"),
+        gear_slot("WeaponSlot_Btn", (100, -130), "🗡", "WeaponEff"),
         text("UpStar_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (540, 50), (0.5, 0), (0, 150)),
         small_button("UpStar_Btn", (0, 80), "", size=(260, 70), anchor=(0.5, 0)),
         small_button("UpStarGray_Btn", (0, 80), "", GREY, (260, 70), (0.5, 0)),
@@ -320,6 +343,8 @@ def chose_gem_panel():
         text("Chip_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (300, 30), (0.5, 1), (0, -150)),
     ] + [gem_item(k) for k in range(20)] + [
         text("Detail_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (600, 80), (0.5, 0), (0, 160)),
+        node("DetailEff", [rect((0.5, 0), (-260, 160), (90, 90)), {"type": "SkeletonGraphic"},
+                           skeleton_loader("gemstone_001")], active=False),
         small_button("Equip_Btn", (-225, 70), "", size=(140, 64), anchor=(0.5, 0)),
         small_button("TakeOff_Btn", (-75, 70), "", GREY, (140, 64), (0.5, 0)),
         small_button("Upgrade_Btn", (75, 70), "", PURPLE, (140, 64), (0.5, 0)),

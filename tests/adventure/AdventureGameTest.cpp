@@ -8,6 +8,8 @@
 #include "adventure/battle/Combat_AwardAnimat.h"
 #include "adventure/battle/Combat_AwardPanel.h"
 #include "adventure/battle/Combat_Bag.h"
+#include "adventure/magicians/ChoseGemPanel.h"
+#include "adventure/magicians/WizardGuidePanel.h"
 #include "adventure/maps/ChangeTrainPanel.h"
 #include "adventure/maps/ChooseLevelPanel.h"
 #include "adventure/maps/MagicianTowerItemPanel.h"
@@ -20,6 +22,7 @@
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/HomePagePanel.h"
+#include "ui/UIMgr.h"
 
 namespace {
 
@@ -45,6 +48,14 @@ bool tap(engine::Transform& root, std::string_view name) {
     auto* b = t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
     if (!b || !t->gameObject().activeInHierarchy()) return false;
     b->onClick.Invoke();
+    return true;
+}
+
+// A chapter-1 school past its opening that owns magician 10005, the first map's captain.
+bool ownsTheFirstCaptain(testutil::GameRun& run) {
+    if (!run.RunUntilScene("Capter_1")) return false;
+    run.Run(1);
+    save::PlayerDataMgr::AddWizarGuide_toPromote(0, 10005, 1);
     return true;
 }
 
@@ -134,9 +145,7 @@ TEST(AdventureGame, DropsFlyIntoTheBagThatListsThem) {
 TEST(AdventureGame, TheCaptainFightsALevelToASettlementThatPaysJewels) {
     testutil::TempDir data;
     testutil::GameRun run(data, {.pastOpening = 1});
-    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
-    run.Run(1);
-    save::PlayerDataMgr::AddWizarGuide_toPromote(0, 10005, 1);
+    ASSERT_TRUE(ownsTheFirstCaptain(run));
     run.Run(1);
     MagicianTowerPanel* panel = openAdventure(run);
     ASSERT_TRUE(panel);
@@ -183,6 +192,91 @@ TEST(AdventureGame, TheCaptainFightsALevelToASettlementThatPaysJewels) {
     EXPECT_FALSE(run.data().WizardAdventureSaveDic.at(1).IsBattleing);
     EXPECT_TRUE(
         run.log().HasInfo("冒险战斗开始: 地图1 关卡1 队伍血量" + std::to_string(battle->player->totalHP)));
+}
+
+// The clip a figure plays, when its object shows and its skeleton's own pieces are drawn.
+std::string shownClip(engine::Component* figure) {
+    if (!figure || !figure->gameObject().activeInHierarchy()) return "";
+    auto* skeleton = figure->GetComponent<engine::SkeletonGraphic>();
+    if (!skeleton || !skeleton->valid()) return "";
+    const std::string& name = skeleton->skeletonData()->name;
+    if (!figure->transform().Find(name.substr(0, name.find("_SkeletonData")) + "_Parts")) return "";
+    auto entry = skeleton->GetCurrent(0);
+    return entry ? entry->animationName : "";
+}
+
+TEST(AdventureGame, TheCaptainsHitsPlayItsSkillAndUltimateWhichHideAfterwards) {
+    testutil::TempDir data;
+    testutil::GameRun run(data, {.pastOpening = 1});
+    ASSERT_TRUE(ownsTheFirstCaptain(run));
+    // A captain whose big skill comes every other attack, so that one battle shows both effects.
+    MagicianTowerSave_Property* row = nullptr;
+    for (auto& r : MagicianTowerSave_Data::DataArray)
+        if (r.ID == 10005) row = &r;
+    ASSERT_TRUE(row);
+    const std::int32_t chance = row->ultimateSkillProb;
+    row->ultimateSkillProb = 50;
+    MagicianTowerPanel* panel = openAdventure(run);
+    ASSERT_TRUE(panel);
+    adventure::MagicianTowerItemPanel* card = panel->TowerPanelList[0];
+    card->OnFight();
+    ASSERT_TRUE(card->battleArea->chooseLevel->StartBattle());
+    adventure::BattleingPanel* battle = card->battleArea->battle;
+    ASSERT_TRUE(battle->normalEff && battle->bigEff) << "both effects are in the battle view";
+    bool skill = false, ultimate = false;
+    run.Run(240, [&] {
+        skill = skill || shownClip(battle->normalEff) == "skill_10005";
+        ultimate = ultimate || shownClip(battle->bigEff) == "ultimate_10005";
+        return battle->awardPanel->IsShown();
+    });
+    row->ultimateSkillProb = chance;
+    EXPECT_TRUE(skill) << "a normal hit shows the captain's skill";
+    EXPECT_TRUE(ultimate) << "a big skill shows the captain's ultimate";
+    run.Run(2);
+    EXPECT_FALSE(battle->normalEff->gameObject().activeSelf());
+    EXPECT_FALSE(battle->bigEff->gameObject().activeSelf());
+}
+
+TEST(AdventureGame, TheCardsGearSlotsGlintWithTheWornGemAndWeapon) {
+    testutil::TempDir data;
+    testutil::GameRun run(data, {.pastOpening = 1});
+    ASSERT_TRUE(ownsTheFirstCaptain(run));
+    // Gem kind 30 is grade 5 and black; weapon kind 21 is the special one.
+    run.data().gemSaveList = {save::GemSave(30, 1), save::GemSave(31, 1)};
+    run.data().weaponSaveList = {save::GemSave(21, 1)};
+    save::HaveWizardGuideSave& m = run.data().haveWizardGuideDic.at(10005);
+    m.GemIndex = 0;
+    m.weaponIndex = 0;
+    auto* collection = ui::UIMgr::OpenUIAndReturnThis<adventure::WizardGuidePanel>();
+    ASSERT_TRUE(collection);
+    run.Run(0.5);
+    collection->OpenCard(10005);
+    run.Run(0.5);
+    auto figure = [&](const char* name) {
+        engine::Transform* t = collection->transform().FindDeep(name);
+        return t ? t->gameObject().GetComponent<engine::SkeletonGraphic>() : nullptr;
+    };
+    EXPECT_EQ(shownClip(figure("GemEff")), "gem_black");
+    EXPECT_EQ(shownClip(figure("WeaponEff")), "weapon_5_5fg");
+    // The gem screen, open from the third chapter, opens on the worn gem, whose details glint too.
+    run.data().chapterDic[2];
+    run.data().chapterDic[3];
+    run.data().GemWarehouseCount = 5;
+    ASSERT_TRUE(collection->choseGemPanel);
+    collection->choseGemPanel->OnBegain(10005, adventure::ChoseType::Gem, false);
+    run.Run(0.5);
+    EXPECT_EQ(shownClip(figure("DetailEff")), "gem_black");
+    collection->choseGemPanel->gameObject().SetActive(false);
+    // The spider stands in for the gem's icon.
+    m.GemIndex = 1;
+    collection->OpenCard(10005);
+    run.Run(0.5);
+    EXPECT_EQ(shownClip(figure("GemEff")), "idle");
+    EXPECT_FALSE(collection->transform().FindDeep("GemSlot_Btn_Text")->gameObject().activeSelf());
+    // Taken off, the slot shows nothing.
+    m.GemIndex = -1;
+    collection->OpenCard(10005);
+    EXPECT_FALSE(collection->transform().FindDeep("GemEff")->gameObject().activeSelf());
 }
 
 TEST(AdventureGame, ABattleLeftRunningResumesAndSettlesAtTheNextStart) {

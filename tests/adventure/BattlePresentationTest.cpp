@@ -1,5 +1,8 @@
-// What a battle shows besides the fight: the drops' fly-in to the bag, the bag's tabs, the banner, and the
-// leave button's confirm box.
+// What a battle shows besides the fight: the attack effects and captain 10015's wind, the drops' fly-in to
+// the bag, the bag's tabs, the banner, and the leave button's confirm box.
+#include <fmt/format.h>
+
+#include "../core/ScriptedRandom.h"
 #include "AdventureFixture.h"
 #include "adventure/AdventureRegistry.h"
 #include "adventure/battle/Combat_AwardAnimat.h"
@@ -7,6 +10,7 @@
 #include "adventure/battle/Combat_BattleStartAnimae.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/AutoHide.h"
 
 namespace adventure::test {
 namespace {
@@ -40,6 +44,45 @@ protected:
             if (icon && icon->gameObject().activeSelf()) return true;
         return false;
     }
+    // The two attack effects of a battle view, each with the clip of its name registered.
+    void effects(BattleingPanel* battle) {
+        for (auto [name, seconds] : {std::pair{"skill_10005", 0.6},
+                                     {"ultimate_10005", 0.9},
+                                     {"ultimate_10006", 0.7},
+                                     {"student_10015_wind", 0.8}}) {
+            std::string error;
+            auto data = engine::SkeletonData::FromJson(
+                name, fmt::format(R"({{"animations": {{"{0}": {{"duration": {1}}}}}}})", name, seconds),
+                error);
+            ASSERT_TRUE(data) << error;
+            engine::SkeletonData::Register(data);
+        }
+        for (auto& row : MagicianTowerSave_Data::DataArray) {
+            row.SkeletonSkillName = "skill_" + std::to_string(row.ID);
+            row.ultimateSkillSkeleton = "ultimate_" + std::to_string(row.ID);
+        }
+        auto make = [&](const char* name, glm::vec2 at, bool big) {
+            engine::GameObject* o = child(*battle, name);
+            o->AddComponent<engine::RectTransform>()->SetAnchoredPosition(at);
+            auto* e = o->AddComponent<Combat_SkillEff>();
+            e->isBigSkill = big;
+            e->battle = battle;
+            e->skeleton = o->AddComponent<engine::SkeletonGraphic>();
+            e->holder = o->AddComponent<ui::AutoHide>();
+            o->SetActive(false);
+            return e;
+        };
+        battle->normalEff = make("Combat_SkillEff", {-20, 0}, false);
+        battle->bigEff = make("Combat_BigSkillEff", {-40, 10}, true);
+        battle->bigEff->normalEffect = &battle->normalEff->gameObject();
+    }
+    static glm::vec2 at(const Combat_SkillEff* e) {
+        return e->GetComponent<engine::RectTransform>()->anchoredPosition();
+    }
+    static std::string clip(const Combat_SkillEff* e) {
+        auto entry = e->skeleton->GetCurrent(0);
+        return entry ? entry->animationName : "";
+    }
     Combat_Bag* bag() {
         RegisterComponents();  // the extra gem tabs are copies of the first
         engine::GameObject* o = engine::GameObject::Create("Combat_Bag");
@@ -72,6 +115,113 @@ TEST_F(BattlePresentationTest, EveryFallSendsItsDropsFlyingIntoTheBag) {
     // Each little monster sends experience and its item, the boss jewels, experience and an item; icons of
     // one type that are still in the air start over, so at least one arrival per fall.
     EXPECT_GE(fly->arrived, 4);
+}
+
+TEST_F(BattlePresentationTest, ANormalHitPlaysTheCaptainsSkillAndHidesWhenItsClipIsOver) {
+    team();
+    BattleingPanel* battle = view(7);
+    effects(battle);
+    start(battle);
+    Combat_SkillEff* eff = battle->normalEff;
+    battle->MonsterHit(10);
+    EXPECT_TRUE(eff->gameObject().activeSelf());
+    EXPECT_FALSE(battle->bigEff->gameObject().activeSelf());
+    EXPECT_EQ(clip(eff), "skill_10005");
+    EXPECT_EQ(at(eff), glm::vec2(-20, 0));
+    EXPECT_FLOAT_EQ(eff->holder->curTime, 1.0f) << "the configured delay before the first clip";
+    for (int i = 0; i < 50; ++i) world->Step(1.0 / 45);
+    EXPECT_FALSE(eff->gameObject().activeSelf());
+    battle->MonsterHit(10);
+    EXPECT_TRUE(eff->gameObject().activeSelf()) << "shown again, from the clip's start";
+    EXPECT_FLOAT_EQ(eff->hideTime, 0.6f) << "then as long as the clip played";
+    auto entry = eff->skeleton->GetCurrent(0);
+    ASSERT_TRUE(entry);
+    EXPECT_FLOAT_EQ(entry->trackTime, 0.0f);
+}
+
+TEST_F(BattlePresentationTest, TheBigEffectShowsTheUltimateOfTheDrawnTeamMemberWhereItsRowPlacesIt) {
+    struct Case {
+        std::vector<int> draws;  // the 5 % chance, then the slots drawn
+        std::vector<std::int32_t> team;
+        std::string clip;
+        glm::vec2 at;
+        bool borrowed;
+    };
+    const std::vector<Case> cases = {
+        {{50}, {10005, 10006, 10009}, "ultimate_10005", {-40, 10}, false},    // the captain's own
+        {{3, 0}, {10005, 10006, 10009}, "ultimate_10006", {-20, 0}, false},   // mate 1, at the normal effect
+        {{3, 0, 0}, {10005, -1, 10009}, "ultimate_10005", {-40, 10}, false},  // empty slot: drawn again
+        {{3, 1}, {10005, 10006, 10002}, "skill_10005", {-40, 10}, true},      // 10002 lends the normal effect
+        {{3, 1}, {10005, 10006, 10011}, "ultimate_10011", {0, 50}, false},
+    };
+    for (const std::int32_t id : {10002, 10011}) {
+        MagicianTowerSave_Property row;
+        row.ID = id;
+        row.SkeletonSkillName = "skill_" + std::to_string(id);
+        row.ultimateSkillSkeleton = "ultimate_" + std::to_string(id);
+        MagicianTowerSave_Data::DataArray.push_back(row);
+    }
+    std::string error;
+    engine::SkeletonData::Register(engine::SkeletonData::FromJson(
+        "ultimate_10011", R"({"animations": {"ultimate_10011": {"duration": 1}}})", error));
+    for (const Case& c : cases) {
+        auto& mates = team().MateID;
+        mates.clear();
+        for (std::int32_t id : c.team) mates.push_back(id);
+        BattleingPanel* battle = view(7);
+        effects(battle);
+        start(battle);
+        battle->SetRandom(std::make_unique<ScriptedRandom>(c.draws));
+        battle->player->isPlayBigSkill = true;
+        const std::int32_t before = battle->monster->curHP;
+        battle->MonsterHit(10);
+        EXPECT_EQ(clip(battle->bigEff), c.clip) << c.clip;
+        EXPECT_EQ(at(battle->bigEff), c.at) << c.clip;
+        EXPECT_FALSE(battle->normalEff->gameObject().activeSelf());
+        // The big skill deals twice the roll, and a borrowed normal effect 1.2 times that.
+        EXPECT_EQ(before - battle->monster->curHP, c.borrowed ? 24 : 20) << c.clip;
+        battle->gameObject().SetActive(false);
+        CombatMgr::Instance()->RemoveBattleList(battle);
+    }
+}
+
+TEST_F(BattlePresentationTest, CaptainTenThousandFifteensWindCarriesTheHitAcrossBeforeItLands) {
+    team();
+    BattleingPanel* battle = view(7);
+    effects(battle);
+    Combat_Player* p = battle->player;
+    p->wind = child(*p, "Wind");
+    p->wind->AddComponent<engine::RectTransform>()->SetAnchoredPosition({60, 0});
+    p->windSkeleton = p->wind->AddComponent<engine::SkeletonGraphic>();
+    start(battle);
+    MagicianTowerSave_Property row;
+    row.ID = 10015;
+    row.SkeletonUIName = "battle_10015";
+    p->Init(&row);
+    p->magicianId = 10015;
+    EXPECT_FALSE(p->wind->activeSelf()) << "hidden until an attack";
+    const std::int32_t before = battle->monster->curHP;
+    engine::SkeletonEvent hit;
+    hit.name = "battle_10015";
+    p->OnSkeletonEvent(hit);
+    EXPECT_TRUE(p->wind->activeSelf());
+    EXPECT_EQ(battle->monster->curHP, before) << "no damage while the wind is on its way";
+    // The move lasts the wind's clip less half a second: 0.3 s.
+    for (int i = 0; i < 9; ++i) world->Step(1.0 / 45);
+    const float x = p->wind->GetComponent<engine::RectTransform>()->anchoredPosition().x;
+    EXPECT_GT(x, 60.0f);
+    EXPECT_LT(x, Combat_Player::kWindTargetX);
+    EXPECT_EQ(battle->monster->curHP, before);
+    for (int i = 0; i < 6; ++i) world->Step(1.0 / 45);
+    EXPECT_LT(battle->monster->curHP, before) << "the hit lands with the wind";
+    EXPECT_FALSE(p->wind->activeSelf());
+    EXPECT_EQ(p->wind->GetComponent<engine::RectTransform>()->anchoredPosition(), glm::vec2(60, 0));
+    // A big skill hits at once, without the wind.
+    p->isPlayBigSkill = true;
+    const std::int32_t mid = battle->monster->curHP;
+    p->OnSkeletonEvent(hit);
+    EXPECT_FALSE(p->wind->activeSelf());
+    EXPECT_LT(battle->monster->curHP, mid);
 }
 
 TEST_F(BattlePresentationTest, TheBagListsAmountsAndOneTabPerGemAndFillsBelowSixTabs) {

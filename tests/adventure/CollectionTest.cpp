@@ -31,6 +31,41 @@ TEST_F(CollectionTest, StarTiersAndLitStars) {
     }
 }
 
+TEST_F(CollectionTest, AWornGemOrWeaponGlowsOnItsSlotOnlyAtGradeFiveOrAsItsSpecialKind) {
+    auto gem = [](std::int32_t kind, std::int32_t grade, const char* icon) {
+        GemAttribute_Property g;
+        g.ID = kind;
+        g.Grade = grade;
+        g.GemIcon = icon;
+        return g;
+    };
+    struct GemCase {
+        GemAttribute_Property row;
+        GearEffect effect;
+    };
+    for (const GemCase& c : {
+             GemCase{gem(5, 5, "gem_1_5_red"), {"gemstone_001", "gem_red", 0.8f, false}},
+             GemCase{gem(30, 5, "gem_6_5_black"), {"gemstone_001", "gem_black", 0.8f, false}},
+             GemCase{gem(31, 5, "gem_6_5_black"), {"gemstone_spider", "idle", 0.9f, true}},
+             GemCase{gem(4, 4, "gem_1_4_red"), {}},  // below grade 5
+             GemCase{gem(5, 5, "gem_1_5"), {}},      // an icon that names no colour
+         })
+        EXPECT_EQ(GemEffect(&c.row, 0.9f, 0.8f), c.effect) << c.row.ID << " " << *c.row.GemIcon;
+    EXPECT_EQ(GemEffect(nullptr), GearEffect{});
+    auto weapon = [](std::int32_t kind, std::int32_t grade, const char* icon) {
+        weaponAttribute_Property w;
+        w.ID = kind;
+        w.Grade = grade;
+        w.WeaponIcon = icon;
+        return w;
+    };
+    const weaponAttribute_Property top = weapon(5, 5, "weapon_1_5"), special = weapon(21, 4, "weapon_5_5"),
+                                   plain = weapon(4, 4, "weapon_1_4");
+    EXPECT_EQ(WeaponEffect(&top), (GearEffect{"light_crutch", "weapon_1_5fg", 1, false}));
+    EXPECT_EQ(WeaponEffect(&special), (GearEffect{"light_crutch", "weapon_5_5fg", 1, false}));
+    EXPECT_EQ(WeaponEffect(&plain), GearEffect{});
+}
+
 TEST_F(CollectionTest, OwnedMagiciansComeFirstAndTheCardOffersTheStarUpAtTheCap) {
     owned(10009);
     WizardGuidePanel* panel = collection();

@@ -38,6 +38,8 @@ def magician_tables():
 def gear_tables():
     gems, gem_base, weapons, weapon_base = [], [], [], []
     gem_skill = [1, 2, 3, 4, 5, 6]
+    # The icon names the gem's colour, which the glint of a grade-5 gem shows.
+    gem_colour = ["red", "blue", "green", "white", "gold", "black"]
     for kind in range(1, 32):
         t = (kind - 1) // 5 if kind <= 30 else 5
         grade = (kind - 1) % 5 + 1 if kind <= 30 else 5
@@ -47,7 +49,7 @@ def gear_tables():
             second = 8 + t if t < 4 else 7
             gems.append(dict(
                 ID=kind, beizhu=f"gem {kind}", GemType=t + 1, Grade=grade, GemLeve=lv, UpgradeNeedChip=10 * grade * lv,
-                DecompositionGetChip=5 * grade * lv, GemIcon=f"gem_{t + 1}_{grade}", Name=T(f"gem{kind}"),
+                DecompositionGetChip=5 * grade * lv, GemIcon=f"gem_{t + 1}_{grade}_{gem_colour[t]}", Name=T(f"gem{kind}"),
                 GemSkillDesc1=T(f"itemskill{gem_skill[t]}"), GemSkillDesc2=T(f"itemskill{second}"),
                 GemSkillType1=gem_skill[t], GemSkillType2=second, GemSkillProb1=float(amount),
                 GemSkillProb2=float(grade * lv) if second != 7 else float(10 * grade * lv),

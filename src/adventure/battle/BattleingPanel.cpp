@@ -152,6 +152,8 @@ void BattleingPanel::setMonsterCount() {
 void BattleingPanel::OnBeginBattle(std::int32_t level) {
     save::AdventureSave* record = Record();
     if (!record) return;
+    for (Combat_SkillEff* e : {normalEff, bigEff})
+        if (e) e->gameObject().SetActive(false);
     if (battlePanel) battlePanel->SetExpObjAcive(false);
     record->SetOfflineTime(PlayerDataMgr::Now());
     save::CombatState& state = Battle(*record);

@@ -3,18 +3,22 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "adventure/battle/BattleingPanel.h"
 #include "adventure/magicians/WizardGuideRules.h"
 #include "adventure/maps/AdventureRules.h"
 #include "core/GlobeFunction.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Value.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/AutoHide.h"
 #include "ui/SkeletonHelp.h"
 
 namespace adventure {
@@ -48,6 +52,12 @@ bool LoadBattleSkeleton(ui::SkeletonHelp_UIAnim* loader, engine::SkeletonGraphic
 void Combat_Player::Init(const MagicianTowerSave_Property* row) {
     isPlayBigSkill = false;
     MagicianTowerData = row;
+    // A wind still on its way belongs to the last battle.
+    windMoving_ = false;
+    if (wind) {
+        if (auto* rect = wind->GetComponent<engine::RectTransform>()) windRest_ = rect->anchoredPosition();
+        wind->SetActive(false);
+    }
     if (!row || !skeleton) return;
     LoadBattleSkeleton(skeletonLoader, skeleton, row->SkeletonUIName.value_or(""));
     // One handler per load: the freshly initialised state carries no other.
@@ -113,8 +123,49 @@ std::int32_t Combat_Player::RollDamage() {
 
 void Combat_Player::OnSkeletonEvent(const engine::SkeletonEvent& e) {
     if (!MagicianTowerData || e.name != MagicianTowerData->SkeletonUIName.value_or("")) return;
-    // The wind of captain 10015 carries its hit across; its travel time is presentation only.
+    if (magicianId == 10015 && !isPlayBigSkill && wind) {
+        blowWind();
+        return;
+    }
     if (battle) battle->MonsterHit(RollDamage());
+}
+
+void Combat_Player::blowWind() {
+    // A wind still in the air lands before the next one sets off: no hit is lost.
+    if (windMoving_) landWind();
+    if (windSkeleton && !windSkeleton->valid())
+        LoadBattleSkeleton(windLoader, windSkeleton, "student_10015_wind");
+    float end = 0;
+    wind->SetActive(true);
+    if (windSkeleton && windSkeleton->valid())
+        if (auto entry = windSkeleton->SetAnimation(0, "student_10015_wind", false))
+            end = entry->AnimationEnd();
+    windElapsed_ = 0;
+    windDuration_ = std::max(0.0f, end - 0.5f);
+    windFromX_ = windRest_.x;
+    windMoving_ = true;
+    if (windDuration_ <= 0) landWind();
+}
+
+void Combat_Player::landWind() {
+    windMoving_ = false;
+    restWind();
+    if (battle) battle->MonsterHit(RollDamage());
+}
+
+void Combat_Player::restWind() {
+    if (!wind) return;
+    if (auto* rect = wind->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(windRest_);
+    wind->SetActive(false);
+}
+
+void Combat_Player::Update() {
+    if (!windMoving_ || !wind) return;
+    windElapsed_ += static_cast<float>(engine::Time::deltaTime());
+    const float t = windDuration_ > 0 ? std::min(1.0f, windElapsed_ / windDuration_) : 1.0f;
+    if (auto* rect = wind->GetComponent<engine::RectTransform>())
+        rect->SetAnchoredPosition({windFromX_ + (kWindTargetX - windFromX_) * t, windRest_.y});
+    if (t >= 1.0f) landWind();
 }
 
 void Combat_Player::BuckleBlood(std::int32_t cost) {
@@ -229,44 +280,97 @@ void Combat_Monster::Update() {
 
 // ---- effects ------------------------------------------------------------------------------------------
 
+void Combat_SkillEff::ReadFields(const engine::Value& fields) {
+    isBigSkill = fields.GetBool("isBigSkill", isBigSkill);
+    hideTime = fields.GetFloat("hideTime", hideTime);
+}
+
+void Combat_SkillEff::place(glm::vec2 p) {
+    if (auto* rect = GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition(p);
+}
+
 void Combat_SkillEff::Init(const MagicianTowerSave_Property* row) {
+    auto* rect = GetComponent<engine::RectTransform>();
+    if (!created_) {
+        created_ = true;
+        if (rect) createdPos_ = rect->anchoredPosition();
+    }
     shown = row;
-    if (skeleton && skeleton->valid())
-        if (auto entry = skeleton->GetCurrent(0)) hideTime = entry->AnimationEnd();
+    if (lastEnd_ >= 0)
+        hideTime = lastEnd_;
+    else if (row && row->ID == 10016)
+        hideTime = 1.7f;
+    const std::int32_t id = row ? row->ID : 0;
+    glm::vec2 at = createdPos_;
+    if (isBigSkill) {
+        switch (id) {
+            case 10006:
+            case 10009:
+            case 10010:
+            case 10013:
+                if (normalEffect)
+                    if (auto* n = normalEffect->GetComponent<engine::RectTransform>())
+                        at = n->anchoredPosition();
+                break;
+            case 10011:
+            case 10012:
+            case 10014:
+            case 10017:
+                at = kBigPlace;
+                break;
+            default:
+                break;
+        }
+    } else if (id == 10011) {
+        at = kNormalPlace10011;
+    }
+    place(at);
+    gameObject().SetActive(true);
 }
 
 void Combat_SkillEff::play(const std::string& name) {
     playing = name;
     if (!skeleton || name.empty()) return;
-    if (LoadBattleSkeleton(skeletonLoader, skeleton, name)) skeleton->SetAnimation(0, name, false);
+    // The same effect again keeps its skeleton and drawn pieces; only another one loads.
+    const bool held =
+        skeleton->valid() && (skeleton->skeletonData()->name == name ||
+                              skeleton->skeletonData()->name == ui::SkeletonDataAssetName(name));
+    if (!held && !LoadBattleSkeleton(skeletonLoader, skeleton, name)) return;
+    if (auto entry = skeleton->SetAnimation(0, name, false)) lastEnd_ = entry->AnimationEnd();
 }
 
 bool Combat_SkillEff::playEffSkeleton(const std::vector<std::int32_t>& ids) {
     if (!shown) return false;
+    if (skeleton && skeleton->valid())
+        if (auto entry = skeleton->GetCurrent(0)) entry->SetTrackTime(0);
+    bool borrowed = false;
     if (!isBigSkill) {
         play(shown->SkeletonSkillName.value_or(""));
-        return false;
-    }
-    std::int32_t member = ids.empty() ? 0 : ids[0];
-    core::IRandom* random = battle ? &battle->Random() : nullptr;
-    // Now and then a mate's big skill stands in for the captain's.
-    if (random && ids.size() > 1 && random->Range(0, 100) < 5) {
-        const int last = static_cast<int>(ids.size()) - 1;
-        int slot = random->Range(1, last + 1);
-        for (int guard = 0; ids[static_cast<std::size_t>(slot)] < 1 && guard < 64; ++guard)
-            slot = random->Range(0, last + 1);
-        if (ids[static_cast<std::size_t>(slot)] >= 1) member = ids[static_cast<std::size_t>(slot)];
-    }
-    const MagicianTowerSave_Property* drawn = TowerRow(member);
-    if (!drawn) drawn = shown;
-    bool borrowed = false;
-    if (drawn->ID == 10002 || drawn->ID == 10003 || drawn->ID == 10004) {
-        play(shown->SkeletonSkillName.value_or(""));
-        borrowed = true;
     } else {
-        play(drawn->ultimateSkillSkeleton.value_or(""));
+        std::int32_t member = ids.empty() ? 0 : ids[0];
+        core::IRandom* random = battle ? &battle->Random() : nullptr;
+        // Now and then a mate's big skill stands in for the captain's.
+        if (random && random->Range(0, 100) < 5 && ids.size() > 1) {
+            const int last = static_cast<int>(ids.size()) - 1;
+            int slot = random->Range(1, last + 1);
+            for (int guard = 0; ids[static_cast<std::size_t>(slot)] < 1 && guard < 64; ++guard)
+                slot = random->Range(0, last + 1);
+            if (ids[static_cast<std::size_t>(slot)] >= 1) member = ids[static_cast<std::size_t>(slot)];
+        }
+        const MagicianTowerSave_Property* drawn = TowerRow(member);
+        if (!drawn) drawn = shown;
+        if (drawn->ID == 10002 || drawn->ID == 10003 || drawn->ID == 10004) {
+            play(shown->SkeletonSkillName.value_or(""));
+            borrowed = true;
+        } else {
+            play(drawn->ultimateSkillSkeleton.value_or(""));
+        }
+        Init(drawn);
     }
-    Init(drawn);
+    if (holder) {
+        holder->SetHideTime(hideTime);
+        holder->OnShow();
+    }
     return borrowed;
 }
 

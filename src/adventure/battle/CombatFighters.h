@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/scene/Component.h"
 #include "save/SaveTypes.h"
 
@@ -26,8 +28,9 @@ class TrackEntry;
 }  // namespace engine
 
 namespace ui {
+class AutoHide;
 class SkeletonHelp_UIAnim;
-}
+}  // namespace ui
 
 namespace adventure {
 
@@ -54,6 +57,12 @@ public:
     engine::Text* hpText = nullptr;
     std::string hpString;  // what the health text reads
 
+    // Captain 10015's wind carries each normal hit across to the monster.
+    engine::GameObject* wind = nullptr;
+    ui::SkeletonHelp_UIAnim* windLoader = nullptr;
+    engine::SkeletonGraphic* windSkeleton = nullptr;
+    static constexpr float kWindTargetX = 400.0f;
+
     void Init(const MagicianTowerSave_Property* row);
     void InitHp(std::int32_t id, std::int32_t hp);
     void PlayWalkSkeleton();
@@ -64,9 +73,19 @@ public:
     void OnSkeletonEvent(const engine::SkeletonEvent& e);
     // The damage of one hit: a roll from 0.95 to 1.05 of the attack power.
     std::int32_t RollDamage();
+    bool WindMoving() const { return windMoving_; }
+
+protected:
+    void Update() override;
 
 private:
     void showHp();
+    void blowWind();
+    void landWind();
+    void restWind();
+    glm::vec2 windRest_{0, 0};
+    bool windMoving_ = false;
+    float windElapsed_ = 0, windDuration_ = 0, windFromX_ = 0;
 };
 
 class Combat_Monster : public engine::Component {
@@ -116,16 +135,28 @@ public:
     BattleingPanel* battle = nullptr;
     ui::SkeletonHelp_UIAnim* skeletonLoader = nullptr;
     engine::SkeletonGraphic* skeleton = nullptr;
-    float hideTime = 1.0f;
-    std::string playing;  // the last effect animation started
+    ui::AutoHide* holder = nullptr;
+    engine::GameObject* normalEffect = nullptr;  // the big effect of some captains stands where it does
+    float hideTime = 1.0f;                       // the configured delay, until an effect has played
+    std::string playing;                         // the last effect animation started
+
+    static constexpr glm::vec2 kNormalPlace10011{0, -17.5f};
+    static constexpr glm::vec2 kBigPlace{0, 50};
 
     void Init(const MagicianTowerSave_Property* row);
     // Plays the effect for the team; true when a borrowed normal effect stands in for the big skill.
     bool playEffSkeleton(const std::vector<std::int32_t>& ids);
     void SetAutoHideTime(float t) { hideTime = t; }
 
+    // Fields: "isBigSkill", "hideTime".
+    void ReadFields(const engine::Value& fields) override;
+
 private:
     void play(const std::string& name);
+    void place(glm::vec2 p);
+    float lastEnd_ = -1;  // the end time of the last played effect; below 0 before the first
+    bool created_ = false;
+    glm::vec2 createdPos_{0, 0};
 };
 
 // The presentation row of a captain, by magician id.

@@ -234,6 +234,15 @@ void ChoseGemPanel::draw() {
     }
     setText("Detail_Text", describe(selected));
     const std::int32_t who = wearer(selected);
+    // The details box glints only for what the screen's magician wears.
+    GearEffect effect;
+    if (magicianId != 0 && who == magicianId && list && selected >= 0 &&
+        selected < static_cast<std::int32_t>(list->size())) {
+        const save::GemSave& item = (*list)[static_cast<std::size_t>(selected)];
+        effect = weapon ? WeaponEffect(PlayerDataMgr::GetWeaponLevelProper(item.ID, item.level))
+                        : GemEffect(PlayerDataMgr::GetGemLevelProper(item.ID, item.level));
+    }
+    ShowGearEffect(transform(), "DetailEff", effect);
     setActive("Equip_Btn", !isWarehouse && selected >= 0 && who != magicianId);
     setActive("TakeOff_Btn", !isWarehouse && selected >= 0 && who == magicianId);
     setActive("Upgrade_Btn", selected >= 0);

@@ -10,6 +10,7 @@
 #include "adventure/maps/AdventureRules.h"
 #include "core/GlobeFormat.h"
 #include "core/GlobeFunction.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
@@ -18,6 +19,7 @@
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/SkeletonHelp.h"
 #include "ui/UIMgr.h"
 
 namespace adventure {
@@ -32,6 +34,41 @@ std::string shortAmount(std::int64_t v) {
     return core::GlobeFunction::NumberExtension(v);
 }
 }  // namespace
+
+GearEffect GemEffect(const GemAttribute_Property* gem, float spiderScale, float gemScale) {
+    if (!gem) return {};
+    if (gem->ID == 31) return {"gemstone_spider", "idle", spiderScale, true};
+    if (gem->Grade != 5) return {};
+    const std::string icon = gem->GemIcon.value_or("");
+    for (const char* colour : {"red", "blue", "green", "white", "gold", "black"})
+        if (icon.find(colour) != std::string::npos)
+            return {"gemstone_001", std::string("gem_") + colour, gemScale, false};
+    return {};
+}
+
+GearEffect WeaponEffect(const weaponAttribute_Property* weapon) {
+    if (!weapon || (weapon->Grade != 5 && weapon->ID != 21)) return {};
+    return {"light_crutch", weapon->WeaponIcon.value_or("") + "fg", 1, false};
+}
+
+void ShowGearEffect(engine::Transform& root, std::string_view name, const GearEffect& effect) {
+    engine::Transform* t = root.FindDeep(name);
+    if (!t) return;
+    t->gameObject().SetActive(!effect.skeleton.empty());
+    if (effect.skeleton.empty()) return;
+    auto* figure = t->gameObject().GetComponent<engine::SkeletonGraphic>();
+    auto* loader = t->gameObject().GetComponent<ui::SkeletonHelp_UIAnim>();
+    if (!figure || !loader) return;
+    t->SetLocalScale({effect.scale, effect.scale, 1});
+    if (!figure->valid() || figure->skeletonData()->name != ui::SkeletonDataAssetName(effect.skeleton)) {
+        loader->skeletonGraphic = figure;
+        loader->LoadSkeletonDataAssetInAssetBundle(effect.skeleton, effect.skeleton);
+    }
+    if (!figure->valid()) return;
+    const auto current = figure->GetCurrent(0);
+    if (!current || current->animationName != effect.animation)
+        figure->SetAnimation(0, effect.animation, true);
+}
 
 std::int32_t StarTier(std::int32_t starLevel) {
     return (starLevel - 1) / 3 + 1;
@@ -210,6 +247,8 @@ void WizardGuidePanel::fillCard() {
     auto weaponHas = [&](std::int32_t t) {
         return weapon && (weapon->WeaponSkillType1 == t || weapon->WeaponSkillType2 == t);
     };
+    card.gemEffect = GemEffect(gem, 0.9f, 0.8f);
+    card.weaponEffect = WeaponEffect(weapon);
     card.markAttack = gemHas({1, 8}) || weaponHas(1);
     card.markDefense = gemHas({2, 9}) || weaponHas(2);
     card.markLife = gemHas({3, 10}) || weaponHas(3);
@@ -320,6 +359,9 @@ void WizardGuidePanel::draw() {
     if (const WizardGuide_Property* w = WizardGuide_DataBase::GetPropertyByID(card.magicianId))
         setText("CardName_Text", LanguageMgr::GetTranstion(w->MagicianName));
     setText("UpStar_Text", card.maxStar ? LanguageMgr::GetTranstion(82, 14) : card.upgradeText);
+    ShowGearEffect(transform(), "GemEff", card.gemEffect);
+    ShowGearEffect(transform(), "WeaponEff", card.weaponEffect);
+    setActive("GemSlot_Btn_Text", !card.gemEffect.hideIcon);
     setActive("UpStar_Btn", card.upStarGreen);
     setActive("UpStarGray_Btn", card.upStarGray);
     setText("UpStar_Btn_Text", LanguageMgr::GetTranstion(1, 25) + " 🍎" + card.fruitCost);

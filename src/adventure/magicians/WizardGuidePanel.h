@@ -8,9 +8,30 @@
 
 #include "ui/UIBase.h"
 
+struct GemAttribute_Property;
+struct weaponAttribute_Property;
+
+namespace engine {
+class Transform;
+}
+
 namespace adventure {
 
 class ChoseGemPanel;
+
+// The looping effect a worn gem or weapon shows on its slot; no skeleton for none.
+struct GearEffect {
+    std::string skeleton, animation;
+    float scale = 1;
+    bool hideIcon = false;  // the spider stands in for the gem's icon
+    bool operator==(const GearEffect&) const = default;
+};
+// A grade-5 gem glints in the colour its icon names; kind 31 is the spider.
+GearEffect GemEffect(const GemAttribute_Property* gem, float spiderScale = 1, float gemScale = 1);
+// A grade-5 weapon, or kind 21, glows with the clip named after its icon.
+GearEffect WeaponEffect(const weaponAttribute_Property* weapon);
+// Shows the effect on the object named `name` below `root`, loading its skeleton only when it changes.
+void ShowGearEffect(engine::Transform& root, std::string_view name, const GearEffect& effect);
 
 // Stars: tier b = (star - 1) / 3 + 1 and the lit count of the tier's three images.
 std::int32_t StarTier(std::int32_t starLevel);
@@ -34,6 +55,7 @@ struct WizardGuideInformation {
     bool maxStar = false, upStarGreen = false, upStarGray = false;
     bool markAttack = false, markDefense = false, markLife = false, markBlessing = false, markPower = false;
     bool gemHint = false, weaponHint = false;
+    GearEffect gemEffect, weaponEffect;
 };
 
 class WizardGuidePanel : public ui::UIBase {

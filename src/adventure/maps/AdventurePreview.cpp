@@ -2,6 +2,7 @@
 #include "adventure/maps/AdventurePreview.h"
 
 #include "adventure/battle/BattlePanel.h"
+#include "adventure/battle/BattleingPanel.h"
 #include "adventure/maps/ChooseLevelPanel.h"
 #include "adventure/maps/MagicianTowerItemPanel.h"
 #include "adventure/maps/MagicianTowerPanel.h"
@@ -32,9 +33,14 @@ bool PreviewAdventure(const std::string& view) {
                 std::max(record->_battleLevel, AppConst_Data::DataArray.CambatTrainCond + 1);
         card->OnTraining();
         card->OnChooseTrainee();
-    } else if (part == "Battle") {
+    } else if (part == "Battle" || part == "Win") {
         card->OnFight();
         if (card->battleArea && card->battleArea->chooseLevel) card->battleArea->chooseLevel->StartBattle();
+        // The win: the little monsters are already behind the captain and only the boss is left.
+        BattleingPanel* battle = card->battleArea ? card->battleArea->battle : nullptr;
+        if (part == "Win" && battle)
+            if (save::CombatState* state = battle->State())
+                state->CurMonsterCount = battle->MonsterTotal() - 1;
     }
     return true;
 }

@@ -5,7 +5,8 @@
 
 namespace adventure {
 
-// `view` is "MagicianTowerPanel/Team", "/Train" or "/Battle" (map 1, level 1); a school without the
+// `view` is "MagicianTowerPanel/Team", "/Train", "/Battle" (map 1, level 1) or "/Win" (that battle with only
+// its boss left, to see the win come); a school without the
 // first map's magicians is given them first, since the adventure needs them.
 bool PreviewAdventure(const std::string& view);
 

@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
+#include "ui/AutoHide.h"
 #include "ui/SkeletonHelp.h"
 
 namespace adventure {
@@ -82,7 +83,22 @@ void WireCard(MagicianTowerItemPanel* card) {
             p->skeleton = p->GetComponent<engine::SkeletonGraphic>();
             p->skeletonLoader = p->GetComponent<ui::SkeletonHelp_UIAnim>();
             p->hpText = find<engine::Text>(root, "PlayerHp_Text");
+            if ((p->wind = obj(p->transform(), "Wind"))) {
+                p->windSkeleton = p->wind->GetComponent<engine::SkeletonGraphic>();
+                p->windLoader = p->wind->GetComponent<ui::SkeletonHelp_UIAnim>();
+            }
         }
+        battle->normalEff = find<Combat_SkillEff>(root, "Combat_SkillEff");
+        battle->bigEff = find<Combat_SkillEff>(root, "Combat_BigSkillEff");
+        for (Combat_SkillEff* e : {battle->normalEff, battle->bigEff}) {
+            if (!e) continue;
+            e->battle = battle;
+            e->skeleton = e->GetComponent<engine::SkeletonGraphic>();
+            e->skeletonLoader = e->GetComponent<ui::SkeletonHelp_UIAnim>();
+            e->holder = e->GetComponent<ui::AutoHide>();
+        }
+        if (battle->bigEff && battle->normalEff)
+            battle->bigEff->normalEffect = &battle->normalEff->gameObject();
         if (Combat_Monster* m = battle->monster) {
             m->battle = battle;
             m->skeleton = m->GetComponent<engine::SkeletonGraphic>();
