@@ -262,9 +262,11 @@ AILogic* AIGenerator::GeneraOneAI(AiInitMoveTaget firstErrand, int arg, FakeAi_M
         std::string(assets::kStudentBody), core::PoolPolicy::None);
     if (!body) return nullptr;
     AILogic* student = body->gameObject().GetComponent<AILogic>();
-    const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(modelId);
-    std::string modelName;
     const int chapter = save::PlayerDataMgr::GetGameChaperId();
+    // Chapter 3's changed student has a model of its own and no row: asking for one logs a miss.
+    const bool ownModel = chapter == 3 && modelId == 10031;
+    const WizardGuide_Property* row = ownModel ? nullptr : WizardGuide_DataBase::GetPropertyByID(modelId);
+    std::string modelName;
     auto nameAt = [&](size_t i) -> std::string {
         if (!row || !row->ModelName || row->ModelName->empty()) return {};
         const auto& names = *row->ModelName;
@@ -274,7 +276,7 @@ AILogic* AIGenerator::GeneraOneAI(AiInitMoveTaget firstErrand, int arg, FakeAi_M
         modelName = nameAt(4);
     else if (chapter == 3 && modelId == 10000)
         modelName = nameAt(2);
-    else if (chapter == 3 && modelId == 10031)
+    else if (ownModel)
         modelName = std::string(assets::kStudent10031);
     else
         modelName = nameAt(0);
