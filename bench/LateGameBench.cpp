@@ -3,7 +3,7 @@
 // second as fast as the CPU allows, with poses left out as in the headless game (nothing draws them).
 // "errors" counts the error lines the run logged, the writing of the sample included (the save's own
 // success line and the interstitial-ad timer's line, which the game writes at error level, aside); the
-// label holds the first of them.
+// first of them fails the run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -78,9 +78,10 @@ void BM_LateGameHour(benchmark::State& state) {
         errors += lines;
     }
     engine::SetFramesDrawn(true);
-    if (!first.empty()) state.SetLabel(first);
     state.counters["hour_s"] = seconds / double(state.iterations());
     state.counters["errors"] = errors;
+    // The sample holds only what the content has: any error line is a fault of the sample or the game.
+    if (!first.empty()) state.SkipWithError(("error line in the log: " + first).c_str());
 }
 BENCHMARK(BM_LateGameHour)->DenseRange(1, 4)->Iterations(1)->Unit(benchmark::kSecond);
 

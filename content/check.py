@@ -599,6 +599,32 @@ def check_dorm_anchors(t):
                                                              f"{len(r['PropsId'])} dress items")
 
 
+def read_scene(path):
+    with open(path, encoding="utf-8") as f:
+        return json.loads("".join(l for l in f if not l.lstrip().startswith("//")))
+
+
+def check_classroom_exits(t):
+    """Chapter 2's flying rooms (classroom ids 2 and 8) walk each seat out by its own exit point: their
+    exit points cover every seat the seat table can open."""
+    path = os.path.join(HERE, "scenes", "Capter_2.json")
+    if not os.path.exists(path):
+        return
+    seats = {r["ClassRoomID"]: r["MaxSitCount"] for r in t.get("ClassRoomSeat_2_Data", [])}
+    stack = list(read_scene(path).get("objects", []))
+    while stack:
+        node = stack.pop()
+        stack.extend(node.get("children", []))
+        name = node.get("name", "")
+        cid = int(name.rsplit("_", 1)[1]) if name.startswith("ClassRoomTypePoint_") else 0
+        if cid not in (2, 8) or cid not in seats:
+            continue
+        exits = next((c for c in node.get("children", []) if c.get("name") == "ExitSitPoints"), {})
+        have = len(exits.get("children", []))
+        if have < seats[cid]:
+            bad("scenes/Capter_2.json", f"classroom {cid} has {have} exit points for {seats[cid]} seats")
+
+
 def check_shop_goods(t):
     """Every shop kind and the special shop carry ten consecutive goods (the panels read ten tabs and the
     completion checks ask for level 10), and the service and clerk times stay positive up to the top level."""
@@ -997,6 +1023,7 @@ def main():
             check_dorm_anchors(tables)
             check_canteen_props()
             check_shop_goods(tables)
+            check_classroom_exits(tables)
             check_dormitories(tables)
             check_offline_tiers(tables)
             check_progression(tables)

@@ -11,6 +11,18 @@ std::optional<int> ServiceTimeBound(float base, float reduce, float limit) {
     return std::nullopt;
 }
 
+bool PromoteUnlocksAt(int chapter, int classRoomCount) {
+    switch (chapter) {
+        case 1:
+        case 3:
+            return classRoomCount == 4 || classRoomCount == 7;
+        case 4:
+            return classRoomCount == 6;
+        default:
+            return false;
+    }
+}
+
 bool RunBuildRoteChecks(const std::array<std::function<bool()>, 12>& checks) {
     for (std::size_t i = 0; i < checks.size(); ++i) {
         if (checks[i] && checks[i]()) continue;

@@ -45,6 +45,9 @@ bool CheckLiveRoom();
 // Chapter 2: CheckMaTraining. Otherwise at least 2 stations (1 in chapter 4), each at its AdcancerUpMsg
 // row's MaxFeeLv, MaxTimeLv and ClerkMaxLv.
 bool CheckPromoteRoom();
+// Whether building the chapter's classRoomCount-th classroom opens a promotion station (chapters 1 and 3:
+// the 4th and 7th; chapter 4: the 6th; none in chapter 2).
+bool PromoteUnlocksAt(int chapter, int classRoomCount);
 
 // ---- the study facilities' checks (in UpgradeChecksLiving.cpp).
 // Outside chapter 2: true, with the log. Library 1 has its study time at the maximum, level 100 and

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Random.h"
+#include "core/UpgradeChecks.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "living/Promote.h"
@@ -74,15 +75,7 @@ Promote* PromoteMgr::GetPromote(int promoteID) const {
 }
 
 bool PromoteMgr::IsUnlockCount(int chapter, int classRoomCount) {
-    switch (chapter) {
-        case 1:
-        case 3:
-            return classRoomCount == 4 || classRoomCount == 7;
-        case 4:
-            return classRoomCount == 6;
-        default:
-            return false;
-    }
+    return core::PromoteUnlocksAt(chapter, classRoomCount);
 }
 
 void PromoteMgr::CheckUnlockPromote(int classRoomCount) {

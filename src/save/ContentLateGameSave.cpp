@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "core/GameVersion.h"
+#include "core/UpgradeChecks.h"
+#include "living/LibraryRoomSave.h"
 #include "save/SampleSaves.h"
 #include "save/SaveTables.h"
 #include "tables/TableFamilies.h"
@@ -128,6 +130,31 @@ void fitChapter(Chapter& ch, int c, const SaveTables& t) {
             teacher.level = std::max(1, t.TeacherMaxLevel(c, id - 1).value_or(1));
     }
 
+    // The stations the chapter's classrooms open, no more: the scene has no place for others.
+    int stations = 0;
+    for (int k = 1; k <= classrooms; ++k) stations += core::PromoteUnlocksAt(c, k) ? 1 : 0;
+    keepKeys(ch.promoteSaveDic, stations);
+
+    // The reception desks the chapter has, each line at its desk's top level.
+    const int desks = hasTable("CashCheckBasic", c) ? CashCheckBasic_DataBase::GetArrayLenth(c) : 0;
+    keepKeys(ch.cashCheckSaveDic, desks);
+    for (auto& [id, desk] : ch.cashCheckSaveDic)
+        if (const auto* row = CashCheckBasic_DataBase::GetPropertyByIndex(id - 1, c))
+            for (auto& line : desk.cashCheckItemList) line.serverTimeLev = row->MaxLev;
+
+    // Only chapter 2 has a library. Its record carries the stage, income and study countdown its level
+    // and time level give, as the upgrades leave them: a record without a countdown stalls its readers.
+    if (c != 2) ch.libraryRoomSaveDic.clear();
+    for (auto& [id, library] : ch.libraryRoomSaveDic) {
+        library.level = std::clamp(library.level, 1, 100);
+        library.Stage = std::min(library.level / 10 + 1, 10);
+        if (auto seats = t.LibrarySeatMax(0)) library.unlockSeatCount = *seats;
+        living::ComputeServerTime(library);  // sets the top time level first
+        library.ServiceTimeLevel = library.ServiceTimeMaxLev;
+        living::ComputeServerTime(library);
+        living::ComputeIncome(library);
+    }
+
     const auto* vending = VendingMachine_DataBase::GetPropertyByIndex(0, c);
     ch.VendingMachineSave.propDic.clear();
     for (std::int32_t id : idsOf(vending)) {
@@ -142,6 +169,13 @@ void fitChapter(Chapter& ch, int c, const SaveTables& t) {
 PlayerData ContentLateGameSave(const SaveTables& tables, DateTime now) {
     PlayerData p = LateGameSave(tables, now);
     p.gameVersion = std::string(core::kGameVersion);
+    // Every chapter's opening and every side guide is behind such a player: a chapter whose opening
+    // still runs holds its saves back.
+    auto& guide = p.NoviceGuide;
+    guide.buideClassRoom = guide.RecruitStudent = guide.TechTree = guide.Promote = guide.vending =
+        guide.office = true;
+    guide.Chaper2_BeginGame = guide.Chaper2_BuildShop = guide.Chaper3_GameStart = guide.Chaper4_Teacher =
+        true;
     for (auto& [id, chapter] : p.chapterDic) fitChapter(chapter, id, tables);
     // The running divination names a row of its kind.
     if (p.dailyDivinationSave) {

@@ -325,7 +325,8 @@ TEST_P(CampusNames, MapPiecesWithTheirExactNames) {
 TEST_P(CampusNames, QueueLinesAndFacilityPoints) {
     const Chapter& ch = GetParam();
     // Classrooms: one lesson object per plot with its two lines; one point holder per plot with a type
-    // point per classroom kind, whose children 0 to 4 are seats, row entries, row exits and door paths.
+    // point per classroom kind, whose children 0 to 4 are seats, row entries, row (or seat) exits and door
+    // paths.
     engine::GameObject* mgr = Root("ClassRoomMgr");
     ASSERT_TRUE(mgr);
     ASSERT_EQ(mgr->transform().childCount(), ch.classrooms);
@@ -347,7 +348,11 @@ TEST_P(CampusNames, QueueLinesAndFacilityPoints) {
             for (int s = 0; s < seats->childCount(); ++s)
                 EXPECT_EQ(seats->GetChild(s)->childCount(), 5) << where;
             EXPECT_EQ(type->GetChild(1)->childCount(), 4) << where << ": a row entry per row";
-            EXPECT_EQ(type->GetChild(2)->childCount(), 4) << where;
+            // Chapter 2's flying rooms (kinds 2 and 8) walk each seat out by its own exit point.
+            const std::string& kind = type->gameObject().name();
+            const bool perSeat =
+                ch.id == 2 && (kind == "ClassRoomTypePoint_2" || kind == "ClassRoomTypePoint_8");
+            EXPECT_EQ(type->GetChild(2)->childCount(), perSeat ? 12 : 4) << where << " " << kind;
             EXPECT_GE(type->GetChild(3)->childCount(), 2) << where;
             EXPECT_GE(type->GetChild(4)->childCount(), 2) << where;
             ASSERT_TRUE(type->Find("TeacherPos")) << where;

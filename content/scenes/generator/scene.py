@@ -357,6 +357,9 @@ def seat_grid(campus, w, count, cols=3):
     return out
 
 
+PER_SEAT_EXIT_ROOMS = {(2, 2), (2, 8)}  # (chapter, classroom id) whose exit walks by seat, not by row
+
+
 def classroom_type_point(campus, slot, cid):
     w = f"class{slot}"
     x, _, z = campus.building(w)
@@ -367,12 +370,15 @@ def classroom_type_point(campus, slot, cid):
             point("Pre_1", (x - 2.7, 0.3, sz - 0.55)), point("Pre_2", (sx - 0.6, 0.3, sz - 0.55)),
             point("Pre_3", (sx, 0.3, sz - 0.55))]))
     rows = [(x - 2.7, 0.3, z - 1.6 + r * 1.1 - 0.55) for r in range(4)]
+    # Chapter 2's flying rooms send each seat out by its own point, beside the seat's row.
+    exits = [(x - 2.7, 0.3, sz - 0.55) for _, _, sz in seat_grid(campus, w, 12)] \
+        if (campus.n, cid) in PER_SEAT_EXIT_ROOMS else rows
     dx, _, dz = campus.door(w)
     door_in = [(dx, 0, dz), (dx, 0.3, dz + 1.6), (x - 2.7, 0.3, z - 2.2)]
     kids = [
         obj("SeatPoints", children=seats),
         obj("EnterSitPoints", children=points("P", rows)),
-        obj("ExitSitPoints", children=points("P", rows)),
+        obj("ExitSitPoints", children=points("P", exits)),
         obj("EnterDoorPoints", children=points("P", door_in)),
         obj("ExitDoorPoints", children=points("P", list(reversed(door_in)))),
         obj("TeacherPos", children=[

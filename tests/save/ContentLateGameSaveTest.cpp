@@ -1,0 +1,59 @@
+// The late-game sample fitted to the shipped tables holds only what each chapter has, with its derived
+// figures written, and saves in every chapter.
+#include <gtest/gtest.h>
+
+#include "ShippedTables.h"
+#include "save/ContentLateGameSave.h"
+#include "save/GameSaveTables.h"
+#include "save/PlayerDataMgr.h"
+#include "tables/TableFamilies.h"
+
+namespace save::test {
+namespace {
+
+class ContentLateGameSaveTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { LoadShippedTables(); }
+    void TearDown() override { PlayerDataMgr::Reset(); }
+    GameSaveTables tables_;
+};
+
+TEST_F(ContentLateGameSaveTest, EachChapterHoldsItsStationsDesksAndLibraryOnly) {
+    const PlayerData p = ContentLateGameSave(tables_, PlayerDataMgr::Now());
+    struct Case {
+        int chapter;
+        size_t stations;
+        bool library;
+    };
+    // The stations are those the chapter's classrooms open; the scenes place exactly these.
+    for (const Case& k : {Case{1, 2, false}, Case{2, 0, true}, Case{3, 2, false}, Case{4, 1, false}}) {
+        SCOPED_TRACE(k.chapter);
+        const Chapter& c = p.chapterDic.at(k.chapter);
+        EXPECT_EQ(c.promoteSaveDic.size(), k.stations);
+        EXPECT_EQ(!c.libraryRoomSaveDic.empty(), k.library);
+        EXPECT_LE(c.cashCheckSaveDic.size(), size_t(CashCheckBasic_DataBase::GetArrayLenth(k.chapter)));
+        for (const auto& [id, desk] : c.cashCheckSaveDic)
+            for (const auto& line : desk.cashCheckItemList)
+                EXPECT_EQ(line.serverTimeLev,
+                          CashCheckBasic_DataBase::GetPropertyByIndex(id - 1, k.chapter)->MaxLev);
+    }
+    const LibraryRoomSave& library = p.chapterDic.at(2).libraryRoomSaveDic.at(1);
+    EXPECT_EQ(library.level, 100);
+    EXPECT_EQ(library.Stage, 10);
+    EXPECT_GT(library.ServiceTimeMaxLev, 0);
+    EXPECT_EQ(library.ServiceTimeLevel, library.ServiceTimeMaxLev);
+    EXPECT_GT(library.nowServerTime, 0);  // the game would recompute a missing countdown with an error
+    EXPECT_GT(library.Income_new, BigInteger(0));
+}
+
+TEST_F(ContentLateGameSaveTest, SavesInEveryChapter) {
+    for (int chapter = 1; chapter <= 4; ++chapter) {
+        auto p = std::make_unique<PlayerData>(ContentLateGameSave(tables_, PlayerDataMgr::Now()));
+        p->curChapterID = chapter;
+        PlayerDataMgr::g_playerData = std::move(p);
+        EXPECT_TRUE(PlayerDataMgr::IsSaveAllowed()) << "chapter " << chapter;
+    }
+}
+
+}  // namespace
+}  // namespace save::test
