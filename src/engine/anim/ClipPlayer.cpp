@@ -48,6 +48,7 @@ ClipPlayer::ClipPlayer(const ClipPlayer& other) {
 
 AnimationState* ClipPlayer::Add(AnimationClipPtr clip, std::string name) {
     if (!clip) return nullptr;
+    settle();
     if (name.empty()) name = clip->name;
     AnimationState* s = Find(name);
     if (!s) {
@@ -61,6 +62,7 @@ AnimationState* ClipPlayer::Add(AnimationClipPtr clip, std::string name) {
 }
 
 AnimationState* ClipPlayer::Find(const std::string& name) const {
+    settle();  // the caller may read or write the state it gets
     for (const auto& s : states_)
         if (s->name == name) return s.get();
     return nullptr;
@@ -103,6 +105,7 @@ bool ClipPlayer::CrossFade(const std::string& name, float fade) {
 }
 
 void ClipPlayer::Stop() {
+    settle();
     for (auto& s : states_) {
         s->enabled = false;
         s->weight = 0;
@@ -121,15 +124,73 @@ void ClipPlayer::Stop(const std::string& name) {
 }
 
 bool ClipPlayer::IsPlaying(const std::string& name) const {
-    AnimationState* s = Find(name);
-    return s && s->enabled;
+    // Held-back frames never start or stop a state: no need to apply them for this.
+    auto it = std::find_if(states_.begin(), states_.end(), [&](const auto& s) { return s->name == name; });
+    return it != states_.end() && (*it)->enabled;
 }
 
 bool ClipPlayer::IsPlaying() const {
+    catchUp();
     return !playing_.empty();
 }
 
+void ClipPlayer::catchUp() const {
+    if (held_ == 0) return;
+    const int frames = held_;
+    held_ = 0;
+    // The same float steps as Advance, frame by frame, so the times come out bit for bit; nothing but
+    // the times can change over these frames.
+    for (int i : playing_) {
+        AnimationState& s = *states_[size_t(i)];
+        s.fresh_ = false;
+        const float length = s.length();
+        const bool clamps = s.wrapMode == WrapMode::Once || s.wrapMode == WrapMode::ClampForever;
+        for (int f = 0; f < frames; ++f) {
+            float to = s.time + heldDt_ * std::max(0.0f, s.speed);
+            if (clamps && to >= length) to = length;
+            s.time = to;
+        }
+    }
+}
+
+int ClipPlayer::holdableFrames(float dt) const {
+    constexpr int kMost = 1 << 16;
+    if (FramesDrawn() || customChannels_) return 0;
+    int frames = kMost;
+    for (int i : playing_) {
+        const AnimationState& s = *states_[size_t(i)];
+        if (s.fadeSpeed_ != 0 || s.fresh_) return 0;
+        const float length = s.length();
+        const float inc = dt * std::max(0.0f, s.speed);
+        // The first time at which a frame would fire an event or end the clip.
+        float due = s.wrapMode == WrapMode::Once ? length : INFINITY;
+        if (s.clip && !s.clip->events.empty()) {
+            const bool looping =
+                (s.wrapMode == WrapMode::Loop || s.wrapMode == WrapMode::PingPong) && length > 0;
+            const int pass = looping ? int(std::floor(s.time / length)) : 0;
+            for (int k = pass; k <= pass + (looping ? 2 : 0); ++k)
+                for (const AnimationEvent& e : s.clip->events) {
+                    const float at = e.time + (looping ? k * length : 0);
+                    if (at > s.time) due = std::min(due, at);
+                }
+        }
+        if (!std::isfinite(due) || inc <= 0) continue;
+        // Each step adds `inc` and rounds by at most half a unit in the last place of the time.
+        const double step = double(inc) + double(std::nextafter(due, INFINITY) - due);
+        const double room = (double(due) - double(s.time)) / step - 1;
+        if (room < 1) return 0;
+        frames = std::min(frames, room >= kMost ? kMost : int(room));
+    }
+    return frames;
+}
+
 void ClipPlayer::Advance(GameObject& object, float dt) {
+    if (holdable_ > 0 && dt == heldDt_ && !FramesDrawn()) {
+        --holdable_;
+        ++held_;
+        return;
+    }
+    catchUp();
     struct Due {
         float at;
         AnimationEvent event;
@@ -195,6 +256,8 @@ void ClipPlayer::Advance(GameObject& object, float dt) {
         }
     if (stopped) refreshPlaying();
     std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.at < b.at; });
+    heldDt_ = dt;
+    holdable_ = due.empty() ? holdableFrames(dt) : 0;
     for (const Due& d : due) AnimationEvents::Dispatch(object, d.event);
 }
 
@@ -270,6 +333,7 @@ void ClipPlayer::bind(GameObject& object) const {
 }
 
 void ClipPlayer::Sample(GameObject& object) const {
+    catchUp();
     // One sum per animated property across the playing clips, blended by weight, written through the
     // channels the curves were bound to. A frame is free of allocations and name lookups once bound.
     if (!boundTo(object)) bind(object);

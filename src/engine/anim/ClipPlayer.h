@@ -43,7 +43,10 @@ public:
 
     AnimationState* Add(AnimationClipPtr clip, std::string name = {});
     AnimationState* Find(const std::string& name) const;
-    const std::vector<std::unique_ptr<AnimationState>>& States() const { return states_; }
+    const std::vector<std::unique_ptr<AnimationState>>& States() const {
+        settle();
+        return states_;
+    }
 
     // Starts the named clip from its beginning at full weight and stops every other. False when unknown.
     bool Play(const std::string& name);
@@ -58,7 +61,9 @@ public:
     // Advances `dt` seconds: times, weights, the pose of `object`, then the events passed. While no
     // frame is drawn (FramesDrawn), times, weights, events and ends stay exact but the pose of a player
     // that moves only transforms is left out; interface properties are still written, and an explicit
-    // Sample still applies the pose.
+    // Sample still applies the pose. Such a player also holds back frames that can change nothing but
+    // its times (no event, end or fade due) and applies them, each as its own step, before anything
+    // reads or changes it and before the next frame that can.
     void Advance(GameObject& object, float dt);
     // Applies the current pose without advancing.
     void Sample(GameObject& object) const;
@@ -87,6 +92,15 @@ private:
     // The enabled states in the order of states_: the frame's passes visit only these. Rebuilt
     // whenever the player enables or stops a state (nothing else writes `enabled`).
     void refreshPlaying();
+    // Applies the held-back frames; settle() also stops holding any back until the next Advance, for
+    // callers that may change a state.
+    void catchUp() const;
+    void settle() const {
+        catchUp();
+        holdable_ = 0;
+    }
+    // How many frames of `dt` after this one can pass with no event, end or fade: 0 when any is near.
+    int holdableFrames(float dt) const;
 
     std::vector<std::unique_ptr<AnimationState>> states_;
     std::vector<int> playing_;
@@ -98,6 +112,9 @@ private:
     mutable const GameObject* boundObject_ = nullptr;
     mutable unsigned long long boundEpoch_ = 0;
     mutable bool usesPaths_ = false;
+    mutable int held_ = 0;      // frames of `heldDt_` advanced but not yet applied to the states
+    mutable int holdable_ = 0;  // frames that may still be held back
+    float heldDt_ = 0;
 };
 
 // The sample time inside the clip for a running time under a wrap mode.

@@ -210,7 +210,14 @@ void World::runUpdates(bool late) {
     // Components added during the pass land beyond `count` and wait for the next frame. One enabled
     // during the pass runs in it when its slot is still ahead, as it would in a walk of every slot.
     const int count = static_cast<int>(updates_.size());
+    // Each component's flags sit on its own cache line, scattered over the heap: that line is fetched a
+    // few entries ahead, so the misses overlap the updates in between instead of stalling one by one.
+    constexpr size_t kAhead = 8;
     for (size_t k = 0; k < running_.size();) {
+        if (k + kAhead < running_.size()) {
+            const Running& next = running_[k + kAhead];
+            if (next.component && (late ? next.lateUpdate : next.update)) __builtin_prefetch(next.component);
+        }
         const Running r = running_[k];
         if (r.slot >= count) break;
         Component* c = r.component;

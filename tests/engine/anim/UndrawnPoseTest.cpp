@@ -3,6 +3,7 @@
 // out until an explicit sample.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -103,4 +104,106 @@ TEST(UndrawnPose, TimesEventsAndEndsMatchADrawnRunAndOnlyThePoseWaits) {
     EXPECT_NE(drawn.position, undrawn.position);
     EXPECT_EQ(drawn.sampled, undrawn.sampled);
     EXPECT_EQ(drawn.sampled, drawn.position);
+}
+
+namespace {
+
+// Reads and changes the figure's clips from its own Update, on the frames of its script: one such
+// component runs before the figure's animation in the frame and one after it.
+class Reader : public Component {
+public:
+    Animation* anim = nullptr;
+    std::string* trace = nullptr;
+    std::function<void(Reader&, long long)> script;
+
+protected:
+    void Update() override { script(*this, World::Current()->frameCount()); }
+};
+
+std::string Bits(const AnimationState& s) {
+    std::ostringstream out;
+    out << std::hexfloat << s.name << ' ' << s.time << ' ' << s.weight << ' ' << s.speed << ' ' << s.enabled
+        << ';';
+    return out.str();
+}
+
+struct HeldRun {
+    std::string trace;
+    float keptWalkTime = 0;  // a state kept by pointer and read without going through the animation
+    float walkTime = 0;      // the same state asked for at that moment
+};
+
+// A figure whose clips are read only now and then, at the game's frame step and then at double speed:
+// a walk loop with a step event, a one-shot wave that ends, a loop already an hour in (coarse float
+// steps) and a clip held at its end; speeds and times set from other components, fades between.
+HeldRun HeldScript(bool drawn) {
+    SetFramesDrawn(drawn);
+    HeldRun run;
+    {
+        World world;
+        AnimationEvents::Clear();
+        AnimationEvents::Register<Listener>("OnStep", [](Listener& l, const AnimationEvent& e) {
+            *l.heard += std::to_string(World::Current()->frameCount()) + "[" + e.stringParameter + "]\n";
+        });
+        GameObject* before = GameObject::Create("before");
+        auto* early = before->AddComponent<Reader>();
+        GameObject* part = GameObject::Create("front");
+        part->AddComponent<Listener>()->heard = &run.trace;
+        auto* anim = part->AddComponent<Animation>();
+        anim->playAutomatically = false;
+        anim->AddClip(Clip("walk", WrapMode::Loop, 0.8f, true));
+        anim->AddClip(Clip("wave", WrapMode::Once, 0.5f, true));
+        anim->AddClip(Clip("hour", WrapMode::Loop, 0.7f, false));
+        anim->AddClip(Clip("hold", WrapMode::ClampForever, 0.3f, true));
+        GameObject* after = GameObject::Create("after");
+        auto* late = after->AddComponent<Reader>();
+        const AnimationState* kept = (*anim)["walk"];
+
+        auto readAll = [&](long long frame, const char* who) {
+            run.trace += std::to_string(frame) + who;
+            for (const char* name : {"walk", "wave", "hour", "hold"}) run.trace += Bits(*(*anim)[name]);
+            run.trace += std::to_string(anim->isPlaying()) + '\n';
+        };
+        early->script = [&](Reader&, long long frame) {
+            if (frame == 3) anim->Play("walk");
+            if (frame == 97) (*anim)["walk"]->speed = 1.7f;
+            if (frame == 160) anim->CrossFade("wave", 0.2f);
+            if (frame == 230) anim->CrossFade("hour", 0.1f);
+            if (frame == 231) (*anim)["hour"]->SetTime(3600.3f);
+            if (frame == 420) anim->Play("hold");
+            if (frame == 61 || frame == 200 || frame == 377 || frame == 500) readAll(frame, " before:");
+        };
+        late->script = [&](Reader&, long long frame) {
+            if (frame == 150) {
+                run.keptWalkTime = kept->time;
+                run.walkTime = (*anim)["walk"]->time;
+            }
+            if (frame == 260) (*anim)["hour"]->speed = 0.5f;
+            if (frame == 61 || frame == 333 || frame == 377 || frame == 460) readAll(frame, " after:");
+        };
+        for (int frame = 0; frame < 520; ++frame) {
+            if (frame == 300) world.SetTimeScale(2);
+            world.Step(1.0 / 45);
+        }
+        readAll(world.frameCount(), " end:");
+        AnimationEvents::Clear();
+    }
+    SetFramesDrawn(true);
+    return run;
+}
+
+}  // namespace
+
+// Frames held back by an undrawn player come out bit for bit as the frame-by-frame run: every read
+// from before or after the figure in the frame, every event on its frame, ends and fades on theirs.
+TEST(UndrawnPose, HeldFramesMatchAFrameByFrameRun) {
+    const HeldRun drawn = HeldScript(true), undrawn = HeldScript(false);
+    EXPECT_EQ(drawn.trace, undrawn.trace);
+    EXPECT_NE(drawn.trace.find("[walk]"), std::string::npos);
+    EXPECT_NE(drawn.trace.find("[wave]"), std::string::npos);
+    EXPECT_NE(drawn.trace.find("[hold]"), std::string::npos);
+    EXPECT_EQ(drawn.walkTime, undrawn.walkTime);
+    // The shortcut was taken: a state read past the animation lags while frames are held.
+    EXPECT_EQ(drawn.keptWalkTime, drawn.walkTime);
+    EXPECT_LT(undrawn.keptWalkTime, undrawn.walkTime);
 }
