@@ -15,6 +15,10 @@ Curves
 - Prices: every gold price of the classroom track (levels, builds, seats, lesson times, admissions) is
   multiplied by the chapter's `price_scale`, which sets how long the chapter takes to play.
 - Unlock thresholds (school stars) grow with the room index; chapter thresholds come from the star totals.
+- Jewels: a chapter completes only with every classroom's relic and every teacher at the top level, both
+  paid in jewels. The task "classroom i reaches level 10" pays what classroom i's relic and its teacher's
+  levels cost (`classroom_jewels`), so the jewels come with the rooms and never hold the chapter up; the
+  other tasks' jewels and the starting ones are left for course skills and the rest.
 """
 
 # Gold scale, room counts and the main curve parameters per chapter.
@@ -171,6 +175,26 @@ def study_time(c, i):
 
 def track_price(base, add, rate, lv):
     return int((base + add * (lv - 1)) * (1 + rate * (lv - 1)))
+
+
+def relic_jewels(c, i):
+    """Jewels of classroom i's magic relic."""
+    return 10 * c + 5 * i
+
+
+def teacher_level_jewels(c, lv):
+    """Jewels of a teacher's raise from level lv to lv + 1."""
+    return 5 * lv
+
+
+def teacher_recruit_gold(c, i):
+    """Gold of teacher i's hire: the first comes with the school."""
+    return 0 if i == 1 else round(build_cost(c, i) * 0.5)
+
+
+def classroom_jewels(c, i):
+    """Jewels a classroom needs to count as complete: its relic and its teacher raised to the top."""
+    return relic_jewels(c, i) + sum(teacher_level_jewels(c, lv) for lv in range(1, CHAPTERS[c]["teacher_levels"]))
 
 
 def offline_minutes(tier_hours, divisors, hours):

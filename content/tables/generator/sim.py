@@ -5,7 +5,9 @@ it, `ARRIVAL_SHARE`, for the spawner's first delay and the walk in); each pays t
 reception (the flat fee plus every open classroom's `AddCashCheckRevenue`), then walks the classrooms in
 plot order, taking one lesson in each open room: a room passes at most its capacity (seats * 60 / (lesson
 time + `LESSON_OVERHEAD`)), a passed lesson pays its tuition and the failed students leave. Other
-facilities add `side_income_share` on top. The greedy player buys, whenever it can, the affordable option
+facilities add `side_income_share` on top. Jewels come with the task that takes a classroom to level 10
+(see `balance.classroom_jewels`): the relic is bought then and multiplies that room's tuition, and the
+teacher, hired for gold, is raised as the room's levels allow. The greedy player buys, whenever it can, the affordable option
 with the best income gain per gold, and otherwise waits for the cheapest one. The run records when each
 classroom opens, the star total, and the longest wait with nothing affordable.
 
@@ -21,6 +23,10 @@ PROMOTE_IN_SEAT = {2: {1, 2, 3}}
 PROMOTE_SEAT_SECONDS = 8.0
 SIDE_INCOME_SHARE = 0.10
 SIGN_UP_FEE = B.CHAPTERS[1]["sign_up_fee"]
+# A relic multiplies its classroom's tuition by this.
+RELIC_SHARE = {c: 1 + (30 + 5 * c) / 100 for c in B.CHAPTERS}
+# A teacher's level needs its classroom at this level times ten plus ten.
+TEACHER_LEVEL_STEP = 10
 SAVE_SECONDS = 120  # the longest a patient player saves for a better buy
 
 
@@ -30,7 +36,7 @@ class Chapter:
         self.p = B.CHAPTERS[c]
         self.t = tables
         n = self.p["max_classrooms"]
-        self.rooms = [dict(open=(i == 0), level=1, seats=1, tlv=1) for i in range(n)]
+        self.rooms = [dict(open=(i == 0), level=1, seats=1, tlv=1, relic=False, teacher=0) for i in range(n)]
         self.gold = self.p["init_gold"] * 1.0
         if c == 1:
             # Where the opening leaves a new school: classroom 1 one level and one seat up, the first task
@@ -68,7 +74,7 @@ class Chapter:
             if not r["open"]:
                 break  # students leave at the first plot without a classroom
             flow = min(flow, self.cap(i, r)) * self.pass_rate(i, r["level"])
-            gold += flow * B.lesson_tuition(self.c, i + 1, r["level"])
+            gold += flow * B.lesson_tuition(self.c, i + 1, r["level"]) * (RELIC_SHARE[self.c] if r["relic"] else 1)
         return gold * (1 + SIDE_INCOME_SHARE)
 
     def shown_income(self):
@@ -93,6 +99,8 @@ class Chapter:
             seat = self.t["seat"][self.c][i]
             if r["seats"] < seat["MaxSitCount"]:
                 opts.append((seat["UnlockCost"][r["seats"]], ("seat", i), self.p["star_seat"]))
+            if r["teacher"] == 0:
+                opts.append((B.teacher_recruit_gold(self.c, i + 1), ("hire", i), 0))
             st = self.t["studytime"][self.c][i]
             if st["StudyTime"] - st["ReduceTime"] * r["tlv"] - st["LimitTime"] > 0.02:
                 k = st["IncreaseRate"]
@@ -114,9 +122,19 @@ class Chapter:
             rooms[i]["seats"] += 1
         elif kind == "time":
             rooms[i]["tlv"] += 1
+        elif kind == "hire":
+            rooms[i]["teacher"] = 1
         else:
             grade += 1
         return rooms, grade
+
+    def jewel_buys(self):
+        """The relic from level 10, the teacher's raises as its room's levels allow: the tasks pay both."""
+        top = self.p["teacher_levels"]
+        for r in self.rooms:
+            r["relic"] = r["relic"] or r["level"] >= 10
+            while 0 < r["teacher"] < top and r["level"] >= TEACHER_LEVEL_STEP * r["teacher"] + 10:
+                r["teacher"] += 1
 
     def run(self, until_minutes, target_minutes):
         log = dict(star_times=[], income_at={0: self.income()}, shown_at={}, longest_wait_at=0.0, first_buy=None, opened={1: 0.0}, longest_wait=0.0, stars_at={}, steps=0)
@@ -158,6 +176,7 @@ class Chapter:
             self.trace.append((self.time, act, cost))
             self.gold -= cost
             self.rooms, self.grade = self.after(act)
+            self.jewel_buys()
             self.stars += st
             log["star_times"].append((self.time / 60, self.stars))
             if act[0] == "build":

@@ -77,10 +77,13 @@ private:
     void addPanelOffers(engine::GameObject& hit, const std::string& tag, std::vector<Offer>& out,
                         std::set<std::string>& seen);
     void spend();
+    void spendJewels();
     void minute();
     void noteRooms(const std::string& how, double paid);
     void comeBack();
     bool nextChapter();
+    // Which facility kinds keep the chapter from its completion, as an event.
+    void noteUnfinished();
 
     PlayOptions options_;
     std::unique_ptr<Strategy> strategy_;
