@@ -114,7 +114,8 @@ def render(sims, per):
          "Greedy run from where the opening leaves the school: a patient player who buys the option with the best",
          f"income gain per gold, saving up to {sim.SAVE_SECONDS // 60} minutes for a better one (one tap a second), and otherwise waits;",
          "students take a lesson in every open classroom in turn, each room passing at most its seats' capacity;",
-         "classrooms, seats, lesson times and admissions only, other facilities folded in as",
+         "classrooms, seats, lesson times, admissions, teacher hires and relics (bought with the jewels of the",
+         "classroom's level-10 task, multiplying its tuition), other facilities folded in as",
          f"+{int(sim.SIDE_INCOME_SHARE * 100)} % income. Amounts in gold (K, M, B, T).", ""]
     mall = FC_offline(per)
     L += [mall, ""]
@@ -153,6 +154,11 @@ def render(sims, per):
                 f"{amount(r['BuildGold'])}/{r['Preconditio']}" for r in per[c]["LiveRoomBase"]) + ".")
         if "Shops" in per[c]:
             L.append("Shops (build gold): " + ", ".join(amount(r["BuildGold"]) for r in per[c]["Shops"]) + ".")
+        raises = sum(B.teacher_level_jewels(c, lv) for lv in range(1, p["teacher_levels"]))
+        L.append("Jewels: relics " + ", ".join(str(B.relic_jewels(c, i)) for i in range(1, p["classrooms"] + 1)) +
+                 f"; a teacher's raises to level {p['teacher_levels']} {raises}; hires (gold) " +
+                 ", ".join(amount(B.teacher_recruit_gold(c, i)) for i in range(1, p["classrooms"] + 1)) +
+                 "; the level-10 task of each classroom pays its relic and raises.")
         vend = [r for r in per[c]["VendingPropsLevelData"] if r["level"] == 1]
         L.append("Vending goods (income per minute at level 1): " + ", ".join(amount(r["Income"]) for r in vend) + ".")
         L.append("")

@@ -28,6 +28,7 @@
 #include "progression/MapExplorationPanel.h"
 #include "progression/OfflineRevenuePanel.h"
 #include "save/PlayerDataMgr.h"
+#include "tables/TableFamilies.h"
 #include "ui/EffectMgr.h"
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
