@@ -7,11 +7,13 @@
 #include <array>
 #include <map>
 
+#include "classrooms/ClassRoomBuildInPanel.h"
 #include "classrooms/ClassRoomChecks.h"
 #include "classrooms/ClassRoomUpgradePanel.h"
 #include "classrooms/CompletionHooks.h"
 #include "classrooms/MagicRelicPanel.h"
 #include "classrooms/OfficePanel.h"
+#include "classrooms/ReceptionPanel.h"
 #include "core/UpgradeChecks.h"
 #include "engine/input/Physics.h"
 #include "engine/log/Log.h"
@@ -61,10 +63,10 @@ glm::vec2 centreOf(engine::Transform& t) {
 // The campus objects whose panel shows upgrades, by tag, with the kind their rows are.
 const std::map<std::string, std::string>& panelTags() {
     static const std::map<std::string, std::string> tags = {
-        {"ClassRoom", "level"},   {"CashCheck", "line"},    {"ChangeCloth", "service"},
-        {"CanTingRoom", "goods"}, {"ShopRoom", "goods"},    {"LiveRoom", "dorm"},
-        {"Promote", "promote"},   {"Reception", "service"}, {"SpecShopRoom", "goods"},
-        {"LibrayRoom", "study"},  {"AutoSell", "goods"},    {"TrainingRoom", "promote"},
+        {"ClassRoom", "level"},   {"CashCheck", "line"},  {"ChangeCloth", "service"},
+        {"CanTingRoom", "goods"}, {"ShopRoom", "goods"},  {"LiveRoom", "dorm"},
+        {"Promote", "promote"},   {"Reception", "grade"}, {"SpecShopRoom", "goods"},
+        {"LibrayRoom", "study"},  {"AutoSell", "goods"},  {"TrainingRoom", "promote"},
         {"OfficeRoom", "hire"},
     };
     return tags;
@@ -278,6 +280,19 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
             engine::Button* sign = ShownButton(room->transform(), "MagicCanUnlock_btn");
             if (sign && sign->IsInteractable()) add("MagicRelic_Btn", 0);
         }
+    // The reception's admission tab raises the school's grade: more students a minute.
+    if (tag == "Reception")
+        if (auto* reception = ui::UIMgr::GetUI<classrooms::ReceptionPanel>();
+            reception && ui::UIMgr::IsShowing<classrooms::ReceptionPanel>()) {
+            if (engine::Button* tab = ShownButton(reception->transform(), "Recruit_Btn")) {
+                game_->Tap(tab);
+                game_->Frame();
+            }
+            engine::Button* up = ShownButton(reception->transform(), "AdMissionUpgrade_Btn");
+            const auto* grade =
+                InstituteOfPhilosophy_DataBase::GetPropertyByID(PlayerDataMgr::GetSchoolConceptGrade(-1), -1);
+            if (up && grade) shown.push_back({up, "AdMissionUpgrade_Btn", core::BigInteger(grade->NeedGold)});
+        }
     // The office's cards: a green button hires for gold or raises a level for jewels.
     if (tag == "OfficeRoom")
         if (auto* office = ui::UIMgr::GetUI<classrooms::OfficePanel>();
@@ -370,6 +385,7 @@ std::vector<Offer> TestPlayer::scan() {
         };
         offers.push_back(std::move(o));
     }
+    addLastPlotOffer(offers);
     std::set<std::string> seen;
     for (engine::BoxCollider* c : engine::FindObjectsOfType<engine::BoxCollider>()) {
         engine::GameObject& o = c->gameObject();
@@ -402,6 +418,59 @@ void TestPlayer::spendJewels() {
         recorder_.Event(
             {played_ / 60, chapter_, "upgrade",
              fmt::format("{} {} for {:.0f} jewels", chosen.kind, chosen.where, before - jewelsNow()), 0});
+    }
+}
+
+// The choice a player makes on the last plot's panel: the classroom it offers as a real choice (with its
+// star line, not the note), else any it can build; null when none is shown.
+BuildItemChoice TestPlayer::lastPlotChoice() {
+    auto* panel = ui::UIMgr::GetUI<classrooms::ClassRoomBuildInPanel>();
+    if (!panel || !ui::UIMgr::IsShowing<classrooms::ClassRoomBuildInPanel>()) return {};
+    BuildItemChoice best;
+    for (classrooms::BuildItem* item : panel->BuildItemList) {
+        if (!item->itemInfo || !item->gameObject().activeInHierarchy()) continue;
+        if (item->state != classrooms::E_BuildItenBtnState::E_Unlock &&
+            item->state != classrooms::E_BuildItenBtnState::E_CoinShort)
+            continue;
+        engine::GameObject* note = item->obj("Tips_text");
+        const bool real = !note || !note->activeInHierarchy();
+        if (!best.item || (real && !best.real))
+            best = {item, real, core::BigInteger(item->itemInfo->CostGold)};
+    }
+    return best;
+}
+
+void TestPlayer::addLastPlotOffer(std::vector<Offer>& out) {
+    for (world::WaitOpen* marker : engine::FindObjectsOfType<world::WaitOpen>()) {
+        if (!marker->gameObject().activeInHierarchy() ||
+            marker->shownSign() != world::WaitOpen::Sign::UnLockLastRoom)
+            continue;
+        engine::GameObject* hit = nullptr;
+        for (engine::BoxCollider* c : marker->gameObject().GetComponentsInChildren<engine::BoxCollider>())
+            if (c->gameObject().CompareTag("WaitOpen")) hit = &c->gameObject();
+        if (!hit) continue;
+        game_->TapCampus(*hit);
+        game_->Frame();
+        const BuildItemChoice choice = lastPlotChoice();
+        closePanels();
+        if (!choice.item) continue;
+        Offer o;
+        o.kind = "build";
+        o.where = fmt::format("last plot {}", choice.item->ClassRoomID);
+        o.cost = choice.cost;
+        o.gain = GainOf(o.kind);
+        o.take = [this, hit] {
+            const double before = goldNow();
+            game_->TapCampus(*hit);
+            game_->Frame();
+            const BuildItemChoice now = lastPlotChoice();
+            engine::Button* build = now.item ? ShownButton(now.item->transform(), "BuildItem_Btn") : nullptr;
+            if (build) game_->Tap(build);
+            game_->Frame();
+            closePanels();
+            return goldNow() < before;
+        };
+        out.push_back(std::move(o));
     }
 }
 

@@ -18,7 +18,18 @@ class Button;
 class GameObject;
 }  // namespace engine
 
+namespace classrooms {
+class BuildItem;
+}  // namespace classrooms
+
 namespace play {
+
+// A classroom the last plot's panel offers, whether it is offered as a real choice, and its price.
+struct BuildItemChoice {
+    classrooms::BuildItem* item = nullptr;
+    bool real = false;
+    core::BigInteger cost = 0;
+};
 
 struct PlayOptions {
     double timeScale = 10;
@@ -76,6 +87,8 @@ private:
     std::vector<ShownUpgrade> openPanel(engine::GameObject& hit, const std::string& tag);
     void addPanelOffers(engine::GameObject& hit, const std::string& tag, std::vector<Offer>& out,
                         std::set<std::string>& seen);
+    void addLastPlotOffer(std::vector<Offer>& out);
+    BuildItemChoice lastPlotChoice();
     void spend();
     void spendJewels();
     void minute();
