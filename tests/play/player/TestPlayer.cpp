@@ -63,10 +63,10 @@ glm::vec2 centreOf(engine::Transform& t) {
 // The campus objects whose panel shows upgrades, by tag, with the kind their rows are.
 const std::map<std::string, std::string>& panelTags() {
     static const std::map<std::string, std::string> tags = {
-        {"ClassRoom", "level"},   {"CashCheck", "line"},  {"ChangeCloth", "service"},
-        {"CanTingRoom", "goods"}, {"ShopRoom", "goods"},  {"LiveRoom", "dorm"},
-        {"Promote", "promote"},   {"Reception", "grade"}, {"SpecShopRoom", "goods"},
-        {"LibrayRoom", "study"},  {"AutoSell", "goods"},  {"TrainingRoom", "promote"},
+        {"ClassRoom", "level"},   {"CashCheck", "line"},    {"ChangeCloth", "service"},
+        {"CanTingRoom", "goods"}, {"ShopRoom", "goods"},    {"LiveRoom", "dorm"},
+        {"Promote", "promote"},   {"Reception", "service"}, {"SpecShopRoom", "goods"},
+        {"LibrayRoom", "study"},  {"AutoSell", "goods"},    {"TrainingRoom", "promote"},
         {"OfficeRoom", "hire"},
     };
     return tags;
@@ -280,19 +280,6 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
             engine::Button* sign = ShownButton(room->transform(), "MagicCanUnlock_btn");
             if (sign && sign->IsInteractable()) add("MagicRelic_Btn", 0);
         }
-    // The reception's admission tab raises the school's grade: more students a minute.
-    if (tag == "Reception")
-        if (auto* reception = ui::UIMgr::GetUI<classrooms::ReceptionPanel>();
-            reception && ui::UIMgr::IsShowing<classrooms::ReceptionPanel>()) {
-            if (engine::Button* tab = ShownButton(reception->transform(), "Recruit_Btn")) {
-                game_->Tap(tab);
-                game_->Frame();
-            }
-            engine::Button* up = ShownButton(reception->transform(), "AdMissionUpgrade_Btn");
-            const auto* grade =
-                InstituteOfPhilosophy_DataBase::GetPropertyByID(PlayerDataMgr::GetSchoolConceptGrade(-1), -1);
-            if (up && grade) shown.push_back({up, "AdMissionUpgrade_Btn", core::BigInteger(grade->NeedGold)});
-        }
     // The office's cards: a green button hires for gold or raises a level for jewels.
     if (tag == "OfficeRoom")
         if (auto* office = ui::UIMgr::GetUI<classrooms::OfficePanel>();
@@ -386,6 +373,7 @@ std::vector<Offer> TestPlayer::scan() {
         offers.push_back(std::move(o));
     }
     addLastPlotOffer(offers);
+    addAdmissionOffer(offers);
     std::set<std::string> seen;
     for (engine::BoxCollider* c : engine::FindObjectsOfType<engine::BoxCollider>()) {
         engine::GameObject& o = c->gameObject();
@@ -438,6 +426,46 @@ BuildItemChoice TestPlayer::lastPlotChoice() {
             best = {item, real, core::BigInteger(item->itemInfo->CostGold)};
     }
     return best;
+}
+
+// The reception panel, opened from the home page's button, on its admission tab: its upgrade button raises
+// the school's grade (more students a minute); null when it does not show.
+engine::Button* TestPlayer::openAdmission(core::BigInteger& price) {
+    auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>();
+    if (!home || !game_->Tap(home->forms_btn)) return nullptr;
+    game_->Frame();
+    auto* reception = ui::UIMgr::GetUI<classrooms::ReceptionPanel>();
+    if (!reception || !ui::UIMgr::IsShowing<classrooms::ReceptionPanel>()) return nullptr;
+    if (engine::Button* tab = ShownButton(reception->transform(), "Recruit_Btn")) game_->Tap(tab);
+    game_->Frame();
+    engine::Button* up = ShownButton(reception->transform(), "AdMissionUpgrade_Btn");
+    const auto* grade =
+        InstituteOfPhilosophy_DataBase::GetPropertyByID(PlayerDataMgr::GetSchoolConceptGrade(-1), -1);
+    if (!up || !grade) return nullptr;
+    price = grade->NeedGold;
+    return up;
+}
+
+void TestPlayer::addAdmissionOffer(std::vector<Offer>& out) {
+    core::BigInteger price = 0;
+    const bool shown = openAdmission(price) != nullptr;
+    closePanels();
+    if (!shown) return;
+    Offer o;
+    o.kind = "grade";
+    o.where = "reception admission";
+    o.cost = price;
+    o.gain = GainOf(o.kind);
+    o.take = [this, price] {
+        const double before = goldNow();
+        core::BigInteger now = 0;
+        engine::Button* up = openAdmission(now);
+        if (up && now <= price) game_->Tap(up);
+        game_->Frame();
+        closePanels();
+        return goldNow() < before;
+    };
+    out.push_back(std::move(o));
 }
 
 void TestPlayer::addLastPlotOffer(std::vector<Offer>& out) {

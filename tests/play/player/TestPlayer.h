@@ -88,6 +88,8 @@ private:
     void addPanelOffers(engine::GameObject& hit, const std::string& tag, std::vector<Offer>& out,
                         std::set<std::string>& seen);
     void addLastPlotOffer(std::vector<Offer>& out);
+    engine::Button* openAdmission(core::BigInteger& price);
+    void addAdmissionOffer(std::vector<Offer>& out);
     BuildItemChoice lastPlotChoice();
     void spend();
     void spendJewels();
