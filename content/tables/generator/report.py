@@ -54,6 +54,15 @@ MEASURED_BEFORE = ("before this model (same tuition, so the same incomes: 77/156
 MEASURED_AFTER = ("after: the first build marker costs 500; the game's gold goes 438 (the opening's), 438 at 60 s (loading and "
                   "the first walk in), 493 at 90 s, 516 at 120 s, so the marker is affordable within two minutes")
 OFFLINE_HOURS = 8
+# The test player on the tables as generated (`quillmere-play --out DIR --chapters 1 --minutes 300`, greedy,
+# time scale 10, eight hours away at minute 60): re-run after changing the model. "open" lists the
+# facility kinds that kept the chapter from completing.
+PLAYED_HOW = "greedy, new save, eight hours away at minute 60"
+PLAYED = {
+    1: dict(first=1.2, builds=[1, 60, 66, 78, 95, 103, 129], complete=None, minutes=300,
+            open="classrooms, dormitories, office, vending machine, reception desks, admissions", wait=15,
+            away=400),
+}
 
 
 def mall_row():
@@ -85,10 +94,10 @@ def predicted_rooms_income(c, per, k):
 def summary(sims, per):
     L = ["## Predictions, measurements and the play-through", "",
          "Model: the greedy run below. Game: the real binary headless, see MEASURED in generator/report.py. "
-         "Play-through: the test player's figures, filled in by the coordinator after `make play`.", "",
+         "Play-through: the test player's figures, see PLAYED in generator/report.py.", "",
          "| chapter | first purchase | first build (min) | every build (min) | completion (min) | longest wait before completion (min) | "
-         f"{OFFLINE_HOURS} h away at minute 60 (min of play) | play-through |",
-         "|---|---|---|---|---|---|---|---|"]
+         f"{OFFLINE_HOURS} h away at minute 60 (min of play) |",
+         "|---|---|---|---|---|---|---|"]
     for c in range(1, 5):
         s = sims[c]
         builds = [f"{s['opened'][i]:.0f}" for i in sorted(s["opened"]) if i > 1]
@@ -96,7 +105,16 @@ def summary(sims, per):
         shown, actual = s["shown_at"].get(60, (0, 1))
         away = offline_minutes(per, OFFLINE_HOURS) * coe * shown / max(actual, 1e-9)
         L.append(f"| {c} | {s['first_buy']:.0f} s | {builds[0] if builds else '-'} | {', '.join(builds)} | "
-                 f"{completion_minute(s):.0f} | {s['longest_wait'] / 60:.1f} | {away:.0f} | play-through |")
+                 f"{completion_minute(s):.0f} | {s['longest_wait'] / 60:.1f} | {away:.0f} |")
+    L += ["", f"The test player ({PLAYED_HOW}) beside the model; classrooms in plot order:", "",
+          "| chapter | first purchase | classroom builds, player (min) | model (min) | completion | longest wait with nothing "
+          "affordable (min) | 8 h away (min of play) |", "|---|---|---|---|---|---|---|"]
+    for c, run in PLAYED.items():
+        s = sims[c]
+        model = [f"{s['opened'][i]:.0f}" for i in sorted(s["opened"]) if i > 1]
+        done = f"{run['complete']:.0f} min" if run.get("complete") else f"not in {run['minutes']} min: {run['open']}"
+        L.append(f"| {c} | {run['first']:.1f} min | {', '.join(str(m) for m in run['builds'])} | {', '.join(model)} | "
+                 f"{done} | {run['wait']} | {run['away']} |")
     L += ["", "Income per minute with the first classrooms open, model against the game:", "",
           "| chapter | rooms open | model (gold/min) | game (gold/min) | off by |", "|---|---|---|---|---|"]
     for c, rows in MEASURED.items():
