@@ -36,6 +36,9 @@ class Chapter:
         self.p = B.CHAPTERS[c]
         self.t = tables
         n = self.p["max_classrooms"]
+        # The classroom each plot holds: the last choice of a plot that offers several, as a player takes
+        # it (the others are shown as notes).
+        self.ids = [plot[-1] for plot in self.p["plots"]]
         self.rooms = [dict(open=(i == 0), level=1, seats=1, tlv=1, relic=False, teacher=0) for i in range(n)]
         self.gold = self.p["init_gold"] * 1.0
         if c == 1:
@@ -53,33 +56,33 @@ class Chapter:
         return self.t["admission"][self.c][self.grade - 1]["Attribute"]
 
     def lesson_time(self, i, tlv):
-        st = self.t["studytime"][self.c][i]
+        st = self.t["studytime"][self.c][self.ids[i] - 1]
         return max(st["LimitTime"], st["StudyTime"] - st["ReduceTime"] * tlv)
 
     def cap(self, i, r=None):
         r = r or self.rooms[i]
-        extra = PROMOTE_SEAT_SECONDS if i + 1 in PROMOTE_IN_SEAT.get(self.c, ()) else 0.0
+        extra = PROMOTE_SEAT_SECONDS if self.ids[i] in PROMOTE_IN_SEAT.get(self.c, ()) else 0.0
         return r["seats"] * 60.0 / (self.lesson_time(i, r["tlv"]) + LESSON_OVERHEAD + extra) if r["open"] else 0.0
 
     def pass_rate(self, i, level):
-        return self.t["stage"][self.c][i * 10 + min(level // 10, 9)]["StudySucRate"] / 100.0
+        return self.t["stage"][self.c][(self.ids[i] - 1) * 10 + min(level // 10, 9)]["StudySucRate"] / 100.0
 
     def income(self, rooms=None, grade=None):
         rooms = rooms or self.rooms
         g = grade or self.grade
         flow = self.t["admission"][self.c][g - 1]["Attribute"] * ARRIVAL_SHARE
-        fee = SIGN_UP_FEE + sum(B.sign_up_revenue(self.c, i + 1) for i, r in enumerate(rooms) if r["open"])
+        fee = SIGN_UP_FEE + sum(B.sign_up_revenue(self.c, self.ids[i]) for i, r in enumerate(rooms) if r["open"])
         gold = flow * fee
         for i, r in enumerate(rooms):
             if not r["open"]:
                 break  # students leave at the first plot without a classroom
             flow = min(flow, self.cap(i, r)) * self.pass_rate(i, r["level"])
-            gold += flow * B.lesson_tuition(self.c, i + 1, r["level"]) * (RELIC_SHARE[self.c] if r["relic"] else 1)
+            gold += flow * B.lesson_tuition(self.c, self.ids[i], r["level"]) * (RELIC_SHARE[self.c] if r["relic"] else 1)
         return gold * (1 + SIDE_INCOME_SHARE)
 
     def shown_income(self):
         """The income per minute the game shows and pays offline: every seat of every open room busy."""
-        return sum(r["seats"] * 60.0 / self.lesson_time(i, r["tlv"]) * B.lesson_tuition(self.c, i + 1, r["level"])
+        return sum(r["seats"] * 60.0 / self.lesson_time(i, r["tlv"]) * B.lesson_tuition(self.c, self.ids[i], r["level"])
                    for i, r in enumerate(self.rooms) if r["open"])
 
     # ---- options: (cost, apply function, stars gained)
@@ -89,19 +92,19 @@ class Chapter:
             if not r["open"]:
                 prev_open = i == 0 or self.rooms[i - 1]["open"]
                 if prev_open and self.stars >= self.p["room_star_req"][i]:
-                    opts.append((B.build_cost(self.c, i + 1), ("build", i), self.p["star_room"][0]))
+                    opts.append((B.build_cost(self.c, self.ids[i]), ("build", i), self.p["star_room"][0]))
                 continue
             if r["level"] < B.MAX_LEVEL:
-                need = self.t["stage"][self.c][i * 10 + min(r["level"] // 10, 9)]["StageNeedStar"]
+                need = self.t["stage"][self.c][(self.ids[i] - 1) * 10 + min(r["level"] // 10, 9)]["StageNeedStar"]
                 if r["level"] % 10 != 9 or self.stars >= need:
                     st = self.p["star_stage"] if (r["level"] + 1) % 10 == 0 else 0
-                    opts.append((B.level_cost(self.c, i + 1, r["level"]), ("level", i), st))
-            seat = self.t["seat"][self.c][i]
+                    opts.append((B.level_cost(self.c, self.ids[i], r["level"]), ("level", i), st))
+            seat = self.t["seat"][self.c][self.ids[i] - 1]
             if r["seats"] < seat["MaxSitCount"]:
                 opts.append((seat["UnlockCost"][r["seats"]], ("seat", i), self.p["star_seat"]))
             if r["teacher"] == 0:
-                opts.append((B.teacher_recruit_gold(self.c, i + 1), ("hire", i), 0))
-            st = self.t["studytime"][self.c][i]
+                opts.append((B.teacher_recruit_gold(self.c, self.ids[i]), ("hire", i), 0))
+            st = self.t["studytime"][self.c][self.ids[i] - 1]
             if st["StudyTime"] - st["ReduceTime"] * r["tlv"] - st["LimitTime"] > 0.02:
                 k = st["IncreaseRate"]
                 cost = B.track_price(st["BasicStudyCost"], st["Increase"], k, r["tlv"])
@@ -180,7 +183,7 @@ class Chapter:
             self.stars += st
             log["star_times"].append((self.time / 60, self.stars))
             if act[0] == "build":
-                log["opened"][act[1] + 1] = self.time / 60
+                log["opened"][self.ids[act[1]]] = self.time / 60
             if self.time <= 60 * 60:
                 log["income_at"].setdefault(int(self.time // 60), self.income())
             if log["first_buy"] is None:
