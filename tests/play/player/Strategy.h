@@ -15,11 +15,11 @@ struct Offer {
     std::string kind;  // build, level, seat, study, line, goods, service, promote, dorm, hire, relic, teacher
     std::string where;  // the facility or marker that shows it
     core::BigInteger cost = 0;
-    bool jewels = false;  // priced in jewels, not gold
     // How much a purchase of this kind raises the income per minute, as a share of today's income.
     double gain = 0;
     // Taps it through its panel or marker; true when it was paid.
     std::function<bool()> take;
+    bool jewels = false;  // priced in jewels, not gold
 };
 
 // The rule of thumb the player prices a kind of purchase with: a new room brings a new stream of
