@@ -59,9 +59,10 @@ OFFLINE_HOURS = 8
 # facility kinds that kept the chapter from completing.
 PLAYED_HOW = "greedy, new save, eight hours away at minute 60"
 PLAYED = {
-    1: dict(first=1.2, builds=[1, 60, 66, 78, 95, 103, 129], complete=None, minutes=300,
-            open="classrooms, dormitories, office, vending machine, reception desks, admissions", wait=15,
-            away=400),
+    1: dict(first=1.2, builds=[1, 32, 48, 62, 77, 87, 109], complete=None, minutes=300,
+            open="dormitories, vending machine, reception desks (classrooms, office and admissions at the top "
+                 "from minute 184)", wait="7 before minute 184; 115 after, nothing left that the player buys",
+            away=173),
 }
 
 
