@@ -887,7 +887,6 @@ def check_balance(t):
     if second > limit:
         bad("ClassRoomBasic_1_Data[1].CostGold", f"{second} is more than the opening's gold and "
             f"{FIRST_BUILD_MINUTES} minutes of the starting income ({limit:.0f})")
-    check_jewels(t)
     sys.path.insert(0, os.path.join(TABLES, "generator"))
     import balance  # noqa: E402  (the model's own reading of the offline tiers)
 
@@ -959,6 +958,7 @@ def main():
             check_offline_tiers(tables)
             check_progression(tables)
             check_balance(tables)
+            check_jewels(tables)
         except (KeyError, IndexError, TypeError) as e:
             bad("cross-table rules", f"table shape broken: {e!r}")
     for p in problems:
