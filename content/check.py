@@ -940,6 +940,33 @@ FIRST_BUILD_MINUTES = 5  # the first build marker costs at most the gold after t
 OFFLINE_HOURS, OFFLINE_MIN_MINUTES = 8, 60  # eight hours away pay at least an hour of the shown income
 
 
+def check_jewels(t):
+    """A chapter completes only with every classroom's relic and every teacher at its top level, paid in
+    jewels: the task that takes classroom i to its first milestone pays them, so jewels never hold a
+    chapter up."""
+    for c in range(1, 5):
+        rooms = {r["ClassRoomID"]: r for r in t[f"ClassRoomBasic_{c}_Data"]}
+        relics = {r["ArtifactID"]: r["UnlockDiamons"] for r in t[f"Artifact_{c}_Data"]}
+        raises = {}
+        for row in t[f"TeacherLevel_{c}_Data"]:
+            teacher = next(x for x in t[f"Teachers_{c}_Data"] if x["ID"] == row["id"])
+            if row["level"] < teacher["maxLevel"]:
+                raises[row["id"]] = raises.get(row["id"], 0) + row["UpStarJewel"]
+        tasks = t[f"TaskSystem_{c}_Data"]
+        for plot in t[f"ClassRoomPlot_{c}_Data"]:
+            k = plot["PlotID"]
+            milestone = [1, 5] if k == 1 else [k, 10]
+            task = next((r for r in tasks if r["ConditionID"] == 6 and r["ConditionValue"][:2] == milestone), None)
+            if task is None:
+                bad(f"TaskSystem_{c}_Data", f"no task takes plot {k}'s classroom to level {milestone[1]}")
+                continue
+            for i in plot["ClassRoomID"]:
+                need = relics.get(rooms[i]["Artifact"], 0) + raises.get(rooms[i]["TeacherID"], 0)
+                if task["RewarDiamond"] < need:
+                    bad(f"TaskSystem_{c}_Data[{task['TaskID'] - 1}].RewarDiamond",
+                        f"{task['RewarDiamond']} jewels, under classroom {i}'s relic and teacher ({need})")
+
+
 def check_balance(t):
     """The first build marker of chapter 1 comes within minutes of the opening, and a night away pays at
     least an hour of income."""
@@ -1028,6 +1055,7 @@ def main():
             check_offline_tiers(tables)
             check_progression(tables)
             check_balance(tables)
+            check_jewels(tables)
         except (KeyError, IndexError, TypeError) as e:
             bad("cross-table rules", f"table shape broken: {e!r}")
     for p in problems:

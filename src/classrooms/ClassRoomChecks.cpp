@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "classrooms/ClassRoomUpgradeCosts.h"
+#include "classrooms/CompletionHooks.h"
 #include "core/UpgradeChecks.h"
 #include "engine/log/Log.h"
 #include "save/PlayerDataMgr.h"
@@ -67,26 +68,31 @@ bool CheckReception() {
 
 void CheckBuildRote() {
     if (PlayerDataMgr::GetBuildComplete(-1)) return;
-    const int c = chapter();
     auto always = [](bool on) { return std::function<bool()>([on] { return on; }); };
-    const auto& shops = PlayerDataMgr::Hooks().CheckShopRoom;
+    const CompletionHooks& hooks = Completion();
+    auto hooked = [&](const std::function<bool()>& check) { return check ? check : always(false); };
     const std::array<std::function<bool()>, 12> checks = {
         &CheckClassRoom,
-        always(c == 4),  // dormitories: chapter 4 has none
+        &core::CheckLiveRoom,
         &core::CheckCanTingRoom,
         &CheckOfficeRoom,
-        always(false),  // promotion stations
-        always(false),  // vending machine
+        hooked(hooks.CheckPromoteRoom),
+        hooked(hooks.CheckVendingMachine),
         &core::CheckCashCheck,
         &core::CheckChangeCloth,
-        always(c != 2),  // the library is chapter 2's
-        shops ? shops : always(false),
-        always(c == 1 || c == 4),  // special shops
+        &core::CheckLibraryRoom,
+        hooked(hooks.CheckShopRoom),
+        hooked(hooks.CheckSpecShopRoom),
         &CheckReception,
     };
     if (!core::RunBuildRoteChecks(checks)) return;
     PlayerDataMgr::SetBuildComplete(-1);
     if (ui::TipsMgr* tips = ui::TipsMgr::Instance()) tips->OpenTipsUI(ui::TipsType::buildComplete, "");
+}
+
+CompletionHooks& Completion() {
+    static CompletionHooks hooks;
+    return hooks;
 }
 
 void ConnectCompletionChecks() {

@@ -2,8 +2,10 @@
 // the hooks through which the save reaches them and the station records' recomputations.
 #include <algorithm>
 
+#include "classrooms/CompletionHooks.h"
 #include "core/GlobeFunction.h"
 #include "core/GlobeMath.h"
+#include "core/UpgradeChecks.h"
 #include "living/FruitSkillMgr.h"
 #include "living/PromoteMgr.h"
 #include "save/PlayerDataMgr.h"
@@ -110,6 +112,7 @@ save::BigInteger FruitSkillMgr::GetCanTingRevenue(std::int32_t buildIndex, const
 
 void FruitSkillMgr::ConnectPromoteHooks() {
     auto& h = PlayerDataMgr::Hooks();
+    classrooms::Completion().CheckPromoteRoom = &core::CheckPromoteRoom;
     h.FruitSkillGetPromoteProb = [](std::int32_t magicianId, float prob) {
         return Instance().GetPromoteProb(magicianId, prob);
     };

@@ -1,6 +1,7 @@
 // The shops' component types and what a tap on a shop bubble does.
 #include "services/ShopRegistry.h"
 
+#include "classrooms/CompletionHooks.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "save/PlayerDataMgr.h"
@@ -8,8 +9,8 @@
 #include "services/ShopChecks.h"
 #include "services/ShopRoomGoldUIMgr.h"
 #include "services/ShopRoomViewBind.h"
-#include "services/SpecShopMgr.h"
 #include "services/ShopUpgradePanel.h"
+#include "services/SpecShopMgr.h"
 #include "services/SpecShopUpgradePanel.h"
 #include "services/VendingMachinePanel.h"
 #include "world/RaycastMgr.h"
@@ -30,7 +31,8 @@ void RegisterShopComponents() {
     ComponentRegistry::Register<VendingMachinePanel>("VendingMachinePanel");
     ComponentRegistry::Register<VendingItem>("VendingItem");
     ComponentRegistry::Register<VendingPropMsg>("VendingPropMsg");
-    world::RaycastMgr::SetTagAction(world::TagType::AutoSell, [](engine::GameObject&) { VendingMachinePanel::Show(); });
+    world::RaycastMgr::SetTagAction(world::TagType::AutoSell,
+                                    [](engine::GameObject&) { VendingMachinePanel::Show(); });
     ComponentRegistry::Register<SpecShopUpgradePanel>("SpecShopUpgradePanel");
     ComponentRegistry::Register<SpecPropItem>("SpecPropItem");
     ComponentRegistry::Register<SpecialPropDataPanel>("SpecialPropDataPanel");
@@ -48,6 +50,9 @@ void RegisterShopComponents() {
         ShopUpgradePanel::Show(view->GetShopRoomIndex());
     });
     save::PlayerDataMgr::Hooks().CheckShopRoom = &CheckShopRoom;
+    classrooms::Completion().CheckShopRoom = &CheckShopRoom;
+    classrooms::Completion().CheckSpecShopRoom = &CheckSpecShopRoom;
+    classrooms::Completion().CheckVendingMachine = &CheckVendingMachine;
     world::RaycastMgr::SetTagAction(world::TagType::ShopRoomGoldUI, [](engine::GameObject& hit) {
         ShopRoomGoldClickUI* bubble = hit.GetComponent<ShopRoomGoldClickUI>();
         if (!bubble) bubble = hit.GetComponentInParent<ShopRoomGoldClickUI>();

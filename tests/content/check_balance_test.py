@@ -9,7 +9,9 @@ sys.path.insert(0, os.path.join(ROOT, "content"))
 import check  # noqa: E402
 
 ASSETS = ["AppConst_Data", "ClassRoomBasic_1_Data", "ClassRoomStage_1_Data", "InstituteOfPhilosophy_1_Data",
-          "ChapterMap_Data", "TaskSystem_1_Data", "ShopMallAdmin_Data"]
+          "ChapterMap_Data", "TaskSystem_1_Data", "ShopMallAdmin_Data"] + [
+          f"{family}_{c}_Data" for family in ("ClassRoomBasic", "Artifact", "TeacherLevel", "Teachers", "TaskSystem",
+                                              "ClassRoomPlot") for c in range(1, 5)]
 
 
 def shipped():
@@ -22,6 +24,7 @@ class CheckBalance(unittest.TestCase):
         t = shipped()
         edit(t)
         check.check_balance(t)
+        check.check_jewels(t)
         return list(check.problems)
 
     def test_the_shipped_tables_pass(self):
@@ -37,6 +40,14 @@ class CheckBalance(unittest.TestCase):
              "AppConst_Data.OfflineClassRoomChapter4Coe"),
             ("tiers that halve the first hours", lambda t: t["ShopMallAdmin_Data"][0].update(IncomePro=[4.0, 6.0, 8.0, 9.0]),
              "AppConst_Data.OfflineClassRoomCoe"),
+            # Jewels: the task that takes a classroom to level 10 pays its relic and its teacher's raises.
+            ("a relic dearer than its task pays", lambda t: t["Artifact_1_Data"][2].update(UnlockDiamons=500),
+             "TaskSystem_1_Data[10].RewarDiamond"),
+            ("a teacher raise dearer than its task pays", lambda t: t["TeacherLevel_3_Data"][0].update(UpStarJewel=900),
+             "TaskSystem_3_Data[0].RewarDiamond"),
+            ("no task for a plot's classroom", lambda t: t["TaskSystem_2_Data"].__setitem__(
+                slice(None), [r for r in t["TaskSystem_2_Data"] if r["ConditionValue"][:2] != [3, 10]]),
+             "TaskSystem_2_Data"),
         ]
         for name, edit, where in cases:
             with self.subTest(name):

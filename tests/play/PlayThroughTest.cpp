@@ -15,8 +15,8 @@ namespace {
 
 using play::Offer;
 
-Offer offer(const std::string& kind, long long cost) {
-    return Offer{kind, kind + std::to_string(cost), cost, play::GainOf(kind), {}};
+Offer offer(const std::string& kind, long long cost, bool jewels = false) {
+    return Offer{kind, kind + std::to_string(cost), cost, play::GainOf(kind), {}, jewels};
 }
 
 TEST(PlayStrategy, ChoosesAmongTheAffordableAndSavesForABuildInReach) {
@@ -38,6 +38,9 @@ TEST(PlayStrategy, ChoosesAmongTheAffordableAndSavesForABuildInReach) {
         {"an affordable build beats the upgrades", "greedy", 2000, 100, {offer("level", 300), offer("build", 1500)},
          "build1500"},
         {"a build out of reach is not saved for", "greedy", 900, 10, {offer("level", 300), offer("build", 50000)},
+         "level300"},
+        {"jewels are not gold", "cheapest", 1000, 0, {offer("relic", 20, true), offer("level", 150)}, "level150"},
+        {"a jewel price is no build to save for", "greedy", 900, 100, {offer("build", 1200, true), offer("level", 300)},
          "level300"},
     };
     // clang-format on

@@ -15,6 +15,10 @@ Curves
 - Prices: every gold price of the classroom track (levels, builds, seats, lesson times, admissions) is
   multiplied by the chapter's `price_scale`, which sets how long the chapter takes to play.
 - Unlock thresholds (school stars) grow with the room index; chapter thresholds come from the star totals.
+- Jewels: a chapter completes only with every classroom's relic and every teacher at the top level, both
+  paid in jewels. The task "classroom i reaches level 10" pays what classroom i's relic and its teacher's
+  levels cost (`classroom_jewels`), so the jewels come with the rooms and never hold the chapter up; the
+  other tasks' jewels and the starting ones are left for course skills and the rest.
 """
 
 # Gold scale, room counts and the main curve parameters per chapter.
@@ -22,9 +26,9 @@ CHAPTERS = {
     1: dict(
         name="Quillmere Academy", price_scale=2.5, scale=1, init_gold=150, init_stars=0, max_stars=1200,
         classrooms=10, max_classrooms=8, plots=[[1], [2], [3], [4], [5], [6], [7], [8, 9, 10]],
-        tuition0=6, tuition_growth=2.05, cost_per_tuition=3.0, build_cost_tuition=200, build_growth=1.28,
+        tuition0=6, tuition_growth=2.05, cost_per_tuition=3.0, build_cost_tuition=150, build_growth=1.28,
         first_build_gold=500,
-        level_tuition=0.18, stage_tuition=1.55, level_cost=0.32, stage_cost=1.78, breakthrough_mult=6,
+        level_tuition=0.18, stage_tuition=1.55, level_cost=0.32, stage_cost=1.78, breakthrough_mult=3,
         study_time0=6.0, study_time_step=0.8, study_reduce=0.06, study_limit_share=0.45,
         seats=[9, 9, 9, 9, 12, 12, 12, 12, 12, 12], desks=3, desk_lines=[3, 5, 5], dorms=6, canteen=True,
         locker=True, stations=2, shops=0, spec_shop=False, library=False, training=False,
@@ -171,6 +175,26 @@ def study_time(c, i):
 
 def track_price(base, add, rate, lv):
     return int((base + add * (lv - 1)) * (1 + rate * (lv - 1)))
+
+
+def relic_jewels(c, i):
+    """Jewels of classroom i's magic relic."""
+    return 10 * c + 5 * i
+
+
+def teacher_level_jewels(c, lv):
+    """Jewels of a teacher's raise from level lv to lv + 1."""
+    return 5 * lv
+
+
+def teacher_recruit_gold(c, i):
+    """Gold of teacher i's hire: the first comes with the school."""
+    return 0 if i == 1 else round(build_cost(c, i) * 0.5)
+
+
+def classroom_jewels(c, i):
+    """Jewels a classroom needs to count as complete: its relic and its teacher raised to the top."""
+    return relic_jewels(c, i) + sum(teacher_level_jewels(c, lv) for lv in range(1, CHAPTERS[c]["teacher_levels"]))
 
 
 def offline_minutes(tier_hours, divisors, hours):

@@ -63,7 +63,11 @@ def task_chain(c):
     rows = []
     for k, (goal, vals) in enumerate(steps, 1):
         gold = min(2_000_000_000, round(B.tuition(c, min(n, 1 + k // 4)) * (40 + 8 * k)))
-        rows.append(dict(TaskID=k, RewardGold=gold, Beizhu=f"task goal {goal}", RewarDiamond=10 if k % 6 == 0 else 0,
+        jewels = 10 if k % 6 == 0 else 0
+        if goal == 6 and vals[1] == 10 or goal == 6 and vals == [1, 5]:
+            # The classroom's relic and teacher: the dearest classroom the plot can hold.
+            jewels += max(B.classroom_jewels(c, i) for i in p["plots"][vals[0] - 1])
+        rows.append(dict(TaskID=k, RewardGold=gold, Beizhu=f"task goal {goal}", RewarDiamond=jewels,
                          ConditionID=goal, ConditionValue=(vals + [0, 0, 0])[:max(3, len(vals))],
                          TaskDesc=T(f"task{goal}")))
     return dict(TaskSystem=rows)

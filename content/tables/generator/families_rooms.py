@@ -79,7 +79,7 @@ def classroom_tables(c):
         relic.append(dict(
             ArtifactID=i, ArtifactName=T(f"c{c}.relic{i}"), ArtifaceDesc=T("relic.desc"),
             ArtMainSkill=[1, 30 + 5 * c], ArtSecSkill=[3, 3, wiz] if i % 2 == 0 else [2, 5, wiz],
-            UnlockDiamons=100 + 50 * (c - 1) + 10 * i, ArtifaceIcon=f"relic_{c}_{i}",
+            UnlockDiamons=B.relic_jewels(c, i), ArtifaceIcon=f"relic_{c}_{i}",
             ArtiEffectIcon="relic_glow",
         ))
     plots = [dict(PlotID=k, ClassRoomID=ids) for k, ids in enumerate(p["plots"], 1)]
@@ -100,13 +100,13 @@ def teacher_tables(c):
         teachers.append(dict(
             ID=i, ModelName=f"Teacher_{c}_{i}", Name=T(f"c{c}.teacher{i}"), Desc=T("teacher.desc"),
             BGIcon="teacher_bg", Icon=f"teacher_{c}_{i}", TeacherDescIcon=f"teacher_big_{c}_{i}",
-            Grouping=group, RecruitGold=0 if i == 1 else round(B.build_cost(c, i) * 0.5),
+            Grouping=group, RecruitGold=B.teacher_recruit_gold(c, i),
             TeacherInOfficePlace=i, maxLevel=p["teacher_levels"], unlockProm1=p["room_star_req"][i - 1] + 5,
             unlockProm2=i,
         ))
         for lv in range(1, p["teacher_levels"] + 1):
             levels.append(dict(
-                id=i, level=lv, UpStarJewel=20 * lv * c, UpProm1=0, UpProm2=[i, min(100, 10 * lv + 10)],
+                id=i, level=lv, UpStarJewel=B.teacher_level_jewels(c, lv), UpProm1=0, UpProm2=[i, min(100, 10 * lv + 10)],
                 UpProm3=0, Skill1ID=2, Skill1Effect=[i, 10.0 * lv], Skill2ID=1, Skill2Effect=[i, 2.0 * lv],
                 Skill3ID=3 if lv >= 3 else 0, Skill3Effect=[i, -3.0 * (lv - 2)] if lv >= 3 else [],
             ))

@@ -54,6 +54,16 @@ MEASURED_BEFORE = ("before this model (same tuition, so the same incomes: 77/156
 MEASURED_AFTER = ("after: the first build marker costs 500; the game's gold goes 438 (the opening's), 438 at 60 s (loading and "
                   "the first walk in), 493 at 90 s, 516 at 120 s, so the marker is affordable within two minutes")
 OFFLINE_HOURS = 8
+# The test player on the tables as generated (`quillmere-play --out DIR --chapters 1 --minutes 300`, greedy,
+# time scale 10, eight hours away at minute 60): re-run after changing the model. "open" lists the
+# facility kinds that kept the chapter from completing.
+PLAYED_HOW = "greedy, new save, eight hours away at minute 60"
+PLAYED = {
+    1: dict(first=1.2, builds=[1, 32, 48, 62, 77, 87, 109], complete=None, minutes=300,
+            open="dormitories, vending machine, reception desks (classrooms, office and admissions at the top "
+                 "from minute 184)", wait="7 before minute 184; 115 after, nothing left that the player buys",
+            away=173),
+}
 
 
 def mall_row():
@@ -85,10 +95,10 @@ def predicted_rooms_income(c, per, k):
 def summary(sims, per):
     L = ["## Predictions, measurements and the play-through", "",
          "Model: the greedy run below. Game: the real binary headless, see MEASURED in generator/report.py. "
-         "Play-through: the test player's figures, filled in by the coordinator after `make play`.", "",
+         "Play-through: the test player's figures, see PLAYED in generator/report.py.", "",
          "| chapter | first purchase | first build (min) | every build (min) | completion (min) | longest wait before completion (min) | "
-         f"{OFFLINE_HOURS} h away at minute 60 (min of play) | play-through |",
-         "|---|---|---|---|---|---|---|---|"]
+         f"{OFFLINE_HOURS} h away at minute 60 (min of play) |",
+         "|---|---|---|---|---|---|---|"]
     for c in range(1, 5):
         s = sims[c]
         builds = [f"{s['opened'][i]:.0f}" for i in sorted(s["opened"]) if i > 1]
@@ -96,7 +106,16 @@ def summary(sims, per):
         shown, actual = s["shown_at"].get(60, (0, 1))
         away = offline_minutes(per, OFFLINE_HOURS) * coe * shown / max(actual, 1e-9)
         L.append(f"| {c} | {s['first_buy']:.0f} s | {builds[0] if builds else '-'} | {', '.join(builds)} | "
-                 f"{completion_minute(s):.0f} | {s['longest_wait'] / 60:.1f} | {away:.0f} | play-through |")
+                 f"{completion_minute(s):.0f} | {s['longest_wait'] / 60:.1f} | {away:.0f} |")
+    L += ["", f"The test player ({PLAYED_HOW}) beside the model; classrooms in plot order:", "",
+          "| chapter | first purchase | classroom builds, player (min) | model (min) | completion | longest wait with nothing "
+          "affordable (min) | 8 h away (min of play) |", "|---|---|---|---|---|---|---|"]
+    for c, run in PLAYED.items():
+        s = sims[c]
+        model = [f"{s['opened'][i]:.0f}" for i in sorted(s["opened"]) if i > 1]
+        done = f"{run['complete']:.0f} min" if run.get("complete") else f"not in {run['minutes']} min: {run['open']}"
+        L.append(f"| {c} | {run['first']:.1f} min | {', '.join(str(m) for m in run['builds'])} | {', '.join(model)} | "
+                 f"{done} | {run['wait']} | {run['away']} |")
     L += ["", "Income per minute with the first classrooms open, model against the game:", "",
           "| chapter | rooms open | model (gold/min) | game (gold/min) | off by |", "|---|---|---|---|---|"]
     for c, rows in MEASURED.items():
@@ -114,7 +133,8 @@ def render(sims, per):
          "Greedy run from where the opening leaves the school: a patient player who buys the option with the best",
          f"income gain per gold, saving up to {sim.SAVE_SECONDS // 60} minutes for a better one (one tap a second), and otherwise waits;",
          "students take a lesson in every open classroom in turn, each room passing at most its seats' capacity;",
-         "classrooms, seats, lesson times and admissions only, other facilities folded in as",
+         "classrooms, seats, lesson times, admissions, teacher hires and relics (bought with the jewels of the",
+         "classroom's level-10 task, multiplying its tuition), other facilities folded in as",
          f"+{int(sim.SIDE_INCOME_SHARE * 100)} % income. Amounts in gold (K, M, B, T).", ""]
     mall = FC_offline(per)
     L += [mall, ""]
@@ -153,6 +173,11 @@ def render(sims, per):
                 f"{amount(r['BuildGold'])}/{r['Preconditio']}" for r in per[c]["LiveRoomBase"]) + ".")
         if "Shops" in per[c]:
             L.append("Shops (build gold): " + ", ".join(amount(r["BuildGold"]) for r in per[c]["Shops"]) + ".")
+        raises = sum(B.teacher_level_jewels(c, lv) for lv in range(1, p["teacher_levels"]))
+        L.append("Jewels: relics " + ", ".join(str(B.relic_jewels(c, i)) for i in range(1, p["classrooms"] + 1)) +
+                 f"; a teacher's raises to level {p['teacher_levels']} {raises}; hires (gold) " +
+                 ", ".join(amount(B.teacher_recruit_gold(c, i)) for i in range(1, p["classrooms"] + 1)) +
+                 "; the level-10 task of each classroom pays its relic and raises.")
         vend = [r for r in per[c]["VendingPropsLevelData"] if r["level"] == 1]
         L.append("Vending goods (income per minute at level 1): " + ", ".join(amount(r["Income"]) for r in vend) + ".")
         L.append("")

@@ -5,7 +5,9 @@ it, `ARRIVAL_SHARE`, for the spawner's first delay and the walk in); each pays t
 reception (the flat fee plus every open classroom's `AddCashCheckRevenue`), then walks the classrooms in
 plot order, taking one lesson in each open room: a room passes at most its capacity (seats * 60 / (lesson
 time + `LESSON_OVERHEAD`)), a passed lesson pays its tuition and the failed students leave. Other
-facilities add `side_income_share` on top. The greedy player buys, whenever it can, the affordable option
+facilities add `side_income_share` on top. Jewels come with the task that takes a classroom to level 10
+(see `balance.classroom_jewels`): the relic is bought then and multiplies that room's tuition, and the
+teacher, hired for gold, is raised as the room's levels allow. The greedy player buys, whenever it can, the affordable option
 with the best income gain per gold, and otherwise waits for the cheapest one. The run records when each
 classroom opens, the star total, and the longest wait with nothing affordable.
 
@@ -21,6 +23,10 @@ PROMOTE_IN_SEAT = {2: {1, 2, 3}}
 PROMOTE_SEAT_SECONDS = 8.0
 SIDE_INCOME_SHARE = 0.10
 SIGN_UP_FEE = B.CHAPTERS[1]["sign_up_fee"]
+# A relic multiplies its classroom's tuition by this.
+RELIC_SHARE = {c: 1 + (30 + 5 * c) / 100 for c in B.CHAPTERS}
+# A teacher's level needs its classroom at this level times ten plus ten.
+TEACHER_LEVEL_STEP = 10
 SAVE_SECONDS = 120  # the longest a patient player saves for a better buy
 
 
@@ -30,7 +36,10 @@ class Chapter:
         self.p = B.CHAPTERS[c]
         self.t = tables
         n = self.p["max_classrooms"]
-        self.rooms = [dict(open=(i == 0), level=1, seats=1, tlv=1) for i in range(n)]
+        # The classroom each plot holds: the last choice of a plot that offers several, as a player takes
+        # it (the others are shown as notes).
+        self.ids = [plot[-1] for plot in self.p["plots"]]
+        self.rooms = [dict(open=(i == 0), level=1, seats=1, tlv=1, relic=False, teacher=0) for i in range(n)]
         self.gold = self.p["init_gold"] * 1.0
         if c == 1:
             # Where the opening leaves a new school: classroom 1 one level and one seat up, the first task
@@ -47,33 +56,33 @@ class Chapter:
         return self.t["admission"][self.c][self.grade - 1]["Attribute"]
 
     def lesson_time(self, i, tlv):
-        st = self.t["studytime"][self.c][i]
+        st = self.t["studytime"][self.c][self.ids[i] - 1]
         return max(st["LimitTime"], st["StudyTime"] - st["ReduceTime"] * tlv)
 
     def cap(self, i, r=None):
         r = r or self.rooms[i]
-        extra = PROMOTE_SEAT_SECONDS if i + 1 in PROMOTE_IN_SEAT.get(self.c, ()) else 0.0
+        extra = PROMOTE_SEAT_SECONDS if self.ids[i] in PROMOTE_IN_SEAT.get(self.c, ()) else 0.0
         return r["seats"] * 60.0 / (self.lesson_time(i, r["tlv"]) + LESSON_OVERHEAD + extra) if r["open"] else 0.0
 
     def pass_rate(self, i, level):
-        return self.t["stage"][self.c][i * 10 + min(level // 10, 9)]["StudySucRate"] / 100.0
+        return self.t["stage"][self.c][(self.ids[i] - 1) * 10 + min(level // 10, 9)]["StudySucRate"] / 100.0
 
     def income(self, rooms=None, grade=None):
         rooms = rooms or self.rooms
         g = grade or self.grade
         flow = self.t["admission"][self.c][g - 1]["Attribute"] * ARRIVAL_SHARE
-        fee = SIGN_UP_FEE + sum(B.sign_up_revenue(self.c, i + 1) for i, r in enumerate(rooms) if r["open"])
+        fee = SIGN_UP_FEE + sum(B.sign_up_revenue(self.c, self.ids[i]) for i, r in enumerate(rooms) if r["open"])
         gold = flow * fee
         for i, r in enumerate(rooms):
             if not r["open"]:
                 break  # students leave at the first plot without a classroom
             flow = min(flow, self.cap(i, r)) * self.pass_rate(i, r["level"])
-            gold += flow * B.lesson_tuition(self.c, i + 1, r["level"])
+            gold += flow * B.lesson_tuition(self.c, self.ids[i], r["level"]) * (RELIC_SHARE[self.c] if r["relic"] else 1)
         return gold * (1 + SIDE_INCOME_SHARE)
 
     def shown_income(self):
         """The income per minute the game shows and pays offline: every seat of every open room busy."""
-        return sum(r["seats"] * 60.0 / self.lesson_time(i, r["tlv"]) * B.lesson_tuition(self.c, i + 1, r["level"])
+        return sum(r["seats"] * 60.0 / self.lesson_time(i, r["tlv"]) * B.lesson_tuition(self.c, self.ids[i], r["level"])
                    for i, r in enumerate(self.rooms) if r["open"])
 
     # ---- options: (cost, apply function, stars gained)
@@ -83,17 +92,19 @@ class Chapter:
             if not r["open"]:
                 prev_open = i == 0 or self.rooms[i - 1]["open"]
                 if prev_open and self.stars >= self.p["room_star_req"][i]:
-                    opts.append((B.build_cost(self.c, i + 1), ("build", i), self.p["star_room"][0]))
+                    opts.append((B.build_cost(self.c, self.ids[i]), ("build", i), self.p["star_room"][0]))
                 continue
             if r["level"] < B.MAX_LEVEL:
-                need = self.t["stage"][self.c][i * 10 + min(r["level"] // 10, 9)]["StageNeedStar"]
+                need = self.t["stage"][self.c][(self.ids[i] - 1) * 10 + min(r["level"] // 10, 9)]["StageNeedStar"]
                 if r["level"] % 10 != 9 or self.stars >= need:
                     st = self.p["star_stage"] if (r["level"] + 1) % 10 == 0 else 0
-                    opts.append((B.level_cost(self.c, i + 1, r["level"]), ("level", i), st))
-            seat = self.t["seat"][self.c][i]
+                    opts.append((B.level_cost(self.c, self.ids[i], r["level"]), ("level", i), st))
+            seat = self.t["seat"][self.c][self.ids[i] - 1]
             if r["seats"] < seat["MaxSitCount"]:
                 opts.append((seat["UnlockCost"][r["seats"]], ("seat", i), self.p["star_seat"]))
-            st = self.t["studytime"][self.c][i]
+            if r["teacher"] == 0:
+                opts.append((B.teacher_recruit_gold(self.c, self.ids[i]), ("hire", i), 0))
+            st = self.t["studytime"][self.c][self.ids[i] - 1]
             if st["StudyTime"] - st["ReduceTime"] * r["tlv"] - st["LimitTime"] > 0.02:
                 k = st["IncreaseRate"]
                 cost = B.track_price(st["BasicStudyCost"], st["Increase"], k, r["tlv"])
@@ -114,9 +125,19 @@ class Chapter:
             rooms[i]["seats"] += 1
         elif kind == "time":
             rooms[i]["tlv"] += 1
+        elif kind == "hire":
+            rooms[i]["teacher"] = 1
         else:
             grade += 1
         return rooms, grade
+
+    def jewel_buys(self):
+        """The relic from level 10, the teacher's raises as its room's levels allow: the tasks pay both."""
+        top = self.p["teacher_levels"]
+        for r in self.rooms:
+            r["relic"] = r["relic"] or r["level"] >= 10
+            while 0 < r["teacher"] < top and r["level"] >= TEACHER_LEVEL_STEP * r["teacher"] + 10:
+                r["teacher"] += 1
 
     def run(self, until_minutes, target_minutes):
         log = dict(star_times=[], income_at={0: self.income()}, shown_at={}, longest_wait_at=0.0, first_buy=None, opened={1: 0.0}, longest_wait=0.0, stars_at={}, steps=0)
@@ -158,10 +179,11 @@ class Chapter:
             self.trace.append((self.time, act, cost))
             self.gold -= cost
             self.rooms, self.grade = self.after(act)
+            self.jewel_buys()
             self.stars += st
             log["star_times"].append((self.time / 60, self.stars))
             if act[0] == "build":
-                log["opened"][act[1] + 1] = self.time / 60
+                log["opened"][self.ids[act[1]]] = self.time / 60
             if self.time <= 60 * 60:
                 log["income_at"].setdefault(int(self.time // 60), self.income())
             if log["first_buy"] is None:

@@ -64,7 +64,7 @@ std::string Recorder::Summary() const {
             s += fmt::format("build marker: chapter {} {} at {} ({:.0f} gold)\n", e.chapter, e.text,
                              minutes(e.minute), e.gold);
     for (const PlayEvent& e : events_)
-        if (e.kind == "complete" || e.kind == "chapter" || e.kind == "offline")
+        if (e.kind == "complete" || e.kind == "chapter" || e.kind == "offline" || e.kind == "unfinished")
             s += fmt::format("{}: {} at {}\n", e.kind, e.text, minutes(e.minute));
     for (const auto& [chapter, wait] : LongestWaits())
         s += fmt::format("longest stretch with nothing affordable in chapter {}: {} min\n", chapter, wait);

@@ -7,8 +7,8 @@ namespace play {
 
 double GainOf(const std::string& kind) {
     static const std::map<std::string, double> gains = {
-        {"build", 10.0}, {"level", 1.5}, {"seat", 1.2},    {"study", 1.0},   {"line", 0.8},
-        {"goods", 0.8},  {"dorm", 0.6},  {"service", 0.6}, {"promote", 0.5},
+        {"build", 10.0}, {"level", 1.5},   {"seat", 1.2},    {"study", 1.0}, {"line", 0.8},  {"goods", 0.8},
+        {"dorm", 0.6},   {"service", 0.6}, {"promote", 0.5}, {"hire", 1.0},  {"grade", 1.5},
     };
     const auto it = gains.find(kind);
     return it == gains.end() ? 0.4 : it->second;
@@ -32,12 +32,13 @@ const Offer* Strategy::Choose(const std::vector<Offer>& offers, const core::BigI
     double saveFor = 0;
     for (const Offer& o : offers) {
         const double cost = o.cost.convert_to<double>();
-        if (o.kind == "build" && cost > inHand && cost <= reach && (saveFor == 0 || cost < saveFor))
+        if (!o.jewels && o.kind == "build" && cost > inHand && cost <= reach &&
+            (saveFor == 0 || cost < saveFor))
             saveFor = cost;
     }
     const Offer* best = nullptr;
     for (const Offer& o : offers) {
-        if (o.cost > gold) continue;
+        if (o.jewels || o.cost > gold) continue;
         const double cost = o.cost.convert_to<double>();
         if (saveFor > 0 && o.kind != "build" && cost > saveFor / 50) continue;
         if (!best || Better(o, *best)) best = &o;

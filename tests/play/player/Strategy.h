@@ -12,13 +12,14 @@
 namespace play {
 
 struct Offer {
-    std::string kind;   // build, level, seat, study, line, goods, service, promote, dorm
+    std::string kind;  // build, level, seat, study, line, goods, service, promote, dorm, hire, relic, teacher
     std::string where;  // the facility or marker that shows it
     core::BigInteger cost = 0;
     // How much a purchase of this kind raises the income per minute, as a share of today's income.
     double gain = 0;
     // Taps it through its panel or marker; true when it was paid.
     std::function<bool()> take;
+    bool jewels = false;  // priced in jewels, not gold
 };
 
 // The rule of thumb the player prices a kind of purchase with: a new room brings a new stream of
@@ -29,8 +30,8 @@ class Strategy {
 public:
     virtual ~Strategy() = default;
     virtual std::string Name() const = 0;
-    // The offer to buy now with `gold` in hand and `incomePerMinute` coming in, or null to wait. Keeps a
-    // reserve for a build marker that is within `reserveMinutes` of income.
+    // The gold offer to buy now with `gold` in hand and `incomePerMinute` coming in, or null to wait. Keeps
+    // a reserve for a build marker that is within `reserveMinutes` of income.
     const Offer* Choose(const std::vector<Offer>& offers, const core::BigInteger& gold,
                         double incomePerMinute) const;
     double reserveMinutes = 20;

@@ -7,7 +7,14 @@
 #include <array>
 #include <map>
 
+#include "classrooms/ClassRoomBuildInPanel.h"
+#include "classrooms/ClassRoomChecks.h"
 #include "classrooms/ClassRoomUpgradePanel.h"
+#include "classrooms/CompletionHooks.h"
+#include "classrooms/MagicRelicPanel.h"
+#include "classrooms/OfficePanel.h"
+#include "classrooms/ReceptionPanel.h"
+#include "core/UpgradeChecks.h"
 #include "engine/input/Physics.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -23,6 +30,7 @@
 #include "progression/MapExplorationPanel.h"
 #include "progression/OfflineRevenuePanel.h"
 #include "save/PlayerDataMgr.h"
+#include "tables/TableFamilies.h"
 #include "ui/EffectMgr.h"
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
@@ -79,7 +87,17 @@ std::string kindOf(const std::string& button, const std::string& panelKind) {
     if (button == "ClassUpGrade_Btn") return "level";
     if (button == "SitUpGrade_Btn") return "seat";
     if (button == "StudyTimeUpGrade_Btn") return "study";
+    if (button == "MagicRelic_Btn") return "relic";
+    if (const auto colon = button.find(':'); colon != std::string::npos) return button.substr(0, colon);
     return panelKind;
+}
+
+bool inJewels(const std::string& kind) {
+    return kind == "relic" || kind == "teacher";
+}
+
+double jewelsNow() {
+    return PlayerDataMgr::g_playerData ? double(PlayerDataMgr::GetMagicStone()) : 0;
 }
 
 int openRooms(const save::Chapter& c) {
@@ -92,6 +110,23 @@ int openRooms(const save::Chapter& c) {
     count(c.liveRoomSaveDic);
     count(c.cantingRoomSaveDic);
     return n;
+}
+
+// The facility kinds of the current chapter that are not at the top of every track yet, as the
+// completion check names them.
+std::string unfinishedKinds() {
+    const classrooms::CompletionHooks& hooks = classrooms::Completion();
+    auto hooked = [](const std::function<bool()>& check) { return check && check(); };
+    const std::array<bool, 12> done = {
+        classrooms::CheckClassRoom(),  core::CheckLiveRoom(),           core::CheckCanTingRoom(),
+        classrooms::CheckOfficeRoom(), hooked(hooks.CheckPromoteRoom),  hooked(hooks.CheckVendingMachine),
+        core::CheckCashCheck(),        core::CheckChangeCloth(),        core::CheckLibraryRoom(),
+        hooked(hooks.CheckShopRoom),   hooked(hooks.CheckSpecShopRoom), classrooms::CheckReception(),
+    };
+    std::string out;
+    for (std::size_t i = 0; i < done.size(); ++i)
+        if (!done[i]) out += (out.empty() ? "" : ", ") + std::string(core::kBuildCheckFailLines[i]);
+    return out;
 }
 
 }  // namespace
@@ -241,7 +276,27 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
             };
             add("ClassUpGrade_Btn", room->UpgradeCost());
             add("StudyTimeUpGrade_Btn", room->mUpStudyTimeCost);
+            // The relic's frame lights its unlock sign while the jewels reach its price.
+            engine::Button* sign = ShownButton(room->transform(), "MagicCanUnlock_btn");
+            if (sign && sign->IsInteractable()) add("MagicRelic_Btn", 0);
         }
+    // The office's cards: a green button hires for gold or raises a level for jewels.
+    if (tag == "OfficeRoom")
+        if (auto* office = ui::UIMgr::GetUI<classrooms::OfficePanel>();
+            office && ui::UIMgr::IsShowing<classrooms::OfficePanel>())
+            for (classrooms::OfficeTeacherItem* card : office->teacherList) {
+                engine::Button* green = card->gameObject().activeInHierarchy()
+                                            ? ShownButton(card->transform(), "greenBtn_btn")
+                                            : nullptr;
+                if (!green || !card->teacher_property) continue;
+                if (card->teacherUIState == classrooms::TeacherUIState::TS_WaitUnlock)
+                    shown.push_back({green, fmt::format("hire:{}", card->teacherID),
+                                     card->teacher_property->RecruitGold});
+                else if (card->teacherUIState == classrooms::TeacherUIState::TS_CanUp &&
+                         card->TeacherLevel_prop)
+                    shown.push_back({green, fmt::format("teacher:{}", card->teacherID),
+                                     card->TeacherLevel_prop->UpStarJewel});
+            }
     return shown;
 }
 
@@ -259,13 +314,30 @@ void TestPlayer::addPanelOffers(engine::GameObject& hit, const std::string& tag,
         o.where = fmt::format("{} {} {}#{}", tag, hit.name(), shown[i].name, i);
         o.cost = shown[i].price;
         o.gain = GainOf(o.kind);
+        o.jewels = inJewels(o.kind);
         engine::GameObject* object = &hit;
         o.take = [this, object, tag, i, name = shown[i].name, price = shown[i].price] {
-            // The same panel again, and the same row if it still shows the same upgrade at the same price.
+            // The same panel again, and the same row if it still shows the same upgrade at the same price;
+            // a card named by its teacher is found wherever the office sorted it.
             const std::vector<ShownUpgrade> again = openPanel(*object, tag);
-            const bool same = i < again.size() && again[i].name == name && again[i].price <= price;
-            const bool paid = same && game_->Tap(again[i].button);
+            std::size_t at = i;
+            if (name.find(':') != std::string::npos)
+                at = std::size_t(std::find_if(again.begin(), again.end(),
+                                              [&](const ShownUpgrade& s) { return s.name == name; }) -
+                                 again.begin());
+            const bool same = at < again.size() && again[at].name == name && again[at].price <= price;
+            bool paid = same && game_->Tap(again[at].button);
             game_->Frame();
+            if (paid && name == "MagicRelic_Btn") {
+                // The frame opens the relic's own panel, whose button pays.
+                game_->Frame();
+                auto* relic = ui::UIMgr::GetUI<classrooms::MagicRelicPanel>();
+                engine::Button* unlock = relic && ui::UIMgr::IsShowing<classrooms::MagicRelicPanel>()
+                                             ? ShownButton(relic->transform(), "MagicRelic_Btn")
+                                             : nullptr;
+                paid = unlock && game_->Tap(unlock);
+                game_->Frame();
+            }
             closePanels();
             return paid;
         };
@@ -300,6 +372,8 @@ std::vector<Offer> TestPlayer::scan() {
         };
         offers.push_back(std::move(o));
     }
+    addLastPlotOffer(offers);
+    addAdmissionOffer(offers);
     std::set<std::string> seen;
     for (engine::BoxCollider* c : engine::FindObjectsOfType<engine::BoxCollider>()) {
         engine::GameObject& o = c->gameObject();
@@ -311,14 +385,132 @@ std::vector<Offer> TestPlayer::scan() {
     return offers;
 }
 
+// Jewels buy what only jewels buy (relics, teacher levels): whatever the panels show as affordable, the
+// cheapest first.
+void TestPlayer::spendJewels() {
+    std::set<std::string> refused;
+    for (int purchase = 0; purchase < 10; ++purchase) {
+        if (guideShowing() || ui::EffectMgr::UpRoomEffIng) return;
+        std::vector<Offer> offers = scan();
+        std::erase_if(offers, [&](const Offer& o) { return !o.jewels || refused.contains(o.where); });
+        if (offers.empty()) return;
+        const Offer chosen = *std::min_element(
+            offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.cost < b.cost; });
+        const double before = jewelsNow();
+        if (!chosen.take() || jewelsNow() >= before) {
+            refused.insert(chosen.where);
+            continue;
+        }
+        lastIncomeOrPurchase_ = lastPurchase_ = played_;
+        waitForSequences();
+        recorder_.Event(
+            {played_ / 60, chapter_, "upgrade",
+             fmt::format("{} {} for {:.0f} jewels", chosen.kind, chosen.where, before - jewelsNow()), 0});
+    }
+}
+
+// The choice a player makes on the last plot's panel: the classroom it offers as a real choice (with its
+// star line, not the note), else any it can build; null when none is shown.
+BuildItemChoice TestPlayer::lastPlotChoice() {
+    auto* panel = ui::UIMgr::GetUI<classrooms::ClassRoomBuildInPanel>();
+    if (!panel || !ui::UIMgr::IsShowing<classrooms::ClassRoomBuildInPanel>()) return {};
+    BuildItemChoice best;
+    for (classrooms::BuildItem* item : panel->BuildItemList) {
+        if (!item->itemInfo || !item->gameObject().activeInHierarchy()) continue;
+        if (item->state != classrooms::E_BuildItenBtnState::E_Unlock &&
+            item->state != classrooms::E_BuildItenBtnState::E_CoinShort)
+            continue;
+        engine::GameObject* note = item->obj("Tips_text");
+        const bool real = !note || !note->activeInHierarchy();
+        if (!best.item || (real && !best.real))
+            best = {item, real, core::BigInteger(item->itemInfo->CostGold)};
+    }
+    return best;
+}
+
+// The reception panel, opened from the home page's button, on its admission tab: its upgrade button raises
+// the school's grade (more students a minute); null when it does not show.
+engine::Button* TestPlayer::openAdmission(core::BigInteger& price) {
+    auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>();
+    if (!home || !game_->Tap(home->forms_btn)) return nullptr;
+    game_->Frame();
+    auto* reception = ui::UIMgr::GetUI<classrooms::ReceptionPanel>();
+    if (!reception || !ui::UIMgr::IsShowing<classrooms::ReceptionPanel>()) return nullptr;
+    if (engine::Button* tab = ShownButton(reception->transform(), "Recruit_Btn")) game_->Tap(tab);
+    game_->Frame();
+    engine::Button* up = ShownButton(reception->transform(), "AdMissionUpgrade_Btn");
+    const auto* grade =
+        InstituteOfPhilosophy_DataBase::GetPropertyByID(PlayerDataMgr::GetSchoolConceptGrade(-1), -1);
+    if (!up || !grade) return nullptr;
+    price = grade->NeedGold;
+    return up;
+}
+
+void TestPlayer::addAdmissionOffer(std::vector<Offer>& out) {
+    core::BigInteger price = 0;
+    const bool shown = openAdmission(price) != nullptr;
+    closePanels();
+    if (!shown) return;
+    Offer o;
+    o.kind = "grade";
+    o.where = "reception admission";
+    o.cost = price;
+    o.gain = GainOf(o.kind);
+    o.take = [this, price] {
+        const double before = goldNow();
+        core::BigInteger now = 0;
+        engine::Button* up = openAdmission(now);
+        if (up && now <= price) game_->Tap(up);
+        game_->Frame();
+        closePanels();
+        return goldNow() < before;
+    };
+    out.push_back(std::move(o));
+}
+
+void TestPlayer::addLastPlotOffer(std::vector<Offer>& out) {
+    for (world::WaitOpen* marker : engine::FindObjectsOfType<world::WaitOpen>()) {
+        if (!marker->gameObject().activeInHierarchy() ||
+            marker->shownSign() != world::WaitOpen::Sign::UnLockLastRoom)
+            continue;
+        engine::GameObject* hit = nullptr;
+        for (engine::BoxCollider* c : marker->gameObject().GetComponentsInChildren<engine::BoxCollider>())
+            if (c->gameObject().CompareTag("WaitOpen")) hit = &c->gameObject();
+        if (!hit) continue;
+        game_->TapCampus(*hit);
+        game_->Frame();
+        const BuildItemChoice choice = lastPlotChoice();
+        closePanels();
+        if (!choice.item) continue;
+        Offer o;
+        o.kind = "build";
+        o.where = fmt::format("last plot {}", choice.item->ClassRoomID);
+        o.cost = choice.cost;
+        o.gain = GainOf(o.kind);
+        o.take = [this, hit] {
+            const double before = goldNow();
+            game_->TapCampus(*hit);
+            game_->Frame();
+            const BuildItemChoice now = lastPlotChoice();
+            engine::Button* build = now.item ? ShownButton(now.item->transform(), "BuildItem_Btn") : nullptr;
+            if (build) game_->Tap(build);
+            game_->Frame();
+            closePanels();
+            return goldNow() < before;
+        };
+        out.push_back(std::move(o));
+    }
+}
+
 void TestPlayer::spend() {
+    spendJewels();
     std::set<std::string> refused;
     affordable_ = false;
     for (int purchase = 0; purchase < 25; ++purchase) {
         if (guideShowing() || ui::EffectMgr::UpRoomEffIng) return;
         std::vector<Offer> offers = scan();
         const core::BigInteger gold = PlayerDataMgr::GetGold(-1);
-        std::erase_if(offers, [&](const Offer& o) { return refused.contains(o.where); });
+        std::erase_if(offers, [&](const Offer& o) { return o.jewels || refused.contains(o.where); });
         // Whether anything could be paid for is judged before this minute's spending.
         if (purchase == 0)
             for (const Offer& o : offers) affordable_ = affordable_ || o.cost <= gold;
@@ -438,6 +630,7 @@ void TestPlayer::comeBack() {
 // Through the chapter map, as a player moves on: the next chapter's card opens it or enters it.
 bool TestPlayer::nextChapter() {
     const int next = chapter_ + 1;
+    noteUnfinished();
     auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>();
     if (!home || !game_->Tap(home->Map_btn)) return false;
     step(1);
@@ -530,7 +723,13 @@ bool TestPlayer::Play() {
                                           chapter_, chapter_ + 1)});
         }
     }
+    noteUnfinished();
     return failures_.empty();
+}
+
+void TestPlayer::noteUnfinished() {
+    if (completed_.contains(chapter_) || !PlayerDataMgr::g_playerData) return;
+    recorder_.Event({played_ / 60, chapter_, "unfinished", unfinishedKinds(), 0});
 }
 
 }  // namespace play

@@ -18,7 +18,18 @@ class Button;
 class GameObject;
 }  // namespace engine
 
+namespace classrooms {
+class BuildItem;
+}  // namespace classrooms
+
 namespace play {
+
+// A classroom the last plot's panel offers, whether it is offered as a real choice, and its price.
+struct BuildItemChoice {
+    classrooms::BuildItem* item = nullptr;
+    bool real = false;
+    core::BigInteger cost = 0;
+};
 
 struct PlayOptions {
     double timeScale = 10;
@@ -76,11 +87,18 @@ private:
     std::vector<ShownUpgrade> openPanel(engine::GameObject& hit, const std::string& tag);
     void addPanelOffers(engine::GameObject& hit, const std::string& tag, std::vector<Offer>& out,
                         std::set<std::string>& seen);
+    void addLastPlotOffer(std::vector<Offer>& out);
+    engine::Button* openAdmission(core::BigInteger& price);
+    void addAdmissionOffer(std::vector<Offer>& out);
+    BuildItemChoice lastPlotChoice();
     void spend();
+    void spendJewels();
     void minute();
     void noteRooms(const std::string& how, double paid);
     void comeBack();
     bool nextChapter();
+    // Which facility kinds keep the chapter from its completion, as an event.
+    void noteUnfinished();
 
     PlayOptions options_;
     std::unique_ptr<Strategy> strategy_;

@@ -1,0 +1,19 @@
+// The completion checks that live in later subsystems (promotion stations, shops, special shops, the
+// vending machine), connected by those subsystems when they start.
+#pragma once
+
+#include <functional>
+
+namespace classrooms {
+
+struct CompletionHooks {
+    std::function<bool()> CheckPromoteRoom;
+    std::function<bool()> CheckVendingMachine;
+    std::function<bool()> CheckShopRoom;
+    std::function<bool()> CheckSpecShopRoom;
+};
+
+// One per process; a check left unset keeps the chapter open rather than calling it complete.
+CompletionHooks& Completion();
+
+}  // namespace classrooms
