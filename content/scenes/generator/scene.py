@@ -367,12 +367,14 @@ def classroom_type_point(campus, slot, cid):
             point("Pre_1", (x - 2.7, 0.3, sz - 0.55)), point("Pre_2", (sx - 0.6, 0.3, sz - 0.55)),
             point("Pre_3", (sx, 0.3, sz - 0.55))]))
     rows = [(x - 2.7, 0.3, z - 1.6 + r * 1.1 - 0.55) for r in range(4)]
+    # The flying room of the second campus leaves from each seat's own exit point, not a row's.
+    exits = [(sx, 0.3, sz - 0.55) for sx, _, sz in seat_grid(campus, w, 12)] if (campus.n, cid) in SEAT_EXIT_ROOMS else rows
     dx, _, dz = campus.door(w)
     door_in = [(dx, 0, dz), (dx, 0.3, dz + 1.6), (x - 2.7, 0.3, z - 2.2)]
     kids = [
         obj("SeatPoints", children=seats),
         obj("EnterSitPoints", children=points("P", rows)),
-        obj("ExitSitPoints", children=points("P", rows)),
+        obj("ExitSitPoints", children=points("P", exits)),
         obj("EnterDoorPoints", children=points("P", door_in)),
         obj("ExitDoorPoints", children=points("P", list(reversed(door_in)))),
         obj("TeacherPos", children=[
@@ -411,6 +413,8 @@ def classroom_door_objects(campus, slot, w):
 
 # The rooms whose students reach their seats along a path of their own: (chapter, classroom id).
 SPEC_PATH_ROOMS = {(c, 9) for c in range(1, 5)} | {(c, 10) for c in range(1, 5)} | {(2, 4), (3, 6), (3, 7), (4, 6)}
+# Rooms whose students leave from a point of their own seat (one exit point per seat).
+SEAT_EXIT_ROOMS = {(2, 2), (2, 8)}
 
 
 def spec_path_line(x, z, seats):
