@@ -492,6 +492,21 @@ def read_prefab(path):
         return json.loads("".join(line for line in f if not line.startswith("//")))
 
 
+def check_fruit_premises(t):
+    """The tech tree's one fruit table serves every campus: a classroom premise names a classroom of each
+    chapter, whose first stage row (at index (id - 1) * 10) the fruit's premise text reads."""
+    basics, stages = by_chapter(t, "ClassRoomBasic"), by_chapter(t, "ClassRoomStage")
+    for fruit in t.get("TechTreeFruit_Data", []):
+        room = (fruit["UnLockPremise2"] or [0])[0]
+        if not room or (fruit["UnLockPremise1"] or [0])[0]:
+            continue
+        for c, rows in basics.items():
+            if room not in {r["ClassRoomID"] for r in rows}:
+                bad(f"TechTreeFruit_Data[{fruit['ID']}].UnLockPremise2", f"classroom {room} is not on campus {c}")
+            elif len(stages.get(c, [])) <= (room - 1) * 10:
+                bad(f"TechTreeFruit_Data[{fruit['ID']}].UnLockPremise2", f"ClassRoomStage_{c} has no row {(room - 1) * 10}")
+
+
 def check_special_buildings(t):
     """What the fountain manager loads by name: each chapter's fountain, wish house and tree, and the two
     markers with the children their components look for; the fountain and tree tables it reads from row 0."""
@@ -1006,6 +1021,7 @@ def main():
             check_drawn_icons(tables)
             check_panel_icons(tables)
             check_special_buildings(tables)
+            check_fruit_premises(tables)
             check_tips_panels()
             check_panel_lookups()
             check_seat_exits()
