@@ -262,10 +262,12 @@ AILogic* AIGenerator::GeneraOneAI(AiInitMoveTaget firstErrand, int arg, FakeAi_M
         std::string(assets::kStudentBody), core::PoolPolicy::None);
     if (!body) return nullptr;
     AILogic* student = body->gameObject().GetComponent<AILogic>();
-    const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(modelId);
     std::string modelName;
     const int chapter = save::PlayerDataMgr::GetGameChaperId();
+    // Only the names read from the magician table look the row up: the third campus's changed student has
+    // a template of its own and no row, so an early lookup logged a miss for each one made.
     auto nameAt = [&](size_t i) -> std::string {
+        const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(modelId);
         if (!row || !row->ModelName || row->ModelName->empty()) return {};
         const auto& names = *row->ModelName;
         return i < names.size() ? names[i] : names[0];

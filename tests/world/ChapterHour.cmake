@@ -1,6 +1,6 @@
 # Runs quillmere headless for a game-hour of chapter CHAPTER (--chapter, entered as the chapter map enters
-# it) on a copy of SEED, and fails on any error line beyond the two the game logs at error level on purpose
-# (a save's success, the interstitial advert's timer).
+# it) on a copy of SEED, and fails on any error line beyond the three the game logs at error level on
+# purpose (a save's success, the interstitial advert's timer, an advert's gold bonus).
 file(REMOVE_RECURSE ${DATA})
 file(COPY ${SEED}/ DESTINATION ${DATA})
 execute_process(
@@ -19,7 +19,8 @@ foreach(line IN LISTS lines)
   elseif(line MATCHES "Quillmere stopped after 3600")
     set(stopped TRUE)
   endif()
-  if(line MATCHES "\\[error\\]" AND NOT line MATCHES "数据成功$" AND NOT line MATCHES "准备播插屏广告$")
+  if(line MATCHES "\\[error\\]" AND NOT line MATCHES "数据成功$" AND NOT line MATCHES "准备播插屏广告$"
+     AND NOT line MATCHES "\\] 广告收益加成：")
     message(FATAL_ERROR "error in the log: ${line}")
   endif()
 endforeach()
