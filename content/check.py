@@ -492,6 +492,21 @@ def read_prefab(path):
         return json.loads("".join(line for line in f if not line.startswith("//")))
 
 
+def check_fruit_premises(t):
+    """The tech tree's one fruit table serves every campus: a classroom premise names a classroom of each
+    chapter, whose first stage row (at index (id - 1) * 10) the fruit's premise text reads."""
+    basics, stages = by_chapter(t, "ClassRoomBasic"), by_chapter(t, "ClassRoomStage")
+    for fruit in t.get("TechTreeFruit_Data", []):
+        room = (fruit["UnLockPremise2"] or [0])[0]
+        if not room or (fruit["UnLockPremise1"] or [0])[0]:
+            continue
+        for c, rows in basics.items():
+            if room not in {r["ClassRoomID"] for r in rows}:
+                bad(f"TechTreeFruit_Data[{fruit['ID']}].UnLockPremise2", f"classroom {room} is not on campus {c}")
+            elif len(stages.get(c, [])) <= (room - 1) * 10:
+                bad(f"TechTreeFruit_Data[{fruit['ID']}].UnLockPremise2", f"ClassRoomStage_{c} has no row {(room - 1) * 10}")
+
+
 def check_special_buildings(t):
     """What the fountain manager loads by name: each chapter's fountain, wish house and tree, and the two
     markers with the children their components look for; the fountain and tree tables it reads from row 0."""
@@ -511,6 +526,91 @@ def check_special_buildings(t):
     for fam in ("Fountain_Data", "MagicTree_Data"):
         if not t.get(fam):
             bad(fam, "needs at least one row")
+
+
+# A widget name as the panels spell them: a word and a kind suffix. Names built at run time ("Item" + n)
+# are left to the panel; a literal joined after a `+` is such a piece and is skipped.
+WIDGET_NAME = re.compile(r'(\+\s*)?"([A-Za-z][A-Za-z0-9_]*_(?:Text|Btn|btn|Obj|obj|Img|img|Trans|Image|Button))"')
+# Lookups that are answered outside the prefab: the marker that is its own button, and the head badge the
+# campus scene hangs on a monster.
+LOOKED_UP_ELSEWHERE = {("MakeFullBtn", "makeClick_btn"), ("GetZeriviziID", "Cambat_Text")}
+# Children a class uses only where its panel has them: a promotion row's optional reward button, and the
+# time track's fill that only the canteen's panel among the service panels draws.
+OPTIONAL_CHILDREN = {("Advance_UpgradeItem", "result_btn"), ("ServicePanel", "UpgradeImg_Img")}
+LOCAL_INCLUDE = re.compile(r'#include "([a-z]+/\w+\.h)"')
+
+
+def check_panel_lookups(prefabs=os.path.join(HERE, "prefabs"), src=os.path.join(ROOT, "src")):
+    """Every widget name the code of a panel, or of a component inside a panel, asks for by a literal exists
+    in that prefab. Each method is read against its class: a panel's own prefab, or every prefab holding the
+    component; shared headers of the file's own folder that it includes (the labels two panels share) count
+    for the panels of that file."""
+    names_in, holders = {}, {}
+    for f in os.listdir(prefabs):
+        if not f.endswith(".json"):
+            continue
+        prefab, stack, names = f[:-5], [read_prefab(os.path.join(prefabs, f))], set()
+        while stack:
+            node = stack.pop()
+            names.add(node.get("name"))
+            for c in node.get("components", []):
+                holders.setdefault(c.get("type"), set()).add(prefab)
+            stack.extend(node.get("children", []))
+        names_in[prefab] = names
+    method = re.compile(r"^[^\s#/}][^(;]*?\b(\w+)::~?\w+\(", re.M)
+    for folder, _, files in os.walk(src):
+        if os.path.relpath(folder, src).startswith("engine"):
+            continue
+        for f in sorted(files):
+            if not f.endswith(".cpp"):
+                continue
+            where = os.path.relpath(os.path.join(folder, f), src)
+            with open(os.path.join(folder, f), encoding="utf-8") as fh:
+                code = fh.read()
+            starts = list(method.finditer(code))
+            chunks = [(m.group(1), code[m.start():starts[i + 1].start() if i + 1 < len(starts) else len(code)])
+                      for i, m in enumerate(starts)]
+            panels = tuple(sorted({cls for cls, _ in chunks if cls in names_in}))
+            for inc in LOCAL_INCLUDE.findall(code):
+                head = os.path.join(src, inc)
+                if panels and os.path.dirname(head) == folder and os.path.exists(head):
+                    with open(head, encoding="utf-8") as fh:
+                        chunks.append((panels, fh.read()))
+            for cls, body in chunks:
+                homes = set(cls) if isinstance(cls, tuple) else {cls} if cls in names_in else holders.get(cls, set())
+                if not homes:
+                    continue
+                have = set().union(*(names_in[h] for h in homes))
+                for joined, child in WIDGET_NAME.findall(body):
+                    if not joined and child not in have and (cls, child) not in LOOKED_UP_ELSEWHERE | OPTIONAL_CHILDREN:
+                        who = "/".join(cls) if isinstance(cls, tuple) else cls
+                        bad(f"prefabs/{'/'.join(sorted(homes))}", f"no child {child} ({who} in src/{where} asks for it)")
+
+
+def check_seat_exits():
+    """The flying room of the second campus (classroom ids 2 and 8) sends each student out through an exit
+    point of its own seat and point s of "Chapter_2_Class_2_Exit": both need a point for every seat."""
+    path = os.path.join(HERE, "scenes", "Capter_2.json")
+    found = {}
+    stack = list(read_prefab(path).get("objects", []))
+    while stack:
+        node = stack.pop()
+        found.setdefault(node.get("name"), node)
+        stack.extend(node.get("children", []))
+
+    def count(node, child):
+        return len(next((k.get("children", []) for k in node.get("children", []) if k.get("name") == child), []))
+
+    route = len(found.get("Chapter_2_Class_2_Exit", {}).get("children", []))
+    for cid in (2, 8):
+        room = found.get(f"ClassRoomTypePoint_{cid}")
+        if not room:
+            continue
+        seats = count(room, "SeatPoints")
+        if count(room, "ExitSitPoints") < seats:
+            bad(f"scenes/Capter_2.json/ClassRoomTypePoint_{cid}", f"{count(room, 'ExitSitPoints')} exit points for {seats} seats")
+        if route < seats:
+            bad("scenes/Capter_2.json/Chapter_2_Class_2_Exit", f"{route} points for the {seats} seats of classroom {cid}")
 
 
 def check_tips_panels():
@@ -1046,7 +1146,10 @@ def main():
             check_drawn_icons(tables)
             check_panel_icons(tables)
             check_special_buildings(tables)
+            check_fruit_premises(tables)
             check_tips_panels()
+            check_panel_lookups()
+            check_seat_exits()
             check_dorm_anchors(tables)
             check_canteen_props()
             check_shop_goods(tables)

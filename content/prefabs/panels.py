@@ -85,10 +85,10 @@ def icon_button(name, anchor, pos, emoji, extra=(), label=None, active=True):
     return button(name, anchor, pos, (84, 84), kids + list(extra), active=active)
 
 
-def green_button(name, anchor, pos, size, label_lang=None, label="", fill=GREEN, shade=GREEN_DARK):
+def green_button(name, anchor, pos, size, label_lang=None, label="", fill=GREEN, shade=GREEN_DARK, label_name=None):
     return node(name, [rect(anchor, pos, size), image(fill, 18, 3, INK, 6), {"type": "Button"}],
                 [node("Shade", [rect((0.5, 0), (0, 7), (size[0] - 14, 8)), image(shade, 4, raycast=False)]),
-                 text(name + "_Text", label, 28, WHITE, MIDDLE_CENTER, True, 2, (size[0], size[1]),
+                 text(label_name or name + "_Text", label, 28, WHITE, MIDDLE_CENTER, True, 2, (size[0], size[1]),
                       lang=label_lang)])
 
 
@@ -665,16 +665,17 @@ def exam_room_head():
 def shop_card():
     """One shop kind of the build panel: name, text, demand, condition, cost on a green or grey button."""
     return node("baseItem", [rect((0.5, 1), (0, -85), (600, 150)), image(SAND, 22, 3, INK, 4), {"type": "ShopItem"}], [
-        text("name_Text", "", 30, INK, MIDDLE_LEFT, True, 0, (330, 40), (0, 1), (180, -28)),
-        text("desc_Text", "", 20, INK, MIDDLE_LEFT, False, 0, (330, 34), (0, 1), (180, -64)),
-        text("NeedMagicianIDText", "", 20, INK, MIDDLE_LEFT, True, 0, (330, 34), (0, 1), (180, -100)),
+        # The texts start right of the icon (which spans x 10 to 86) and end left of the button.
+        text("name_Text", "", 30, INK, MIDDLE_LEFT, True, 0, (330, 40), (0, 1), (265, -28)),
+        text("desc_Text", "", 20, INK, MIDDLE_LEFT, False, 0, (330, 34), (0, 1), (265, -64)),
+        text("NeedMagicianIDText", "", 20, INK, MIDDLE_LEFT, True, 0, (330, 34), (0, 1), (265, -100)),
         text("demandCount_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (90, 30), (0, 1), (45, -126)),
         node("ShopIcon_img", [rect((0, 1), (48, -58), (76, 76)), image(CREAM, 38, 3, INK, raycast=False)],
              [glyph("Glyph", "🏪", 44, box=(76, 76)), node("Sprite", [stretch(4), {"type": "Image", "fields": {"color": WHITE, "raycastTarget": False}}], active=False)]),
-        green_button("Green_Btn", (1, 0.5), (-90, -10), (150, 70)),
+        green_button("Green_Btn", (1, 0.5), (-90, -10), (150, 70), label_name="UnlockGold_green_Text"),
         node("gray_Btn", [rect((1, 0.5), (-90, -10), (150, 70)), image(GREY, 18, 3, INK, 6)],
              [text("UnlockGold_gray_Text", "", 26, WHITE, MIDDLE_CENTER, True, 2, (150, 70))], active=False),
-        node("UnlockMagician_Btn", [rect((0, 1), (340, -100), (330, 34)), image("#00000000", 0), {"type": "Button"}]),
+        node("UnlockMagician_Btn", [rect((0, 1), (265, -100), (330, 34)), image("#00000000", 0), {"type": "Button"}]),
         node("Learned_trans", [rect((1, 0.5), (-90, -10), (150, 70)), image(PURPLE, 18, 3, INK, 4, False)],
              [glyph("Mark", "✔", 36, box=(150, 70))], active=False),
         node("Lock_Trans", [rect((1, 0.5), (-90, -10), (70, 70)), image(GREY_DARK, 35, 3, INK, raycast=False)],
@@ -713,11 +714,12 @@ def prop_tab():
     ])
 
 
-def upgrade_item(name, y, hand, desc, btn, green_text, gray_text):
+def upgrade_item(name, y, hand, desc, profit, btn, green_text, gray_text):
     return node(name, [rect((0.5, 1), (0, y), (600, 120)), image(SAND, 20, 3, INK, 3), {"type": "ShopUpgradeItem"}], [
         text(hand, "", 26, INK, MIDDLE_LEFT, True, 0, (300, 36), (0, 1), (170, -26)),
         text(desc, "", 18, INK, MIDDLE_LEFT, False, 0, (300, 30), (0, 1), (170, -60)),
-        text("Time_Text", "", 24, PURPLE, MIDDLE_LEFT, True, 0, (200, 30), (0, 1), (120, -94)),
+        text(profit, "", 20, INK, MIDDLE_LEFT, True, 0, (130, 30), (0, 1), (85, -94)),
+        text("Time_Text", "", 24, PURPLE, MIDDLE_LEFT, True, 0, (200, 30), (0, 1), (250, -94)),
         node("Upgrade_Btn", [rect((1, 0.5), (-90, 0), (150, 70)), image(GREEN, 18, 3, INK, 6), {"type": "Button"}],
              [text(green_text, "", 20, WHITE, MIDDLE_CENTER, True, 2, (150, 30), (0.5, 1), (0, -18)),
               text("green_BtngoldCount_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (0, 18))]),
@@ -762,15 +764,17 @@ def shop_upgrade_panel(name="ShopUpgradePanel", tab="PropItem", detail="PropData
     destroy_box = node("Destroy_Obj", [stretch(), image("#1e162b8c", 0)], [
         node("Box", [rect((0.5, 0.5), (0, 0), (520, 300)), image(CREAM, 30, 4, INK, 8)], [
             text("DestroyDesc_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (460, 120), (0.5, 1), (0, -90)),
-            green_button("CloseDestry2_Btn", (0.5, 0), (-120, 70), (200, 80), label_lang=(1, 16), fill=RED, shade="#b03528"),
-            green_button("AbolishDestry_Btn", (0.5, 0), (120, 70), (200, 80), label_lang=(1, 17)),
+            green_button("CloseDestry2_Btn", (0.5, 0), (-120, 70), (200, 80), label_lang=(1, 16), fill=RED, shade="#b03528",
+                         label_name="CloseDestry2Btn_Text"),
+            green_button("AbolishDestry_Btn", (0.5, 0), (120, 70), (200, 80), label_lang=(1, 17),
+                         label_name="AbolishDestrybtn_Text"),
         ])], active=False)
     body = card("Card", (660, 1120), "Title_Text", None, [
         text("Hand_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (200, 30), (0, 1), (130, -92)),
         text("GoldCount_Text", "", 26, "#f4c542", MIDDLE_LEFT, True, 2, (220, 30), (0, 1), (330, -92)),
         tabs, prop_data_panel(),
-        upgrade_item("_ServiceItem", -700, "Item1Hand_Text", "Item1Desc_Text", "Service_Btn", "GreenBtn2_Text", "GrayBtn2_Text"),
-        upgrade_item("_ClerkItem", -840, "Item2Hand_Text", "Item2Desc_Text", "Train_Btn", "GreenBtn3_Text", "GrayBtn3_Text"),
+        upgrade_item("_ServiceItem", -700, "Item1Hand_Text", "Item1Desc_Text", "Profit2_Text", "Service_Btn", "GreenBtn2_Text", "GrayBtn2_Text"),
+        upgrade_item("_ClerkItem", -840, "Item2Hand_Text", "Item2Desc_Text", "Profit3_Text", "Train_Btn", "GreenBtn3_Text", "GrayBtn3_Text"),
         text("SwitchShop_Text", "", 20, INK, MIDDLE_CENTER, True, 0, (300, 30), (0.5, 0), (0, 70)),
         button("LeftArrow_btn", (0, 0), (80, 70), (80, 70), [glyph("L", "◀", 30, box=(80, 70))]),
         button("RightArrow_btn", (1, 0), (-80, 70), (80, 70), [glyph("R", "▶", 30, box=(80, 70))]),

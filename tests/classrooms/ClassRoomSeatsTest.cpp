@@ -1,14 +1,17 @@
-// The walks between a classroom's door and its seats on the real chapter-1 campus, and the dispatch of the
-// entry, exit and pose rules by classroom and chapter.
+// The walks between a classroom's door and its seats on the real chapter-1 and chapter-2 campuses, and the
+// dispatch of the entry, exit and pose rules by classroom and chapter.
 #include <gtest/gtest.h>
 
 #include "../core/GameRun.h"
 #include "classrooms/ClassRoomMgr.h"
+#include "classrooms/ClassRoomPathMgr.h"
 #include "classrooms/ClassRoomTypePoint.h"
 #include "classrooms/ClassRoomViewBind.h"
+#include "core/GameMgr.h"
 #include "ui/UpgradeEff.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
+#include "world/RoadPathMgr.h"
 #include "world/SimpleNavigate.h"
 
 namespace {
@@ -172,6 +175,43 @@ TEST(SeatRules, PatternsRowsAndFacings) {
     const AiDir dirs10[] = {AiDir::Right, AiDir::Up, AiDir::Down, AiDir::Left, AiDir::Up};
     for (int seat = 0; seat < 5; ++seat)
         EXPECT_EQ(ClassRoomTypePoint::GetClass10_AiDir(seat), dirs10[seat]) << seat;
+}
+
+// The flying room of the second campus lets every seat out through that seat's own exit point and point s of
+// its way to the door. The scene once held an exit point per row only, and the students of the back seats
+// were stranded with their bags still in a dormitory.
+TEST(SecondCampusSeats, TheFlyingRoomLetsEverySeatOut) {
+    testutil::TempDir dir;
+    core::GameMgr::chapterOverride = 2;
+    testutil::GameRun::Options options;
+    options.pastOpening = 2;
+    testutil::GameRun run(dir, options);
+    const bool entered = run.RunUntilScene("Capter_2");
+    core::GameMgr::chapterOverride = 0;
+    ASSERT_TRUE(entered);
+    run.Run(0.5);
+    world::AIGenerator::Instance()->SetDonGenAi();
+    ClassRoom* room = classrooms::ClassRoomMgr::FindClassRoom(2);
+    ASSERT_NE(room, nullptr);
+    ClassRoomTypePoint* point = classrooms::ClassRoomPathMgr::Instance().GetClassRoomChairPoint(2, 2);
+    ASSERT_NE(point, nullptr);
+    const world::PointList* route = world::RoadPathMgr::Instance()->Chapter_2_Class2_Exit();
+    ASSERT_NE(route, nullptr);
+    const std::size_t seats = point->sitPosArray.size();
+    ASSERT_EQ(seats, 12u);
+    ASSERT_GE(route->size(), seats);
+    run.log().Clear();
+    for (int s = 0; s < static_cast<int>(seats); ++s) {
+        AILogic* student = world::AIGenerator::Instance()->GeneraOneAI(
+            world::AiInitMoveTaget::None, 1, world::FakeAi_ModelID::FakeData_CashCheck);
+        ASSERT_NE(student, nullptr);
+        student->m_sitIndex = s;
+        point->ExitRoom(room, student);
+        Points way{point->exitPosArray.at(s), (*route)[s]};
+        way.insert(way.end(), point->exitDoorPosArray.begin(), point->exitDoorPosArray.end());
+        EXPECT_EQ(student->simpleNavigate->m_pointList, way) << "seat " << s;
+    }
+    EXPECT_EQ(run.log().Errors(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -2,3 +2,4 @@
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME content_check COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/content/check.py)
 add_test(NAME content_check_balance COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content/check_balance_test.py)
+add_test(NAME content_check_panel_lookups COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content/check_panel_lookups_test.py)

@@ -40,3 +40,14 @@ add_test(NAME save_new_rooms_need_past_opening
   COMMAND $<TARGET_FILE:quillmere-tool> save new ${CMAKE_CURRENT_BINARY_DIR}/save_rooms_bad
           ${PROJECT_SOURCE_DIR}/content/tables --rooms 2)
 set_tests_properties(save_new_rooms_need_past_opening PROPERTIES WILL_FAIL TRUE)
+# Every plot of a campus opened: no record past its last plot, which the start would trim with an error.
+add_test(NAME save_new_all_rooms
+  COMMAND $<TARGET_FILE:quillmere-tool> save new ${CMAKE_CURRENT_BINARY_DIR}/save_all_rooms_data
+          ${PROJECT_SOURCE_DIR}/content/tables --past-opening --chapter 2 --rooms 5)
+add_test(NAME save_new_all_rooms_start_clean
+  COMMAND $<TARGET_FILE:quillmere> --headless --run-for 5 --chapter 2
+          --data-dir ${CMAKE_CURRENT_BINARY_DIR}/save_all_rooms_data)
+set_tests_properties(save_new_all_rooms PROPERTIES FIXTURES_SETUP save_all_rooms_data)
+set_tests_properties(save_new_all_rooms_start_clean PROPERTIES FIXTURES_REQUIRED save_all_rooms_data
+  ENVIRONMENT "SDL_AUDIODRIVER=dummy" PASS_REGULAR_EXPRESSION "chapter scene Capter_2 loaded"
+  FAIL_REGULAR_EXPRESSION "教室数量越界")

@@ -149,3 +149,28 @@ TEST_F(Spawner, ARecruitThatCannotBeMadeStaysOwed) {
 }
 
 }  // namespace
+
+// The third campus's first classrooms get the changed student, whose template is its own and who has no
+// magician row: made without a table miss, wearing that template. A magician of the table still takes its
+// model from the row.
+TEST_F(Spawner, TheThirdCampusChangedStudentNeedsNoMagicianRow) {
+    run->data().curChapterID = 3;
+    run->data().chapterDic[3];
+    spawner->SetDonGenAi();
+    run->log().Clear();
+    AILogic* changed =
+        spawner->GeneraOneAI(world::AiInitMoveTaget::None, 1, world::FakeAi_ModelID::FakeData_ClassRoom);
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->m_modelID, 10031);
+    ASSERT_GT(changed->transform().childCount(), 0);
+    bool wearsItsOwn = false;
+    for (int i = 0; i < changed->transform().childCount(); ++i)
+        wearsItsOwn = wearsItsOwn ||
+                      changed->transform().GetChild(i)->gameObject().name().rfind("Student-10031", 0) == 0;
+    EXPECT_TRUE(wearsItsOwn);
+    AILogic* magician =
+        spawner->GeneraOneAI(world::AiInitMoveTaget::None, 6, world::FakeAi_ModelID::FakeData_ClassRoom);
+    ASSERT_NE(magician, nullptr);
+    EXPECT_EQ(magician->m_modelID, 10011);
+    EXPECT_EQ(run->log().Errors(), std::vector<std::string>{});
+}

@@ -154,7 +154,9 @@ def resource_tables():
     pos = [dict(TreePosId=p, PremiseID=p - 1, CanChooseFruitID=ids) for p, ids in enumerate(places, 1)]
     for k, sk in enumerate(skills, 1):
         prem1 = [k - 1, 3] if k in (2, 4, 6, 8, 10, 12) else [0, 0]
-        prem2 = [0, 0] if prem1[0] else ([min(k, 7), 10] if k > 1 else [0, 0])
+        # One tree serves every campus, so a classroom premise names a classroom each of them has (the
+        # second campus has five); a seventh classroom locked the last fruits of two campuses for good.
+        prem2 = [0, 0] if prem1[0] else ([min(k, 5), 10] if k > 1 else [0, 0])
         fruits.append(dict(
             ID=k, Name=T(f"fruit{k}"), BeiZhu=f"fruit {k}", EffectDesc=T(f"fruit{k}.desc"), Effect=[sk], BgIcon="fruit_bg",
             Icon=f"fruit_{k}", ChooseIcon=f"fruit_choose_{k}", MaxLevel=10, UnlockNeedWater=20 + 40 * (k - 1),

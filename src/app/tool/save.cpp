@@ -62,12 +62,14 @@ int Check(const Args& args) {
 }
 
 // Opens plots 1 to `rooms` of the current chapter, each with the classroom of its own number, and leaves the
-// next plot's build marker waiting; no gold is taken and no stars are given.
+// next plot's build marker waiting; no gold is taken and no stars are given. A campus has no plot past its
+// last one: a record there is trimmed, with an error, at the next start.
 bool OpenRooms(int rooms) {
     save::Chapter* c = save::PlayerDataMgr::GetChapter(-1);
     if (!c) return false;
     auto& dic = c->classRoomSaveDic;
-    for (int plot = 1; plot <= rooms + 1; ++plot) {
+    const int plots = save::PlayerDataMgr::GetMaxRoomCount(save::RoomType::ClassRoom, -1);
+    for (int plot = 1; plot <= std::min(rooms + 1, plots); ++plot) {
         const save::RoomState state = plot <= rooms ? save::RoomState::Open : save::RoomState::WaitOpen;
         auto it = dic.find(plot);
         if (it == dic.end())

@@ -65,7 +65,8 @@ public:
     double minutesPlayed() const { return played_ / 60; }
     PlayGame& game() { return *game_; }
 
-    // True for an error line the game writes on purpose: a save's success, the interstitial advert's timer.
+    // True for an error line the game writes on purpose: a save's success, the interstitial advert's timer,
+    // an advert's gold bonus.
     static bool ByDesign(const std::string& line);
 
 private:
