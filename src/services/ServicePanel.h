@@ -75,8 +75,8 @@ protected:
     void SetRows(std::vector<RowInfo> infos);
     // A panel of a single building has no other room to step to.
     void HideRoomArrows();
-    // The service-time track ("UpgradeImg_Img" and the marks "TimeIconDi_0" to "_3") at level lv of a track
-    // of `top` levels; a track that never reaches its floor (top 0) shows full and lights no mark.
+    // The service-time track (its fill and its four quarter marks), where the panel has one, at level lv of a
+    // track of `top` levels; a track that never reaches its floor (top 0) shows full and lights no mark.
     void RushTimeTrack(int lv, int top);
     static bool PendingEffectsChangeTheScene();
     static void PlayOrDropPendingEffects();
