@@ -45,7 +45,7 @@ add_test(NAME save_new_all_rooms
   COMMAND $<TARGET_FILE:quillmere-tool> save new ${CMAKE_CURRENT_BINARY_DIR}/save_all_rooms_data
           ${PROJECT_SOURCE_DIR}/content/tables --past-opening --chapter 2 --rooms 5)
 add_test(NAME save_new_all_rooms_start_clean
-  COMMAND $<TARGET_FILE:quillmere> --headless --run-for 5 --chapter 2
+  COMMAND $<TARGET_FILE:quillmere> --headless --run-for 30 --chapter 2
           --data-dir ${CMAKE_CURRENT_BINARY_DIR}/save_all_rooms_data)
 set_tests_properties(save_new_all_rooms PROPERTIES FIXTURES_SETUP save_all_rooms_data)
 set_tests_properties(save_new_all_rooms_start_clean PROPERTIES FIXTURES_REQUIRED save_all_rooms_data
