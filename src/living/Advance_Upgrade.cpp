@@ -17,6 +17,7 @@
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/ChildLookup.h"
 #include "ui/EffectMgr.h"
 #include "ui/MusicMgr.h"
 #include "ui/UpgradeEff.h"
@@ -39,33 +40,22 @@ void show(engine::GameObject* o, bool on) {
     if (o && o->activeSelf() != on) o->SetActive(on);
 }
 
-template <class T>
-T* widget(engine::Transform& root, std::string_view path) {
-    engine::Transform* t = root.Find(path);
-    return t ? t->gameObject().GetComponent<T>() : nullptr;
-}
-
-engine::GameObject* object(engine::Transform& root, std::string_view path) {
-    engine::Transform* t = root.Find(path);
-    return t ? &t->gameObject() : nullptr;
-}
-
 }  // namespace
 
 // ---- one row
 
 void Advance_UpgradeItem::Awake() {
     engine::Transform& root = transform();
-    resultCount_Text = widget<engine::Text>(root, "resultCount_Text");
-    result_btn = widget<engine::Button>(root, "result_btn");
-    Updrage_btn = widget<engine::Button>(root, "Updrage_btn");
-    Gray_btn = object(root, "Gray_btn");
-    Tick_btn = object(root, "Tick_btn");
-    upGold_Text = {widget<engine::Text>(root, "Updrage_btn/upGold_Text"),
-                   widget<engine::Text>(root, "Gray_btn/upGold_Text")};
-    Glod_obj = object(root, "Glod_obj");
-    Chip_obj = object(root, "Chip_obj");
-    if (engine::GameObject* full = object(root, "MakeFull_Btn")) {
+    resultCount_Text = ui::ChildAt<engine::Text>(root, "resultCount_Text");
+    result_btn = ui::ChildAt<engine::Button>(root, "result_btn");
+    Updrage_btn = ui::ChildAt<engine::Button>(root, "Updrage_btn");
+    Gray_btn = ui::ChildObjectAt(root, "Gray_btn");
+    Tick_btn = ui::ChildObjectAt(root, "Tick_btn");
+    upGold_Text = {ui::ChildAt<engine::Text>(root, "Updrage_btn/upGold_Text"),
+                   ui::ChildAt<engine::Text>(root, "Gray_btn/upGold_Text")};
+    Glod_obj = ui::ChildObjectAt(root, "Glod_obj");
+    Chip_obj = ui::ChildObjectAt(root, "Chip_obj");
+    if (engine::GameObject* full = ui::ChildObjectAt(root, "MakeFull_Btn")) {
         makeFull = full->GetComponent<progression::MakeFullBtn>();
         if (!makeFull) makeFull = full->AddComponent<progression::MakeFullBtn>();
     }
@@ -101,9 +91,9 @@ void Advance_Upgrade::Awake() {
     for (std::size_t r = 0; r < 3; ++r)
         if (engine::Transform* t = root.FindDeep(kRows[r]))
             ad_Up_Items[r] = t->gameObject().GetComponent<Advance_UpgradeItem>();
-    RedLindImg = object(root, "ShuZhi_obj/RedLindImg");
-    ShuZhiObj = object(root, "ShuZhi_obj");
-    UsePro_text = widget<engine::Text>(root, "ShuZhi_obj/UsePro_text");
+    RedLindImg = ui::ChildObjectAt(root, "ShuZhi_obj/RedLindImg");
+    ShuZhiObj = ui::ChildObjectAt(root, "ShuZhi_obj");
+    UsePro_text = ui::ChildAt<engine::Text>(root, "ShuZhi_obj/UsePro_text");
     // The three buttons buy their rows; the tutorial's hook calls the time upgrade itself.
     if (bound_) return;
     bound_ = true;

@@ -21,6 +21,7 @@
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/ChildLookup.h"
 #include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
 #include "world/AIGenerator.h"
@@ -32,15 +33,6 @@ namespace {
 using core::GlobeFunction;
 using save::PlayerDataMgr;
 
-template <class T>
-T* find(engine::Transform& root, std::string_view name) {
-    engine::Transform* t = root.FindDeep(name);
-    return t ? t->gameObject().GetComponent<T>() : nullptr;
-}
-engine::GameObject* findObj(engine::Transform& root, std::string_view name) {
-    engine::Transform* t = root.FindDeep(name);
-    return t ? &t->gameObject() : nullptr;
-}
 void setText(engine::Text* t, const std::string& s) {
     if (t) t->SetText(s);
 }
@@ -60,7 +52,7 @@ bool owned(int chapter) {
 
 void MapUIPanelItem::Awake() {
     engine::Transform& root = transform();
-    mapIcon_img = find<engine::Image>(root, "mapIcon_img");
+    mapIcon_img = ui::DeepChild<engine::Image>(root, "mapIcon_img");
     for (auto [field, name] : std::initializer_list<std::pair<engine::Text**, const char*>>{
              {&name_Text, "name_Text"},
              {&desc_text, "desc_text"},
@@ -73,16 +65,16 @@ void MapUIPanelItem::Awake() {
              {&Demand_text, "Demand_text"},
              {&DemandCount_text, "DemandCount_text"},
              {&downTime_text, "downTime_text"}})
-        *field = find<engine::Text>(root, name);
-    green_Btn = find<engine::Button>(root, "green_Btn");
-    gray_Btn = find<engine::Button>(root, "gray_Btn");
-    orange_Btn = find<engine::Button>(root, "orange_Btn");
-    Achievement_btn = find<engine::Button>(root, "Achievement_btn");
-    posIcon = findObj(root, "posIcon");
-    ShadeObj = findObj(root, "ShadeObj");
-    Demand_obj = findObj(root, "Demand_obj");
-    Gold_obj = findObj(root, "Gold_obj");
-    buildComplete_obj = findObj(root, "buildComplete_obj");
+        *field = ui::DeepChild<engine::Text>(root, name);
+    green_Btn = ui::DeepChild<engine::Button>(root, "green_Btn");
+    gray_Btn = ui::DeepChild<engine::Button>(root, "gray_Btn");
+    orange_Btn = ui::DeepChild<engine::Button>(root, "orange_Btn");
+    Achievement_btn = ui::DeepChild<engine::Button>(root, "Achievement_btn");
+    posIcon = ui::DeepChildObject(root, "posIcon");
+    ShadeObj = ui::DeepChildObject(root, "ShadeObj");
+    Demand_obj = ui::DeepChildObject(root, "Demand_obj");
+    Gold_obj = ui::DeepChildObject(root, "Gold_obj");
+    buildComplete_obj = ui::DeepChildObject(root, "buildComplete_obj");
     if (green_Btn) green_Btn->onClick.AddListener([this] { ChangeScene(); });
     if (orange_Btn) orange_Btn->onClick.AddListener([this] { AddSceneAndChangeScene(); });
     if (Achievement_btn)
@@ -90,7 +82,7 @@ void MapUIPanelItem::Awake() {
             if (auto* map = ui::UIMgr::GetUI<MapExplorationPanel>()) map->OpenAchievementPanel(curChapter);
         });
     setText(pos_text, LanguageMgr::GetTranstion(20, 3));
-    setText(find<engine::Text>(root, "AchBtn_Text"), LanguageMgr::GetTranstion(101, 9));
+    setText(ui::DeepChild<engine::Text>(root, "AchBtn_Text"), LanguageMgr::GetTranstion(101, 9));
 }
 
 void MapUIPanelItem::Update() {

@@ -24,25 +24,17 @@
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "ui/AutoHide.h"
+#include "ui/ChildLookup.h"
 #include "ui/SkeletonHelp.h"
 
 namespace adventure {
 namespace {
 
-template <class T>
-T* find(engine::Transform& root, std::string_view name) {
-    engine::Transform* t = root.FindDeep(name);
-    return t ? t->gameObject().GetComponent<T>() : nullptr;
-}
-engine::GameObject* obj(engine::Transform& root, std::string_view name) {
-    engine::Transform* t = root.FindDeep(name);
-    return t ? &t->gameObject() : nullptr;
-}
 void bindButton(engine::Transform& root, std::string_view name, std::function<void()> f) {
-    if (auto* b = find<engine::Button>(root, name)) b->onClick.AddListener(std::move(f));
+    if (auto* b = ui::DeepChild<engine::Button>(root, name)) b->onClick.AddListener(std::move(f));
 }
 void setText(engine::Transform& root, std::string_view name, const std::string& value) {
-    if (auto* t = find<engine::Text>(root, name)) t->SetText(DisplayText(value));
+    if (auto* t = ui::DeepChild<engine::Text>(root, name)) t->SetText(DisplayText(value));
 }
 void playSound(std::string_view name) {
     if (auto& play = save::PlayerDataMgr::Hooks().PlayMusicEff) play(name);
@@ -53,12 +45,12 @@ void playSound(std::string_view name) {
 // Joins one card of the prefab to its parts; a card made without them keeps its code-made parts.
 void WireCard(MagicianTowerItemPanel* card) {
     engine::Transform& root = card->transform();
-    BattlePanel* area = find<BattlePanel>(root, "BattlePanel");
+    BattlePanel* area = ui::DeepChild<BattlePanel>(root, "BattlePanel");
     if (!area) return;
     card->battleArea = area;
     area->card = card;
-    area->chooseLevel = find<ChooseLevelPanel>(root, "ChooseLevelPanel");
-    area->battle = find<BattleingPanel>(root, "BattleingPanel");
+    area->chooseLevel = ui::DeepChild<ChooseLevelPanel>(root, "ChooseLevelPanel");
+    area->battle = ui::DeepChild<BattleingPanel>(root, "BattleingPanel");
     BattleingPanel* battle = area->battle;
     if (area->chooseLevel) {
         area->chooseLevel->battlePanel = area;
@@ -66,30 +58,30 @@ void WireCard(MagicianTowerItemPanel* card) {
     }
     if (battle) {
         battle->battlePanel = area;
-        battle->player = find<Combat_Player>(root, "Combat_Player");
-        battle->monster = find<Combat_Monster>(root, "Combat_Monster");
-        battle->awardPanel = find<Combat_AwardPanel>(root, "Combat_AwardPanel");
-        battle->runMap = find<RunMap>(root, "RunMap");
+        battle->player = ui::DeepChild<Combat_Player>(root, "Combat_Player");
+        battle->monster = ui::DeepChild<Combat_Monster>(root, "Combat_Monster");
+        battle->awardPanel = ui::DeepChild<Combat_AwardPanel>(root, "Combat_AwardPanel");
+        battle->runMap = ui::DeepChild<RunMap>(root, "RunMap");
         if (RunMap* map = battle->runMap; map && map->MapBg.empty())
             for (int k = 0; k < 3; ++k)
-                if (auto* image = find<engine::Image>(root, fmt::format("MapBg_{0}", k)))
+                if (auto* image = ui::DeepChild<engine::Image>(root, fmt::format("MapBg_{0}", k)))
                     map->MapBg.push_back(image);
-        battle->clockText = find<engine::Text>(root, "Clock_Text");
-        battle->monsterCountText = find<engine::Text>(root, "MonsterCount_Text");
-        battle->bagCountText = find<engine::Text>(root, "Bag_Text");
+        battle->clockText = ui::DeepChild<engine::Text>(root, "Clock_Text");
+        battle->monsterCountText = ui::DeepChild<engine::Text>(root, "MonsterCount_Text");
+        battle->bagCountText = ui::DeepChild<engine::Text>(root, "Bag_Text");
         if (area->chooseLevel) area->chooseLevel->runMap = battle->runMap;
         if (Combat_Player* p = battle->player) {
             p->battle = battle;
             p->skeleton = p->GetComponent<engine::SkeletonGraphic>();
             p->skeletonLoader = p->GetComponent<ui::SkeletonHelp_UIAnim>();
-            p->hpText = find<engine::Text>(root, "PlayerHp_Text");
-            if ((p->wind = obj(p->transform(), "Wind"))) {
+            p->hpText = ui::DeepChild<engine::Text>(root, "PlayerHp_Text");
+            if ((p->wind = ui::DeepChildObject(p->transform(), "Wind"))) {
                 p->windSkeleton = p->wind->GetComponent<engine::SkeletonGraphic>();
                 p->windLoader = p->wind->GetComponent<ui::SkeletonHelp_UIAnim>();
             }
         }
-        battle->normalEff = find<Combat_SkillEff>(root, "Combat_SkillEff");
-        battle->bigEff = find<Combat_SkillEff>(root, "Combat_BigSkillEff");
+        battle->normalEff = ui::DeepChild<Combat_SkillEff>(root, "Combat_SkillEff");
+        battle->bigEff = ui::DeepChild<Combat_SkillEff>(root, "Combat_BigSkillEff");
         for (Combat_SkillEff* e : {battle->normalEff, battle->bigEff}) {
             if (!e) continue;
             e->battle = battle;
@@ -103,12 +95,12 @@ void WireCard(MagicianTowerItemPanel* card) {
             m->battle = battle;
             m->skeleton = m->GetComponent<engine::SkeletonGraphic>();
             m->skeletonLoader = m->GetComponent<ui::SkeletonHelp_UIAnim>();
-            m->hpText = find<engine::Text>(root, "MonsterHp_Text");
-            m->damageText = find<engine::Text>(root, "Damage_Text");
+            m->hpText = ui::DeepChild<engine::Text>(root, "MonsterHp_Text");
+            m->damageText = ui::DeepChild<engine::Text>(root, "Damage_Text");
         }
         if (Combat_AwardPanel* a = battle->awardPanel) {
             a->battle = battle;
-            a->progressText = find<engine::Text>(root, "AwardProgress_Text");
+            a->progressText = ui::DeepChild<engine::Text>(root, "AwardProgress_Text");
             bindButton(root, "Receive_Btn", [a] { a->OnReceive(); });
             bindButton(root, "Double_Btn", [a] { a->OnDouble(); });
             bindButton(root, "Revive_Btn", [a] { a->OnRevive(); });
@@ -120,12 +112,13 @@ void WireCard(MagicianTowerItemPanel* card) {
         setText(root, "LeaveYes_Btn_Text", LanguageMgr::GetTranstion(82, 4));
         setText(root, "LeaveNo_Btn_Text", LanguageMgr::GetTranstion(82, 5));
         bindButton(root, "Bag_Btn", [battle] { battle->ToggleBag(); });
-        battle->confirmBox = obj(root, "LeaveBox");
-        battle->combatBag = find<Combat_Bag>(root, "Combat_Bag");
+        battle->confirmBox = ui::DeepChildObject(root, "LeaveBox");
+        battle->combatBag = ui::DeepChild<Combat_Bag>(root, "Combat_Bag");
         battle->bag = battle->combatBag ? &battle->combatBag->gameObject() : nullptr;
-        battle->startBanner = find<Combat_BattleStartAnimae>(root, "Combat_BattleStartAnimae");
-        battle->awardAnimat = find<Combat_AwardAnimat>(root, "Combat_AwardAnimat");
-        if (battle->awardAnimat) battle->awardAnimat->bagIcon = find<engine::RectTransform>(root, "Bag_Btn");
+        battle->startBanner = ui::DeepChild<Combat_BattleStartAnimae>(root, "Combat_BattleStartAnimae");
+        battle->awardAnimat = ui::DeepChild<Combat_AwardAnimat>(root, "Combat_AwardAnimat");
+        if (battle->awardAnimat)
+            battle->awardAnimat->bagIcon = ui::DeepChild<engine::RectTransform>(root, "Bag_Btn");
     }
     if (ChooseLevelPanel* choose = area->chooseLevel) {
         bindButton(root, "Left_Btn", [choose] { choose->OnLeft(); });
@@ -159,7 +152,7 @@ void WireCard(MagicianTowerItemPanel* card) {
         if (card->towerPanel) card->towerPanel->ChooseMate(card->ChapterID);
     });
     setText(root, "Team_Btn_Text", LanguageMgr::GetTranstion(82, 29));
-    card->trainChooser = find<ChangeTrainPanel>(root, "ChangeTrainPanel");
+    card->trainChooser = ui::DeepChild<ChangeTrainPanel>(root, "ChangeTrainPanel");
     if (card->trainChooser) card->trainChooser->card = card;
     bindButton(root, "TrainBack_Btn", [card] {
         playSound("return");
@@ -191,11 +184,11 @@ namespace {
 void drawTrainView(MagicianTowerItemPanel* card, engine::Transform& root) {
     const TrainViewState& v = card->trainView;
     auto show = [&root](std::string_view name, bool on) {
-        if (engine::GameObject* o = obj(root, name)) o->SetActive(on);
+        if (engine::GameObject* o = ui::DeepChildObject(root, name)) o->SetActive(on);
     };
     show("Trainee", v.traineeShown);
     // The trainee's own drawn figure, loaded again only when another magician trains.
-    engine::GameObject* trainee = obj(root, "Trainee");
+    engine::GameObject* trainee = ui::DeepChildObject(root, "Trainee");
     auto* figure = trainee ? trainee->GetComponent<engine::SkeletonGraphic>() : nullptr;
     auto* loader = trainee ? trainee->GetComponent<ui::SkeletonHelp_UIAnim>() : nullptr;
     if (figure && loader && v.traineeShown && !v.traineeSkeleton.empty() &&
@@ -228,7 +221,7 @@ void drawTrainView(MagicianTowerItemPanel* card, engine::Transform& root) {
     setText(root, "StarUp_Btn_Text", "🍎 " + v.starUpNeed);
     setText(root, "StarUpGray_Btn_Text", "🍎 " + v.starUpNeed);
     setText(root, "LevelCap_Text", LanguageMgr::GetTranstion(82, v.maxStarShown ? 14 : 28));
-    if (auto* button = find<engine::Button>(root, "TrainStart_Btn"))
+    if (auto* button = ui::DeepChild<engine::Button>(root, "TrainStart_Btn"))
         button->interactable = v.startInteractive;
 }
 }  // namespace
@@ -238,8 +231,8 @@ void DrawCard(MagicianTowerItemPanel* card) {
     engine::Transform& root = card->transform();
     const bool training = card->battlePanelState == BattlePanelState::TrainPanel;
     const bool start = card->battlePanelState == BattlePanelState::startPanel || training;
-    if (engine::GameObject* s = obj(root, "StartView")) s->SetActive(start && !training);
-    if (engine::GameObject* t = obj(root, "TrainView")) {
+    if (engine::GameObject* s = ui::DeepChildObject(root, "StartView")) s->SetActive(start && !training);
+    if (engine::GameObject* t = ui::DeepChildObject(root, "TrainView")) {
         t->SetActive(training);
         if (training) drawTrainView(card, root);
     }
@@ -273,10 +266,11 @@ void DrawCard(MagicianTowerItemPanel* card) {
                         items +=
                             fmt::format("{0}{1} {2}", items.empty() ? "" : "   ", kIcons[k], a->itemTexts[k]);
                 setText(root, "Award_Text", items);
-                if (engine::GameObject* o = obj(root, "Double_Btn")) o->SetActive(a->isWin);
-                if (engine::GameObject* o = obj(root, "Receive_Btn")) o->SetActive(a->isWin);
-                if (engine::GameObject* o = obj(root, "Revive_Btn")) o->SetActive(a->reviveOffered);
-                if (engine::GameObject* o = obj(root, "Exit_Btn")) o->SetActive(!a->isWin);
+                if (engine::GameObject* o = ui::DeepChildObject(root, "Double_Btn")) o->SetActive(a->isWin);
+                if (engine::GameObject* o = ui::DeepChildObject(root, "Receive_Btn")) o->SetActive(a->isWin);
+                if (engine::GameObject* o = ui::DeepChildObject(root, "Revive_Btn"))
+                    o->SetActive(a->reviveOffered);
+                if (engine::GameObject* o = ui::DeepChildObject(root, "Exit_Btn")) o->SetActive(!a->isWin);
             }
         return;
     }
@@ -287,8 +281,9 @@ void DrawCard(MagicianTowerItemPanel* card) {
     setText(root, "Level_Text", card->levelText);
     setText(root, "Exp_Text", card->expText);
     setText(root, "Train_Btn_Text", card->trainButtonText);
-    if (engine::GameObject* o = obj(root, "Fight_Btn")) o->SetActive(card->fightShown);
-    if (engine::GameObject* o = obj(root, "NoAttempt_Btn")) o->SetActive(card->noAttemptShown);
+    if (engine::GameObject* o = ui::DeepChildObject(root, "Fight_Btn")) o->SetActive(card->fightShown);
+    if (engine::GameObject* o = ui::DeepChildObject(root, "NoAttempt_Btn"))
+        o->SetActive(card->noAttemptShown);
     for (int i = 0; i < 3; ++i) setText(root, fmt::format("Star{0}", i + 1), card->starLit[i] ? "⭐" : "☆");
 }
 
