@@ -64,6 +64,10 @@ void fitChapter(Chapter& ch, int c, const SaveTables& t) {
     for (auto& [id, room] : ch.classRoomSaveDic) {
         if (auto seats = t.ClassRoomSeatMax(c, id - 1)) room.unLockSitCount = *seats;
     }
+    // Failed students leave their classroom on the waiting list, ten at most: a listed room the campus
+    // lacks would send its high-level student to no door.
+    ch.highLevAIList.clear();
+    for (int i = 0; classrooms > 0 && i < 10; ++i) ch.highLevAIList.push_back(i % classrooms + 1);
     std::erase_if(ch.classRoomSkillUnlock, [&](auto& kv) { return kv.first / 10 > classrooms; });
     for (auto* list : {&ch.TeacherskillBonusCount.studyProb_ar, &ch.TeacherskillBonusCount.classFreeProb_ar,
                        &ch.TeacherskillBonusCount.classFreeGold_ar})

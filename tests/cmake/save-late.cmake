@@ -15,15 +15,9 @@ set_tests_properties(save_late_plays_in_chapter_4 PROPERTIES FIXTURES_REQUIRED s
   FAIL_REGULAR_EXPRESSION "越界;DataArray中没有该ID;版本号不一致;除数为0;start-up failed")
 # A game-hour of the sample in every chapter: nothing at error level but what the game logs there on
 # purpose. A room or level the content lacks shows up here as a miss, a trim or a recomputed record.
-# Open in chapters 2 and 3: now and then a dormitory student is sent on to a classroom the campus lacks
-# and leaves, and the game logs "FixBag" as it frees the bed.
 foreach(chapter RANGE 1 4)
-  set(known "")
-  if(chapter EQUAL 2 OR chapter EQUAL 3)
-    set(known "FixBag")
-  endif()
   add_test(NAME save_late_chapter_${chapter}_hour
-    COMMAND ${CMAKE_COMMAND} -DQUILLMERE=$<TARGET_FILE:quillmere> -DCHAPTER=${chapter} -DKNOWN=${known}
+    COMMAND ${CMAKE_COMMAND} -DQUILLMERE=$<TARGET_FILE:quillmere> -DCHAPTER=${chapter}
             -DSEED=${CMAKE_CURRENT_BINARY_DIR}/save_late_data
             -DDATA=${CMAKE_CURRENT_BINARY_DIR}/save_late_chapter_${chapter}_hour
             -P ${CMAKE_CURRENT_SOURCE_DIR}/world/ChapterHour.cmake)

@@ -18,7 +18,7 @@ protected:
     GameSaveTables tables_;
 };
 
-TEST_F(ContentLateGameSaveTest, EachChapterHoldsItsStationsDesksAndLibraryOnly) {
+TEST_F(ContentLateGameSaveTest, EachChapterHoldsItsStationsDesksLibraryAndWaitingRoomsOnly) {
     const PlayerData p = ContentLateGameSave(tables_, PlayerDataMgr::Now());
     struct Case {
         int chapter;
@@ -32,6 +32,14 @@ TEST_F(ContentLateGameSaveTest, EachChapterHoldsItsStationsDesksAndLibraryOnly) 
         EXPECT_EQ(c.promoteSaveDic.size(), k.stations);
         EXPECT_EQ(!c.libraryRoomSaveDic.empty(), k.library);
         EXPECT_LE(c.cashCheckSaveDic.size(), size_t(CashCheckBasic_DataBase::GetArrayLenth(k.chapter)));
+        // A waiting high-level student walks to its listed classroom: every entry is one the chapter has.
+        const int rooms = ChapterMaxRoomCount_DataBase::GetPropertyByIndex(k.chapter - 1)->ClassRoomMaxCount;
+        EXPECT_FALSE(c.highLevAIList.empty());
+        EXPECT_LE(c.highLevAIList.size(), 10u);
+        for (std::int32_t room : c.highLevAIList) {
+            EXPECT_GE(room, 1);
+            EXPECT_LE(room, rooms);
+        }
         for (const auto& [id, desk] : c.cashCheckSaveDic)
             for (const auto& line : desk.cashCheckItemList)
                 EXPECT_EQ(line.serverTimeLev,

@@ -1,7 +1,6 @@
 # Runs quillmere headless for a game-hour of chapter CHAPTER (--chapter, entered as the chapter map enters
 # it) on a copy of SEED, and fails on any error line beyond the three the game logs at error level on
-# purpose (a save's success, the interstitial advert's timer, an advert's gold bonus) and, when given, the
-# KNOWN line of a fault still open.
+# purpose (a save's success, the interstitial advert's timer, an advert's gold bonus).
 file(REMOVE_RECURSE ${DATA})
 file(COPY ${SEED}/ DESTINATION ${DATA})
 execute_process(
@@ -21,7 +20,7 @@ foreach(line IN LISTS lines)
     set(stopped TRUE)
   endif()
   if(line MATCHES "\\[error\\]" AND NOT line MATCHES "数据成功$" AND NOT line MATCHES "准备播插屏广告$"
-     AND NOT line MATCHES "\\] 广告收益加成：" AND NOT (KNOWN AND line MATCHES "${KNOWN}$"))
+     AND NOT line MATCHES "\\] 广告收益加成：")
     message(FATAL_ERROR "error in the log: ${line}")
   endif()
 endforeach()
