@@ -3,7 +3,6 @@
 
 #include <cstring>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/render/RenderDevice.h"
@@ -238,9 +237,10 @@ public:
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         for (GLuint i = 0; i < 5; ++i) {
             glEnableVertexAttribArray(4 + i);
+            glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstanceData),
+                                  reinterpret_cast<void*>(sizeof(glm::vec4) * i));
             glVertexAttribDivisor(4 + i, 1);
         }
-        pointInstances(0);
         glBindVertexArray(0);
         m.vertexCount = GLsizei(data.vertices.size());
         MeshId id = nextId_++;
@@ -312,32 +312,19 @@ public:
         glm::vec3 l = glm::normalize(pass.lightDirection);
         glUniform3f(uLight_, l.x, l.y, l.z);
         glUniform2f(uViewport_, float(width_), float(height_));
-        // Every batch's instances go up in one upload a frame, which the outline shell reuses; a draw
-        // points the instance attributes at its batch's stretch (GL 3.3 has no base instance).
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-        instanceOffsets_.clear();
-        size_t bytes = 0;
-        for (const MeshBatch& b : batches) {
-            instanceOffsets_.push_back(bytes);
-            bytes += b.instances.size_bytes();
-        }
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), nullptr, GL_STREAM_DRAW);
-        for (size_t i = 0; i < batches.size(); ++i)
-            if (!batches[i].instances.empty())
-                glBufferSubData(GL_ARRAY_BUFFER, GLintptr(instanceOffsets_[i]),
-                                GLsizeiptr(batches[i].instances.size_bytes()), batches[i].instances.data());
         for (int shell = 0; shell < 2; ++shell) {
             if (shell == 1 && pass.outlinePixels <= 0) break;
             // The fill first, so the shell's hidden fragments fail the depth test early.
             glCullFace(shell == 0 ? GL_BACK : GL_FRONT);
             glUniform1f(uOutline_, shell == 0 ? 0.0f : pass.outlinePixels);
-            for (size_t bi = 0; bi < batches.size(); ++bi) {
-                const MeshBatch& b = batches[bi];
+            for (const MeshBatch& b : batches) {
                 if (shell == 1 && !b.outline) continue;
                 auto it = meshes_.find(b.mesh);
                 if (it == meshes_.end() || b.instances.empty()) continue;
+                glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.instances.size_bytes()), b.instances.data(),
+                             GL_STREAM_DRAW);
                 glBindVertexArray(it->second.vao);
-                pointInstances(instanceOffsets_[bi]);
                 glDrawArraysInstanced(GL_TRIANGLES, 0, it->second.vertexCount, GLsizei(b.instances.size()));
                 stats_.drawCalls++;
                 stats_.triangles += (long long)(it->second.vertexCount / 3) * (long long)b.instances.size();
@@ -400,13 +387,6 @@ public:
     }
 
 private:
-    // The bound mesh's instance attributes (model matrix, tint) read from `offset` of the instance buffer.
-    static void pointInstances(size_t offset) {
-        for (GLuint i = 0; i < 5; ++i)
-            glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstanceData),
-                                  reinterpret_cast<void*>(offset + sizeof(glm::vec4) * i));
-    }
-
     GLuint meshProgram_ = 0, uiProgram_ = 0;
     GLint uViewProj_ = -1, uLight_ = -1, uViewport_ = -1, uOutline_ = -1, uProj_ = -1;
     GLuint instanceVbo_ = 0, uiVao_ = 0, uiVbo_ = 0;
@@ -415,7 +395,6 @@ private:
     int width_ = 0, height_ = 0;
     std::unordered_map<MeshId, GlMesh> meshes_;
     std::unordered_map<TextureId, GlTexture> textures_;
-    std::vector<size_t> instanceOffsets_;
 };
 
 }  // namespace
