@@ -17,6 +17,7 @@
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/ChildLookup.h"
 #include "ui/ShaderHelp.h"
 #include "ui/SkeletonHelp.h"
 
@@ -26,18 +27,8 @@ using save::PlayerDataMgr;
 
 namespace {
 
-engine::Transform* under(engine::Transform& root, const std::string& name) {
-    return root.FindDeep(name);
-}
-
-template <typename T>
-T* widget(engine::Transform& root, const std::string& name) {
-    engine::Transform* t = under(root, name);
-    return t ? t->gameObject().GetComponent<T>() : nullptr;
-}
-
 void setText(engine::Transform& root, const std::string& name, const std::string& value) {
-    if (auto* t = widget<engine::Text>(root, name)) t->SetText(value);
+    if (auto* t = ui::DeepChild<engine::Text>(root, name)) t->SetText(value);
 }
 
 void show(engine::Transform* t, bool on) {
@@ -67,8 +58,8 @@ std::string text(int sheet, int row) {
 void ShowMagicianStars(engine::Transform& root, const std::string& prefix, int s, bool owned) {
     const std::string tier = fmt::format("star_level{}", AdvancePanel::StarIconNumber(s));
     for (int i = 0; i < 3; ++i) {
-        engine::Transform* star = under(root, fmt::format("{}Star{}", prefix, i));
-        engine::Transform* gray = under(root, fmt::format("{}Gray{}", prefix, i));
+        engine::Transform* star = root.FindDeep(fmt::format("{}Star{}", prefix, i));
+        engine::Transform* gray = root.FindDeep(fmt::format("{}Gray{}", prefix, i));
         for (engine::Transform* t : {star, gray})
             if (auto* image = t ? t->gameObject().GetComponent<engine::Image>() : nullptr) {
                 showSprite(image, "wizardstaricon", tier, t == star ? "S" : "G");
@@ -107,7 +98,7 @@ void PlayMagicianSkeleton(engine::Transform* t, int magicianId, std::vector<std:
 void PrimaryInitAdvance::OnStart(const save::PromoteSave& record) {
     engine::Transform& root = transform();
     const int m = record.PromoteMagician.empty() ? 0 : record.PromoteMagician[0];
-    engine::Transform* figure = under(root, "PrimarySkeleton");
+    engine::Transform* figure = root.FindDeep("PrimarySkeleton");
     PlayMagicianSkeleton(figure, m, unloadName);
     if (figure) figure->SetLocalScale(glm::vec3(kMagicianSkeletonScale, kMagicianSkeletonScale, 1));
     const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(m);
@@ -142,8 +133,8 @@ void Intermediate_Item::OnStart(int magicianId, float promProb) {
     const int k = index;
     const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(magicianId);
     if (row && row->BigEnIconBG) {
-        showSprite(widget<engine::Image>(root, "FlagBg_img"), ABPath, FlagSprite(*row->BigEnIconBG));
-        showSprite(widget<engine::Image>(root, "CarBg_img"), ABPath, *row->BigEnIconBG);
+        showSprite(ui::DeepChild<engine::Image>(root, "FlagBg_img"), ABPath, FlagSprite(*row->BigEnIconBG));
+        showSprite(ui::DeepChild<engine::Image>(root, "CarBg_img"), ABPath, *row->BigEnIconBG);
     }
     setText(root, fmt::format("ProbLabel{}_Text", k), text(17, 4));
     setText(root, fmt::format("Prob{}_Text", k), fmt::format("{:.1f}%", promProb));
@@ -152,22 +143,22 @@ void Intermediate_Item::OnStart(int magicianId, float promProb) {
     const save::HaveWizardGuideSave* owned = PlayerDataMgr::GetHaveWizardGuide(magicianId);
     setText(root, fmt::format("Lv{}_Text", k), owned ? std::to_string(owned->level) : "0");
     const bool locked = std::fabs(promProb) < 1e-6f;
-    engine::Transform* gray = under(root, fmt::format("GrayIcon{}", k));
+    engine::Transform* gray = root.FindDeep(fmt::format("GrayIcon{}", k));
     show(gray, locked);
     if (locked && row && row->BigIcon)
         if (auto* image = gray->gameObject().GetComponent<engine::Image>()) {
             showSprite(image, ABPath, *row->BigIcon);
             ui::ShaderHelp::SetSpriteGray(image);
         }
-    show(under(root, fmt::format("CardSkeleton{}", k)), !locked);
-    show(under(root, fmt::format("Lv{}_Text", k)), !locked);
-    if (engine::Transform* figure = under(root, fmt::format("CardSkeleton{}", k)); figure && !locked) {
+    show(root.FindDeep(fmt::format("CardSkeleton{}", k)), !locked);
+    show(root.FindDeep(fmt::format("Lv{}_Text", k)), !locked);
+    if (engine::Transform* figure = root.FindDeep(fmt::format("CardSkeleton{}", k)); figure && !locked) {
         PlayMagicianSkeleton(figure, magicianId, unloadName);
         if (auto* rt = figure->gameObject().GetComponent<engine::RectTransform>())
             rt->SetAnchoredPosition(SkeletonPosition(magicianId));
         figure->SetLocalScale(glm::vec3(kMagicianSkeletonScale, kMagicianSkeletonScale, 1));
     }
-    show(under(root, fmt::format("Stars{}", k)), owned != nullptr);
+    show(root.FindDeep(fmt::format("Stars{}", k)), owned != nullptr);
     if (owned) ShowMagicianStars(root, fmt::format("C{}", k), owned->StarLevel, true);
 }
 
@@ -201,13 +192,13 @@ bool RrobItem::OnStart(int index) {
     gameObject().SetActive(shown);
     if (!shown) return false;
     if (row->smallIconBG)
-        showSprite(widget<engine::Image>(root, "_bg"), "magiciancardrole", *row->smallIconBG);
-    auto* icon = widget<engine::Image>(root, "_Icon");
+        showSprite(ui::DeepChild<engine::Image>(root, "_bg"), "magiciancardrole", *row->smallIconBG);
+    auto* icon = ui::DeepChild<engine::Image>(root, "_Icon");
     if (row->BigEnIcon) showSprite(icon, "magiciancardrole", *row->BigEnIcon, "Figure");
     const float prob = PlayerDataMgr::GetMagicianAdvanProb(id);
     setText(root, "_prob", fmt::format("{:.1f}%", prob));
     const bool owned = PlayerDataMgr::GetHaveWizardGuide(id) != nullptr;
-    show(under(root, "GrayBG"), !owned);
+    show(root.FindDeep("GrayBG"), !owned);
     if (icon) {
         if (owned)
             ui::ShaderHelp::SetNullMaterial(icon);

@@ -10,6 +10,7 @@
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/ChildLookup.h"
 #include "ui/MusicMgr.h"
 #include "ui/UIBase.h"
 
@@ -18,22 +19,6 @@ namespace living {
 using save::PlayerDataMgr;
 
 namespace {
-
-// Widgets by name anywhere below the root (a path with "/" is followed from the root).
-engine::Transform* find(engine::Transform& root, std::string_view name) {
-    return name.find('/') != std::string_view::npos ? root.Find(name) : root.FindDeep(name);
-}
-
-template <typename T>
-T* widget(engine::Transform& root, std::string_view name) {
-    engine::Transform* t = find(root, name);
-    return t ? t->gameObject().GetComponent<T>() : nullptr;
-}
-
-engine::GameObject* object(engine::Transform& root, std::string_view name) {
-    engine::Transform* t = find(root, name);
-    return t ? &t->gameObject() : nullptr;
-}
 
 void setText(engine::Text* t, const std::string& s) {
     if (t) t->SetText(s);
@@ -50,15 +35,15 @@ bool hasPremise(const TechTreeFruit_Property& fruit) {
 
 void TechTree_FruitChooseItem::Awake() {
     engine::Transform& t = transform();
-    fruitIcon_img = widget<engine::Image>(t, "fruitIcon_img");
-    fruitName_text = widget<engine::Text>(t, "fruitName_text");
-    effectDesc_text = widget<engine::Text>(t, "effectDesc_text");
-    waterCount_text = widget<engine::Text>(t, "waterCount_text");
-    condition_text = widget<engine::Text>(t, "condition_text");
-    Tips_text = widget<engine::Text>(t, "Tips_text");
-    Condition2_obj = object(t, "Condition2_obj");
-    keepOut_obj = object(t, "keepOut_obj");
-    choose_Btn = widget<engine::Button>(t, "choose_Btn");
+    fruitIcon_img = ui::DeepChild<engine::Image>(t, "fruitIcon_img");
+    fruitName_text = ui::DeepChild<engine::Text>(t, "fruitName_text");
+    effectDesc_text = ui::DeepChild<engine::Text>(t, "effectDesc_text");
+    waterCount_text = ui::DeepChild<engine::Text>(t, "waterCount_text");
+    condition_text = ui::DeepChild<engine::Text>(t, "condition_text");
+    Tips_text = ui::DeepChild<engine::Text>(t, "Tips_text");
+    Condition2_obj = ui::DeepChildObject(t, "Condition2_obj");
+    keepOut_obj = ui::DeepChildObject(t, "keepOut_obj");
+    choose_Btn = ui::DeepChild<engine::Button>(t, "choose_Btn");
     if (choose_Btn)
         choose_Btn->onClick.AddListener([this] {
             if (action) action(fruitId);
@@ -101,12 +86,12 @@ void TechTree_FruitChooseItem::OnStart(int id, std::function<void(int)> onChoose
 
 void ChooseFruitPanel::Awake() {
     engine::Transform& t = transform();
-    waterCount_text = widget<engine::Text>(t, "ChooseCard/Inner/Water/waterCount_text");
-    fruitChooseLayout_2 = object(t, "fruitChooseLayout_2");
-    fruitChooseLayout_3 = object(t, "fruitChooseLayout_3");
-    item_layout2 = object(t, "item_layout2");
-    item_layout3 = object(t, "item_layout3");
-    close_Btn = widget<engine::Button>(t, "close_Btn");
+    waterCount_text = ui::ChildAt<engine::Text>(t, "ChooseCard/Inner/Water/waterCount_text");
+    fruitChooseLayout_2 = ui::DeepChildObject(t, "fruitChooseLayout_2");
+    fruitChooseLayout_3 = ui::DeepChildObject(t, "fruitChooseLayout_3");
+    item_layout2 = ui::DeepChildObject(t, "item_layout2");
+    item_layout3 = ui::DeepChildObject(t, "item_layout3");
+    close_Btn = ui::DeepChild<engine::Button>(t, "close_Btn");
     if (close_Btn)
         close_Btn->onClick.AddListener([this] {
             ui::MusicMgr::Play("return");

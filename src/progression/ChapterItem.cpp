@@ -7,16 +7,9 @@
 #include "engine/ui/Text.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/ChildLookup.h"
 
 namespace progression {
-
-namespace {
-template <class T>
-T* find(engine::Transform& root, std::string_view name) {
-    engine::Transform* t = root.FindDeep(name);
-    return t ? t->gameObject().GetComponent<T>() : nullptr;
-}
-}  // namespace
 
 ChapterItem* ChapterItem::Find() {
     return engine::FindObjectOfType<ChapterItem>(true);
@@ -27,11 +20,12 @@ void ChapterItem::bind() {
     if (bound_) return;
     bound_ = true;
     engine::Transform& root = transform();
-    filled_img = find<engine::Image>(root, "LoadFillImage");
-    MapIcon_img = find<engine::Image>(root, "MapIcon_img");
-    MapName_Text = find<engine::Text>(root, "Title");
-    MapDesc_Text = find<engine::Text>(root, "Hint");
-    if (engine::Transform* canvas = root.parent()) MapBG_img = find<engine::Image>(*canvas, "Background");
+    filled_img = ui::DeepChild<engine::Image>(root, "LoadFillImage");
+    MapIcon_img = ui::DeepChild<engine::Image>(root, "MapIcon_img");
+    MapName_Text = ui::DeepChild<engine::Text>(root, "Title");
+    MapDesc_Text = ui::DeepChild<engine::Text>(root, "Hint");
+    if (engine::Transform* canvas = root.parent())
+        MapBG_img = ui::DeepChild<engine::Image>(*canvas, "Background");
 }
 
 void ChapterItem::OnInit(int index) {

@@ -12,6 +12,7 @@
 #include "save/PlayerDataMgr.h"
 #include "tables/APPConst.h"
 #include "tables/TableFamilies.h"
+#include "ui/ChildLookup.h"
 #include "ui/UIMgr.h"
 
 namespace progression {
@@ -22,24 +23,14 @@ using core::BigInteger;
 using core::GlobeFunction;
 using save::PlayerDataMgr;
 
-engine::Transform* findChild(engine::Transform& root, const char* name) {
-    return root.Find(name);
-}
-
-template <class T>
-T* widget(engine::Transform& root, const char* name) {
-    engine::Transform* t = findChild(root, name);
-    return t ? t->gameObject().GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void MakeFullBtn::Awake() {
     makeClick_btn = gameObject().GetComponent<engine::Button>();
-    if (!makeClick_btn) makeClick_btn = widget<engine::Button>(transform(), "makeClick_btn");
-    if (!click_Text) click_Text = widget<engine::Text>(transform(), "click_Text");
-    if (!Gold_Text) Gold_Text = widget<engine::Text>(transform(), "Gold_Text");
-    if (!pulseTrans) pulseTrans = findChild(transform(), "Pulse");
+    if (!makeClick_btn) makeClick_btn = ui::ChildAt<engine::Button>(transform(), "makeClick_btn");
+    if (!click_Text) click_Text = ui::ChildAt<engine::Text>(transform(), "click_Text");
+    if (!Gold_Text) Gold_Text = ui::ChildAt<engine::Text>(transform(), "Gold_Text");
+    if (!pulseTrans) pulseTrans = transform().Find("Pulse");
     makeFullPanelData = std::make_shared<MakeFullPanelData>(upBtn, UpGlod);
     if (makeClick_btn) makeClick_btn->onClick.AddListener([this] { OpenPanel(); });
 }

@@ -10,27 +10,18 @@
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
+#include "ui/ChildLookup.h"
 #include "ui/UIMgr.h"
 
 namespace adventure {
-namespace {
-
-template <class T>
-T* widget(engine::Transform& root, std::string_view name) {
-    engine::Transform* t = root.FindDeep(name);
-    return t ? t->gameObject().GetComponent<T>() : nullptr;
-}
-
-}  // namespace
-
 void TowerUnlock::Awake() {
-    title = widget<engine::Text>(transform(), "title");
-    desc = widget<engine::Text>(transform(), "desc");
-    icon = widget<engine::Image>(transform(), "icon");
-    animaIcon = widget<engine::Image>(transform(), "animaIcon");
-    icon1 = widget<engine::Image>(transform(), "icon1");
-    icon2 = widget<engine::Image>(transform(), "icon2");
-    CloseBtn = widget<engine::Button>(transform(), "CloseBtn");
+    title = ui::DeepChild<engine::Text>(transform(), "title");
+    desc = ui::DeepChild<engine::Text>(transform(), "desc");
+    icon = ui::DeepChild<engine::Image>(transform(), "icon");
+    animaIcon = ui::DeepChild<engine::Image>(transform(), "animaIcon");
+    icon1 = ui::DeepChild<engine::Image>(transform(), "icon1");
+    icon2 = ui::DeepChild<engine::Image>(transform(), "icon2");
+    CloseBtn = ui::DeepChild<engine::Button>(transform(), "CloseBtn");
     animator = gameObject().GetComponent<engine::Animator>();
     if (CloseBtn) CloseBtn->onClick.AddListener([this] { Close(); });
 }
