@@ -9,6 +9,7 @@
 
 #include "../core/ScriptedRandom.h"
 #include "LogCapture.h"
+#include "classrooms/OfficeRoomMgr.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/World.h"
 #include "save/PlayerDataMgr.h"
@@ -79,6 +80,10 @@ protected:
         // The teachers' way out of the office: here the door alone.
         At("P", kOfficeDoor, At("TeachOutPath", vec3(0), office));
         Route(office, "OfficeSeats", kDesk);
+        // The office's desk and door paths are read once a scene: an earlier test's campus must not
+        // stand in for this one.
+        classrooms::OfficePathMgr::Init();
+        classrooms::OfficeRoomMgr::TeachOutPathList.clear();
 
         engine::GameObject* roads = At("RoadPathMgr", vec3(0), nullptr);
         roads->AddComponent<world::RoadPathMgr>();
