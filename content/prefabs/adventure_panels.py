@@ -42,14 +42,16 @@ def choose_level():
 
 
 def award_panel():
+    # The settlement sits in the battle view's strip: the texts stack from its top and each outcome's pair
+    # of buttons (receive and double on a win, exit and revive on a loss) stands centred inside its bottom.
     return node("Combat_AwardPanel", [stretch(0), image(CREAM, 20, 3, INK, 4), {"type": "Combat_AwardPanel"}], [
-        text("Result_Text", "", 30, INK, MIDDLE_CENTER, True, 0, (400, 40), (0.5, 0.5), (0, 80)),
-        text("AwardProgress_Text", "", 22, INK, MIDDLE_CENTER, False, 0, (300, 30), (0.5, 0.5), (0, 45)),
-        text("Award_Text", "", 22, INK, MIDDLE_CENTER, False, 0, (540, 40), (0.5, 0.5), (0, 5)),
-        small_button("Receive_Btn", (-170, -80), "OK"),
-        small_button("Double_Btn", (0, -80), "x2", PURPLE),
-        small_button("Revive_Btn", (170, -80), "Revive", PURPLE),
-        small_button("Exit_Btn", (-170, -80), "Exit", GREY),
+        text("Result_Text", "", 30, INK, MIDDLE_CENTER, True, 0, (400, 40), (0.5, 0.5), (0, 70)),
+        text("AwardProgress_Text", "", 22, INK, MIDDLE_CENTER, False, 0, (300, 30), (0.5, 0.5), (0, 38)),
+        text("Award_Text", "", 22, INK, MIDDLE_CENTER, False, 0, (540, 40), (0.5, 0.5), (0, 4)),
+        small_button("Receive_Btn", (-90, -58), "OK", size=(150, 54)),
+        small_button("Double_Btn", (90, -58), "x2", PURPLE, (150, 54)),
+        small_button("Revive_Btn", (90, -58), "Revive", PURPLE, (150, 54)),
+        small_button("Exit_Btn", (-90, -58), "Exit", GREY, (150, 54)),
     ], active=False)
 
 

@@ -1,4 +1,5 @@
-// The panel opened for a look: shown through the manager 1 s into the chapter scene.
+// The panel opened for a look: shown through the manager 1 s into the chapter scene, over the home page
+// alone.
 #include "ui/PanelPreview.h"
 
 #include <memory>
@@ -49,6 +50,9 @@ void PanelPreview::Request(engine::SceneManager& scenes, const std::string& pane
         *done = true;
         engine::log::Info("opening {} at {:.2f} s", panelName, engine::Time::time() + 1.0);
         engine::tween::DelayedCall(1.0, [panelName] {
+            // A look at one panel: the start-up's own popups (the time-away reward, a new magician) go
+            // first, so they do not cover it.
+            UIMgr::HideAllUI(false);
             // The message panels show with a sample text, as their callers would.
             if (panelName == "UICommonPopup")
                 UICommonPopup::Show(LanguageMgr::GetTranstion(1, 10));

@@ -168,23 +168,32 @@ TEST_F(BattleTest, WeightedPicksAndDrops) {
     EXPECT_EQ(state.awardDic_new.at(AwardType::exp).count, 25);
 }
 
+// The first clear's 50 jewels come on top of the dropped ones, and show on their own when none dropped.
 TEST_F(BattleTest, AFirstWinPaysItsJewelsOnceOrTwiceAfterTheAdvert) {
-    for (bool doubled : {false, true}) {
+    struct Case {
+        int dropped;
+        bool doubled;
+        const char* shown;
+        std::int64_t paid;
+    };
+    for (const Case& c : {Case{20, false, "70", 70}, Case{20, true, "70", 140}, Case{0, false, "50", 50}}) {
+        SCOPED_TRACE(testing::Message() << c.dropped << " dropped, doubled " << c.doubled);
         save::AdventureSave& record = team();
         data().magicStone = 0;
         BattleLevelData_Data::DataArray[0].FristDropJewel = 50;
         BattleingPanel* battle = view(1);
         start(battle);
-        record.CombatState->awardDic_new[AwardType::Jewel].count = 20;
+        record.CombatState->awardDic_new[AwardType::Jewel].count = c.dropped;
         record.CombatState->awardDic_new[AwardType::gem] = save::CombatAward{2, 0, 0};
         battle->awardPanel->OnBegain(true, true);
-        EXPECT_EQ(battle->awardPanel->itemTexts[0], "70");
+        EXPECT_TRUE(battle->awardPanel->itemShown[0]);
+        EXPECT_EQ(battle->awardPanel->itemTexts[0], c.shown);
         EXPECT_FALSE(battle->awardPanel->itemShown[4]) << "a gem entry without an id hides";
-        if (doubled)
+        if (c.doubled)
             battle->awardPanel->OnDouble();
         else
             battle->awardPanel->OnReceive();
-        EXPECT_EQ(data().magicStone, doubled ? 140 : 70);
+        EXPECT_EQ(data().magicStone, c.paid);
         EXPECT_EQ(record.battleLevel(), 2);
         engine::Destroy(&battle->gameObject());
         world->Step(1.0 / 45);

@@ -57,7 +57,8 @@ void Combat_AwardPanel::OnBegain(bool win, bool isFrist) {
         state.awardDic_new[AwardType::weapon] = save::CombatAward{};
     for (int k = 0; k < 6; ++k) {
         const save::CombatAward& award = state.awardDic_new[static_cast<AwardType>(k)];
-        itemShown[k] = award.count >= 1;
+        // The first clear's jewels are paid even when no monster dropped any, so they show on their own.
+        itemShown[k] = award.count >= 1 || (k == 0 && fristJewel >= 1);
         itemTexts[k].clear();
         if (!itemShown[k]) continue;
         if (award.id > 0)
