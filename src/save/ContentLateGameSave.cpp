@@ -138,6 +138,12 @@ void fitChapter(Chapter& ch, int c, const SaveTables& t) {
     int stations = 0;
     for (int k = 1; k <= classrooms; ++k) stations += core::PromoteUnlocksAt(c, k) ? 1 : 0;
     keepKeys(ch.promoteSaveDic, stations);
+    // Each station's time follows its time level, as the upgrades leave it: the panel and the ring read it.
+    for (auto& [id, station] : ch.promoteSaveDic) {
+        if (const auto* row = AdcancerUpMsg_DataBase::GetPropertyByIndex(id - 1, c))
+            station.Service_lv = std::clamp(station.Service_lv, 1, row->MaxTimeLv);
+        station.SetService_Time(c);
+    }
 
     // The reception desks the chapter has, each line at its desk's top level.
     const int desks = hasTable("CashCheckBasic", c) ? CashCheckBasic_DataBase::GetArrayLenth(c) : 0;

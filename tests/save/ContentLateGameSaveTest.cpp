@@ -18,7 +18,7 @@ protected:
     GameSaveTables tables_;
 };
 
-TEST_F(ContentLateGameSaveTest, EachChapterHoldsItsStationsDesksLibraryAndWaitingRoomsOnly) {
+TEST_F(ContentLateGameSaveTest, EachChapterHoldsItsStationsDesksLibraryAndWaitingRoomsOnlyWithTheirFigures) {
     const PlayerData p = ContentLateGameSave(tables_, PlayerDataMgr::Now());
     struct Case {
         int chapter;
@@ -30,6 +30,15 @@ TEST_F(ContentLateGameSaveTest, EachChapterHoldsItsStationsDesksLibraryAndWaitin
         SCOPED_TRACE(k.chapter);
         const Chapter& c = p.chapterDic.at(k.chapter);
         EXPECT_EQ(c.promoteSaveDic.size(), k.stations);
+        // A station's time is its time level's, as its panel and ring show it.
+        for (const auto& [id, station] : c.promoteSaveDic) {
+            const auto* row = AdcancerUpMsg_DataBase::GetPropertyByIndex(id - 1, k.chapter);
+            ASSERT_NE(row, nullptr);
+            EXPECT_LE(station.Service_lv, row->MaxTimeLv);
+            EXPECT_GT(station.Service_Time, 0);
+            EXPECT_FLOAT_EQ(station.Service_Time,
+                            row->BaseTime - row->TimeReduse * float(station.Service_lv - 1));
+        }
         EXPECT_EQ(!c.libraryRoomSaveDic.empty(), k.library);
         EXPECT_LE(c.cashCheckSaveDic.size(), size_t(CashCheckBasic_DataBase::GetArrayLenth(k.chapter)));
         // A waiting high-level student walks to its listed classroom: every entry is one the chapter has.

@@ -294,10 +294,11 @@ struct PromoteSave {
     PromoteSave() = default;
     // A newly opened station: its candidates and grade from its row, every level 1, every figure computed.
     explicit PromoteSave(std::int32_t id);
-    // The figures of the current levels, from the station's upgrade row (experience: of `chapterID`).
+    // The figures of the current levels, from the station's upgrade row (experience and time: of
+    // `chapterID`, -1 the current chapter).
     void SetFee_Count();
     void SetExp_Count(std::int32_t chapterID);
-    void SetService_Time();
+    void SetService_Time(std::int32_t chapterID = -1);
     void SetRecruit_Count();
     // The magicians the station promotes to, chosen by its grade and the candidates' chances.
     void SetPromoteMagician();

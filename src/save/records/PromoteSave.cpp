@@ -62,8 +62,8 @@ void PromoteSave::SetExp_Count(std::int32_t chapterID) {
     setFeeUpGold(*this, *row);
 }
 
-void PromoteSave::SetService_Time() {
-    const AdcancerUpMsg_PropertyBase* row = upgradeRow(id);
+void PromoteSave::SetService_Time(std::int32_t chapterID) {
+    const AdcancerUpMsg_PropertyBase* row = upgradeRow(id, chapterID);
     if (!row) return;
     const std::int32_t lv = Service_lv - 1;
     Service_Time = row->BaseTime - row->TimeReduse * static_cast<float>(lv);
