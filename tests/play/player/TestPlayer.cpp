@@ -26,10 +26,12 @@
 #include "guidance/tasks/TaskSystemPanel.h"
 #include "guidance/tutorial/GameBeginGuide.h"
 #include "guidance/tutorial/NoviceGuidePanel.h"
+#include "living/Dormitory.h"
 #include "progression/MakeFullBtn.h"
 #include "progression/MapExplorationPanel.h"
 #include "progression/OfflineRevenuePanel.h"
 #include "save/PlayerDataMgr.h"
+#include "services/VendingMachinePanel.h"
 #include "tables/TableFamilies.h"
 #include "ui/EffectMgr.h"
 #include "ui/HomePagePanel.h"
@@ -93,7 +95,7 @@ std::string kindOf(const std::string& button, const std::string& panelKind) {
 }
 
 bool inJewels(const std::string& kind) {
-    return kind == "relic" || kind == "teacher";
+    return kind == "relic" || kind == "teacher" || kind == "expand";
 }
 
 double jewelsNow() {
@@ -297,6 +299,49 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
                     shown.push_back({green, fmt::format("teacher:{}", card->teacherID),
                                      card->TeacherLevel_prop->UpStarJewel});
             }
+    // The dormitory describes one dress item at a time under its grid, and its one buy button buys that
+    // item: every entry is tapped to read its offer. The sleep time has its own button and price.
+    if (tag == "LiveRoom")
+        if (auto* dorm = ui::UIMgr::GetUI<living::Dormitory>();
+            dorm && ui::UIMgr::IsShowing<living::Dormitory>()) {
+            std::erase_if(shown, [](const ShownUpgrade& s) { return s.name == "UnLockBtn_Btn"; });
+            const int stars = PlayerDataMgr::GetSchoolStar(-1);
+            for (std::size_t i = 0; i < dorm->PropItemList.size(); ++i) {
+                auto* entry = dorm->PropItemList[i]->GetComponent<engine::Button>();
+                if (!game_->Tap(entry)) continue;
+                const living::Dormitory::DressEntry* e = dorm->Chosen();
+                engine::Button* buy = ShownButton(dorm->transform(), "UnLockBtn_Btn");
+                if (!e || !buy || e->info.maxed || e->info.starNeed > stars) continue;
+                shown.push_back({buy, fmt::format("dorm:item{}", i + 1), e->info.cost, entry});
+            }
+            const save::LiveRoomSave* room = PlayerDataMgr::GetLiveRoomData(dorm->LiveRoomID, -1, 0);
+            if (engine::Button* time = ShownButton(dorm->transform(), "TimeUpgradeBtn_Btn"); time && room)
+                shown.push_back({time, "dorm:time",
+                                 living::Dormitory::TimeUpgradeCost(dorm->LiveRoomID, room->liveTimeLevel)});
+        }
+    // The vending machine likewise: a tab per product, the detail's button unlocks or raises the chosen
+    // one while its gold and stars are there; the expansion past the fifth product is paid in jewels.
+    if (tag == "AutoSell")
+        if (auto* vending = ui::UIMgr::GetUI<services::VendingMachinePanel>();
+            vending && ui::UIMgr::IsShowing<services::VendingMachinePanel>() && vending->vendingPropMsg) {
+            services::VendingPropMsg& detail = *vending->vendingPropMsg;
+            for (services::VendingItem* item : vending->itemList) {
+                engine::Button* tab = item->choosable ? item->button("ChoseBtn") : nullptr;
+                if (!game_->Tap(tab)) continue;
+                if (engine::Button* unlock = ShownButton(detail.transform(), "UnlockBtn");
+                    unlock && detail.propdUnlockData)
+                    shown.push_back({unlock, fmt::format("vending:{}", detail.id),
+                                     detail.propdUnlockData->UnlockGold, tab});
+                else if (engine::Button* up = ShownButton(detail.transform(), "GreenBtn");
+                         up && detail.propdata)
+                    shown.push_back({up, fmt::format("vending:{}", detail.id), detail.propdata->UpGold, tab});
+            }
+            const auto* machine =
+                VendingMachine_DataBase::GetPropertyByIndex(0, PlayerDataMgr::GetGameChaperId());
+            if (engine::Button* expand = ShownButton(vending->transform(), "CanUnlock_Btn");
+                expand && machine)
+                shown.push_back({expand, "expand:vending", machine->UpgradeNeedJewel});
+        }
     return shown;
 }
 
@@ -326,7 +371,8 @@ void TestPlayer::addPanelOffers(engine::GameObject& hit, const std::string& tag,
                                               [&](const ShownUpgrade& s) { return s.name == name; }) -
                                  again.begin());
             const bool same = at < again.size() && again[at].name == name && again[at].price <= price;
-            bool paid = same && game_->Tap(again[at].button);
+            bool paid =
+                same && (!again[at].choose || game_->Tap(again[at].choose)) && game_->Tap(again[at].button);
             game_->Frame();
             if (paid && name == "MagicRelic_Btn") {
                 // The frame opens the relic's own panel, whose button pays.

@@ -84,6 +84,8 @@ private:
         engine::Button* button;
         std::string name;
         core::BigInteger price;
+        // The tab or grid entry tapped first when the panel's one buy button serves several purchases.
+        engine::Button* choose = nullptr;
     };
     std::vector<ShownUpgrade> openPanel(engine::GameObject& hit, const std::string& tag);
     void addPanelOffers(engine::GameObject& hit, const std::string& tag, std::vector<Offer>& out,
