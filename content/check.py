@@ -877,6 +877,19 @@ def check_tasks(t):
                 bad(f"{asset}[{i}].ConditionID", f"a condition from 1 to 36, got {r.get('ConditionID')}")
             if len(r.get("ConditionValue") or []) < 3:
                 bad(f"{asset}[{i}].ConditionValue", "at least three values (unused ones 0)")
+    # A task that waits for classroom a in slot min(a, last slot) names the classroom that slot's panel offers
+    # as its choice (the last of the plot's list; the others show as notes), or the chain stops there.
+    for c in range(1, 5):
+        plots = {r["PlotID"]: r["ClassRoomID"] for r in t.get(f"ClassRoomPlot_{c}_Data") or []}
+        last = max(plots, default=0)
+        for i, r in enumerate(t.get(f"TaskSystem_{c}_Data") or []):
+            if r.get("ConditionID") != 5 or not plots:
+                continue
+            a = r["ConditionValue"][0]
+            offered = plots.get(min(a, last)) or []
+            if not offered or offered[-1] != a:
+                bad(f"TaskSystem_{c}_Data[{i}].ConditionValue",
+                    f"builds classroom {a}, but slot {min(a, last)} offers {offered[-1] if offered else 'none'}")
 
 
 def check_adventure(t):
