@@ -78,6 +78,17 @@ const std::map<std::string, std::string>& panelTags() {
 constexpr std::array<std::string_view, 3> kBubbleTags = {"ShopRoomGoldUI", "ReceiveHolyWaterUI",
                                                          "MagicTreeUI"};
 
+// A panel closed a moment ago still refreshes its rows while it slides away: only the rows of a panel
+// that shows are offers.
+bool onShowingPanel(const engine::Button& b) {
+    auto* manager = ui::UIPanelManager::Current();
+    const ui::UIBase* panel = b.gameObject().GetComponentInParent<ui::UIBase>();
+    if (!manager || !panel) return false;
+    for (const auto& [name, showing] : manager->GetShowingUIDic())
+        if (showing == panel) return true;
+    return false;
+}
+
 std::string tagOf(const engine::GameObject& o) {
     for (std::string_view name : world::kTagTypeNames)
         if (!name.empty() && o.CompareTag(name)) return std::string(name);
@@ -252,7 +263,7 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
     std::vector<ShownUpgrade> shown;
     progression::MakeFullBtn::upgradeShown = [&shown](engine::Button* b, const core::BigInteger& price,
                                                       bool possible) {
-        if (!b || !possible) return;
+        if (!b || !possible || !onShowingPanel(*b)) return;
         // Later refreshes repeat a button: its last price holds.
         for (ShownUpgrade& s : shown)
             if (s.button == b) {
@@ -646,11 +657,18 @@ void TestPlayer::minute() {
 void TestPlayer::comeBack() {
     awayDone_ = true;
     const double before = goldNow();
+    const save::Chapter* left = PlayerDataMgr::GetChapter(-1);
+    const int roomsLeft = left ? openRooms(*left) : 0;
     game_->Return(options_.awaySeconds);
     if (!waitForChapterScene(120)) {
         failures_.push_back({"boot", "the game did not come back to a chapter scene"});
         return;
     }
+    // What was bought before the quit is still there.
+    const save::Chapter* back = PlayerDataMgr::GetChapter(-1);
+    if (const int rooms = back ? openRooms(*back) : 0; rooms < roomsLeft)
+        failures_.push_back(
+            {"save", fmt::format("{} rooms open at the quit, {} after the return", roomsLeft, rooms)});
     double reward = 0;
     for (double t = 0; t < 10; t += 0.25) {
         auto* panel = ui::UIMgr::GetUI<progression::OfflineRevenuePanel>();

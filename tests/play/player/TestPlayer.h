@@ -44,7 +44,7 @@ struct PlayOptions {
 
 // Why a play-through stopped early, or nothing.
 struct PlayFailure {
-    std::string kind;  // boot, softlock, stuck
+    std::string kind;  // boot, softlock, stuck, save
     std::string text;
 };
 
