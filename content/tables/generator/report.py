@@ -59,8 +59,12 @@ OFFLINE_HOURS = 8
 # facility kinds that kept the chapter from completing.
 PLAYED_HOW = "greedy, new save, eight hours away at minute 60"
 PLAYED = {
-    1: dict(first=1.2, builds=[1, 29, 43, 58, 78, 93, 121], complete=130, minutes=300, open="",
-            wait="1 (the first purchase waits on the opening's script, handed back at 1.1 min)", away=110),
+    1: dict(first=1.2, builds=[1, 29, 44, 57, 73, 86, 112], complete=122, minutes=300, open="",
+            wait="1 (the first purchase waits on the opening's script, handed back at 1.1 min)", away=107),
+    # `--chapters 2 --minutes 600`: chapter 2 entered at minute 131, its minutes counted from there.
+    2: dict(first=0.5, builds=[1, 50, 74, 90], complete=None, minutes=469,
+            open="vending machine (no tap reaches it on this campus), library, shops, special shop",
+            wait="328 from minute 140 of the chapter, nothing left that the player buys", away="-"),
 }
 
 
