@@ -613,6 +613,36 @@ def check_seat_exits():
             bad("scenes/Capter_2.json/Chapter_2_Class_2_Exit", f"{route} points for the {seats} seats of classroom {cid}")
 
 
+# The tap colliders the map manager switches on as their facility opens, with the tag (and desk) a tap needs.
+MAP_TAPS = {"SecondCashCheckOther": ("CashCheck", 2), "ThirdCashCheckOther": ("CashCheck", 3),
+            "AutoSell": ("AutoSell", None)}
+
+
+def check_map_taps():
+    """A collider under "DaTingOther" that the map manager enables must lead a tap somewhere: the vending
+    machine's carries its tag, a reception desk's the desk tag and its desk id."""
+    for n in range(1, 5):
+        path = os.path.join(HERE, "scenes", f"Capter_{n}.json")
+        stack = list(read_prefab(path).get("objects", []))
+        while stack:
+            node = stack.pop()
+            stack.extend(node.get("children", []))
+            if node.get("name") != "DaTingOther":
+                continue
+            for tap in node.get("children", []):
+                name = tap.get("name")
+                if name not in MAP_TAPS:
+                    continue
+                tag, desk = MAP_TAPS[name]
+                where = f"scenes/Capter_{n}.json/DaTingOther/{name}"
+                if tap.get("tag") != tag:
+                    bad(where, f"tag {tap.get('tag')!r}, a tap on it needs {tag!r}")
+                if desk is not None:
+                    band = next((c for c in tap.get("components", []) if c.get("type") == "CashCheckBandID"), None)
+                    if not band or band.get("fields", {}).get("CashCheckID") != desk:
+                        bad(where, f"no CashCheckBandID of desk {desk}")
+
+
 def check_tips_panels():
     """The tips manager's popups fade out but stay shown: apart from their buttons nothing in them takes taps,
     or the faded card would swallow the taps meant for the campus and the guide below it."""
@@ -847,6 +877,19 @@ def check_tasks(t):
                 bad(f"{asset}[{i}].ConditionID", f"a condition from 1 to 36, got {r.get('ConditionID')}")
             if len(r.get("ConditionValue") or []) < 3:
                 bad(f"{asset}[{i}].ConditionValue", "at least three values (unused ones 0)")
+    # A task that waits for classroom a in slot min(a, last slot) names the classroom that slot's panel offers
+    # as its choice (the last of the plot's list; the others show as notes), or the chain stops there.
+    for c in range(1, 5):
+        plots = {r["PlotID"]: r["ClassRoomID"] for r in t.get(f"ClassRoomPlot_{c}_Data") or []}
+        last = max(plots, default=0)
+        for i, r in enumerate(t.get(f"TaskSystem_{c}_Data") or []):
+            if r.get("ConditionID") != 5 or not plots:
+                continue
+            a = r["ConditionValue"][0]
+            offered = plots.get(min(a, last)) or []
+            if not offered or offered[-1] != a:
+                bad(f"TaskSystem_{c}_Data[{i}].ConditionValue",
+                    f"builds classroom {a}, but slot {min(a, last)} offers {offered[-1] if offered else 'none'}")
 
 
 def check_adventure(t):
@@ -1150,6 +1193,7 @@ def main():
             check_tips_panels()
             check_panel_lookups()
             check_seat_exits()
+            check_map_taps()
             check_dorm_anchors(tables)
             check_canteen_props()
             check_shop_goods(tables)

@@ -94,12 +94,14 @@ void Advance_Upgrade::Awake() {
     RedLindImg = ui::ChildObjectAt(root, "ShuZhi_obj/RedLindImg");
     ShuZhiObj = ui::ChildObjectAt(root, "ShuZhi_obj");
     UsePro_text = ui::ChildAt<engine::Text>(root, "ShuZhi_obj/UsePro_text");
-    // The three buttons buy their rows; the tutorial's hook calls the time upgrade itself.
+    // The three buttons buy their rows; the tutorial's hook calls the time upgrade itself. The rows wake
+    // after this panel, so their buttons are found here rather than through the rows' own fields.
     if (bound_) return;
     bound_ = true;
     for (std::size_t r = 0; r < 3; ++r)
-        if (Advance_UpgradeItem* item = ad_Up_Items[r]; item && item->Updrage_btn)
-            item->Updrage_btn->onClick.AddListener([this, r] { buy(static_cast<Row>(r)); });
+        if (engine::Transform* t = root.FindDeep(kRows[r]))
+            if (auto* button = ui::ChildAt<engine::Button>(*t, "Updrage_btn"))
+                button->onClick.AddListener([this, r] { buy(static_cast<Row>(r)); });
 }
 
 void Advance_Upgrade::OnStart(save::PromoteSave& record) {

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "living/AdvancePanel.h"
 #include "living/AdvanceViews.h"
 #include "living/Advance_Upgrade.h"
@@ -130,8 +131,9 @@ TEST(PromoteStation, ThePanelShowsTheMagiciansPictures) {
 }
 
 // The upgrade rows as the open panel shows them: a row at its top level shows the tick and no button while
-// the others still sell; a price of exactly the gold shows the live button. Closing after a time upgrade
-// alone drops the pending descriptor; two place upgrades leave one descriptor of the old places + 2 to play.
+// the others still sell; a price of exactly the gold shows the live button, and its tap buys. Closing after
+// a time upgrade alone drops the pending descriptor; two place upgrades leave one descriptor of the old
+// places + 2 to play.
 TEST(PromoteStation, TheUpgradeRowsAndWhatTheCloseSends) {
     using save::PlayerDataMgr;
     testutil::TempDir dir;
@@ -164,7 +166,15 @@ TEST(PromoteStation, TheUpgradeRowsAndWhatTheCloseSends) {
 
     ui::EffectMgr* effects = ui::EffectMgr::Instance();
     ASSERT_NE(effects, nullptr);
-    EXPECT_TRUE(panel->advance_Upgrade->upgradeTime());
+    // The row's own button buys, as a tap on it does.
+    engine::Transform* time = panel->transform().FindDeep("Advance_Upgrade")->Find("Time_Item/Updrage_btn");
+    ASSERT_NE(time, nullptr);
+    auto* button = time->gameObject().GetComponent<engine::Button>();
+    ASSERT_NE(button, nullptr);
+    const int timeLevel = s.Service_lv;
+    button->Press();
+    EXPECT_EQ(s.Service_lv, timeLevel + 1) << "the time row's button buys its upgrade";
+    EXPECT_EQ(PlayerDataMgr::GetGold(-1), 0);
     panel->Close();
     run->Run(0.5);
     EXPECT_TRUE(effects->upgradeEff.empty()) << "a time upgrade changes nothing on the campus";

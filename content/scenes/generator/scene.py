@@ -767,8 +767,7 @@ def pieces_chapter_1(campus):
         g4.append(o)
     hall = cells_rect(campus, ["hall"])
     root = obj("ground", children=[g[1], g[2], g[3], g[4], obj("DaTingOther", children=[
-        collider("SecondCashCheckOther", desk_pos(campus, 2)), collider("ThirdCashCheckOther", desk_pos(campus, 3)),
-        collider("AutoSell", campus.building("autosell"))])], components=[{"type": "BlockMgr"}])
+        desk_tap(campus, 2), desk_tap(campus, 3), vending_tap(campus)])], components=[{"type": "BlockMgr"}])
     # The surrounding scenery, switched with the school's size.
     east = cells_rect(campus, ["live4", "live5", "live6"])
     zb = obj("zhoubian", children=[
@@ -781,8 +780,20 @@ def pieces_chapter_1(campus):
     return [root, zb]
 
 
-def collider(name, pos, size=(2.0, 2.0, 1.5)):
-    return obj(name, pos, components=[{"type": "BoxCollider", "fields": {"center": [0, 1, 0], "size": list(size)}}])
+def collider(name, pos, size=(2.0, 2.0, 1.5), tag=None, desk=None):
+    """A tap collider the map manager switches: its tag leads the tap to its panel, a desk's also names the desk."""
+    comps = [{"type": "BoxCollider", "fields": {"center": [0, 1, 0], "size": list(size)}}]
+    if desk:
+        comps.append({"type": "CashCheckBandID", "fields": {"CashCheckID": desk}})
+    return obj(name, pos, tag=tag, components=comps)
+
+
+def desk_tap(campus, i):
+    return collider(("SecondCashCheckOther", "ThirdCashCheckOther")[i - 2], desk_pos(campus, i), tag="CashCheck", desk=i)
+
+
+def vending_tap(campus):
+    return collider("AutoSell", campus.building("autosell"), tag="AutoSell")
 
 
 def scenery(name, campus, rect, seed, active=True, count=4):
@@ -844,9 +855,9 @@ def pieces(campus):
     kids = pieces_generic(campus, plan)
     dating = []
     if n == 3:
-        dating.append(collider("SecondCashCheckOther", desk_pos(campus, 2)))
+        dating.append(desk_tap(campus, 2))
     if n in (3, 4):
-        dating.append(collider("AutoSell", campus.building("autosell")))
+        dating.append(vending_tap(campus))
         kids.append(obj("autosell", campus.building("autosell"), model="AutoSell"))
     if dating:
         kids.append(obj("DaTingOther", children=dating))

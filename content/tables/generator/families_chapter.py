@@ -31,7 +31,9 @@ def task_chain(c):
     else:
         steps += [(6, [1, 5]), (3, [1])]
     for i in range(2, n + 1):
-        steps.append((5, [i]))
+        # A plot that offers several classrooms is built with the one its panel offers as the choice (the
+        # others show as notes): the build task names that one, or the chain would wait on a room never built.
+        steps.append((5, [p["plots"][i - 1][-1]]))
         steps.append((6, [i, 10]))
         if i == 2:
             steps.append((9, [1, 3]))

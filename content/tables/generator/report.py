@@ -59,10 +59,12 @@ OFFLINE_HOURS = 8
 # facility kinds that kept the chapter from completing.
 PLAYED_HOW = "greedy, new save, eight hours away at minute 60"
 PLAYED = {
-    1: dict(first=1.2, builds=[1, 32, 48, 62, 77, 87, 109], complete=None, minutes=300,
-            open="dormitories, vending machine, reception desks (classrooms, office and admissions at the top "
-                 "from minute 184)", wait="7 before minute 184; 115 after, nothing left that the player buys",
-            away=173),
+    1: dict(first=1.2, builds=[1, 29, 44, 57, 73, 86, 112], complete=122, minutes=300, open="",
+            wait="1 (the first purchase waits on the opening's script, handed back at 1.1 min)", away=107),
+    # `--chapters 2 --minutes 600`: chapter 2 entered at minute 131, its minutes counted from there.
+    2: dict(first=0.5, builds=[1, 50, 74, 90], complete=None, minutes=469,
+            open="vending machine (no tap reaches it on this campus), library, shops, special shop",
+            wait="328 from minute 140 of the chapter, nothing left that the player buys", away="-"),
 }
 
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/GlobeFunction.h"
+#include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -53,6 +54,9 @@ void PlayGame::boot() {
 
 void PlayGame::shutdown() {
     if (!world_) return;
+    // As the app quits: the window loses the focus (the game saves then), then the quit itself.
+    world_->SendAppEvent(engine::AppEvent::FocusLost);
+    world_->SendAppEvent(engine::AppEvent::Quit);
     save::SaveFileByThread::Flush();
     world_.reset();
     engine::Input::Get().Reset();

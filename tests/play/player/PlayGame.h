@@ -43,7 +43,8 @@ public:
     PlayGame(const PlayGame&) = delete;
     PlayGame& operator=(const PlayGame&) = delete;
 
-    // Quits (the save goes to disk), lets `awaySeconds` pass on the device and starts the game again.
+    // Quits as the app does (the focus goes, the game saves, the save goes to disk), lets `awaySeconds` pass
+    // on the device and starts the game again.
     void Return(double awaySeconds);
 
     bool booted() const { return booted_; }

@@ -8,7 +8,7 @@ namespace play {
 double GainOf(const std::string& kind) {
     static const std::map<std::string, double> gains = {
         {"build", 10.0}, {"level", 1.5},   {"seat", 1.2},    {"study", 1.0}, {"line", 0.8},  {"goods", 0.8},
-        {"dorm", 0.6},   {"service", 0.6}, {"promote", 0.5}, {"hire", 1.0},  {"grade", 1.5},
+        {"dorm", 0.6},   {"service", 0.6}, {"promote", 0.5}, {"hire", 1.0},  {"grade", 1.5}, {"vending", 0.6},
     };
     const auto it = gains.find(kind);
     return it == gains.end() ? 0.4 : it->second;

@@ -26,10 +26,12 @@
 #include "guidance/tasks/TaskSystemPanel.h"
 #include "guidance/tutorial/GameBeginGuide.h"
 #include "guidance/tutorial/NoviceGuidePanel.h"
+#include "living/Dormitory.h"
 #include "progression/MakeFullBtn.h"
 #include "progression/MapExplorationPanel.h"
 #include "progression/OfflineRevenuePanel.h"
 #include "save/PlayerDataMgr.h"
+#include "services/VendingMachinePanel.h"
 #include "tables/TableFamilies.h"
 #include "ui/EffectMgr.h"
 #include "ui/HomePagePanel.h"
@@ -76,6 +78,17 @@ const std::map<std::string, std::string>& panelTags() {
 constexpr std::array<std::string_view, 3> kBubbleTags = {"ShopRoomGoldUI", "ReceiveHolyWaterUI",
                                                          "MagicTreeUI"};
 
+// A panel closed a moment ago still refreshes its rows while it slides away: only the rows of a panel
+// that shows are offers.
+bool onShowingPanel(const engine::Button& b) {
+    auto* manager = ui::UIPanelManager::Current();
+    const ui::UIBase* panel = b.gameObject().GetComponentInParent<ui::UIBase>();
+    if (!manager || !panel) return false;
+    for (const auto& [name, showing] : manager->GetShowingUIDic())
+        if (showing == panel) return true;
+    return false;
+}
+
 std::string tagOf(const engine::GameObject& o) {
     for (std::string_view name : world::kTagTypeNames)
         if (!name.empty() && o.CompareTag(name)) return std::string(name);
@@ -93,7 +106,7 @@ std::string kindOf(const std::string& button, const std::string& panelKind) {
 }
 
 bool inJewels(const std::string& kind) {
-    return kind == "relic" || kind == "teacher";
+    return kind == "relic" || kind == "teacher" || kind == "expand";
 }
 
 double jewelsNow() {
@@ -250,7 +263,7 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
     std::vector<ShownUpgrade> shown;
     progression::MakeFullBtn::upgradeShown = [&shown](engine::Button* b, const core::BigInteger& price,
                                                       bool possible) {
-        if (!b || !possible) return;
+        if (!b || !possible || !onShowingPanel(*b)) return;
         // Later refreshes repeat a button: its last price holds.
         for (ShownUpgrade& s : shown)
             if (s.button == b) {
@@ -297,6 +310,49 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
                     shown.push_back({green, fmt::format("teacher:{}", card->teacherID),
                                      card->TeacherLevel_prop->UpStarJewel});
             }
+    // The dormitory describes one dress item at a time under its grid, and its one buy button buys that
+    // item: every entry is tapped to read its offer. The sleep time has its own button and price.
+    if (tag == "LiveRoom")
+        if (auto* dorm = ui::UIMgr::GetUI<living::Dormitory>();
+            dorm && ui::UIMgr::IsShowing<living::Dormitory>()) {
+            std::erase_if(shown, [](const ShownUpgrade& s) { return s.name == "UnLockBtn_Btn"; });
+            const int stars = PlayerDataMgr::GetSchoolStar(-1);
+            for (std::size_t i = 0; i < dorm->PropItemList.size(); ++i) {
+                auto* entry = dorm->PropItemList[i]->GetComponent<engine::Button>();
+                if (!game_->Tap(entry)) continue;
+                const living::Dormitory::DressEntry* e = dorm->Chosen();
+                engine::Button* buy = ShownButton(dorm->transform(), "UnLockBtn_Btn");
+                if (!e || !buy || e->info.maxed || e->info.starNeed > stars) continue;
+                shown.push_back({buy, fmt::format("dorm:item{}", i + 1), e->info.cost, entry});
+            }
+            const save::LiveRoomSave* room = PlayerDataMgr::GetLiveRoomData(dorm->LiveRoomID, -1, 0);
+            if (engine::Button* time = ShownButton(dorm->transform(), "TimeUpgradeBtn_Btn"); time && room)
+                shown.push_back({time, "dorm:time",
+                                 living::Dormitory::TimeUpgradeCost(dorm->LiveRoomID, room->liveTimeLevel)});
+        }
+    // The vending machine likewise: a tab per product, the detail's button unlocks or raises the chosen
+    // one while its gold and stars are there; the expansion past the fifth product is paid in jewels.
+    if (tag == "AutoSell")
+        if (auto* vending = ui::UIMgr::GetUI<services::VendingMachinePanel>();
+            vending && ui::UIMgr::IsShowing<services::VendingMachinePanel>() && vending->vendingPropMsg) {
+            services::VendingPropMsg& detail = *vending->vendingPropMsg;
+            for (services::VendingItem* item : vending->itemList) {
+                engine::Button* tab = item->choosable ? item->button("ChoseBtn") : nullptr;
+                if (!game_->Tap(tab)) continue;
+                if (engine::Button* unlock = ShownButton(detail.transform(), "UnlockBtn");
+                    unlock && detail.propdUnlockData)
+                    shown.push_back({unlock, fmt::format("vending:{}", detail.id),
+                                     detail.propdUnlockData->UnlockGold, tab});
+                else if (engine::Button* up = ShownButton(detail.transform(), "GreenBtn");
+                         up && detail.propdata)
+                    shown.push_back({up, fmt::format("vending:{}", detail.id), detail.propdata->UpGold, tab});
+            }
+            const auto* machine =
+                VendingMachine_DataBase::GetPropertyByIndex(0, PlayerDataMgr::GetGameChaperId());
+            if (engine::Button* expand = ShownButton(vending->transform(), "CanUnlock_Btn");
+                expand && machine)
+                shown.push_back({expand, "expand:vending", machine->UpgradeNeedJewel});
+        }
     return shown;
 }
 
@@ -326,7 +382,8 @@ void TestPlayer::addPanelOffers(engine::GameObject& hit, const std::string& tag,
                                               [&](const ShownUpgrade& s) { return s.name == name; }) -
                                  again.begin());
             const bool same = at < again.size() && again[at].name == name && again[at].price <= price;
-            bool paid = same && game_->Tap(again[at].button);
+            bool paid =
+                same && (!again[at].choose || game_->Tap(again[at].choose)) && game_->Tap(again[at].button);
             game_->Frame();
             if (paid && name == "MagicRelic_Btn") {
                 // The frame opens the relic's own panel, whose button pays.
@@ -600,11 +657,18 @@ void TestPlayer::minute() {
 void TestPlayer::comeBack() {
     awayDone_ = true;
     const double before = goldNow();
+    const save::Chapter* left = PlayerDataMgr::GetChapter(-1);
+    const int roomsLeft = left ? openRooms(*left) : 0;
     game_->Return(options_.awaySeconds);
     if (!waitForChapterScene(120)) {
         failures_.push_back({"boot", "the game did not come back to a chapter scene"});
         return;
     }
+    // What was bought before the quit is still there.
+    const save::Chapter* back = PlayerDataMgr::GetChapter(-1);
+    if (const int rooms = back ? openRooms(*back) : 0; rooms < roomsLeft)
+        failures_.push_back(
+            {"save", fmt::format("{} rooms open at the quit, {} after the return", roomsLeft, rooms)});
     double reward = 0;
     for (double t = 0; t < 10; t += 0.25) {
         auto* panel = ui::UIMgr::GetUI<progression::OfflineRevenuePanel>();

@@ -44,7 +44,7 @@ struct PlayOptions {
 
 // Why a play-through stopped early, or nothing.
 struct PlayFailure {
-    std::string kind;  // boot, softlock, stuck
+    std::string kind;  // boot, softlock, stuck, save
     std::string text;
 };
 
@@ -84,6 +84,8 @@ private:
         engine::Button* button;
         std::string name;
         core::BigInteger price;
+        // The tab or grid entry tapped first when the panel's one buy button serves several purchases.
+        engine::Button* choose = nullptr;
     };
     std::vector<ShownUpgrade> openPanel(engine::GameObject& hit, const std::string& tag);
     void addPanelOffers(engine::GameObject& hit, const std::string& tag, std::vector<Offer>& out,
