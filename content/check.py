@@ -620,13 +620,17 @@ MAP_TAPS = {"SecondCashCheckOther": ("CashCheck", 2), "ThirdCashCheckOther": ("C
 
 def check_map_taps():
     """A collider under "DaTingOther" that the map manager enables must lead a tap somewhere: the vending
-    machine's carries its tag, a reception desk's the desk tag and its desk id."""
+    machine's carries its tag, a reception desk's the desk tag and its desk id. Every campus has a tap on its
+    vending machine (the second campus's is never switched)."""
     for n in range(1, 5):
         path = os.path.join(HERE, "scenes", f"Capter_{n}.json")
         stack = list(read_prefab(path).get("objects", []))
+        vending = False
         while stack:
             node = stack.pop()
             stack.extend(node.get("children", []))
+            vending = vending or (node.get("tag") == "AutoSell" and any(
+                c.get("type") == "BoxCollider" for c in node.get("components", [])))
             if node.get("name") != "DaTingOther":
                 continue
             for tap in node.get("children", []):
@@ -641,6 +645,9 @@ def check_map_taps():
                     band = next((c for c in tap.get("components", []) if c.get("type") == "CashCheckBandID"), None)
                     if not band or band.get("fields", {}).get("CashCheckID") != desk:
                         bad(where, f"no CashCheckBandID of desk {desk}")
+        # Every campus has a vending machine, whose panel opens only from a tap on it.
+        if not vending:
+            bad(f"scenes/Capter_{n}.json", "no collider tagged 'AutoSell': the vending machine's panel cannot open")
 
 
 def check_tips_panels():

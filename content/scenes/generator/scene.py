@@ -861,6 +861,10 @@ def pieces(campus):
         kids.append(obj("autosell", campus.building("autosell"), model="AutoSell"))
     if dating:
         kids.append(obj("DaTingOther", children=dating))
+    if n == 2:
+        # The second campus's vending machine stands from the start: its tap is never switched.
+        kids.append(obj("autosell", campus.building("autosell"), model="AutoSell"))
+        kids.append(vending_tap(campus))
     if n == 2 and campus.has("cloth"):
         kids.append(cloth_decoration(campus))
     if n == 4:
