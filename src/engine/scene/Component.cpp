@@ -38,6 +38,21 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::SuspendUpdates() {
+    if (World* w = World::Current())
+        w->suspendUpdates(*this, true);
+    else
+        updatesSuspended_ = true;
+}
+
+void Component::ResumeUpdates() {
+    if (!updatesSuspended_) return;
+    if (World* w = World::Current())
+        w->suspendUpdates(*this, false);
+    else
+        updatesSuspended_ = false;
+}
+
 const std::string& Component::TypeName() const {
     return ComponentRegistry::NameOf(typeid(*this));
 }

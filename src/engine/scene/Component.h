@@ -63,6 +63,14 @@ public:
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
 
+    // A component whose Update has nothing to do for a while can leave the update pass until it
+    // resumes: the pass then skips it without touching it. Resuming during a pass runs it in that
+    // pass when its turn is still ahead, as an Update that starts doing something would. LateUpdate is
+    // not affected; the state is kept while disabled.
+    void SuspendUpdates();
+    void ResumeUpdates();
+    bool updatesSuspended() const { return updatesSuspended_; }
+
     // Routines owned by this component: they end when it is destroyed or its object deactivates.
     // Refused (with an error log) while the object is inactive. See Routine.h and Scheduler.h.
     RoutineHandle StartCoroutine(Routine routine);
@@ -115,8 +123,9 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable yet
-    int slot_ = -1;              // index in the world's update list
-    int routines_ = 0;           // running routines it owns
+    bool updatesSuspended_ = false;
+    int slot_ = -1;     // index in the world's update list
+    int routines_ = 0;  // running routines it owns
 };
 
 }  // namespace engine

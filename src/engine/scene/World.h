@@ -97,10 +97,15 @@ private:
     // these, so a campus full of inactive figure parts costs nothing per frame.
     void startRunning(Component& c);
     struct PlainComponent;
+    struct RunList;
     void stopRunning(Component& c);
+    void suspendUpdates(Component& c, bool suspended);
+    static void addRunning(RunList& list, Component& c);
+    static void removeRunning(RunList& list, Component& c);
+    static void compactRunning(RunList& list);
+    void runPass(RunList& list, bool late);
     void queueStart(Component& c);
     void runStarts();
-    void runUpdates(bool late);
     void compact();
     void runDestroys();
     void queueDestroy(GameObject* object, Component* component, double delay);
@@ -128,14 +133,19 @@ private:
     double timeScale_ = 1.0;
     std::vector<Component*> updates_;
     size_t holes_ = 0;
+    // The running components whose type has an Update (or a LateUpdate) of its own, sorted by slot: a
+    // pass walks only its own list, so renderers and widgets with neither cost nothing per frame.
     struct Running {
         int slot;
+        bool suspended;        // its updates are suspended: the pass skips it without touching it
         Component* component;  // null: stopped since the last compaction
-        bool update, lateUpdate;  // whether its type has an Update or LateUpdate of its own
     };
-    std::vector<Running> running_;  // sorted by slot
-    size_t runningHoles_ = 0;
-    unsigned long long runningInserts_ = 0;
+    struct RunList {
+        std::vector<Running> entries;
+        size_t holes = 0;
+        unsigned long long inserts = 0;
+    };
+    RunList updaters_, lateUpdaters_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<PendingDestroy> destroys_;
 };
