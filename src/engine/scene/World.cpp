@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/app/App.h"
+#include "engine/app/FramesDrawn.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/HierarchyEpoch.h"
@@ -74,9 +75,14 @@ void World::Step(double unscaledDelta) {
     unscaledTime_ += unscaledDeltaTime_;
     time_ += deltaTime_;
 
+    wakeSkipped_ = deltaTime_ != skipDelta_ || FramesDrawn() != skipDrawn_;
+    skipDelta_ = deltaTime_;
+    skipDrawn_ = FramesDrawn();
+
     mainThread_->Drain(time_);
     runStarts();
     runPass(updaters_, false);
+    passDone_ = frameCount_;
     scheduler_->RunDue();
     runPass(lateUpdaters_, true);
     tweens_->Update(deltaTime_, unscaledDeltaTime_);
@@ -133,10 +139,10 @@ void World::addRunning(RunList& list, Component& c) {
     auto it = slotAt(list.entries, c.slot_);
     if (it != list.entries.end() && it->slot == c.slot_) {
         if (!it->component) --list.holes;
-        *it = {c.slot_, c.updatesSuspended_, &c};
+        *it = {c.slot_, &c, c.resumeAt_};
         return;
     }
-    list.entries.insert(it, {c.slot_, c.updatesSuspended_, &c});
+    list.entries.insert(it, {c.slot_, &c, c.resumeAt_});
     ++list.inserts;
 }
 
@@ -164,16 +170,24 @@ void World::startRunning(Component& c) {
 }
 
 void World::stopRunning(Component& c) {
+    // A skip ends when the component stops: the updates left out so far are what it missed.
+    if (c.skipCount_ > 0 && c.skipFrozen_ < 0) {
+        c.skipFrozen_ = c.SkippedUpdates();
+        setResumeAt(c, 0);
+    }
     removeRunning(updaters_, c);
     removeRunning(lateUpdaters_, c);
 }
 
-void World::suspendUpdates(Component& c, bool suspended) {
-    if (c.updatesSuspended_ == suspended) return;
-    c.updatesSuspended_ = suspended;
+void World::setResumeAt(Component& c, long long frame) {
+    c.resumeAt_ = frame;
     auto it = slotAt(updaters_.entries, c.slot_);
-    if (it != updaters_.entries.end() && it->slot == c.slot_ && it->component == &c)
-        it->suspended = suspended;
+    if (it != updaters_.entries.end() && it->slot == c.slot_ && it->component == &c) it->resumeAt = frame;
+}
+
+long long World::turnsOf(int slot) const {
+    const bool past = passDone_ == frameCount_ || (passSlot_ >= 0 && passSlot_ > slot);
+    return past ? frameCount_ : frameCount_ - 1;
 }
 
 void World::unregisterComponent(Component& c) {
@@ -192,7 +206,7 @@ void World::compactRunning(RunList& list) {
     // Renumbering keeps the order, so the list stays sorted.
     size_t out = 0;
     for (const Running& r : list.entries)
-        if (r.component) list.entries[out++] = {r.component->slot_, r.suspended, r.component};
+        if (r.component) list.entries[out++] = {r.component->slot_, r.component, r.resumeAt};
     list.entries.resize(out);
     list.holes = 0;
 }
@@ -237,22 +251,31 @@ void World::runPass(RunList& list, bool late) {
     // few entries ahead, so the misses overlap the updates in between instead of stalling one by one.
     constexpr size_t kAhead = 8;
     std::vector<Running>& entries = list.entries;
+    // Entries resting until a later frame are passed over without touching their component. A new frame
+    // step wakes the skipping ones (not the suspended ones): what they skipped held for the old step.
+    const long long frame = frameCount_;
+    const bool wake = wakeSkipped_;
+    auto resting = [&](const Running& r) {
+        return !late && r.resumeAt > frame && (!wake || r.resumeAt == Component::kSuspended);
+    };
     for (size_t k = 0; k < entries.size();) {
         if (k + kAhead < entries.size()) {
             const Running& next = entries[k + kAhead];
-            if (next.component && !(next.suspended && !late)) __builtin_prefetch(next.component);
+            if (next.component && !resting(next)) __builtin_prefetch(next.component);
         }
         const Running r = entries[k];
         if (r.slot >= count) break;
         Component* c = r.component;
         // enableCalled_ holds "enabled and active in the hierarchy" on the component's own cache line:
         // reading the object's flag instead costs a cache miss per component on a campus full of students.
-        if (c && !(r.suspended && !late) && c->started_ && c->enableCalled_ && !c->destroying_) {
+        if (c && !resting(r) && c->started_ && c->enableCalled_ && !c->destroying_) {
             const auto inserts = list.inserts;
             if (late) {
                 c->LateUpdate();
             } else {
+                passSlot_ = r.slot;
                 c->Update();
+                passSlot_ = -1;
             }
             if (inserts != list.inserts) {  // the list moved under us: go on after this slot
                 k = static_cast<size_t>(std::upper_bound(entries.begin(), entries.end(), r.slot,

@@ -99,7 +99,9 @@ private:
     struct PlainComponent;
     struct RunList;
     void stopRunning(Component& c);
-    void suspendUpdates(Component& c, bool suspended);
+    void setResumeAt(Component& c, long long frame);
+    // How many update passes have given `slot` its turn so far, this frame's included once it is past.
+    long long turnsOf(int slot) const;
     static void addRunning(RunList& list, Component& c);
     static void removeRunning(RunList& list, Component& c);
     static void compactRunning(RunList& list);
@@ -131,14 +133,22 @@ private:
     long long frameCount_ = 0;
     double time_ = 0, deltaTime_ = 0, unscaledTime_ = 0, unscaledDeltaTime_ = 0;
     double timeScale_ = 1.0;
+    // The update pass in progress (slot of the component being updated, -1 outside the pass) and the
+    // last frame whose pass is over.
+    int passSlot_ = -1;
+    long long passDone_ = 0;
+    // Skipped updates hold for one frame step: a new step (or drawn frames) calls them all again.
+    double skipDelta_ = 0;
+    bool skipDrawn_ = false;
+    bool wakeSkipped_ = false;
     std::vector<Component*> updates_;
     size_t holes_ = 0;
     // The running components whose type has an Update (or a LateUpdate) of its own, sorted by slot: a
     // pass walks only its own list, so renderers and widgets with neither cost nothing per frame.
     struct Running {
         int slot;
-        bool suspended;        // its updates are suspended: the pass skips it without touching it
         Component* component;  // null: stopped since the last compaction
+        long long resumeAt;    // the first frame whose update pass calls it again (see SkipUpdates)
     };
     struct RunList {
         std::vector<Running> entries;
