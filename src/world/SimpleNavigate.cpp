@@ -45,7 +45,7 @@ void SimpleNavigate::setPath(const std::vector<glm::vec3>& points, SimpleNavigat
         engine::log::Error("{}", kNoPath);
         return;
     }
-    m_isMoving = true;
+    setMoving(true);
 }
 
 void SimpleNavigate::arriveNow() {
@@ -135,16 +135,19 @@ glm::vec3 SimpleNavigate::GetCurIndexPostion(int index) const {
 
 void SimpleNavigate::MoveToIndex(int index) {
     m_endIndex = index;
-    m_isMoving = true;
+    setMoving(true);
 }
 
 void SimpleNavigate::MoveToEnd() {
     m_endIndex = int(m_pointList.size()) - 1;
-    m_isMoving = true;
+    setMoving(true);
 }
 
 void SimpleNavigate::Update() {
-    if (m_isMoving) Step(float(engine::Time::deltaTime()));
+    if (m_isMoving)
+        Step(float(engine::Time::deltaTime()));
+    else
+        SuspendUpdates();  // every way of setting it walking resumes it
 }
 
 void SimpleNavigate::Step(float dt) {

@@ -55,7 +55,7 @@ public:
     glm::vec3 GetCurIndexPostion(int index) const;
 
     void Stop() { m_isMoving = false; }
-    void StartMove() { m_isMoving = true; }
+    void StartMove() { setMoving(true); }
     void MoveToIndex(int index);
     void MoveToEnd();
     void SetMoveSpeed(float speed) { MoveSpeed = speed; }
@@ -73,6 +73,11 @@ protected:
 
 private:
     glm::vec3 GetNextPoint();
+    // A mover at rest leaves the update pass until something sets it walking again.
+    void setMoving(bool moving) {
+        m_isMoving = moving;
+        if (moving) ResumeUpdates();
+    }
     void setPath(const std::vector<glm::vec3>& points, SimpleNavigateMoveModel mode);
     // The path is over before it began: stand on its final point and stop.
     void arriveNow();

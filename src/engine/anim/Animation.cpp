@@ -52,7 +52,7 @@ void Animation::Start() {
 }
 
 void Animation::Update() {
-    player_.Advance(gameObject(), float(Time::deltaTime()));
+    player_.Advance(gameObject(), float(Time::deltaTime()), this);
 }
 
 }  // namespace engine

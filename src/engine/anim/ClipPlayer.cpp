@@ -134,7 +134,23 @@ bool ClipPlayer::IsPlaying() const {
     return !playing_.empty();
 }
 
+void ClipPlayer::takeSkipped() const {
+    if (!skipping_) return;
+    const int skipped = owner_->SkippedUpdates();
+    held_ += skipped - skipTaken_;
+    holdable_ -= skipped - skipTaken_;
+    skipTaken_ = skipped;
+}
+
+void ClipPlayer::endSkip() const {
+    if (!skipping_) return;
+    takeSkipped();
+    skipping_ = false;
+    owner_->ResumeUpdates();
+}
+
 void ClipPlayer::catchUp() const {
+    takeSkipped();
     if (held_ == 0) return;
     const int frames = held_;
     held_ = 0;
@@ -184,10 +200,20 @@ int ClipPlayer::holdableFrames(float dt) const {
     return frames;
 }
 
-void ClipPlayer::Advance(GameObject& object, float dt) {
+void ClipPlayer::Advance(GameObject& object, float dt, Component* owner) {
+    endSkip();  // being called, the owner's skip is over: its left-out updates were held-back frames
+    owner_ = owner;
+    // Asks the owner's world to leave out the updates of the frames that may still be held back.
+    auto skipAhead = [this] {
+        if (!owner_ || holdable_ <= 0) return;
+        owner_->SkipUpdates(holdable_);
+        skipping_ = owner_->updatesSkipping();
+        skipTaken_ = 0;
+    };
     if (holdable_ > 0 && dt == heldDt_ && !FramesDrawn()) {
         --holdable_;
         ++held_;
+        skipAhead();
         return;
     }
     catchUp();
@@ -259,6 +285,7 @@ void ClipPlayer::Advance(GameObject& object, float dt) {
     heldDt_ = dt;
     holdable_ = due.empty() ? holdableFrames(dt) : 0;
     for (const Due& d : due) AnimationEvents::Dispatch(object, d.event);
+    skipAhead();
 }
 
 bool ClipPlayer::boundTo(const GameObject& object) const {

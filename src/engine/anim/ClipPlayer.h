@@ -64,7 +64,9 @@ public:
     // Sample still applies the pose. Such a player also holds back frames that can change nothing but
     // its times (no event, end or fade due) and applies them, each as its own step, before anything
     // reads or changes it and before the next frame that can.
-    void Advance(GameObject& object, float dt);
+    // With an `owner` (the component whose Update advances the player) the held-back frames are not even
+    // visited: the owner's world leaves out its Updates for them and the player counts them afterwards.
+    void Advance(GameObject& object, float dt, Component* owner = nullptr);
     // Applies the current pose without advancing.
     void Sample(GameObject& object) const;
 
@@ -98,7 +100,11 @@ private:
     void settle() const {
         catchUp();
         holdable_ = 0;
+        endSkip();
     }
+    // Counts the owner's left-out updates as held-back frames; endSkip also calls it again from now on.
+    void takeSkipped() const;
+    void endSkip() const;
     // How many frames of `dt` after this one can pass with no event, end or fade: 0 when any is near.
     int holdableFrames(float dt) const;
 
@@ -115,6 +121,9 @@ private:
     mutable int held_ = 0;      // frames of `heldDt_` advanced but not yet applied to the states
     mutable int holdable_ = 0;  // frames that may still be held back
     float heldDt_ = 0;
+    mutable Component* owner_ = nullptr;
+    mutable bool skipping_ = false;  // the owner skips updates for the frames that may be held back
+    mutable int skipTaken_ = 0;      // of its skipped updates, those counted into held_ already
 };
 
 // The sample time inside the clip for a running time under a wrap mode.

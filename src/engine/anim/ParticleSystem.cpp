@@ -181,6 +181,7 @@ void ParticleSystem::spawn() {
 
 void ParticleSystem::step(float dt) {
     if (paused_ || dt <= 0) return;
+    if (!playing_ && particles_.empty()) return;  // a stopped, empty system has nothing to move
     if (playing_ && emitting_) {
         float from = time_, to = time_ + dt;
         for (; nextBurst_ < bursts.size(); ++nextBurst_) {

@@ -38,6 +38,43 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::SuspendUpdates() {
+    skipCount_ = 0;
+    skipFrozen_ = -1;
+    if (World* w = World::Current())
+        w->setResumeAt(*this, kSuspended);
+    else
+        resumeAt_ = kSuspended;
+}
+
+void Component::ResumeUpdates() {
+    skipCount_ = 0;
+    skipFrozen_ = -1;
+    if (resumeAt_ == 0) return;
+    if (World* w = World::Current())
+        w->setResumeAt(*this, 0);
+    else
+        resumeAt_ = 0;
+}
+
+void Component::SkipUpdates(int frames) {
+    World* w = World::Current();
+    if (!w || frames <= 0 || !enableCalled_) return ResumeUpdates();
+    skipCount_ = frames;
+    skipFrozen_ = -1;
+    skipFrom_ = w->turnsOf(slot_) + (w->passSlot_ == slot_ ? 1 : 0);  // asked from its own Update
+    w->setResumeAt(*this, skipFrom_ + frames + 1);
+}
+
+int Component::SkippedUpdates() const {
+    if (skipCount_ <= 0) return 0;
+    if (skipFrozen_ >= 0) return skipFrozen_;
+    const World* w = World::Current();
+    if (!w) return 0;
+    const long long passed = w->turnsOf(slot_) - skipFrom_;
+    return passed <= 0 ? 0 : passed >= skipCount_ ? skipCount_ : int(passed);
+}
+
 const std::string& Component::TypeName() const {
     return ComponentRegistry::NameOf(typeid(*this));
 }

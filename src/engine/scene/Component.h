@@ -63,6 +63,23 @@ public:
     bool isActiveAndEnabled() const;
     bool started() const { return started_; }
 
+    // A component whose Update has nothing to do for a while can leave the update pass until it
+    // resumes: the pass then skips it without touching it. Resuming during a pass runs it in that
+    // pass when its turn is still ahead, as an Update that starts doing something would. LateUpdate is
+    // not affected; the state is kept while disabled.
+    void SuspendUpdates();
+    void ResumeUpdates();  // also ends a skip
+    bool updatesSuspended() const { return resumeAt_ == kSuspended; }
+    // Leaves out the next `frames` Updates of a component that knows they would only count frames;
+    // SkippedUpdates() says how many of them the passes have left out so far (this frame's once the
+    // pass is past the component). The skip ends when they are all left out, at ResumeUpdates, when the
+    // component stops running (the count stays), or with the frame step: a frame of another step
+    // calls Update again.
+    void SkipUpdates(int frames);
+    int SkippedUpdates() const;
+    bool updatesSkipping() const { return skipCount_ > 0 && skipFrozen_ < 0; }
+    static constexpr long long kSuspended = 0x7fffffffffffffffLL;
+
     // Routines owned by this component: they end when it is destroyed or its object deactivates.
     // Refused (with an error log) while the object is inactive. See Routine.h and Scheduler.h.
     RoutineHandle StartCoroutine(Routine routine);
@@ -115,6 +132,10 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable yet
+    int skipCount_ = 0;          // updates asked to be left out by the last SkipUpdates; 0: none
+    int skipFrozen_ = -1;        // the count once the skip ended early, else -1
+    long long skipFrom_ = 0;     // the update turns the component had when it asked
+    long long resumeAt_ = 0;     // mirrors its update entry: the first frame whose pass calls it
     int slot_ = -1;              // index in the world's update list
     int routines_ = 0;           // running routines it owns
 };

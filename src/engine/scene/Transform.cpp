@@ -96,23 +96,30 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     SetLocalRotation(EulerToQuat(degrees));
 }
 
-const glm::mat4& Transform::localToWorldMatrix() const {
-    if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1.0f), localScale_);
-        if (parent_) {
-            world_ = parent_->localToWorldMatrix() * local;
-            parent_->cleanChild_ = true;
-        } else {
-            world_ = local;
-        }
-        dirty_ = false;
+void Transform::refresh() const {
+    // The rotation is the product of the ancestors' as rotation() always computed it, so a cached value
+    // is the one a walk up the tree would give, bit for bit.
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1.0f), localScale_);
+    if (parent_) {
+        world_ = parent_->localToWorldMatrix() * local;
+        worldRotation_ = parent_->worldRotation_ * localRotation_;
+        parent_->cleanChild_ = true;
+    } else {
+        world_ = local;
+        worldRotation_ = localRotation_;
     }
-    return world_;
+    dirty_ = false;
+    inverseStale_ = true;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const {
-    return glm::inverse(localToWorldMatrix());
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    if (dirty_) refresh();
+    if (inverseStale_) {
+        inverse_ = glm::inverse(world_);
+        inverseStale_ = false;
+    }
+    return inverse_;
 }
 
 glm::vec3 Transform::position() const {
@@ -124,7 +131,8 @@ void Transform::SetPosition(const glm::vec3& p) {
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+    if (dirty_) refresh();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& r) {

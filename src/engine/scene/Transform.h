@@ -44,8 +44,11 @@ public:
     glm::vec3 lossyScale() const;
 
     // Cached; recomputed after this transform or an ancestor changed.
-    const glm::mat4& localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const;
+    const glm::mat4& localToWorldMatrix() const {
+        if (dirty_) refresh();
+        return world_;
+    }
+    const glm::mat4& worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 TransformDirection(const glm::vec3& d) const;  // rotation only
@@ -82,6 +85,8 @@ private:
     friend class World;
     explicit Transform(GameObject* owner) : owner_(owner) {}
     void markDirty();
+    // Recomputes the cached world matrix and rotation from the parent's.
+    void refresh() const;
     std::unique_ptr<GameObject> detach();  // removes from parent or scene, giving ownership back
 
     GameObject* owner_;
@@ -91,7 +96,10 @@ private:
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
-    mutable bool dirty_ = true;
+    mutable glm::mat4 inverse_{1.0f};  // of world_, once asked for after a refresh
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool dirty_ = true;  // world_ and worldRotation_ are stale
+    mutable bool inverseStale_ = true;
     // Set when a child computes its matrix, cleared when the children are marked dirty: while it is
     // clear no child is clean, and a change need not visit them.
     mutable bool cleanChild_ = false;

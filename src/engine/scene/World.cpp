@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/app/App.h"
+#include "engine/app/FramesDrawn.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/HierarchyEpoch.h"
@@ -45,7 +46,8 @@ World::~World() {
     for (Component* c : updates_)
         if (c) c->slot_ = -1;
     updates_.clear();
-    running_.clear();
+    updaters_.entries.clear();
+    lateUpdaters_.entries.clear();
     scheduler_->Clear();
     scenes_.reset();
     if (g_current == this) g_current = previous_;
@@ -73,11 +75,16 @@ void World::Step(double unscaledDelta) {
     unscaledTime_ += unscaledDeltaTime_;
     time_ += deltaTime_;
 
+    wakeSkipped_ = deltaTime_ != skipDelta_ || FramesDrawn() != skipDrawn_;
+    skipDelta_ = deltaTime_;
+    skipDrawn_ = FramesDrawn();
+
     mainThread_->Drain(time_);
     runStarts();
-    runUpdates(false);
+    runPass(updaters_, false);
+    passDone_ = frameCount_;
     scheduler_->RunDue();
-    runUpdates(true);
+    runPass(lateUpdaters_, true);
     tweens_->Update(deltaTime_, unscaledDeltaTime_);
     scheduler_->RunEndOfFrame();
     runDestroys();
@@ -128,11 +135,29 @@ using Hook = void (*)(Component*);
 
 struct World::PlainComponent : Component {};
 
+void World::addRunning(RunList& list, Component& c) {
+    auto it = slotAt(list.entries, c.slot_);
+    if (it != list.entries.end() && it->slot == c.slot_) {
+        if (!it->component) --list.holes;
+        *it = {c.slot_, &c, c.resumeAt_};
+        return;
+    }
+    list.entries.insert(it, {c.slot_, &c, c.resumeAt_});
+    ++list.inserts;
+}
+
+void World::removeRunning(RunList& list, Component& c) {
+    auto it = slotAt(list.entries, c.slot_);
+    if (it == list.entries.end() || it->slot != c.slot_ || it->component != &c) return;
+    it->component = nullptr;
+    ++list.holes;
+}
+
 void World::startRunning(Component& c) {
     if (c.slot_ < 0 || static_cast<size_t>(c.slot_) >= updates_.size() || updates_[c.slot_] != &c) return;
-    // Most running components (renderers, widgets) keep the empty Update and LateUpdate of Component:
-    // the passes skip those without a call. The function a virtual resolves to is read with GCC's bound
-    // member function extension and compared with the base's.
+        // Most running components (renderers, widgets) keep the empty Update and LateUpdate of Component:
+        // they join neither list. The function a virtual resolves to is read with GCC's bound member
+        // function extension and compared with the base's.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
     auto updateOf = [](Component& x) { return reinterpret_cast<Hook>(x.*(&Component::Update)); };
@@ -140,22 +165,29 @@ void World::startRunning(Component& c) {
 #pragma GCC diagnostic pop
     static PlainComponent plain;
     static const Hook baseUpdate = updateOf(plain), baseLateUpdate = lateUpdateOf(plain);
-    const bool update = updateOf(c) != baseUpdate, lateUpdate = lateUpdateOf(c) != baseLateUpdate;
-    auto it = slotAt(running_, c.slot_);
-    if (it != running_.end() && it->slot == c.slot_) {
-        if (!it->component) --runningHoles_;
-        *it = {c.slot_, &c, update, lateUpdate};
-        return;
-    }
-    running_.insert(it, {c.slot_, &c, update, lateUpdate});
-    ++runningInserts_;
+    if (updateOf(c) != baseUpdate) addRunning(updaters_, c);
+    if (lateUpdateOf(c) != baseLateUpdate) addRunning(lateUpdaters_, c);
 }
 
 void World::stopRunning(Component& c) {
-    auto it = slotAt(running_, c.slot_);
-    if (it == running_.end() || it->slot != c.slot_ || it->component != &c) return;
-    it->component = nullptr;
-    ++runningHoles_;
+    // A skip ends when the component stops: the updates left out so far are what it missed.
+    if (c.skipCount_ > 0 && c.skipFrozen_ < 0) {
+        c.skipFrozen_ = c.SkippedUpdates();
+        setResumeAt(c, 0);
+    }
+    removeRunning(updaters_, c);
+    removeRunning(lateUpdaters_, c);
+}
+
+void World::setResumeAt(Component& c, long long frame) {
+    c.resumeAt_ = frame;
+    auto it = slotAt(updaters_.entries, c.slot_);
+    if (it != updaters_.entries.end() && it->slot == c.slot_ && it->component == &c) it->resumeAt = frame;
+}
+
+long long World::turnsOf(int slot) const {
+    const bool past = passDone_ == frameCount_ || (passSlot_ >= 0 && passSlot_ > slot);
+    return past ? frameCount_ : frameCount_ - 1;
 }
 
 void World::unregisterComponent(Component& c) {
@@ -170,11 +202,20 @@ void World::queueStart(Component& c) {
     pendingStart_.emplace_back(&c);
 }
 
+void World::compactRunning(RunList& list) {
+    // Renumbering keeps the order, so the list stays sorted.
+    size_t out = 0;
+    for (const Running& r : list.entries)
+        if (r.component) list.entries[out++] = {r.component->slot_, r.component, r.resumeAt};
+    list.entries.resize(out);
+    list.holes = 0;
+}
+
 void World::compact() {
     // Stopped entries are skipped by the passes and reused when their component starts again: squeeze
-    // them out only once they are a quarter of the list, or when the slots are renumbered.
-    if (holes_ == 0 && runningHoles_ * 4 <= running_.size()) return;
-    if (holes_ > 0) {
+    // them out only once they are a quarter of a list, or when the slots are renumbered.
+    const bool renumber = holes_ > 0;
+    if (renumber) {
         size_t out = 0;
         for (Component* c : updates_) {
             if (!c) continue;
@@ -184,12 +225,8 @@ void World::compact() {
         updates_.resize(out);
         holes_ = 0;
     }
-    // Renumbering keeps the order, so the running list stays sorted.
-    size_t out = 0;
-    for (const Running& r : running_)
-        if (r.component) running_[out++] = {r.component->slot_, r.component, r.update, r.lateUpdate};
-    running_.resize(out);
-    runningHoles_ = 0;
+    for (RunList* list : {&updaters_, &lateUpdaters_})
+        if (renumber || list->holes * 4 > list->entries.size()) compactRunning(*list);
 }
 
 void World::runStarts() {
@@ -206,34 +243,44 @@ void World::runStarts() {
     }
 }
 
-void World::runUpdates(bool late) {
+void World::runPass(RunList& list, bool late) {
     // Components added during the pass land beyond `count` and wait for the next frame. One enabled
     // during the pass runs in it when its slot is still ahead, as it would in a walk of every slot.
     const int count = static_cast<int>(updates_.size());
     // Each component's flags sit on its own cache line, scattered over the heap: that line is fetched a
     // few entries ahead, so the misses overlap the updates in between instead of stalling one by one.
     constexpr size_t kAhead = 8;
-    for (size_t k = 0; k < running_.size();) {
-        if (k + kAhead < running_.size()) {
-            const Running& next = running_[k + kAhead];
-            if (next.component && (late ? next.lateUpdate : next.update)) __builtin_prefetch(next.component);
+    std::vector<Running>& entries = list.entries;
+    // Entries resting until a later frame are passed over without touching their component. A new frame
+    // step wakes the skipping ones (not the suspended ones): what they skipped held for the old step.
+    const long long frame = frameCount_;
+    const bool wake = wakeSkipped_;
+    auto resting = [&](const Running& r) {
+        return !late && r.resumeAt > frame && (!wake || r.resumeAt == Component::kSuspended);
+    };
+    for (size_t k = 0; k < entries.size();) {
+        if (k + kAhead < entries.size()) {
+            const Running& next = entries[k + kAhead];
+            if (next.component && !resting(next)) __builtin_prefetch(next.component);
         }
-        const Running r = running_[k];
+        const Running r = entries[k];
         if (r.slot >= count) break;
         Component* c = r.component;
         // enableCalled_ holds "enabled and active in the hierarchy" on the component's own cache line:
         // reading the object's flag instead costs a cache miss per component on a campus full of students.
-        if (c && (late ? r.lateUpdate : r.update) && c->started_ && c->enableCalled_ && !c->destroying_) {
-            const auto inserts = runningInserts_;
+        if (c && !resting(r) && c->started_ && c->enableCalled_ && !c->destroying_) {
+            const auto inserts = list.inserts;
             if (late) {
                 c->LateUpdate();
             } else {
+                passSlot_ = r.slot;
                 c->Update();
+                passSlot_ = -1;
             }
-            if (inserts != runningInserts_) {  // the list moved under us: go on after this slot
-                k = static_cast<size_t>(std::upper_bound(running_.begin(), running_.end(), r.slot,
+            if (inserts != list.inserts) {  // the list moved under us: go on after this slot
+                k = static_cast<size_t>(std::upper_bound(entries.begin(), entries.end(), r.slot,
                                                          [](int s, const Running& x) { return s < x.slot; }) -
-                                        running_.begin());
+                                        entries.begin());
                 continue;
             }
         }

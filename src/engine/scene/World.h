@@ -97,10 +97,17 @@ private:
     // these, so a campus full of inactive figure parts costs nothing per frame.
     void startRunning(Component& c);
     struct PlainComponent;
+    struct RunList;
     void stopRunning(Component& c);
+    void setResumeAt(Component& c, long long frame);
+    // How many update passes have given `slot` its turn so far, this frame's included once it is past.
+    long long turnsOf(int slot) const;
+    static void addRunning(RunList& list, Component& c);
+    static void removeRunning(RunList& list, Component& c);
+    static void compactRunning(RunList& list);
+    void runPass(RunList& list, bool late);
     void queueStart(Component& c);
     void runStarts();
-    void runUpdates(bool late);
     void compact();
     void runDestroys();
     void queueDestroy(GameObject* object, Component* component, double delay);
@@ -126,16 +133,29 @@ private:
     long long frameCount_ = 0;
     double time_ = 0, deltaTime_ = 0, unscaledTime_ = 0, unscaledDeltaTime_ = 0;
     double timeScale_ = 1.0;
+    // The update pass in progress (slot of the component being updated, -1 outside the pass) and the
+    // last frame whose pass is over.
+    int passSlot_ = -1;
+    long long passDone_ = 0;
+    // Skipped updates hold for one frame step: a new step (or drawn frames) calls them all again.
+    double skipDelta_ = 0;
+    bool skipDrawn_ = false;
+    bool wakeSkipped_ = false;
     std::vector<Component*> updates_;
     size_t holes_ = 0;
+    // The running components whose type has an Update (or a LateUpdate) of its own, sorted by slot: a
+    // pass walks only its own list, so renderers and widgets with neither cost nothing per frame.
     struct Running {
         int slot;
         Component* component;  // null: stopped since the last compaction
-        bool update, lateUpdate;  // whether its type has an Update or LateUpdate of its own
+        long long resumeAt;    // the first frame whose update pass calls it again (see SkipUpdates)
     };
-    std::vector<Running> running_;  // sorted by slot
-    size_t runningHoles_ = 0;
-    unsigned long long runningInserts_ = 0;
+    struct RunList {
+        std::vector<Running> entries;
+        size_t holes = 0;
+        unsigned long long inserts = 0;
+    };
+    RunList updaters_, lateUpdaters_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<PendingDestroy> destroys_;
 };

@@ -207,3 +207,60 @@ TEST(UndrawnPose, HeldFramesMatchAFrameByFrameRun) {
     EXPECT_EQ(drawn.keptWalkTime, drawn.walkTime);
     EXPECT_LT(undrawn.keptWalkTime, undrawn.walkTime);
 }
+
+namespace {
+
+struct PausedRun {
+    std::string trace;
+    bool skipping = false;  // whether the animation was out of the update pass on a quiet frame
+};
+
+// A figure whose walk loop is left alone for long stretches, switched off and on again by another
+// component and read from before and after it, then stepped at another time scale.
+PausedRun PausedScript(bool drawn) {
+    SetFramesDrawn(drawn);
+    PausedRun run;
+    {
+        World world;
+        AnimationEvents::Clear();
+        GameObject* before = GameObject::Create("before");
+        auto* early = before->AddComponent<Reader>();
+        GameObject* part = GameObject::Create("front");
+        auto* anim = part->AddComponent<Animation>();
+        anim->playAutomatically = false;
+        anim->AddClip(Clip("walk", WrapMode::Loop, 0.8f, false));
+        GameObject* after = GameObject::Create("after");
+        auto* late = after->AddComponent<Reader>();
+        auto read = [&](long long frame, const char* who) {
+            run.trace += std::to_string(frame) + who + Bits(*(*anim)["walk"]) + '\n';
+        };
+        early->script = [&](Reader&, long long frame) {
+            if (frame == 3) anim->Play("walk");
+            if (frame == 40) part->SetActive(false);
+            if (frame == 90) read(frame, " before:");
+        };
+        late->script = [&](Reader&, long long frame) {
+            if (frame == 30) run.skipping = anim->updatesSkipping();
+            if (frame == 55) part->SetActive(true);
+            if (frame == 140 || frame == 260) read(frame, " after:");
+        };
+        for (int frame = 0; frame < 300; ++frame) {
+            if (frame == 200) world.SetTimeScale(0.5);
+            world.Step(1.0 / 45);
+        }
+        read(world.frameCount(), " end:");
+    }
+    SetFramesDrawn(true);
+    return run;
+}
+
+}  // namespace
+
+// The figure's animation leaves the update pass while its frames are held back; switched off in the
+// middle, it keeps the frames it had and goes on holding once it is back, to the bit.
+TEST(UndrawnPose, FramesHeldAcrossASwitchOffMatchAFrameByFrameRun) {
+    const PausedRun drawn = PausedScript(true), undrawn = PausedScript(false);
+    EXPECT_EQ(drawn.trace, undrawn.trace);
+    EXPECT_FALSE(drawn.skipping);
+    EXPECT_TRUE(undrawn.skipping);
+}
