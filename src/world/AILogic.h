@@ -50,79 +50,23 @@ public:
     using ObjRef = engine::Ref<engine::GameObject>;
     using AnimRef = engine::Ref<engine::Animation>;
 
+    // What every frame's routine reads comes first, together on the student's first cache lines: the
+    // initialised flag, the mover, the facing, the arrival count and the countdowns' flags and times.
+    bool m_isInit = false;
+    // Set in a frame whose countdown had a total of about zero: the rest of that frame's routine is skipped.
+    bool cdSkipFrame = false;
+    bool m_stratTrainStep_1_Eff = false;
+    int m_arrivedActionCount = 0;
+    SimpleNavigate* simpleNavigate = nullptr;
+
     // ---- facing, pose and model (poses in AILogicPoses.cpp) ------------------------------------------
     AiDir _aiDir = AiDir::None;
     AiActionState _aiActionState = AiActionState::None;
-    ObjRef dirUpObj, dirRightObj, dirDownObj, dirLeftObj;
-    ObjRef actionRead_BackObj, actionRead_FrontObj;
-    ObjRef actionFeiXingUpObj_1, actionFeiXingUpObj_2, actionFeiXingUpObj_3;
-    ObjRef actionFeiXingRightObj_1, actionFeiXingRightObj_2, actionFeiXingRightObj_3;
-    ObjRef actionFeiXingDownObj_1, actionFeiXingDownObj_2, actionFeiXingDownObj_3;
-    ObjRef actionFeiXingLeftObj_1, actionFeiXingLeftObj_2, actionFeiXingLeftObj_3;
-    ObjRef actionEatBackObj, actionEatFrontObj, actionZhangBuObj;
-    ObjRef actionSing_BackObj, actionFuWen_BackObj, actionResearch_BackObj, actionResearchzuoli_BackObj,
-        actionStandread_BackObj;
-    AnimRef actionFuWen_Anim, actionResearch_Anim, actionResearchzuoliAnim, actionStandread_Anim;
-    Ref<engine::ModelRenderer> moFaAnimationMeshRenderer;  // template
-    std::shared_ptr<engine::Material> moFaAnimationMat;    // template
-    AutoAnimationState animationState = AutoAnimationState::Walk;
-    AnimRef walkUpAnim, walkRightAnim, walkDownAnim, walkLeftAnim;
-    AnimRef read_back_Anim, read_front_Anim;
-    AnimRef feixing_up_Anim_1, feixing_up_Anim_2, feixing_up_Anim_3;
-    AnimRef feixing_right_Anim_1, feixing_right_Anim_2, feixing_right_Anim_3;
-    AnimRef feixing_down_Anim_1, feixing_down_Anim_2, feixing_down_Anim_3;
-    AnimRef feixing_left_Anim_1, feixing_left_Anim_2, feixing_left_Anim_3;
-    AnimRef eatRightAnim, eatLeftAnim, zhanBUAnim;
-    engine::Transform* m_modelTrans = nullptr;
-    engine::Transform* upAndRight = nullptr;
-    engine::Transform* TraningStep_2_LuoShuiEffecTrans = nullptr;
-    engine::Transform* moBangEff = nullptr;
-
-    // ---- movement and the arrival queue ----------------------------------------------------------------
-    SimpleNavigate* simpleNavigate = nullptr;
-    std::deque<AiAction> arrivedActionList;
-    int m_modelID = 10000;
-
-    // ---- errand state --------------------------------------------------------------------------------
-    int m_queueIndex = -1;
-    bool m_firstQueueAndArrived = false;
-    int m_arrivedActionCount = 0;
-    bool m_isPassedLineCheck = false;
-    int m_sitIndex = 0;
-    int m_promoteIndex = 0;
-    bool m_caculatePromoteRate = false;
-    bool m_isPassedPromoteStep = false;
-    int m_targetLiveRoomID = -1;
-    int m_liveRoomSeatIndex = -1;
-    int m_liveRoomBedIndex = -1;
-    bool m_liveRoomBag = false;
-    int m_studyClassIndex = 1;
-    int m_canTingSeatIndex = 0;
-    bool m_isStudying = false;
-    std::vector<int> shopedKeyList;
-    int shopSeatKey = 0;
-    int shopSeatIndex = 0;
-    int targetShopIndex = 0;
-    int targetShopID = 0;
-    bool isInShop = false;
-    bool m_studySuccess = false;
-    bool studyed = false;
-    int studyTimsInclass = 0;
-    float QueueLineTime = 0;
-    bool StartCountQueueLineTime = false;
 
     // ---- activity countdowns -------------------------------------------------------------------------
     bool m_startStudyCD = false;
     float m_studyCDTime = 0;
     float m_recordStudyCDTime = 0;
-    Ref<engine::Image> greenProgramImg;  // template, as the other bars
-    ObjRef greenCdObj;
-    Ref<engine::Image> blueProgramImg;
-    ObjRef blueCdObj;
-    Ref<engine::Image> yellowProgramImg;
-    ObjRef yellowCdObj;
-    Ref<engine::Image> rainbowProgramImg;
-    ObjRef rainbowCdObj;
     bool m_startEatCD = false;
     float m_eatCDTime = 0;
     float m_recordEatCDTime = 0;
@@ -150,6 +94,71 @@ public:
     bool m_libraryStartCD = false;
     float m_libraryCDTime = 0;
     float m_libraryRecordCDTime = 0;
+    // The countdowns' bars.
+    Ref<engine::Image> greenProgramImg;  // template, as the other bars
+    ObjRef greenCdObj;
+    Ref<engine::Image> blueProgramImg;
+    ObjRef blueCdObj;
+    Ref<engine::Image> yellowProgramImg;
+    ObjRef yellowCdObj;
+    Ref<engine::Image> rainbowProgramImg;
+    ObjRef rainbowCdObj;
+
+    ObjRef dirUpObj, dirRightObj, dirDownObj, dirLeftObj;
+    ObjRef actionRead_BackObj, actionRead_FrontObj;
+    ObjRef actionFeiXingUpObj_1, actionFeiXingUpObj_2, actionFeiXingUpObj_3;
+    ObjRef actionFeiXingRightObj_1, actionFeiXingRightObj_2, actionFeiXingRightObj_3;
+    ObjRef actionFeiXingDownObj_1, actionFeiXingDownObj_2, actionFeiXingDownObj_3;
+    ObjRef actionFeiXingLeftObj_1, actionFeiXingLeftObj_2, actionFeiXingLeftObj_3;
+    ObjRef actionEatBackObj, actionEatFrontObj, actionZhangBuObj;
+    ObjRef actionSing_BackObj, actionFuWen_BackObj, actionResearch_BackObj, actionResearchzuoli_BackObj,
+        actionStandread_BackObj;
+    AnimRef actionFuWen_Anim, actionResearch_Anim, actionResearchzuoliAnim, actionStandread_Anim;
+    Ref<engine::ModelRenderer> moFaAnimationMeshRenderer;  // template
+    std::shared_ptr<engine::Material> moFaAnimationMat;    // template
+    AutoAnimationState animationState = AutoAnimationState::Walk;
+    AnimRef walkUpAnim, walkRightAnim, walkDownAnim, walkLeftAnim;
+    AnimRef read_back_Anim, read_front_Anim;
+    AnimRef feixing_up_Anim_1, feixing_up_Anim_2, feixing_up_Anim_3;
+    AnimRef feixing_right_Anim_1, feixing_right_Anim_2, feixing_right_Anim_3;
+    AnimRef feixing_down_Anim_1, feixing_down_Anim_2, feixing_down_Anim_3;
+    AnimRef feixing_left_Anim_1, feixing_left_Anim_2, feixing_left_Anim_3;
+    AnimRef eatRightAnim, eatLeftAnim, zhanBUAnim;
+    engine::Transform* m_modelTrans = nullptr;
+    engine::Transform* upAndRight = nullptr;
+    engine::Transform* TraningStep_2_LuoShuiEffecTrans = nullptr;
+    engine::Transform* moBangEff = nullptr;
+
+    // ---- movement and the arrival queue ----------------------------------------------------------------
+    std::deque<AiAction> arrivedActionList;
+    int m_modelID = 10000;
+
+    // ---- errand state --------------------------------------------------------------------------------
+    int m_queueIndex = -1;
+    bool m_firstQueueAndArrived = false;
+    bool m_isPassedLineCheck = false;
+    int m_sitIndex = 0;
+    int m_promoteIndex = 0;
+    bool m_caculatePromoteRate = false;
+    bool m_isPassedPromoteStep = false;
+    int m_targetLiveRoomID = -1;
+    int m_liveRoomSeatIndex = -1;
+    int m_liveRoomBedIndex = -1;
+    bool m_liveRoomBag = false;
+    int m_studyClassIndex = 1;
+    int m_canTingSeatIndex = 0;
+    bool m_isStudying = false;
+    std::vector<int> shopedKeyList;
+    int shopSeatKey = 0;
+    int shopSeatIndex = 0;
+    int targetShopIndex = 0;
+    int targetShopID = 0;
+    bool isInShop = false;
+    bool m_studySuccess = false;
+    bool studyed = false;
+    int studyTimsInclass = 0;
+    float QueueLineTime = 0;
+    bool StartCountQueueLineTime = false;
 
     BackReason backReason = BackReason::None;
     AiMoveTaget m_AiMoveTaget = AiMoveTaget::None;
@@ -171,7 +180,6 @@ public:
     int traingSeatIndex = 0;
     engine::Transform* m_chapter3_Class7_FireOrIceTrans = nullptr;
     int canTingDrinkOrGameIndex = 0;
-    bool m_isInit = false;
     ObjRef BubbleBox;  // template, as the next two
     Ref<engine::Text> BubbleContent;
     ObjRef EmojBox;
@@ -192,7 +200,6 @@ public:
     engine::Transform* TrainStep_1_ParticObj = nullptr;  // template
     Ref<engine::ParticleSystem> TrainStep_1_ParticSys;   // template
     glm::vec3 TrainStep_1_ParticPos{-0.892f, 1.12f, 0};
-    bool m_stratTrainStep_1_Eff = false;
     bool m_trainStep_2_Succes = false;
     float m_trainStep_2_failTime = 0;
     bool m_specShopingMove = false;
@@ -401,8 +408,6 @@ public:
     // The bubble on screen now and its situation (-1 for an emoji or guide bubble).
     engine::Transform* shownBubble = nullptr;
     int shownBubbleSituation = -1;
-    // Set in a frame whose countdown had a total of about zero: the rest of that frame's routine is skipped.
-    bool cdSkipFrame = false;
     // ---- end of countdowns, leave routes, bubbles -----------------------------------------------------
 
     // The per-frame routine over `dt` seconds; Update runs it with the frame's scaled step.

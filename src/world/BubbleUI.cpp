@@ -150,6 +150,7 @@ void BubbleUI::ShowBubbleEmoj(int emoj) {
 void AIHpBind::Init(engine::Transform* element, bool firstLayer) {
     m_ImageTrans = element ? &element->gameObject() : nullptr;
     if (!element) return;
+    ResumeLateUpdates();
     element->SetLocalScale(glm::vec3(1.0f));
     // Text bubbles stand a little higher, so that they cover a neighbour's emoji rather than under it.
     offset_ = firstLayer ? kHeight : kHeight + 0.3f;
@@ -158,7 +159,10 @@ void AIHpBind::Init(engine::Transform* element, bool firstLayer) {
 
 void AIHpBind::LateUpdate() {
     engine::GameObject* o = m_ImageTrans.get();
-    if (!o || !o->activeInHierarchy()) return;
+    // With no element (forgotten or freed) there is nothing to follow until the next Init; a pooled
+    // element that is only switched off may come back on without one, so that case keeps its turn.
+    if (!o) return SuspendLateUpdates();
+    if (!o->activeInHierarchy()) return;
     engine::Transform* element = &o->transform();
     element->SetPosition(transform().position() + glm::vec3(0, offset_, 0));
 }

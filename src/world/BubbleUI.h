@@ -68,6 +68,7 @@ public:
     static constexpr float kHeight = 2.6f;
 
     // The first layer holds emoji and guide bubbles, the second text bubbles (drawn above them).
+    // Following leaves the late pass once the element is gone, and comes back with the next Init.
     void Init(engine::Transform* element, bool firstLayer);
     void Forget() { m_ImageTrans = nullptr; }
 

@@ -36,6 +36,7 @@ void SimpleNavigate::ReadFields(const engine::Value& fields) {
 void SimpleNavigate::setPath(const std::vector<glm::vec3>& points, SimpleNavigateMoveModel mode) {
     m_isMoving = false;
     m_pointList.assign(points.begin(), points.end());
+    cachedIndex_ = -1;
     m_pointCount = int(m_pointList.size());
     m_curIndex = 0;
     m_endIndex = m_pointCount - 1;
@@ -108,7 +109,7 @@ glm::vec3 SimpleNavigate::GetNextPoint() {
         return glm::vec3(0);
     }
     if (m_curIndex < m_pointCount) {
-        if (m_endIndex == -1 || m_curIndex <= m_endIndex) return m_pointList[size_t(m_curIndex)];
+        if (m_endIndex == -1 || m_curIndex <= m_endIndex) return pointAt(m_curIndex);
         return m_pointList[0];
     }
     if (IsLoop) {

@@ -79,8 +79,20 @@ private:
         if (moving) ResumeUpdates();
     }
     void setPath(const std::vector<glm::vec3>& points, SimpleNavigateMoveModel mode);
+    // Point `index` of the path through a copy of the last one read: a walk asks for the same point every
+    // frame, and the path's own storage would cost a cache miss per walking figure each time.
+    const glm::vec3& pointAt(int index) {
+        if (index != cachedIndex_) {
+            cachedPoint_ = m_pointList[size_t(index)];
+            cachedIndex_ = index;
+        }
+        return cachedPoint_;
+    }
     // The path is over before it began: stand on its final point and stop.
     void arriveNow();
+
+    glm::vec3 cachedPoint_{0};
+    int cachedIndex_ = -1;  // -1: none; every new path clears it
 };
 
 }  // namespace world

@@ -122,3 +122,82 @@ TEST(UpdateRest, ASkipEndsWhenTheComponentStopsOrTheFrameStepChanges) {
 }
 
 }  // namespace
+
+// Counts both of its passes, running a hook in each LateUpdate.
+class LateCounter : public Counter {
+public:
+    int lateUpdates = 0;
+    std::function<void(LateCounter&)> onLateUpdate;
+
+protected:
+    void LateUpdate() override {
+        ++lateUpdates;
+        if (onLateUpdate) onLateUpdate(*this);
+    }
+};
+
+TEST(UpdateRest, ASuspendedLateUpdateWaitsForResumeWhileItsUpdateGoesOn) {
+    engine::log::SetConsole(false);
+    World world;
+    auto* early = GameObject::Create("early")->AddComponent<LateCounter>();
+    auto* resting = GameObject::Create("resting")->AddComponent<LateCounter>();
+    auto* late = GameObject::Create("late")->AddComponent<LateCounter>();
+    world.Step(kStep);
+    ASSERT_EQ(resting->lateUpdates, 1);
+
+    // Suspended from its own LateUpdate: the late pass leaves it out, the update pass does not.
+    resting->onLateUpdate = [](LateCounter& self) { self.SuspendLateUpdates(); };
+    world.Step(kStep);
+    resting->onLateUpdate = nullptr;
+    for (int i = 0; i < 3; ++i) world.Step(kStep);
+    EXPECT_EQ(resting->lateUpdates, 2);
+    EXPECT_EQ(resting->updates, 5);
+    EXPECT_TRUE(resting->lateUpdatesSuspended());
+
+    // The suspension survives a disable and enable.
+    resting->SetEnabled(false);
+    resting->SetEnabled(true);
+    world.Step(kStep);
+    EXPECT_EQ(resting->lateUpdates, 2);
+
+    // Resumed in the late pass before its turn: it runs in that pass. After its turn: the next frame.
+    early->onLateUpdate = [&](LateCounter&) { resting->ResumeLateUpdates(); };
+    world.Step(kStep);
+    EXPECT_EQ(resting->lateUpdates, 3);
+    early->onLateUpdate = nullptr;
+    resting->SuspendLateUpdates();
+    late->onLateUpdate = [&](LateCounter&) { resting->ResumeLateUpdates(); };
+    world.Step(kStep);
+    EXPECT_EQ(resting->lateUpdates, 3);
+    late->onLateUpdate = nullptr;
+    world.Step(kStep);
+    EXPECT_EQ(resting->lateUpdates, 4);
+
+    // Resumed from an Update (before the late pass): the same frame's late pass runs it.
+    resting->SuspendLateUpdates();
+    world.Step(kStep);
+    early->onUpdate = [&](Counter&) { resting->ResumeLateUpdates(); };
+    world.Step(kStep);
+    EXPECT_EQ(resting->lateUpdates, 5);
+    // The others' late turns went on through all eleven frames.
+    EXPECT_EQ(late->lateUpdates, 11);
+    EXPECT_EQ(early->lateUpdates, 11);
+}
+
+TEST(UpdateRest, AComponentAddedSuspendedJoinsTheLatePassSuspended) {
+    engine::log::SetConsole(false);
+    World world;
+    GameObject* object = GameObject::Create("object");
+    auto* c = object->AddComponent<LateCounter>();
+    c->SuspendLateUpdates();
+    // Switched off and on, its entry is made again from the component's own state.
+    object->SetActive(false);
+    world.Step(kStep);
+    object->SetActive(true);
+    world.Step(kStep);
+    EXPECT_EQ(c->lateUpdates, 0);
+    EXPECT_EQ(c->updates, 1);
+    c->ResumeLateUpdates();
+    world.Step(kStep);
+    EXPECT_EQ(c->lateUpdates, 1);
+}

@@ -101,6 +101,7 @@ std::vector<ParticleSystem*> ParticleSystem::family(bool withChildren) {
 
 void ParticleSystem::Play(bool withChildren) {
     for (ParticleSystem* s : family(withChildren)) {
+        s->ResumeUpdates();
         if (s->paused_) {
             s->paused_ = false;
             continue;
@@ -133,7 +134,10 @@ void ParticleSystem::Clear(bool withChildren) {
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) spawn();
-    if (count > 0) playing_ = true;
+    if (count > 0) {
+        playing_ = true;
+        ResumeUpdates();
+    }
 }
 
 void ParticleSystem::Simulate(float seconds, bool withChildren) {
@@ -266,6 +270,8 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Update() {
+    // Stopped with nothing left to move, it has no step to take until Play or Emit: it leaves the pass.
+    if (!playing_ && particles_.empty()) return SuspendUpdates();
     step(float(Time::deltaTime()));
 }
 

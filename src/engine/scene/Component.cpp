@@ -57,6 +57,22 @@ void Component::ResumeUpdates() {
         resumeAt_ = 0;
 }
 
+void Component::SuspendLateUpdates() {
+    if (lateSuspended_) return;
+    if (World* w = World::Current())
+        w->setLateSuspended(*this, true);
+    else
+        lateSuspended_ = true;
+}
+
+void Component::ResumeLateUpdates() {
+    if (!lateSuspended_) return;
+    if (World* w = World::Current())
+        w->setLateSuspended(*this, false);
+    else
+        lateSuspended_ = false;
+}
+
 void Component::SkipUpdates(int frames) {
     World* w = World::Current();
     if (!w || frames <= 0 || !enableCalled_) return ResumeUpdates();

@@ -79,6 +79,11 @@ public:
     int SkippedUpdates() const;
     bool updatesSkipping() const { return skipCount_ > 0 && skipFrozen_ < 0; }
     static constexpr long long kSuspended = 0x7fffffffffffffffLL;
+    // The same for LateUpdate: a suspended LateUpdate is passed over until it resumes (also when resumed
+    // during the late pass with its turn still ahead). Update is not affected; a copy starts resumed.
+    void SuspendLateUpdates();
+    void ResumeLateUpdates();
+    bool lateUpdatesSuspended() const { return lateSuspended_; }
 
     // Routines owned by this component: they end when it is destroyed or its object deactivates.
     // Refused (with an error log) while the object is inactive. See Routine.h and Scheduler.h.
@@ -131,13 +136,14 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable yet
-    int skipCount_ = 0;          // updates asked to be left out by the last SkipUpdates; 0: none
-    int skipFrozen_ = -1;        // the count once the skip ended early, else -1
-    long long skipFrom_ = 0;     // the update turns the component had when it asked
-    long long resumeAt_ = 0;     // mirrors its update entry: the first frame whose pass calls it
-    int slot_ = -1;              // index in the world's update list
-    int routines_ = 0;           // running routines it owns
+    bool enableCalled_ = false;   // OnEnable ran without a matching OnDisable yet
+    bool lateSuspended_ = false;  // mirrors its late update entry
+    int skipCount_ = 0;           // updates asked to be left out by the last SkipUpdates; 0: none
+    int skipFrozen_ = -1;         // the count once the skip ended early, else -1
+    long long skipFrom_ = 0;      // the update turns the component had when it asked
+    long long resumeAt_ = 0;      // mirrors its update entry: the first frame whose pass calls it
+    int slot_ = -1;               // index in the world's update list
+    int routines_ = 0;            // running routines it owns
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/HierarchyEpoch.h"
+#include "engine/scene/MatrixProduct.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -99,10 +100,11 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 void Transform::refresh() const {
     // The rotation is the product of the ancestors' as rotation() always computed it, so a cached value
     // is the one a walk up the tree would give, bit for bit.
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1.0f), localScale_);
+    const glm::mat4 local = MatrixProduct(
+        MatrixProduct(glm::translate(glm::mat4(1.0f), localPosition_), glm::mat4_cast(localRotation_)),
+        glm::scale(glm::mat4(1.0f), localScale_));
     if (parent_) {
-        world_ = parent_->localToWorldMatrix() * local;
+        world_ = MatrixProduct(parent_->localToWorldMatrix(), local);
         worldRotation_ = parent_->worldRotation_ * localRotation_;
         parent_->cleanChild_ = true;
     } else {

@@ -89,21 +89,23 @@ private:
     void refresh() const;
     std::unique_ptr<GameObject> detach();  // removes from parent or scene, giving ownership back
 
+    // What a move and the matrix refresh after it touch comes first, packed onto as few cache lines as
+    // it fits; the children and the inverse, which a moving figure rarely needs, come last.
     GameObject* owner_;
     Transform* parent_ = nullptr;
-    std::vector<std::unique_ptr<GameObject>> children_;
-    glm::vec3 localPosition_{0.0f};
-    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale_{1.0f};
-    mutable glm::mat4 world_{1.0f};
-    mutable glm::mat4 inverse_{1.0f};  // of world_, once asked for after a refresh
-    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    unsigned long long changes_ = 0;
     mutable bool dirty_ = true;  // world_ and worldRotation_ are stale
     mutable bool inverseStale_ = true;
     // Set when a child computes its matrix, cleared when the children are marked dirty: while it is
     // clear no child is clean, and a change need not visit them.
     mutable bool cleanChild_ = false;
-    unsigned long long changes_ = 0;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::mat4 world_{1.0f};
+    std::vector<std::unique_ptr<GameObject>> children_;
+    mutable glm::mat4 inverse_{1.0f};  // of world_, once asked for after a refresh
 };
 
 // Degrees in the Z-X-Y convention above to a rotation, and back (each angle in [0, 360)).

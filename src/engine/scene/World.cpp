@@ -135,14 +135,14 @@ using Hook = void (*)(Component*);
 
 struct World::PlainComponent : Component {};
 
-void World::addRunning(RunList& list, Component& c) {
+void World::addRunning(RunList& list, Component& c, long long resumeAt) {
     auto it = slotAt(list.entries, c.slot_);
     if (it != list.entries.end() && it->slot == c.slot_) {
         if (!it->component) --list.holes;
-        *it = {c.slot_, &c, c.resumeAt_};
+        *it = {c.slot_, &c, resumeAt};
         return;
     }
-    list.entries.insert(it, {c.slot_, &c, c.resumeAt_});
+    list.entries.insert(it, {c.slot_, &c, resumeAt});
     ++list.inserts;
 }
 
@@ -165,8 +165,9 @@ void World::startRunning(Component& c) {
 #pragma GCC diagnostic pop
     static PlainComponent plain;
     static const Hook baseUpdate = updateOf(plain), baseLateUpdate = lateUpdateOf(plain);
-    if (updateOf(c) != baseUpdate) addRunning(updaters_, c);
-    if (lateUpdateOf(c) != baseLateUpdate) addRunning(lateUpdaters_, c);
+    if (updateOf(c) != baseUpdate) addRunning(updaters_, c, c.resumeAt_);
+    if (lateUpdateOf(c) != baseLateUpdate)
+        addRunning(lateUpdaters_, c, c.lateSuspended_ ? Component::kSuspended : 0);
 }
 
 void World::stopRunning(Component& c) {
@@ -183,6 +184,13 @@ void World::setResumeAt(Component& c, long long frame) {
     c.resumeAt_ = frame;
     auto it = slotAt(updaters_.entries, c.slot_);
     if (it != updaters_.entries.end() && it->slot == c.slot_ && it->component == &c) it->resumeAt = frame;
+}
+
+void World::setLateSuspended(Component& c, bool suspended) {
+    c.lateSuspended_ = suspended;
+    auto it = slotAt(lateUpdaters_.entries, c.slot_);
+    if (it != lateUpdaters_.entries.end() && it->slot == c.slot_ && it->component == &c)
+        it->resumeAt = suspended ? Component::kSuspended : 0;
 }
 
 long long World::turnsOf(int slot) const {
@@ -249,19 +257,32 @@ void World::runPass(RunList& list, bool late) {
     const int count = static_cast<int>(updates_.size());
     // Each component's flags sit on its own cache line, scattered over the heap: that line is fetched a
     // few entries ahead, so the misses overlap the updates in between instead of stalling one by one.
-    constexpr size_t kAhead = 8;
+    // Its object's placement is fetched half as far ahead, once the component's line (which points to the
+    // object) has arrived: most updates read or move their transform.
+    constexpr size_t kAhead = 8, kPlacementAhead = 4;
     std::vector<Running>& entries = list.entries;
     // Entries resting until a later frame are passed over without touching their component. A new frame
-    // step wakes the skipping ones (not the suspended ones): what they skipped held for the old step.
+    // step wakes the skipping ones (not the suspended ones): what they skipped held for the old step. The
+    // late list's entries only ever rest suspended.
     const long long frame = frameCount_;
     const bool wake = wakeSkipped_;
     auto resting = [&](const Running& r) {
-        return !late && r.resumeAt > frame && (!wake || r.resumeAt == Component::kSuspended);
+        return r.resumeAt > frame && (late || !wake || r.resumeAt == Component::kSuspended);
     };
     for (size_t k = 0; k < entries.size();) {
         if (k + kAhead < entries.size()) {
             const Running& next = entries[k + kAhead];
             if (next.component && !resting(next)) __builtin_prefetch(next.component);
+        }
+        if (k + kPlacementAhead < entries.size()) {
+            const Running& next = entries[k + kPlacementAhead];
+            if (next.component && !resting(next)) {
+                const char* placement =
+                    reinterpret_cast<const char*>(&next.component->gameObject_->transform_);
+                __builtin_prefetch(placement);
+                __builtin_prefetch(placement + 64);
+                __builtin_prefetch(placement + 128);
+            }
         }
         const Running r = entries[k];
         if (r.slot >= count) break;

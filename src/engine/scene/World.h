@@ -100,9 +100,10 @@ private:
     struct RunList;
     void stopRunning(Component& c);
     void setResumeAt(Component& c, long long frame);
+    void setLateSuspended(Component& c, bool suspended);
     // How many update passes have given `slot` its turn so far, this frame's included once it is past.
     long long turnsOf(int slot) const;
-    static void addRunning(RunList& list, Component& c);
+    static void addRunning(RunList& list, Component& c, long long resumeAt);
     static void removeRunning(RunList& list, Component& c);
     static void compactRunning(RunList& list);
     void runPass(RunList& list, bool late);

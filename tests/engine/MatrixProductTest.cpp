@@ -1,0 +1,81 @@
+// The column-at-a-time matrix product gives glm's product bit for bit, and so do the cached placements.
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/MatrixProduct.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+bool SameBits(const glm::mat4& a, const glm::mat4& b) {
+    return std::memcmp(&a, &b, sizeof(glm::mat4)) == 0;
+}
+
+TEST(MatrixProduct, MatchesGlmBitForBitOnSpecialAndRandomValues) {
+    // Signed zeros, values whose products round, tiny and huge magnitudes, and an infinity and a NaN:
+    // each rounding and each zero's sign must come out as glm gives it.
+    const float special[] = {0.0f,
+                             -0.0f,
+                             1.0f,
+                             -1.0f,
+                             0.1f,
+                             -0.3f,
+                             1e-30f,
+                             -1e30f,
+                             3.0f,
+                             1.0f / 3.0f,
+                             std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN()};
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> pick(0, int(std::size(special)) - 1);
+    std::uniform_real_distribution<float> value(-50.0f, 50.0f);
+    for (int n = 0; n < 2000; ++n) {
+        glm::mat4 a, b;
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) {
+                // Mostly finite values; specials often enough to meet each other in a sum.
+                a[c][r] = n % 3 == 0 ? special[pick(rng)] : value(rng);
+                b[c][r] = n % 2 == 0 ? special[pick(rng)] : value(rng);
+            }
+        const glm::mat4 expected = a * b, got = engine::MatrixProduct(a, b);
+        bool same = true;
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) {
+                const float e = expected[c][r], g = got[c][r];
+                // NaNs compare by being NaN: their payload is not part of the result.
+                same = same && (std::isnan(e) ? std::isnan(g) : std::memcmp(&e, &g, sizeof e) == 0);
+            }
+        ASSERT_TRUE(same) << "case " << n;
+    }
+}
+
+TEST(MatrixProduct, ATransformUnderARotatedScaledParentKeepsGlmsMatrix) {
+    engine::World world;
+    engine::GameObject* parent = engine::GameObject::Create("parent");
+    engine::GameObject* child = engine::GameObject::Create("child");
+    child->transform().SetParent(&parent->transform(), false);
+    const glm::vec3 parentAt(3.5f, -0.0f, -12.25f), childAt(-0.0f, 0.7f, 1e-3f);
+    const glm::quat parentTurn = glm::angleAxis(0.9f, glm::normalize(glm::vec3(0.2f, 1, -0.4f)));
+    const glm::quat childTurn = glm::angleAxis(-2.1f, glm::vec3(0, 1, 0));
+    parent->transform().SetLocalPosition(parentAt);
+    parent->transform().SetLocalRotation(parentTurn);
+    parent->transform().SetLocalScale(glm::vec3(1.5f, 0.25f, -2));
+    child->transform().SetLocalPosition(childAt);
+    child->transform().SetLocalRotation(childTurn);
+    auto local = [](const glm::vec3& p, const glm::quat& q, const glm::vec3& s) {
+        return glm::translate(glm::mat4(1.0f), p) * glm::mat4_cast(q) * glm::scale(glm::mat4(1.0f), s);
+    };
+    const glm::mat4 expected =
+        local(parentAt, parentTurn, glm::vec3(1.5f, 0.25f, -2)) * local(childAt, childTurn, glm::vec3(1));
+    EXPECT_TRUE(SameBits(child->transform().localToWorldMatrix(), expected));
+}
+
+}  // namespace
