@@ -414,6 +414,9 @@ public:
                 stats_.triangles += (long long)(it->second.vertexCount / 3) * (long long)b.instances.size();
                 if (shell == 0) stats_.meshInstances += int(b.instances.size());
             }
+            // Hand the pass to the rasteriser now: on a software one its threads fill it in while this one
+            // prepares the shell and the interface, instead of all waiting for the end of the frame.
+            glFlush();
         }
         glBindVertexArray(0);
         glDisable(GL_CULL_FACE);
