@@ -188,41 +188,12 @@ struct GlMesh {
     size_t shellOffset = 0;  // bytes into the index buffer
 };
 
-// Bit patterns of the attributes one program reads; equal keys shade alike.
-struct VertexKey {
-    glm::vec3 position, direction;  // the fill's normal or the shell's edge normal
-    uint32_t color;
-    bool operator==(const VertexKey& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
-};
-static_assert(sizeof(VertexKey) == 7 * 4);
-
-struct VertexKeyHash {
-    size_t operator()(const VertexKey& k) const {
-        uint32_t words[7];
-        std::memcpy(words, &k, sizeof words);
-        size_t h = 1469598103934665603ull;
-        for (uint32_t w : words) h = (h ^ w) * 1099511628211ull;
-        return h;
-    }
-};
-
-template <typename Index>
-void ShareVertices(const MeshData& data, bool shell, std::vector<Index>& out) {
-    std::unordered_map<VertexKey, Index, VertexKeyHash> first;
-    first.reserve(data.vertices.size());
-    for (size_t i = 0; i < data.vertices.size(); ++i) {
-        const MeshVertex& v = data.vertices[i];
-        VertexKey k{v.position, shell ? v.edgeNormal : v.normal, v.color};
-        out.push_back(first.try_emplace(k, Index(i)).first->second);
-    }
-}
-
 template <typename Index>
 std::vector<Index> FillAndShellIndices(const MeshData& data) {
     std::vector<Index> indices;
     indices.reserve(data.vertices.size() * 2);
-    ShareVertices(data, false, indices);
-    ShareVertices(data, true, indices);
+    for (bool shell : {false, true})
+        for (uint32_t i : SharedVertexIndices(data, shell)) indices.push_back(Index(i));
     return indices;
 }
 
