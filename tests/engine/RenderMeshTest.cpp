@@ -159,3 +159,37 @@ TEST(Material, SpriteSheetFramesPauseAndStop) {
     EXPECT_TRUE(grey.IsGrey());
     EXPECT_EQ(Shader::Find("No/Such"), nullptr);
 }
+
+// Indexed draws shade a vertex once per program: the fill tells copies of a corner apart by their face
+// normal, the outline shell only by colour, as two touching parts of different colours show.
+TEST(SharedVertices, EachVertexPointsAtTheFirstItsProgramCannotTellFromIt) {
+    ModelData one;
+    one.parts.push_back(Part(PrimitiveKind::Box, {1, 1, 1}));
+    ModelData two = one;
+    two.parts.push_back(Part(PrimitiveKind::Box, {1, 1, 1}));
+    two.parts[1].position = {1, 0, 0};
+    two.parts[1].color = Color::Hex(0x3366cc);
+    struct Case {
+        const ModelData* model;
+        bool edgeNormals;
+        size_t fewest, most;  // distinct vertices: a face's corners never merge, a box has 36 vertices
+    } cases[] = {{&one, false, 24, 35}, {&one, true, 8, 8}, {&two, false, 48, 71}, {&two, true, 16, 16}};
+    for (const Case& c : cases) {
+        MeshData mesh = BuildModelMesh(*c.model);
+        std::vector<uint32_t> indices = SharedVertexIndices(mesh, c.edgeNormals);
+        ASSERT_EQ(indices.size(), mesh.vertices.size());
+        std::vector<uint32_t> used;
+        for (size_t i = 0; i < indices.size(); ++i) {
+            ASSERT_LE(indices[i], i);
+            const MeshVertex &v = mesh.vertices[i], &s = mesh.vertices[indices[i]];
+            EXPECT_EQ(s.position, v.position);
+            EXPECT_EQ(s.color, v.color);
+            EXPECT_EQ(c.edgeNormals ? s.edgeNormal : s.normal, c.edgeNormals ? v.edgeNormal : v.normal);
+            if (indices[i] == i) used.push_back(uint32_t(i));
+        }
+        EXPECT_GE(used.size(), c.fewest)
+            << "edge normals " << c.edgeNormals << ", parts " << c.model->parts.size();
+        EXPECT_LE(used.size(), c.most)
+            << "edge normals " << c.edgeNormals << ", parts " << c.model->parts.size();
+    }
+}

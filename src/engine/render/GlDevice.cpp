@@ -2,7 +2,9 @@
 #include <epoxy/gl.h>
 
 #include <cstring>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/log/Log.h"
 #include "engine/render/RenderDevice.h"
@@ -10,7 +12,9 @@
 namespace engine {
 namespace {
 
-const char* kMeshVs = R"(#version 330 core
+// The fill and the outline shell are two programs built from one source: a branch on a uniform would
+// have the software rasteriser run both sides for every vertex.
+const char* kMeshVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -29,21 +33,21 @@ void main() {
     mat4 m = mat4(iM0, iM1, iM2, iM3);
     vec4 clip = uViewProj * (m * vec4(aPos, 1.0));
     vec3 base = aColor.rgb * iTint.rgb;
-    if (uOutline > 0.0) {
-        // Push the shell out by a fixed number of pixels, whatever the zoom.
-        vec2 dir = (uViewProj * vec4(mat3(m) * aEdge, 0.0)).xy;
-        float len = length(dir);
-        if (len > 1e-6) dir /= len;
-        clip.xy += dir * uOutline * 2.0 / uViewport * clip.w;
-        clip.z += 0.002 * clip.w;
-        vColor = vec4(mix(vec3(0.13, 0.10, 0.20), base, 0.28), aColor.a * iTint.a);
-    } else {
-        vec3 n = normalize(mat3(m) * aNormal);
-        float diffuse = max(dot(n, uLight), 0.0);
-        float sky = 0.5 + 0.5 * n.y;
-        float light = 0.60 + 0.30 * diffuse + 0.14 * sky;
-        vColor = vec4(base * light, aColor.a * iTint.a);
-    }
+#ifdef SHELL
+    // Push the shell out by a fixed number of pixels, whatever the zoom.
+    vec2 dir = (uViewProj * vec4(mat3(m) * aEdge, 0.0)).xy;
+    float len = length(dir);
+    if (len > 1e-6) dir /= len;
+    clip.xy += dir * uOutline * 2.0 / uViewport * clip.w;
+    clip.z += 0.002 * clip.w;
+    vColor = vec4(mix(vec3(0.13, 0.10, 0.20), base, 0.28), aColor.a * iTint.a);
+#else
+    vec3 n = normalize(mat3(m) * aNormal);
+    float diffuse = max(dot(n, uLight), 0.0);
+    float sky = 0.5 + 0.5 * n.y;
+    float light = 0.60 + 0.30 * diffuse + 0.14 * sky;
+    vColor = vec4(base * light, aColor.a * iTint.a);
+#endif
     gl_Position = clip;
 }
 )";
@@ -135,7 +139,11 @@ GLuint Compile(GLenum type, const char* source) {
 
 GLuint Link(const char* vs, const char* fs) {
     GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
-    if (!v || !f) return 0;
+    if (!v || !f) {
+        if (v) glDeleteShader(v);
+        if (f) glDeleteShader(f);
+        return 0;
+    }
     GLuint p = glCreateProgram();
     glAttachShader(p, v);
     glAttachShader(p, f);
@@ -154,10 +162,40 @@ GLuint Link(const char* vs, const char* fs) {
     return p;
 }
 
-struct GlMesh {
-    GLuint vao = 0, vbo = 0;
-    GLsizei vertexCount = 0;
+// One program of the mesh pass and where its uniforms are.
+struct MeshProgram {
+    GLuint id = 0;
+    GLint viewProj = -1, light = -1, viewport = -1, outline = -1;
+
+    bool Build(bool shell) {
+        std::string vs = std::string("#version 330 core\n") + (shell ? "#define SHELL\n" : "") + kMeshVs;
+        id = Link(vs.c_str(), kMeshFs);
+        if (!id) return false;
+        viewProj = glGetUniformLocation(id, "uViewProj");
+        light = glGetUniformLocation(id, "uLight");
+        viewport = glGetUniformLocation(id, "uViewport");
+        outline = glGetUniformLocation(id, "uOutline");
+        return true;
+    }
 };
+
+// The vertices as built, drawn through two index lists: the fill's and the shell's, each pointing every
+// vertex at the first one that its program sees as the same, so the rasteriser shades it once.
+struct GlMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei vertexCount = 0;
+    GLenum indexType = GL_UNSIGNED_SHORT;
+    size_t shellOffset = 0;  // bytes into the index buffer
+};
+
+template <typename Index>
+std::vector<Index> FillAndShellIndices(const MeshData& data) {
+    std::vector<Index> indices;
+    indices.reserve(data.vertices.size() * 2);
+    for (bool shell : {false, true})
+        for (uint32_t i : SharedVertexIndices(data, shell)) indices.push_back(Index(i));
+    return indices;
+}
 
 struct GlTexture {
     GLuint id = 0;
@@ -167,13 +205,9 @@ struct GlTexture {
 class GlDevice final : public RenderDevice {
 public:
     bool Init() {
-        meshProgram_ = Link(kMeshVs, kMeshFs);
+        if (!fill_.Build(false) || !shell_.Build(true)) return false;
         uiProgram_ = Link(kUiVs, kUiFs);
-        if (!meshProgram_ || !uiProgram_) return false;
-        uViewProj_ = glGetUniformLocation(meshProgram_, "uViewProj");
-        uLight_ = glGetUniformLocation(meshProgram_, "uLight");
-        uViewport_ = glGetUniformLocation(meshProgram_, "uViewport");
-        uOutline_ = glGetUniformLocation(meshProgram_, "uOutline");
+        if (!uiProgram_) return false;
         uProj_ = glGetUniformLocation(uiProgram_, "uProj");
         glUseProgram(uiProgram_);
         glUniform1i(glGetUniformLocation(uiProgram_, "uTex"), 0);
@@ -206,12 +240,14 @@ public:
         for (auto& [id, m] : meshes_) {
             glDeleteVertexArrays(1, &m.vao);
             glDeleteBuffers(1, &m.vbo);
+            glDeleteBuffers(1, &m.ibo);
         }
         for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
         glDeleteBuffers(1, &instanceVbo_);
         glDeleteBuffers(1, &uiVbo_);
         glDeleteVertexArrays(1, &uiVao_);
-        glDeleteProgram(meshProgram_);
+        glDeleteProgram(fill_.id);
+        glDeleteProgram(shell_.id);
         glDeleteProgram(uiProgram_);
     }
 
@@ -241,7 +277,21 @@ public:
                                   reinterpret_cast<void*>(sizeof(glm::vec4) * i));
             glVertexAttribDivisor(4 + i, 1);
         }
+        glGenBuffers(1, &m.ibo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+        auto upload = [&](const auto& indices) {
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(indices[0])),
+                         indices.data(), GL_STATIC_DRAW);
+            m.shellOffset = data.vertices.size() * sizeof(indices[0]);
+        };
+        if (data.vertices.size() <= 0xffff) {
+            upload(FillAndShellIndices<uint16_t>(data));
+        } else {
+            m.indexType = GL_UNSIGNED_INT;
+            upload(FillAndShellIndices<uint32_t>(data));
+        }
         glBindVertexArray(0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
         m.vertexCount = GLsizei(data.vertices.size());
         MeshId id = nextId_++;
         meshes_[id] = m;
@@ -253,6 +303,7 @@ public:
         if (it == meshes_.end()) return;
         glDeleteVertexArrays(1, &it->second.vao);
         glDeleteBuffers(1, &it->second.vbo);
+        glDeleteBuffers(1, &it->second.ibo);
         meshes_.erase(it);
     }
 
@@ -307,29 +358,36 @@ public:
         glDisable(GL_BLEND);
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CW);  // the view mirrors z (see Camera.h)
-        glUseProgram(meshProgram_);
-        glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, &pass.viewProjection[0][0]);
         glm::vec3 l = glm::normalize(pass.lightDirection);
-        glUniform3f(uLight_, l.x, l.y, l.z);
-        glUniform2f(uViewport_, float(width_), float(height_));
         glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
         for (int shell = 0; shell < 2; ++shell) {
             if (shell == 1 && pass.outlinePixels <= 0) break;
             // The fill first, so the shell's hidden fragments fail the depth test early.
             glCullFace(shell == 0 ? GL_BACK : GL_FRONT);
-            glUniform1f(uOutline_, shell == 0 ? 0.0f : pass.outlinePixels);
+            const MeshProgram& program = shell == 0 ? fill_ : shell_;
+            glUseProgram(program.id);
+            glUniformMatrix4fv(program.viewProj, 1, GL_FALSE, &pass.viewProjection[0][0]);
+            glUniform3f(program.light, l.x, l.y, l.z);
+            glUniform2f(program.viewport, float(width_), float(height_));
+            glUniform1f(program.outline, pass.outlinePixels);
             for (const MeshBatch& b : batches) {
                 if (shell == 1 && !b.outline) continue;
                 auto it = meshes_.find(b.mesh);
                 if (it == meshes_.end() || b.instances.empty()) continue;
                 glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.instances.size_bytes()), b.instances.data(),
                              GL_STREAM_DRAW);
-                glBindVertexArray(it->second.vao);
-                glDrawArraysInstanced(GL_TRIANGLES, 0, it->second.vertexCount, GLsizei(b.instances.size()));
+                const GlMesh& m = it->second;
+                glBindVertexArray(m.vao);
+                glDrawElementsInstanced(GL_TRIANGLES, m.vertexCount, m.indexType,
+                                        reinterpret_cast<void*>(shell == 0 ? size_t(0) : m.shellOffset),
+                                        GLsizei(b.instances.size()));
                 stats_.drawCalls++;
                 stats_.triangles += (long long)(it->second.vertexCount / 3) * (long long)b.instances.size();
                 if (shell == 0) stats_.meshInstances += int(b.instances.size());
             }
+            // Hand the pass to the rasteriser now: on a software one its threads fill it in while this one
+            // prepares the shell and the interface, instead of all waiting for the end of the frame.
+            glFlush();
         }
         glBindVertexArray(0);
         glDisable(GL_CULL_FACE);
@@ -387,8 +445,9 @@ public:
     }
 
 private:
-    GLuint meshProgram_ = 0, uiProgram_ = 0;
-    GLint uViewProj_ = -1, uLight_ = -1, uViewport_ = -1, uOutline_ = -1, uProj_ = -1;
+    MeshProgram fill_, shell_;
+    GLuint uiProgram_ = 0;
+    GLint uProj_ = -1;
     GLuint instanceVbo_ = 0, uiVao_ = 0, uiVbo_ = 0;
     TextureId white_ = 0;
     uint32_t nextId_ = 1;

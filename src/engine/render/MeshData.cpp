@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <unordered_map>
 
@@ -215,6 +216,41 @@ MeshData MeshBuilder::Build() {
         mesh.bounds.max = glm::max(mesh.bounds.max, v.position);
     }
     return mesh;
+}
+
+namespace {
+
+// Bit patterns of the attributes one program reads: equal keys shade alike.
+struct VertexKey {
+    glm::vec3 position, direction;
+    uint32_t color;
+    bool operator==(const VertexKey& o) const { return std::memcmp(this, &o, sizeof *this) == 0; }
+};
+static_assert(sizeof(VertexKey) == 7 * 4);
+
+struct VertexKeyHash {
+    size_t operator()(const VertexKey& k) const {
+        uint32_t words[7];
+        std::memcpy(words, &k, sizeof words);
+        size_t h = 1469598103934665603ull;
+        for (uint32_t w : words) h = (h ^ w) * 1099511628211ull;
+        return h;
+    }
+};
+
+}  // namespace
+
+std::vector<uint32_t> SharedVertexIndices(const MeshData& mesh, bool edgeNormals) {
+    std::unordered_map<VertexKey, uint32_t, VertexKeyHash> first;
+    first.reserve(mesh.vertices.size());
+    std::vector<uint32_t> out;
+    out.reserve(mesh.vertices.size());
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const MeshVertex& v = mesh.vertices[i];
+        VertexKey k{v.position, edgeNormals ? v.edgeNormal : v.normal, v.color};
+        out.push_back(first.try_emplace(k, uint32_t(i)).first->second);
+    }
+    return out;
 }
 
 }  // namespace engine

@@ -66,6 +66,10 @@ private:
     std::vector<MeshVertex> vertices_;
 };
 
+// For each vertex, the first one that a program reading only position, colour and one normal (the face
+// normal, or with `edgeNormals` the outline's) sees as the same: an indexed draw then shades it once.
+std::vector<uint32_t> SharedVertexIndices(const MeshData& mesh, bool edgeNormals);
+
 // Ear clipping of a simple polygon; returns index triples in counter-clockwise order.
 std::vector<uint32_t> TriangulatePolygon(std::span<const glm::vec2> polygon);
 
