@@ -621,7 +621,10 @@ MAP_TAPS = {"SecondCashCheckOther": ("CashCheck", 2), "ThirdCashCheckOther": ("C
 def check_map_taps():
     """A collider under "DaTingOther" that the map manager enables must lead a tap somewhere: the vending
     machine's carries its tag, a reception desk's the desk tag and its desk id. Every campus has a tap on its
-    vending machine (the second campus's is never switched)."""
+    vending machine (the second campus's is never switched). A later desk takes taps only through its switched
+    collider."""
+    # The desks each campus opens as it grows, as the map manager switches their colliders.
+    switched = {1: (2, 3), 3: (2,)}
     for n in range(1, 5):
         path = os.path.join(HERE, "scenes", f"Capter_{n}.json")
         stack = list(read_prefab(path).get("objects", []))
@@ -631,6 +634,13 @@ def check_map_taps():
             stack.extend(node.get("children", []))
             vending = vending or (node.get("tag") == "AutoSell" and any(
                 c.get("type") == "BoxCollider" for c in node.get("components", [])))
+            # A bought desk takes taps only through its switched collider, or it is live before the desk opens.
+            band = next((c for c in node.get("components", []) if c.get("type") == "CashCheckBandID"), None)
+            desk = band.get("fields", {}).get("CashCheckID") if band else None
+            if desk in switched.get(n, ()) and node.get("name") not in MAP_TAPS and any(
+                    c.get("type") == "BoxCollider" for c in node.get("components", [])):
+                bad(f"scenes/Capter_{n}.json/{node.get('name')}",
+                    f"a tap on desk {desk} outside DaTingOther is live before the desk opens")
             if node.get("name") != "DaTingOther":
                 continue
             for tap in node.get("children", []):

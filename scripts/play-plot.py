@@ -16,6 +16,21 @@ def read(path):
         return list(csv.DictReader(f))
 
 
+def positive(values):
+    """Log axes: a zero (a new chapter's empty purse) leaves a gap instead of breaking the line."""
+    return [v if v > 0 else float("nan") for v in values]
+
+
+def smoothed(values, width=5):
+    """Income is counted a minute at a time and jumps with the bubbles collected; a few minutes' mean shows
+    the steps that builds make."""
+    out = []
+    for i in range(len(values)):
+        window = [v for v in values[max(0, i - width + 1):i + 1] if v == v]
+        out.append(sum(window) / len(window) if window else float("nan"))
+    return out
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit("usage: play-plot.py DIR")
@@ -24,20 +39,25 @@ def main():
     events = read(folder / "events.csv")
     hours = [float(r["minute"]) / 60 for r in rows]
     fig, gold_axis = plt.subplots(figsize=(12, 6))
-    gold_axis.plot(hours, [float(r["gold"]) for r in rows], color="goldenrod", label="gold")
+    # Gold and income grow by orders of magnitude from chapter to chapter: both axes are logarithmic.
+    gold_axis.plot(hours, positive([float(r["gold"]) for r in rows]), color="goldenrod", label="gold")
+    gold_axis.set_yscale("log")
     gold_axis.set_xlabel("game hours played")
-    gold_axis.set_ylabel("gold", color="goldenrod")
+    gold_axis.set_ylabel("gold (log)", color="goldenrod")
     income_axis = gold_axis.twinx()
-    income_axis.plot(hours, [float(r["income_per_min"]) for r in rows], color="seagreen", label="income / min")
-    income_axis.set_ylabel("income per minute", color="seagreen")
+    income = positive([float(r["income_per_min"]) for r in rows])
+    income_axis.plot(hours, income, color="seagreen", alpha=0.25, linewidth=0.8)
+    income_axis.plot(hours, smoothed(income), color="seagreen", label="income / min (5-minute mean)")
+    income_axis.set_yscale("log")
+    income_axis.set_ylabel("income per minute (log, 5-minute mean)", color="seagreen")
     for e in events:
         at = float(e["minute"]) / 60
         if e["kind"] == "build":
             gold_axis.axvline(at, color="steelblue", alpha=0.35, linewidth=1)
         elif e["kind"] in ("chapter", "complete"):
             gold_axis.axvline(at, color="crimson", linewidth=1.5)
-            gold_axis.annotate(e["text"], (at, 0), rotation=90, fontsize=7, color="crimson",
-                               xytext=(3, 10), textcoords="offset points")
+            gold_axis.annotate(e["text"], (at, 0), xycoords=("data", "axes fraction"), rotation=90, fontsize=7,
+                               color="crimson", xytext=(3, 10), textcoords="offset points")
         elif e["kind"] == "offline":
             gold_axis.axvline(at, color="purple", linestyle="--", linewidth=1)
     gold_axis.set_title("Play-through: gold and income per minute (blue lines: builds, red: chapters)")

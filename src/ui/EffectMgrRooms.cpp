@@ -4,17 +4,17 @@
 
 #include <glm/geometric.hpp>
 
-#include "classrooms/ClassRoomViewBind.h"
 #include "classrooms/ClassRoomMgr.h"
+#include "classrooms/ClassRoomViewBind.h"
 #include "classrooms/OfficeRoomMgr.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "engine/log/Log.h"
-#include "living/LiveRoomMgr.h"
-#include "living/LibraryRoomMgr.h"
-#include "living/TrainingMgr.h"
 #include "guidance/tutorial/NoviceGuideMgr.h"
+#include "living/LibraryRoomMgr.h"
+#include "living/LiveRoomMgr.h"
 #include "living/PromoteMgr.h"
+#include "living/TrainingMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "services/CanTingMgr.h"
 #include "services/CashCheckMgr.h"
@@ -33,8 +33,8 @@
 
 namespace ui {
 
-using save::PlayerDataMgr;
 using guidance::NoviceGuideMgr;
+using save::PlayerDataMgr;
 
 namespace {
 constexpr int kLastKey = 8;
@@ -297,7 +297,12 @@ void EffectMgr::WaitLookRoom() {
 
 void EffectMgr::UpRoomEffOver() {
     auto found = upgradeEff.find(upRoomIndex);
-    if (found == upgradeEff.end() || !found->second) return;
+    if (found == upgradeEff.end() || !found->second) {
+        // A panel closed meanwhile and dropped the pending upgrades: what was playing still ends, or input
+        // and the guides would stay held for good.
+        if (upgradeEff.empty() && UpRoomEffIng) finishUpgrade();
+        return;
+    }
     if (found->second->effid != Eff_Id::CamTo_OfficeRoom) RenderSceneModel(*found->second);
     upRoomIndex += 1;
     // One finish only: with the last key passed the sequence ends here, not again from the next step.

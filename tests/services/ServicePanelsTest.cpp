@@ -9,6 +9,7 @@
 
 #include "ServiceCampus.h"
 #include "core/AssetMgr.h"
+#include "engine/input/Physics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -159,6 +160,24 @@ TEST_F(ServicePanels, TheDeskPanelOpensByTapAndItsNewLineTakesStudentsOnlyAfterT
     run->Run(5);
     EXPECT_FALSE(ui::UIMgr::IsShowing<CashCheckPanel>());
     EXPECT_EQ(desk->cashCheckCount, 2);
+}
+
+// A tap straight down on the second desk's place finds a desk to open only once that desk is bought.
+TEST_F(ServicePanels, TheSecondDeskTakesTapsOnlyOnceItOpens) {
+    engine::GameObject* tap = engine::FindObject("ground/DaTingOther/SecondCashCheckOther", true);
+    ASSERT_NE(tap, nullptr);
+    const glm::vec3 above = tap->transform().position() + glm::vec3(0, 30, 0);
+    auto deskUnderTap = [&]() -> int {
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast({above, {0, -1, 0}}, hit, 100, "CashCheck")) return 0;
+        auto* band = hit.gameObject()->GetComponent<CashCheckBandID>();
+        return band ? band->CashCheckID : -1;
+    };
+    ASSERT_FALSE(PlayerDataMgr::GetCashCheckDataDic(-1)->contains(2));
+    EXPECT_EQ(deskUnderTap(), 0) << "a tap before the desk opens would show an empty panel";
+    CashCheckMgr::Instance()->CheckUnLockCashCheck2(4);
+    run->Run(0.2);
+    EXPECT_EQ(deskUnderTap(), 2);
 }
 
 // A line's row shows its queue under a meter: green while fewer than four wait, red from the fourth on.

@@ -7,11 +7,11 @@
 #include "../save/ShippedTables.h"
 #include "EffectFixture.h"
 #include "engine/anim/ParticleSystem.h"
+#include "guidance/tutorial/NoviceGuideMgr.h"
+#include "living/LiveRoomMgr.h"
 #include "living/Promote.h"
 #include "living/PromoteMgr.h"
 #include "living/PromoteUpgradeLine.h"
-#include "living/LiveRoomMgr.h"
-#include "guidance/tutorial/NoviceGuideMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "ui/SceneModelEffertPos.h"
 
@@ -232,6 +232,21 @@ TEST_F(RoomSequenceTest, UpgradesPlayInSlotOrderOneSecondApartAndReleaseInputAft
     EXPECT_TRUE(effects->upgradeEff.empty());
     Seconds(2);
     EXPECT_TRUE(TakeSteps().empty());  // finished once
+}
+
+// A panel that closes with nothing bought drops the pending upgrades, even while one is playing: that one
+// still ends and lets input and the guides go.
+TEST_F(RoomSequenceTest, AnUpgradePlayingWhenAnotherPanelDropsThePendingOnesStillEnds) {
+    Classroom(1, 19, 20);
+    EffectMgr::UpRoomEffOverAction.push_back(save::GuideStep(9));
+    effects->ClassRoomUpgradeEff();
+    Seconds(0.3);  // the camera is on its way
+    effects->ClearUpgradeEffDic();
+    Seconds(3);
+    EXPECT_FALSE(EffectMgr::UpRoomEffIng);
+    EXPECT_FALSE(Covered());
+    EXPECT_FALSE(TouchBlocked());
+    EXPECT_EQ(save::PlayerDataMgr::GetNowGuidePro(), save::GuideStep(9)) << "the waiting guide starts";
 }
 
 TEST_F(RoomSequenceTest, UpgradeWithoutAnchorsRendersAtOnceWithoutACameraMove) {

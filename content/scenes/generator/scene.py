@@ -767,7 +767,7 @@ def pieces_chapter_1(campus):
         g4.append(o)
     hall = cells_rect(campus, ["hall"])
     root = obj("ground", children=[g[1], g[2], g[3], g[4], obj("DaTingOther", children=[
-        desk_tap(campus, 2), desk_tap(campus, 3), vending_tap(campus)])], components=[{"type": "BlockMgr"}])
+        *(desk_tap(campus, i) for i in BOUGHT_DESKS[1]), vending_tap(campus)])], components=[{"type": "BlockMgr"}])
     # The surrounding scenery, switched with the school's size.
     east = cells_rect(campus, ["live4", "live5", "live6"])
     zb = obj("zhoubian", children=[
@@ -786,6 +786,11 @@ def collider(name, pos, size=(2.0, 2.0, 1.5), tag=None, desk=None):
     if desk:
         comps.append({"type": "CashCheckBandID", "fields": {"CashCheckID": desk}})
     return obj(name, pos, tag=tag, components=comps)
+
+
+# The reception desks a campus opens as it grows (the others are open from the start): their taps are
+# colliders the map manager enables when the desk opens.
+BOUGHT_DESKS = {1: (2, 3), 2: (), 3: (2,), 4: ()}
 
 
 def desk_tap(campus, i):
@@ -854,8 +859,7 @@ def pieces(campus):
     plan = {2: CH2_PLAN, 3: CH3_PLAN, 4: CH4_PLAN}[n]
     kids = pieces_generic(campus, plan)
     dating = []
-    if n == 3:
-        dating.append(desk_tap(campus, 2))
+    dating += [desk_tap(campus, i) for i in BOUGHT_DESKS[n]]
     if n in (3, 4):
         dating.append(vending_tap(campus))
         kids.append(obj("autosell", campus.building("autosell"), model="AutoSell"))
@@ -1539,9 +1543,13 @@ def build_chapter(n, layout, lib):
 
 
 def desk_collider(campus, i):
-    """A hall desk: tapping it opens its desk's panel."""
-    o = obj(f"Desk_{i}", (desk_pos(campus, i)[0] - campus.building("hall")[0], 0.3, 0.6), model="CashCheck",
-            **tapped("CashCheck", {"center": [0, 0.6, 0], "size": [2.0, 1.2, 1.2]}))
+    """A hall desk: tapping it opens its panel. A bought desk's tap is its switched collider under DaTingOther,
+    which the map manager enables once the desk opens; one here would be live before that and open an
+    empty panel."""
+    pos = (desk_pos(campus, i)[0] - campus.building("hall")[0], 0.3, 0.6)
+    if i in BOUGHT_DESKS[campus.n]:
+        return obj(f"Desk_{i}", pos, model="CashCheck")
+    o = obj(f"Desk_{i}", pos, model="CashCheck", **tapped("CashCheck", {"center": [0, 0.6, 0], "size": [2.0, 1.2, 1.2]}))
     o["components"].append({"type": "CashCheckBandID", "fields": {"CashCheckID": i}})
     return o
 

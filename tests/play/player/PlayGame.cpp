@@ -14,6 +14,8 @@
 #include "engine/ui/Selectable.h"
 #include "save/PlayerDataMgr.h"
 #include "save/SaveFileByThread.h"
+#include "ui/CoveringPanel.h"
+#include "ui/UIMgr.h"
 #include "world/RaycastMgr.h"
 
 namespace play {
@@ -45,7 +47,7 @@ void PlayGame::boot() {
     world_ = bench::StartGameServices(dir_, {720, 1280});
     core::TimeHelp::Start(&clock_);
     core::GlobeFunction::isOpenHangPanel = false;
-    world_->SetTimeScale(timeScale_);
+    applyTimeScale();
     clockAtBoot_ = clock_.seconds;
     booted_ = world_->scenes().LoadScene("Loading");
     if (booted_) Frame();
@@ -62,12 +64,31 @@ void PlayGame::shutdown() {
     engine::Input::Get().Reset();
 }
 
+void PlayGame::applyTimeScale() {
+    if (world_) world_->SetTimeScale(paused_ > 0 ? 0 : timeScale_);
+}
+
+PlayGame::Pause::Pause(PlayGame& game) : game_(game) {
+    ++game_.paused_;
+    game_.applyTimeScale();
+}
+
+PlayGame::Pause::~Pause() {
+    --game_.paused_;
+    game_.applyTimeScale();
+}
+
 void PlayGame::Frame() {
     world_->Step(kFrame);
+    played_ += world_->deltaTime();
     clock_.seconds = clockAtBoot_ + world_->time();
 }
 
 void PlayGame::Run(double seconds) {
+    if (paused_ > 0) {  // game time stands still: as many frames as the seconds would take in play
+        for (double t = 0; t < seconds; t += kFrame * timeScale_) Frame();
+        return;
+    }
     const double end = world_->time() + seconds;
     while (world_->time() < end) Frame();
 }
@@ -85,6 +106,11 @@ void PlayGame::TapAt(float x, float y) {
 
 bool PlayGame::Tap(engine::Button* button) {
     if (!button || !button->gameObject().activeInHierarchy() || !button->IsInteractable()) return false;
+    // Under a build's cover only the cover takes taps.
+    if (auto* cover = ui::UIMgr::GetUI<ui::CoveringPanel>();
+        cover && ui::UIMgr::IsShowing<ui::CoveringPanel>() &&
+        !button->transform().IsChildOf(cover->transform()))
+        return false;
     button->Press();
     return true;
 }
@@ -93,6 +119,8 @@ bool PlayGame::TapCampus(engine::GameObject& hit) {
     auto* collider = hit.GetComponent<engine::BoxCollider>();
     auto* picker = engine::FindObjectOfType<world::RaycastMgr>();
     if (!collider || !picker || !hit.activeInHierarchy()) return false;
+    // A build's camera glide covers the screen: a tap lands on the cover, not on the campus.
+    if (ui::UIMgr::IsShowing<ui::CoveringPanel>()) return false;
     picker->raycastHit = engine::RaycastHit{collider, 1, hit.transform().position()};
     picker->HandleCompareTag();
     return true;

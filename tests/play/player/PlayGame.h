@@ -52,6 +52,9 @@ public:
     std::string scene() const;
     // Game seconds since the first start, time away included.
     double clock() const { return clock_.seconds; }
+    // Game seconds that passed in play, over every start, time away left out: every frame counts, whoever
+    // stepped it.
+    double played() const { return played_; }
     const std::filesystem::path& dir() const { return dir_; }
 
     void Frame();
@@ -65,14 +68,30 @@ public:
     // A tap on a campus object, handed to the tap picker as its ray would hit it.
     bool TapCampus(engine::GameObject& hit);
 
+    // While one lives, game time stands still: the player looks through the panels and taps between two
+    // moments of play, and the school earns and spends nothing meanwhile. They nest.
+    class Pause {
+    public:
+        explicit Pause(PlayGame& game);
+        ~Pause();
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+
+    private:
+        PlayGame& game_;
+    };
+
 private:
     void boot();
     void shutdown();
+    void applyTimeScale();
 
     std::filesystem::path dir_;
     double timeScale_;
     PlayClock clock_;
     double clockAtBoot_ = 0;
+    double played_ = 0;
+    int paused_ = 0;
     std::unique_ptr<engine::World> world_;
     bool booted_ = false;
 };

@@ -38,6 +38,7 @@
 #include "services/SpecShopUpgradePanel.h"
 #include "services/VendingMachinePanel.h"
 #include "tables/TableFamilies.h"
+#include "ui/CoveringPanel.h"
 #include "ui/EffectMgr.h"
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
@@ -164,7 +165,7 @@ TestPlayer::TestPlayer(std::filesystem::path dir, PlayOptions options)
         if (level != engine::log::Level::Error) return;
         const std::string line(text);
         if (!ByDesign(line) && errors_.size() < 200)
-            errors_.push_back(fmt::format("[{:.1f} min] {}", played_ / 60, line));
+            errors_.push_back(fmt::format("[{:.1f} min] {}", played() / 60, line));
     });
     game_ = std::make_unique<PlayGame>(std::move(dir), options_.timeScale);
 }
@@ -176,9 +177,7 @@ TestPlayer::~TestPlayer() {
 }
 
 void TestPlayer::step(double seconds) {
-    const double before = game_->world().time();
     game_->Run(seconds);
-    played_ += game_->world().time() - before;
 }
 
 bool TestPlayer::waitForChapterScene(double maxSeconds) {
@@ -198,6 +197,11 @@ bool TestPlayer::guideShowing() const {
     return ui::UIMgr::IsShowing<guidance::NoviceGuidePanel>();
 }
 
+// A guide that came up, or a purchase's sequence still playing under its cover: nothing else is tapped.
+bool TestPlayer::busy() const {
+    return guideShowing() || ui::EffectMgr::UpRoomEffIng || ui::UIMgr::IsShowing<ui::CoveringPanel>();
+}
+
 // The guide's pointer while it waits on a target, else its background, as a finger would tap them.
 void TestPlayer::tapGuide() {
     auto* panel = ui::UIMgr::GetUI<guidance::NoviceGuidePanel>();
@@ -210,17 +214,21 @@ void TestPlayer::tapGuide() {
 }
 
 void TestPlayer::waitForSequences() {
-    for (int i = 0; i < 60 && ui::EffectMgr::UpRoomEffIng; ++i) step(0.25);
+    for (int i = 0; i < 60 && (ui::EffectMgr::UpRoomEffIng || ui::UIMgr::IsShowing<ui::CoveringPanel>()); ++i)
+        step(0.25);
 }
 
 // Every panel the player opened, or the game put up, goes through its close button; the guide, the home
 // page, the top bar and the labels over the campus stay.
 void TestPlayer::closePanels() {
+    PlayGame::Pause look(*game_);
     auto* manager = ui::UIPanelManager::Current();
     if (!manager || guideShowing()) return;  // a guide that started keeps the panels it wants
+    // The cover over a build's camera glide is no panel a player can close: it lifts when the glide ends.
     auto closable = [](const ui::UIBase& panel) {
-        return panel.uiLevel == ui::UILevel::View || panel.uiLevel == ui::UILevel::Dialog ||
-               panel.uiLevel == ui::UILevel::Front;
+        return (panel.uiLevel == ui::UILevel::View || panel.uiLevel == ui::UILevel::Dialog ||
+                panel.uiLevel == ui::UILevel::Front) &&
+               &panel != ui::UIMgr::GetUI<ui::CoveringPanel>();
     };
     for (int round = 0; round < 4; ++round) {
         std::vector<std::pair<std::string, ui::UIBase*>> open;
@@ -259,7 +267,7 @@ void TestPlayer::claimTask() {
     if (tasks && game_->Tap(tasks->TaskGet_Btn)) {
         ++tasksDone_;
         step(1.5);
-        recorder_.Event({played_ / 60, chapter_, "task", fmt::format("task claimed"), goldNow() - before});
+        recorder_.Event({played() / 60, chapter_, "task", fmt::format("task claimed"), goldNow() - before});
     }
     closePanels();
 }
@@ -461,6 +469,7 @@ void TestPlayer::addPanelOffers(engine::GameObject& hit, const std::string& tag,
 }
 
 std::vector<Offer> TestPlayer::scan() {
+    PlayGame::Pause look(*game_);
     std::vector<Offer> offers;
     closePanels();
     // The build markers: a plot's marker shows its price while its stars are met.
@@ -501,26 +510,32 @@ std::vector<Offer> TestPlayer::scan() {
     return offers;
 }
 
+// The tap that buys an offer, between two moments of play; what it sets going plays on afterwards.
+bool TestPlayer::takeNow(const Offer& offer) {
+    PlayGame::Pause tap(*game_);
+    return offer.take();
+}
+
 // Jewels buy what only jewels buy (relics, teacher levels): whatever the panels show as affordable, the
 // cheapest first.
 void TestPlayer::spendJewels() {
     std::set<std::string> refused;
     for (int purchase = 0; purchase < 10; ++purchase) {
-        if (guideShowing() || ui::EffectMgr::UpRoomEffIng) return;
+        if (busy()) return;
         std::vector<Offer> offers = scan();
         std::erase_if(offers, [&](const Offer& o) { return !o.jewels || refused.contains(o.where); });
         if (offers.empty()) return;
         const Offer chosen = *std::min_element(
             offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.cost < b.cost; });
         const double before = jewelsNow();
-        if (!chosen.take() || jewelsNow() >= before) {
+        if (!takeNow(chosen) || jewelsNow() >= before) {
             refused.insert(chosen.where);
             continue;
         }
-        lastIncomeOrPurchase_ = lastPurchase_ = played_;
+        lastIncomeOrPurchase_ = lastPurchase_ = played();
         waitForSequences();
         recorder_.Event(
-            {played_ / 60, chapter_, "upgrade",
+            {played() / 60, chapter_, "upgrade",
              fmt::format("{} {} for {:.0f} jewels", chosen.kind, chosen.where, before - jewelsNow()), 0});
     }
 }
@@ -666,7 +681,7 @@ void TestPlayer::spend() {
     std::set<std::string> refused;
     affordable_ = false;
     for (int purchase = 0; purchase < 25; ++purchase) {
-        if (guideShowing() || ui::EffectMgr::UpRoomEffIng) return;
+        if (busy()) return;
         std::vector<Offer> offers = scan();
         const core::BigInteger gold = PlayerDataMgr::GetGold(-1);
         std::erase_if(offers, [&](const Offer& o) { return o.jewels || refused.contains(o.where); });
@@ -677,22 +692,22 @@ void TestPlayer::spend() {
         if (!choice) return;
         const double before = goldNow();
         const Offer chosen = *choice;
-        const bool paid = chosen.take();
+        const bool paid = takeNow(chosen);
         const double after = goldNow();
         if (!paid || after >= before) {
             refused.insert(chosen.where);
             continue;
         }
         spentThisMinute_ += before - after;
-        lastIncomeOrPurchase_ = lastPurchase_ = played_;
+        lastIncomeOrPurchase_ = lastPurchase_ = played();
         waitForSequences();
         const std::size_t events = recorder_.events().size();
         if (chosen.kind == "build") noteRooms(chosen.where, before - after);
         if (chosen.kind == "build" && recorder_.events().size() == events)
-            recorder_.Event({played_ / 60, chapter_, "build", chosen.where, before - after});
+            recorder_.Event({played() / 60, chapter_, "build", chosen.where, before - after});
         else if (chosen.kind != "build")
             recorder_.Event(
-                {played_ / 60, chapter_, "upgrade", chosen.kind + " " + chosen.where, before - after});
+                {played() / 60, chapter_, "upgrade", chosen.kind + " " + chosen.where, before - after});
     }
 }
 
@@ -702,7 +717,7 @@ void TestPlayer::noteRooms(const std::string& how, double paid) {
     const int rooms = c ? openRooms(*c) : 0;
     if (rooms > rooms_ && rooms_ >= 0)
         recorder_.Event(
-            {played_ / 60, chapter_, "build", fmt::format("{} rooms open, {}", rooms, how), paid});
+            {played() / 60, chapter_, "build", fmt::format("{} rooms open, {}", rooms, how), paid});
     rooms_ = rooms;
 }
 
@@ -714,12 +729,12 @@ void TestPlayer::minute() {
     const double gold = goldNow();
     const double earned = gold - goldAtMinute_ + spentThisMinute_;
     income_ = income_ == 0 ? earned : 0.7 * income_ + 0.3 * earned;
-    if (earned > 0 || affordable_) lastIncomeOrPurchase_ = played_;
+    if (earned > 0 || affordable_) lastIncomeOrPurchase_ = played();
     spentThisMinute_ = 0;
     goldAtMinute_ = gold;
 
     MinuteRow row;
-    row.minute = int(played_ / 60 + 0.5);
+    row.minute = int(played() / 60 + 0.5);
     row.chapter = chapter_;
     row.gold = gold;
     row.jewels = PlayerDataMgr::GetMagicStone();
@@ -743,17 +758,17 @@ void TestPlayer::minute() {
     for (auto it = rows.rbegin(); it != rows.rend() && !it->affordable && it->chapter == chapter_; ++it)
         ++waited;
     if (waited == 4)
-        recorder_.Event({played_ / 60 - 4, chapter_, "wait", "nothing affordable for over 3 min", 0});
+        recorder_.Event({played() / 60 - 4, chapter_, "wait", "nothing affordable for over 3 min", 0});
 
     if (!completed_.contains(chapter_) && PlayerDataMgr::GetBuildComplete(-1)) {
         completed_.insert(chapter_);
         recorder_.Event(
-            {played_ / 60, chapter_, "complete", fmt::format("chapter {} complete", chapter_), 0});
+            {played() / 60, chapter_, "complete", fmt::format("chapter {} complete", chapter_), 0});
     }
-    if (tutorialOver_ && played_ - lastIncomeOrPurchase_ > options_.softLockMinutes * 60)
+    if (tutorialOver_ && played() - lastIncomeOrPurchase_ > options_.softLockMinutes * 60)
         failures_.push_back(
             {"softlock", fmt::format("no purchase and no income for {} game-minutes at {:.0f} min",
-                                     options_.softLockMinutes, played_ / 60)});
+                                     options_.softLockMinutes, played() / 60)});
 }
 
 void TestPlayer::comeBack() {
@@ -787,7 +802,7 @@ void TestPlayer::comeBack() {
     if (reward <= 0) reward = goldNow() - before;
     offlineReward_ = reward;
     goldAtMinute_ = goldNow();
-    recorder_.Event({played_ / 60, chapter_, "offline",
+    recorder_.Event({played() / 60, chapter_, "offline",
                      fmt::format("{:.0f} gold after {:.1f} h away (income {:.0f}/min)", reward,
                                  options_.awaySeconds / 3600, income_),
                      reward});
@@ -811,13 +826,13 @@ bool TestPlayer::nextChapter() {
     if (game_->scene() != sceneOf(next)) return false;
     step(1);
     chapter_ = next;
-    lastPurchase_ = played_;
+    lastPurchase_ = played();
     rooms_ = -1;
     noteRooms("", 0);
     goldAtMinute_ = goldNow();
     income_ = 0;
-    lastIncomeOrPurchase_ = played_;
-    recorder_.Event({played_ / 60, chapter_, "chapter", fmt::format("entered chapter {}", next), 0});
+    lastIncomeOrPurchase_ = played();
+    recorder_.Event({played() / 60, chapter_, "chapter", fmt::format("entered chapter {}", next), 0});
     return true;
 }
 
@@ -828,12 +843,12 @@ bool TestPlayer::Play() {
     }
     goldAtMinute_ = goldNow();
     noteRooms("", 0);
-    double nextMinute = played_ + 60, nextBubbles = played_ + 10;
-    while (played_ < options_.minutes * 60 && failures_.empty()) {
+    double nextMinute = played() + 60, nextBubbles = played() + 10;
+    while (played() < options_.minutes * 60 && failures_.empty()) {
         step(0.5);
         if (guideShowing()) {
-            if (guideSince_ < 0) guideSince_ = played_;
-            if (played_ - guideSince_ > kGuideStuckMinutes * 60) {
+            if (guideSince_ < 0) guideSince_ = played();
+            if (played() - guideSince_ > kGuideStuckMinutes * 60) {
                 auto* panel = ui::UIMgr::GetUI<guidance::NoviceGuidePanel>();
                 failures_.push_back(
                     {"stuck",
@@ -864,26 +879,26 @@ bool TestPlayer::Play() {
         guideSince_ = -1;
         if (!tutorialOver_ && PlayerDataMgr::GetNowGuidePro() >= save::GuideStep::Guide_ContinOver) {
             tutorialOver_ = true;
-            lastIncomeOrPurchase_ = played_;
-            recorder_.Event({played_ / 60, chapter_, "tutorial", "the opening handed back", 0});
+            lastIncomeOrPurchase_ = played();
+            recorder_.Event({played() / 60, chapter_, "tutorial", "the opening handed back", 0});
         }
-        if (played_ >= nextBubbles) {
+        if (played() >= nextBubbles) {
             collectBubbles();
-            nextBubbles = played_ + 10;
+            nextBubbles = played() + 10;
         }
-        if (played_ < nextMinute) continue;
+        if (played() < nextMinute) continue;
         nextMinute += 60;
         minute();
-        if (options_.awayAtMinute >= 0 && !awayDone_ && played_ >= options_.awayAtMinute * 60) comeBack();
+        if (options_.awayAtMinute >= 0 && !awayDone_ && played() >= options_.awayAtMinute * 60) comeBack();
         // A complete chapter, or one with nothing left to buy for half an hour, is left through the map
         // once the next chapter opens.
-        const bool exhausted = played_ - lastPurchase_ > kMoveOnMinutes * 60;
+        const bool exhausted = played() - lastPurchase_ > kMoveOnMinutes * 60;
         if (completed_.contains(chapter_) && chapter_ >= options_.lastChapter) break;
         if ((completed_.contains(chapter_) || exhausted) && chapter_ < options_.lastChapter &&
-            played_ >= nextMapLook_) {
-            nextMapLook_ = played_ + 10 * 60;
+            played() >= nextMapLook_) {
+            nextMapLook_ = played() + 10 * 60;
             if (!nextChapter() && completed_.contains(chapter_) &&
-                played_ - recorder_.FirstEvent("complete", chapter_) * 60 > 30 * 60)
+                played() - recorder_.FirstEvent("complete", chapter_) * 60 > 30 * 60)
                 failures_.push_back(
                     {"stuck", fmt::format("chapter {} complete but the map does not open chapter {}",
                                           chapter_, chapter_ + 1)});
@@ -895,7 +910,7 @@ bool TestPlayer::Play() {
 
 void TestPlayer::noteUnfinished() {
     if (completed_.contains(chapter_) || !PlayerDataMgr::g_playerData) return;
-    recorder_.Event({played_ / 60, chapter_, "unfinished", unfinishedKinds(), 0});
+    recorder_.Event({played() / 60, chapter_, "unfinished", unfinishedKinds(), 0});
 }
 
 }  // namespace play

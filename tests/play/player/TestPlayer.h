@@ -62,7 +62,7 @@ public:
     const std::vector<std::string>& errors() const { return errors_; }
     bool tutorialOver() const { return tutorialOver_; }
     double offlineReward() const { return offlineReward_; }
-    double minutesPlayed() const { return played_ / 60; }
+    double minutesPlayed() const { return played() / 60; }
     PlayGame& game() { return *game_; }
 
     // True for an error line the game writes on purpose: a save's success, the interstitial advert's timer,
@@ -70,9 +70,12 @@ public:
     static bool ByDesign(const std::string& line);
 
 private:
+    // Game seconds played, time away left out.
+    double played() const { return game_ ? game_->played() : 0; }
     bool waitForChapterScene(double maxSeconds);
     void step(double seconds);
     bool guideShowing() const;
+    bool busy() const;
     void tapGuide();
     void waitForSequences();
     void closePanels();
@@ -98,6 +101,7 @@ private:
     engine::Button* openAdmission(core::BigInteger& price);
     void addAdmissionOffer(std::vector<Offer>& out);
     BuildItemChoice lastPlotChoice();
+    bool takeNow(const Offer& offer);
     void spend();
     void spendJewels();
     void minute();
@@ -114,7 +118,6 @@ private:
     std::vector<PlayFailure> failures_;
     std::vector<std::string> errors_;
     int logHook_ = -1;
-    double played_ = 0;  // game seconds played, time away left out
     double spentThisMinute_ = 0;
     double goldAtMinute_ = 0;
     double income_ = 0;  // smoothed gold a minute
