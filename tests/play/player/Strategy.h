@@ -20,6 +20,9 @@ struct Offer {
     // Taps it through its panel or marker; true when it was paid.
     std::function<bool()> take;
     bool jewels = false;  // priced in jewels, not gold
+    // An offer read from a panel: the panel it came from, and a fresh read of that panel's offers.
+    std::string panel;
+    std::function<std::vector<Offer>()> reread;
 };
 
 // The rule of thumb the player prices a kind of purchase with: a new room brings a new stream of

@@ -438,6 +438,13 @@ void TestPlayer::addPanelOffers(engine::GameObject& hit, const std::string& tag,
         o.gain = GainOf(o.kind);
         o.jewels = inJewels(o.kind);
         engine::GameObject* object = &hit;
+        o.panel = fmt::format("{} {}", tag, hit.name());
+        o.reread = [this, object, tag] {
+            std::vector<Offer> again;
+            std::set<std::string> none;
+            addPanelOffers(*object, tag, again, none);
+            return again;
+        };
         o.take = [this, object, tag, i, name = shown[i].name, price = shown[i].price] {
             // The same panel again, and the same row if it still shows the same upgrade at the same price;
             // a card named by its teacher is found wherever the office sorted it.
@@ -472,9 +479,30 @@ std::vector<Offer> TestPlayer::scan() {
     PlayGame::Pause look(*game_);
     std::vector<Offer> offers;
     closePanels();
-    // The build markers: a plot's marker shows its price while its stars are met.
-    for (world::WaitOpen* marker : engine::FindObjectsOfType<world::WaitOpen>()) {
-        if (!marker->gameObject().activeInHierarchy()) continue;
+    addCampusOffers(offers, true);
+    std::set<std::string> seen;
+    for (engine::BoxCollider* c : engine::FindObjectsOfType<engine::BoxCollider>()) {
+        engine::GameObject& o = c->gameObject();
+        if (!o.activeInHierarchy()) continue;
+        if (guideShowing()) break;  // a guide started meanwhile: it goes first
+        const std::string tag = tagOf(o);
+        if (panelTags().contains(tag)) addPanelOffers(o, tag, offers, seen);
+    }
+    return offers;
+}
+
+// What the campus shows outside the facilities' panels: the build markers, the last plot and admissions.
+void TestPlayer::addCampusOffers(std::vector<Offer>& offers, bool everything) {
+    // The build markers: a plot's marker shows its price while its stars are met. A whole look finds them
+    // in the scene again; a look after a purchase goes through the ones found then.
+    if (everything) {
+        markers_.clear();
+        for (world::WaitOpen* marker : engine::FindObjectsOfType<world::WaitOpen>())
+            markers_.emplace_back(&marker->gameObject());
+    }
+    for (const engine::Ref<engine::GameObject>& object : markers_) {
+        world::WaitOpen* marker = object ? object->GetComponent<world::WaitOpen>() : nullptr;
+        if (!marker || !marker->gameObject().activeInHierarchy()) continue;
         const auto sign = marker->shownSign();
         if (sign != world::WaitOpen::Sign::MeetTheCondition && sign != world::WaitOpen::Sign::ShortOfGold)
             continue;
@@ -496,18 +524,28 @@ std::vector<Offer> TestPlayer::scan() {
         };
         offers.push_back(std::move(o));
     }
+    if (!everything) return;
     addLastPlotOffer(offers);
     addShopSlotOffers(offers);
     addAdmissionOffer(offers);
-    std::set<std::string> seen;
-    for (engine::BoxCollider* c : engine::FindObjectsOfType<engine::BoxCollider>()) {
-        engine::GameObject& o = c->gameObject();
-        if (!o.activeInHierarchy()) continue;
-        if (guideShowing()) break;  // a guide started meanwhile: it goes first
-        const std::string tag = tagOf(o);
-        if (panelTags().contains(tag)) addPanelOffers(o, tag, offers, seen);
+}
+
+// After a purchase in a panel only that panel's offers change, and what the campus shows: the other
+// panels' offers stand, and one that went stale meanwhile is refused at its tap. Anything else bought
+// (a build, an admission grade) can change every panel, so everything is looked at again.
+void TestPlayer::lookAgainAfter(const Offer& bought, std::vector<Offer>& offers) {
+    if (!bought.reread) {
+        offers = scan();
+        return;
     }
-    return offers;
+    PlayGame::Pause look(*game_);
+    std::erase_if(offers, [&](const Offer& o) { return !o.reread || o.panel == bought.panel; });
+    for (Offer& o : bought.reread()) offers.push_back(std::move(o));
+    std::vector<Offer> markers;
+    addCampusOffers(markers, false);  // the stars it paid can bring a marker on
+    for (Offer& m : markers)
+        if (std::none_of(offers.begin(), offers.end(), [&](const Offer& o) { return o.where == m.where; }))
+            offers.push_back(std::move(m));
 }
 
 // The tap that buys an offer, between two moments of play; what it sets going plays on afterwards.
@@ -518,13 +556,17 @@ bool TestPlayer::takeNow(const Offer& offer) {
 
 // Jewels buy what only jewels buy (relics, teacher levels): whatever the panels show as affordable, the
 // cheapest first.
-void TestPlayer::spendJewels() {
+bool TestPlayer::spendJewels(std::vector<Offer> offers) {
     std::set<std::string> refused;
+    bool bought = false;
     for (int purchase = 0; purchase < 10; ++purchase) {
-        if (busy()) return;
-        std::vector<Offer> offers = scan();
-        std::erase_if(offers, [&](const Offer& o) { return !o.jewels || refused.contains(o.where); });
-        if (offers.empty()) return;
+        if (busy()) return bought;
+        if (bought) offers = scan();
+        const double jewels = jewelsNow();
+        std::erase_if(offers, [&](const Offer& o) {
+            return !o.jewels || refused.contains(o.where) || o.cost > core::BigInteger(std::int64_t(jewels));
+        });
+        if (offers.empty()) return bought;
         const Offer chosen = *std::min_element(
             offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.cost < b.cost; });
         const double before = jewelsNow();
@@ -532,12 +574,14 @@ void TestPlayer::spendJewels() {
             refused.insert(chosen.where);
             continue;
         }
+        bought = true;
         lastIncomeOrPurchase_ = lastPurchase_ = played();
         waitForSequences();
         recorder_.Event(
             {played() / 60, chapter_, "upgrade",
              fmt::format("{} {} for {:.0f} jewels", chosen.kind, chosen.where, before - jewelsNow()), 0});
     }
+    return bought;
 }
 
 // The choice a player makes on the last plot's panel: the classroom it offers as a real choice (with its
@@ -677,19 +721,25 @@ void TestPlayer::addShopSlotOffers(std::vector<Offer>& out) {
 }
 
 void TestPlayer::spend() {
-    spendJewels();
+    std::vector<Offer> offers = scan();
+    if (spendJewels(offers)) offers = scan();
     std::set<std::string> refused;
     affordable_ = false;
+    bool whole = true;  // the offers come from a look at everything
     for (int purchase = 0; purchase < 25; ++purchase) {
         if (busy()) return;
-        std::vector<Offer> offers = scan();
         const core::BigInteger gold = PlayerDataMgr::GetGold(-1);
         std::erase_if(offers, [&](const Offer& o) { return o.jewels || refused.contains(o.where); });
         // Whether anything could be paid for is judged before this minute's spending.
         if (purchase == 0)
             for (const Offer& o : offers) affordable_ = affordable_ || o.cost <= gold;
         const Offer* choice = strategy_->Choose(offers, gold, income_);
-        if (!choice) return;
+        if (!choice && whole) return;
+        if (!choice) {  // the minute ends only on a look at everything
+            offers = scan();
+            whole = true;
+            continue;
+        }
         const double before = goldNow();
         const Offer chosen = *choice;
         const bool paid = takeNow(chosen);
@@ -708,6 +758,9 @@ void TestPlayer::spend() {
         else if (chosen.kind != "build")
             recorder_.Event(
                 {played() / 60, chapter_, "upgrade", chosen.kind + " " + chosen.where, before - after});
+        if (busy()) return;
+        lookAgainAfter(chosen, offers);
+        whole = !chosen.reread;
     }
 }
 

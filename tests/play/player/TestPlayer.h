@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "play/player/PlayGame.h"
 #include "play/player/Recorder.h"
 #include "play/player/Strategy.h"
@@ -82,6 +83,8 @@ private:
     void collectBubbles();
     void claimTask();
     std::vector<Offer> scan();
+    void addCampusOffers(std::vector<Offer>& out, bool everything);
+    void lookAgainAfter(const Offer& bought, std::vector<Offer>& offers);
     // An upgrade the panel just opened shows: its button, the button's name and the price.
     struct ShownUpgrade {
         engine::Button* button;
@@ -103,7 +106,7 @@ private:
     BuildItemChoice lastPlotChoice();
     bool takeNow(const Offer& offer);
     void spend();
-    void spendJewels();
+    bool spendJewels(std::vector<Offer> offers);
     void minute();
     void noteRooms(const std::string& how, double paid);
     void comeBack();
@@ -128,7 +131,8 @@ private:
     int chapter_ = 0;
     int tasksDone_ = 0;
     int rooms_ = -1;
-    double guideSince_ = -1;  // when the guide showing now came up
+    std::vector<engine::Ref<engine::GameObject>> markers_;  // the build markers the last whole look found
+    double guideSince_ = -1;                                // when the guide showing now came up
     static constexpr int kGuideStuckMinutes = 10;
     bool tutorialOver_ = false;
     bool awayDone_ = false;
