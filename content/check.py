@@ -746,6 +746,35 @@ def check_dorm_anchors(t):
                                                              f"{len(r['PropsId'])} dress items")
 
 
+def check_shop_anchors(t):
+    """The effect anchors of each chapter's shops and special shop: one goods group per goods of the shop
+    tables, so that an upgrade of any goods finds where its sparkle plays."""
+    prefabs = os.path.join(HERE, "prefabs")
+    for fam, listname, prefix in (("Shops", "ShopRoomList", "Shop_"), ("SpecShops", "SpecShopRoomList", None)):
+        for c, rows in by_chapter(t, fam).items():
+            path = os.path.join(prefabs, f"scenemodeleffertpos_{c}.json")
+            if not os.path.exists(path):
+                continue
+            stack, found = [read_prefab(path)], None
+            while stack and found is None:
+                node = stack.pop()
+                found = node if node.get("name") == listname else None
+                stack.extend(node.get("children", []))
+            kids = (found or {}).get("children", [])
+            if not kids:
+                continue  # a campus without the building
+            for r in rows:
+                goods = len(r["PropsId"] or [])
+                if prefix:
+                    group = next((k for k in kids if k.get("name") == f"{prefix}{r['ID']}"), None)
+                    have = len(group.get("children", [])) if group else 0
+                    where = f"shop kind {r['ID']}"
+                else:
+                    have, where = len(kids), "the special shop"
+                if have < goods:
+                    bad(f"prefabs/scenemodeleffertpos_{c}.json", f"{where} has {have} goods anchors for {goods} goods")
+
+
 def read_scene(path):
     with open(path, encoding="utf-8") as f:
         return json.loads("".join(l for l in f if not l.lstrip().startswith("//")))
@@ -1212,6 +1241,7 @@ def main():
             check_seat_exits()
             check_map_taps()
             check_dorm_anchors(tables)
+            check_shop_anchors(tables)
             check_canteen_props()
             check_shop_goods(tables)
             check_classroom_exits(tables)

@@ -74,6 +74,9 @@ void PromoteUpSkeletonPanel::OnHide() {
 }
 
 void PromoteUpSkeletonPanel::showFigure(int magicianId) {
+    // A student who changed in the locker room (chapter 2's 10021, chapter 3's 10031) only wears another
+    // robe: the student's own figure shows.
+    if (magicianId == 10021 || magicianId == 10031) magicianId = 10000;
     shownFigureID = magicianId;
     const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(magicianId);
     if (!row || !row->skeletonNaem || !magicianLoader) return;

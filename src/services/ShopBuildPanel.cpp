@@ -65,11 +65,13 @@ engine::Text* ShopItem::text(const char* name) const {
 }
 
 void ShopItem::wire() {
-    if (wired_) return;
-    wired_ = true;
-    if (engine::GameObject* green = child("Green_Btn"))
-        if (auto* b = green->GetComponent<engine::Button>())
-            b->onClick.AddListener([this] { BuildShopRoom(); });
+    // A card cloned from a wired one carries that one's listener and its button: the listener is replaced.
+    engine::GameObject* green = child("Green_Btn");
+    auto* b = green ? green->GetComponent<engine::Button>() : nullptr;
+    if (!b || b == wiredTo_) return;
+    b->onClick.RemoveAllListeners();
+    b->onClick.AddListener([this] { BuildShopRoom(); });
+    wiredTo_ = b;
 }
 
 bool ShopItem::ConditionMet(const Shops_PropertyBase& row, int shopId) {

@@ -45,7 +45,7 @@ private:
     engine::GameObject* child(const char* name) const;
     engine::Text* text(const char* name) const;
     void wire();
-    bool wired_ = false;
+    engine::Button* wiredTo_ = nullptr;  // the button its listener was added to
 };
 
 class ShopBuildPanel : public ui::UIBase {

@@ -82,9 +82,12 @@ void ShopWidgets::setText(const char* name, const std::string& value) const {
 // ---- a goods tab -----------------------------------------------------------------------------------------
 
 void PropItem::wire() {
-    if (wired_) return;
-    wired_ = true;
-    if (engine::Button* b = button("Msg_Btn")) b->onClick.AddListener([this] { RenderDatePanel(); });
+    // A tab cloned from a wired one carries that one's listener and its button: the listener is replaced.
+    engine::Button* b = button("Msg_Btn");
+    if (!b || b == wiredTo_) return;
+    b->onClick.RemoveAllListeners();
+    b->onClick.AddListener([this] { RenderDatePanel(); });
+    wiredTo_ = b;
 }
 
 PropItem* PropItem::OnStart(int slot, int tab, int goodsId) {

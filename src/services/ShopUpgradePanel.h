@@ -55,7 +55,7 @@ public:
 
 private:
     void wire();
-    bool wired_ = false;
+    engine::Button* wiredTo_ = nullptr;  // the button its listener was added to
 };
 
 // The chosen goods' detail and its unlock or upgrade button.

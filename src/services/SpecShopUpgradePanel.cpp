@@ -64,9 +64,11 @@ void checkComplete(int level, int max) {
 // ---- a goods tab -----------------------------------------------------------------------------------------
 
 SpecPropItem* SpecPropItem::OnStart(int tab, int goodsId) {
-    if (!wired_) {
-        wired_ = true;
-        if (engine::Button* b = button("Msg_Btn")) b->onClick.AddListener([this] { RenderDatePanel(); });
+    // A tab cloned from a wired one carries that one's listener and its button: the listener is replaced.
+    if (engine::Button* b = button("Msg_Btn"); b && b != wiredTo_) {
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener([this] { RenderDatePanel(); });
+        wiredTo_ = b;
     }
     gameObject().SetActive(true);
     index = tab;

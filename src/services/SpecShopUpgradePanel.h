@@ -25,7 +25,7 @@ public:
     void RenderDatePanel();
 
 private:
-    bool wired_ = false;
+    engine::Button* wiredTo_ = nullptr;  // the button its listener was added to
 };
 
 class SpecialPropDataPanel : public ShopWidgets {

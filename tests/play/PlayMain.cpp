@@ -12,7 +12,8 @@ namespace {
 
 const char* kUsage =
     "usage: quillmere-play --out DIR [--chapters N] [--minutes M] [--strategy greedy|cheapest]\n"
-    "                      [--time-scale X] [--away-at MIN] [--log]\n";
+    "                      [--time-scale X] [--away-at MIN] [--log] [--from DATA]\n"
+    "--from DATA starts from a copy of an earlier play's data folder (its DIR/data) instead of a new save\n";
 
 }  // namespace
 
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
     options.lastChapter = 4;
     options.minutes = 60 * 60;
     options.awayAtMinute = 60;
-    std::filesystem::path out;
+    std::filesystem::path out, from;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool more = i + 1 < argc;
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
             options.timeScale = std::atof(argv[++i]);
         } else if (a == "--away-at" && more) {
             options.awayAtMinute = std::atof(argv[++i]);
+        } else if (a == "--from" && more) {
+            from = argv[++i];
         } else if (a == "--log") {
             options.log = true;
         } else {
@@ -52,6 +55,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(out);
     const std::filesystem::path data = out / "data";
     std::filesystem::remove_all(data);
+    if (!from.empty()) std::filesystem::copy(from, data, std::filesystem::copy_options::recursive);
     bool ok = false;
     {
         play::TestPlayer player(data, options);

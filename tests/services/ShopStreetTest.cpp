@@ -9,8 +9,10 @@
 #include "classrooms/ClassRoomMgr.h"
 #include "core/GameMgr.h"
 #include "core/GlobeFunction.h"
+#include "engine/ui/Selectable.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ReceiveVendingMachineUI.h"
+#include "services/ShopBuildPanel.h"
 #include "services/ShopRoomGoldUIMgr.h"
 #include "services/ShopRoomMgr.h"
 #include "services/ShopRoomTypePoint.h"
@@ -464,6 +466,73 @@ TEST(SpecialShop, AGoodsUnlockedInItsPanelAddsStarsAndItsStandsWhenThePanelClose
     panel->Close();
     run.Run(8);
     EXPECT_EQ(mgr->m_maxAiCount, capacity + 2) << "the new goods' level-1 group";
+}
+
+}  // namespace
+
+namespace {
+
+// The tabs after the first are cloned from it when a panel opens: a tap on each must show its own goods.
+template <class Panel>
+void ExpectEveryTabShowsItsOwnGoods(GameRun& run) {
+    run.Frame();
+    auto* panel = ui::UIMgr::GetUI<Panel>();
+    ASSERT_TRUE(panel && panel->propDataPanel);
+    ASSERT_GE(panel->propItemsList.size(), 3u);
+    // Goods 1 and 2 bought, so that tabs 2 and 3 can be chosen.
+    panel->propDataPanel->UpgradeOrUnlock();
+    panel->propItemsList[1]->RenderDatePanel();
+    panel->propDataPanel->UpgradeOrUnlock();
+    for (std::size_t i : {2u, 1u, 0u}) {
+        auto* tab = panel->propItemsList[i];
+        engine::Button* b = tab->button("Msg_Btn");
+        ASSERT_TRUE(b);
+        b->Press();
+        ASSERT_TRUE(panel->propDataPanel->propData);
+        EXPECT_EQ(panel->propDataPanel->propData->PropId, tab->propid) << "tab " << i + 1;
+    }
+}
+
+TEST(ShopPanels, ATapOnAGoodsTabShowsThatGoodsInTheDetail) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ToChapter2(run);
+    Build(1, 1);
+    services::SpecShopMgr::CheckUnlockSpecShopRoom(4);
+    services::SpecShopMgr::UnlockSpecShopRoom();
+    PlayerDataMgr::SetGold(core::BigInteger(1000000000), -1);
+    PlayerDataMgr::SetSchoolStar(1000, -1);
+    services::ShopUpgradePanel::Show(1);
+    ExpectEveryTabShowsItsOwnGoods<services::ShopUpgradePanel>(run);
+    ui::UIMgr::GetUI<services::ShopUpgradePanel>()->Close();
+    run.Run(2);
+    services::SpecShopUpgradePanel::Show();
+    ExpectEveryTabShowsItsOwnGoods<services::SpecShopUpgradePanel>(run);
+}
+
+TEST(ShopPanels, EachCardOfTheBuildPanelBuildsItsOwnKind) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ToChapter2(run);
+    Build(1, 1);
+    for (int id : {10006, 10007, 10008}) (*PlayerDataMgr::GetHaveWizardGuideDic())[id].id = id;
+    PlayerDataMgr::SetGold(core::BigInteger(1000000000), -1);
+    services::ShopBuildPanel::Show(2, nullptr);
+    run.Frame();
+    auto* panel = ui::UIMgr::GetUI<services::ShopBuildPanel>();
+    ASSERT_TRUE(panel);
+    ASSERT_GE(panel->itemList.size(), 2u);
+    services::ShopItem* second = panel->itemList[1];
+    ASSERT_TRUE(second->conditionMet && !second->built);
+    engine::GameObject* green = second->transform().FindDeep("Green_Btn")
+                                    ? &second->transform().FindDeep("Green_Btn")->gameObject()
+                                    : nullptr;
+    ASSERT_TRUE(green && green->GetComponent<engine::Button>());
+    green->GetComponent<engine::Button>()->Press();
+    const save::ShopRoomSave* shop = PlayerDataMgr::GetShopRoomData(2);
+    ASSERT_TRUE(shop);
+    EXPECT_EQ(shop->roomState, RoomState::Open);
+    EXPECT_EQ(shop->shopRoomID, second->shopSave->ID);
 }
 
 }  // namespace

@@ -13,12 +13,12 @@
 #include "core/AssetMgr.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/ui/Text.h"
-#include "tables/LanguageMgr.h"
 #include "engine/assets/BundlePrefix.h"
 #include "engine/assets/Packer.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "tables/LanguageMgr.h"
 #include "ui/CoveringPanel.h"
 #include "ui/GameSettingPanel.h"
 #include "ui/HeadPanel.h"
@@ -186,6 +186,18 @@ TEST_F(PromotionOverlayTest, ResultsPromotedWhileTheOverlayShowsPlayInTurn) {
     EXPECT_TRUE(OverlayShowing());
     EXPECT_EQ(Overlay()->shownNewID, 10004);
     EXPECT_EQ(Queued(), 1u);
+}
+
+TEST_F(PromotionOverlayTest, AChangedStudentPromotedShowsTheStudentsFigure) {
+    testutil::LogCapture log;
+    for (int changed : {10021, 10031}) {
+        skeletons->PlayPromoteSkeleton(changed, 10006, 1, true);
+        ASSERT_TRUE(OverlayShowing());
+        Close();
+        Frames(3 * 45);
+    }
+    EXPECT_FALSE(log.HasError("DataArray中没有该ID：10021"));
+    EXPECT_FALSE(log.HasError("DataArray中没有该ID：10031"));
 }
 
 // The heading is the language's "Promotion!" text.

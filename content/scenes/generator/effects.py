@@ -7,6 +7,10 @@ fields of the anchor component, and every anchor is a point in the scene-anchors
 """
 from scene import obj, point, resolve, seat_grid
 
+# Goods per shop kind and in the special shop, as the shop tables carry them: one anchor group each, so that
+# an upgrade of any goods finds where its sparkle plays.
+SHOP_GOODS = 10
+
 INK = "#3a2e4a"
 GOLD = "#FFD84A"
 CREAM = "#FFF3C4"
@@ -158,7 +162,7 @@ def anchor_prefab(campus, plots, shop_types, foods):
         w = f"shop{min(sid, slots)}" if slots else None
         base = campus.building(w) if w else (0, 0, 0)
         goods = [group(f"Goods_{g}", [group(f"Lv_{b}", [point("P0", spot(-1.8 + (g % 4) * 1.2, 1.0, 1.4 - (g // 4) * 1.2 - (b % 2) * 0.2))])
-                                      for b in range(10)]) for g in range(6)]
+                                      for b in range(10)]) for g in range(SHOP_GOODS)]
         shops.append(group(f"Shop_{sid}", goods, base))
     kids.append(group("ShopRoomList", shops))
 
@@ -189,7 +193,7 @@ def anchor_prefab(campus, plots, shop_types, foods):
     if campus.has("special"):
         x, _, z = campus.building("special")
         kids.append(group("SpecShopRoomList", [group(f"Goods_{g}", [group(f"Lv_{b}", [point("P0", spot(x - 2.1 + (g % 4) * 1.4, 1.0, z + 1.4 - (g // 4) * 1.4))])
-                                                                    for b in range(10)]) for g in range(8)]))
+                                                                    for b in range(10)]) for g in range(SHOP_GOODS)]))
     else:
         kids.append(group("SpecShopRoomList", []))
 

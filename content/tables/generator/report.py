@@ -61,10 +61,9 @@ PLAYED_HOW = "greedy, new save, eight hours away at minute 60"
 PLAYED = {
     1: dict(first=1.2, builds=[1, 29, 44, 57, 73, 86, 112], complete=122, minutes=300, open="",
             wait="1 (the first purchase waits on the opening's script, handed back at 1.1 min)", away=107),
-    # `--chapters 2 --minutes 600`: chapter 2 entered at minute 131, its minutes counted from there.
-    2: dict(first=0.5, builds=[1, 50, 74, 90], complete=None, minutes=469,
-            open="vending machine (no tap reaches it on this campus), library, shops, special shop",
-            wait="328 from minute 140 of the chapter, nothing left that the player buys", away="-"),
+    # `--chapters 2 --minutes 1200`, on the clock that counts every frame: chapter 2 entered at minute 294
+    # (chapter 1 complete at 293), its minutes counted from there.
+    2: dict(first=0.6, builds=[1, 105, 183, 245], complete=484, minutes=1200, open="", wait="2", away="-"),
 }
 
 

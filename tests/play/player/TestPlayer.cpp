@@ -27,10 +27,15 @@
 #include "guidance/tutorial/GameBeginGuide.h"
 #include "guidance/tutorial/NoviceGuidePanel.h"
 #include "living/Dormitory.h"
+#include "living/LibraryRoomPanel.h"
 #include "progression/MakeFullBtn.h"
 #include "progression/MapExplorationPanel.h"
 #include "progression/OfflineRevenuePanel.h"
 #include "save/PlayerDataMgr.h"
+#include "services/ShopBuildPanel.h"
+#include "services/ShopUpgradePanel.h"
+#include "services/SpecShopMgr.h"
+#include "services/SpecShopUpgradePanel.h"
 #include "services/VendingMachinePanel.h"
 #include "tables/TableFamilies.h"
 #include "ui/CoveringPanel.h"
@@ -361,7 +366,60 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
                 expand && machine)
                 shown.push_back({expand, "expand:vending", machine->UpgradeNeedJewel});
         }
+    // The library tops up only its stage promotions, so its other rows are read from the panel: each row's
+    // button with the row's price.
+    if (tag == "LibrayRoom")
+        if (auto* library = ui::UIMgr::GetUI<living::LibraryRoomPanel>();
+            library && ui::UIMgr::IsShowing<living::LibraryRoomPanel>())
+            for (std::size_t i = 0; i < library->rows.size(); ++i) {
+                const services::ServicePanel::RowInfo* info = library->RowAt(int(i));
+                engine::Button* b =
+                    info ? ShownButton(library->rows[i]->transform(), "Upgrade_Btn") : nullptr;
+                if (!b || !b->IsInteractable() ||
+                    std::any_of(shown.begin(), shown.end(),
+                                [&](const ShownUpgrade& s) { return s.button == b; }))
+                    continue;
+                shown.push_back({b, fmt::format("study:row{}", i + 1), info->cost});
+            }
+    // The shops likewise: a tab per goods, whose detail's green button unlocks or raises it, and the
+    // service and clerk rows with their own buttons.
+    if (tag == "ShopRoom")
+        if (auto* shop = ui::UIMgr::GetUI<services::ShopUpgradePanel>();
+            shop && ui::UIMgr::IsShowing<services::ShopUpgradePanel>() && shop->shopRoomSave)
+            readShop(*shop, *shop->shopRoomSave, shown);
+    if (tag == "SpecShopRoom")
+        if (auto* spec = ui::UIMgr::GetUI<services::SpecShopUpgradePanel>();
+            spec && ui::UIMgr::IsShowing<services::SpecShopUpgradePanel>() && services::SpecShopMgr::Record())
+            readShop(*spec, *services::SpecShopMgr::Record(), shown);
     return shown;
+}
+
+template <class Panel, class Record>
+void TestPlayer::readShop(Panel& panel, Record& record, std::vector<ShownUpgrade>& shown) {
+    std::erase_if(shown, [](const ShownUpgrade& s) { return s.name == "GreenBtn"; });
+    const std::vector items = panel.propItemsList;  // a tap may refill the list
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto* item = items[i];
+        if (item->propState != services::PropState::PS_Unlock &&
+            item->propState != services::PropState::PS_WaitUnLock)
+            continue;
+        engine::Button* tab = item->button("Msg_Btn");
+        if (!game_->Tap(tab) || !panel.propDataPanel) continue;
+        auto& detail = *panel.propDataPanel;
+        engine::Button* green = ShownButton(detail.transform(), "GreenBtn");
+        if (!green || !green->IsInteractable() || !detail.propData || !detail.ShopProps) continue;
+        const bool unlock = detail.propState == services::PropState::PS_WaitUnLock;
+        shown.push_back({green, fmt::format("goods:{}", i + 1),
+                         unlock ? core::BigInteger(detail.ShopProps->UnlockGold)
+                                : core::BigInteger(detail.propData->UpGold),
+                         tab});
+    }
+    if (engine::Button* up =
+            panel._ServiceItem ? ShownButton(panel._ServiceItem->transform(), "Upgrade_Btn") : nullptr)
+        shown.push_back({up, "service:time", record.serviceUpGold_new});
+    if (engine::Button* up =
+            panel._ClerkItem ? ShownButton(panel._ClerkItem->transform(), "Upgrade_Btn") : nullptr)
+        shown.push_back({up, "clerk:time", record.ClerkUpGold_new});
 }
 
 void TestPlayer::addPanelOffers(engine::GameObject& hit, const std::string& tag, std::vector<Offer>& out,
@@ -468,6 +526,7 @@ void TestPlayer::addCampusOffers(std::vector<Offer>& offers, bool everything) {
     }
     if (!everything) return;
     addLastPlotOffer(offers);
+    addShopSlotOffers(offers);
     addAdmissionOffer(offers);
 }
 
@@ -615,6 +674,49 @@ void TestPlayer::addLastPlotOffer(std::vector<Offer>& out) {
             return goldNow() < before;
         };
         out.push_back(std::move(o));
+    }
+}
+
+// An empty shop slot's marker opens the build panel, a card per shop kind: a card whose condition is met
+// and whose green button shows offers its kind's build on the slot.
+void TestPlayer::addShopSlotOffers(std::vector<Offer>& out) {
+    auto cards = [this](engine::GameObject& hit) {
+        std::vector<services::ShopItem*> shown;
+        game_->TapCampus(hit);
+        game_->Frame();
+        auto* panel = ui::UIMgr::GetUI<services::ShopBuildPanel>();
+        if (!panel || !ui::UIMgr::IsShowing<services::ShopBuildPanel>()) return shown;
+        for (services::ShopItem* card : panel->itemList)
+            if (card->shopSave && !card->built && card->conditionMet &&
+                ShownButton(card->transform(), "Green_Btn"))
+                shown.push_back(card);
+        return shown;
+    };
+    for (world::WaitOpen* marker : engine::FindObjectsOfType<world::WaitOpen>()) {
+        if (!marker->gameObject().activeInHierarchy() ||
+            marker->shownSign() != world::WaitOpen::Sign::EmptyShopSlot)
+            continue;
+        engine::GameObject* hit = nullptr;
+        for (engine::BoxCollider* c : marker->gameObject().GetComponentsInChildren<engine::BoxCollider>())
+            if (c->gameObject().CompareTag("WaitOpen")) hit = &c->gameObject();
+        if (!hit) continue;
+        const int slot = marker->m_buildIndex;
+        for (services::ShopItem* card : cards(*hit)) {
+            Offer o;
+            o.kind = "build";
+            o.where = fmt::format("shop slot {} kind {}", slot, card->ShopId);
+            o.cost = core::BigInteger(card->shopSave->BuildGold);
+            o.gain = GainOf(o.kind);
+            o.take = [this, cards, hit, slot, kind = card->ShopId] {
+                for (services::ShopItem* now : cards(*hit))
+                    if (now->ShopId == kind) game_->Tap(ShownButton(now->transform(), "Green_Btn"));
+                game_->Frame();
+                closePanels();
+                return PlayerDataMgr::IsShopRoomOpen(slot);
+            };
+            out.push_back(std::move(o));
+        }
+        closePanels();
     }
 }
 

@@ -94,9 +94,13 @@ private:
         engine::Button* choose = nullptr;
     };
     std::vector<ShownUpgrade> openPanel(engine::GameObject& hit, const std::string& tag);
+    // A shop's goods, one tab at a time, and its service and clerk rows.
+    template <class Panel, class Record>
+    void readShop(Panel& panel, Record& record, std::vector<ShownUpgrade>& shown);
     void addPanelOffers(engine::GameObject& hit, const std::string& tag, std::vector<Offer>& out,
                         std::set<std::string>& seen);
     void addLastPlotOffer(std::vector<Offer>& out);
+    void addShopSlotOffers(std::vector<Offer>& out);
     engine::Button* openAdmission(core::BigInteger& price);
     void addAdmissionOffer(std::vector<Offer>& out);
     BuildItemChoice lastPlotChoice();
