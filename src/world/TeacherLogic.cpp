@@ -134,7 +134,6 @@ void TeacherLogic::FindModels(engine::Transform* modelTrans) {
 
 // Hired during play: seated at the office desk, then the chain of walks into the classroom.
 void TeacherLogic::StartWalkIn(bool seated) {
-    const int n = m_classRoomIndex;
     if (m_chapterID == 4) {
         WalkInChapter4();
         return;

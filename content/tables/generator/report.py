@@ -59,8 +59,9 @@ OFFLINE_HOURS = 8
 # facility kinds that kept the chapter from completing.
 PLAYED_HOW = "greedy, new save, eight hours away at minute 60"
 PLAYED = {
-    1: dict(first=1.2, builds=[1, 29, 44, 57, 73, 86, 112], complete=122, minutes=300, open="",
-            wait="1 (the first purchase waits on the opening's script, handed back at 1.1 min)", away=107),
+    # `--chapters 1 --minutes 400`, on the clock that counts every frame (runs vary by about 8 minutes).
+    1: dict(first=2.9, builds=[3, 52, 66, 81, 97, 116, 177], complete=279, minutes=400, open="",
+            wait="4 (the first purchase waits on the opening's script, handed back at 2.8 min)", away=603),
     # `--chapters 2 --minutes 1200`, on the clock that counts every frame: chapter 2 entered at minute 294
     # (chapter 1 complete at 293), its minutes counted from there.
     2: dict(first=0.6, builds=[1, 105, 183, 245], complete=484, minutes=1200, open="", wait="2", away="-"),
