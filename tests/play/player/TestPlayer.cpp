@@ -492,6 +492,24 @@ std::vector<Offer> TestPlayer::scan() {
 }
 
 // What the campus shows outside the facilities' panels: the build markers, the last plot and admissions.
+// The markers the last whole look found that show one of `signs` now, each with the collider a tap on it
+// hits.
+std::vector<std::pair<world::WaitOpen*, engine::GameObject*>> TestPlayer::markersShowing(
+    std::initializer_list<world::WaitOpen::Sign> signs) const {
+    std::vector<std::pair<world::WaitOpen*, engine::GameObject*>> out;
+    for (const engine::Ref<engine::GameObject>& object : markers_) {
+        world::WaitOpen* marker = object ? object->GetComponent<world::WaitOpen>() : nullptr;
+        if (!marker || !marker->gameObject().activeInHierarchy() ||
+            std::find(signs.begin(), signs.end(), marker->shownSign()) == signs.end())
+            continue;
+        engine::GameObject* hit = nullptr;
+        for (engine::BoxCollider* c : marker->gameObject().GetComponentsInChildren<engine::BoxCollider>())
+            if (c->gameObject().CompareTag("WaitOpen")) hit = &c->gameObject();
+        if (hit) out.emplace_back(marker, hit);
+    }
+    return out;
+}
+
 void TestPlayer::addCampusOffers(std::vector<Offer>& offers, bool everything) {
     // The build markers: a plot's marker shows its price while its stars are met. A whole look finds them
     // in the scene again; a look after a purchase goes through the ones found then.
@@ -500,16 +518,8 @@ void TestPlayer::addCampusOffers(std::vector<Offer>& offers, bool everything) {
         for (world::WaitOpen* marker : engine::FindObjectsOfType<world::WaitOpen>())
             markers_.emplace_back(&marker->gameObject());
     }
-    for (const engine::Ref<engine::GameObject>& object : markers_) {
-        world::WaitOpen* marker = object ? object->GetComponent<world::WaitOpen>() : nullptr;
-        if (!marker || !marker->gameObject().activeInHierarchy()) continue;
-        const auto sign = marker->shownSign();
-        if (sign != world::WaitOpen::Sign::MeetTheCondition && sign != world::WaitOpen::Sign::ShortOfGold)
-            continue;
-        engine::GameObject* hit = nullptr;
-        for (engine::BoxCollider* c : marker->gameObject().GetComponentsInChildren<engine::BoxCollider>())
-            if (c->gameObject().CompareTag("WaitOpen")) hit = &c->gameObject();
-        if (!hit) continue;
+    for (const auto& [marker, hit] :
+         markersShowing({world::WaitOpen::Sign::MeetTheCondition, world::WaitOpen::Sign::ShortOfGold})) {
         Offer o;
         o.kind = "build";
         o.where =
@@ -644,14 +654,7 @@ void TestPlayer::addAdmissionOffer(std::vector<Offer>& out) {
 }
 
 void TestPlayer::addLastPlotOffer(std::vector<Offer>& out) {
-    for (world::WaitOpen* marker : engine::FindObjectsOfType<world::WaitOpen>()) {
-        if (!marker->gameObject().activeInHierarchy() ||
-            marker->shownSign() != world::WaitOpen::Sign::UnLockLastRoom)
-            continue;
-        engine::GameObject* hit = nullptr;
-        for (engine::BoxCollider* c : marker->gameObject().GetComponentsInChildren<engine::BoxCollider>())
-            if (c->gameObject().CompareTag("WaitOpen")) hit = &c->gameObject();
-        if (!hit) continue;
+    for (const auto& [marker, hit] : markersShowing({world::WaitOpen::Sign::UnLockLastRoom})) {
         game_->TapCampus(*hit);
         game_->Frame();
         const BuildItemChoice choice = lastPlotChoice();
@@ -692,14 +695,7 @@ void TestPlayer::addShopSlotOffers(std::vector<Offer>& out) {
                 shown.push_back(card);
         return shown;
     };
-    for (world::WaitOpen* marker : engine::FindObjectsOfType<world::WaitOpen>()) {
-        if (!marker->gameObject().activeInHierarchy() ||
-            marker->shownSign() != world::WaitOpen::Sign::EmptyShopSlot)
-            continue;
-        engine::GameObject* hit = nullptr;
-        for (engine::BoxCollider* c : marker->gameObject().GetComponentsInChildren<engine::BoxCollider>())
-            if (c->gameObject().CompareTag("WaitOpen")) hit = &c->gameObject();
-        if (!hit) continue;
+    for (const auto& [marker, hit] : markersShowing({world::WaitOpen::Sign::EmptyShopSlot})) {
         const int slot = marker->m_buildIndex;
         for (services::ShopItem* card : cards(*hit)) {
             Offer o;

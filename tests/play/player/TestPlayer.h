@@ -4,15 +4,18 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "play/player/PlayGame.h"
 #include "play/player/Recorder.h"
 #include "play/player/Strategy.h"
+#include "world/WaitOpen.h"
 
 namespace engine {
 class Button;
@@ -99,6 +102,8 @@ private:
     void readShop(Panel& panel, Record& record, std::vector<ShownUpgrade>& shown);
     void addPanelOffers(engine::GameObject& hit, const std::string& tag, std::vector<Offer>& out,
                         std::set<std::string>& seen);
+    std::vector<std::pair<world::WaitOpen*, engine::GameObject*>> markersShowing(
+        std::initializer_list<world::WaitOpen::Sign> signs) const;
     void addLastPlotOffer(std::vector<Offer>& out);
     void addShopSlotOffers(std::vector<Offer>& out);
     engine::Button* openAdmission(core::BigInteger& price);
