@@ -66,6 +66,14 @@ void WaitOpen::FindSigns() {
     ShopHintImg = find("ShopHintImg");
 }
 
+// A marker hidden a while (under a build's glide, a panel) follows the gold and stars again when it shows:
+// what changed meanwhile is read at once, so it never offers a build at a stale price state.
+void WaitOpen::OnEnable() {
+    if (m_tagType == TagType::StartTag || goldListener_) return;
+    Subscribe();
+    RefreshState();
+}
+
 void WaitOpen::OnDisable() {
     Unsubscribe();
 }
@@ -128,12 +136,16 @@ void WaitOpen::InitWaitOpen(TagType tagType, int buildIndex, int id) {
 
     // A second Init must not subscribe twice.
     Unsubscribe();
+    Subscribe();
+    RefreshState();
+}
+
+void WaitOpen::Subscribe() {
     goldListener_ = core::GlobeFunction::GameGoldChangeEvent.AddListener(
         [this](std::string_view text, const BigInteger& amount) {
             HandleGoldChange_WaiteOpen(text, amount);
         });
     starListener_ = core::GlobeFunction::GameStarChangeEvent.AddListener([this] { RefreshState(); });
-    RefreshState();
 }
 
 void WaitOpen::HandleGoldChange_WaiteOpen(std::string_view, const BigInteger&) {

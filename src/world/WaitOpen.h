@@ -67,6 +67,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
@@ -92,6 +93,7 @@ private:
     void UnlockSpecShopRoom();
     void ComputeShopHint();
     void SetBuildRoomList();
+    void Subscribe();
     void Unsubscribe();
 
     Sign sign_ = Sign::None;

@@ -16,7 +16,13 @@ namespace {
 using play::Offer;
 
 Offer offer(const std::string& kind, long long cost, bool jewels = false) {
-    return Offer{kind, kind + std::to_string(cost), cost, play::GainOf(kind), {}, jewels};
+    Offer o;
+    o.kind = kind;
+    o.where = kind + std::to_string(cost);
+    o.cost = cost;
+    o.gain = play::GainOf(kind);
+    o.jewels = jewels;
+    return o;
 }
 
 TEST(PlayStrategy, ChoosesAmongTheAffordableAndSavesForABuildInReach) {
@@ -37,6 +43,8 @@ TEST(PlayStrategy, ChoosesAmongTheAffordableAndSavesForABuildInReach) {
         {"small change is still spent", "greedy", 900, 100, {offer("seat", 20), offer("build", 1200)}, "seat20"},
         {"an affordable build beats the upgrades", "greedy", 2000, 100, {offer("level", 300), offer("build", 1500)},
          "build1500"},
+        {"an affordable build goes before cheaper upgrades", "greedy", 12000, 800,
+         {offer("level", 224), offer("build", 11154)}, "build11154"},
         {"a build out of reach is not saved for", "greedy", 900, 10, {offer("level", 300), offer("build", 50000)},
          "level300"},
         {"jewels are not gold", "cheapest", 1000, 0, {offer("relic", 20, true), offer("level", 150)}, "level150"},

@@ -24,10 +24,10 @@ Curves
 # Gold scale, room counts and the main curve parameters per chapter.
 CHAPTERS = {
     1: dict(
-        name="Quillmere Academy", price_scale=2.5, scale=1, init_gold=150, init_stars=0, max_stars=1200,
+        name="Quillmere Academy", price_scale=1.8, scale=1, init_gold=150, init_stars=0, max_stars=1200,
         classrooms=10, max_classrooms=8, plots=[[1], [2], [3], [4], [5], [6], [7], [8, 9, 10]],
         tuition0=6, tuition_growth=2.05, cost_per_tuition=3.0, build_cost_tuition=150, build_growth=1.28,
-        first_build_gold=500,
+        first_build_gold=500, second_build_gold=2200,
         level_tuition=0.18, stage_tuition=1.55, level_cost=0.32, stage_cost=1.66, breakthrough_mult=3,
         study_time0=6.0, study_time_step=0.8, study_reduce=0.06, study_limit_share=0.45,
         seats=[9, 9, 9, 9, 12, 12, 12, 12, 12, 12], desks=3, desk_lines=[3, 5, 5], dorms=6, canteen=True,
@@ -165,6 +165,10 @@ def build_cost(c, i):
     # The first build is the school's first step: priced to come within the first minutes of play.
     if i == 2 and "first_build_gold" in p:
         return p["first_build_gold"]
+    # The second comes within a quarter of an hour of the first room's income, before the first saving
+    # for a room grows long.
+    if i == 3 and "second_build_gold" in p:
+        return p["second_build_gold"]
     return round(tuition(c, i - 1) * p["build_cost_tuition"] * p["price_scale"] * p["build_growth"] ** (i - 2))
 
 

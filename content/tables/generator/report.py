@@ -54,14 +54,15 @@ MEASURED_BEFORE = ("before this model (same tuition, so the same incomes: 77/156
 MEASURED_AFTER = ("after: the first build marker costs 500; the game's gold goes 438 (the opening's), 438 at 60 s (loading and "
                   "the first walk in), 493 at 90 s, 516 at 120 s, so the marker is affordable within two minutes")
 OFFLINE_HOURS = 8
-# The test player on the tables as generated (`quillmere-play --out DIR --chapters 1 --minutes 300`, greedy,
-# time scale 10, eight hours away at minute 60): re-run after changing the model. "open" lists the
-# facility kinds that kept the chapter from completing.
+# The test player on the tables as generated (`quillmere-play --out DIR --chapters 1 --minutes 330`, greedy,
+# a tap a second at most, time scale 10, eight hours away at minute 60): re-run after changing the model.
+# "open" lists the facility kinds that kept the chapter from completing.
 PLAYED_HOW = "greedy, new save, eight hours away at minute 60"
 PLAYED = {
-    # `--chapters 1 --minutes 400`, on the clock that counts every frame (runs vary by about 8 minutes).
-    1: dict(first=2.9, builds=[3, 52, 66, 81, 97, 116, 177], complete=279, minutes=400, open="",
-            wait="4 (the first purchase waits on the opening's script, handed back at 2.8 min)", away=603),
+    # `--chapters 1 --minutes 330`, on the clock that counts every frame, the loading screen at the device's
+    # own speed (runs vary by about 8 minutes).
+    1: dict(first=0.7, builds=[2, 13, 32, 61, 62, 62, 115], complete=206, minutes=330, open="",
+            wait="2", away=480),
     # `--chapters 2 --minutes 1200`, on the clock that counts every frame: chapter 2 entered at minute 294
     # (chapter 1 complete at 293), its minutes counted from there.
     2: dict(first=0.6, builds=[1, 105, 183, 245], complete=484, minutes=1200, open="", wait="2", away="-"),

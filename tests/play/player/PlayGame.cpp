@@ -65,7 +65,17 @@ void PlayGame::shutdown() {
 }
 
 void PlayGame::applyTimeScale() {
-    if (world_) world_->SetTimeScale(paused_ > 0 ? 0 : timeScale_);
+    if (world_) world_->SetTimeScale(paused_ > 0 ? 0 : realTime_ > 0 ? 1 : timeScale_);
+}
+
+PlayGame::RealTime::RealTime(PlayGame& game) : game_(game) {
+    ++game_.realTime_;
+    game_.applyTimeScale();
+}
+
+PlayGame::RealTime::~RealTime() {
+    --game_.realTime_;
+    game_.applyTimeScale();
 }
 
 PlayGame::Pause::Pause(PlayGame& game) : game_(game) {

@@ -81,6 +81,19 @@ public:
         PlayGame& game_;
     };
 
+    // While one lives, frames run at the device's own speed: a loading screen fills its bar by frames, so
+    // at the played time scale it would count ten times the seconds a player waits on it.
+    class RealTime {
+    public:
+        explicit RealTime(PlayGame& game);
+        ~RealTime();
+        RealTime(const RealTime&) = delete;
+        RealTime& operator=(const RealTime&) = delete;
+
+    private:
+        PlayGame& game_;
+    };
+
 private:
     void boot();
     void shutdown();
@@ -92,6 +105,7 @@ private:
     double clockAtBoot_ = 0;
     double played_ = 0;
     int paused_ = 0;
+    int realTime_ = 0;
     std::unique_ptr<engine::World> world_;
     bool booted_ = false;
 };

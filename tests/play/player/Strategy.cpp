@@ -36,11 +36,18 @@ const Offer* Strategy::Choose(const std::vector<Offer>& offers, const core::BigI
             (saveFor == 0 || cost < saveFor))
             saveFor = cost;
     }
+    // A build marker in hand is what the reserve saved for: it goes before the upgrades, which would
+    // otherwise take the gold back under its price each time it comes in reach.
     const Offer* best = nullptr;
+    for (const Offer& o : offers) {
+        if (o.jewels || o.cost > gold || o.kind != "build") continue;
+        if (!best || Better(o, *best)) best = &o;
+    }
+    if (best) return best;
     for (const Offer& o : offers) {
         if (o.jewels || o.cost > gold) continue;
         const double cost = o.cost.convert_to<double>();
-        if (saveFor > 0 && o.kind != "build" && cost > saveFor / 50) continue;
+        if (saveFor > 0 && cost > saveFor / 50) continue;
         if (!best || Better(o, *best)) best = &o;
     }
     return best;

@@ -131,6 +131,24 @@ int openRooms(const save::Chapter& c) {
     return n;
 }
 
+// Levels of the open classrooms (level, seats, lesson time) and of the reception and changing-room lines:
+// what the opening's guided upgrades raise.
+int guidedLevels() {
+    int n = 0;
+    if (save::Chapter* c = PlayerDataMgr::GetChapter(-1))
+        for (const auto& [slot, room] : c->classRoomSaveDic)
+            if (room.roomState == save::RoomState::Open)
+                n += room.classRoomLev + room.unLockSitCount + room.classRoomServerTimeLev;
+    if (auto* desks = PlayerDataMgr::GetCashCheckDataDic(-1))
+        for (const auto& [id, desk] : *desks)
+            for (const save::CashCheckItemSave& line : desk.cashCheckItemList) n += line.serverTimeLev;
+    if (auto* rooms = PlayerDataMgr::GetChangeClothDataList(-1))
+        for (const auto& [id, room] : *rooms)
+            for (const save::ChangeClothItemSave& line : room.changeClothItemSaveList)
+                n += line.serverTimeLev;
+    return n;
+}
+
 // The facility kinds of the current chapter that are not at the top of every track yet, as the
 // completion check names them.
 std::string unfinishedKinds() {
@@ -188,6 +206,7 @@ bool TestPlayer::waitForChapterScene(double maxSeconds) {
             step(1);
             return true;
         }
+        PlayGame::RealTime loading(*game_);
         game_->Run(0.5);
     }
     return false;
@@ -720,9 +739,11 @@ void TestPlayer::spend() {
     std::vector<Offer> offers = scan();
     if (spendJewels(offers)) offers = scan();
     std::set<std::string> refused;
-    affordable_ = false;
+    // A minute the guide leads is played, not waited: the player does what the guide asks.
+    affordable_ = guideShowing();
     bool whole = true;  // the offers come from a look at everything
-    for (int purchase = 0; purchase < 25; ++purchase) {
+    // At most a tap a second, as the balance model plays.
+    for (int purchase = 0; purchase < 60; ++purchase) {
         if (busy()) return;
         const core::BigInteger gold = PlayerDataMgr::GetGold(-1);
         std::erase_if(offers, [&](const Offer& o) { return o.jewels || refused.contains(o.where); });
@@ -919,9 +940,14 @@ bool TestPlayer::Play() {
                 break;
             }
             const double before = goldNow();
+            const int levels = guidedLevels();
             tapGuide();
             step(0.1);
             if (goldNow() < before) spentThisMinute_ += before - goldNow();
+            // The opening's upgrades are the player's first purchases, though the guide pays for them.
+            if (guidedLevels() > levels)
+                recorder_.Event({played() / 60, chapter_, "upgrade", "through the guide",
+                                 std::max(0.0, before - goldNow())});
             noteRooms("through the guide", before - goldNow());
             continue;
         }
