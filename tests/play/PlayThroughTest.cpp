@@ -39,8 +39,8 @@ TEST(PlayStrategy, ChoosesAmongTheAffordableAndSavesForABuildInReach) {
         {"nothing affordable", "greedy", 50, 10, {offer("level", 60), offer("build", 500)}, ""},
         {"greedy takes most gain per gold", "greedy", 1000, 0, {offer("line", 100), offer("level", 150)}, "level150"},
         {"cheapest takes the cheapest", "cheapest", 1000, 0, {offer("line", 100), offer("level", 150)}, "line100"},
-        {"a build in reach is saved for", "greedy", 900, 100, {offer("level", 300), offer("build", 1200)}, ""},
-        {"small change is still spent", "greedy", 900, 100, {offer("seat", 20), offer("build", 1200)}, "seat20"},
+        {"a build in reach is saved for", "greedy", 900, 200, {offer("level", 300), offer("build", 1200)}, ""},
+        {"small change is still spent", "greedy", 900, 200, {offer("seat", 20), offer("build", 1200)}, "seat20"},
         {"an affordable build beats the upgrades", "greedy", 2000, 100, {offer("level", 300), offer("build", 1500)},
          "build1500"},
         {"an affordable build goes before cheaper upgrades", "greedy", 12000, 800,
@@ -48,7 +48,7 @@ TEST(PlayStrategy, ChoosesAmongTheAffordableAndSavesForABuildInReach) {
         {"a build out of reach is not saved for", "greedy", 900, 10, {offer("level", 300), offer("build", 50000)},
          "level300"},
         {"jewels are not gold", "cheapest", 1000, 0, {offer("relic", 20, true), offer("level", 150)}, "level150"},
-        {"a jewel price is no build to save for", "greedy", 900, 100, {offer("build", 1200, true), offer("level", 300)},
+        {"a jewel price is no build to save for", "greedy", 900, 200, {offer("build", 1200, true), offer("level", 300)},
          "level300"},
     };
     // clang-format on

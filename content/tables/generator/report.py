@@ -61,8 +61,8 @@ PLAYED_HOW = "greedy, new save, eight hours away at minute 60"
 PLAYED = {
     # `--chapters 1 --minutes 330`, on the clock that counts every frame, the loading screen at the device's
     # own speed (runs vary by about 8 minutes).
-    1: dict(first=0.7, builds=[2, 13, 32, 61, 62, 62, 115], complete=206, minutes=330, open="",
-            wait="2", away=480),
+    1: dict(first=0.7, builds=[2, 7, 26, 46, 61, 61, 61], complete=162, minutes=330, open="",
+            wait="2", away=829),
     # `--chapters 2 --minutes 1200`, on the clock that counts every frame: chapter 2 entered at minute 294
     # (chapter 1 complete at 293), its minutes counted from there.
     2: dict(first=0.6, builds=[1, 105, 183, 245], complete=484, minutes=1200, open="", wait="2", away="-"),

@@ -37,7 +37,8 @@ public:
     // a reserve for a build marker that is within `reserveMinutes` of income.
     const Offer* Choose(const std::vector<Offer>& offers, const core::BigInteger& gold,
                         double incomePerMinute) const;
-    double reserveMinutes = 20;
+    // As the balance model's patient player: a build is saved for when it is two minutes of income away.
+    double reserveMinutes = 2;
 
 protected:
     // The better of two affordable offers.
