@@ -67,6 +67,15 @@ PLAYED = {
     # (chapter 1 complete at 293), its minutes counted from there.
     2: dict(first=0.6, builds=[1, 105, 183, 245], complete=484, minutes=1200, open="", wait="2", away="-"),
 }
+# Why the model runs ahead of the test player, measured on chapter 1 (`--chapters 1 --minutes 20 --away-at -1`
+# and `save dump` of its data).
+PLAYED_GAP = ("The model runs ahead of the test player in chapter 1. Its completion is active play with no time away "
+              "(the test player without the absence, `--away-at -1`, completes chapter 1 at 209 min). Its greedy "
+              "prices every buy by the income it truly adds; the test player prices by a rule of thumb per kind of "
+              "purchase, and by minute 20 has put a third of its 18.4K gold into reception lines, the changing room, "
+              "vending goods and lesson times, which the model folds in as +10 % income. For the test player's own "
+              "rooms at minute 20 the model predicts 1.85K gold/min against the game's 1.56K (+18 %); the model's own "
+              "buys by then earn 5.26K/min. The model does not yet follow the test player's choices.")
 
 
 def mall_row():
@@ -119,6 +128,7 @@ def summary(sims, per):
         done = f"{run['complete']:.0f} min" if run.get("complete") else f"not in {run['minutes']} min: {run['open']}"
         L.append(f"| {c} | {run['first']:.1f} min | {', '.join(str(m) for m in run['builds'])} | {', '.join(model)} | "
                  f"{done} | {run['wait']} | {run['away']} |")
+    L += ["", PLAYED_GAP]
     L += ["", "Income per minute with the first classrooms open, model against the game:", "",
           "| chapter | rooms open | model (gold/min) | game (gold/min) | off by |", "|---|---|---|---|---|"]
     for c, rows in MEASURED.items():
