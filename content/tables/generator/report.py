@@ -63,9 +63,9 @@ PLAYED = {
     # own speed (runs vary by about 8 minutes).
     1: dict(first=0.7, builds=[2, 7, 26, 46, 61, 61, 61], complete=162, minutes=330, open="",
             wait="2", away=829),
-    # `--chapters 2 --minutes 1200`, on the clock that counts every frame: chapter 2 entered at minute 294
-    # (chapter 1 complete at 293), its minutes counted from there.
-    2: dict(first=0.6, builds=[1, 105, 183, 245], complete=484, minutes=1200, open="", wait="2", away="-"),
+    # `--chapters 2 --minutes 900`: chapter 2 entered at minute 169 (chapter 1 complete at 168), its minutes
+    # counted from there.
+    2: dict(first=0.6, builds=[1, 107, 144, 190], complete=444, minutes=900, open="", wait="2", away="-"),
 }
 # Why the model runs ahead of the test player, measured on chapter 1 (`--chapters 1 --minutes 20 --away-at -1`
 # and `save dump` of its data).
