@@ -68,23 +68,13 @@ void PlayGame::applyTimeScale() {
     if (world_) world_->SetTimeScale(paused_ > 0 ? 0 : realTime_ > 0 ? 1 : timeScale_);
 }
 
-PlayGame::RealTime::RealTime(PlayGame& game) : game_(game) {
-    ++game_.realTime_;
+PlayGame::Hold::Hold(PlayGame& game, int PlayGame::*count) : game_(game), count_(count) {
+    ++(game_.*count_);
     game_.applyTimeScale();
 }
 
-PlayGame::RealTime::~RealTime() {
-    --game_.realTime_;
-    game_.applyTimeScale();
-}
-
-PlayGame::Pause::Pause(PlayGame& game) : game_(game) {
-    ++game_.paused_;
-    game_.applyTimeScale();
-}
-
-PlayGame::Pause::~Pause() {
-    --game_.paused_;
+PlayGame::Hold::~Hold() {
+    --(game_.*count_);
     game_.applyTimeScale();
 }
 

@@ -68,30 +68,31 @@ public:
     // A tap on a campus object, handed to the tap picker as its ray would hit it.
     bool TapCampus(engine::GameObject& hit);
 
-    // While one lives, game time stands still: the player looks through the panels and taps between two
-    // moments of play, and the school earns and spends nothing meanwhile. They nest.
-    class Pause {
+    // A hold on the played clock while it lives; holds of a kind nest.
+    class Hold {
     public:
-        explicit Pause(PlayGame& game);
-        ~Pause();
-        Pause(const Pause&) = delete;
-        Pause& operator=(const Pause&) = delete;
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    protected:
+        Hold(PlayGame& game, int PlayGame::*count);
+        ~Hold();
 
     private:
         PlayGame& game_;
+        int PlayGame::*count_;
     };
-
-    // While one lives, frames run at the device's own speed: a loading screen fills its bar by frames, so
-    // at the played time scale it would count ten times the seconds a player waits on it.
-    class RealTime {
+    // Game time stands still: the player looks through the panels and taps between two moments of play,
+    // and the school earns and spends nothing meanwhile.
+    class Pause : public Hold {
     public:
-        explicit RealTime(PlayGame& game);
-        ~RealTime();
-        RealTime(const RealTime&) = delete;
-        RealTime& operator=(const RealTime&) = delete;
-
-    private:
-        PlayGame& game_;
+        explicit Pause(PlayGame& game) : Hold(game, &PlayGame::paused_) {}
+    };
+    // Frames run at the device's own speed: a loading screen fills its bar by frames, so at the played
+    // time scale it would count ten times the seconds a player waits on it.
+    class RealTime : public Hold {
+    public:
+        explicit RealTime(PlayGame& game) : Hold(game, &PlayGame::realTime_) {}
     };
 
 private:
