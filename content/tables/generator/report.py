@@ -16,6 +16,7 @@ def run_sims(per):
             "stage": {c: per[c]["ClassRoomStage"]},
             "seat": {c: per[c]["ClassRoomSeat"]},
             "task1_gold": per[c]["TaskSystem"][0]["RewardGold"],
+            "tasks": per[c]["TaskSystem"],
         }
         log = sim.Chapter(c, tables).run(RUN_CAP_MINUTES, TARGET_MINUTES[c])
         out[c] = log
@@ -67,15 +68,14 @@ PLAYED = {
     # counted from there.
     2: dict(first=0.6, builds=[1, 107, 144, 190], complete=444, minutes=900, open="", wait="2", away="-"),
 }
-# Why the model runs ahead of the test player, measured on chapter 1 (`--chapters 1 --minutes 20 --away-at -1`
-# and `save dump` of its data).
-PLAYED_GAP = ("The model runs ahead of the test player in chapter 1. Its completion is active play with no time away "
-              "(the test player without the absence, `--away-at -1`, completes chapter 1 at 209 min). Its greedy "
-              "prices every buy by the income it truly adds; the test player prices by a rule of thumb per kind of "
-              "purchase, and by minute 20 has put a third of its 18.4K gold into reception lines, the changing room, "
-              "vending goods and lesson times, which the model folds in as +10 % income. For the test player's own "
-              "rooms at minute 20 the model predicts 1.85K gold/min against the game's 1.56K (+18 %); the model's own "
-              "buys by then earn 5.26K/min. The model does not yet follow the test player's choices.")
+# How the model compares with the test player, measured with `--away-at -1` (no absence, as the model plays).
+PLAYED_GAP = ("The model chooses as the test player does (its rule of thumb per kind of purchase, its reserve for a "
+              "build two minutes away, a tap a second) and claims the task chain's gold as its classroom goals are "
+              "met, the other goals at once. Its completion is active play with no time away: the test player without "
+              "the absence (`--chapters 1 --minutes 400 --away-at -1`) completes chapter 1 at 209 min, with classroom "
+              "builds at 2, 7, 26, 46, 62, 74 and 119 min; the model completes it at 203 min, its middle builds up to "
+              "a third earlier, as it pays the side goals' gold at once. In chapter 2 the model still runs a third "
+              "ahead of the player: it is not mended there yet.")
 
 
 def mall_row():
@@ -143,8 +143,9 @@ def summary(sims, per):
 def render(sims, per):
     L = ["# Balance report", "",
          "Written by content/tables/generate.py from the model in generator/balance.py; do not edit by hand.",
-         "Greedy run from where the opening leaves the school: a patient player who buys the option with the best",
-         f"income gain per gold, saving up to {sim.SAVE_SECONDS // 60} minutes for a better one (one tap a second), and otherwise waits;",
+         "Greedy run from where the opening leaves the school, choosing as the test player does: a build it can pay",
+         "for first, else the most rule-of-thumb income gain per gold, saving for a build two minutes of income away",
+         f"(buying only small change meanwhile), one tap a second, and otherwise waiting;",
          "students take a lesson in every open classroom in turn, each room passing at most its seats' capacity;",
          "classrooms, seats, lesson times, admissions, teacher hires and relics (bought with the jewels of the",
          "classroom's level-10 task, multiplying its tuition), other facilities folded in as",

@@ -7,8 +7,9 @@ plot order, taking one lesson in each open room: a room passes at most its capac
 time + `LESSON_OVERHEAD`)), a passed lesson pays its tuition and the failed students leave. Other
 facilities add `side_income_share` on top. Jewels come with the task that takes a classroom to level 10
 (see `balance.classroom_jewels`): the relic is bought then and multiplies that room's tuition, and the
-teacher, hired for gold, is raised as the room's levels allow. The greedy player buys, whenever it can, the affordable option
-with the best income gain per gold, and otherwise waits for the cheapest one. The run records when each
+teacher, hired for gold, is raised as the room's levels allow. The player chooses as the test player does: a
+build it can pay for first, else the most rule-of-thumb gain per gold (`PLAYER_GAINS`), only small change while
+a build is two minutes of income away, and otherwise waits for the cheapest option. The run records when each
 classroom opens, the star total, and the longest wait with nothing affordable.
 
 Measured on the real binary (headless, past the chapter-1 opening, rooms opened by `save new --rooms`):
@@ -27,7 +28,13 @@ SIGN_UP_FEE = B.CHAPTERS[1]["sign_up_fee"]
 RELIC_SHARE = {c: 1 + (30 + 5 * c) / 100 for c in B.CHAPTERS}
 # A teacher's level needs its classroom at this level times ten plus ten.
 TEACHER_LEVEL_STEP = 10
-SAVE_SECONDS = 120  # the longest a patient player saves for a better buy
+SAVE_SECONDS = 120  # a build this many seconds of income away is saved for
+# The test player's rule of thumb (tests/play/player/Strategy.cpp, GainOf): how much a purchase of a kind
+# raises the income, as a share of today's. The model chooses as the player does, so it predicts the
+# player's pace; its income follows the campus as above.
+PLAYER_GAINS = {"build": 10.0, "level": 1.5, "seat": 1.2, "time": 1.0, "hire": 1.0, "grade": 1.5}
+# While saving for a build, only what costs this share of it at most is bought.
+SMALL_CHANGE = 1 / 50
 
 
 class Chapter:
@@ -46,6 +53,8 @@ class Chapter:
             # claimed (its purchases in the opening cost nothing).
             self.rooms[0].update(level=2, seats=2)
             self.gold += tables["task1_gold"]
+        # The task chain, claimed in turn as its goals are met (the first is the opening's in chapter 1).
+        self.tasks = list(tables.get("tasks", []))[1 if c == 1 else 0:]
         self.grade = 1
         self.stars = self.p["star_room"][0] + self.p["star_seat"]
         self.time = 0.0
@@ -131,6 +140,21 @@ class Chapter:
             grade += 1
         return rooms, grade
 
+    def task_met(self, task):
+        goal, vals = task["ConditionID"], task["ConditionValue"]
+        if goal == 5:  # classroom built
+            return any(r["open"] and self.ids[i] == vals[0] for i, r in enumerate(self.rooms))
+        if goal == 6:  # the classroom of a plot at a level
+            i = vals[0] - 1
+            return i < len(self.rooms) and self.rooms[i]["open"] and self.rooms[i]["level"] >= vals[1]
+        # The other goals (service upgrades, a dormitory, the canteen, a promotion...) are cheap beside the
+        # classrooms: the player meets them as they come.
+        return True
+
+    def claim_tasks(self):
+        while self.tasks and self.task_met(self.tasks[0]):
+            self.gold += self.tasks.pop(0)["RewardGold"]
+
     def jewel_buys(self):
         """The relic from level 10, the teacher's raises as its room's levels allow: the tasks pay both."""
         top = self.p["teacher_levels"]
@@ -147,39 +171,28 @@ class Chapter:
             opts = self.options()
             if not opts:
                 break
-            cur = self.income()
-            best = saved = None
-            for cost, act, st in opts:
-                wait = (cost - self.gold) / max(inc, 1e-9)
-                if wait > SAVE_SECONDS:
-                    continue
-                rooms, grade = self.after(act)
-                gain = self.income(rooms, grade) - cur + st * 0.01 * cur
-                score = gain / max(cost, 1)
-                if cost <= self.gold and (best is None or score > best[0]):
-                    best = (score, cost, act, st)
-                if cost > self.gold and (saved is None or score > saved[0]):
-                    saved = (score, cost, act, st, wait)
-            if saved and (best is None or saved[0] > best[0]):
-                # A patient player keeps its gold for a clearly better buy that is a short wait away.
-                if best is None and self.time < target_minutes * 60 and saved[4] > log["longest_wait"]:
-                    log["longest_wait"], log["longest_wait_at"] = saved[4], self.time / 60
-                self.time += saved[4]
-                self.gold = saved[1]
-                best = saved[:4]
+            # The player's choice: a build in hand first; else the most rule-of-thumb gain per gold, keeping
+            # to small change while a build is two minutes of income away.
+            affordable = [o for o in opts if o[0] <= self.gold]
+            builds = [o for o in affordable if o[1][0] == "build"]
+            in_reach = [o[0] for o in opts if o[1][0] == "build" and self.gold < o[0] <= self.gold + inc * SAVE_SECONDS]
+            save_for = min(in_reach, default=0)
+            candidates = builds or [o for o in affordable if not save_for or o[0] <= save_for * SMALL_CHANGE]
+            best = max(candidates, key=lambda o: PLAYER_GAINS[o[1][0]] / max(o[0], 1), default=None)
             if best is None:
-                cost = min(o[0] for o in opts)
+                cost = save_for or min(o[0] for o in opts)
                 wait = (cost - self.gold) / max(inc, 1e-9)
-                if self.time < target_minutes * 60 and wait > log["longest_wait"]:
+                if not affordable and self.time < target_minutes * 60 and wait > log["longest_wait"]:
                     log["longest_wait"], log["longest_wait_at"] = wait, self.time / 60
                 self.time += wait
                 self.gold = cost
                 continue
-            _, cost, act, st = best
+            cost, act, st = best
             self.trace.append((self.time, act, cost))
             self.gold -= cost
             self.rooms, self.grade = self.after(act)
             self.jewel_buys()
+            self.claim_tasks()
             self.stars += st
             log["star_times"].append((self.time / 60, self.stars))
             if act[0] == "build":
