@@ -7,6 +7,26 @@ TARGET_MINUTES = {1: 170, 2: 220, 3: 260, 4: 320}
 RUN_CAP_MINUTES = 1440
 
 
+def side_builds(c, rows):
+    """The chapter's buildings beside the classrooms, as (gold, stars needed, stars given): the test player
+    builds each as soon as it can pay."""
+    p = B.CHAPTERS[c]
+    out = [(r["BuildGold"], r["Preconditio"], r["UnlockAddStar"]) for r in rows.get("LiveRoomBase", [])]
+    out += [(r["BuildGold"], r["Preconditio"], r["UnlockAddStar"]) for r in rows.get("CanTingBase", [])]
+    out += [(r["BuildNeedGoldCount"], r["BuildNeedStarCount"], r["BuildAddStar"]) for r in rows.get("Office", [])]
+    if p["shops"]:
+        # Each slot takes the cheapest kind still unbuilt; the first slot of chapter 2 is the guide's.
+        kinds = sorted(r["BuildGold"] for r in rows["Shops"])
+        slots = [r["NeedSchoolStar"] for r in rows["ShopBuild"]][:p["shops"]]
+        out += [(kinds[k], need, rows["Shops"][0]["BuildAddStar"]) for k, need in enumerate(slots)]
+    if p["spec_shop"]:
+        out += [(r["BuildGold"], r["Preconditio"], r["BuildAddStar"]) for r in rows["SpecShops"]]
+    if p["library"]:
+        import families_rooms as FR
+        out += [(r["CostGold"], r["RequireLv"], r["buildLibraryAddStar"]) for r in FR.library_tables()["LibraryRoomBasic"]]
+    return out
+
+
 def run_sims(per):
     out = {}
     for c in range(1, 5):
@@ -17,6 +37,7 @@ def run_sims(per):
             "seat": {c: per[c]["ClassRoomSeat"]},
             "task1_gold": per[c]["TaskSystem"][0]["RewardGold"],
             "tasks": per[c]["TaskSystem"],
+            "side_builds": side_builds(c, per[c]),
         }
         log = sim.Chapter(c, tables).run(RUN_CAP_MINUTES, TARGET_MINUTES[c])
         out[c] = log
@@ -69,13 +90,14 @@ PLAYED = {
     2: dict(first=0.6, builds=[1, 107, 144, 190], complete=444, minutes=900, open="", wait="2", away="-"),
 }
 # How the model compares with the test player, measured with `--away-at -1` (no absence, as the model plays).
-PLAYED_GAP = ("The model chooses as the test player does (its rule of thumb per kind of purchase, its reserve for a "
-              "build two minutes away, a tap a second) and claims the task chain's gold as its classroom goals are "
-              "met, the other goals at once. Its completion is active play with no time away: the test player without "
-              "the absence (`--chapters 1 --minutes 400 --away-at -1`) completes chapter 1 at 209 min, with classroom "
-              "builds at 2, 7, 26, 46, 62, 74 and 119 min; the model completes it at 203 min, its middle builds up to "
-              "a third earlier, as it pays the side goals' gold at once. In chapter 2 the model still runs a third "
-              "ahead of the player: it is not mended there yet.")
+PLAYED_GAP = ("The model chooses as the test player does (its rule of thumb per kind of purchase, a build it can pay "
+              "for first, its reserve for a build two minutes away, a tap a second), builds the other buildings as "
+              "they come in reach, and claims the task chain's gold as its classroom goals are met, the other goals "
+              "at once. Its completion is active play with no time away: the test player without the absence "
+              "(`--chapters 1 --minutes 400 --away-at -1`) completes chapter 1 at 204 min, with classroom builds at "
+              "2, 7, 26, 46, 63, 74 and 119 min; the model completes it at 215 min, its builds of classrooms 5 to 7 "
+              "a quarter to a third earlier, as it pays the side goals' gold at once. In chapter 2 the model "
+              "completes a third sooner than the player (308 against 444 min): not mended there yet.")
 
 
 def mall_row():

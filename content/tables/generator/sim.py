@@ -32,7 +32,8 @@ SAVE_SECONDS = 120  # a build this many seconds of income away is saved for
 # The test player's rule of thumb (tests/play/player/Strategy.cpp, GainOf): how much a purchase of a kind
 # raises the income, as a share of today's. The model chooses as the player does, so it predicts the
 # player's pace; its income follows the campus as above.
-PLAYER_GAINS = {"build": 10.0, "level": 1.5, "seat": 1.2, "time": 1.0, "hire": 1.0, "grade": 1.5}
+PLAYER_GAINS = {"build": 10.0, "side": 10.0, "level": 1.5, "seat": 1.2, "time": 1.0, "hire": 1.0, "grade": 1.5}
+BUILDS = ("build", "side")
 # While saving for a build, only what costs this share of it at most is bought.
 SMALL_CHANGE = 1 / 50
 
@@ -55,6 +56,10 @@ class Chapter:
             self.gold += tables["task1_gold"]
         # The task chain, claimed in turn as its goals are met (the first is the opening's in chapter 1).
         self.tasks = list(tables.get("tasks", []))[1 if c == 1 else 0:]
+        # The other buildings (dormitories, canteen, office, shops, library): gold and stars, no income of
+        # their own in the model (the side share covers it).
+        self.side = list(tables.get("side_builds", []))
+        self.side_done = set()
         self.grade = 1
         self.stars = self.p["star_room"][0] + self.p["star_seat"]
         self.time = 0.0
@@ -118,6 +123,9 @@ class Chapter:
                 k = st["IncreaseRate"]
                 cost = B.track_price(st["BasicStudyCost"], st["Increase"], k, r["tlv"])
                 opts.append((cost, ("time", i), 0))
+        for k, (gold, need, stars) in enumerate(self.side):
+            if k not in self.side_done and self.stars >= need:
+                opts.append((gold, ("side", k), stars))
         if self.grade < len(self.t["admission"][self.c]):
             opts.append((self.t["admission"][self.c][self.grade - 1]["NeedGold"], ("grade", 0), 0))
         return opts
@@ -136,7 +144,7 @@ class Chapter:
             rooms[i]["tlv"] += 1
         elif kind == "hire":
             rooms[i]["teacher"] = 1
-        else:
+        elif kind == "grade":
             grade += 1
         return rooms, grade
 
@@ -174,8 +182,8 @@ class Chapter:
             # The player's choice: a build in hand first; else the most rule-of-thumb gain per gold, keeping
             # to small change while a build is two minutes of income away.
             affordable = [o for o in opts if o[0] <= self.gold]
-            builds = [o for o in affordable if o[1][0] == "build"]
-            in_reach = [o[0] for o in opts if o[1][0] == "build" and self.gold < o[0] <= self.gold + inc * SAVE_SECONDS]
+            builds = [o for o in affordable if o[1][0] in BUILDS]
+            in_reach = [o[0] for o in opts if o[1][0] in BUILDS and self.gold < o[0] <= self.gold + inc * SAVE_SECONDS]
             save_for = min(in_reach, default=0)
             candidates = builds or [o for o in affordable if not save_for or o[0] <= save_for * SMALL_CHANGE]
             best = max(candidates, key=lambda o: PLAYER_GAINS[o[1][0]] / max(o[0], 1), default=None)
@@ -191,6 +199,8 @@ class Chapter:
             self.trace.append((self.time, act, cost))
             self.gold -= cost
             self.rooms, self.grade = self.after(act)
+            if act[0] == "side":
+                self.side_done.add(act[1])
             self.jewel_buys()
             self.claim_tasks()
             self.stars += st
