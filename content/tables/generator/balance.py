@@ -38,7 +38,7 @@ CHAPTERS = {
         teacher_levels=5, offline_coe=0.5,
     ),
     2: dict(
-        name="Mistvale Campus", first_build_gold=500, price_scale=1.7, scale=40, init_gold=2500, init_stars=0, max_stars=1500,
+        name="Mistvale Campus", first_build_gold=500, price_scale=1.5, scale=40, init_gold=2500, init_stars=0, max_stars=1500,
         classrooms=5, max_classrooms=5, plots=[[1], [2], [3], [4], [5]],
         tuition0=5, tuition_growth=2.6, cost_per_tuition=4.0, build_cost_tuition=200, build_growth=1.4,
         level_tuition=0.17, stage_tuition=1.55, level_cost=0.36, stage_cost=2.04, breakthrough_mult=4,

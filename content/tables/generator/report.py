@@ -85,9 +85,9 @@ PLAYED = {
     # own speed (runs vary by about 8 minutes).
     1: dict(first=0.7, builds=[2, 7, 26, 46, 61, 61, 61], complete=162, minutes=330, open="",
             wait="2", away=829),
-    # `--chapters 2 --minutes 900`: chapter 2 entered at minute 169 (chapter 1 complete at 168), its minutes
+    # `--chapters 2 --minutes 900`: chapter 2 entered at minute 163 (chapter 1 complete at 162), its minutes
     # counted from there.
-    2: dict(first=0.6, builds=[1, 107, 144, 190], complete=444, minutes=900, open="", wait="2", away="-"),
+    2: dict(first=0.6, builds=[1, 90, 133, 172], complete=406, minutes=900, open="", wait="2", away="-"),
 }
 # How the model compares with the test player, measured with `--away-at -1` (no absence, as the model plays).
 PLAYED_GAP = ("The model chooses as the test player does (its rule of thumb per kind of purchase, a build it can pay "
@@ -97,7 +97,7 @@ PLAYED_GAP = ("The model chooses as the test player does (its rule of thumb per 
               "(`--chapters 1 --minutes 400 --away-at -1`) completes chapter 1 at 204 min, with classroom builds at "
               "2, 7, 26, 46, 63, 74 and 119 min; the model completes it at 215 min, its builds of classrooms 5 to 7 "
               "a quarter to a third earlier, as it pays the side goals' gold at once. In chapter 2 the model "
-              "completes a third sooner than the player (308 against 444 min): not mended there yet.")
+              "completes a third sooner than the player (274 against 406 min): not mended there yet.")
 
 
 def mall_row():
