@@ -7,6 +7,23 @@ TARGET_MINUTES = {1: 170, 2: 220, 3: 260, 4: 320}
 RUN_CAP_MINUTES = 1440
 
 
+# The shop slots the test player builds where it builds fewer than the chapter holds: in chapter 2 it never
+# builds the fourth, and the chapter completes without it.
+SHOP_SLOTS_PLAYED = {2: 3}
+
+
+def goods_tracks(shop, props, levels):
+    """Each goods of a shop as its list of (gold, stars needed) from the unlock to the top level."""
+    tracks = []
+    for pid in shop["PropsId"]:
+        prop = next(r for r in props if r["PropId"] == pid)
+        rows = sorted((r for r in levels if r["PropId"] == pid), key=lambda r: r["level"])
+        steps = [(prop["UnlockGold"], rows[0]["UnlockNeedStar"])]
+        steps += [(r["UpGold"], r["UpgradeNeedStar"]) for r in rows[:prop["MaxLevel"] - 1]]
+        tracks.append(steps)
+    return tracks
+
+
 def side_builds(c, rows):
     """The chapter's buildings beside the classrooms, as (gold, stars needed, stars given): the test player
     builds each as soon as it can pay."""
@@ -16,11 +33,14 @@ def side_builds(c, rows):
     out += [(r["BuildNeedGoldCount"], r["BuildNeedStarCount"], r["BuildAddStar"]) for r in rows.get("Office", [])]
     if p["shops"]:
         # Each slot takes the cheapest kind still unbuilt; the first slot of chapter 2 is the guide's.
-        kinds = sorted(r["BuildGold"] for r in rows["Shops"])
-        slots = [r["NeedSchoolStar"] for r in rows["ShopBuild"]][:p["shops"]]
-        out += [(kinds[k], need, rows["Shops"][0]["BuildAddStar"]) for k, need in enumerate(slots)]
+        kinds = sorted(rows["Shops"], key=lambda r: r["BuildGold"])
+        slots = [r["NeedSchoolStar"] for r in rows["ShopBuild"]][:SHOP_SLOTS_PLAYED.get(c, p["shops"])]
+        out += [(kinds[k]["BuildGold"], need, kinds[k]["BuildAddStar"], goods_tracks(kinds[k], rows["ShopProps"],
+                                                                                    rows["ShopPropsData"]))
+                for k, need in enumerate(slots)]
     if p["spec_shop"]:
-        out += [(r["BuildGold"], r["Preconditio"], r["BuildAddStar"]) for r in rows["SpecShops"]]
+        out += [(r["BuildGold"], r["Preconditio"], r["BuildAddStar"],
+                 goods_tracks(r, rows["SpecShopProps"], rows["SpecShopPropsData"])) for r in rows["SpecShops"]]
     if p["library"]:
         import families_rooms as FR
         out += [(r["CostGold"], r["RequireLv"], r["buildLibraryAddStar"]) for r in FR.library_tables()["LibraryRoomBasic"]]
@@ -91,13 +111,14 @@ PLAYED = {
 }
 # How the model compares with the test player, measured with `--away-at -1` (no absence, as the model plays).
 PLAYED_GAP = ("The model chooses as the test player does (its rule of thumb per kind of purchase, a build it can pay "
-              "for first, its reserve for a build two minutes away, a tap a second), builds the other buildings as "
-              "they come in reach, and claims the task chain's gold as its classroom goals are met, the other goals "
-              "at once. Its completion is active play with no time away: the test player without the absence "
-              "(`--chapters 1 --minutes 400 --away-at -1`) completes chapter 1 at 204 min, with classroom builds at "
-              "2, 7, 26, 46, 63, 74 and 119 min; the model completes it at 215 min, its builds of classrooms 5 to 7 "
-              "a quarter to a third earlier, as it pays the side goals' gold at once. In chapter 2 the model "
-              "completes a third sooner than the player (274 against 406 min): not mended there yet.")
+              "for first, its reserve for a build two minutes away, a tap a second), builds the other buildings and "
+              "raises the shops' goods as they come in reach, and claims the task chain's gold as its classroom goals "
+              "are met, the other goals at once. Its completion is active play with no time away: the test player "
+              "without the absence (`--chapters 1 --minutes 400 --away-at -1`) completes chapter 1 at 204 min, with "
+              "classroom builds at 2, 7, 26, 46, 63, 74 and 119 min; the model completes it at 215 min, its builds of "
+              "classrooms 5 to 7 a quarter to a third earlier, as it pays the side goals' gold at once. In chapter 2 "
+              "the shops' goods take two fifths of the player's gold; the model completes the chapter at 487 min "
+              "against the player's 406.")
 
 
 def mall_row():

@@ -9,7 +9,9 @@ facilities add `side_income_share` on top. Jewels come with the task that takes 
 (see `balance.classroom_jewels`): the relic is bought then and multiplies that room's tuition, and the
 teacher, hired for gold, is raised as the room's levels allow. The player chooses as the test player does: a
 build it can pay for first, else the most rule-of-thumb gain per gold (`PLAYER_GAINS`), only small change while
-a build is two minutes of income away, and otherwise waits for the cheapest option. The run records when each
+a build is two minutes of income away, and otherwise waits for the cheapest option. The other buildings
+(dormitories, canteen, office, shops, library) and the shops' goods cost what their tables say and earn within
+the side share; the task chain pays its gold as its classroom goals are met. The run records when each
 classroom opens, the star total, and the longest wait with nothing affordable.
 
 Measured on the real binary (headless, past the chapter-1 opening, rooms opened by `save new --rooms`):
@@ -32,7 +34,7 @@ SAVE_SECONDS = 120  # a build this many seconds of income away is saved for
 # The test player's rule of thumb (tests/play/player/Strategy.cpp, GainOf): how much a purchase of a kind
 # raises the income, as a share of today's. The model chooses as the player does, so it predicts the
 # player's pace; its income follows the campus as above.
-PLAYER_GAINS = {"build": 10.0, "side": 10.0, "level": 1.5, "seat": 1.2, "time": 1.0, "hire": 1.0, "grade": 1.5}
+PLAYER_GAINS = {"build": 10.0, "side": 10.0, "goods": 0.8, "level": 1.5, "seat": 1.2, "time": 1.0, "hire": 1.0, "grade": 1.5}
 BUILDS = ("build", "side")
 # While saving for a build, only what costs this share of it at most is bought.
 SMALL_CHANGE = 1 / 50
@@ -58,8 +60,12 @@ class Chapter:
         self.tasks = list(tables.get("tasks", []))[1 if c == 1 else 0:]
         # The other buildings (dormitories, canteen, office, shops, library): gold and stars, no income of
         # their own in the model (the side share covers it).
-        self.side = list(tables.get("side_builds", []))
+        self.side = [b[:3] for b in tables.get("side_builds", [])]
         self.side_done = set()
+        # A shop's goods, unlocked and raised level by level once the shop stands: (building, goods) -> the
+        # steps still to buy.
+        self.goods = {(k, g): list(steps) for k, b in enumerate(tables.get("side_builds", [])) if len(b) > 3
+                      for g, steps in enumerate(b[3])}
         self.grade = 1
         self.stars = self.p["star_room"][0] + self.p["star_seat"]
         self.time = 0.0
@@ -126,6 +132,9 @@ class Chapter:
         for k, (gold, need, stars) in enumerate(self.side):
             if k not in self.side_done and self.stars >= need:
                 opts.append((gold, ("side", k), stars))
+        for key, steps in self.goods.items():
+            if steps and key[0] in self.side_done and self.stars >= steps[0][1]:
+                opts.append((steps[0][0], ("goods", key), 0))
         if self.grade < len(self.t["admission"][self.c]):
             opts.append((self.t["admission"][self.c][self.grade - 1]["NeedGold"], ("grade", 0), 0))
         return opts
@@ -201,6 +210,8 @@ class Chapter:
             self.rooms, self.grade = self.after(act)
             if act[0] == "side":
                 self.side_done.add(act[1])
+            if act[0] == "goods":
+                self.goods[act[1]].pop(0)
             self.jewel_buys()
             self.claim_tasks()
             self.stars += st
