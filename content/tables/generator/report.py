@@ -8,7 +8,8 @@ RUN_CAP_MINUTES = 1440
 
 
 # The shop slots the test player builds where it builds fewer than the chapter holds: in chapter 2 it never
-# builds the fourth, and the chapter completes without it.
+# builds the fourth (its record waits, kind 3 preset, with no build offered; not yet looked into), and the
+# chapter completes without it.
 SHOP_SLOTS_PLAYED = {2: 3}
 
 
