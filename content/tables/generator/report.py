@@ -179,7 +179,8 @@ def render(sims, per):
         L.append("Jewels: relics " + ", ".join(str(B.relic_jewels(c, i)) for i in range(1, p["classrooms"] + 1)) +
                  f"; a teacher's raises to level {p['teacher_levels']} {raises}; hires (gold) " +
                  ", ".join(amount(B.teacher_recruit_gold(c, i)) for i in range(1, p["classrooms"] + 1)) +
-                 "; the level-10 task of each classroom pays its relic and raises.")
+                 ("; the level-10 task of each classroom pays its relic and raises." if c in B.TASK_CHAPTERS else
+                  "; no task chain runs here, so the relics, the raises and the vending expansion cost no jewels."))
         vend = [r for r in per[c]["VendingPropsLevelData"] if r["level"] == 1]
         L.append("Vending goods (income per minute at level 1): " + ", ".join(amount(r["Income"]) for r in vend) + ".")
         L.append("")
