@@ -1158,6 +1158,13 @@ def check_jewels(t):
                         f"{m['UpgradeNeedJewel']} jewels in a chapter without a task chain")
             continue
         tasks = t[f"TaskSystem_{c}_Data"]
+        # In all, the chain pays every plot's dearest classroom and the vending expansion.
+        need = sum(max(relics.get(rooms[i]["Artifact"], 0) + raises.get(rooms[i]["TeacherID"], 0)
+                       for i in plot["ClassRoomID"]) for plot in t[f"ClassRoomPlot_{c}_Data"])
+        need += sum(m["UpgradeNeedJewel"] for m in t.get(f"VendingMachine_{c}_Data", []))
+        if sum(r["RewarDiamond"] for r in tasks) < need:
+            bad(f"TaskSystem_{c}_Data", f"its tasks pay {sum(r['RewarDiamond'] for r in tasks)} jewels, under the "
+                f"{need} its relics, teachers and vending expansion cost")
         for plot in t[f"ClassRoomPlot_{c}_Data"]:
             k = plot["PlotID"]
             milestone = [1, 5] if k == 1 else [k, 10]

@@ -46,6 +46,8 @@ class CheckBalance(unittest.TestCase):
              "TaskSystem_1_Data[10].RewarDiamond"),
             ("a teacher raise dearer than its task pays", lambda t: t["TeacherLevel_4_Data"][0].update(UpStarJewel=900),
              "TaskSystem_4_Data[0].RewarDiamond"),
+            ("a vending expansion the tasks do not pay", lambda t: t["VendingMachine_4_Data"][0].update(UpgradeNeedJewel=900),
+             "TaskSystem_4_Data: its tasks pay"),
             # Chapter 3 runs no task chain: what it needs may cost no jewels at all.
             ("a relic in jewels where no task pays", lambda t: t["Artifact_3_Data"][2].update(UnlockDiamons=15),
              "Artifact_3_Data/TeacherLevel_3_Data"),
