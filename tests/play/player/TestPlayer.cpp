@@ -166,7 +166,8 @@ bool TestPlayer::ByDesign(const std::string& line) {
     auto endsWith = [&](std::string_view tail) {
         return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
     };
-    return endsWith("数据成功") || endsWith("准备播插屏广告") || line.rfind("广告收益加成：", 0) == 0;
+    return endsWith("数据成功") || endsWith("准备播插屏广告") || line.rfind("广告收益加成：", 0) == 0 ||
+           line == "找不到空闲的座位--无需处理";
 }
 
 TestPlayer::TestPlayer(std::filesystem::path dir, PlayOptions options)
