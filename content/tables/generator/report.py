@@ -65,6 +65,10 @@ PLAYED = {
     # `--chapters 2 --minutes 1200`, on the clock that counts every frame: chapter 2 entered at minute 294
     # (chapter 1 complete at 293), its minutes counted from there.
     2: dict(first=0.6, builds=[1, 105, 183, 245], complete=484, minutes=1200, open="", wait="2", away="-"),
+    # The whole game, `--chapters 4 --minutes 2400`: chapter 3 entered at minute 763 (chapter 2 complete
+    # at 762), chapter 4 at 1160; each chapter's minutes counted from its entry.
+    3: dict(first=0.8, builds=[2, 52, 88, 133, 165, 200], complete=396, minutes=2400, open="", wait="5", away="-"),
+    4: dict(first=0.8, builds=[35, 104, 154, 216, 259], complete=461, minutes=2400, open="", wait="3", away="-"),
 }
 
 
