@@ -1129,10 +1129,15 @@ FIRST_BUILD_MINUTES = 5  # the first build marker costs at most the gold after t
 OFFLINE_HOURS, OFFLINE_MIN_MINUTES = 8, 60  # eight hours away pay at least an hour of the shown income
 
 
+# The game reads no task table in chapter 3: nothing pays jewels there.
+CHAPTERS_WITHOUT_TASKS = (3,)
+
+
 def check_jewels(t):
-    """A chapter completes only with every classroom's relic and every teacher at its top level, paid in
-    jewels: the task that takes classroom i to its first milestone pays them, so jewels never hold a
-    chapter up."""
+    """A chapter completes only with every classroom's relic, every teacher at its top level and the
+    vending machine expanded, paid in jewels: the task that takes classroom i to its first milestone pays
+    its relic and teacher, so jewels never hold a chapter up. A chapter without a task chain earns none, so
+    nothing it needs may cost any."""
     for c in range(1, 5):
         rooms = {r["ClassRoomID"]: r for r in t[f"ClassRoomBasic_{c}_Data"]}
         relics = {r["ArtifactID"]: r["UnlockDiamons"] for r in t[f"Artifact_{c}_Data"]}
@@ -1141,7 +1146,25 @@ def check_jewels(t):
             teacher = next(x for x in t[f"Teachers_{c}_Data"] if x["ID"] == row["id"])
             if row["level"] < teacher["maxLevel"]:
                 raises[row["id"]] = raises.get(row["id"], 0) + row["UpStarJewel"]
+        if c in CHAPTERS_WITHOUT_TASKS:
+            for i, room in rooms.items():
+                need = relics.get(room["Artifact"], 0) + raises.get(room["TeacherID"], 0)
+                if need:
+                    bad(f"Artifact_{c}_Data/TeacherLevel_{c}_Data", f"classroom {i}'s relic and teacher cost {need} "
+                        f"jewels in a chapter without a task chain")
+            for m in t.get(f"VendingMachine_{c}_Data", []):
+                if m["UpgradeNeedJewel"]:
+                    bad(f"VendingMachine_{c}_Data ID {m['ID']}.UpgradeNeedJewel",
+                        f"{m['UpgradeNeedJewel']} jewels in a chapter without a task chain")
+            continue
         tasks = t[f"TaskSystem_{c}_Data"]
+        # In all, the chain pays every plot's dearest classroom and the vending expansion.
+        need = sum(max(relics.get(rooms[i]["Artifact"], 0) + raises.get(rooms[i]["TeacherID"], 0)
+                       for i in plot["ClassRoomID"]) for plot in t[f"ClassRoomPlot_{c}_Data"])
+        need += sum(m["UpgradeNeedJewel"] for m in t.get(f"VendingMachine_{c}_Data", []))
+        if sum(r["RewarDiamond"] for r in tasks) < need:
+            bad(f"TaskSystem_{c}_Data", f"its tasks pay {sum(r['RewarDiamond'] for r in tasks)} jewels, under the "
+                f"{need} its relics, teachers and vending expansion cost")
         for plot in t[f"ClassRoomPlot_{c}_Data"]:
             k = plot["PlotID"]
             milestone = [1, 5] if k == 1 else [k, 10]

@@ -122,6 +122,9 @@ void AILogic::Init(int modelID, engine::Transform* modelTrans, AiInitMoveTaget t
     m_queueIndex = -1;
     simpleNavigate = GetComponent<SimpleNavigate>();
     ClearAllAiActions();
+    // A body back from the pool may have left mid-countdown (a chapter change takes every student back at
+    // once): the last chapter's checkout or training step must not end in this one.
+    StopCountdowns();
 
     m_studyClassIndex = 1;
     targetShopIndex = 0;

@@ -345,6 +345,8 @@ public:
     // ---- activity countdowns, one frame (AILogicCountdowns.cpp) ----------------------------------------
     void UpdateActivityCD(float dt);
     void UpdateTrainStep1Eff(float dt);
+    // Stops every activity countdown where it stands, without its ending: nothing it would start runs.
+    void StopCountdowns();
 
     // ---- countdowns, leave routes, bubbles (crowd) ----------------------------------------------------
     // Activity countdowns and their bars (AILogicCountdowns.cpp).

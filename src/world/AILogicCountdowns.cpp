@@ -448,6 +448,14 @@ void AILogic::HideLibraryCD() {
 
 // ---- the frame -----------------------------------------------------------------------------------------
 
+void AILogic::StopCountdowns() {
+    m_startStudyCD = m_startEatCD = m_startShoping = m_shopStartCD = false;
+    m_startSpecShoping = m_specShopStartCD = m_libraryStartCD = false;
+    m_trainingStartCD_Step_1 = m_trainingStartCD_Step_2 = m_trainingStartCD_Step_3 = false;
+    m_stratTrainStep_1_Eff = false;
+    m_shopingMove = m_shopingNextMove = m_specShopingMove = m_specShopingNextMove = false;
+}
+
 void AILogic::UpdateActivityCD(float dt) {
     cdSkipFrame = false;
     // Advances one countdown. A countdown with no length (a record written with a time of 0) is logged and

@@ -1,4 +1,5 @@
-"""The validator's balance rules: the first build marker within minutes of the opening, a night away worth an hour."""
+"""The validator's balance rules: the first build marker within minutes of the opening, a night away worth an hour,
+jewels for what a chapter needs to complete."""
 import json
 import os
 import sys
@@ -11,7 +12,7 @@ import check  # noqa: E402
 ASSETS = ["AppConst_Data", "ClassRoomBasic_1_Data", "ClassRoomStage_1_Data", "InstituteOfPhilosophy_1_Data",
           "ChapterMap_Data", "TaskSystem_1_Data", "ShopMallAdmin_Data"] + [
           f"{family}_{c}_Data" for family in ("ClassRoomBasic", "Artifact", "TeacherLevel", "Teachers", "TaskSystem",
-                                              "ClassRoomPlot") for c in range(1, 5)]
+                                              "ClassRoomPlot", "VendingMachine") for c in range(1, 5)]
 
 
 def shipped():
@@ -43,8 +44,17 @@ class CheckBalance(unittest.TestCase):
             # Jewels: the task that takes a classroom to level 10 pays its relic and its teacher's raises.
             ("a relic dearer than its task pays", lambda t: t["Artifact_1_Data"][2].update(UnlockDiamons=500),
              "TaskSystem_1_Data[10].RewarDiamond"),
-            ("a teacher raise dearer than its task pays", lambda t: t["TeacherLevel_3_Data"][0].update(UpStarJewel=900),
-             "TaskSystem_3_Data[0].RewarDiamond"),
+            ("a teacher raise dearer than its task pays", lambda t: t["TeacherLevel_4_Data"][0].update(UpStarJewel=900),
+             "TaskSystem_4_Data[0].RewarDiamond"),
+            ("a vending expansion the tasks do not pay", lambda t: t["VendingMachine_4_Data"][0].update(UpgradeNeedJewel=900),
+             "TaskSystem_4_Data: its tasks pay"),
+            # Chapter 3 runs no task chain: what it needs may cost no jewels at all.
+            ("a relic in jewels where no task pays", lambda t: t["Artifact_3_Data"][2].update(UnlockDiamons=15),
+             "Artifact_3_Data/TeacherLevel_3_Data"),
+            ("a teacher raise in jewels where no task pays", lambda t: t["TeacherLevel_3_Data"][0].update(UpStarJewel=5),
+             "Artifact_3_Data/TeacherLevel_3_Data"),
+            ("a vending expansion in jewels where no task pays",
+             lambda t: t["VendingMachine_3_Data"][0].update(UpgradeNeedJewel=180), "VendingMachine_3_Data ID 1"),
             ("no task for a plot's classroom", lambda t: t["TaskSystem_2_Data"].__setitem__(
                 slice(None), [r for r in t["TaskSystem_2_Data"] if r["ConditionValue"][:2] != [3, 10]]),
              "TaskSystem_2_Data"),

@@ -92,12 +92,13 @@ TEST(PlayThrough, FirstFortyFiveMinutesOfChapterOneFromANewSave) {
 // The lines the game logs at error level on purpose pass; a missing text, row or model fails the run by its
 // name, and so do the lines of a student stranded with its bag.
 TEST(PlayLog, OnlyTheGamesOwnErrorLinesPass) {
-    for (const char* line :
-         {"保存Veltrum.PlayerData数据成功", "准备播插屏广告", "广告收益加成：224915_230537"})
+    for (const char* line : {"保存Veltrum.PlayerData数据成功", "准备播插屏广告",
+                             "广告收益加成：224915_230537", "找不到空闲的座位--无需处理"})
         EXPECT_TRUE(play::TestPlayer::ByDesign(line)) << line;
-    for (const char* line : {"找不到多语言下标：20:9,或者参数错误,请检查！", "DataArray中没有该ID：10031",
-                             "ShopUpgradePanel: no child Profit2_Text", "FixBag",
-                             "移动出第二章教室二下标越界", "数据成功了吗 广告收益加成：1_2"})
+    for (const char* line :
+         {"找不到多语言下标：20:9,或者参数错误,请检查！", "DataArray中没有该ID：10031",
+          "ShopUpgradePanel: no child Profit2_Text", "FixBag", "移动出第二章教室二下标越界",
+          "数据成功了吗 广告收益加成：1_2", "找不到空闲的座位"})
         EXPECT_FALSE(play::TestPlayer::ByDesign(line)) << line;
 }
 

@@ -294,6 +294,31 @@ TEST_F(Student, CountdownsWithNoLengthEndAtOnce) {
     }
 }
 
+// A chapter change takes every student back into the pool where it stands, some mid-countdown; the body
+// the next chapter gets from the pool starts its new errand with none of them running, so no checkout of
+// a shop the chapter lacks, and no training step, ends there.
+TEST_F(Student, ABodyInitialisedAgainCarriesNoCountdownOver) {
+    struct Case {
+        const char* name;
+        std::function<void()> start;
+        std::function<bool()> running;
+    };
+    const Case cases[] = {
+        {"special shop checkout", [&] { ai->ShowSpecShopingServerCD(3); },
+         [&] { return ai->m_specShopStartCD; }},
+        {"shop checkout", [&] { ai->ShowShopingServerCD(3); }, [&] { return ai->m_shopStartCD; }},
+        {"training step 1", [&] { ai->ShowTrainStep_1(3); }, [&] { return ai->m_trainingStartCD_Step_1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.start();
+        Frame();
+        ASSERT_TRUE(c.running());
+        ai->Init(10000, &model->transform(), AiInitMoveTaget::None);
+        EXPECT_FALSE(c.running());
+    }
+}
+
 TEST_F(Student, LateAddWaitsThreeFrames) {
     ai->LateAddAction(Note("late"));
     Frame();

@@ -147,6 +147,11 @@ TEST_F(Poses, StoredPosesOfTheClassroomActivities) {
         {&AILogic::SetAi_Casting, AiActionState::Casting, "UpAndRight/back"},
         {&AILogic::SetAi_Maigc_1, AiActionState::Casting, "UpAndRight/back"},
         {&AILogic::SetAi_Pharmacy, AiActionState::Casting, "UpAndRight/back"},
+        // the later chapters' lessons on the same up figure: each has its clip there
+        {&AILogic::SetAi_Maigc_2, AiActionState::Casting, "UpAndRight/back"},
+        {&AILogic::SetAi_Maigc_Read, AiActionState::Casting, "UpAndRight/back"},
+        {&AILogic::SetAi_SitSong, AiActionState::Casting, "UpAndRight/back"},
+        {&AILogic::SetAi_SitRead, AiActionState::Casting, "UpAndRight/back"},
         {&AILogic::SetAi_Study, AiActionState::Study, "UpAndRight/back"},
         {&AILogic::SetAi_ZhanBu, AiActionState::ZhanBu, "UpAndRight/zhangbu"},
         {&AILogic::SetAi_FuWen, AiActionState::FuWen, "UpAndRight/fuwen_back"},
@@ -155,9 +160,11 @@ TEST_F(Poses, StoredPosesOfTheClassroomActivities) {
         {&AILogic::SetAi_Traing_1_Caseing, AiActionState::Traing_Step_1_Caseing, "DownAndLeft/back"},
     };
     for (const Case& c : cases) {
+        log.Clear();
         (ai->*c.pose)();
         EXPECT_EQ(ai->_aiActionState, c.stored) << c.shown;
         EXPECT_EQ(Shown(), Parts{c.shown});
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{}) << "the shown part plays the pose's clip";
     }
     ai->SetAi_Feeding(AiDir::Left);
     EXPECT_EQ(ai->_aiActionState, AiActionState::Idle);

@@ -1153,9 +1153,12 @@ def figure_clips(pose, y):
                      clip("casting", 0.8, bob(0.8, 0.05, 4, "x")),
                      clip("idle_song", 1.2, bob(1.2, 0.04, 7)), clip("practice", 0.7, bob(0.7, 0.1, 3, "x")),
                      clip("drink", 1.2, [("", "localEulerAngles.x", [(0, 0), (0.4, -8), (0.8, -8), (1.2, 0)])]),
-                     # the classroom lessons' poses: casting, spells, singing, reading, brewing, studying
+                     # the classroom lessons' poses: casting, spells, singing (standing or seated), reading,
+                     # brewing, studying
                      clip("Casting", 0.8, bob(0.8, 0.05, 4, "x")), clip("magic", 0.9, bob(0.9, 0.08, 6, "x")),
-                     clip("sing", 1.2, bob(1.2, 0.04, 7)), clip("sit_read", 1.6, [("", "localEulerAngles.x", [(0, 0), (0.8, 5), (1.6, 0)])]),
+                     clip("sing", 1.2, bob(1.2, 0.04, 7)), clip("sit_sing", 1.2, bob(1.2, 0.03, 5)),
+                     clip("read", 1.6, [("", "localEulerAngles.x", [(0, 0), (0.8, 5), (1.6, 0)])]),
+                     clip("sit_read", 1.6, [("", "localEulerAngles.x", [(0, 0), (0.8, 5), (1.6, 0)])]),
                      clip("pharmacy", 1.0, bob(1.0, 0.03, 5)), clip("study", 1.6, [("", "localEulerAngles.x", [(0, 0), (0.8, 4), (1.6, 0)])]))
     nod = [("", "localEulerAngles.x", [(0, 0), (0.8, 5), (1.6, 0)])]
     studies = {"read": "read", "standread": "stand_read", "fuwen": "fuwen", "Researchzuoli": "Research_zuoli",

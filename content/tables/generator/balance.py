@@ -18,7 +18,8 @@ Curves
 - Jewels: a chapter completes only with every classroom's relic and every teacher at the top level, both
   paid in jewels. The task "classroom i reaches level 10" pays what classroom i's relic and its teacher's
   levels cost (`classroom_jewels`), so the jewels come with the rooms and never hold the chapter up; the
-  other tasks' jewels and the starting ones are left for course skills and the rest.
+  other tasks' jewels and the starting ones are left for course skills and the rest. Chapter 3 has no task
+  chain: its relics, teacher raises and vending expansion cost no jewels.
 """
 
 # Gold scale, room counts and the main curve parameters per chapter.
@@ -181,14 +182,24 @@ def track_price(base, add, rate, lv):
     return int((base + add * (lv - 1)) * (1 + rate * (lv - 1)))
 
 
+# The chapters whose task chain runs: the game reads no task table in chapter 3, so nothing there pays
+# jewels, and what a chapter needs to complete costs none there.
+TASK_CHAPTERS = (1, 2, 4)
+
+
 def relic_jewels(c, i):
     """Jewels of classroom i's magic relic."""
-    return 10 * c + 5 * i
+    return 10 * c + 5 * i if c in TASK_CHAPTERS else 0
 
 
 def teacher_level_jewels(c, lv):
     """Jewels of a teacher's raise from level lv to lv + 1."""
-    return 5 * lv
+    return 5 * lv if c in TASK_CHAPTERS else 0
+
+
+def vending_expand_jewels(c):
+    """Jewels of the vending machine's expansion past its fifth product."""
+    return 60 * c if c in TASK_CHAPTERS else 0
 
 
 def teacher_recruit_gold(c, i):

@@ -72,6 +72,13 @@ def task_chain(c):
         rows.append(dict(TaskID=k, RewardGold=gold, Beizhu=f"task goal {goal}", RewarDiamond=jewels,
                          ConditionID=goal, ConditionValue=(vals + [0, 0, 0])[:max(3, len(vals))],
                          TaskDesc=T(f"task{goal}")))
+    # The vending machine's expansion is paid from the spare tasks' jewels; the first classroom's task adds
+    # what they leave short.
+    spare = sum(10 for k in range(1, len(steps) + 1) if k % 6 == 0)
+    short = max(0, B.vending_expand_jewels(c) - spare)
+    first = next((r for r in rows if r["ConditionID"] == 6 and r["ConditionValue"][:2] == [1, 5]), None)
+    if short and first:
+        first["RewarDiamond"] += short
     return dict(TaskSystem=rows)
 
 

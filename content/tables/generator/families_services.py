@@ -132,7 +132,7 @@ def vending_tables(c):
     sc = C[c]["scale"]
     goods = [1000 + k for k in range(1, 11)]
     machine = [dict(ID=1, ShopName=T("vending.name"), BeiZhu="vending machine", Desc=T("vending.desc"),
-                    ShopIcin="vending", BuildNeedAStar=0, UpgradeNeedJewel=60 * c, UnlockPropAddStar=1, UpAddStar=0,
+                    ShopIcin="vending", BuildNeedAStar=0, UpgradeNeedJewel=B.vending_expand_jewels(c), UnlockPropAddStar=1, UpAddStar=0,
                     PropsId=goods)]
     unlock, data = [], []
     for k, pid in enumerate(goods, 1):

@@ -109,6 +109,10 @@ PLAYED = {
     # `--chapters 2 --minutes 900`: chapter 2 entered at minute 163 (chapter 1 complete at 162), its minutes
     # counted from there.
     2: dict(first=0.6, builds=[1, 90, 133, 172], complete=406, minutes=900, open="", wait="2", away="-"),
+    # The whole game, `--chapters 4 --minutes 2400`: chapter 3 entered at minute 763 (chapter 2 complete
+    # at 762), chapter 4 at 1160; each chapter's minutes counted from its entry.
+    3: dict(first=0.8, builds=[2, 52, 88, 133, 165, 200], complete=396, minutes=2400, open="", wait="5", away="-"),
+    4: dict(first=0.8, builds=[35, 104, 154, 216, 259], complete=461, minutes=2400, open="", wait="3", away="-"),
 }
 # How the model compares with the test player, measured with `--away-at -1` (no absence, as the model plays).
 PLAYED_GAP = ("The model chooses as the test player does (its rule of thumb per kind of purchase, a build it can pay "
@@ -235,7 +239,8 @@ def render(sims, per):
         L.append("Jewels: relics " + ", ".join(str(B.relic_jewels(c, i)) for i in range(1, p["classrooms"] + 1)) +
                  f"; a teacher's raises to level {p['teacher_levels']} {raises}; hires (gold) " +
                  ", ".join(amount(B.teacher_recruit_gold(c, i)) for i in range(1, p["classrooms"] + 1)) +
-                 "; the level-10 task of each classroom pays its relic and raises.")
+                 ("; the level-10 task of each classroom pays its relic and raises." if c in B.TASK_CHAPTERS else
+                  "; no task chain runs here, so the relics, the raises and the vending expansion cost no jewels."))
         vend = [r for r in per[c]["VendingPropsLevelData"] if r["level"] == 1]
         L.append("Vending goods (income per minute at level 1): " + ", ".join(amount(r["Income"]) for r in vend) + ".")
         L.append("")

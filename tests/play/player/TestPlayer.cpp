@@ -119,6 +119,18 @@ double jewelsNow() {
     return PlayerDataMgr::g_playerData ? double(PlayerDataMgr::GetMagicStone()) : 0;
 }
 
+// What jewels buy in the chapter, as one count: the open relics, the teachers' levels and the vending
+// machine's expansion. A purchase priced at no jewels shows only here.
+int jewelGoods() {
+    const save::Chapter* c = PlayerDataMgr::GetChapter(-1);
+    if (!c) return 0;
+    int n = c->VendingMachineSave.isUpgrade;
+    for (const auto& [slot, room] : c->classRoomSaveDic) n += room.IsOpenMagicRelic;
+    for (const auto& [id, office] : c->officeRoomSaveDic)
+        for (const auto& [teacher, record] : office.teacherDic) n += record.level;
+    return n;
+}
+
 int openRooms(const save::Chapter& c) {
     int n = 0;
     auto count = [&n](const auto& dict) {
@@ -172,7 +184,8 @@ bool TestPlayer::ByDesign(const std::string& line) {
     auto endsWith = [&](std::string_view tail) {
         return line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
     };
-    return endsWith("数据成功") || endsWith("准备播插屏广告") || line.rfind("广告收益加成：", 0) == 0;
+    return endsWith("数据成功") || endsWith("准备播插屏广告") || line.rfind("广告收益加成：", 0) == 0 ||
+           line == "找不到空闲的座位--无需处理";
 }
 
 TestPlayer::TestPlayer(std::filesystem::path dir, PlayOptions options)
@@ -599,7 +612,8 @@ bool TestPlayer::spendJewels(std::vector<Offer> offers) {
         const Offer chosen = *std::min_element(
             offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.cost < b.cost; });
         const double before = jewelsNow();
-        if (!takeNow(chosen) || jewelsNow() >= before) {
+        const int goods = jewelGoods();
+        if (!takeNow(chosen) || (jewelsNow() >= before && jewelGoods() <= goods)) {
             refused.insert(chosen.where);
             continue;
         }

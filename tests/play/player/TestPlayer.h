@@ -70,7 +70,7 @@ public:
     PlayGame& game() { return *game_; }
 
     // True for an error line the game writes on purpose: a save's success, the interstitial advert's timer,
-    // an advert's gold bonus.
+    // an advert's gold bonus, chapter 4's last classroom full on one side.
     static bool ByDesign(const std::string& line);
 
 private:
