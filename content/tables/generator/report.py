@@ -7,10 +7,9 @@ TARGET_MINUTES = {1: 170, 2: 220, 3: 260, 4: 320}
 RUN_CAP_MINUTES = 1440
 
 
-# The shop slots the test player builds where it builds fewer than the chapter holds: in chapter 2 it never
-# builds the fourth (its record waits, kind 3 preset, with no build offered; not yet looked into), and the
-# chapter completes without it.
-SHOP_SLOTS_PLAYED = {2: 3}
+# Shop kinds 4 and 5 open only once chapter 4 is reached: before it a campus builds three shops, whatever
+# its slots, and its chapter completes with those.
+SHOP_KINDS_BEFORE_CHAPTER_4 = 3
 
 
 def goods_tracks(shop, props, levels):
@@ -35,7 +34,8 @@ def side_builds(c, rows):
     if p["shops"]:
         # Each slot takes the cheapest kind still unbuilt; the first slot of chapter 2 is the guide's.
         kinds = sorted(rows["Shops"], key=lambda r: r["BuildGold"])
-        slots = [r["NeedSchoolStar"] for r in rows["ShopBuild"]][:SHOP_SLOTS_PLAYED.get(c, p["shops"])]
+        built = p["shops"] if c == 4 else min(p["shops"], SHOP_KINDS_BEFORE_CHAPTER_4)
+        slots = [r["NeedSchoolStar"] for r in rows["ShopBuild"]][:built]
         out += [(kinds[k]["BuildGold"], need, kinds[k]["BuildAddStar"], goods_tracks(kinds[k], rows["ShopProps"],
                                                                                     rows["ShopPropsData"]))
                 for k, need in enumerate(slots)]
