@@ -78,4 +78,47 @@ TEST(MatrixProduct, ATransformUnderARotatedScaledParentKeepsGlmsMatrix) {
     EXPECT_TRUE(SameBits(child->transform().localToWorldMatrix(), expected));
 }
 
+TEST(MatrixProduct, APositionReadBeforeTheMatrixIsTheMatrixsLastColumn) {
+    // The position of a moved transform is worked out without its matrix: it must be the column the
+    // refreshed matrix then has, zeros' signs included, under a parent or none, stale parents too, and
+    // NaN where the matrix has NaN.
+    const float special[] = {0.0f, -0.0f, 1.0f, -2.5f, 1e-30f, -1e30f, 1.0f / 3.0f};
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> pick(0, int(std::size(special)) - 1);
+    std::uniform_real_distribution<float> value(-20.0f, 20.0f);
+    auto any = [&](int n) { return n % 2 ? special[pick(rng)] : value(rng); };
+    engine::World world;
+    engine::GameObject* root = engine::GameObject::Create("root");
+    engine::GameObject* parent = engine::GameObject::Create("parent");
+    engine::GameObject* child = engine::GameObject::Create("child");
+    parent->transform().SetParent(&root->transform(), false);
+    for (int n = 0; n < 600; ++n) {
+        // Every third case the child sits at the root of the scene; some cases move the parent as well.
+        child->transform().SetParent(n % 3 == 0 ? nullptr : &parent->transform(), false);
+        if (n % 4 == 0) {
+            root->transform().SetLocalRotation(
+                glm::angleAxis(value(rng), glm::normalize(glm::vec3(1, 2, 3))));
+            parent->transform().SetLocalPosition({any(n), any(n), any(n)});
+            parent->transform().SetLocalScale({any(n + 1), 1, any(n)});
+        }
+        glm::vec3 at(any(n), any(n + 1), any(n));
+        glm::quat turn = n % 5 == 0
+                             ? glm::quat(1, 0, 0, 0)
+                             : glm::normalize(glm::quat(value(rng), value(rng), value(rng), value(rng)));
+        if (n % 50 == 7) at.y = inf;
+        if (n % 50 == 9) turn.x = nan;
+        child->transform().SetLocalPosition(at);
+        child->transform().SetLocalRotation(turn);
+        child->transform().SetLocalScale({any(n), any(n + 1), 2});
+        const glm::vec3 early = child->transform().position();
+        const glm::vec3 column(child->transform().localToWorldMatrix()[3]);
+        for (int i = 0; i < 3; ++i) {
+            const float e = column[i], g = early[i];
+            ASSERT_TRUE(std::isnan(e) ? std::isnan(g) : std::memcmp(&e, &g, sizeof e) == 0)
+                << "case " << n << " axis " << i << ": " << g << " against " << e;
+        }
+    }
+}
+
 }  // namespace

@@ -31,4 +31,19 @@ inline glm::mat4 MatrixProduct(const glm::mat4& a, const glm::mat4& b) {
 #endif
 }
 
+// Column c of MatrixProduct(a, b) alone, from b's column c: the same operations in the same order.
+inline glm::vec4 MatrixProductColumn(const glm::mat4& a, const glm::vec4& b) {
+#if defined(__SSE__)
+    __m128 v = _mm_mul_ps(_mm_loadu_ps(&a[0][0]), _mm_set1_ps(b[0]));
+    v = _mm_add_ps(v, _mm_mul_ps(_mm_loadu_ps(&a[1][0]), _mm_set1_ps(b[1])));
+    v = _mm_add_ps(v, _mm_mul_ps(_mm_loadu_ps(&a[2][0]), _mm_set1_ps(b[2])));
+    v = _mm_add_ps(v, _mm_mul_ps(_mm_loadu_ps(&a[3][0]), _mm_set1_ps(b[3])));
+    glm::vec4 r;
+    _mm_storeu_ps(&r[0], v);
+    return r;
+#else
+    return ((a[0] * b[0] + a[1] * b[1]) + a[2] * b[2]) + a[3] * b[3];
+#endif
+}
+
 }  // namespace engine
