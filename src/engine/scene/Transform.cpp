@@ -130,7 +130,8 @@ glm::vec3 Transform::position() const {
     // before it moves again: only the matrix's last column is worked out here, with the very float steps
     // refresh() takes for it, and the matrix stays stale. The local matrix's last column is the local
     // position plus zero (a negative zero comes out positive), as long as the rotation and the position
-    // are finite; otherwise the whole matrix is refreshed, NaNs and all.
+    // are finite; otherwise the whole matrix is refreshed, NaNs and all. As the matrix stays stale, a move
+    // of an ancestor before it is refreshed does not count in changeCount().
     const glm::quat& q = localRotation_;
     const glm::vec3& p = localPosition_;
     if (!(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
