@@ -57,6 +57,27 @@ TEST(MatrixProduct, MatchesGlmBitForBitOnSpecialAndRandomValues) {
     }
 }
 
+TEST(MatrixProduct, AMatrixTimesAVectorMatchesGlmBitForBit) {
+    const float special[] = {
+        0.0f, -0.0f, 1.0f, -1.0f, 0.1f, 1e-30f, -1e30f, 1.0f / 3.0f, std::numeric_limits<float>::infinity()};
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> pick(0, int(std::size(special)) - 1);
+    std::uniform_real_distribution<float> value(-50.0f, 50.0f);
+    for (int n = 0; n < 2000; ++n) {
+        glm::mat4 m;
+        glm::vec4 v;
+        for (int c = 0; c < 4; ++c) {
+            for (int r = 0; r < 4; ++r) m[c][r] = n % 3 == 0 ? special[pick(rng)] : value(rng);
+            v[c] = n % 2 == 0 ? special[pick(rng)] : value(rng);
+        }
+        const glm::vec4 expected = m * v, got = engine::MatrixTimes(m, v);
+        for (int r = 0; r < 4; ++r) {
+            const float e = expected[r], g = got[r];
+            ASSERT_TRUE(std::isnan(e) ? std::isnan(g) : std::memcmp(&e, &g, sizeof e) == 0) << "case " << n;
+        }
+    }
+}
+
 TEST(MatrixProduct, ATransformUnderARotatedScaledParentKeepsGlmsMatrix) {
     engine::World world;
     engine::GameObject* parent = engine::GameObject::Create("parent");

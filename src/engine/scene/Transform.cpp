@@ -169,11 +169,11 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-    return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+    return glm::vec3(MatrixTimes(localToWorldMatrix(), glm::vec4(p, 1.0f)));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-    return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+    return glm::vec3(MatrixTimes(worldToLocalMatrix(), glm::vec4(p, 1.0f)));
 }
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& d) const {
