@@ -57,6 +57,27 @@ TEST(MatrixProduct, MatchesGlmBitForBitOnSpecialAndRandomValues) {
     }
 }
 
+TEST(MatrixProduct, AMatrixTimesAVectorMatchesGlmBitForBit) {
+    const float special[] = {
+        0.0f, -0.0f, 1.0f, -1.0f, 0.1f, 1e-30f, -1e30f, 1.0f / 3.0f, std::numeric_limits<float>::infinity()};
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> pick(0, int(std::size(special)) - 1);
+    std::uniform_real_distribution<float> value(-50.0f, 50.0f);
+    for (int n = 0; n < 2000; ++n) {
+        glm::mat4 m;
+        glm::vec4 v;
+        for (int c = 0; c < 4; ++c) {
+            for (int r = 0; r < 4; ++r) m[c][r] = n % 3 == 0 ? special[pick(rng)] : value(rng);
+            v[c] = n % 2 == 0 ? special[pick(rng)] : value(rng);
+        }
+        const glm::vec4 expected = m * v, got = engine::MatrixTimes(m, v);
+        for (int r = 0; r < 4; ++r) {
+            const float e = expected[r], g = got[r];
+            ASSERT_TRUE(std::isnan(e) ? std::isnan(g) : std::memcmp(&e, &g, sizeof e) == 0) << "case " << n;
+        }
+    }
+}
+
 TEST(MatrixProduct, ATransformUnderARotatedScaledParentKeepsGlmsMatrix) {
     engine::World world;
     engine::GameObject* parent = engine::GameObject::Create("parent");
@@ -76,6 +97,49 @@ TEST(MatrixProduct, ATransformUnderARotatedScaledParentKeepsGlmsMatrix) {
     const glm::mat4 expected =
         local(parentAt, parentTurn, glm::vec3(1.5f, 0.25f, -2)) * local(childAt, childTurn, glm::vec3(1));
     EXPECT_TRUE(SameBits(child->transform().localToWorldMatrix(), expected));
+}
+
+TEST(MatrixProduct, APositionReadBeforeTheMatrixIsTheMatrixsLastColumn) {
+    // The position of a moved transform is worked out without its matrix: it must be the column the
+    // refreshed matrix then has, zeros' signs included, under a parent or none, stale parents too, and
+    // NaN where the matrix has NaN.
+    const float special[] = {0.0f, -0.0f, 1.0f, -2.5f, 1e-30f, -1e30f, 1.0f / 3.0f};
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> pick(0, int(std::size(special)) - 1);
+    std::uniform_real_distribution<float> value(-20.0f, 20.0f);
+    auto any = [&](int n) { return n % 2 ? special[pick(rng)] : value(rng); };
+    engine::World world;
+    engine::GameObject* root = engine::GameObject::Create("root");
+    engine::GameObject* parent = engine::GameObject::Create("parent");
+    engine::GameObject* child = engine::GameObject::Create("child");
+    parent->transform().SetParent(&root->transform(), false);
+    for (int n = 0; n < 600; ++n) {
+        // Every third case the child sits at the root of the scene; some cases move the parent as well.
+        child->transform().SetParent(n % 3 == 0 ? nullptr : &parent->transform(), false);
+        if (n % 4 == 0) {
+            root->transform().SetLocalRotation(
+                glm::angleAxis(value(rng), glm::normalize(glm::vec3(1, 2, 3))));
+            parent->transform().SetLocalPosition({any(n), any(n), any(n)});
+            parent->transform().SetLocalScale({any(n + 1), 1, any(n)});
+        }
+        glm::vec3 at(any(n), any(n + 1), any(n));
+        glm::quat turn = n % 5 == 0
+                             ? glm::quat(1, 0, 0, 0)
+                             : glm::normalize(glm::quat(value(rng), value(rng), value(rng), value(rng)));
+        if (n % 50 == 7) at.y = inf;
+        if (n % 50 == 9) turn.x = nan;
+        child->transform().SetLocalPosition(at);
+        child->transform().SetLocalRotation(turn);
+        child->transform().SetLocalScale({any(n), any(n + 1), 2});
+        const glm::vec3 early = child->transform().position();
+        const glm::vec3 column(child->transform().localToWorldMatrix()[3]);
+        for (int i = 0; i < 3; ++i) {
+            const float e = column[i], g = early[i];
+            ASSERT_TRUE(std::isnan(e) ? std::isnan(g) : std::memcmp(&e, &g, sizeof e) == 0)
+                << "case " << n << " axis " << i << ": " << g << " against " << e;
+        }
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <vector>
+
 #include "engine/render/CameraView.h"
 #include "engine/render/Material.h"
 #include "engine/render/ModelData.h"
@@ -111,6 +113,32 @@ TEST(Camera, WorldToScreenAndScreenToRayAgree) {
     float near = cam.WorldToScreenPoint(side).x;
     cam.orthographicSize = 20;
     EXPECT_LT(cam.WorldToScreenPoint(side).x, near);
+}
+
+TEST(Camera, AScreenPointFollowsEveryChangeOfTheView) {
+    // Views asked one after the other, each differing from the last in one field: every answer is the one
+    // its own view's matrices give.
+    auto expected = [](const CameraView& v, const glm::vec3& w) {
+        glm::vec4 clip = v.ViewProjection() * glm::vec4(w, 1);
+        return glm::vec2((clip.x / clip.w + 1) * 0.5f * float(v.viewportWidth),
+                         (clip.y / clip.w + 1) * 0.5f * float(v.viewportHeight));
+    };
+    CameraView base;
+    base.rotation = CameraView::Isometric(35, 45);
+    base.position = {5, 30, 7};
+    const glm::vec3 world(4, 1, -3);
+    std::vector<CameraView> views(6, base);
+    views[1].position.x = 6;
+    views[2].rotation = CameraView::Isometric(35, 50);
+    views[3].orthographicSize = 15;
+    views[4].viewportWidth = 1080;
+    views[5].viewportHeight = 1920;
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < views.size(); ++i) {
+            const glm::vec2 got(views[i].WorldToScreenPoint(world));
+            EXPECT_EQ(got, expected(views[i], world)) << "view " << i;
+            EXPECT_EQ(glm::vec2(base.WorldToScreenPoint(world)), expected(base, world)) << "after view " << i;
+        }
 }
 
 TEST(SceneBatcher, CullsOffscreenInstancesAndGroupsByMesh) {

@@ -3,6 +3,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstring>
+
 namespace engine {
 
 glm::quat CameraView::Isometric(float pitchDegrees, float yawDegrees) {
@@ -21,8 +23,24 @@ glm::mat4 CameraView::Projection() const {
     return glm::ortho(-w, w, -h, h, nearClip, farClip);
 }
 
+namespace {
+// Every label that follows the campus asks the same camera for a screen point each frame: the product of
+// the last view asked for is kept, and a view equal to it bit for bit gets that very matrix back.
+static_assert(sizeof(CameraView) == 12 * sizeof(float) && alignof(CameraView) == alignof(float),
+              "a view is compared as its bytes: it must have no padding");
+const glm::mat4& viewProjectionOf(const CameraView& view) {
+    thread_local CameraView last;
+    thread_local glm::mat4 product = last.ViewProjection();
+    if (std::memcmp(&last, &view, sizeof view) != 0) {
+        last = view;
+        product = view.ViewProjection();
+    }
+    return product;
+}
+}  // namespace
+
 glm::vec3 CameraView::WorldToScreenPoint(const glm::vec3& world) const {
-    glm::vec4 clip = ViewProjection() * glm::vec4(world, 1);
+    glm::vec4 clip = viewProjectionOf(*this) * glm::vec4(world, 1);
     float x = (clip.x / clip.w + 1) * 0.5f * float(viewportWidth);
     float y = (clip.y / clip.w + 1) * 0.5f * float(viewportHeight);
     return {x, y, glm::dot(world - position, Forward())};

@@ -31,4 +31,35 @@ inline glm::mat4 MatrixProduct(const glm::mat4& a, const glm::mat4& b) {
 #endif
 }
 
+// Column c of MatrixProduct(a, b) alone, from b's column c: the same operations in the same order.
+inline glm::vec4 MatrixProductColumn(const glm::mat4& a, const glm::vec4& b) {
+#if defined(__SSE__)
+    __m128 v = _mm_mul_ps(_mm_loadu_ps(&a[0][0]), _mm_set1_ps(b[0]));
+    v = _mm_add_ps(v, _mm_mul_ps(_mm_loadu_ps(&a[1][0]), _mm_set1_ps(b[1])));
+    v = _mm_add_ps(v, _mm_mul_ps(_mm_loadu_ps(&a[2][0]), _mm_set1_ps(b[2])));
+    v = _mm_add_ps(v, _mm_mul_ps(_mm_loadu_ps(&a[3][0]), _mm_set1_ps(b[3])));
+    glm::vec4 r;
+    _mm_storeu_ps(&r[0], v);
+    return r;
+#else
+    return ((a[0] * b[0] + a[1] * b[1]) + a[2] * b[2]) + a[3] * b[3];
+#endif
+}
+
+// A matrix times a vector as glm's operator* has it, (m[0] * v[0] + m[1] * v[1]) + (m[2] * v[2] + m[3] *
+// v[3]), bit for bit, a column at a time: glm's is not inlined and works one float at a time.
+inline glm::vec4 MatrixTimes(const glm::mat4& m, const glm::vec4& v) {
+#if defined(__SSE__)
+    const __m128 low = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(&m[0][0]), _mm_set1_ps(v[0])),
+                                  _mm_mul_ps(_mm_loadu_ps(&m[1][0]), _mm_set1_ps(v[1])));
+    const __m128 high = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(&m[2][0]), _mm_set1_ps(v[2])),
+                                   _mm_mul_ps(_mm_loadu_ps(&m[3][0]), _mm_set1_ps(v[3])));
+    glm::vec4 r;
+    _mm_storeu_ps(&r[0], _mm_add_ps(low, high));
+    return r;
+#else
+    return m * v;
+#endif
+}
+
 }  // namespace engine

@@ -125,7 +125,23 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::position() const {
-    return glm::vec3(localToWorldMatrix()[3]);
+    if (!dirty_) return glm::vec3(world_[3]);
+    // A figure that walks asks for its position every frame, and nothing may ask for its whole matrix
+    // before it moves again: only the matrix's last column is worked out here, with the very float steps
+    // refresh() takes for it, and the matrix stays stale. The local matrix's last column is the local
+    // position plus zero (a negative zero comes out positive), as long as the rotation and the position
+    // are finite; otherwise the whole matrix is refreshed, NaNs and all. As the matrix stays stale, a move
+    // of an ancestor before it is refreshed does not count in changeCount().
+    const glm::quat& q = localRotation_;
+    const glm::vec3& p = localPosition_;
+    if (!(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
+          std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))) {
+        refresh();
+        return glm::vec3(world_[3]);
+    }
+    const glm::vec4 local(p.x + 0.0f, p.y + 0.0f, p.z + 0.0f, 1.0f);
+    if (!parent_) return glm::vec3(local);
+    return glm::vec3(MatrixProductColumn(parent_->localToWorldMatrix(), local));
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
@@ -153,11 +169,11 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-    return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+    return glm::vec3(MatrixTimes(localToWorldMatrix(), glm::vec4(p, 1.0f)));
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-    return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+    return glm::vec3(MatrixTimes(worldToLocalMatrix(), glm::vec4(p, 1.0f)));
 }
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& d) const {

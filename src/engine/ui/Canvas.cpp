@@ -207,7 +207,9 @@ void Canvas::Draw(UiDrawList& list, int width, int height) {
 }
 
 bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, glm::vec2 screen, glm::vec2& local) {
-    glm::mat4 inv = glm::inverse(rect.transform().localToWorldMatrix());
+    // The transform's cached inverse is glm::inverse of the same matrix: a label that follows the campus
+    // asks this of the same still layer every frame.
+    const glm::mat4& inv = rect.transform().worldToLocalMatrix();
     glm::vec4 p = inv * glm::vec4(screen, 0, 1);
     // A rect turned about x or y: intersect the view ray (along z) with its plane.
     glm::vec4 d = inv * glm::vec4(0, 0, 1, 0);
