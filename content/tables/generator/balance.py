@@ -52,7 +52,7 @@ CHAPTERS = {
         teacher_levels=6, offline_coe=0.5,
     ),
     3: dict(
-        name="Emberpeak Campus", first_build_gold=500, price_scale=1.9, scale=1500, init_gold=100000, init_stars=0, max_stars=1800,
+        name="Emberpeak Campus", first_build_gold=500, price_scale=2.25, scale=1500, init_gold=100000, init_stars=0, max_stars=1800,
         classrooms=7, max_classrooms=7, plots=[[1], [2], [3], [4], [5], [6], [7]],
         tuition0=5, tuition_growth=2.35, cost_per_tuition=3.4, build_cost_tuition=160, build_growth=1.38,
         level_tuition=0.16, stage_tuition=1.55, level_cost=0.35, stage_cost=2.06, breakthrough_mult=4,
@@ -65,7 +65,7 @@ CHAPTERS = {
         teacher_levels=7, offline_coe=0.5,
     ),
     4: dict(
-        name="Starhaven Campus", first_build_gold=500, price_scale=2.4, scale=60000, init_gold=5000000, init_stars=0, max_stars=2200,
+        name="Starhaven Campus", first_build_gold=500, price_scale=2.9, scale=60000, init_gold=5000000, init_stars=0, max_stars=2200,
         classrooms=6, max_classrooms=6, plots=[[1], [2], [3], [4], [5], [6]],
         tuition0=5, tuition_growth=2.3, cost_per_tuition=3.6, build_cost_tuition=180, build_growth=1.4,
         level_tuition=0.15, stage_tuition=1.55, level_cost=0.36, stage_cost=2.1, breakthrough_mult=4,
