@@ -97,22 +97,18 @@ MEASURED_BEFORE = ("before this model (same tuition, so the same incomes: 77/156
 MEASURED_AFTER = ("after: the first build marker costs 500; the game's gold goes 438 (the opening's), 438 at 60 s (loading and "
                   "the first walk in), 493 at 90 s, 516 at 120 s, so the marker is affordable within two minutes")
 OFFLINE_HOURS = 8
-# The test player on the tables as generated (`quillmere-play --out DIR --chapters 1 --minutes 330`, greedy,
+# The test player on the tables as generated (`quillmere-play --out DIR --chapters 4 --minutes 2400`, greedy,
 # a tap a second at most, time scale 10, eight hours away at minute 60): re-run after changing the model.
 # "open" lists the facility kinds that kept the chapter from completing.
 PLAYED_HOW = "greedy, new save, eight hours away at minute 60"
 PLAYED = {
-    # `--chapters 1 --minutes 330`, on the clock that counts every frame, the loading screen at the device's
-    # own speed (runs vary by about 8 minutes).
-    1: dict(first=0.7, builds=[2, 7, 26, 46, 61, 61, 61], complete=162, minutes=330, open="",
-            wait="2", away=829),
-    # `--chapters 2 --minutes 900`: chapter 2 entered at minute 163 (chapter 1 complete at 162), its minutes
-    # counted from there.
-    2: dict(first=0.6, builds=[1, 90, 133, 172], complete=406, minutes=900, open="", wait="2", away="-"),
-    # The whole game, `--chapters 4 --minutes 2400`: chapter 3 entered at minute 763 (chapter 2 complete
-    # at 762), chapter 4 at 1160; each chapter's minutes counted from its entry.
-    3: dict(first=0.8, builds=[2, 52, 88, 133, 165, 200], complete=396, minutes=2400, open="", wait="5", away="-"),
-    4: dict(first=0.8, builds=[35, 104, 154, 216, 259], complete=461, minutes=2400, open="", wait="3", away="-"),
+    # One whole game, `--chapters 4 --minutes 2400`, on the clock that counts every frame, the loading screen
+    # at the device's own speed: chapter 2 entered at minute 161, chapter 3 at 572, chapter 4 at 1006, each
+    # chapter's minutes counted from its entry (runs vary by about 8 minutes).
+    1: dict(first=0.7, builds=[2, 7, 26, 46, 61, 61, 61], complete=160, minutes=2400, open="", wait="2", away=815),
+    2: dict(first=0.6, builds=[1, 89, 135, 173], complete=410, minutes=2400, open="", wait="2", away="-"),
+    3: dict(first=0.9, builds=[1, 58, 78, 112, 150, 190], complete=433, minutes=2400, open="", wait="6", away="-"),
+    4: dict(first=0.0, builds=[23, 111, 163, 206, 249], complete=490, minutes=2400, open="", wait="4", away="-"),
 }
 # How the model compares with the test player, measured with `--away-at -1` (no absence, as the model plays).
 PLAYED_GAP = ("The model chooses as the test player does (its rule of thumb per kind of purchase, a build it can pay "
@@ -122,8 +118,10 @@ PLAYED_GAP = ("The model chooses as the test player does (its rule of thumb per 
               "without the absence (`--chapters 1 --minutes 400 --away-at -1`) completes chapter 1 at 204 min, with "
               "classroom builds at 2, 7, 26, 46, 63, 74 and 119 min; the model completes it at 215 min, its builds of "
               "classrooms 5 to 7 a quarter to a third earlier, as it pays the side goals' gold at once. In chapter 2 "
-              "the shops' goods take two fifths of the player's gold; the model completes the chapter at 487 min "
-              "against the player's 406.")
+              "the shops' goods take two fifths of the player's gold. With every track at its top, the model "
+              "completes chapters 2, 3 and 4 at 487, 546 and 536 min against the player's 410, 433 and 490 (+19 %, "
+              "+26 %, +9 %); its classroom builds in chapters 2 to 4 come up to two fifths earlier than the "
+              "player's.")
 
 
 def mall_row():
