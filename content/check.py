@@ -923,6 +923,13 @@ def check_tasks(t):
                 bad(f"{asset}[{i}].ConditionID", f"a condition from 1 to 36, got {r.get('ConditionID')}")
             if len(r.get("ConditionValue") or []) < 3:
                 bad(f"{asset}[{i}].ConditionValue", "at least three values (unused ones 0)")
+    # Conditions 15 to 17 wait on a promotion station's tracks: a chapter that opens no station never meets them.
+    for c in range(1, 5):
+        opens = {1: True, 2: False, 3: True, 4: True}[c]
+        for i, r in enumerate(t.get(f"TaskSystem_{c}_Data") or []):
+            if r.get("ConditionID") in (15, 16, 17) and not opens:
+                bad(f"TaskSystem_{c}_Data[{i}].ConditionID",
+                    f"waits on promotion station {r['ConditionValue'][0]}, but chapter {c} opens none")
     # A task that waits for classroom a in slot min(a, last slot) names the classroom that slot's panel offers
     # as its choice (the last of the plot's list; the others show as notes), or the chain stops there.
     for c in range(1, 5):

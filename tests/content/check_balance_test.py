@@ -65,5 +65,20 @@ class CheckBalance(unittest.TestCase):
                 self.assertTrue(any(p.startswith(where) for p in found), found)
 
 
+class CheckTasks(unittest.TestCase):
+    def test_a_promotion_station_task_where_no_station_opens_is_named(self):
+        t = shipped()
+        check.problems.clear()
+        check.check_tasks(t)
+        self.assertEqual(list(check.problems), [])
+        station = dict(t["TaskSystem_2_Data"][-1], ConditionID=16, ConditionValue=[1, 5, 0])
+        t["TaskSystem_2_Data"].insert(3, station)
+        for i, r in enumerate(t["TaskSystem_2_Data"]):
+            r["TaskID"] = i + 1
+        check.problems.clear()
+        check.check_tasks(t)
+        self.assertTrue(any(p.startswith("TaskSystem_2_Data[3].ConditionID") for p in check.problems), check.problems)
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -87,6 +87,10 @@ PROMOTE_WIZARD = {
     4: [10015, 10015, 10016, 10016, 10017, 10017],
 }
 
+# Classroom counts at which a chapter's promotion stations open, as the game opens them; chapter 2's
+# campus promotes in the classroom seats and opens none.
+PROMOTE_STATIONS_AT = {1: [4, 7], 2: [], 3: [4, 7], 4: [6]}
+
 MAX_LEVEL = 100
 STAGES = 10
 

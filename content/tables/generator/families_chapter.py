@@ -53,7 +53,8 @@ def task_chain(c):
             steps.append((31, [1]))
             steps.append((32, [1, 10]))
         if i == 5:
-            steps.append((16, [1, 5]))
+            if B.PROMOTE_STATIONS_AT[c]:  # the first station's service (none opens in chapter 2)
+                steps.append((16, [1, 5]))
             steps.append((10, [B.PROMOTE_WIZARD[c][0], 5]))
             if p["shops"]:
                 steps.append((25, [1]))
