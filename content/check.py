@@ -913,6 +913,10 @@ def check_relic_skill_texts(langs):
             bad(f"{code} sheet 60 row 5", "the bonus magician's text needs its name as {0}")
 
 
+# The game opens no promotion station in chapter 2: its classrooms promote in their seats.
+CHAPTERS_WITHOUT_STATIONS = (2,)
+
+
 def check_tasks(t):
     """Task chains: the chain looks tasks up by position and the panel formats the second and third values."""
     for asset in ("TaskSystem_1_Data", "TaskSystem_2_Data", "TaskSystem_3_Data", "TaskSystem_4_Data"):
@@ -924,10 +928,9 @@ def check_tasks(t):
             if len(r.get("ConditionValue") or []) < 3:
                 bad(f"{asset}[{i}].ConditionValue", "at least three values (unused ones 0)")
     # Conditions 15 to 17 wait on a promotion station's tracks: a chapter that opens no station never meets them.
-    for c in range(1, 5):
-        opens = {1: True, 2: False, 3: True, 4: True}[c]
+    for c in CHAPTERS_WITHOUT_STATIONS:
         for i, r in enumerate(t.get(f"TaskSystem_{c}_Data") or []):
-            if r.get("ConditionID") in (15, 16, 17) and not opens:
+            if r.get("ConditionID") in (15, 16, 17):
                 bad(f"TaskSystem_{c}_Data[{i}].ConditionID",
                     f"waits on promotion station {r['ConditionValue'][0]}, but chapter {c} opens none")
     # A task that waits for classroom a in slot min(a, last slot) names the classroom that slot's panel offers

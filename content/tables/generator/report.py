@@ -1,5 +1,6 @@
 """Greedy runs of every chapter and the balance report (BALANCE.md) written beside the tables."""
 import balance as B
+import families_rooms as FR
 import sim
 
 # Minute of active play at which the next chapter should open (its star threshold is taken there).
@@ -43,7 +44,6 @@ def side_builds(c, rows):
         out += [(r["BuildGold"], r["Preconditio"], r["BuildAddStar"],
                  goods_tracks(r, rows["SpecShopProps"], rows["SpecShopPropsData"])) for r in rows["SpecShops"]]
     if p["library"]:
-        import families_rooms as FR
         out += [(r["CostGold"], r["RequireLv"], r["buildLibraryAddStar"]) for r in FR.library_tables()["LibraryRoomBasic"]]
     return out
 
