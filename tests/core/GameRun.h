@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "LogCapture.h"
@@ -18,6 +22,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/random/Random.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -87,7 +92,8 @@ public:
         auto* panel = ui::UIMgr::GetUI<guidance::NoviceGuidePanel>();
         if (!panel || !ui::UIMgr::IsShowing<guidance::NoviceGuidePanel>()) return false;
         engine::Button* pointer = panel->Guide_GameBegin ? panel->Guide_GameBegin->OnClickBtn : nullptr;
-        engine::Button* target = pointer && pointer->gameObject().activeInHierarchy() ? pointer : panel->Bg_btn;
+        engine::Button* target =
+            pointer && pointer->gameObject().activeInHierarchy() ? pointer : panel->Bg_btn;
         if (!target) return false;
         TapAt(CentreOf(target->transform()));
         return true;
@@ -111,7 +117,20 @@ public:
     }
 
 private:
+    // The game draws from one generator; a run names its seed so that a failure seen once can be replayed
+    // with QUILLMERE_TEST_SEED.
+    static void SeedTheGame() {
+        std::uint32_t seed = 0;
+        if (const char* given = std::getenv("QUILLMERE_TEST_SEED"); given && *given)
+            seed = static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10));
+        else
+            seed = std::random_device{}();
+        engine::Random::InitState(seed);
+        std::fprintf(stderr, "game seed %u (QUILLMERE_TEST_SEED to replay)\n", seed);
+        ::testing::Test::RecordProperty("seed", static_cast<int>(seed));
+    }
     void Boot(const Options& options) {
+        SeedTheGame();
         core::TimeHelp::ResetForTest();
         save::PlayerDataMgr::Reset();
         platform::ZoSDKMgr::ResetForTests();

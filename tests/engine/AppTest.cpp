@@ -1,8 +1,11 @@
 // The headless frame loop: fixed steps, time scale, run-for and listener order.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/app/App.h"
@@ -80,4 +83,33 @@ TEST(Log, HooksSeeEveryLineWithItsLevel) {
     EXPECT_EQ(seen[0].second, "a 1");
     EXPECT_EQ(seen[1].first, engine::log::Level::Error);
     EXPECT_EQ(seen[1].second, "除数为0");
+}
+
+// The save writer logs from its own thread while the game logs from the main one: a hook that keeps lines
+// in a plain list must never see two calls at once, nor be called after it was removed.
+TEST(Log, HooksRunOneAtATimeAndRemovingWaitsForARunningHook) {
+    engine::log::SetConsole(false);
+    std::vector<std::string> seen;
+    int id = engine::log::AddHook([&](engine::log::Level, std::string_view t) { seen.emplace_back(t); });
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 4; ++w)
+        writers.emplace_back([w] {
+            for (int i = 0; i < 2000; ++i) engine::log::Info("writer {} line {}", w, i);
+        });
+    for (std::thread& t : writers) t.join();
+    engine::log::RemoveHook(id);
+    EXPECT_EQ(seen.size(), 8000u);
+
+    std::atomic<bool> started{false};
+    std::atomic<bool> finished{false};
+    id = engine::log::AddHook([&](engine::log::Level, std::string_view) {
+        started = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        finished = true;
+    });
+    std::thread writer([] { engine::log::Info("slow"); });
+    while (!started) std::this_thread::yield();
+    engine::log::RemoveHook(id);
+    EXPECT_TRUE(finished) << "RemoveHook returned while its hook was still running";
+    writer.join();
 }

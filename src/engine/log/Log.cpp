@@ -13,11 +13,14 @@ namespace engine::log {
 namespace {
 
 struct State {
-    std::mutex mutex;
+    std::mutex mutex;  // the sinks
     std::shared_ptr<spdlog::logger> logger;
+    bool console = true;
+    // Held while hooks run, so that they run one at a time and RemoveHook returns only once its hook has
+    // finished; recursive so that a hook may itself log.
+    std::recursive_mutex hookMutex;
     std::map<int, Hook> hooks;
     int nextHook = 1;
-    bool console = true;
 };
 
 State& state() {
@@ -53,27 +56,26 @@ void SetConsole(bool enabled) {
 
 int AddHook(Hook hook) {
     State& s = state();
-    std::lock_guard lock(s.mutex);
+    std::lock_guard lock(s.hookMutex);
     s.hooks[s.nextHook] = std::move(hook);
     return s.nextHook++;
 }
 
 void RemoveHook(int id) {
     State& s = state();
-    std::lock_guard lock(s.mutex);
+    std::lock_guard lock(s.hookMutex);
     s.hooks.erase(id);
 }
 
 void Write(Level level, std::string_view text) {
     State& s = state();
-    std::map<int, Hook> hooks;
     {
         std::lock_guard lock(s.mutex);
         if (!s.logger) s.logger = makeLogger({}, s.console);
         s.logger->log(level == Level::Error ? spdlog::level::err : spdlog::level::info, "{}", text);
-        hooks = s.hooks;
     }
-    for (auto& [id, hook] : hooks) hook(level, text);
+    std::lock_guard lock(s.hookMutex);
+    for (auto& [id, hook] : s.hooks) hook(level, text);
 }
 
 }  // namespace engine::log

@@ -11,7 +11,8 @@ namespace engine::log {
 
 enum class Level { Info, Error };
 
-// Called for every line after it is written, on the thread that logged it.
+// Called for every line after it is written, on the thread that logged it. Hooks run one at a time; a hook
+// may log, but must not add or remove hooks.
 using Hook = std::function<void(Level, std::string_view)>;
 
 // Opens the console sink and, when `file` is not empty, a file sink too.
@@ -20,6 +21,7 @@ void Init(const std::string& file = {});
 void SetConsole(bool enabled);
 // Adds a hook; returns an id for RemoveHook.
 int AddHook(Hook hook);
+// Once it returns, the hook is not running on any thread and is never called again.
 void RemoveHook(int id);
 
 void Write(Level level, std::string_view text);
