@@ -18,6 +18,7 @@
 #include "core/GlobeFunction.h"
 #include "core/TimeHelp.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/World.h"
@@ -38,6 +39,9 @@ namespace bench {
 // A chapter override of 0 boots into the save's own chapter.
 inline std::unique_ptr<engine::World> StartGameServices(const std::filesystem::path& dir, glm::vec2 screen,
                                                         int chapterOverride = 0) {
+    // These runs are headless, as the game's --headless is: they never open a sound device, so a machine
+    // without one plays them as any other does.
+    engine::Audio::SetSilent(true);
     core::TimeHelp::ResetForTest();
     save::PlayerDataMgr::Reset();
     platform::ZoSDKMgr::ResetForTests();

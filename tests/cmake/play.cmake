@@ -16,3 +16,8 @@ target_compile_definitions(play_tests PRIVATE QM_TOOL="$<TARGET_FILE:quillmere-t
 add_dependencies(play_tests quillmere-tool)
 include(GoogleTest)
 gtest_discover_tests(play_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 300)
+
+# The test player and the benchmarks play headless: a machine with no sound device runs them clean.
+add_test(NAME play_without_a_sound_device
+  COMMAND quillmere-play --out ${CMAKE_CURRENT_BINARY_DIR}/play_without_sound --chapters 1 --minutes 3)
+set_tests_properties(play_without_a_sound_device PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=no-such-driver" TIMEOUT 120)
