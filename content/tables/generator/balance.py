@@ -29,7 +29,7 @@ CHAPTERS = {
         classrooms=10, max_classrooms=8, plots=[[1], [2], [3], [4], [5], [6], [7], [8, 9, 10]],
         tuition0=6, tuition_growth=2.05, cost_per_tuition=3.0, build_cost_tuition=150, build_growth=1.28,
         first_build_gold=500, second_build_gold=2200,
-        level_tuition=0.18, stage_tuition=1.55, level_cost=0.32, stage_cost=1.66, breakthrough_mult=3,
+        level_tuition=0.18, stage_tuition=1.55, level_cost=0.32, stage_cost=1.66, breakthrough_mult=2.5,
         study_time0=6.0, study_time_step=0.8, study_reduce=0.06, study_limit_share=0.45,
         seats=[9, 9, 9, 9, 12, 12, 12, 12, 12, 12], desks=3, desk_lines=[3, 5, 5], dorms=6, canteen=True,
         locker=True, stations=2, shops=0, spec_shop=False, library=False, training=False,
