@@ -644,14 +644,15 @@ def exam_room_head():
         node("GoldIcon_btn", [rect((1, 0.5), (-60, 0), (80, 80)), image(CREAM, 40, 3, INK, 3), {"type": "Button"}],
              [glyph("Gold", "🪙", 40, box=(80, 80), active=False), glyph("Exp", "✨", 40, box=(80, 80), active=False)])])
 
+    # Each exam: its name and a line under it; the advanced exam's line points at the magicians' cards
+    # below, which carry its chances.
     def exam(name, rate, x):
         return node(name.replace("_Text", ""), [rect((0.5, 0.5), (x, 0), (190, 80)), image(CREAM, 18, 3, INK, 3, False)], [
             text(name, "", 22, INK, MIDDLE_CENTER, True, 0, (180, 30), (0.5, 1), (0, -20)),
-            text(rate, "", 20, INK, MIDDLE_CENTER, False, 0, (180, 30), (0.5, 0), (0, 20)) if rate else
-            glyph("Down", "⬇", 20, (0, -16), (180, 30))])
+            text(rate, "", 20, INK, MIDDLE_CENTER, False, 0, (180, 30), (0.5, 0), (0, 20))])
     exams = node("Exams", [rect((0.5, 1), (0, -275), (600, 90))], [
         exam("CurseExam_Text", "CurseExamRate_Text", -200), exam("FlighitExam_Text", "FlighitExamRate_Text", 0),
-        exam("AdvancedExam_Text", None, 200)])
+        exam("AdvancedExam_Text", "AdvancedExamRate_Text", 200)])
 
     def gain(k, y, value):
         return node(f"Item{k}", [rect((0.5, 1), (0, y), (600, 70)), image(SAND, 18, 0, raycast=False)], [
