@@ -683,6 +683,53 @@ def check_tips_panels():
         walk(body, name, False)
 
 
+def _rgba(colour):
+    h = colour.lstrip("#")
+    return tuple(int(h[i:i + 2], 16) / 255 for i in (0, 2, 4)) + ((int(h[6:8], 16) / 255,) if len(h) >= 8 else (1.0,))
+
+
+def _luminance(c):
+    lin = [v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4 for v in c[:3]]
+    return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+
+
+def check_panel_legibility(prefabs=os.path.join(HERE, "prefabs")):
+    """What a panel draws reads as drawn: a radial fill without a sprite is a rounded rectangle (a plain
+    filled image is a square, however round its dial); an outlined text differs from its outline (else it is
+    a blot); words and figures without an outline stand out from the opaque card under them (white on the
+    cream and sand cards vanishes)."""
+    for f in sorted(os.listdir(prefabs)):
+        if not f.endswith(".json"):
+            continue
+        body = read_prefab(os.path.join(prefabs, f))
+        if "components" not in body:
+            continue
+
+        def walk(node, path, under):
+            fields = {c.get("type"): c.get("fields") or {} for c in node.get("components", [])}
+            img = fields.get("Image")
+            if img is not None:
+                if img.get("type") == "Filled" and img.get("fillMethod", 4) in (2, 3, 4) and not img.get("sprite"):
+                    bad(f"prefabs/{f}", f"{path}: a radial fill without a sprite draws a square (make it a RoundedRect)")
+                if img.get("type") == "RoundedRect" and img.get("color"):
+                    c = _rgba(img["color"])
+                    if c[3] >= 0.99 or under is not None:  # a see-through fill tints the card under it
+                        under = tuple(c[i] * c[3] + (under[i] if under else 0) * (1 - c[3]) for i in range(3))
+            t = fields.get("Text")
+            if t is not None:
+                if t.get("outlineWidth") and t.get("outlineColor", "").lower() == t.get("color", "").lower():
+                    bad(f"prefabs/{f}", f"{path}: text and outline share the colour {t.get('color')}")
+                words = any(ch.isalnum() for ch in t.get("text", ""))
+                if words and not t.get("outlineWidth") and under is not None and t.get("color"):
+                    a, b = _luminance(_rgba(t["color"])), _luminance(under)
+                    if (max(a, b) + 0.05) / (min(a, b) + 0.05) < 1.5:
+                        bad(f"prefabs/{f}", f"{path}: text {t['color']} does not stand out from its card")
+            for k in node.get("children", []):
+                walk(k, f"{path}/{k.get('name')}", under)
+
+        walk(body, body.get("name"), None)
+
+
 def model_extent(name):
     """A drawn model's ground footprint (min x, min z, max x, max z) from its parts; None when missing."""
     path = os.path.join(HERE, "models", "models", name + ".json")
@@ -1270,6 +1317,7 @@ def main():
             check_special_buildings(tables)
             check_fruit_premises(tables)
             check_tips_panels()
+            check_panel_legibility()
             check_panel_lookups()
             check_seat_exits()
             check_map_taps()

@@ -99,8 +99,7 @@ def _time_module():
         for k, pos in enumerate([(62, 0), (0, -62), (-62, 0), (0, 62)])])
     return P.node("TimeModule", [P.rect((0.5, 1), (0, -650), (620, 200), (0.5, 1)), P.image(P.SAND, 22, 0, raycast=False)], [
         P.node("Gauge", [P.rect((0, 0.5), (100, 0), (130, 130)), P.image(P.GREY, 65, 3, P.INK, raycast=False)], [
-            P.node("StudyTimeSlider_Img", [P.stretch(6), {"type": "Image", "fields": {"type": "Filled", "color": "#5fb0e8",
-                                                                                     "fillMethod": 4, "fillOrigin": 2, "fillAmount": 0, "raycastTarget": False}}]),
+            P.node("StudyTimeSlider_Img", [P.stretch(6), P.radial_fill("#5fb0e8", 130 - 12)]),
             P.node("StudyTimeSplash_Img", [P.rect((0.5, 0.5), (0, 0), (20, 150)), P.image("#fff4b0c0", 10, raycast=False), {"type": "AutoHide"}], active=False),
             P.glyph("Clock", "⏳", 44, box=(80, 80)),
         ]),

@@ -596,8 +596,7 @@ def library_progress():
         node("NextStageRate", [rect((1, 0.5), (-100, -14), (190, 30))], [
             text("NextStage_Text", "", 18, "#6e6480", MIDDLE_LEFT, False, 0, (110, 30), (0, 0.5), (55, 0)),
             text("NextStageRate_Text", "", 22, "#447B02", MIDDLE_RIGHT, True, 0, (90, 30), (1, 0.5), (-45, 0))])])
-    dial_fill = {"type": "Image", "fields": {"type": "Filled", "color": "#5fb0e8", "fillMethod": 4, "fillOrigin": 2,
-                                             "fillAmount": 0, "raycastTarget": False}}
+    dial_fill = radial_fill("#5fb0e8", 124 - 16)
     icons = [node(f"TimeIcon_{i + 1}", [rect((0, 0.5), (230 + 90 * i, 0), (70, 70)), image(CREAM, 35, 3, INK, raycast=False)],
                   [node("Off", [stretch(), {"type": "CanvasGroup", "fields": {"alpha": 0.25}}],
                         [glyph("Star", "⭐", 34, box=(70, 70))]),
@@ -607,7 +606,9 @@ def library_progress():
             node("UpgradeImg_Img", [stretch(8), dial_fill]),
             node("StudyTimeSplashImg", [rect((0.5, 0.5), (0, 0), (30, 110)), {"type": "AutoHide"}],
                  [glyph("Hand", "✨", 26, (0, 40), (30, 30))], active=False),
-            text("DormUpgradeSeconds_Text", "", 24, INK, MIDDLE_CENTER, True, 2, (110, 40))]),
+            # The library's book on the dial, as the dormitory's dial holds its moon; the seconds under it.
+            glyph("Book", "📖", 40, (0, 14), (60, 56)),
+            text("DormUpgradeSeconds_Text", "", 22, WHITE, MIDDLE_CENTER, True, 2, (110, 30), (0.5, 0.5), (0, -30))]),
         text("StudyTimeName_Text", "", 20, "#6e6480", MIDDLE_LEFT, False, 0, (360, 28), (0, 1), (350, -18)),
     ] + icons)
     return [level, dial]
@@ -792,6 +793,13 @@ def shop_upgrade_panel(name="ShopUpgradePanel", tab="PropItem", detail="PropData
 
 def spec_shop_upgrade_panel():
     return shop_upgrade_panel("SpecShopUpgradePanel", "SpecPropItem", "SpecialPropDataPanel", "SpecialShopUpgradeItem")
+
+
+def radial_fill(color, size):
+    """A dial's fill: a round fan growing clockwise from the top. Without a sprite a plain filled image is a
+    square, so the fan is a rounded rectangle as round as the dial (`size`: the fill's width)."""
+    return {"type": "Image", "fields": {"type": "RoundedRect", "color": color, "cornerRadius": size / 2,
+                                        "fillMethod": 4, "fillOrigin": 2, "fillAmount": 0, "raycastTarget": False}}
 
 
 def sprite_image():
