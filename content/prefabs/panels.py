@@ -719,7 +719,8 @@ def prop_tab():
 def upgrade_item(name, y, hand, desc, profit, btn, green_text, gray_text):
     return node(name, [rect((0.5, 1), (0, y), (600, 120)), image(SAND, 20, 3, INK, 3), {"type": "ShopUpgradeItem"}], [
         text(hand, "", 26, INK, MIDDLE_LEFT, True, 0, (300, 36), (0, 1), (170, -26)),
-        text(desc, "", 18, INK, MIDDLE_LEFT, False, 0, (300, 30), (0, 1), (170, -60)),
+        # The description runs up to the button (which starts at x 435), on one line.
+        text(desc, "", 18, INK, MIDDLE_LEFT, False, 0, (400, 30), (0, 1), (220, -60)),
         text(profit, "", 20, INK, MIDDLE_LEFT, True, 0, (130, 30), (0, 1), (85, -94)),
         text("Time_Text", "", 24, PURPLE, MIDDLE_LEFT, True, 0, (200, 30), (0, 1), (250, -94)),
         node("Upgrade_Btn", [rect((1, 0.5), (-90, 0), (150, 70)), image(GREEN, 18, 3, INK, 6), {"type": "Button"}],
@@ -738,8 +739,9 @@ def prop_data_panel():
     return node("PropDataPanel", [rect((0.5, 1), (0, -420), (600, 190)), image(SAND, 20, 3, INK, 3), {"type": "PropDataPanel"}], [
         text("name_Text", "", 28, INK, MIDDLE_LEFT, True, 0, (320, 36), (0, 1), (320, -28)),
         text("desc_Text", "", 18, INK, MIDDLE_LEFT, False, 0, (320, 30), (0, 1), (320, -62)),
-        text("Profit1_Text", "", 20, INK, MIDDLE_LEFT, True, 0, (120, 30), (0, 1), (80, -100)),
-        text("profit_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (300, 30), (0, 1), (290, -100)),
+        # The income line starts right of the goods' picture (x 35 to 145), under the name.
+        text("Profit1_Text", "", 20, INK, MIDDLE_LEFT, True, 0, (120, 30), (0, 1), (220, -100)),
+        text("profit_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (200, 30), (0, 1), (380, -100)),
         node("StarGroup_Obj", [rect((0, 0), (90, 36), (140, 40))], [
             glyph("Star", "⭐", 26, (-40, 0), (40, 40)),
             text("NeedStar_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (90, 36), (0.5, 0.5), (20, 0)),
@@ -778,8 +780,9 @@ def shop_upgrade_panel(name="ShopUpgradePanel", tab="PropItem", detail="PropData
         upgrade_item("_ServiceItem", -700, "Item1Hand_Text", "Item1Desc_Text", "Profit2_Text", "Service_Btn", "GreenBtn2_Text", "GrayBtn2_Text"),
         upgrade_item("_ClerkItem", -840, "Item2Hand_Text", "Item2Desc_Text", "Profit3_Text", "Train_Btn", "GreenBtn3_Text", "GrayBtn3_Text"),
         text("SwitchShop_Text", "", 20, INK, MIDDLE_CENTER, True, 0, (300, 30), (0.5, 0), (0, 70)),
-        button("LeftArrow_btn", (0, 0), (80, 70), (80, 70), [glyph("L", "◀", 30, box=(80, 70))]),
-        button("RightArrow_btn", (1, 0), (-80, 70), (80, 70), [glyph("R", "▶", 30, box=(80, 70))]),
+        # Ink arrows: a white one vanishes on the cream button.
+        button("LeftArrow_btn", (0, 0), (80, 70), (80, 70), [text("L", "◀", 30, INK, MIDDLE_CENTER, False, 0, (80, 70))]),
+        button("RightArrow_btn", (1, 0), (-80, 70), (80, 70), [text("R", "▶", 30, INK, MIDDLE_CENTER, False, 0, (80, 70))]),
         button("Destroy_Btn", (0.5, 0), (0, 130), (200, 60), [text("Label", "🔨", 28, INK, MIDDLE_CENTER, False, 0, (200, 60))],
                fill="#f2c7c0"),
     ], "CloseBtn_Btn")
