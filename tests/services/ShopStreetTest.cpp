@@ -9,7 +9,9 @@
 #include "classrooms/ClassRoomMgr.h"
 #include "core/GameMgr.h"
 #include "core/GlobeFunction.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ReceiveVendingMachineUI.h"
 #include "services/ShopBuildPanel.h"
@@ -21,7 +23,9 @@
 #include "services/SpecShopMgr.h"
 #include "services/SpecShopUpgradePanel.h"
 #include "services/VendingMachinePanel.h"
+#include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/PanelPreview.h"
 #include "ui/UIMgr.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
@@ -206,6 +210,29 @@ TEST(ShopStreet, GoodsUpgradedInThePanelShowOnTheStandsWhenItCloses) {
     const auto* max = ShopProps_DataBase::GetPropertyByID(id, 2);
     ASSERT_TRUE(max);
     EXPECT_EQ(PlayerDataMgr::GetShopPropSave(1, id)->level, max->MaxLevel);
+}
+
+// The preview of the shop panel shows a shop, as a tap on it does: the first open one, with its name
+// and goods; with none open it shows nothing rather than an empty card.
+TEST(ShopStreet, ThePreviewOpensTheFirstOpenShopAsItsTapDoes) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ToChapter2(run);
+    ui::PanelPreview::Open("ShopUpgradePanel");
+    run.Frame();
+    EXPECT_FALSE(ui::UIMgr::IsShowing<services::ShopUpgradePanel>()) << "no shop is open yet";
+    Build(1, 1);
+    ui::PanelPreview::Open("ShopUpgradePanel");
+    run.Frame();
+    auto* panel = ui::UIMgr::GetUI<services::ShopUpgradePanel>();
+    ASSERT_TRUE(panel && ui::UIMgr::IsShowing<services::ShopUpgradePanel>());
+    EXPECT_EQ(panel->slot(), 1);
+    const auto* kind = Shops_DataBase::GetPropertyByIndex(0, 2);
+    ASSERT_TRUE(kind);
+    auto* title = panel->transform().FindDeep("Title_Text")->gameObject().GetComponent<engine::Text>();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), LanguageMgr::GetTranstion(kind->ShopName));
+    EXPECT_EQ(panel->propItemsList.size(), 10u);
 }
 
 }  // namespace
@@ -490,6 +517,12 @@ void ExpectEveryTabShowsItsOwnGoods(GameRun& run) {
         b->Press();
         ASSERT_TRUE(panel->propDataPanel->propData);
         EXPECT_EQ(panel->propDataPanel->propData->PropId, tab->propid) << "tab " << i + 1;
+        // With its picture beside the name.
+        engine::Transform* icon = panel->propDataPanel->transform().Find("Icon_img");
+        ASSERT_TRUE(icon);
+        EXPECT_TRUE(icon->gameObject().activeSelf()) << "tab " << i + 1;
+        EXPECT_NE(icon->gameObject().template GetComponent<engine::Image>()->sprite, nullptr)
+            << "tab " << i + 1;
     }
 }
 
