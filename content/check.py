@@ -873,6 +873,12 @@ def check_drawn_icons(t):
     import icons
     sets = icons.icon_sets(TABLES)
     drawn = {name: bundle for bundle, icons_ in sets.items() for name, _ in icons_}
+    # Every kind of icon has its own drawing: a kind the tool cannot draw would come out as another's.
+    for bundle, kind in sorted({(b, k) for b, icons_ in sets.items() for _, k in icons_}):
+        try:
+            icons.shapes(kind, 1)
+        except ValueError as e:
+            bad(f"tools/textures/icons.py bundle {bundle}", str(e))
     # family prefix -> (columns, the bundle its panel loads them from; None: any drawn bundle)
     families = {"CanTingPropsData_": (("Icon",), None), "ShopPropsData_": (("Icon",), None),
                 "SpecShopPropsData_": (("Icon",), None), "Shops_": (("ShopIcin",), None),
