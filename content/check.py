@@ -484,6 +484,11 @@ def check_panel_icons(t):
                     bad(f"{asset}[{i}].{column}", "no icon named")
                 elif name not in drawn.get(bundle, set()):
                     bad(f"{asset}[{i}].{column}", f"icon {name} not in bundle {bundle}")
+    # The teacher detail shows a level badge from level 2 on.
+    for asset in sorted(a for a in t if a.startswith("TeacherLevel_") and a.endswith("_Data")):
+        for i, row in enumerate(t[asset]):
+            if row["level"] >= 2 and f"teacherlv_{row['level']}" not in drawn.get("teachericon", set()):
+                bad(f"{asset}[{i}].level", f"badge teacherlv_{row['level']} not in bundle teachericon")
 
 
 def read_prefab(path):
