@@ -21,11 +21,12 @@ def start_view():
         text("Countdown_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (200, 30), (0.5, 0.5), (-60, -40)),
         glyph("Star1", "☆", 28, (90, 60), (40, 40)), glyph("Star2", "☆", 28, (130, 60), (40, 40)),
         glyph("Star3", "☆", 28, (170, 60), (40, 40)),
-        small_button("Fight_Btn", (180, -10), "Fight", size=(190, 64)),
-        text("Count_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (200, 28), (0.5, 0.5), (180, -58)),
-        small_button("NoAttempt_Btn", (180, -10), "+", GREY, (190, 64)),
-        small_button("Train_Btn", (40, -90), "Train", PURPLE, (150, 52)),
-        small_button("Team_Btn", (200, -90), "Team", PURPLE, (150, 52)),
+        small_button("Fight_Btn", (180, 2), "Fight", size=(190, 60)),
+        text("Count_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (200, 26), (0.5, 0.5), (180, -44)),
+        small_button("NoAttempt_Btn", (180, 2), "+", GREY, (190, 60)),
+        # Inside the card's bottom edge (-106 once the view's inset is taken).
+        small_button("Train_Btn", (40, -78), "Train", PURPLE, (150, 44)),
+        small_button("Team_Btn", (200, -78), "Team", PURPLE, (150, 44)),
     ])
 
 
@@ -170,8 +171,10 @@ def map_card(k):
     return node(f"MagicianTowerItemPanel_{k}",
                 [rect((0.5, 1), (0, -260 - k * (CARD_H + 14)), (640, CARD_H), (0.5, 1)),
                  image(SAND, 24, 3, INK, 4), {"type": "MagicianTowerItemPanel"}], [
-        node("Ribbon", [rect((0.5, 1), (0, 16), (360, 46)), image(PURPLE, 18, 3, INK, 3, False)],
-             [text("Heading_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (350, 40))]),
+        # The ribbon rides the card's top edge no higher than the gap above it: higher, it would cover the
+        # buttons along the bottom of the card above.
+        node("Ribbon", [rect((0.5, 1), (0, 2), (360, 42)), image(PURPLE, 18, 3, INK, 3, False)],
+             [text("Heading_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (350, 38))]),
         start_view(),
         train_view(),
         node("BattlePanel", [stretch(0), {"type": "BattlePanel"}], [map_view(), choose_level(), battle_view()],
@@ -272,7 +275,8 @@ def choose_mate_panel():
         text("TeamPower_Text", "", 26, "#b5561c", MIDDLE_CENTER, True, 0, (300, 34), (0.5, 1), (120, -100)),
         text("Skill_Text", "", 18, INK, MIDDLE_CENTER, False, 0, (640, 50), (0.5, 1), (0, -150)),
         mate_place("CaptainPlace", -215), mate_place("MatePlace_1", 0), mate_place("MatePlace_2", 215),
-        node("MateList", [rect((0.5, 0), (0, 250), (620, 360)),
+        # Three rows of magicians above the confirm button (which reaches 125 up from the card's bottom).
+        node("MateList", [rect((0.5, 0), (0, 300), (620, 360)),
                           {"type": "GridLayoutGroup", "fields": {"cellSize": [96, 110], "spacing": [8, 10]}}],
              [chooser_card("MateItem", "MateItem", (96, 110))]),
         choose_tip(),
