@@ -722,6 +722,9 @@ def check_panel_legibility(prefabs=os.path.join(HERE, "prefabs")):
                         under = tuple(c[i] * c[3] + (under[i] if under else 0) * (1 - c[3]) for i in range(3))
             t = fields.get("Text")
             if t is not None:
+                if "\u2714" in t.get("text", ""):
+                    bad(f"prefabs/{f}", f"{path}: the heavy tick comes from the colour emoji font as a dark grey mark; "
+                                        "use the text tick \u2713, drawn in the text's colour")
                 if t.get("outlineWidth") and t.get("outlineColor", "").lower() == t.get("color", "").lower():
                     bad(f"prefabs/{f}", f"{path}: text and outline share the colour {t.get('color')}")
                 words = any(ch.isalnum() for ch in t.get("text", ""))

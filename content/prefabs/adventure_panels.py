@@ -236,7 +236,7 @@ def change_train_panel():
         node("TrainList", [rect((0.5, 0.5), (-30, -4), (580, 200)),
                            {"type": "GridLayoutGroup", "fields": {"cellSize": [60, 90], "spacing": [4, 8]}}],
              [chooser_card("TrainMagicianItem", "TrainMagicianItem", (60, 90))]),
-        small_button("TrainChooseBack_Btn", (290, 60), "✔", GREEN, (50, 50)),
+        small_button("TrainChooseBack_Btn", (290, 60), "✓", GREEN, (50, 50)),
     ], active=False)
 
 
@@ -280,7 +280,7 @@ def choose_mate_panel():
                           {"type": "GridLayoutGroup", "fields": {"cellSize": [96, 110], "spacing": [8, 10]}}],
              [chooser_card("MateItem", "MateItem", (96, 110))]),
         choose_tip(),
-        small_button("ChooseMateClose_Btn", (0, 90), "✔", GREEN, (220, 70), (0.5, 0)),
+        small_button("ChooseMateClose_Btn", (0, 90), "✓", GREEN, (220, 70), (0.5, 0)),
     ], active=False)
 
 

@@ -88,7 +88,7 @@ def map_exploration_panel():
                                                          P.text("AchBtn_Text", "", 18, P.WHITE, P.MIDDLE_CENTER, True, 2,
                                                                 (110, 36), (0.5, 0.5), (15, 0))]),
         P.node("buildComplete_obj", [P.rect((1, 1), (-30, -30), (56, 56)), P.image(P.GREEN, 28, 3, P.WHITE, 3, False)],
-               [P.glyph("Tick", "✔", 28, box=(50, 50))], active=False),
+               [P.glyph("Tick", "✓", 28, box=(50, 50))], active=False),
     ], active=False)
     listing = P.node("content", [P.rect((0.5, 1), (0, -20), (640, 980), (0.5, 1)),
                                  {"type": "VerticalLayoutGroup", "fields": {"spacing": 16}}])
