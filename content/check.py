@@ -698,6 +698,27 @@ def _luminance(c):
     return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
 
 
+# Symbols the colour emoji font draws by default (in their own colours, whatever the text's colour).
+_EMOJI_BMP = {0x231A, 0x231B, *range(0x23E9, 0x23ED), 0x23F0, 0x23F3, 0x25FD, 0x25FE, 0x2614, 0x2615,
+              *range(0x2648, 0x2654), 0x267F, 0x2693, 0x26A1, 0x26AA, 0x26AB, 0x26BD, 0x26BE, 0x26C4, 0x26C5,
+              0x26CE, 0x26D4, 0x26EA, 0x26F2, 0x26F3, 0x26F5, 0x26FA, 0x26FD, 0x2705, 0x270A, 0x270B, 0x2728,
+              0x274C, 0x274E, 0x2753, 0x2754, 0x2755, 0x2757, 0x2795, 0x2796, 0x2797, 0x27B0, 0x27BF, 0x2B1B,
+              0x2B1C, 0x2B50, 0x2B55}
+
+
+def _plain_symbols(text):
+    """Whether the text holds a symbol drawn in the text's own colour (an arrow, an outline star), not a
+    colour emoji."""
+    for i, ch in enumerate(text):
+        c = ord(ch)
+        if ch.isalnum() or ch.isspace() or c in (0x200D, 0xFE0F) or c >= 0x1F000 or c in _EMOJI_BMP:
+            continue
+        if text[i + 1:i + 2] == "\ufe0f":
+            continue
+        return True
+    return False
+
+
 def check_panel_legibility(prefabs=os.path.join(HERE, "prefabs")):
     """What a panel draws reads as drawn: a radial fill without a sprite is a rounded rectangle (a plain
     filled image is a square, however round its dial); an outlined text differs from its outline (else it is
@@ -728,9 +749,9 @@ def check_panel_legibility(prefabs=os.path.join(HERE, "prefabs")):
                 if t.get("outlineWidth") and t.get("outlineColor", "").lower() == t.get("color", "").lower():
                     bad(f"prefabs/{f}", f"{path}: text and outline share the colour {t.get('color')}")
                 words = any(ch.isalnum() for ch in t.get("text", ""))
-                if words and not t.get("outlineWidth") and under is not None and t.get("color"):
+                if not t.get("outlineWidth") and under is not None and t.get("color") and (words or _plain_symbols(t.get("text", ""))):
                     a, b = _luminance(_rgba(t["color"])), _luminance(under)
-                    if (max(a, b) + 0.05) / (min(a, b) + 0.05) < 1.5:
+                    if (max(a, b) + 0.05) / (min(a, b) + 0.05) < 1.5 - 0.25 * (not words):
                         bad(f"prefabs/{f}", f"{path}: text {t['color']} does not stand out from its card")
             for k in node.get("children", []):
                 walk(k, f"{path}/{k.get('name')}", under)

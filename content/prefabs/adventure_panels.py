@@ -1,6 +1,6 @@
 """The adventure's panels, in the look of panels.py: the adventure overview with its four map cards, each
 holding a start view, a level choice and a battle view with its settlement."""
-from panels import (CREAM, GREEN, GREY, INK, MIDDLE_CENTER, PILL, PURPLE, RED, SAND, WHITE, DIALOG, DO_NOTHING,
+from panels import (CREAM, DULL, GREEN, GREEN_DARK, GREY, INK, MIDDLE_CENTER, PILL, PURPLE, RED, SAND, WHITE, DIALOG, DO_NOTHING,
                     button, dim, glyph, green_button, image, node, panel, rect, stretch, text)
 
 CARD_H = 224
@@ -19,8 +19,9 @@ def start_view():
         text("Progress_Text", "0%", 26, INK, MIDDLE_CENTER, True, 0, (150, 36), (0.5, 0.5), (-60, 40)),
         text("Power_Text", "0", 26, "#b5561c", MIDDLE_CENTER, True, 0, (200, 36), (0.5, 0.5), (-60, 0)),
         text("Countdown_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (200, 30), (0.5, 0.5), (-60, -40)),
-        glyph("Star1", "☆", 28, (90, 60), (40, 40)), glyph("Star2", "☆", 28, (130, 60), (40, 40)),
-        glyph("Star3", "☆", 28, (170, 60), (40, 40)),
+        # Unlit stars in the dull grey of the other panels' marks; lit, they become the star emoji.
+        glyph("Star1", "☆", 28, (90, 60), (40, 40), color=DULL), glyph("Star2", "☆", 28, (130, 60), (40, 40), color=DULL),
+        glyph("Star3", "☆", 28, (170, 60), (40, 40), color=DULL),
         small_button("Fight_Btn", (180, 2), "Fight", size=(190, 60)),
         text("Count_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (200, 26), (0.5, 0.5), (180, -44)),
         small_button("NoAttempt_Btn", (180, 2), "+", GREY, (190, 60)),
@@ -250,7 +251,7 @@ def mate_place(name, x):
             text("Name_Text", "", 20, INK, MIDDLE_CENTER, True, 0, (190, 28), (0.5, 0.5), (0, -28)),
             text("Power_Text", "", 20, "#b5561c", MIDDLE_CENTER, True, 0, (190, 28), (0.5, 0.5), (0, -56)),
             text("Stars_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (190, 28), (0.5, 0.5), (0, -84)),
-        ] + [glyph(f"GreyStar_{k}", "☆", 22, (-36 + 36 * k, -84), (32, 32)) for k in range(3)]
+        ] + [glyph(f"GreyStar_{k}", "☆", 22, (-36 + 36 * k, -84), (32, 32), color=DULL) for k in range(3)]
           + [node(f"Star_{k}", [rect((0.5, 0.5), (-36 + 36 * k, -84), (32, 32)),
                                 {"type": "Image", "fields": {"type": "Simple", "color": WHITE,
                                                              "raycastTarget": False}}], active=False)
@@ -301,7 +302,7 @@ def magician_tab(k):
         glyph("Icon", "🧙", 40, (-62, 8), (64, 64)),
         text("Name_Text", "", 18, INK, MIDDLE_CENTER, True, 0, (120, 50), (0.5, 0.5), (28, 16)),
         text("Power_Text", "", 18, "#b5561c", MIDDLE_CENTER, True, 0, (120, 28), (0.5, 0.5), (28, -24)),
-        glyph("UpStar_Mark", "⬆", 20, (82, 36), (28, 28), active=False),
+        glyph("UpStar_Mark", "⬆", 20, (82, 36), (28, 28), active=False, color=GREEN_DARK),
     ])
 
 

@@ -14,6 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CREAM, SAND, PURPLE, PURPLE_DARK, INK = "#fdf5e2", "#f3e6c6", "#6b4fbb", "#4f3a91", "#3a2e4a"
 GREEN, GREEN_DARK, GREY, GREY_DARK, RED = "#6cc04a", "#4e9a35", "#b9b4c4", "#8e889c", "#e84a3c"
 PILL = "#332b42c8"
+DULL = "#cfc8dc"  # an unlit mark (an outline star) on a light card
 WHITE = "#ffffff"
 
 # Panel settings: levels, show modes and tweens as the framework numbers them.
@@ -64,8 +65,10 @@ def text(name, value="", size=28, color=INK, align=MIDDLE_CENTER, bold=True, out
     return node(name, comps, active=active)
 
 
-def glyph(name, emoji, size=48, pos=(0, 0), box=(90, 90), anchor=(0.5, 0.5), active=True):
-    return text(name, emoji, size, WHITE, MIDDLE_CENTER, False, 0, box, anchor, pos, active=active)
+def glyph(name, emoji, size=48, pos=(0, 0), box=(90, 90), anchor=(0.5, 0.5), active=True, color=WHITE):
+    """A picture drawn as text: a colour emoji ignores `color`; a plain symbol (arrows, outline stars) takes
+    it, and white only reads on a dark or coloured fill."""
+    return text(name, emoji, size, color, MIDDLE_CENTER, False, 0, box, anchor, pos, active=active)
 
 
 def badge(name, pos=(34, 34), active=False):

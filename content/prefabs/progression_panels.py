@@ -33,7 +33,7 @@ def offline_revenue_panel():
         labelled_button("Ad_Btn", "AdBtn_Text", (0, -190), (300, 86), "#f5a623", "#c77f10",
                         [P.glyph("AdIcon", "🎬", 34, (-120, 0), (50, 50))]),
         P.node("AdIcon_btn", [P.rect((0.5, 0.5), (150, -160), (60, 60)), P.image("#00000000", 0), {"type": "Button"}],
-               [P.glyph("Glyph", "▶", 30, box=(50, 50))], active=False),
+               [P.glyph("Glyph", "▶", 30, box=(50, 50), color=P.PURPLE)], active=False),
         labelled_button("Jewel_Btn", "JewelBtn_Text", (0, -290), (300, 86), P.PURPLE, P.PURPLE_DARK,
                         [P.text("JewelCount_text", "0", 22, P.WHITE, P.MIDDLE_RIGHT, True, 2, (100, 40),
                                 (1, 0.5), (-60, 0))], active=False),
@@ -101,8 +101,8 @@ def map_exploration_panel():
         P.node("List", [P.rect((0.5, 1), (0, -150), (660, 960), (0.5, 1))], [listing, card]),
     ]
     icons = [P.node("MapIcon_%d" % i, [P.rect((0.5, 1), (0, -120), (150, 150)), P.image(P.SAND, 30, 3, P.INK, 4),
-                                         {"type": "Button"}], [P.glyph("Glyph", e, 80, box=(140, 140))], active=False)
-             for i, e in zip(range(1, 5), ["🏰", "🌲", "🏜", "❄"])]
+                                         {"type": "Button"}], [P.glyph("Glyph", e, 80, box=(140, 140), color="#5fb0e8")], active=False)
+             for i, e in zip(range(1, 5), ["🏰", "🌲", "🏜", "❄"])]  # the snowflake is a plain symbol: ice blue
     fill = P.node("FillBg", [P.rect((0.5, 1), (0, -400), (460, 36)), P.image(P.SAND, 18, 3, P.INK, raycast=False)], [
         P.node("achiFilled_img", [P.stretch(3), {"type": "Image", "fields": {"color": P.GREEN, "type": "Filled",
                                                                              "fillMethod": 0,

@@ -38,7 +38,7 @@ def daily_divination_panel():
         _wide_button(P, "ADs_btn", "ad_Text", "#f5a623", "#c77f10", (-135, 40), (240, 86),
                      [P.glyph("AdIcon", "🎬", 30, (-95, 0), (44, 44))]),
         _wide_button(P, "doubleAd_btn", "doubleAd_Text", "#f5a623", "#c77f10", (-135, 40), (240, 86), active=False),
-        P.node("AdIcon_obj", [P.rect((0.5, 0), (-230, 110), (40, 40))], [P.glyph("Glyph", "▶", 24, box=(40, 40))],
+        P.node("AdIcon_obj", [P.rect((0.5, 0), (-230, 110), (40, 40))], [P.glyph("Glyph", "▶", 24, box=(40, 40), color=P.PURPLE)],
                active=False),
         _wide_button(P, "ok_btn", "Chose_Text", P.GREEN, P.GREEN_DARK, (135, 40), (240, 86)),
     ], active=False)
