@@ -15,8 +15,9 @@ def offline_revenue_panel():
         P.text("DuringSchool_Text", "", 26, "#6e6480", P.MIDDLE_CENTER, True, 0, (480, 40), (0.5, 1), (0, -30)),
         P.glyph("Coin", "🪙", 64, (-150, 40), (90, 90)),
         P.text("Revenue_Text", "+0", 52, "#f5c542", P.MIDDLE_LEFT, True, 3, (320, 80), (0.5, 0.5), (60, 40)),
-        P.text("Tips_Text", "", 22, P.INK, P.MIDDLE_CENTER, False, 0, (480, 40), (0.5, 0.5), (-0, -30)),
-        P.text("Time_Text", "", 22, "#6e6480", P.MIDDLE_CENTER, False, 0, (480, 36), (0.5, 0.5), (0, -68)),
+        # The two lines under the amount stay clear of the skill box along the bottom (its top at -82).
+        P.text("Tips_Text", "", 22, P.INK, P.MIDDLE_CENTER, False, 0, (480, 34), (0.5, 0.5), (0, -20)),
+        P.text("Time_Text", "", 22, "#6e6480", P.MIDDLE_CENTER, False, 0, (480, 34), (0.5, 0.5), (0, -56)),
         P.node("Skill", [P.rect((0.5, 0), (0, 40), (480, 56)), P.image(P.CREAM, 16, 0, raycast=False)], [
             P.text("Name_Text", "", 20, P.PURPLE, P.MIDDLE_LEFT, True, 0, (150, 50), (0, 0.5), (85, 0)),
             P.text("Desc_Text", "", 18, "#6e6480", P.MIDDLE_LEFT, False, 0, (320, 50), (0, 0.5), (330, 0)),
