@@ -30,6 +30,7 @@
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
 #include "world/LocalMgr.h"
+#include "world/RaycastMgr.h"
 #include "world/WaitOpen.h"
 
 namespace {
@@ -233,6 +234,18 @@ TEST(ShopStreet, ThePreviewOpensTheFirstOpenShopAsItsTapDoes) {
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), LanguageMgr::GetTranstion(kind->ShopName));
     EXPECT_EQ(panel->propItemsList.size(), 10u);
+    // A tap on the shop itself shows the same.
+    ui::UIMgr::HideUI<services::ShopUpgradePanel>();
+    run.Run(1);
+    ASSERT_FALSE(ui::UIMgr::IsShowing<services::ShopUpgradePanel>());
+    services::ShopRoom* room = ShopRoomMgr::GetShopRoom(1);
+    ASSERT_TRUE(room && room->m_shopRoomViewBind);
+    world::RaycastMgr::TagActions()[static_cast<std::size_t>(world::TagType::ShopRoom)](
+        room->m_shopRoomViewBind->gameObject());
+    run.Frame();
+    ASSERT_TRUE(ui::UIMgr::IsShowing<services::ShopUpgradePanel>());
+    EXPECT_EQ(panel->slot(), 1);
+    EXPECT_EQ(title->text(), LanguageMgr::GetTranstion(kind->ShopName));
 }
 
 }  // namespace
