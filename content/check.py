@@ -484,6 +484,11 @@ def check_panel_icons(t):
                     bad(f"{asset}[{i}].{column}", "no icon named")
                 elif name not in drawn.get(bundle, set()):
                     bad(f"{asset}[{i}].{column}", f"icon {name} not in bundle {bundle}")
+    # The teacher detail shows a level badge from level 2 on.
+    for asset in sorted(a for a in t if a.startswith("TeacherLevel_") and a.endswith("_Data")):
+        for i, row in enumerate(t[asset]):
+            if row["level"] >= 2 and f"teacherlv_{row['level']}" not in drawn.get("teachericon", set()):
+                bad(f"{asset}[{i}].level", f"badge teacherlv_{row['level']} not in bundle teachericon")
 
 
 def read_prefab(path):
@@ -683,6 +688,77 @@ def check_tips_panels():
         walk(body, name, False)
 
 
+def _rgba(colour):
+    h = colour.lstrip("#")
+    return tuple(int(h[i:i + 2], 16) / 255 for i in (0, 2, 4)) + ((int(h[6:8], 16) / 255,) if len(h) >= 8 else (1.0,))
+
+
+def _luminance(c):
+    lin = [v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4 for v in c[:3]]
+    return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+
+
+# Symbols the colour emoji font draws by default (in their own colours, whatever the text's colour).
+_EMOJI_BMP = {0x231A, 0x231B, *range(0x23E9, 0x23ED), 0x23F0, 0x23F3, 0x25FD, 0x25FE, 0x2614, 0x2615,
+              *range(0x2648, 0x2654), 0x267F, 0x2693, 0x26A1, 0x26AA, 0x26AB, 0x26BD, 0x26BE, 0x26C4, 0x26C5,
+              0x26CE, 0x26D4, 0x26EA, 0x26F2, 0x26F3, 0x26F5, 0x26FA, 0x26FD, 0x2705, 0x270A, 0x270B, 0x2728,
+              0x274C, 0x274E, 0x2753, 0x2754, 0x2755, 0x2757, 0x2795, 0x2796, 0x2797, 0x27B0, 0x27BF, 0x2B1B,
+              0x2B1C, 0x2B50, 0x2B55}
+
+
+def _plain_symbols(text):
+    """Whether the text holds a symbol drawn in the text's own colour (an arrow, an outline star), not a
+    colour emoji."""
+    for i, ch in enumerate(text):
+        c = ord(ch)
+        if ch.isalnum() or ch.isspace() or c in (0x200D, 0xFE0F) or c >= 0x1F000 or c in _EMOJI_BMP:
+            continue
+        if text[i + 1:i + 2] == "\ufe0f":
+            continue
+        return True
+    return False
+
+
+def check_panel_legibility(prefabs=os.path.join(HERE, "prefabs")):
+    """What a panel draws reads as drawn: a radial fill without a sprite is a rounded rectangle (a plain
+    filled image is a square, however round its dial); an outlined text differs from its outline (else it is
+    a blot); words and figures without an outline stand out from the opaque card under them (white on the
+    cream and sand cards vanishes)."""
+    for f in sorted(os.listdir(prefabs)):
+        if not f.endswith(".json"):
+            continue
+        body = read_prefab(os.path.join(prefabs, f))
+        if "components" not in body:
+            continue
+
+        def walk(node, path, under):
+            fields = {c.get("type"): c.get("fields") or {} for c in node.get("components", [])}
+            img = fields.get("Image")
+            if img is not None:
+                if img.get("type") == "Filled" and img.get("fillMethod", 4) in (2, 3, 4) and not img.get("sprite"):
+                    bad(f"prefabs/{f}", f"{path}: a radial fill without a sprite draws a square (make it a RoundedRect)")
+                if img.get("type") == "RoundedRect" and img.get("color"):
+                    c = _rgba(img["color"])
+                    if c[3] >= 0.99 or under is not None:  # a see-through fill tints the card under it
+                        under = tuple(c[i] * c[3] + (under[i] if under else 0) * (1 - c[3]) for i in range(3))
+            t = fields.get("Text")
+            if t is not None:
+                if "\u2714" in t.get("text", ""):
+                    bad(f"prefabs/{f}", f"{path}: the heavy tick comes from the colour emoji font as a dark grey mark; "
+                                        "use the text tick \u2713, drawn in the text's colour")
+                if t.get("outlineWidth") and t.get("outlineColor", "").lower() == t.get("color", "").lower():
+                    bad(f"prefabs/{f}", f"{path}: text and outline share the colour {t.get('color')}")
+                words = any(ch.isalnum() for ch in t.get("text", ""))
+                if not t.get("outlineWidth") and under is not None and t.get("color") and (words or _plain_symbols(t.get("text", ""))):
+                    a, b = _luminance(_rgba(t["color"])), _luminance(under)
+                    if (max(a, b) + 0.05) / (min(a, b) + 0.05) < 1.5 - 0.25 * (not words):
+                        bad(f"prefabs/{f}", f"{path}: text {t['color']} does not stand out from its card")
+            for k in node.get("children", []):
+                walk(k, f"{path}/{k.get('name')}", under)
+
+        walk(body, body.get("name"), None)
+
+
 def model_extent(name):
     """A drawn model's ground footprint (min x, min z, max x, max z) from its parts; None when missing."""
     path = os.path.join(HERE, "models", "models", name + ".json")
@@ -826,6 +902,12 @@ def check_drawn_icons(t):
     import icons
     sets = icons.icon_sets(TABLES)
     drawn = {name: bundle for bundle, icons_ in sets.items() for name, _ in icons_}
+    # Every kind of icon has its own drawing: a kind the tool cannot draw would come out as another's.
+    for bundle, kind in sorted({(b, k) for b, icons_ in sets.items() for _, k in icons_}):
+        try:
+            icons.shapes(kind, 1)
+        except ValueError as e:
+            bad(f"tools/textures/icons.py bundle {bundle}", str(e))
     # family prefix -> (columns, the bundle its panel loads them from; None: any drawn bundle)
     families = {"CanTingPropsData_": (("Icon",), None), "ShopPropsData_": (("Icon",), None),
                 "SpecShopPropsData_": (("Icon",), None), "Shops_": (("ShopIcin",), None),
@@ -1270,6 +1352,7 @@ def main():
             check_special_buildings(tables)
             check_fruit_premises(tables)
             check_tips_panels()
+            check_panel_legibility()
             check_panel_lookups()
             check_seat_exits()
             check_map_taps()

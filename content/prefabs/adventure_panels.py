@@ -1,6 +1,6 @@
 """The adventure's panels, in the look of panels.py: the adventure overview with its four map cards, each
 holding a start view, a level choice and a battle view with its settlement."""
-from panels import (CREAM, GREEN, GREY, INK, MIDDLE_CENTER, PILL, PURPLE, RED, SAND, WHITE, DIALOG, DO_NOTHING,
+from panels import (CREAM, DULL, GREEN, GREEN_DARK, GREY, INK, MIDDLE_CENTER, PILL, PURPLE, RED, SAND, WHITE, DIALOG, DO_NOTHING,
                     button, dim, glyph, green_button, image, node, panel, rect, stretch, text)
 
 CARD_H = 224
@@ -19,13 +19,15 @@ def start_view():
         text("Progress_Text", "0%", 26, INK, MIDDLE_CENTER, True, 0, (150, 36), (0.5, 0.5), (-60, 40)),
         text("Power_Text", "0", 26, "#b5561c", MIDDLE_CENTER, True, 0, (200, 36), (0.5, 0.5), (-60, 0)),
         text("Countdown_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (200, 30), (0.5, 0.5), (-60, -40)),
-        glyph("Star1", "☆", 28, (90, 60), (40, 40)), glyph("Star2", "☆", 28, (130, 60), (40, 40)),
-        glyph("Star3", "☆", 28, (170, 60), (40, 40)),
-        small_button("Fight_Btn", (180, -10), "Fight", size=(190, 64)),
-        text("Count_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (200, 28), (0.5, 0.5), (180, -58)),
-        small_button("NoAttempt_Btn", (180, -10), "+", GREY, (190, 64)),
-        small_button("Train_Btn", (40, -90), "Train", PURPLE, (150, 52)),
-        small_button("Team_Btn", (200, -90), "Team", PURPLE, (150, 52)),
+        # Unlit stars in the dull grey of the other panels' marks; lit, they become the star emoji.
+        glyph("Star1", "☆", 28, (90, 60), (40, 40), color=DULL), glyph("Star2", "☆", 28, (130, 60), (40, 40), color=DULL),
+        glyph("Star3", "☆", 28, (170, 60), (40, 40), color=DULL),
+        small_button("Fight_Btn", (180, 2), "Fight", size=(190, 60)),
+        text("Count_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (200, 26), (0.5, 0.5), (180, -44)),
+        small_button("NoAttempt_Btn", (180, 2), "+", GREY, (190, 60)),
+        # Inside the card's bottom edge (-106 once the view's inset is taken).
+        small_button("Train_Btn", (40, -78), "Train", PURPLE, (150, 44)),
+        small_button("Team_Btn", (200, -78), "Team", PURPLE, (150, 44)),
     ])
 
 
@@ -170,8 +172,10 @@ def map_card(k):
     return node(f"MagicianTowerItemPanel_{k}",
                 [rect((0.5, 1), (0, -260 - k * (CARD_H + 14)), (640, CARD_H), (0.5, 1)),
                  image(SAND, 24, 3, INK, 4), {"type": "MagicianTowerItemPanel"}], [
-        node("Ribbon", [rect((0.5, 1), (0, 16), (360, 46)), image(PURPLE, 18, 3, INK, 3, False)],
-             [text("Heading_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (350, 40))]),
+        # The ribbon rides the card's top edge no higher than the gap above it: higher, it would cover the
+        # buttons along the bottom of the card above.
+        node("Ribbon", [rect((0.5, 1), (0, 2), (360, 42)), image(PURPLE, 18, 3, INK, 3, False)],
+             [text("Heading_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (350, 38))]),
         start_view(),
         train_view(),
         node("BattlePanel", [stretch(0), {"type": "BattlePanel"}], [map_view(), choose_level(), battle_view()],
@@ -233,7 +237,7 @@ def change_train_panel():
         node("TrainList", [rect((0.5, 0.5), (-30, -4), (580, 200)),
                            {"type": "GridLayoutGroup", "fields": {"cellSize": [60, 90], "spacing": [4, 8]}}],
              [chooser_card("TrainMagicianItem", "TrainMagicianItem", (60, 90))]),
-        small_button("TrainChooseBack_Btn", (290, 60), "✔", GREEN, (50, 50)),
+        small_button("TrainChooseBack_Btn", (290, 60), "✓", GREEN, (50, 50)),
     ], active=False)
 
 
@@ -247,7 +251,7 @@ def mate_place(name, x):
             text("Name_Text", "", 20, INK, MIDDLE_CENTER, True, 0, (190, 28), (0.5, 0.5), (0, -28)),
             text("Power_Text", "", 20, "#b5561c", MIDDLE_CENTER, True, 0, (190, 28), (0.5, 0.5), (0, -56)),
             text("Stars_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (190, 28), (0.5, 0.5), (0, -84)),
-        ] + [glyph(f"GreyStar_{k}", "☆", 22, (-36 + 36 * k, -84), (32, 32)) for k in range(3)]
+        ] + [glyph(f"GreyStar_{k}", "☆", 22, (-36 + 36 * k, -84), (32, 32), color=DULL) for k in range(3)]
           + [node(f"Star_{k}", [rect((0.5, 0.5), (-36 + 36 * k, -84), (32, 32)),
                                 {"type": "Image", "fields": {"type": "Simple", "color": WHITE,
                                                              "raycastTarget": False}}], active=False)
@@ -272,11 +276,12 @@ def choose_mate_panel():
         text("TeamPower_Text", "", 26, "#b5561c", MIDDLE_CENTER, True, 0, (300, 34), (0.5, 1), (120, -100)),
         text("Skill_Text", "", 18, INK, MIDDLE_CENTER, False, 0, (640, 50), (0.5, 1), (0, -150)),
         mate_place("CaptainPlace", -215), mate_place("MatePlace_1", 0), mate_place("MatePlace_2", 215),
-        node("MateList", [rect((0.5, 0), (0, 250), (620, 360)),
+        # Three rows of magicians above the confirm button (which reaches 125 up from the card's bottom).
+        node("MateList", [rect((0.5, 0), (0, 300), (620, 360)),
                           {"type": "GridLayoutGroup", "fields": {"cellSize": [96, 110], "spacing": [8, 10]}}],
              [chooser_card("MateItem", "MateItem", (96, 110))]),
         choose_tip(),
-        small_button("ChooseMateClose_Btn", (0, 90), "✔", GREEN, (220, 70), (0.5, 0)),
+        small_button("ChooseMateClose_Btn", (0, 90), "✓", GREEN, (220, 70), (0.5, 0)),
     ], active=False)
 
 
@@ -297,7 +302,7 @@ def magician_tab(k):
         glyph("Icon", "🧙", 40, (-62, 8), (64, 64)),
         text("Name_Text", "", 18, INK, MIDDLE_CENTER, True, 0, (120, 50), (0.5, 0.5), (28, 16)),
         text("Power_Text", "", 18, "#b5561c", MIDDLE_CENTER, True, 0, (120, 28), (0.5, 0.5), (28, -24)),
-        glyph("UpStar_Mark", "⬆", 20, (82, 36), (28, 28), active=False),
+        glyph("UpStar_Mark", "⬆", 20, (82, 36), (28, 28), active=False, color=GREEN_DARK),
     ])
 
 

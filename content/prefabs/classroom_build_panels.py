@@ -143,7 +143,7 @@ def class_room_detail_panel():
         _rich(P.text("CourseSub4_Text", "", 17, P.INK, P.MIDDLE_LEFT, False, 0, (200, 26), (0, 1), (450, -96))),
         P.node("CourseStageShadow_Img", [P.stretch(), P.image("#1e162b40", 20, raycast=False)], active=False),
         P.node("CourseCanUp_Img", [P.rect((1, 1), (-24, -24), (34, 34)), P.image(P.GREEN, 17, 2, P.WHITE, raycast=False)],
-               [P.glyph("Tick", "✔", 18, box=(34, 34))], active=False),
+               [P.glyph("Tick", "✓", 18, box=(34, 34))], active=False),
         P.node("CourseCannotUp_Img", [P.rect((1, 1), (-24, -24), (34, 34)), P.image(P.GREY, 17, 2, P.WHITE, raycast=False)],
                [P.glyph("Lock", "🔒", 18, box=(34, 34))], active=False),
     ], active=False)
@@ -178,7 +178,7 @@ def course_skill_panel():
             _price_button("GrayUnlockSkill_btn", "UnlockSkillGray_Text", "UnlockSkillJewelGray_Text", P.GREY, False),
         ]),
         P.node("Skill2Unlock_obj", [P.stretch()], [
-            P.glyph("Tick", "✔", 30, (40, -36), (44, 44), (0, 1)),
+            P.text("Tick", "✓", 30, P.GREEN_DARK, P.MIDDLE_CENTER, True, 0, (44, 44), (0, 1), (40, -36)),
             P.text("Wizardbonus2Unlock_Text", "", 22, P.GREEN_DARK, P.MIDDLE_LEFT, True, 0, (480, 60), (0, 1), (310, -36)),
         ], active=False),
     ])
@@ -216,7 +216,7 @@ def magic_relic_panel():
                [P.text("Mark", "!", 18, P.WHITE, P.MIDDLE_CENTER, True, 0, (28, 28))], active=False),
     ])
     complete = P.node("Complete_Btn", [P.rect((0.5, 0), (0, 70), (280, 88)), P.image(P.GREEN, 20, 3, P.INK, 6), {"type": "Button"}],
-                      [P.glyph("Tick", "✔", 40, box=(80, 80))], active=False)
+                      [P.glyph("Tick", "✓", 40, box=(80, 80))], active=False)
     body = P.card("Card", (640, 900), "MagicRelicTitle_Text", None, [
         frame,
         P.text("MagicRelicDesc_Text", "", 20, "#6e6480", P.MIDDLE_CENTER, False, 0, (560, 80), (0.5, 1), (0, -400)),

@@ -99,8 +99,7 @@ def _time_module():
         for k, pos in enumerate([(62, 0), (0, -62), (-62, 0), (0, 62)])])
     return P.node("TimeModule", [P.rect((0.5, 1), (0, -650), (620, 200), (0.5, 1)), P.image(P.SAND, 22, 0, raycast=False)], [
         P.node("Gauge", [P.rect((0, 0.5), (100, 0), (130, 130)), P.image(P.GREY, 65, 3, P.INK, raycast=False)], [
-            P.node("StudyTimeSlider_Img", [P.stretch(6), {"type": "Image", "fields": {"type": "Filled", "color": "#5fb0e8",
-                                                                                     "fillMethod": 4, "fillOrigin": 2, "fillAmount": 0, "raycastTarget": False}}]),
+            P.node("StudyTimeSlider_Img", [P.stretch(6), P.radial_fill("#5fb0e8", 130 - 12)]),
             P.node("StudyTimeSplash_Img", [P.rect((0.5, 0.5), (0, 0), (20, 150)), P.image("#fff4b0c0", 10, raycast=False), {"type": "AutoHide"}], active=False),
             P.glyph("Clock", "⏳", 44, box=(80, 80)),
         ]),
@@ -125,7 +124,7 @@ def _skill_strip():
             P.node(f"SkillItem{i + 1}Icon_Img", [P.rect((0.5, 0.5), (0, 0), (80, 80)), _sprite_image(False)], active=False),
             P.glyph("Lock", "🔒", 34, box=(80, 80)),
             P.node(f"SkillItem{i + 1}Unlock_obj", [P.rect((1, 0), (-14, 14), (28, 28)), P.image(P.GREEN, 14, 2, P.WHITE, raycast=False)],
-                   [P.glyph("Tick", "✔", 16, box=(28, 28))], active=False),
+                   [P.glyph("Tick", "✓", 16, box=(28, 28))], active=False),
             P.node(f"SkillItem{i + 1}CanUnlock_obj", [P.rect((1, 1), (-12, -12), (24, 24)), P.image(P.RED, 12, 2, P.WHITE, raycast=False)], active=False),
         ]))
     relic = P.node("MagicRelic_Btn", [P.rect((0.5, 0.5), (265, 0), (96, 96)), _sprite_image(), {"type": "Button"}], [
@@ -300,7 +299,7 @@ def _teacher_card():
     def cond(k, y, active=True):
         return P.node(f"Condition{k}_Obj", [P.rect((0, 1), (330, y), (300, 40))], [
             P.node(f"Cond{k}SueccIcon_btn", [P.rect((0, 0.5), (16, 0), (28, 28)), P.image(P.GREEN, 14, 2, P.WHITE), {"type": "Button"}],
-                   [P.glyph("Tick", "✔", 16, box=(28, 28))]),
+                   [P.glyph("Tick", "✓", 16, box=(28, 28))]),
             P.text(f"Cond{k}_Text", "", 16, P.INK, P.MIDDLE_LEFT, False, 0, (180, 24), (0, 0.5), (130, 8)),
             P.node(f"Condition{k}_Progress", [P.rect((0, 0.5), (130, -12), (180, 10)), P.image(P.GREY, 5, 0, raycast=False)], [
                 P.node(f"Condition{k}_Filled", [P.stretch(), {"type": "Image", "fields": {"type": "Filled", "color": P.GREEN, "fillMethod": 0, "fillAmount": 0, "raycastTarget": False}}])]),

@@ -87,8 +87,7 @@ def _seats(P):
 def _sleep_time(P):
     """The sleep time: a dial whose fill grows with the level, the seconds now, four marks lit at each quarter
     of the top level, the flash a purchase turns to the new level, and the purchase."""
-    dial_fill = {"type": "Image", "fields": {"type": "Filled", "color": "#5fb0e8", "fillMethod": 4, "fillOrigin": 2,
-                                             "fillAmount": 0, "raycastTarget": False}}
+    dial_fill = P.radial_fill("#5fb0e8", 124 - 16)
     marks = []
     for k in range(4):
         x = 170 + 62 * k

@@ -44,7 +44,7 @@ def touch_ad_panel():
         _wide(P, "Ad_btn", "Btn_Text", "#f5a623", "#c77f10", (0, 45), (300, 90),
               [P.glyph("AdGlyph", "🎬", 34, (-115, 0), (50, 50))]),
         P.node("AdIcon_btn", [P.rect((0.5, 0), (150, 140), (50, 50)), P.image("#00000000", 0), {"type": "Button"}],
-               [P.glyph("Glyph", "▶", 26, box=(46, 46))], active=False),
+               [P.glyph("Glyph", "▶", 26, box=(46, 46), color=P.PURPLE)], active=False),
     ]
     return P.panel("TouchAdPanel", P.DIALOG, P.DO_SCALE,
                    [P.dim("BgCloseBtn"), P.card("Card", (600, 580), "Name_text", None, inner, "Close_btn")],
@@ -59,7 +59,7 @@ def _event_head(P):
         ]),
         P.text("Desc_text", "", 22, P.INK, P.MIDDLE_CENTER, False, 0, (540, 90), (0.5, 1), (0, -300)),
         P.node("AdIcon_Btn", [P.rect((1, 1), (-110, -110), (50, 50)), P.image("#00000000", 0), {"type": "Button"}],
-               [P.glyph("Glyph", "▶", 26, box=(46, 46))], active=False),
+               [P.glyph("Glyph", "▶", 26, box=(46, 46), color=P.PURPLE)], active=False),
     ]
 
 
@@ -104,7 +104,7 @@ def _band_rows(P, power_emoji):
         ], w=560),
         _row(P, "Item2", -80, [
             P.text("Item2Hand_Text", "", 22, P.INK, P.MIDDLE_LEFT, True, 0, (200, 60), (0, 0.5), (120, 0)),
-            P.glyph("Power", power_emoji, 30, (110, 0), (46, 46)),
+            P.glyph("Power", power_emoji, 30, (110, 0), (46, 46), color=P.INK),
             P.text("Item2Prower_Text", "0", 26, P.PURPLE, P.MIDDLE_LEFT, True, 0, (150, 60), (0.5, 0.5), (210, 0)),
         ], w=560),
         _row(P, "Item3", -160, [
@@ -157,8 +157,8 @@ def special_event_reward_panel():
             P.text("UpRankingNum_text", "0", 52, P.PURPLE, P.MIDDLE_CENTER, True, 2, (200, 70), (0.25, 0), (0, 46)),
             P.text("LastRanking_Text", "", 22, P.INK, P.MIDDLE_CENTER, True, 0, (200, 36), (0.75, 1), (0, -24)),
             P.text("LastRankingNum_text", "0", 40, "#6e6480", P.MIDDLE_CENTER, True, 0, (200, 60), (0.75, 0), (0, 46)),
-            P.glyph("UpArrow_obj", "⬆", 40, (0, 0), (60, 60), active=False),
-            P.glyph("DownArrow_obj", "⬇", 40, (0, 0), (60, 60), active=False),
+            P.glyph("UpArrow_obj", "⬆", 40, (0, 0), (60, 60), active=False, color=P.GREEN_DARK),
+            P.glyph("DownArrow_obj", "⬇", 40, (0, 0), (60, 60), active=False, color=P.RED),
         ], active=False),
         _row(P, "RewardRow", -20, [
             P.text("Reward_Text", "", 24, P.INK, P.MIDDLE_RIGHT, True, 0, (180, 60), (0.5, 0.5), (-140, 0)),
@@ -182,7 +182,7 @@ def special_event_reward_panel():
     ], active=False)
     inner = [exchange, monster,
              P.node("AdIcon_btn", [P.rect((1, 1), (-110, -110), (50, 50)), P.image("#00000000", 0), {"type": "Button"}],
-                    [P.glyph("Glyph", "▶", 26, box=(46, 46))], active=False)]
+                    [P.glyph("Glyph", "▶", 26, box=(46, 46), color=P.PURPLE)], active=False)]
     return P.panel("SpecialEventRewardPanel", P.DIALOG, P.DO_SCALE,
                    [P.dim(), P.card("Card", (620, 760), "Title_Text", (73, 1), inner, "Close_btn")],
                    {"DoAnimContent": "Card"})

@@ -19,7 +19,8 @@ def upgrade_panel(name, emoji, star_line):
 
     upgrade_box = P.node("UpgradeTextBg_trans", [P.rect((0.5, 0.5), (0, -40), (560, 190)), P.image(P.SAND, 24, 0, raycast=False)],
                          level_pair("OldLevel_Text", "OldCount_Text", -150) + level_pair("NewLevel_Text", "NewCount_Text", 150) +
-                         [P.glyph("Arrow", "▶", 40, (0, 10), (70, 70))])
+                         # The arrow in the purple of the levels: white vanishes on the sand.
+                         [P.text("Arrow", "▶", 40, P.PURPLE, P.MIDDLE_CENTER, False, 0, (70, 70), (0.5, 0.5), (0, 10))])
     max_box = P.node("MaxLevelTextBg_trans", [P.rect((0.5, 0.5), (0, -40), (560, 190)), P.image(P.SAND, 24, 0, raycast=False)],
                      level_pair("maxLevel_Text", "maxCount_Text", 0), active=False)
     inner = [P.glyph("Picture", emoji, 110, (0, -190), (160, 160), (0.5, 1)),

@@ -18,7 +18,7 @@ def novice_guide_panel():
             P.text("AidName_text", "", 28, P.WHITE, P.MIDDLE_CENTER, True, 2, (230, 52)),
         ]),
         P.text("AidDesc_text", "", 28, P.INK, P.UPPER_LEFT, False, 0, (620, 150), (0.5, 0.5), (0, -30)),
-        P.glyph("Next", "▼", 26, (300, -100), (40, 40)),
+        P.glyph("Next", "▼", 26, (300, -100), (40, 40), color=P.PURPLE),
     ], active=False)
     hand = P.node("HandSpine_obj", [P.rect((0.5, 0.5), (0, 0), (120, 120), (0.2, 0.9)),
                                     {"type": "SkeletonGraphic", "fields": {"animation": "tap", "loop": True}},

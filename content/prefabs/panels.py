@@ -14,6 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 CREAM, SAND, PURPLE, PURPLE_DARK, INK = "#fdf5e2", "#f3e6c6", "#6b4fbb", "#4f3a91", "#3a2e4a"
 GREEN, GREEN_DARK, GREY, GREY_DARK, RED = "#6cc04a", "#4e9a35", "#b9b4c4", "#8e889c", "#e84a3c"
 PILL = "#332b42c8"
+DULL = "#cfc8dc"  # an unlit mark (an outline star) on a light card
 WHITE = "#ffffff"
 
 # Panel settings: levels, show modes and tweens as the framework numbers them.
@@ -64,8 +65,10 @@ def text(name, value="", size=28, color=INK, align=MIDDLE_CENTER, bold=True, out
     return node(name, comps, active=active)
 
 
-def glyph(name, emoji, size=48, pos=(0, 0), box=(90, 90), anchor=(0.5, 0.5), active=True):
-    return text(name, emoji, size, WHITE, MIDDLE_CENTER, False, 0, box, anchor, pos, active=active)
+def glyph(name, emoji, size=48, pos=(0, 0), box=(90, 90), anchor=(0.5, 0.5), active=True, color=WHITE):
+    """A picture drawn as text: a colour emoji ignores `color`; a plain symbol (arrows, outline stars) takes
+    it, and white only reads on a dark or coloured fill."""
+    return text(name, emoji, size, color, MIDDLE_CENTER, False, 0, box, anchor, pos, active=active)
 
 
 def badge(name, pos=(34, 34), active=False):
@@ -596,8 +599,7 @@ def library_progress():
         node("NextStageRate", [rect((1, 0.5), (-100, -14), (190, 30))], [
             text("NextStage_Text", "", 18, "#6e6480", MIDDLE_LEFT, False, 0, (110, 30), (0, 0.5), (55, 0)),
             text("NextStageRate_Text", "", 22, "#447B02", MIDDLE_RIGHT, True, 0, (90, 30), (1, 0.5), (-45, 0))])])
-    dial_fill = {"type": "Image", "fields": {"type": "Filled", "color": "#5fb0e8", "fillMethod": 4, "fillOrigin": 2,
-                                             "fillAmount": 0, "raycastTarget": False}}
+    dial_fill = radial_fill("#5fb0e8", 124 - 16)
     icons = [node(f"TimeIcon_{i + 1}", [rect((0, 0.5), (230 + 90 * i, 0), (70, 70)), image(CREAM, 35, 3, INK, raycast=False)],
                   [node("Off", [stretch(), {"type": "CanvasGroup", "fields": {"alpha": 0.25}}],
                         [glyph("Star", "⭐", 34, box=(70, 70))]),
@@ -607,7 +609,9 @@ def library_progress():
             node("UpgradeImg_Img", [stretch(8), dial_fill]),
             node("StudyTimeSplashImg", [rect((0.5, 0.5), (0, 0), (30, 110)), {"type": "AutoHide"}],
                  [glyph("Hand", "✨", 26, (0, 40), (30, 30))], active=False),
-            text("DormUpgradeSeconds_Text", "", 24, INK, MIDDLE_CENTER, True, 2, (110, 40))]),
+            # The library's book on the dial, as the dormitory's dial holds its moon; the seconds under it.
+            glyph("Book", "📖", 40, (0, 14), (60, 56)),
+            text("DormUpgradeSeconds_Text", "", 22, WHITE, MIDDLE_CENTER, True, 2, (110, 30), (0.5, 0.5), (0, -30))]),
         text("StudyTimeName_Text", "", 20, "#6e6480", MIDDLE_LEFT, False, 0, (360, 28), (0, 1), (350, -18)),
     ] + icons)
     return [level, dial]
@@ -644,14 +648,15 @@ def exam_room_head():
         node("GoldIcon_btn", [rect((1, 0.5), (-60, 0), (80, 80)), image(CREAM, 40, 3, INK, 3), {"type": "Button"}],
              [glyph("Gold", "🪙", 40, box=(80, 80), active=False), glyph("Exp", "✨", 40, box=(80, 80), active=False)])])
 
+    # Each exam: its name and a line under it; the advanced exam's line points at the magicians' cards
+    # below, which carry its chances.
     def exam(name, rate, x):
         return node(name.replace("_Text", ""), [rect((0.5, 0.5), (x, 0), (190, 80)), image(CREAM, 18, 3, INK, 3, False)], [
             text(name, "", 22, INK, MIDDLE_CENTER, True, 0, (180, 30), (0.5, 1), (0, -20)),
-            text(rate, "", 20, INK, MIDDLE_CENTER, False, 0, (180, 30), (0.5, 0), (0, 20)) if rate else
-            glyph("Down", "⬇", 20, (0, -16), (180, 30))])
+            text(rate, "", 20, INK, MIDDLE_CENTER, False, 0, (180, 30), (0.5, 0), (0, 20))])
     exams = node("Exams", [rect((0.5, 1), (0, -275), (600, 90))], [
         exam("CurseExam_Text", "CurseExamRate_Text", -200), exam("FlighitExam_Text", "FlighitExamRate_Text", 0),
-        exam("AdvancedExam_Text", None, 200)])
+        exam("AdvancedExam_Text", "AdvancedExamRate_Text", 200)])
 
     def gain(k, y, value):
         return node(f"Item{k}", [rect((0.5, 1), (0, y), (600, 70)), image(SAND, 18, 0, raycast=False)], [
@@ -677,7 +682,7 @@ def shop_card():
              [text("UnlockGold_gray_Text", "", 26, WHITE, MIDDLE_CENTER, True, 2, (150, 70))], active=False),
         node("UnlockMagician_Btn", [rect((0, 1), (265, -100), (330, 34)), image("#00000000", 0), {"type": "Button"}]),
         node("Learned_trans", [rect((1, 0.5), (-90, -10), (150, 70)), image(PURPLE, 18, 3, INK, 4, False)],
-             [glyph("Mark", "✔", 36, box=(150, 70))], active=False),
+             [glyph("Mark", "✓", 36, box=(150, 70))], active=False),
         node("Lock_Trans", [rect((1, 0.5), (-90, -10), (70, 70)), image(GREY_DARK, 35, 3, INK, raycast=False)],
              [glyph("Lock", "🔒", 34, box=(70, 70))], active=False),
         node("recommend_trans", [rect((1, 1), (-40, -20), (120, 34)), image(RED, 14, 2, WHITE, raycast=False)],
@@ -717,7 +722,8 @@ def prop_tab():
 def upgrade_item(name, y, hand, desc, profit, btn, green_text, gray_text):
     return node(name, [rect((0.5, 1), (0, y), (600, 120)), image(SAND, 20, 3, INK, 3), {"type": "ShopUpgradeItem"}], [
         text(hand, "", 26, INK, MIDDLE_LEFT, True, 0, (300, 36), (0, 1), (170, -26)),
-        text(desc, "", 18, INK, MIDDLE_LEFT, False, 0, (300, 30), (0, 1), (170, -60)),
+        # The description runs up to the button (which starts at x 435), on one line.
+        text(desc, "", 18, INK, MIDDLE_LEFT, False, 0, (400, 30), (0, 1), (220, -60)),
         text(profit, "", 20, INK, MIDDLE_LEFT, True, 0, (130, 30), (0, 1), (85, -94)),
         text("Time_Text", "", 24, PURPLE, MIDDLE_LEFT, True, 0, (200, 30), (0, 1), (250, -94)),
         node("Upgrade_Btn", [rect((1, 0.5), (-90, 0), (150, 70)), image(GREEN, 18, 3, INK, 6), {"type": "Button"}],
@@ -736,8 +742,9 @@ def prop_data_panel():
     return node("PropDataPanel", [rect((0.5, 1), (0, -420), (600, 190)), image(SAND, 20, 3, INK, 3), {"type": "PropDataPanel"}], [
         text("name_Text", "", 28, INK, MIDDLE_LEFT, True, 0, (320, 36), (0, 1), (320, -28)),
         text("desc_Text", "", 18, INK, MIDDLE_LEFT, False, 0, (320, 30), (0, 1), (320, -62)),
-        text("Profit1_Text", "", 20, INK, MIDDLE_LEFT, True, 0, (120, 30), (0, 1), (80, -100)),
-        text("profit_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (300, 30), (0, 1), (290, -100)),
+        # The income line starts right of the goods' picture (x 35 to 145), under the name.
+        text("Profit1_Text", "", 20, INK, MIDDLE_LEFT, True, 0, (120, 30), (0, 1), (220, -100)),
+        text("profit_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (200, 30), (0, 1), (380, -100)),
         node("StarGroup_Obj", [rect((0, 0), (90, 36), (140, 40))], [
             glyph("Star", "⭐", 26, (-40, 0), (40, 40)),
             text("NeedStar_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (90, 36), (0.5, 0.5), (20, 0)),
@@ -776,8 +783,9 @@ def shop_upgrade_panel(name="ShopUpgradePanel", tab="PropItem", detail="PropData
         upgrade_item("_ServiceItem", -700, "Item1Hand_Text", "Item1Desc_Text", "Profit2_Text", "Service_Btn", "GreenBtn2_Text", "GrayBtn2_Text"),
         upgrade_item("_ClerkItem", -840, "Item2Hand_Text", "Item2Desc_Text", "Profit3_Text", "Train_Btn", "GreenBtn3_Text", "GrayBtn3_Text"),
         text("SwitchShop_Text", "", 20, INK, MIDDLE_CENTER, True, 0, (300, 30), (0.5, 0), (0, 70)),
-        button("LeftArrow_btn", (0, 0), (80, 70), (80, 70), [glyph("L", "◀", 30, box=(80, 70))]),
-        button("RightArrow_btn", (1, 0), (-80, 70), (80, 70), [glyph("R", "▶", 30, box=(80, 70))]),
+        # Ink arrows: a white one vanishes on the cream button.
+        button("LeftArrow_btn", (0, 0), (80, 70), (80, 70), [text("L", "◀", 30, INK, MIDDLE_CENTER, False, 0, (80, 70))]),
+        button("RightArrow_btn", (1, 0), (-80, 70), (80, 70), [text("R", "▶", 30, INK, MIDDLE_CENTER, False, 0, (80, 70))]),
         button("Destroy_Btn", (0.5, 0), (0, 130), (200, 60), [text("Label", "🔨", 28, INK, MIDDLE_CENTER, False, 0, (200, 60))],
                fill="#f2c7c0"),
     ], "CloseBtn_Btn")
@@ -791,6 +799,13 @@ def shop_upgrade_panel(name="ShopUpgradePanel", tab="PropItem", detail="PropData
 
 def spec_shop_upgrade_panel():
     return shop_upgrade_panel("SpecShopUpgradePanel", "SpecPropItem", "SpecialPropDataPanel", "SpecialShopUpgradeItem")
+
+
+def radial_fill(color, size):
+    """A dial's fill: a round fan growing clockwise from the top. Without a sprite a plain filled image is a
+    square, so the fan is a rounded rectangle as round as the dial (`size`: the fill's width)."""
+    return {"type": "Image", "fields": {"type": "RoundedRect", "color": color, "cornerRadius": size / 2,
+                                        "fillMethod": 4, "fillOrigin": 2, "fillAmount": 0, "raycastTarget": False}}
 
 
 def sprite_image():

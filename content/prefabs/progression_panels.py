@@ -15,8 +15,9 @@ def offline_revenue_panel():
         P.text("DuringSchool_Text", "", 26, "#6e6480", P.MIDDLE_CENTER, True, 0, (480, 40), (0.5, 1), (0, -30)),
         P.glyph("Coin", "🪙", 64, (-150, 40), (90, 90)),
         P.text("Revenue_Text", "+0", 52, "#f5c542", P.MIDDLE_LEFT, True, 3, (320, 80), (0.5, 0.5), (60, 40)),
-        P.text("Tips_Text", "", 22, P.INK, P.MIDDLE_CENTER, False, 0, (480, 40), (0.5, 0.5), (-0, -30)),
-        P.text("Time_Text", "", 22, "#6e6480", P.MIDDLE_CENTER, False, 0, (480, 36), (0.5, 0.5), (0, -68)),
+        # The two lines under the amount stay clear of the skill box along the bottom (its top at -82).
+        P.text("Tips_Text", "", 22, P.INK, P.MIDDLE_CENTER, False, 0, (480, 34), (0.5, 0.5), (0, -20)),
+        P.text("Time_Text", "", 22, "#6e6480", P.MIDDLE_CENTER, False, 0, (480, 34), (0.5, 0.5), (0, -56)),
         P.node("Skill", [P.rect((0.5, 0), (0, 40), (480, 56)), P.image(P.CREAM, 16, 0, raycast=False)], [
             P.text("Name_Text", "", 20, P.PURPLE, P.MIDDLE_LEFT, True, 0, (150, 50), (0, 0.5), (85, 0)),
             P.text("Desc_Text", "", 18, "#6e6480", P.MIDDLE_LEFT, False, 0, (320, 50), (0, 0.5), (330, 0)),
@@ -33,7 +34,7 @@ def offline_revenue_panel():
         labelled_button("Ad_Btn", "AdBtn_Text", (0, -190), (300, 86), "#f5a623", "#c77f10",
                         [P.glyph("AdIcon", "🎬", 34, (-120, 0), (50, 50))]),
         P.node("AdIcon_btn", [P.rect((0.5, 0.5), (150, -160), (60, 60)), P.image("#00000000", 0), {"type": "Button"}],
-               [P.glyph("Glyph", "▶", 30, box=(50, 50))], active=False),
+               [P.glyph("Glyph", "▶", 30, box=(50, 50), color=P.PURPLE)], active=False),
         labelled_button("Jewel_Btn", "JewelBtn_Text", (0, -290), (300, 86), P.PURPLE, P.PURPLE_DARK,
                         [P.text("JewelCount_text", "0", 22, P.WHITE, P.MIDDLE_RIGHT, True, 2, (100, 40),
                                 (1, 0.5), (-60, 0))], active=False),
@@ -88,7 +89,7 @@ def map_exploration_panel():
                                                          P.text("AchBtn_Text", "", 18, P.WHITE, P.MIDDLE_CENTER, True, 2,
                                                                 (110, 36), (0.5, 0.5), (15, 0))]),
         P.node("buildComplete_obj", [P.rect((1, 1), (-30, -30), (56, 56)), P.image(P.GREEN, 28, 3, P.WHITE, 3, False)],
-               [P.glyph("Tick", "✔", 28, box=(50, 50))], active=False),
+               [P.glyph("Tick", "✓", 28, box=(50, 50))], active=False),
     ], active=False)
     listing = P.node("content", [P.rect((0.5, 1), (0, -20), (640, 980), (0.5, 1)),
                                  {"type": "VerticalLayoutGroup", "fields": {"spacing": 16}}])
@@ -101,8 +102,8 @@ def map_exploration_panel():
         P.node("List", [P.rect((0.5, 1), (0, -150), (660, 960), (0.5, 1))], [listing, card]),
     ]
     icons = [P.node("MapIcon_%d" % i, [P.rect((0.5, 1), (0, -120), (150, 150)), P.image(P.SAND, 30, 3, P.INK, 4),
-                                         {"type": "Button"}], [P.glyph("Glyph", e, 80, box=(140, 140))], active=False)
-             for i, e in zip(range(1, 5), ["🏰", "🌲", "🏜", "❄"])]
+                                         {"type": "Button"}], [P.glyph("Glyph", e, 80, box=(140, 140), color="#5fb0e8")], active=False)
+             for i, e in zip(range(1, 5), ["🏰", "🌲", "🏜", "❄"])]  # the snowflake is a plain symbol: ice blue
     fill = P.node("FillBg", [P.rect((0.5, 1), (0, -400), (460, 36)), P.image(P.SAND, 18, 3, P.INK, raycast=False)], [
         P.node("achiFilled_img", [P.stretch(3), {"type": "Image", "fields": {"color": P.GREEN, "type": "Filled",
                                                                              "fillMethod": 0,

@@ -38,7 +38,7 @@ def daily_divination_panel():
         _wide_button(P, "ADs_btn", "ad_Text", "#f5a623", "#c77f10", (-135, 40), (240, 86),
                      [P.glyph("AdIcon", "🎬", 30, (-95, 0), (44, 44))]),
         _wide_button(P, "doubleAd_btn", "doubleAd_Text", "#f5a623", "#c77f10", (-135, 40), (240, 86), active=False),
-        P.node("AdIcon_obj", [P.rect((0.5, 0), (-230, 110), (40, 40))], [P.glyph("Glyph", "▶", 24, box=(40, 40))],
+        P.node("AdIcon_obj", [P.rect((0.5, 0), (-230, 110), (40, 40))], [P.glyph("Glyph", "▶", 24, box=(40, 40), color=P.PURPLE)],
                active=False),
         _wide_button(P, "ok_btn", "Chose_Text", P.GREEN, P.GREEN_DARK, (135, 40), (240, 86)),
     ], active=False)
@@ -65,7 +65,7 @@ def _goods_cell(P):
         P.text("Expend_free_text", "", 24, P.GREEN_DARK, P.MIDDLE_CENTER, True, 0, (160, 34), active=False),
     ])
     buy = P.node("Buy_Btn", [P.rect((0.5, 0), (0, 32), (150, 50)), P.image(P.GREEN, 16, 3, P.INK, 4), {"type": "Button"}],
-                 [P.text("BuyLabel", "✔", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 46))])
+                 [P.text("BuyLabel", "✓", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 46))])
     locked = P.node("NotUnlock_Obj", [P.stretch(0), P.image("#d9d2e6", 22, 3, P.INK, raycast=False)], [
         P.node("lockobj", [P.rect((0.5, 0.5), (0, 0), (150, 150))], [
             P.glyph("Lock", "🔒", 56, (0, 20), (80, 80)),
@@ -148,7 +148,7 @@ def _lottery_item(P, name, pos=(0, 0), rot=0, size=(120, 130), active=True):
             _sprite(P, "icon", (0, 18), (80, 80)),
             P.text("desc", "", 22, P.INK, P.MIDDLE_CENTER, True, 0, (size[0], 30), (0.5, 0.5), (0, -42))]),
         P.node("cantReward", [P.stretch(0), P.image("#3a2e4a88", 22, 0, raycast=False)],
-               [P.glyph("Done", "✔", 44, box=(60, 60))], active=False),
+               [P.glyph("Done", "✓", 44, box=(60, 60))], active=False),
     ], active)
     if rot:
         n["transform"] = {"rotation": [0, 0, rot]}

@@ -162,10 +162,11 @@ void TeacherDataPanel::InitRender() {
         img->sprite = assets.LoadTexture("classroomicon", classRoomBasic->icon.value_or(""));
     const int level = hired ? UnlockTeacher->level : 0;
     if (auto* t = Widget<engine::Text>("Levl_Text")) t->SetText(hired ? std::to_string(level) : "");
-    ui::SetActive(Obj("LevelIcon_img"), hired && level >= 2);
-    if (hired && level >= 2)
-        if (auto* img = Widget<engine::Image>("LevelIcon_img"))
-            img->sprite = assets.LoadTexture("teachericon", fmt::format("teacherlv_{0}", level));
+    // The level badge from level 2 on; a level without its badge shows none rather than a white square.
+    auto badge = hired && level >= 2 ? assets.LoadTexture("teachericon", fmt::format("teacherlv_{0}", level))
+                                     : nullptr;
+    if (auto* img = Widget<engine::Image>("LevelIcon_img"); img && badge) img->sprite = badge;
+    ui::SetActive(Obj("LevelIcon_img"), badge != nullptr);
     if (auto* t = Widget<engine::Text>("MgicianName_Text"))
         t->SetText(LanguageMgr::GetTranstion(teacher_property->Name));
 

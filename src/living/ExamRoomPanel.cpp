@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/SchoolRates.h"
 #include "core/UpgradeChecks.h"
@@ -40,7 +39,8 @@ float sumOf(int wizardKind) {
 }
 
 BigInteger scaledPrice(const BigInteger& base, const BigInteger& add, float factor, int level) {
-    return core::GlobeFunction::Multiplication(base + add * (level - 1), 1 + factor * static_cast<float>(level - 1));
+    return core::GlobeFunction::Multiplication(base + add * (level - 1),
+                                               1 + factor * static_cast<float>(level - 1));
 }
 
 void checkBuild() {
@@ -175,6 +175,9 @@ void ExamRoomPanel::ShowHead(const save::TrainingSave& r, const AdcancerUpMsg_Pr
             fmt::format("{}<color=#508010><size=25>{}%</size></color>", passRate, r.CurseExamRate));
     setText("FlighitExamRate_Text",
             fmt::format("{}<color=#508010><size=25>{}%</size></color>", passRate, r.FlighitExamRate));
+    // The advanced exam's chance is each magician's own: its line points at their cards below.
+    setText("AdvancedExamRate_Text",
+            fmt::format("{}<color=#508010>▼</color>", LanguageMgr::GetTranstion(81, 8)));
     setText("Item1Hand_Text", LanguageMgr::GetTranstion(81, 9));
     setText("Item1Desc_Text",
             fmt::format(fmt::runtime(LanguageMgr::GetTranstion(81, 10)), up.ReduceTime * 100));
@@ -197,23 +200,23 @@ void ExamRoomPanel::ShowHead(const save::TrainingSave& r, const AdcancerUpMsg_Pr
 
 void ExamRoomPanel::ShowMagicians(const save::TrainingSave& r) {
     const Advancer_PropertyBase* adv = Advancer_DataBase::GetPropertyByIndex(0, 2);
-    if (!adv || !adv->CanAdvancerMagcian) return;
-    const std::vector<std::int32_t>& ids = *adv->CanAdvancerMagcian;
+    const std::vector<std::int32_t> none;
+    const std::vector<std::int32_t>& ids = adv && adv->CanAdvancerMagcian ? *adv->CanAdvancerMagcian : none;
     const auto& admitted = r.AdmissionMagicianList;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (std::find(admitted.begin(), admitted.end(), ids[i]) == admitted.end()) {
-            engine::log::Info("数据未导入");
-            continue;
-        }
-        if (i >= 3) continue;
-        if (auto* icon = Widget<engine::Image>(fmt::format("MagicianIcon{}_Img", i + 1)))
-            if (const WizardGuide_PropertyBase* w = WizardGuide_DataBase::GetPropertyByID(ids[i]);
-                w && w->smallIcon)
-                icon->sprite = core::AssetMgr::Instance().LoadTexture("magiciancollegehead", *w->smallIcon);
+    // Card k shows the row's k-th magician, whatever order the record lists them in; a card whose
+    // magician the record lacks, or whose head is not drawn, stays empty rather than showing a blank.
+    for (size_t i = 0; i < 3; ++i) {
+        const bool known =
+            i < ids.size() && std::find(admitted.begin(), admitted.end(), ids[i]) != admitted.end();
+        if (i < ids.size() && !known) engine::log::Info("数据未导入");
+        const WizardGuide_PropertyBase* w = known ? WizardGuide_DataBase::GetPropertyByID(ids[i]) : nullptr;
+        ShowIcon(Widget<engine::Image>(fmt::format("MagicianIcon{}_Img", i + 1)), "magiciancollegehead",
+                 w && w->smallIcon ? *w->smallIcon : std::string());
         if (auto* rate = Widget<engine::Text>(fmt::format("Magician{}Rate_Text", i + 1)))
             rate->SetText(
-                fmt::format("{}<color=#508010>{}%</color>", LanguageMgr::GetTranstion(81, 8),
-                            core::RoundHalfEven(PlayerDataMgr::GetMagicianAdvanProb(admitted[i]), 1)));
+                known ? fmt::format("{}<color=#508010>{}%</color>", LanguageMgr::GetTranstion(81, 8),
+                                    core::RoundHalfEven(PlayerDataMgr::GetMagicianAdvanProb(ids[i]), 1))
+                      : std::string());
     }
 }
 

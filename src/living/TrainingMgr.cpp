@@ -77,8 +77,8 @@ bool defaultPromoteRoll(int circle, int modelID, int& succeedId) {
 // ---- the record's derived values
 // ----------------------------------------------------------------------------
 
-void ComputeCurseExamTime(save::TrainingSave& save) {
-    const AdcancerUpMsg_PropertyBase* row = upRow();
+void ComputeCurseExamTime(save::TrainingSave& save, int chapter) {
+    const AdcancerUpMsg_PropertyBase* row = upRow(chapter);
     if (!row) return;
     const float f = 1 - row->ReduceTime * static_cast<float>(save.TimeLevel);
     auto round1 = [](float v) { return static_cast<float>(core::RoundHalfEven(v, 1)); };
@@ -103,7 +103,7 @@ void ComputeExpAward(save::TrainingSave& save) {
 
 void RegisterTrainingRules() {
     save::PlayerDataHooks& hooks = PlayerDataMgr::Hooks();
-    hooks.TrainingComputeCurseExamTime = &ComputeCurseExamTime;
+    hooks.TrainingComputeCurseExamTime = [](save::TrainingSave& s) { ComputeCurseExamTime(s); };
     hooks.TrainingComputeInComeCount = &ComputeInComeCount;
     hooks.TrainingComputeExpAward = &ComputeExpAward;
     if (!TrainingMgr::promoteRoll) TrainingMgr::promoteRoll = &defaultPromoteRoll;
@@ -122,8 +122,9 @@ void TrainingQueueLine::Update() {
 }
 
 void TrainingQueueLine::OnAiTimeOut(AILogic& student) {
-    if (student.traingStep == 3) return walk(&student, TrainingMgr::Instance()->Step_3_WaitTimeOutPathList,
-                                             [](AILogic* a) { TrainingMgr::OnStep_3_Fail(a); });
+    if (student.traingStep == 3)
+        return walk(&student, TrainingMgr::Instance()->Step_3_WaitTimeOutPathList,
+                    [](AILogic* a) { TrainingMgr::OnStep_3_Fail(a); });
     if (student.traingStep == 1) TrainingMgr::Step_1_Fail(&student);
 }
 
@@ -144,7 +145,8 @@ void TrainingQueueLine::QueueOut(int s) {
 void TraningRoomViewBind::InitRoomLevUpPart() {
     roomPartArray.clear();
     if (engine::Transform* parts = transform().Find("RoomPart"))
-        for (int i = 0; i < parts->childCount(); ++i) roomPartArray.emplace_back(&parts->GetChild(i)->gameObject());
+        for (int i = 0; i < parts->childCount(); ++i)
+            roomPartArray.emplace_back(&parts->GetChild(i)->gameObject());
 }
 
 void TraningRoomViewBind::ShowRoomPaty() {
@@ -157,8 +159,10 @@ void TraningRoomViewBind::ShowRoomPaty() {
 
 void TrainingMgr::Init() {
     const engine::Transform& t = transform();
-    if (engine::Transform* l = t.Find("Step_1_QueueLine")) Step_1_QueueLine = l->gameObject().GetComponent<TrainingQueueLine>();
-    if (engine::Transform* l = t.Find("Step_3_QueueLine")) Step_3_QueueLine = l->gameObject().GetComponent<TrainingQueueLine>();
+    if (engine::Transform* l = t.Find("Step_1_QueueLine"))
+        Step_1_QueueLine = l->gameObject().GetComponent<TrainingQueueLine>();
+    if (engine::Transform* l = t.Find("Step_3_QueueLine"))
+        Step_3_QueueLine = l->gameObject().GetComponent<TrainingQueueLine>();
     if (Step_1_QueueLine) Step_1_QueueLine->Init();
     if (Step_3_QueueLine) Step_3_QueueLine->Init();
     auto pos = [&](const char* name) {
@@ -182,7 +186,8 @@ void TrainingMgr::Init() {
     TrainIn_1_PathList = childPositions(t.Find("Train_InPath"));
     TrainOut_1_PathList = childPositions(t.Find("Train_OutPath"));
     const int desks = std::min<int>(kMaxDesks, static_cast<int>(Step_1_TraningStandPosArry.size()));
-    if (desks < kMaxDesks) engine::log::Error("TrainingMgr: {} desk stand points, {} desks need them", desks, kMaxDesks);
+    if (desks < kMaxDesks)
+        engine::log::Error("TrainingMgr: {} desk stand points, {} desks need them", desks, kMaxDesks);
     Step_1_AiLogicList.clear();
     Step_3_AiLogicList.clear();
     deskSigns.clear();
@@ -353,14 +358,16 @@ void TrainingMgr::Arrive(AILogic* student, int step) {
     const int inside = static_cast<int>((first ? Step_1_AiLogicList : Step_3_AiLogicList).size());
     const int capacity = first ? Step_1_MaxTrainingAiCount : Step_3_MaxTraingingAiCount;
     const bool lineEmpty = !line || line->GetQueueCount() == 0;
-    if (inside < capacity && lineEmpty) return first ? MoveToTrain_Step_1(student) : MoveToTrain_Step_3(student);
+    if (inside < capacity && lineEmpty)
+        return first ? MoveToTrain_Step_1(student) : MoveToTrain_Step_3(student);
     // A full line turns the newcomer away, whether or not a place is free.
     if (!line || line->IsCurLineQueueFull()) {
         if (first)
             return walk(student, TrainOut_1_PathList,
                         [](AILogic* a) { a->MoveBackToDestroyPosFromClass(a, a->m_studyClassIndex); });
-        return services::WalkRoute(student, "ShopRoom_To_ClassRoom_4",
-                                   [](AILogic* a) { a->MoveBackToDestroyPosFromClass(a, a->m_studyClassIndex); });
+        return services::WalkRoute(student, "ShopRoom_To_ClassRoom_4", [](AILogic* a) {
+            a->MoveBackToDestroyPosFromClass(a, a->m_studyClassIndex);
+        });
     }
     MoveToQueueLine(student, step);
 }
@@ -373,13 +380,15 @@ void TrainingMgr::MoveToQueueLine(AILogic* student, int step) {
     const AiDir facing = step == 1 ? AiDir::Left : AiDir::Up;
     student->MoveToTarget(line->GetLineCheckPoint(), [line, facing](AILogic* a) {
         a->SetIsInQueuePos(true);
-        a->MoveToTarget(line->GetQueuePos(a->GetQueueIndex()), [facing](AILogic* s) { s->SetAi_Idle(facing); });
+        a->MoveToTarget(line->GetQueuePos(a->GetQueueIndex()),
+                        [facing](AILogic* s) { s->SetAi_Idle(facing); });
     });
 }
 
 void TrainingMgr::MoveToTrain_Step_1(AILogic* student) {
     const int desk = GetEmpeySeatIndex_Step_1();
-    if (desk < 0 || desk >= static_cast<int>(Step_1_TraningStandPosArry.size())) return student->LeaveStranded("no desk");
+    if (desk < 0 || desk >= static_cast<int>(Step_1_TraningStandPosArry.size()))
+        return student->LeaveStranded("no desk");
     student->SetIsInQueuePos(true);
     AddAiToList(student, 1);
     walkToPlace(student, step_1_emptySeatArray, Step_1_TraningStandPosArry, desk, [](AILogic* a) {
@@ -409,7 +418,8 @@ void TrainingMgr::OnStep_1_Finished(AILogic* student) {
             student->trainged = true;
             walk(student, mgr->OutPath_Step_1_List, [mgr](AILogic* a) {
                 walk(a, mgr->TrainOut_1_PathList, [](AILogic* s) {
-                    services::WalkRoute(s, "Class_4_To_ShopRoom", [](AILogic* t) { services::SpecShopMgr::MoveIn(t); });
+                    services::WalkRoute(s, "Class_4_To_ShopRoom",
+                                        [](AILogic* t) { services::SpecShopMgr::MoveIn(t); });
                 });
             });
         } else {
@@ -428,7 +438,8 @@ void TrainingMgr::Step_1_Fail(AILogic* student) {
         if (!a->m_liveRoomBag) return a->MoveBackToDestroyPosFromClass(a, 4);
         TrainingMgr* m = Instance();
         walk(a, m ? m->Step_1_FailPathList : PointList{}, [](AILogic* s) {
-            services::WalkRoute(s, "Class_4_To_LiveRoom", [](AILogic* t) { LiveRoomMgr::TakeBag(t->m_targetLiveRoomID, t); });
+            services::WalkRoute(s, "Class_4_To_LiveRoom",
+                                [](AILogic* t) { LiveRoomMgr::TakeBag(t->m_targetLiveRoomID, t); });
         });
     });
 }
@@ -444,7 +455,8 @@ void TrainingMgr::MoveToStep_2(AILogic* student) {
         const float lo = std::min(2.0f, time - 2), hi = std::max(2.0f, time - 2);
         student->ShowTrainStep_2(time, false, core::Rand().Range(lo, hi));
     }
-    if (!Step_2_SwimPathList.empty()) student->MoveToPointListByTime(Step_2_SwimPathList, time, [](AILogic*) {});
+    if (!Step_2_SwimPathList.empty())
+        student->MoveToPointListByTime(Step_2_SwimPathList, time, [](AILogic*) {});
     student->SetTrainingFly();
 }
 
@@ -473,14 +485,17 @@ engine::Routine TrainingMgr::LateMoveToSpecShop_Step_2(engine::Ref<AILogic> stud
     const bool retry = !a->trainged;
     if (retry) a->trainged = true;
     walk(a, Step_1_FailPathList, [retry](AILogic* s) {
-        if (retry) return services::WalkRoute(s, "Class_4_To_ShopRoom", [](AILogic* t) { services::SpecShopMgr::MoveIn(t); });
+        if (retry)
+            return services::WalkRoute(s, "Class_4_To_ShopRoom",
+                                       [](AILogic* t) { services::SpecShopMgr::MoveIn(t); });
         GoHomeFromClass4(s);
     });
 }
 
 void TrainingMgr::GoHomeFromClass4(AILogic* student) {
     if (!student->m_liveRoomBag) return student->MoveBackToDestroyPosFromClass(student, 4);
-    services::WalkRoute(student, "Class_4_To_LiveRoom", [](AILogic* t) { LiveRoomMgr::TakeBag(t->m_targetLiveRoomID, t); });
+    services::WalkRoute(student, "Class_4_To_LiveRoom",
+                        [](AILogic* t) { LiveRoomMgr::TakeBag(t->m_targetLiveRoomID, t); });
 }
 
 void TrainingMgr::MoveToStep_3(AILogic* student) {
@@ -509,7 +524,8 @@ void TrainingMgr::OnStep_3_Finished(AILogic* student) {
     mgr->ShowStep_3_FaZhen(circle, false);
     int magician = -1;
     const bool promoted = promoteRoll && promoteRoll(circle, student->m_modelID, magician);
-    engine::log::Info("{}: circle {} {}", student->name(), circle, promoted ? fmt::format("promotes it to {}", magician) : "fails it");
+    engine::log::Info("{}: circle {} {}", student->name(), circle,
+                      promoted ? fmt::format("promotes it to {}", magician) : "fails it");
     ui::EffectMgr* effects = ui::EffectMgr::Instance();
     if (promoted) {
         mgr->StartCoroutine(mgr->AiLevUp(engine::Ref<AILogic>(student), magician));
@@ -570,10 +586,11 @@ void TrainingMgr::PayReward(AILogic* student, int circle, int magicianId) {
     if (d > 0 && gold == record->IncomeCount_new) gold += 1;
     if (d > 0 && exp == record->ExpAward) exp += 1;
     const bool inGold = AppConst_Data::DataArray.promoteAwardType == 1;
-    engine::Transform* anchor = student->transform().GetChild(0) ? student->transform().GetChild(0)->GetChild(0) : nullptr;
+    engine::Transform* anchor =
+        student->transform().GetChild(0) ? student->transform().GetChild(0)->GetChild(0) : nullptr;
     if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
-        effects->PlayPromoteGoldEff(circle, anchor ? anchor : &student->transform(), inGold ? gold : BigInteger(exp), false,
-                                    {magicianId});
+        effects->PlayPromoteGoldEff(circle, anchor ? anchor : &student->transform(),
+                                    inGold ? gold : BigInteger(exp), false, {magicianId});
     else if (inGold)
         PlayerDataMgr::SetGold(gold, -1);
 }

@@ -91,8 +91,12 @@ public:
     static void OnStep_3_Finished(world::AILogic* student);
     static void PlayStep_1_Eff(int desk);
     static void ShowSceneProp(const ui::UpgradeEff& eff);
-    static const PointList* ReTrainStep_1() { return Instance() ? &Instance()->ReTrainStep_1_PathList : nullptr; }
-    static const PointList* ReTrainStep_2() { return Instance() ? &Instance()->ReTrainStep_2_PathList : nullptr; }
+    static const PointList* ReTrainStep_1() {
+        return Instance() ? &Instance()->ReTrainStep_1_PathList : nullptr;
+    }
+    static const PointList* ReTrainStep_2() {
+        return Instance() ? &Instance()->ReTrainStep_2_PathList : nullptr;
+    }
     // The seat exam's pass rule: rate > roll, the roll an integer from 1 to 99.
     static bool SeatExamPasses(float rate, int roll) { return rate > static_cast<float>(roll); }
 
@@ -124,8 +128,9 @@ private:
     friend class TrainingQueueLine;
 };
 
-// The training record's derived values, filled into the save's hooks.
-void ComputeCurseExamTime(save::TrainingSave& save);
+// The training record's derived values, filled into the save's hooks; the exam times read the chapter's
+// exam row (-1: the current chapter), so a save writer can fit a chapter that is not being played.
+void ComputeCurseExamTime(save::TrainingSave& save, int chapter = -1);
 void ComputeInComeCount(save::TrainingSave& save);
 void ComputeExpAward(save::TrainingSave& save);
 void RegisterTrainingRules();

@@ -8,6 +8,7 @@
 #include "core/GameVersion.h"
 #include "core/UpgradeChecks.h"
 #include "living/LibraryRoomSave.h"
+#include "living/TrainingMgr.h"
 #include "save/SampleSaves.h"
 #include "save/SaveTables.h"
 #include "tables/TableFamilies.h"
@@ -164,6 +165,18 @@ void fitChapter(Chapter& ch, int c, const SaveTables& t) {
         living::ComputeServerTime(library);
         living::ComputeIncome(library);
     }
+
+    // Chapter 2's training ground: its exam times follow its time level, and its circles promote to the
+    // magicians the chapter's row names, as the ground's opening leaves them; the panel shows each one's
+    // head and chance, and a time of 0 would read as no exam at all.
+    if (c == 2)
+        for (auto& [id, training] : ch.trainRoomSaveDic) {
+            if (const auto* row = AdcancerUpMsg_DataBase::GetPropertyByIndex(0, c))
+                training.TimeLevel = std::clamp(training.TimeLevel, 1, row->MaxTimeLv);
+            living::ComputeCurseExamTime(training, c);
+            if (const auto* adv = Advancer_DataBase::GetPropertyByIndex(0, c); adv && adv->CanAdvancerMagcian)
+                training.AdmissionMagicianList = *adv->CanAdvancerMagcian;
+        }
 
     const auto* vending = VendingMachine_DataBase::GetPropertyByIndex(0, c);
     ch.VendingMachineSave.propDic.clear();

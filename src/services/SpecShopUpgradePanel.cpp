@@ -9,6 +9,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
@@ -142,6 +143,10 @@ void SpecialPropDataPanel::OnStart(const SpecShopPropsData_PropertyBase* row, in
     InitButton();
     setText("name_Text", LanguageMgr::GetTranstion(row->PropName));
     setText("desc_Text", LanguageMgr::GetTranstion(row->PropDesc));
+    // The goods' picture beside its name, as the shop panel's detail shows it.
+    engine::GameObject* icon = obj("Icon_img");
+    ServicePanel::ShowIcon(icon ? icon->GetComponent<engine::Image>() : nullptr, "shopicon",
+                           row->Icon.value_or(""));
 }
 
 void SpecialPropDataPanel::InitButton() {

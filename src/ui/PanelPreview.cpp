@@ -16,6 +16,8 @@
 #include "living/TechtreePanel.h"
 #include "living/WishHousePanel.h"
 #include "progression/EventsRegistry.h"
+#include "save/PlayerDataMgr.h"
+#include "services/ShopUpgradePanel.h"
 #include "tables/LanguageMgr.h"
 #include "ui/SkeletonSheet.h"
 #include "ui/TipsMgr.h"
@@ -41,6 +43,19 @@ void previewFacility(const std::string& view) {
         panel->chooseGiftList[1]->Press();
 }
 
+// The shop panel shows one shop, as a tap on it opens it: the first open shop of the chapter.
+bool previewShop() {
+    const auto* shops = save::PlayerDataMgr::GetShopRoomDataList(-1, 0);
+    if (shops)
+        for (const auto& [slot, record] : *shops)
+            if (save::PlayerDataMgr::IsShopRoomOpen(slot)) {
+                services::ShopUpgradePanel::Show(slot);
+                return true;
+            }
+    engine::log::Error("no open shop to show");
+    return false;
+}
+
 }  // namespace
 
 void PanelPreview::Request(engine::SceneManager& scenes, const std::string& panelName) {
@@ -49,34 +64,38 @@ void PanelPreview::Request(engine::SceneManager& scenes, const std::string& pane
         if (*done || scene.name().rfind("Capter_", 0) != 0) return;
         *done = true;
         engine::log::Info("opening {} at {:.2f} s", panelName, engine::Time::time() + 1.0);
-        engine::tween::DelayedCall(1.0, [panelName] {
-            // A look at one panel: the start-up's own popups (the time-away reward, a new magician) go
-            // first, so they do not cover it.
-            UIMgr::HideAllUI(false);
-            // The message panels show with a sample text, as their callers would.
-            if (panelName == "UICommonPopup")
-                UICommonPopup::Show(LanguageMgr::GetTranstion(1, 10));
-            else if (panelName == "TipsPanel")
-                TipsMgr::Instance()->OpenTipsUI(TipsType::CommonTips, LanguageMgr::GetTranstion(55, 5));
-            else if (panelName == "MagicTreeTipsPanel")
-                TipsMgr::Instance()->OpenMagicTreeTipsUI(TipsType::magicTree, 3725.0);
-            else if (panelName.rfind("MagicianTowerPanel", 0) == 0)  // parked by its first show, then opened
-                adventure::PreviewAdventure(panelName);
-            else if (adventure::PreviewTower(panelName))
-                return;
-            else if (panelName == "ChooseFruitPanel" || panelName == "WishHouseGifts")
-                previewFacility(panelName);
-            else if (progression::PreviewEventPanel(panelName))
-                return;
-            else if (PreviewSkeletonSheet(panelName))
-                return;
-            else if (panelName == "CamTo_CanTingRoom") {  // no panel: the camera's look at the canteen
-                if (auto* camera = world::CameraExcursion::Instance())
-                    camera->UpdateChangeCamPos(Eff_Id::CamTo_CanTingRoom, 1, false);
-            } else if (auto* m = UIPanelManager::Current())
-                m->ShowUI(panelName, nullptr);
-        });
+        engine::tween::DelayedCall(1.0, [panelName] { Open(panelName); });
     });
+}
+
+void PanelPreview::Open(const std::string& panelName) {
+    // A look at one panel: the start-up's own popups (the time-away reward, a new magician) go
+    // first, so they do not cover it.
+    UIMgr::HideAllUI(false);
+    // The message panels show with a sample text, as their callers would.
+    if (panelName == "UICommonPopup")
+        UICommonPopup::Show(LanguageMgr::GetTranstion(1, 10));
+    else if (panelName == "TipsPanel")
+        TipsMgr::Instance()->OpenTipsUI(TipsType::CommonTips, LanguageMgr::GetTranstion(55, 5));
+    else if (panelName == "MagicTreeTipsPanel")
+        TipsMgr::Instance()->OpenMagicTreeTipsUI(TipsType::magicTree, 3725.0);
+    else if (panelName.rfind("MagicianTowerPanel", 0) == 0)  // parked by its first show, then opened
+        adventure::PreviewAdventure(panelName);
+    else if (adventure::PreviewTower(panelName))
+        return;
+    else if (panelName == "ShopUpgradePanel")
+        previewShop();
+    else if (panelName == "ChooseFruitPanel" || panelName == "WishHouseGifts")
+        previewFacility(panelName);
+    else if (progression::PreviewEventPanel(panelName))
+        return;
+    else if (PreviewSkeletonSheet(panelName))
+        return;
+    else if (panelName == "CamTo_CanTingRoom") {  // no panel: the camera's look at the canteen
+        if (auto* camera = world::CameraExcursion::Instance())
+            camera->UpdateChangeCamPos(Eff_Id::CamTo_CanTingRoom, 1, false);
+    } else if (auto* m = UIPanelManager::Current())
+        m->ShowUI(panelName, nullptr);
 }
 
 }  // namespace ui

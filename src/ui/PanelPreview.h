@@ -12,6 +12,8 @@ namespace ui {
 class PanelPreview {
 public:
     static void Request(engine::SceneManager& scenes, const std::string& panelName);
+    // Opens it now, as its caller in the game would (a shop's panel on the first open shop).
+    static void Open(const std::string& panelName);
 };
 
 }  // namespace ui

@@ -153,7 +153,7 @@ TEST(AdventureGame, TheCaptainFightsALevelToASettlementThatPaysJewels) {
     ASSERT_FALSE(panel->TowerPanelList.empty());
     adventure::MagicianTowerItemPanel* card = panel->TowerPanelList[0];
     EXPECT_EQ(card->battlePanelState, adventure::BattlePanelState::startPanel);
-    EXPECT_EQ(card->progressText, "<color=white>0%</color>");
+    EXPECT_EQ(card->progressText, "<color=#6b4fbb>0%</color>");
     card->OnFight();
     ASSERT_TRUE(card->battleArea && card->battleArea->chooseLevel);
     // Level 2 is locked until level 1 is won: its marker answers with the tip.

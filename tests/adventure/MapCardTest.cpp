@@ -45,7 +45,7 @@ TEST_F(MapCardTest, TheStartViewShowsProgressStarsPowerAndAttempts) {
     record.curCanBattleCount = 2;
     record.battleRegainTime = save::PlayerDataMgr::Now();
     MagicianTowerItemPanel* c = card(1);
-    EXPECT_EQ(c->progressText, "<color=white>64%</color>");
+    EXPECT_EQ(c->progressText, "<color=#6b4fbb>64%</color>");
     EXPECT_TRUE(c->starLit[0]);
     EXPECT_TRUE(c->starLit[1]);
     EXPECT_FALSE(c->starLit[2]);

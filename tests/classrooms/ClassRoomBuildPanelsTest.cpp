@@ -351,6 +351,30 @@ TEST_F(ClassroomSheets, TeacherSheetOfAnUnhiredTeacherListsWhatItsFirstLevelsBri
     EXPECT_NE(skills.find("<color=red>"), std::string::npos) << "what is still to come is red";
 }
 
+// A hired teacher's sheet carries its level badge from level 2 on; a level with no badge drawn shows none
+// rather than a white square.
+TEST_F(ClassroomSheets, TeacherSheetShowsTheLevelBadgeOnlyWhenItHasOne) {
+    PlayerDataMgr::SetTeacherToDic(1, -1);
+    save::TeachersSave* teacher = PlayerDataMgr::GetUnlockTeacherSave(1, -1);
+    ASSERT_NE(teacher, nullptr);
+    struct Case {
+        int level;
+        bool badge;
+    };
+    for (const Case& c : {Case{1, false}, Case{2, true}, Case{99, false}}) {
+        SCOPED_TRACE(c.level);
+        teacher->level = c.level;
+        ui::UIMgr::ShowPanel<classrooms::TeacherDataPanel>(
+            std::make_shared<classrooms::TeacherDataPanelData>(1));
+        run->Run(0.5);
+        auto* panel = Showing<classrooms::TeacherDataPanel>();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(Active(panel, "LevelIcon_img"), c.badge);
+        ui::UIMgr::HideUI<classrooms::TeacherDataPanel>();
+        run->Run(0.5);
+    }
+}
+
 // A relic whose second skill favours a magician names that magician in its line; kind 2 names none.
 TEST_F(ClassroomSheets, RelicSecondSkillLinesNameTheirMagician) {
     for (int id : {1, 2}) {

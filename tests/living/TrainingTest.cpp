@@ -8,13 +8,15 @@
 #include <set>
 
 #include "../core/GameRun.h"
-#include "PanelWidgets.h"
 #include "../core/ScriptedRandom.h"
 #include "../services/ServiceCampus.h"
+#include "PanelWidgets.h"
 #include "core/GlobeFunction.h"
+#include "core/SchoolRates.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "living/ExamRoomPanel.h"
@@ -105,7 +107,8 @@ TEST_F(Training, TimeLevelOneCostsTheBasePriceAndLevelTwoItsScaledStep) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(living::ExamRoomPanel::TimePrice(1), save::BigInteger(row->TimeUpBaseCoudGold));
     const save::BigInteger two = core::GlobeFunction::Multiplication(
-        save::BigInteger(row->TimeUpBaseCoudGold) + save::BigInteger(row->TimeUpAddGold), 1 + row->TimeUpAddFactor);
+        save::BigInteger(row->TimeUpBaseCoudGold) + save::BigInteger(row->TimeUpAddGold),
+        1 + row->TimeUpAddFactor);
     EXPECT_EQ(living::ExamRoomPanel::TimePrice(2), two);
 }
 
@@ -252,6 +255,41 @@ TEST_F(Training, TheTapShowsTheRatesSetAtTheShowAndAnIncomeLevelChangesOnlyTheRe
     EXPECT_EQ(text("Incom_Text"), living::ExamRoomPanel::Reward(*r));
     EXPECT_EQ(text("HeadDesc_Text"), head);
     EXPECT_EQ(text("Time_Text"), time);
+}
+
+TEST_F(Training, EachMagicianCardShowsItsRowMagicianWhateverTheRecordOrderAndAnUnlistedOneStaysEmpty) {
+    TrainingMgr::CheckUnlock(5);
+    run->Frame();
+    const auto* row = Advancer_DataBase::GetPropertyByIndex(0, 2);
+    ASSERT_TRUE(row && row->CanAdvancerMagcian && row->CanAdvancerMagcian->size() == 3);
+    const std::vector<std::int32_t> ids = *row->CanAdvancerMagcian;
+    // Distinct chances, so a card showing its neighbour's would read wrong.
+    for (size_t i = 0; i < ids.size(); ++i) {
+        save::MagicianPromoteProbSave p(ids[i]);
+        p.prob = 10.0f * float(i + 1);
+        PlayerDataMgr::g_playerData->MagicianAdvanceProbDic[ids[i]] = p;
+    }
+    // The record lists the first two the other way round and lacks the third.
+    PlayerDataMgr::GetTrainRoomData(-1)->AdmissionMagicianList = {ids[1], ids[0]};
+    ui::UIMgr::ShowPanel<living::ExamRoomPanel>(std::make_shared<living::ExamRoomPanelData>());
+    run->Run(0.5);
+    auto* panel = ui::UIMgr::GetUI<living::ExamRoomPanel>();
+    ASSERT_NE(panel, nullptr);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const std::string rate = paneltest::Text(*panel, fmt::format("Magician{}Rate_Text", k + 1));
+        EXPECT_NE(rate.find(fmt::format(">{}%<",
+                                        core::RoundHalfEven(PlayerDataMgr::GetMagicianAdvanProb(ids[k]), 1))),
+                  std::string::npos)
+            << rate;
+        engine::GameObject& icon = paneltest::Find(*panel, fmt::format("MagicianIcon{}_Img", k + 1));
+        EXPECT_TRUE(icon.activeSelf());
+        EXPECT_NE(icon.GetComponent<engine::Image>()->sprite, nullptr) << "the magician's head is drawn";
+    }
+    EXPECT_EQ(paneltest::Text(*panel, "Magician3Rate_Text"), "");
+    EXPECT_FALSE(paneltest::Find(*panel, "MagicianIcon3_Img").activeSelf()) << "no blank picture";
+    EXPECT_NE(paneltest::Text(*panel, "AdvancedExamRate_Text").find(LanguageMgr::GetTranstion(81, 8)),
+              std::string::npos);
 }
 
 }  // namespace

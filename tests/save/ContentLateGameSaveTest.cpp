@@ -61,6 +61,19 @@ TEST_F(ContentLateGameSaveTest, EachChapterHoldsItsStationsDesksLibraryAndWaitin
     EXPECT_EQ(library.ServiceTimeLevel, library.ServiceTimeMaxLev);
     EXPECT_GT(library.nowServerTime, 0);  // the game would recompute a missing countdown with an error
     EXPECT_GT(library.Income_new, BigInteger(0));
+    // The training ground's exams take their time level's time, and its circles promote to the magicians
+    // chapter 2's row names: the panel shows a head and a chance for each.
+    const TrainingSave& training = p.chapterDic.at(2).trainRoomSaveDic.at(1);
+    const auto* exams = AdcancerUpMsg_DataBase::GetPropertyByIndex(0, 2);
+    ASSERT_NE(exams, nullptr);
+    const float f = 1 - exams->ReduceTime * float(training.TimeLevel);
+    EXPECT_NEAR(training.CurseExamTime, f * float(exams->magicExamBasETime), 0.051);
+    EXPECT_NEAR(training.FlighitExamTime, f * float(exams->FlyExamBaseTime), 0.051);
+    EXPECT_NEAR(training.AdmissionRateTime, f * float(exams->AdcancerBaseTime), 0.051);
+    EXPECT_GT(training.CurseExamTime + training.FlighitExamTime + training.AdmissionRateTime, 0);
+    const auto* circles = Advancer_DataBase::GetPropertyByIndex(0, 2);
+    ASSERT_TRUE(circles && circles->CanAdvancerMagcian);
+    EXPECT_EQ(training.AdmissionMagicianList, *circles->CanAdvancerMagcian);
 }
 
 TEST_F(ContentLateGameSaveTest, SavesInEveryChapter) {

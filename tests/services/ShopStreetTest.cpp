@@ -9,7 +9,9 @@
 #include "classrooms/ClassRoomMgr.h"
 #include "core/GameMgr.h"
 #include "core/GlobeFunction.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ReceiveVendingMachineUI.h"
 #include "services/ShopBuildPanel.h"
@@ -21,11 +23,14 @@
 #include "services/SpecShopMgr.h"
 #include "services/SpecShopUpgradePanel.h"
 #include "services/VendingMachinePanel.h"
+#include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/PanelPreview.h"
 #include "ui/UIMgr.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
 #include "world/LocalMgr.h"
+#include "world/RaycastMgr.h"
 #include "world/WaitOpen.h"
 
 namespace {
@@ -206,6 +211,41 @@ TEST(ShopStreet, GoodsUpgradedInThePanelShowOnTheStandsWhenItCloses) {
     const auto* max = ShopProps_DataBase::GetPropertyByID(id, 2);
     ASSERT_TRUE(max);
     EXPECT_EQ(PlayerDataMgr::GetShopPropSave(1, id)->level, max->MaxLevel);
+}
+
+// The preview of the shop panel shows a shop, as a tap on it does: the first open one, with its name
+// and goods; with none open it shows nothing rather than an empty card.
+TEST(ShopStreet, ThePreviewOpensTheFirstOpenShopAsItsTapDoes) {
+    testutil::TempDir dir;
+    GameRun run(dir, PastTheOpening());
+    ToChapter2(run);
+    ui::PanelPreview::Open("ShopUpgradePanel");
+    run.Frame();
+    EXPECT_FALSE(ui::UIMgr::IsShowing<services::ShopUpgradePanel>()) << "no shop is open yet";
+    Build(1, 1);
+    ui::PanelPreview::Open("ShopUpgradePanel");
+    run.Frame();
+    auto* panel = ui::UIMgr::GetUI<services::ShopUpgradePanel>();
+    ASSERT_TRUE(panel && ui::UIMgr::IsShowing<services::ShopUpgradePanel>());
+    EXPECT_EQ(panel->slot(), 1);
+    const auto* kind = Shops_DataBase::GetPropertyByIndex(0, 2);
+    ASSERT_TRUE(kind);
+    auto* title = panel->transform().FindDeep("Title_Text")->gameObject().GetComponent<engine::Text>();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->text(), LanguageMgr::GetTranstion(kind->ShopName));
+    EXPECT_EQ(panel->propItemsList.size(), 10u);
+    // A tap on the shop itself shows the same.
+    ui::UIMgr::HideUI<services::ShopUpgradePanel>();
+    run.Run(1);
+    ASSERT_FALSE(ui::UIMgr::IsShowing<services::ShopUpgradePanel>());
+    services::ShopRoom* room = ShopRoomMgr::GetShopRoom(1);
+    ASSERT_TRUE(room && room->m_shopRoomViewBind);
+    world::RaycastMgr::TagActions()[static_cast<std::size_t>(world::TagType::ShopRoom)](
+        room->m_shopRoomViewBind->gameObject());
+    run.Frame();
+    ASSERT_TRUE(ui::UIMgr::IsShowing<services::ShopUpgradePanel>());
+    EXPECT_EQ(panel->slot(), 1);
+    EXPECT_EQ(title->text(), LanguageMgr::GetTranstion(kind->ShopName));
 }
 
 }  // namespace
@@ -490,6 +530,12 @@ void ExpectEveryTabShowsItsOwnGoods(GameRun& run) {
         b->Press();
         ASSERT_TRUE(panel->propDataPanel->propData);
         EXPECT_EQ(panel->propDataPanel->propData->PropId, tab->propid) << "tab " << i + 1;
+        // With its picture beside the name.
+        engine::Transform* icon = panel->propDataPanel->transform().Find("Icon_img");
+        ASSERT_TRUE(icon);
+        EXPECT_TRUE(icon->gameObject().activeSelf()) << "tab " << i + 1;
+        EXPECT_NE(icon->gameObject().template GetComponent<engine::Image>()->sprite, nullptr)
+            << "tab " << i + 1;
     }
 }
 

@@ -108,7 +108,7 @@ ICON_COLUMNS = [("ClassRoomStage", "TextureName", "classname"), ("SkillCourse", 
                 ("WizardGuide", "BigEnIcon", "magiciancardrole"), ("WizardGuide", "smallIconBG", "magiciancardrole")]
 # The fixed pictures the panels load by name.
 FIXED = {"magicrelic": ["adorn_lock4", "adorn_lock6", "bg_icon4", "bg_icon5"],
-         "teachericon": [f"teacherlv_{level}" for level in range(2, 6)],
+         "teachericon": [],
          "reception": ["college_button1", "college_button2"],
          # The portraits of the students without a magician row of their own.
          "magiciancollegehead": ["10031", "10000"]}
@@ -119,6 +119,8 @@ def plan(tables):
     out = {bundle: set(names) for bundle, names in FIXED.items()}
     for family, column, bundle in ICON_COLUMNS:
         out.setdefault(bundle, set()).update(names(tables, family, column))
+    # The teacher detail's level badge, for every level past the first a teacher reaches.
+    out["teachericon"].update(f"teacherlv_{level}" for level in names(tables, "TeacherLevel", "level") if level >= 2)
     # A promotion card's flag is named after the second piece of its background's name.
     out["magicianicon"].update(FlagName(bg) for bg in names(tables, "WizardGuide", "BigEnIconBG"))
     return out

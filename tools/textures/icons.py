@@ -145,6 +145,23 @@ def shapes(kind, n):
         return [(lambda x, y: rounded_box(x, y, 0.5, 0.52, 0.3, 0.3, 0.03), (150, 100, 60)),
                 (lambda x, y: rounded_box(x, y, 0.5, 0.52, 0.26, 0.26, 0.02), (250, 238, 214)),
                 (lambda x, y: rounded_box(x, y, 0.5, 0.54, 0.26, 0.015, 0.005), (150, 100, 60))] + books
+    if kind in ("fruit", "fruitchoose"):  # the tech tree's fruits: an apple, a berry trio, a pear, a lemon
+        stem, leaf = (120, 80, 50), (90, 180, 90)
+        if k == 0:
+            body = [(lambda x, y: circle(x, y, 0.5, 0.57, 0.22), main)]
+        elif k == 1:
+            body = [(lambda x, y, cx=cx, cy=cy: circle(x, y, cx, cy, 0.12), main)
+                    for cx, cy in ((0.38, 0.62), (0.62, 0.62), (0.5, 0.44))]
+        elif k == 2:
+            body = [(lambda x, y: min(circle(x, y, 0.5, 0.64, 0.19), circle(x, y, 0.5, 0.42, 0.12)), main)]
+        else:
+            body = [(lambda x, y: (math.hypot((x - 0.5) / 1.35, y - 0.56) - 0.17), main)]
+        layers = [(lambda x, y: rounded_box(x, y, 0.5, 0.28, 0.015, 0.06, 0.01), stem),
+                  (lambda x, y: (math.hypot((x - 0.6) / 1.8, y - 0.27) - 0.04), leaf)] + body + \
+                 [(lambda x, y: circle(x, y, 0.43, 0.52, 0.04), light)]
+        if kind == "fruitchoose":  # the choice card's fruit wears a gold ring
+            layers = [(lambda x, y: abs(circle(x, y, 0.5, 0.52, 0.36)) - 0.025, (244, 197, 66))] + layers
+        return layers
     if kind == "fruitbg":  # the leafy plate a fruit sits on
         return [(lambda x, y: circle(x, y, 0.5, 0.5, 0.34), (170, 220, 140)),
                 (lambda x, y: abs(circle(x, y, 0.5, 0.5, 0.28)) - 0.02, (120, 190, 100))]
@@ -153,6 +170,8 @@ def shapes(kind, n):
                 (lambda x, y: rounded_box(x, y, 0.5, 0.36, 0.32, 0.08, 0.04), main),
                 (lambda x, y: rounded_box(x, y, 0.5, 0.36, 0.32, 0.08, 0.04) if int(x * 10) % 2 else 1, light),
                 (lambda x, y: rounded_box(x, y, 0.5, 0.68, 0.07, 0.12, 0.02), dark)]
+    if kind != "sign":
+        raise ValueError(f"no drawing for icon kind {kind}")
     # Reception: a clipboard (sign-up), a key (check-in), a bed (dormitory), a gold coin (fee).
     if n == 1:
         return [(lambda x, y: rounded_box(x, y, 0.5, 0.54, 0.22, 0.28, 0.04), (240, 220, 180)),

@@ -96,11 +96,12 @@ void MagicianTowerItemPanel::StartPanelInit() {
         OnTrainingStatus();
     } else {
         trainButtonText = record->battleLevel() > cond
-                              ? "<color=#9b5322>" + LanguageMgr::GetTranstion(82, 3) + "</color>"
+                              ? std::string(kTrainHighlight) + LanguageMgr::GetTranstion(82, 3) + "</color>"
                               : LanguageMgr::GetTranstion(82, 3);
         record->beginTraining_TimeDown = -1;
     }
-    progressText = fmt::format("<color=white>{0}%</color>", ProgressPercent(record->battleLevel()));
+    // In the panels' purple: white would vanish on the sand card.
+    progressText = fmt::format("<color=#6b4fbb>{0}%</color>", ProgressPercent(record->battleLevel()));
     for (const auto& row : ChapterMap_DataBase::GetArray())
         if (row.ID == ChapterID) SetHeadName(LanguageMgr::GetTranstion(row.MapName), true);
     starLit[0] = record->battleLevel() > 14;
@@ -121,7 +122,7 @@ void MagicianTowerItemPanel::StartPanelInit() {
         countdownText.clear();
         record->battleRegain_TimeDown = 0;
     }
-    countText = record->curCanBattleCount <= 0 ? fmt::format("( <color=white>0</color> / {0} )", max)
+    countText = record->curCanBattleCount <= 0 ? fmt::format("( <color=#e84a3c>0</color> / {0} )", max)
                                                : fmt::format("( {0} / {1} )", record->curCanBattleCount, max);
     battlePanelState = BattlePanelState::startPanel;
 }
@@ -227,7 +228,7 @@ void MagicianTowerItemPanel::Tick(float dt) {
         }
         if (record->beginTraining_TimeDown > 0) {
             record->beginTraining_TimeDown -= dt;
-            trainButtonText = "<color=#9B5322>" +
+            trainButtonText = std::string(kTrainHighlight) +
                               TimeText(static_cast<std::int64_t>(record->beginTraining_TimeDown)) +
                               "</color>";
             if (record->beginTraining_TimeDown <= 0) {

@@ -26,6 +26,10 @@ struct TrainViewState {
 
 enum class BattlePanelState : std::int32_t { notUnlock = 0, startPanel = 1, battlePanel = 2, TrainPanel = 3 };
 
+// The train button's highlight (training ready, or its countdown running): gold, which reads on the
+// button's purple where a dark brown did not.
+inline constexpr const char* kTrainHighlight = "<color=#ffd84a>";
+
 class MagicianTowerItemPanel : public engine::Component {
 public:
     BattlePanelState battlePanelState = BattlePanelState::notUnlock;

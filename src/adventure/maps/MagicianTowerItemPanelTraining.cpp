@@ -101,7 +101,7 @@ void MagicianTowerItemPanel::OnTrainingStatus() {
         record->beginTraining_TimeDown = static_cast<float>(record->trainTotalTime - since);
     }
     if (record->beginTraining_TimeDown <= 0)
-        trainButtonText = "<color=#9B5322>" + LanguageMgr::GetTranstion(82, 3) + "</color>";
+        trainButtonText = std::string(kTrainHighlight) + LanguageMgr::GetTranstion(82, 3) + "</color>";
     else
         trainButtonText = TimeText(static_cast<std::int64_t>(record->beginTraining_TimeDown));
 }
