@@ -495,8 +495,9 @@ def service_row(top_up=False):
                 active=False)
     return node("Item", [rect((0.5, 1), (0, 0), (600, 104), (0.5, 1)), image(SAND, 22, 0, raycast=False)], [
         icon,
-        text("ReceptionLv_Text", "", 26, PURPLE, MIDDLE_LEFT, True, 0, (90, 40), (0, 1), (108, -28)),
-        text("ReceptionIndex_Text", "", 26, INK, MIDDLE_LEFT, True, 0, (240, 40), (0, 1), (270, -28)),
+        # Wide enough for a level with its top ("LV 20/20") on one line.
+        text("ReceptionLv_Text", "", 26, PURPLE, MIDDLE_LEFT, True, 0, (120, 40), (0, 1), (123, -28)),
+        text("ReceptionIndex_Text", "", 26, INK, MIDDLE_LEFT, True, 0, (240, 40), (0, 1), (300, -28)),
         text("ReceptionTime_Text", "", 22, "#6e6480", MIDDLE_LEFT, False, 0, (290, 34), (0, 0), (210, 26)),
         queue_meter(),
         text("UnlockCount_Text", "", 22, "#447B02", MIDDLE_CENTER, True, 0, (60, 34), (0, 0), (360, 26)),
