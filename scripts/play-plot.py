@@ -56,8 +56,10 @@ def main():
             gold_axis.axvline(at, color="steelblue", alpha=0.35, linewidth=1)
         elif e["kind"] in ("chapter", "complete"):
             gold_axis.axvline(at, color="crimson", linewidth=1.5)
+            # A chapter's completion and the next one's entry fall a minute apart: one label each side.
+            side = -10 if e["kind"] == "complete" else 3
             gold_axis.annotate(e["text"], (at, 0), xycoords=("data", "axes fraction"), rotation=90, fontsize=7,
-                               color="crimson", xytext=(3, 10), textcoords="offset points")
+                               color="crimson", xytext=(side, 10), textcoords="offset points")
         elif e["kind"] == "offline":
             gold_axis.axvline(at, color="purple", linestyle="--", linewidth=1)
     gold_axis.set_title("Play-through: gold and income per minute (blue lines: builds, red: chapters)")
