@@ -322,6 +322,7 @@ void ClassRoomDesk::StoneAndGhostRoom(bool on, AILogic* student) {
                 aiCurAnim = student->GetUpAndRight_Back_Animation();
                 t->gameObject().SetActive(true);
                 m_startClass6_BlueFire = true;
+                ResumeUpdates();
                 if (class6_lv2_Partsys) class6_lv2_Partsys->Play(true);
             }
         } else if (class6_lv2_Partsys) {
@@ -338,6 +339,7 @@ void ClassRoomDesk::StoneAndGhostRoom(bool on, AILogic* student) {
                 if (class6_lv5_Partsys) class6_lv5_Partsys->Stop(true);
                 t->gameObject().SetActive(true);
                 m_startClass6_ShiHua = true;
+                ResumeUpdates();
                 if (class6_lv5_Partsys) class6_lv5_Partsys->Play(true);
             }
         } else {
@@ -431,6 +433,7 @@ void ClassRoomDesk::FlightRoom(bool on, AILogic* student) {
         if (a >= 9 && !fast && student) {
             aiCurAnim = student->Chapter2_Fly_Lev3Anima();
             startShotBall = true;
+            ResumeUpdates();
             student->SetChapter_2_Class2_CircleHight(true);
         }
         if (!houseB_TuoWei_Trans_Chapter_2 && student && student->GetMoldeTrans()) {

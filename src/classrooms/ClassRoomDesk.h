@@ -109,7 +109,14 @@ public:
     void StopPendingRoutines();
 
 protected:
-    void Update() override { Tick(); }
+    // A desk with no loop running has nothing to do each frame: it leaves the update pass until a
+    // lesson sets one off.
+    void Update() override {
+        Tick();
+        if (!m_startClass6_BlueFire && !m_startClass6_ShiHua && !startShotBall && !startCountTime &&
+            !m_startChapter_room6_stage_3)
+            SuspendUpdates();
+    }
 
 private:
     void Books(ObjRef& open, ObjRef& close, int openChild, int closeChild, bool studying);

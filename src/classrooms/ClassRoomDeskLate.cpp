@@ -177,6 +177,7 @@ void ClassRoomDesk::FireEffect(AILogic* student) {
             }
         show(m_startChapter_room6_stage_3_trans, true);
         m_startChapter_room6_stage_3 = true;
+        ResumeUpdates();
     } else if (a >= 5) {
         once(m_startChapter_room6_stage_2_trans, transform(), "FX_huo_lv02", {0.053f, 0.041f, 0.952f}, -90);
         show(m_startChapter_room6_stage_2_trans, true);

@@ -141,7 +141,9 @@ void EffectObject::Stop() {
 }
 
 void EffectObject::SetEffScale(float s) {
-    if (effect) effect->scale = s;
+    if (!effect) return;
+    effect->Settle();  // steps held back while undrawn are taken at the old scale
+    effect->scale = s;
 }
 
 }  // namespace ui

@@ -264,6 +264,38 @@ TEST_F(SceneTest, DestroyWaitsForTheEndOfTheFrameAndRefsTurnNull) {
     EXPECT_EQ(take().back(), "c.OnDestroy");
 }
 
+// A final component type is looked up by its exact type: it must still find only that type, skip one
+// being destroyed, and leave the lookups by a base class (or a type the object lacks) as they were.
+class Marker final : public Recorder {
+public:
+    using Recorder::Recorder;
+};
+class OtherMarker final : public Recorder {};
+
+TEST_F(SceneTest, LookupsByAFinalTypeFindOnlyThatType) {
+    World world;
+    GameObject* a = GameObject::Create("a");
+    Recorder* plain = a->AddComponent<Recorder>("plain");
+    Marker* first = a->AddComponent<Marker>("first");
+    Marker* second = a->AddComponent<Marker>("second");
+    GameObject* child = GameObject::Create("child", &a->transform());
+    Marker* inChild = child->AddComponent<Marker>("child");
+    GameObject* lone = GameObject::Create("lone");
+    lone->AddComponent<Recorder>();
+
+    EXPECT_EQ(a->GetComponent<Marker>(), first);
+    EXPECT_EQ(a->GetComponent<Recorder>(), plain);
+    EXPECT_EQ(a->GetComponent<OtherMarker>(), nullptr);
+    EXPECT_EQ(lone->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(a->GetComponents<Marker>(), (std::vector<Marker*>{first, second}));
+    EXPECT_EQ(a->GetComponentsInChildren<Marker>(), (std::vector<Marker*>{first, second, inChild}));
+    EXPECT_EQ(child->GetComponentInParent<Marker>(), inChild);
+    engine::Destroy(first);
+    EXPECT_EQ(a->GetComponent<Marker>(), second);
+    engine::Destroy(second);
+    EXPECT_EQ(a->GetComponentInChildren<Marker>(), inChild);
+}
+
 TEST_F(SceneTest, StartRunsBeforeTheFirstUpdateOnlyWhileEnabled) {
     World world;
     GameObject* o = GameObject::Create("o");

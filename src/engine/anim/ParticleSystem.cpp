@@ -6,13 +6,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <numbers>
 
+#include "engine/app/FramesDrawn.h"
 #include "engine/random/Random.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/UiBatch.h"
+#include "engine/scene/MatrixProduct.h"
 #include "engine/scene/Value.h"
 #include "engine/time/Time.h"
 
@@ -101,6 +105,7 @@ std::vector<ParticleSystem*> ParticleSystem::family(bool withChildren) {
 
 void ParticleSystem::Play(bool withChildren) {
     for (ParticleSystem* s : family(withChildren)) {
+        s->Settle();
         s->ResumeUpdates();
         if (s->paused_) {
             s->paused_ = false;
@@ -116,6 +121,7 @@ void ParticleSystem::Play(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {
     for (ParticleSystem* s : family(withChildren)) {
+        s->Settle();
         s->emitting_ = false;
         s->paused_ = false;
         if (clear) s->particles_.clear();
@@ -124,15 +130,21 @@ void ParticleSystem::Stop(bool withChildren, bool clear) {
 }
 
 void ParticleSystem::Pause(bool withChildren) {
-    for (ParticleSystem* s : family(withChildren))
+    for (ParticleSystem* s : family(withChildren)) {
+        s->Settle();
         if (s->playing_) s->paused_ = true;
+    }
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* s : family(withChildren)) s->particles_.clear();
+    for (ParticleSystem* s : family(withChildren)) {
+        s->Settle();
+        s->particles_.clear();
+    }
 }
 
 void ParticleSystem::Emit(int count) {
+    Settle();
     for (int i = 0; i < count; ++i) spawn();
     if (count > 0) {
         playing_ = true;
@@ -142,6 +154,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Simulate(float seconds, bool withChildren) {
     for (ParticleSystem* s : family(withChildren)) {
+        s->Settle();
         if (!s->playing_) s->Play(false);
         float left = seconds;
         while (left > 0) {
@@ -160,7 +173,7 @@ float ParticleSystem::draw(const MinMax& m) {
     return Random::Range(rng_, m.min, m.max);
 }
 
-void ParticleSystem::spawn() {
+void ParticleSystem::spawn(bool held) {
     if (int(particles_.size()) >= maxParticles) return;
     Particle p;
     float k = scale;
@@ -173,7 +186,11 @@ void ParticleSystem::spawn() {
     float at = Random::Range(rng_, 0.0f, 2 * std::numbers::pi_v<float>);
     p.position = glm::vec3(std::cos(at) * r, 0, std::sin(at) * r) * k;
     p.velocity = dir * draw(startSpeed) * k;
-    if (simulationSpace == Space::World) {
+    if (simulationSpace == Space::World && held) {
+        // As TransformPoint and TransformDirection, from the placement the step was held back with.
+        p.position = glm::vec3(MatrixTimes(heldPlace_, glm::vec4(p.position, 1.0f)));
+        p.velocity = heldRotation_ * p.velocity;
+    } else if (simulationSpace == Space::World) {
         p.position = transform().TransformPoint(p.position);
         p.velocity = transform().TransformDirection(p.velocity);
     }
@@ -183,37 +200,115 @@ void ParticleSystem::spawn() {
     particles_.push_back(p);
 }
 
-void ParticleSystem::step(float dt) {
-    if (paused_ || dt <= 0) return;
-    if (!playing_ && particles_.empty()) return;  // a stopped, empty system has nothing to move
-    if (playing_ && emitting_) {
-        float from = time_, to = time_ + dt;
-        for (; nextBurst_ < bursts.size(); ++nextBurst_) {
-            if (bursts[nextBurst_].time > to || bursts[nextBurst_].time > duration) break;
-            for (int i = 0; i < bursts[nextBurst_].count; ++i) spawn();
-        }
-        emitCarry_ += emissionRate * (std::min(to, duration) - std::min(from, duration));
-        for (; emitCarry_ >= 1; emitCarry_ -= 1) spawn();
-        time_ = to;
-        if (time_ >= duration) {
-            if (loop) {
-                time_ = std::fmod(time_, std::max(0.001f, duration));
-                nextBurst_ = 0;
-                // Bursts at the very start of the next cycle wait for the next step.
-            } else {
-                emitting_ = false;
-            }
-        }
-    }
+glm::vec3 ParticleSystem::gravity() const {
     // Gravity pulls down the world's y; in local space that is the emitter's view of it.
     glm::vec3 g{0, -9.81f * gravityModifier * scale, 0};
     if (simulationSpace == Space::Local) g = transform().InverseTransformDirection(g);
+    return g;
+}
+
+void ParticleSystem::move(Particle& p, float dt, const glm::vec3& g) {
+    p.age += dt;
+    p.velocity += g * dt;
+    p.position += p.velocity * dt;
+}
+
+void ParticleSystem::fade(Particle& p) const {
+    float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+    p.color = Lerp(startColor, endColor, t);
+}
+
+void ParticleSystem::Settle() {
+    const int steps = held_;
+    if (steps == 0) return;
+    held_ = 0;
+    const float dt = heldDt_;
+    // The held steps are taken in two passes. The first makes every spawn in order (the random sequence,
+    // the bursts, the cap on live particles) and finds in which step each particle dies, from its age
+    // alone: a particle's age is the same sum of dt whatever its motion. The second moves only the
+    // particles still alive at the end, step by step with the very same float operations: one that died
+    // in between was never seen.
+    constexpr int kNever = std::numeric_limits<int>::max();
+    std::vector<int> born(particles_.size(), 0), dies(particles_.size(), kNever);
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        float age = particles_[i].age;
+        for (int s = 1; s <= steps; ++s) {
+            age += dt;
+            if (age >= particles_[i].lifetime) {
+                dies[i] = s;
+                break;
+            }
+        }
+    }
+    // ages[k]: the age of a particle born k steps before, as k additions of dt to 0 make it.
+    std::vector<float> ages{0.0f};
+    auto deathOf = [&](float lifetime, int s) {
+        const int left = steps - s + 1;  // the steps it is moved in, its birth step included
+        while (ages.back() < lifetime && int(ages.size()) <= left) ages.push_back(ages.back() + dt);
+        const auto k = std::lower_bound(ages.begin() + 1, ages.end(), lifetime) - ages.begin();
+        return k <= left && k < int(ages.size()) ? s + int(k) - 1 : kNever;
+    };
+    int nextDeath = kNever;
+    for (int d : dies) nextDeath = std::min(nextDeath, d);
+    for (int s = 1; s <= steps; ++s) {
+        const size_t before = particles_.size();
+        emit(dt, true);
+        for (size_t i = before; i < particles_.size(); ++i) {
+            born.push_back(s);
+            dies.push_back(deathOf(particles_[i].lifetime, s));
+            nextDeath = std::min(nextDeath, dies.back());
+        }
+        if (nextDeath != s) continue;
+        // The end of step s: those whose age reached their lifetime go, the others keep their order.
+        size_t out = 0;
+        nextDeath = kNever;
+        for (size_t i = 0; i < particles_.size(); ++i) {
+            if (dies[i] == s) continue;
+            particles_[out] = particles_[i];
+            born[out] = born[i];
+            dies[out] = dies[i];
+            nextDeath = std::min(nextDeath, dies[out]);
+            ++out;
+        }
+        particles_.resize(out);
+        born.resize(out);
+        dies.resize(out);
+    }
+    for (size_t i = 0; i < particles_.size(); ++i) {
+        Particle& p = particles_[i];
+        for (int s = std::max(born[i], 1); s <= steps; ++s) move(p, dt, heldGravity_);
+        fade(p);
+    }
+}
+
+void ParticleSystem::emit(float dt, bool held) {
+    float from = time_, to = time_ + dt;
+    for (; nextBurst_ < bursts.size(); ++nextBurst_) {
+        if (bursts[nextBurst_].time > to || bursts[nextBurst_].time > duration) break;
+        for (int i = 0; i < bursts[nextBurst_].count; ++i) spawn(held);
+    }
+    emitCarry_ += emissionRate * (std::min(to, duration) - std::min(from, duration));
+    for (; emitCarry_ >= 1; emitCarry_ -= 1) spawn(held);
+    time_ = to;
+    if (time_ >= duration) {
+        if (loop) {
+            time_ = std::fmod(time_, std::max(0.001f, duration));
+            nextBurst_ = 0;
+            // Bursts at the very start of the next cycle wait for the next step.
+        } else {
+            emitting_ = false;
+        }
+    }
+}
+
+void ParticleSystem::step(float dt) {
+    if (paused_ || dt <= 0) return;
+    if (!playing_ && particles_.empty()) return;  // a stopped, empty system has nothing to move
+    if (playing_ && emitting_) emit(dt, false);
+    const glm::vec3 g = gravity();
     for (Particle& p : particles_) {
-        p.age += dt;
-        p.velocity += g * dt;
-        p.position += p.velocity * dt;
-        float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-        p.color = Lerp(startColor, endColor, t);
+        move(p, dt, g);
+        fade(p);
     }
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (!emitting_ && particles_.empty()) playing_ = false;
@@ -264,6 +359,7 @@ void ParticleSystem::Start() {
 
 void ParticleSystem::OnDisable() {
     std::erase(L().systems, this);
+    Settle();  // the held steps drew from the random sequence the next play goes on with
     // A hidden effect starts afresh when shown again.
     particles_.clear();
     playing_ = emitting_ = paused_ = false;
@@ -272,7 +368,28 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Update() {
     // Stopped with nothing left to move, it has no step to take until Play or Emit: it leaves the pass.
     if (!playing_ && particles_.empty()) return SuspendUpdates();
-    step(float(Time::deltaTime()));
+    const float dt = float(Time::deltaTime());
+    // Undrawn, a looping system that emits keeps emitting whatever its steps do: they can wait until
+    // something reads it. What they take from the emitter's placement (the local gravity, the world
+    // placement of the spawns) is kept with them; a run of held steps ends where any of it changes.
+    if (!FramesDrawn() && loop && playing_ && emitting_ && !paused_ && dt > 0) {
+        const glm::vec3 g = gravity();
+        const bool world = simulationSpace == Space::World;
+        const glm::mat4 place = world ? transform().localToWorldMatrix() : glm::mat4(1.0f);
+        const glm::quat rotation = world ? transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        if (held_ > 0 && (dt != heldDt_ || !same(g, heldGravity_) || !same(place, heldPlace_) ||
+                          !same(rotation, heldRotation_)))
+            Settle();
+        heldDt_ = dt;
+        heldGravity_ = g;
+        heldPlace_ = place;
+        heldRotation_ = rotation;
+        ++held_;
+        return;
+    }
+    Settle();
+    step(dt);
 }
 
 void UIParticle::Populate(UiBatch& batch, const UiDrawContext& ctx) {

@@ -3,6 +3,8 @@
 // scene, or as round dots inside a panel (UIParticle).
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include <random>
@@ -78,9 +80,16 @@ public:
     bool isEmitting() const { return playing_ && emitting_ && !paused_; }
     bool isPaused() const { return paused_; }
     bool IsAlive() const { return isEmitting() || !particles_.empty(); }
-    int particleCount() const { return int(particles_.size()); }
-    float time() const { return time_; }
-    const std::vector<Particle>& particles() const { return particles_; }
+    int particleCount() const { return int(live().size()); }
+    float time() const {
+        settled();
+        return time_;
+    }
+    const std::vector<Particle>& particles() const { return live(); }
+    // While nothing draws the frames (FramesDrawn), a looping system that is emitting holds its steps
+    // back and takes them, bit for bit, when it is next read or called; held steps neither stop nor start
+    // it. A change to the settings above while it plays needs the held steps taken first.
+    void Settle();
     // A particle's position in the world.
     glm::vec3 WorldPosition(const Particle& p) const;
 
@@ -100,7 +109,21 @@ protected:
 private:
     std::vector<ParticleSystem*> family(bool withChildren);
     void step(float dt);
-    void spawn();
+    // The spawns and the cycle's clock of one step; held spawns take the placement the step was held with.
+    void emit(float dt, bool held);
+    // One step of a particle's age and motion under gravity `g`, and its colour from its age.
+    static void move(Particle& p, float dt, const glm::vec3& g);
+    void fade(Particle& p) const;
+    glm::vec3 gravity() const;
+    const std::vector<Particle>& live() const {
+        settled();
+        return particles_;
+    }
+    // Reading takes the held steps too: the system is never const underneath (it lives on its object).
+    void settled() const {
+        if (held_ > 0) const_cast<ParticleSystem*>(this)->Settle();
+    }
+    void spawn(bool held = false);
     float draw(const MinMax& m);
 
     std::vector<Particle> particles_;
@@ -108,6 +131,13 @@ private:
     float time_ = 0;        // within the current cycle
     float emitCarry_ = 0;   // fractional particles owed by the rate
     size_t nextBurst_ = 0;  // bursts of this cycle already made
+    // Steps held back, all of `heldDt_` under the same gravity and (in world space) the same placement of
+    // the emitter, which the spawns of those steps take.
+    int held_ = 0;
+    float heldDt_ = 0;
+    glm::vec3 heldGravity_{0};
+    glm::mat4 heldPlace_{1.0f};
+    glm::quat heldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     std::mt19937 rng_{std::random_device{}()};
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -15,6 +16,16 @@
 namespace engine {
 
 class Scene;
+
+// `c` as a T, or null. A final T is known by the exact type alone: one comparison of type names, where
+// dynamic_cast walks the class hierarchy (interface layouts ask every ancestor for its rect each frame).
+template <typename T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_final_v<T>)
+        return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
 
 class GameObject : public Object {
 public:
@@ -97,7 +108,7 @@ template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_) {
         if (c->IsDestroying()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = ComponentAs<T>(c.get())) return t;
     }
     return nullptr;
 }
@@ -107,7 +118,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_) {
         if (c->IsDestroying()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
     }
     return out;
 }
@@ -117,7 +128,7 @@ void GameObject::collectInChildren(std::vector<T*>& out, bool includeInactive, b
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_) {
         if (c->IsDestroying()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = ComponentAs<T>(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }

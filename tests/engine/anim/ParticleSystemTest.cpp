@@ -1,9 +1,17 @@
 // Particle emitters: bursts and rate, lifetimes, gravity, stop and clear with children, prefab fields.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/app/FramesDrawn.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Value.h"
@@ -125,4 +133,95 @@ TEST_F(ParticleTest, PrefabFieldsReachTheComponents) {
     auto* q = copy->GetComponent<ParticleSystem>();
     EXPECT_EQ(q->particleCount(), 0);
     EXPECT_EQ(q->bursts.size(), 1u);
+}
+
+namespace {
+
+// Every particle of the systems, to the bit, with each system's time and play state.
+std::string Bits(const std::vector<ParticleSystem*>& systems) {
+    std::string out;
+    auto put = [&](float f) {
+        std::uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        out += std::to_string(u) + ' ';
+    };
+    for (ParticleSystem* s : systems) {
+        out += std::to_string(s->particleCount()) + (s->isPlaying() ? "p " : "- ");
+        put(s->time());
+        for (const auto& p : s->particles()) {
+            for (int i = 0; i < 3; ++i) put(p.position[i]), put(p.velocity[i]);
+            put(p.age), put(p.color.a);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+// A looping fountain with gravity on a turning emitter, a looping world-space trail on an emitter that
+// moves for a while, a looping spray held to a few live particles at once and a one-shot burst,
+// through reads, a stop and play, a switch off and on, a new scale and a new time scale.
+std::string ParticleScript(bool drawn) {
+    SetFramesDrawn(drawn);
+    std::string trace;
+    {
+        World world;
+        GameObject* o = GameObject::Create("Fountain");
+        o->SetActive(false);
+        auto* fountain = o->AddComponent<ParticleSystem>();
+        fountain->randomSeed = 11;
+        fountain->gravityModifier = 1;
+        fountain->duration = 0.7f;
+        fountain->bursts = {{0.2f, 5}};
+        fountain->startLifetime = {0.3f, 1.1f};
+        GameObject* t = GameObject::Create("Trail");
+        t->SetActive(false);
+        auto* trail = t->AddComponent<ParticleSystem>();
+        trail->randomSeed = 12;
+        trail->simulationSpace = ParticleSystem::Space::World;
+        GameObject* c = GameObject::Create("Capped");
+        c->SetActive(false);
+        auto* capped = c->AddComponent<ParticleSystem>();
+        capped->randomSeed = 14;
+        capped->emissionRate = 40;
+        capped->maxParticles = 7;
+        capped->duration = 1.3f;
+        capped->startLifetime = {0.05f, 0.9f};
+        capped->gravityModifier = 0.5f;
+        GameObject* b = GameObject::Create("Burst");
+        b->SetActive(false);
+        auto* burst = b->AddComponent<ParticleSystem>();
+        burst->randomSeed = 13;
+        burst->loop = false;
+        burst->duration = 0.5f;
+        burst->bursts = {{0, 20}};
+        const std::vector<ParticleSystem*> all{fountain, trail, capped, burst};
+        // Awake seeds the sequence: the objects wake once the seeds are in.
+        for (GameObject* x : {o, t, c, b}) x->SetActive(true);
+        for (int frame = 0; frame < 400; ++frame) {
+            if (frame == 40) o->transform().SetRotation(glm::angleAxis(0.7f, glm::vec3(0, 0, 1)));
+            if (frame == 60 || frame == 135 || frame == 250) trace += Bits(all);
+            if (frame == 90) fountain->Stop();
+            if (frame == 120) fountain->Play();
+            if (frame == 150) o->SetActive(false);
+            if (frame == 170) o->SetActive(true);
+            if (frame == 200) fountain->scale = 2;  // read just before: nothing held
+            if (frame == 280) world.SetTimeScale(0.5);
+            if (frame >= 100 && frame < 130) t->transform().SetPosition(glm::vec3(frame * 0.01f, 0, 0));
+            world.Step(1.0 / 45);
+            if (frame == 199) trace += Bits(all);
+        }
+        trace += Bits(all);
+    }
+    SetFramesDrawn(true);
+    return trace;
+}
+
+}  // namespace
+
+// Undrawn, the looping systems hold their steps back until read; what a read finds is the frame-by-frame
+// run's, to the bit.
+TEST(UndrawnParticles, HeldStepsMatchAFrameByFrameRun) {
+    const std::string drawn = ParticleScript(true), undrawn = ParticleScript(false);
+    EXPECT_EQ(drawn, undrawn);
+    EXPECT_GT(drawn.size(), 1000u);
 }
