@@ -29,7 +29,7 @@ PLAY_OUT ?= build/play
 PLOT_PYTHON ?= /usr/bin/python3  # Debian's, where python3-matplotlib installs
 play: build
 	build/$(PRESET)/tests/quillmere-play --out $(PLAY_OUT) $(ARGS); status=$$?; \
-	$(PLOT_PYTHON) scripts/play-plot.py $(PLAY_OUT); echo "play-through in $(CURDIR)/$(PLAY_OUT)"; exit $$status
+	$(PLOT_PYTHON) scripts/play-plot.py $(PLAY_OUT); echo "play-through in $(abspath $(PLAY_OUT))"; exit $$status
 
 clean:
 	rm -rf build
