@@ -30,6 +30,7 @@ CHAPTERS = {
         tuition0=6, tuition_growth=2.05, cost_per_tuition=3.0, build_cost_tuition=150, build_growth=1.28,
         first_build_gold=500, second_build_gold=2200,
         level_tuition=0.18, stage_tuition=1.55, level_cost=0.32, stage_cost=1.66, breakthrough_mult=2.5,
+        soft_breakthroughs=2,
         study_time0=6.0, study_time_step=0.8, study_reduce=0.06, study_limit_share=0.45,
         seats=[9, 9, 9, 9, 12, 12, 12, 12, 12, 12], desks=3, desk_lines=[3, 5, 5], dorms=6, canteen=True,
         locker=True, stations=2, shops=0, spec_shop=False, library=False, training=False,
@@ -140,8 +141,9 @@ def breakthrough_cost(c, i, s):
     g = 10 * s - 1
     n = g // 10
     ordinary = base_level_cost(c, i) + sum(9 * inc[k] for k in range(n)) + (g % 10) * inc[min(n, 9)]
-    # The last breakthrough (99 to 100) ends the track: a smaller jump keeps the final stretch moving.
-    mult = p["breakthrough_mult"] * (0.5 if s == STAGES else 1.0)
+    # The last breakthroughs end the track: a smaller jump keeps the final stretch moving. In chapter 1 the
+    # last classroom's track is all that is left to buy at the end, so its last two jumps are the smaller.
+    mult = p["breakthrough_mult"] * (0.5 if s > STAGES - p.get("soft_breakthroughs", 1) else 1.0)
     return round(ordinary * mult)
 
 

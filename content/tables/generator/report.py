@@ -103,24 +103,24 @@ OFFLINE_HOURS = 8
 PLAYED_HOW = "greedy, new save, eight hours away at minute 60"
 PLAYED = {
     # One whole game, `--chapters 4 --minutes 2400`, on the clock that counts every frame, the loading screen
-    # at the device's own speed: chapter 2 entered at minute 155, chapter 3 at 566, chapter 4 at 998, each
+    # at the device's own speed: chapter 2 entered at minute 150, chapter 3 at 564, chapter 4 at 1001, each
     # chapter's minutes counted from its entry (runs vary by about 10 minutes).
-    1: dict(first=0.7, builds=[2, 7, 24, 44, 57, 61, 61], complete=154, minutes=2400, open="", wait="2", away=837),
-    2: dict(first=0.6, builds=[1, 94, 128, 172], complete=410, minutes=2400, open="", wait="2", away="-"),
-    3: dict(first=0.9, builds=[1, 59, 78, 112, 151, 190], complete=431, minutes=2400, open="", wait="6", away="-"),
-    4: dict(first=0.0, builds=[23, 109, 161, 204, 250], complete=490, minutes=2400, open="", wait="4", away="-"),
+    1: dict(first=0.7, builds=[2, 7, 24, 43, 56, 61, 61], complete=149, minutes=2400, open="", wait="2", away=887),
+    2: dict(first=0.6, builds=[1, 100, 135, 181], complete=413, minutes=2400, open="", wait="1", away="-"),
+    3: dict(first=0.9, builds=[1, 59, 76, 112, 152, 191], complete=436, minutes=2400, open="", wait="6", away="-"),
+    4: dict(first=0.0, builds=[23, 109, 162, 204, 249], complete=489, minutes=2400, open="", wait="4", away="-"),
 }
 # How the model compares with the test player, measured with `--away-at -1` (no absence, as the model plays).
 PLAYED_GAP = ("The model chooses as the test player does (its rule of thumb per kind of purchase, a build it can pay "
               "for first, its reserve for a build two minutes away, a tap a second), builds the other buildings and "
               "raises the shops' goods as they come in reach, and claims the task chain's gold as its classroom goals "
               "are met, the other goals at once. Its completion is active play with no time away: the test player "
-              "without the absence (`--chapters 1 --minutes 400 --away-at -1`) completes chapter 1 at 192 min, with "
-              "classroom builds at 2, 7, 24, 43, 56, 68 and 111 min; the model completes it at 207 min, its builds of "
+              "without the absence (`--chapters 1 --minutes 400 --away-at -1`) completes chapter 1 at 197 min, with "
+              "classroom builds at 2, 7, 24, 43, 56, 68 and 110 min; the model completes it at 204 min, its builds of "
               "classrooms 5 to 7 a fifth to two fifths earlier, as it pays the side goals' gold at once. In chapter 2 "
               "the shops' goods take two fifths of the player's gold. With every track at its top, the model "
-              "completes chapters 2, 3 and 4 at 487, 546 and 536 min against the player's 410, 431 and 490 (+19 %, "
-              "+27 %, +9 %); its classroom builds in chapters 2 to 4 come up to two fifths earlier than the "
+              "completes chapters 2, 3 and 4 at 487, 546 and 536 min against the player's 413, 436 and 489 (+18 %, "
+              "+25 %, +10 %); its classroom builds in chapters 2 to 4 come up to two fifths earlier than the "
               "player's.")
 
 
