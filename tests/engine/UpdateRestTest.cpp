@@ -1,7 +1,9 @@
 // Components resting from the update pass: suspended until resumed, or skipping a counted run of frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/log/Log.h"
@@ -119,6 +121,51 @@ TEST(UpdateRest, ASkipEndsWhenTheComponentStopsOrTheFrameStepChanges) {
     world.Step(kStep * 2);
     EXPECT_EQ(t.resting->updates, 3);
     EXPECT_EQ(seen, 1);
+}
+
+TEST(UpdateRest, WhatAnUpdateDoesToTheEntriesAheadOfItHoldsInTheSamePass) {
+    // The pass looks a few running entries ahead of the one it calls. Whatever an update does to the
+    // entries after it, near or far, must hold in that very pass: stopped, suspended or destroyed ones do
+    // not run; resumed, re-enabled (also those squeezed out of the list since, which go back into its
+    // middle) and skipping ones woken by a new frame step do.
+    engine::log::SetConsole(false);
+    World world;
+    constexpr int kCount = 30;
+    std::vector<Counter*> c;
+    std::vector<int> ran;
+    for (int i = 0; i < kCount; ++i) {
+        c.push_back(GameObject::Create("c" + std::to_string(i))->AddComponent<Counter>());
+        c.back()->onUpdate = [i, &ran](Counter&) { ran.push_back(i); };
+    }
+    world.Step(kStep);
+    // Eight stopped for a frame are a quarter of the list: it is squeezed, and they go back in later.
+    for (int i = 10; i < 18; ++i) c[size_t(i)]->SetEnabled(false);
+    c[2]->SuspendUpdates();
+    c[25]->SuspendUpdates();
+    c[6]->SkipUpdates(50);
+    c[27]->SkipUpdates(50);
+    ran.clear();
+    world.Step(kStep);
+    for (int i : {2, 6, 10, 17, 25, 27}) EXPECT_EQ(std::count(ran.begin(), ran.end(), i), 0) << i;
+
+    c[0]->onUpdate = [&](Counter&) {
+        ran.push_back(0);
+        for (int i = 10; i < 18; ++i) c[size_t(i)]->SetEnabled(true);
+        c[2]->ResumeUpdates();
+        c[25]->ResumeUpdates();
+        c[3]->SuspendUpdates();
+        c[26]->SuspendUpdates();
+        c[4]->SetEnabled(false);
+        c[28]->SetEnabled(false);
+        engine::Destroy(&c[5]->gameObject());
+        engine::Destroy(&c[29]->gameObject());
+    };
+    ran.clear();
+    world.Step(kStep * 2);  // a new step: the skipping ones run again
+    std::vector<int> expected;
+    for (int i = 0; i < kCount; ++i)
+        if (i != 3 && i != 4 && i != 5 && i != 26 && i != 28 && i != 29) expected.push_back(i);
+    EXPECT_EQ(ran, expected);
 }
 
 }  // namespace

@@ -15,17 +15,16 @@
 
 namespace engine {
 namespace {
-World* g_current = nullptr;
 constexpr int kMaxCascade = 16;  // rounds of starts or destroys caused by the previous round
 }  // namespace
 
 World::World()
-    : previous_(g_current),
+    : previous_(current_),
       scenes_(std::make_unique<SceneManager>(*this)),
       scheduler_(std::make_unique<Scheduler>(*this)),
       mainThread_(std::make_unique<MainThreadQueue>()),
       tweens_(std::make_unique<TweenManager>(*this)) {
-    g_current = this;
+    current_ = this;
 }
 
 World::World(App& app) : World() {
@@ -50,11 +49,7 @@ World::~World() {
     lateUpdaters_.entries.clear();
     scheduler_->Clear();
     scenes_.reset();
-    if (g_current == this) g_current = previous_;
-}
-
-World* World::Current() {
-    return g_current;
+    if (current_ == this) current_ = previous_;
 }
 
 double World::timeScale() const {
@@ -140,6 +135,7 @@ void World::addRunning(RunList& list, Component& c, long long resumeAt) {
     if (it != list.entries.end() && it->slot == c.slot_) {
         if (!it->component) --list.holes;
         *it = {c.slot_, &c, resumeAt};
+        ++list.wakes;
         return;
     }
     list.entries.insert(it, {c.slot_, &c, resumeAt});
@@ -150,6 +146,7 @@ void World::removeRunning(RunList& list, Component& c) {
     auto it = slotAt(list.entries, c.slot_);
     if (it == list.entries.end() || it->slot != c.slot_ || it->component != &c) return;
     it->component = nullptr;
+    it->resumeAt = Component::kSuspended;
     ++list.holes;
 }
 
@@ -183,14 +180,19 @@ void World::stopRunning(Component& c) {
 void World::setResumeAt(Component& c, long long frame) {
     c.resumeAt_ = frame;
     auto it = slotAt(updaters_.entries, c.slot_);
-    if (it != updaters_.entries.end() && it->slot == c.slot_ && it->component == &c) it->resumeAt = frame;
+    if (it != updaters_.entries.end() && it->slot == c.slot_ && it->component == &c) {
+        if (frame < it->resumeAt) ++updaters_.wakes;
+        it->resumeAt = frame;
+    }
 }
 
 void World::setLateSuspended(Component& c, bool suspended) {
     c.lateSuspended_ = suspended;
     auto it = slotAt(lateUpdaters_.entries, c.slot_);
-    if (it != lateUpdaters_.entries.end() && it->slot == c.slot_ && it->component == &c)
+    if (it != lateUpdaters_.entries.end() && it->slot == c.slot_ && it->component == &c) {
+        if (!suspended && it->resumeAt != 0) ++lateUpdaters_.wakes;
         it->resumeAt = suspended ? Component::kSuspended : 0;
+    }
 }
 
 long long World::turnsOf(int slot) const {
@@ -255,57 +257,73 @@ void World::runPass(RunList& list, bool late) {
     // Components added during the pass land beyond `count` and wait for the next frame. One enabled
     // during the pass runs in it when its slot is still ahead, as it would in a walk of every slot.
     const int count = static_cast<int>(updates_.size());
-    // Each component's flags sit on its own cache line, scattered over the heap: that line is fetched a
-    // few entries ahead, so the misses overlap the updates in between instead of stalling one by one.
-    // Its object's placement is fetched half as far ahead, once the component's line (which points to the
-    // object) has arrived: most updates read or move their transform.
-    constexpr size_t kAhead = 8, kPlacementAhead = 4;
     std::vector<Running>& entries = list.entries;
-    // Entries resting until a later frame are passed over without touching their component. A new frame
-    // step wakes the skipping ones (not the suspended ones): what they skipped held for the old step. The
-    // late list's entries only ever rest suspended.
-    const long long frame = frameCount_;
-    const bool wake = wakeSkipped_;
-    auto resting = [&](const Running& r) {
-        return r.resumeAt > frame && (late || !wake || r.resumeAt == Component::kSuspended);
-    };
-    for (size_t k = 0; k < entries.size();) {
-        if (k + kAhead < entries.size()) {
-            const Running& next = entries[k + kAhead];
-            if (next.component && !resting(next)) __builtin_prefetch(next.component);
+    // An entry resting until a later frame is passed over without touching its component: it runs when
+    // its resumeAt is at most `limit`. A new frame step wakes the skipping ones (not the suspended ones,
+    // nor the stopped ones, which rest suspended): what they skipped held for the old step. The late
+    // list's entries only ever rest suspended. Most entries of a busy campus rest, so passing over one
+    // is a single compare.
+    const long long limit = late || !wakeSkipped_ ? frameCount_ : Component::kSuspended - 1;
+    // Each component's flags sit on its own cache line, scattered over the heap: the next few entries
+    // that run are found ahead and their lines fetched, so the misses overlap the updates in between
+    // instead of stalling one by one. An object's placement is fetched half as far ahead, once its
+    // component's line (which points to the object) has arrived: most updates read or move their transform.
+    constexpr size_t kAhead = 8, kPlacementAhead = 4;
+    size_t ahead[kAhead];  // a ring of the entries found to run next, in slot order
+    size_t head = 0, queued = 0, scan = 0;
+    auto lookAhead = [&] {
+        const size_t n = entries.size();
+        while (queued < kAhead) {
+            while (scan < n && entries[scan].resumeAt > limit) ++scan;
+            if (scan >= n) return;
+            __builtin_prefetch(entries[scan].component);
+            ahead[(head + queued++) % kAhead] = scan++;
         }
-        if (k + kPlacementAhead < entries.size()) {
-            const Running& next = entries[k + kPlacementAhead];
-            if (next.component && !resting(next)) {
-                const char* placement =
-                    reinterpret_cast<const char*>(&next.component->gameObject_->transform_);
+    };
+    auto lookAgainFrom = [&](size_t k) {
+        head = queued = 0;
+        scan = k;
+        lookAhead();
+    };
+    lookAhead();
+    while (queued > 0) {
+        const size_t k = ahead[head];
+        head = (head + 1) % kAhead;
+        --queued;
+        lookAhead();
+        if (queued > kPlacementAhead) {
+            // Stopped since it was found, perhaps: then its entry no longer points to it.
+            if (const Component* next = entries[ahead[(head + kPlacementAhead) % kAhead]].component) {
+                const char* placement = reinterpret_cast<const char*>(&next->gameObject_->transform_);
                 __builtin_prefetch(placement);
                 __builtin_prefetch(placement + 64);
                 __builtin_prefetch(placement + 128);
             }
         }
+        // Read again now: an update earlier in this pass may have put it to rest or stopped it.
         const Running r = entries[k];
         if (r.slot >= count) break;
         Component* c = r.component;
         // enableCalled_ holds "enabled and active in the hierarchy" on the component's own cache line:
         // reading the object's flag instead costs a cache miss per component on a campus full of students.
-        if (c && !resting(r) && c->started_ && c->enableCalled_ && !c->destroying_) {
-            const auto inserts = list.inserts;
-            if (late) {
-                c->LateUpdate();
-            } else {
-                passSlot_ = r.slot;
-                c->Update();
-                passSlot_ = -1;
-            }
-            if (inserts != list.inserts) {  // the list moved under us: go on after this slot
-                k = static_cast<size_t>(std::upper_bound(entries.begin(), entries.end(), r.slot,
-                                                         [](int s, const Running& x) { return s < x.slot; }) -
-                                        entries.begin());
-                continue;
-            }
+        if (r.resumeAt > limit || !c->started_ || !c->enableCalled_ || c->destroying_) continue;
+        const auto inserts = list.inserts;
+        const auto wakes = list.wakes;
+        if (late) {
+            c->LateUpdate();
+        } else {
+            passSlot_ = r.slot;
+            c->Update();
+            passSlot_ = -1;
         }
-        ++k;
+        if (inserts != list.inserts) {  // the list moved under us: go on after this slot
+            lookAgainFrom(
+                static_cast<size_t>(std::upper_bound(entries.begin(), entries.end(), r.slot,
+                                                     [](int s, const Running& x) { return s < x.slot; }) -
+                                    entries.begin()));
+        } else if (wakes != list.wakes) {  // an entry passed over may run now
+            lookAgainFrom(k + 1);
+        }
     }
 }
 

@@ -49,7 +49,7 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World* Current();
+    static World* Current() { return current_; }
 
     // One frame of `unscaledDelta` real seconds.
     void Step(double unscaledDelta);
@@ -121,6 +121,8 @@ private:
     static GameObject* instantiate(const GameObject& original, Transform* parent, bool worldPositionStays,
                                    const glm::vec3* position, const glm::quat* rotation);
 
+    // Read by every update that asks for the frame's time: inline, not a call.
+    inline static World* current_ = nullptr;
     App* app_ = nullptr;
     int appListener_ = 0;
     int appEvents_ = 0;
@@ -149,12 +151,16 @@ private:
     struct Running {
         int slot;
         Component* component;  // null: stopped since the last compaction
-        long long resumeAt;    // the first frame whose update pass calls it again (see SkipUpdates)
+        long long resumeAt;    // the first frame whose update pass calls it again (see SkipUpdates);
+                               // a stopped entry rests suspended, so one compare passes over it
     };
     struct RunList {
         std::vector<Running> entries;
         size_t holes = 0;
         unsigned long long inserts = 0;
+        // Counts entries that may have woken (resumed, restarted) since: a pass that has looked ahead
+        // looks again.
+        unsigned long long wakes = 0;
     };
     RunList updaters_, lateUpdaters_;
     std::vector<Ref<Component>> pendingStart_;
