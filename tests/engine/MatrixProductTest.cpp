@@ -142,4 +142,58 @@ TEST(MatrixProduct, APositionReadBeforeTheMatrixIsTheMatrixsLastColumn) {
     }
 }
 
+TEST(MatrixProduct, AKnownPositionFollowsEveryMoveAboveItAndNoneIsMissed) {
+    // A stale transform's position is kept until its own or its parent's placement changes. Moves of a
+    // grandparent, repeated moves while the parent is stale, and a new parent must all show in the next
+    // read, which must be the refreshed matrix's column bit for bit.
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> value(-8.0f, 8.0f);
+    std::uniform_int_distribution<int> action(0, 5);
+    engine::World world;
+    engine::GameObject* root = engine::GameObject::Create("root");
+    engine::GameObject* parent = engine::GameObject::Create("parent");
+    engine::GameObject* other = engine::GameObject::Create("other");
+    engine::GameObject* child = engine::GameObject::Create("child");
+    parent->transform().SetParent(&root->transform(), false);
+    child->transform().SetParent(&parent->transform(), false);
+    other->transform().SetLocalRotation(glm::angleAxis(1.1f, glm::vec3(0, 1, 0)));
+    auto local = [](const engine::Transform& t) {
+        return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+               glm::scale(glm::mat4(1.0f), t.localScale());
+    };
+    for (int n = 0; n < 2000; ++n) {
+        const glm::vec3 to(value(rng), value(rng), value(rng));
+        switch (action(rng)) {
+            case 0:
+                root->transform().SetLocalPosition(to);
+                break;
+            case 1:
+                root->transform().SetLocalRotation(glm::angleAxis(to.x, glm::normalize(to + 9.0f)));
+                break;
+            case 2:
+                parent->transform().SetLocalPosition(to);
+                break;
+            case 3:
+                child->transform().SetPosition(to);
+                break;
+            case 4:
+                child->transform().SetParent(n % 2 ? &other->transform() : &parent->transform(), false);
+                break;
+            default:
+                break;  // read twice in a row
+        }
+        const engine::Transform* above = child->transform().parent();
+        const glm::mat4 aboveWorld = above == &parent->transform()
+                                         ? local(root->transform()) * local(parent->transform())
+                                         : local(other->transform());
+        const glm::vec3 expected((aboveWorld * local(child->transform()))[3]);
+        const glm::vec3 read = child->transform().position();
+        ASSERT_EQ(std::memcmp(&read, &expected, sizeof read), 0)
+            << "step " << n << ": " << read.x << "," << read.y << "," << read.z << " against " << expected.x
+            << "," << expected.y << "," << expected.z;
+        // Now and then the whole chain is refreshed, so later moves start from clean matrices.
+        if (n % 7 == 0) (void)child->transform().localToWorldMatrix();
+    }
+}
+
 }  // namespace

@@ -66,6 +66,7 @@ Transform::~Transform() = default;
 
 void Transform::markDirty() {
     ++changes_;
+    positionKnown_ = false;
     // A dirty transform's whole subtree is dirty already: a matrix is only recomputed after its
     // parent's, so no descendant can be clean below a dirty one. Further writes in the same frame stop here.
     if (dirty_) return;
@@ -126,6 +127,9 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
 
 glm::vec3 Transform::position() const {
     if (!dirty_) return glm::vec3(world_[3]);
+    // Worked out below while the parent was clean: any later change to the parent's placement, its own
+    // or an ancestor's, counts in the parent's changes.
+    if (positionKnown_ && (!parent_ || parent_->changes_ == knownParentChanges_)) return knownPosition_;
     // A figure that walks asks for its position every frame, and nothing may ask for its whole matrix
     // before it moves again: only the matrix's last column is worked out here, with the very float steps
     // refresh() takes for it, and the matrix stays stale. The local matrix's last column is the local
@@ -140,12 +144,19 @@ glm::vec3 Transform::position() const {
         return glm::vec3(world_[3]);
     }
     const glm::vec4 local(p.x + 0.0f, p.y + 0.0f, p.z + 0.0f, 1.0f);
-    if (!parent_) return glm::vec3(local);
-    return glm::vec3(MatrixProductColumn(parent_->localToWorldMatrix(), local));
+    knownPosition_ =
+        parent_ ? glm::vec3(MatrixProductColumn(parent_->localToWorldMatrix(), local)) : glm::vec3(local);
+    knownParentChanges_ = parent_ ? parent_->changes_ : 0;
+    positionKnown_ = true;
+    return knownPosition_;
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+    if (!parent_) return SetLocalPosition(p);
+    SetLocalPosition(parent_->InverseTransformPoint(p));
+    // The parent's matrix is fresh from the line above: working out the position now is cheap, and what
+    // moves by its world position (a walking figure) reads it back before it moves again.
+    (void)position();
 }
 
 glm::quat Transform::rotation() const {

@@ -99,6 +99,11 @@ private:
     // Set when a child computes its matrix, cleared when the children are marked dirty: while it is
     // clear no child is clean, and a change need not visit them.
     mutable bool cleanChild_ = false;
+    // position() of a stale matrix, kept until this transform or its parent's placement changes (the
+    // parent's change count says so): a walking figure asks for its position more than once a frame.
+    mutable bool positionKnown_ = false;
+    mutable glm::vec3 knownPosition_{0.0f};
+    mutable unsigned long long knownParentChanges_ = 0;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
