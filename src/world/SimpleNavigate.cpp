@@ -16,11 +16,10 @@ namespace {
 
 constexpr const char* kNoPath = "请先使用 SetPath() 去设置路径点！";
 
-glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float maxDelta) {
-    glm::vec3 d = to - from;
-    float len = glm::length(d);
-    if (len <= maxDelta || len == 0) return to;
-    return from + d / len * maxDelta;
+// `distance` is the length of `to - from`, which the caller has worked out already.
+glm::vec3 MoveTowards(const glm::vec3& from, const glm::vec3& to, float distance, float maxDelta) {
+    if (distance <= maxDelta || distance == 0) return to;
+    return from + (to - from) / distance * maxDelta;
 }
 
 }  // namespace
@@ -103,7 +102,7 @@ glm::vec3 SimpleNavigate::GetTargetPoint() {
     return m_pointList[size_t(m_pointCount - 1)];
 }
 
-glm::vec3 SimpleNavigate::GetNextPoint() {
+glm::vec3 SimpleNavigate::nextPointOffPath() {
     if (m_pointCount <= 0) {
         engine::log::Error("{}", kNoPath);
         return glm::vec3(0);
@@ -165,7 +164,7 @@ void SimpleNavigate::Step(float dt) {
     const float d = glm::distance(from, m_nextPoint);
     const float speed =
         simpleNavigateMoveModel == SimpleNavigateMoveModel::MoveBySpeed ? MoveSpeed : m_moveByTime_Speed;
-    const glm::vec3 to = MoveTowards(from, m_nextPoint, dt * speed);
+    const glm::vec3 to = MoveTowards(from, m_nextPoint, d, dt * speed);
     if (to != from) t.SetPosition(to);
     if (EnableRotation) {
         newRotatinForward = m_nextPoint - to;

@@ -72,7 +72,14 @@ protected:
     void Update() override;
 
 private:
-    glm::vec3 GetNextPoint();
+    // A walk asks twice a frame: the common case, a point of the path ahead, is inline.
+    glm::vec3 GetNextPoint() {
+        if (m_pointCount > 0 && m_curIndex < m_pointCount && (m_endIndex == -1 || m_curIndex <= m_endIndex))
+            return pointAt(m_curIndex);
+        return nextPointOffPath();
+    }
+    // No path, a finished one (which stops the walk or loops it) or an end index behind the walk.
+    glm::vec3 nextPointOffPath();
     // A mover at rest leaves the update pass until something sets it walking again.
     void setMoving(bool moving) {
         m_isMoving = moving;
