@@ -276,7 +276,13 @@ void World::runPass(RunList& list, bool late) {
         while (queued < kAhead) {
             while (scan < n && entries[scan].resumeAt > limit) ++scan;
             if (scan >= n) return;
-            __builtin_prefetch(entries[scan].component);
+            // A component's first four lines: enough for the fields most updates read first (a student's
+            // logic keeps its per-frame state there); past a small one's end it costs only bandwidth.
+            const char* line = reinterpret_cast<const char*>(entries[scan].component);
+            __builtin_prefetch(line);
+            __builtin_prefetch(line + 64);
+            __builtin_prefetch(line + 128);
+            __builtin_prefetch(line + 192);
             ahead[(head + queued++) % kAhead] = scan++;
         }
     };
