@@ -28,17 +28,21 @@ const PrefabPool* SpawnPool::GetPrefabPool(const std::string& name) const {
     return it == pools_.end() ? nullptr : &it->second.description;
 }
 
-void SpawnPool::prune() {
-    std::erase_if(spawned_, [](const Instance& i) { return !i.object; });
-    for (auto& [name, pool] : pools_)
-        std::erase_if(pool.despawned, [](const Ref<GameObject>& o) { return !o; });
+void SpawnPool::prune(Pool& pool) {
+    // Every query skips destroyed instances where they lie, so the spawned list sheds them only once it
+    // has doubled since it last did: a spawn need not visit every live instance of every pool.
+    if (spawned_.size() >= pruneAbove_) {
+        std::erase_if(spawned_, [](const Instance& i) { return !i.object; });
+        pruneAbove_ = std::max<std::size_t>(kPruneAbove, spawned_.size() * 2);
+    }
+    std::erase_if(pool.despawned, [](const Ref<GameObject>& o) { return !o; });
 }
 
 Transform* SpawnPool::Spawn(const std::string& name) {
     auto it = pools_.find(name);
     if (it == pools_.end()) return nullptr;
     Pool& pool = it->second;
-    prune();
+    prune(pool);
     GameObject* object = nullptr;
     if (!pool.despawned.empty()) {
         object = pool.despawned.back().get();

@@ -62,12 +62,15 @@ private:
         unsigned long long spawn;
     };
 
-    void prune();
+    // Drops the destroyed instances of `pool`'s despawned list, and now and then of the spawned list.
+    void prune(Pool& pool);
     void returnInstance(std::size_t index);
     void cull(Pool& pool, double dt);
 
     std::map<std::string, Pool> pools_;
     std::vector<Instance> spawned_;
+    static constexpr std::size_t kPruneAbove = 64;
+    std::size_t pruneAbove_ = kPruneAbove;
     std::vector<DelayedReturn> delayed_;
     unsigned long long nextSpawn_ = 1;
     double clock_ = 0;
