@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestFixture.h"
+#include "engine/app/FramesDrawn.h"
 #include "engine/input/Physics.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/EventTrigger.h"
@@ -43,6 +44,26 @@ TEST_F(UiTest, ButtonsClickOnlyWhenPressedAndReleasedOnThemWhileInteractable) {
     Tap({360, 640});
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(EventSystem::Get().RaycastAll({360, 640}), nullptr);
+}
+
+TEST_F(UiTest, AButtonShowsItsStateTintInTheFirstDrawnFrameAfterUndrawnOnes) {
+    // Undrawn, a button leaves the update pass; the frame that is drawn again must show its tint.
+    Button* b = ui::CreateButton("Buy", root, {0.5f, 0.5f}, {0, 0}, {200, 80}, "Buy");
+    Graphic* g = b->GetComponent<Graphic>();
+    ASSERT_NE(g, nullptr);
+    b->disabledColor = Color{0.25f, 0.25f, 0.25f, 1};
+    engine::SetFramesDrawn(false);
+    Frame();
+    Frame();
+    b->interactable = false;
+    for (int i = 0; i < 5; ++i) Frame();
+    EXPECT_EQ(g->stateTint, Color::White());  // nothing is drawn: left as it was
+    engine::SetFramesDrawn(true);
+    Frame();
+    EXPECT_EQ(g->stateTint, b->disabledColor);
+    b->interactable = true;
+    Frame();
+    EXPECT_EQ(g->stateTint, b->normalColor);
 }
 
 TEST_F(UiTest, TheTopmostWidgetTakesTheTapAndItNeverReachesTheScene) {

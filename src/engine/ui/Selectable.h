@@ -1,6 +1,7 @@
 // Selectables (widgets the player presses) with their colour-tint looks, and the button.
 #pragma once
 
+#include "engine/app/FramesDrawn.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiEvent.h"
@@ -31,7 +32,14 @@ public:
     void Remap(const CloneMap& map) override { targetGraphic = map.Map(targetGraphic); }
 
 protected:
-    void Update() override { applyTint(); }
+    // Undrawn, the tint has no one to show it to: the button leaves the pass until the frames are drawn
+    // again (or the step changes), which wakes it in that very frame.
+    void Update() override {
+        if (!FramesDrawn()) return SkipUpdates(kRestFrames);
+        if (updatesSkipping()) ResumeUpdates();  // the wake lasts a frame: the rest ends here
+        applyTint();
+    }
+    static constexpr int kRestFrames = 1 << 30;
     void OnDisable() override {
         pressed_ = false;
         applyTint();
