@@ -171,7 +171,11 @@ void ClipPlayer::catchUp() const {
 
 int ClipPlayer::holdableFrames(float dt) const {
     constexpr int kMost = 1 << 16;
-    if (FramesDrawn() || customChannels_) return 0;
+    if (FramesDrawn()) return 0;
+    // With nothing playing there is no pose to write, interface properties included: an idle label's
+    // animator holds its frames like any other.
+    if (playing_.empty()) return kMost;
+    if (customChannels_) return 0;
     int frames = kMost;
     for (int i : playing_) {
         const AnimationState& s = *states_[size_t(i)];
@@ -265,7 +269,9 @@ void ClipPlayer::Advance(GameObject& object, float dt, Component* owner) {
             s.fadeSpeed_ = -1;
         }
     }
-    if (FramesDrawn()) {
+    if (playing_.empty()) {
+        // Nothing to sample or bind for: an idle player is left as it is until a clip starts.
+    } else if (FramesDrawn()) {
         Sample(object);
     } else {
         // Nobody sees the pose: of a player that moves only transforms (figure parts) it is left out.
@@ -361,6 +367,9 @@ void ClipPlayer::bind(GameObject& object) const {
 
 void ClipPlayer::Sample(GameObject& object) const {
     catchUp();
+    // With no clip playing nothing is written: binding (again after any change of the object tree) would
+    // be work for nothing.
+    if (playing_.empty()) return;
     // One sum per animated property across the playing clips, blended by weight, written through the
     // channels the curves were bound to. A frame is free of allocations and name lookups once bound.
     if (!boundTo(object)) bind(object);

@@ -63,7 +63,8 @@ public:
     // that moves only transforms is left out; interface properties are still written, and an explicit
     // Sample still applies the pose. Such a player also holds back frames that can change nothing but
     // its times (no event, end or fade due) and applies them, each as its own step, before anything
-    // reads or changes it and before the next frame that can.
+    // reads or changes it and before the next frame that can. A player with no clip playing writes
+    // nothing, and holds its frames back whatever it animates.
     // With an `owner` (the component whose Update advances the player) the held-back frames are not even
     // visited: the owner's world leaves out its Updates for them and the player counts them afterwards.
     void Advance(GameObject& object, float dt, Component* owner = nullptr);
