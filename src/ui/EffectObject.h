@@ -5,10 +5,13 @@
 #include <functional>
 
 #include "core/BigInt.h"
+#include "engine/render/CameraView.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 class Animator;
+class Camera;
 class CanvasGroup;
 class ParticleSystem;
 class RectTransform;
@@ -61,6 +64,22 @@ private:
     void makeLabel();
     void follow();
     void showLabel(bool shown);
+    // What the label was last placed from. While none of it changed (the camera's view, the effect's and
+    // the layer's placement, the layer's rect, the holder as it was left) the place is the same to the
+    // bit, and the screen and rect maths are not done again.
+    struct Placed {
+        bool valid = false;
+        engine::CameraView view;
+        const engine::Camera* camera = nullptr;
+        const engine::Transform* layer = nullptr;
+        unsigned long long targetMoves = 0, layerMoves = 0, holderMoves = 0;
+        engine::UiRect layerRect;
+        glm::vec2 pivot{0}, anchored{0};
+        float lift = 0;
+    };
+    bool stillPlaced(const engine::RectTransform& holder, const engine::Camera& camera,
+                     const engine::CameraView& view) const;
+    Placed placed_;
     // The interface root may go before the effect does (a reload), taking the label with it.
     engine::Ref<engine::RectTransform> holder_;
     // The label as the template has it, kept hidden under the effect: a fresh interface root gets a new copy.
