@@ -296,13 +296,29 @@ void ClipPlayer::Advance(GameObject& object, float dt, Component* owner) {
 
 bool ClipPlayer::boundTo(const GameObject& object) const {
     if (boundObject_ != &object || boundClips_.size() != states_.size()) return false;
-    if (usesPaths_ && boundEpoch_ != HierarchyEpoch()) return false;
+    if (usesPaths_ && boundEpoch_ != HierarchyEpoch()) {
+        if (!pathsStillFind(object)) return false;
+        boundEpoch_ = HierarchyEpoch();
+    }
     // Only the clips that will be sampled: one that is not playing is checked when it starts.
     for (int k : playing_) {
         const size_t i = size_t(k);
         const AnimationState& s = *states_[i];
         if (s.weight <= 0 || !s.clip) continue;
         if (boundClips_[i] != s.clip.get() || slots_[i].size() != s.clip->curves.size()) return false;
+    }
+    return true;
+}
+
+bool ClipPlayer::pathsStillFind(const GameObject& object) const {
+    for (const auto& [path, target] : paths_) {
+        const Transform* t = path.empty() ? &object.transform() : object.transform().Find(path);
+        if (target < 0) {
+            if (t) return false;
+            continue;
+        }
+        const Target& tg = targets_[size_t(target)];
+        if (t != tg.transform || tg.object.get() != &t->gameObject()) return false;
     }
     return true;
 }
@@ -342,7 +358,7 @@ void ClipPlayer::bind(GameObject& object) const {
             int target = -1;
             if (t) {
                 target = int(targets_.size());
-                targets_.push_back({t});
+                targets_.push_back({t, &t->gameObject()});
             }
             paths.push_back({k.path, target});
         }
@@ -351,6 +367,8 @@ void ClipPlayer::bind(GameObject& object) const {
         if (binding && binding->kind == PropertyKind::Custom) customChannels_ = true;
         channels_.push_back({paths.back().second, binding});
     }
+    paths_.clear();
+    for (const auto& [path, target] : paths) paths_.emplace_back(*path, target);
     auto channelOf = [&](const CurveBinding& b) {
         auto it = std::lower_bound(keys.begin(), keys.end(), b, [](const Key& k, const CurveBinding& c) {
             return std::tie(*k.path, *k.property) < std::tie(c.path, c.property);

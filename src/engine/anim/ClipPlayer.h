@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -83,6 +84,7 @@ private:
     // sampled as angles and the rotation is read back only when something else has changed it.
     struct Target {
         Transform* transform = nullptr;
+        Ref<GameObject> object;  // expires with it: a new object at the same address is another target
         glm::quat written{1, 0, 0, 0};
         glm::vec3 euler{0};
         bool haveEuler = false;
@@ -90,6 +92,9 @@ private:
     // Curves bound to channels once: again only when another object is sampled, a state's clip or its
     // curves change, or (for clips with paths) the object tree changed.
     bool boundTo(const GameObject& object) const;
+    // After a change of the object tree: whether every path still finds the object it found (or still
+    // finds none), so the channels stand as bound.
+    bool pathsStillFind(const GameObject& object) const;
     void bind(GameObject& object) const;
 
     // The enabled states in the order of states_: the frame's passes visit only these. Rebuilt
@@ -114,6 +119,8 @@ private:
     mutable bool customChannels_ = false;  // some bound channel goes through a property setter
     mutable std::vector<Channel> channels_;
     mutable std::vector<Target> targets_;
+    // Each path of the bound curves, in the channels' order, with its target (-1: none).
+    mutable std::vector<std::pair<std::string, int>> paths_;
     mutable std::vector<std::vector<int>> slots_;  // per state, per curve: the channel
     mutable std::vector<const AnimationClip*> boundClips_;
     mutable const GameObject* boundObject_ = nullptr;
