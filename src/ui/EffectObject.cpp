@@ -10,6 +10,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "ui/UIPanelManager.h"
 
@@ -116,21 +117,48 @@ bool EffectObject::stillPlaced(const engine::RectTransform& holder, const engine
         return false;
     const glm::vec2 anchored = holder.anchoredPosition();
     if (!sameBits(anchored, p.anchored)) return false;
-    // The layer's rect comes from the rects above it and the screen: the one input still worked out.
-    const engine::UiRect layerRect = holder.ParentRect();
-    return sameBits(layerRect.min, p.layerRect.min) && sameBits(layerRect.size, p.layerRect.size);
+    return sameLayerRect(*p.layer);
+}
+
+// The rects walked as ParentRect walks them, each compared with what it was.
+bool EffectObject::sameLayerRect(const engine::Transform& layer) const {
+    const engine::Transform* node = &layer;
+    for (const RectLink& link : rects_) {
+        const engine::RectTransform* r = link.rect.get();
+        if (!r || r->IsDestroying() || &r->transform() != node) return false;
+        if (!sameBits(r->anchorMin, link.anchorMin) || !sameBits(r->anchorMax, link.anchorMax) ||
+            !sameBits(r->pivot, link.pivot) || !sameBits(r->sizeDelta, link.sizeDelta))
+            return false;
+        node = node->parent();
+    }
+    if (node != aboveRects_) return false;
+    if (node && node->gameObject().GetComponent<engine::RectTransform>()) return false;
+    return sameBits(engine::ScreenSize(), screen_);
+}
+
+void EffectObject::keepLayerRect(const engine::Transform& layer) {
+    rects_.clear();
+    const engine::Transform* node = &layer;
+    for (; node; node = node->parent()) {
+        engine::RectTransform* r = node->gameObject().GetComponent<engine::RectTransform>();
+        if (!r) break;
+        rects_.push_back({r, r->anchorMin, r->anchorMax, r->pivot, r->sizeDelta});
+    }
+    aboveRects_ = node;
+    screen_ = engine::ScreenSize();
 }
 
 void EffectObject::follow() {
     engine::RectTransform* holder = holder_.get();
     if (!holder) return;
     engine::Camera* camera = engine::Camera::main();
-    engine::Transform* layerNode = holder->transform().parent();
-    auto* layer = layerNode ? layerNode->gameObject().GetComponent<engine::RectTransform>() : nullptr;
-    if (!camera || !layer) return;
+    if (!camera) return;
     const engine::CameraView view = camera->View();
     if (stillPlaced(*holder, *camera, view)) return;
     placed_.valid = false;
+    engine::Transform* layerNode = holder->transform().parent();
+    auto* layer = layerNode ? layerNode->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!layer) return;
     glm::vec3 screen = view.WorldToScreenPoint(transform().position());
     glm::vec2 local;
     if (!engine::ScreenPointToLocalPointInRectangle(*layer, glm::vec2(screen), local)) return;
@@ -145,10 +173,10 @@ void EffectObject::follow() {
                transform().changeCount(),
                layerNode->changeCount(),
                holder->transform().changeCount(),
-               holder->ParentRect(),
                holder->pivot,
                holder->anchoredPosition(),
                labelLift};
+    keepLayerRect(*layerNode);
 }
 
 void EffectObject::PlayEff(const core::BigInteger& amount) {

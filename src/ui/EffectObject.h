@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/BigInt.h"
 #include "engine/render/CameraView.h"
@@ -73,13 +74,24 @@ private:
         const engine::Camera* camera = nullptr;
         const engine::Transform* layer = nullptr;
         unsigned long long targetMoves = 0, layerMoves = 0, holderMoves = 0;
-        engine::UiRect layerRect;
         glm::vec2 pivot{0}, anchored{0};
         float lift = 0;
     };
+    // A rect the layer's rect is worked out from (the layer's own, then each one above it) as it was: while
+    // the same rects sit in the same places with the same fields, over the same screen, the layer's rect is
+    // the same.
+    struct RectLink {
+        engine::Ref<engine::RectTransform> rect;
+        glm::vec2 anchorMin{0}, anchorMax{0}, pivot{0}, sizeDelta{0};
+    };
     bool stillPlaced(const engine::RectTransform& holder, const engine::Camera& camera,
                      const engine::CameraView& view) const;
+    bool sameLayerRect(const engine::Transform& layer) const;
+    void keepLayerRect(const engine::Transform& layer);
     Placed placed_;
+    std::vector<RectLink> rects_;
+    const engine::Transform* aboveRects_ = nullptr;  // the node over the topmost rect (null: none)
+    glm::vec2 screen_{0};
     // The interface root may go before the effect does (a reload), taking the label with it.
     engine::Ref<engine::RectTransform> holder_;
     // The label as the template has it, kept hidden under the effect: a fresh interface root gets a new copy.

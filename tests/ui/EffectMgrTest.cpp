@@ -206,6 +206,14 @@ TEST_F(EffectMgrTest, ALabelKeptInPlaceMovesWithEachThingItFollows) {
          [&] {
              root->anchorMax = {0.8f, 1};
          }},
+        {"the layer's rect changes off its centre",
+         [&] {
+             layer->sizeDelta = {10, 30};
+         }},
+        {"the root's rect changes",
+         [&] {
+             root->sizeDelta = {-20, 4};
+         }},
         {"the layer moves",
          [&] {
              layerNode->SetLocalPosition({12, -7, 0});
