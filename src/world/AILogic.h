@@ -344,7 +344,11 @@ public:
 
     // ---- activity countdowns, one frame (AILogicCountdowns.cpp) ----------------------------------------
     void UpdateActivityCD(float dt);
-    void UpdateTrainStep1Eff(float dt);
+    // Every student calls this every frame; only one casting at the training ground's first step has
+    // anything to do, so the check stays in the caller.
+    void UpdateTrainStep1Eff(float) {
+        if (!cdSkipFrame && m_stratTrainStep_1_Eff) castTrainStep1Eff();
+    }
     // Stops every activity countdown where it stands, without its ending: nothing it would start runs.
     void StopCountdowns();
 
@@ -440,6 +444,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void castTrainStep1Eff();
     void BeginFirstErrand(AiInitMoveTaget target);
     void FlyHorseToClassRoom();
     void LoadMiniDragon(int newModelID);

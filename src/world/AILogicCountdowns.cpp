@@ -532,8 +532,7 @@ void AILogic::UpdateActivityCD(float dt) {
     }
 }
 
-void AILogic::UpdateTrainStep1Eff(float) {
-    if (cdSkipFrame || !m_stratTrainStep_1_Eff) return;
+void AILogic::castTrainStep1Eff() {
     // The casting loop fires the seat's step-1 effect once per loop, at 80 % of the clip.
     engine::Animation* clip = walkLeftAnim.get();
     if (!clip) return;
