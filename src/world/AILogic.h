@@ -445,6 +445,14 @@ protected:
 
 private:
     void castTrainStep1Eff();
+    // SetBarFill for the countdown of the frame: the bar's fill node is looked up by name once, and again
+    // only for another bar or after a change of the object tree.
+    void fillBar(const engine::Ref<engine::Image>& image, const ObjRef& bar, float fill);
+    struct BarFillNode {
+        ObjRef bar, node;  // node: the bar's "Program", null when it has none
+        unsigned long long epoch = 0;
+    };
+    BarFillNode barFill_;
     void BeginFirstErrand(AiInitMoveTaget target);
     void FlyHorseToClassRoom();
     void LoadMiniDragon(int newModelID);

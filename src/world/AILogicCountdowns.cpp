@@ -9,6 +9,7 @@
 #include "core/Random.h"
 #include "engine/anim/Animation.h"
 #include "engine/log/Log.h"
+#include "engine/scene/HierarchyEpoch.h"
 #include "engine/ui/Image.h"
 #include "living/LibraryRoomMgr.h"
 #include "living/TrainingMgr.h"
@@ -165,6 +166,25 @@ void AILogic::SetBarFill(const engine::Ref<engine::Image>& image, const ObjRef& 
             s.x = std::fmax(0.0f, std::fmin(1.0f, fill));
             f->SetLocalScale(s);
         }
+}
+
+void AILogic::fillBar(const engine::Ref<engine::Image>& image, const ObjRef& bar, float fill) {
+    if (engine::Image* img = image.get()) {
+        img->fillAmount = fill;
+        return;
+    }
+    engine::GameObject* o = bar.get();
+    if (!o) return;
+    if (barFill_.bar.get() != o || barFill_.epoch != engine::HierarchyEpoch()) {
+        engine::Transform* f = o->transform().Find("Program");
+        barFill_ = {o, f ? &f->gameObject() : nullptr, engine::HierarchyEpoch()};
+    }
+    if (engine::GameObject* node = barFill_.node.get()) {
+        engine::Transform* f = &node->transform();
+        glm::vec3 s = f->localScale();
+        s.x = std::fmax(0.0f, std::fmin(1.0f, fill));
+        f->SetLocalScale(s);
+    }
 }
 
 // ---- study ---------------------------------------------------------------------------------------------
@@ -469,7 +489,7 @@ void AILogic::UpdateActivityCD(float dt) {
             remaining = -1;
             return true;
         }
-        SetBarFill(img, bar, 1 - remaining / total);
+        fillBar(img, bar, 1 - remaining / total);
         return true;
     };
     if (m_startStudyCD) {
