@@ -343,7 +343,14 @@ public:
     void PlayStudyFailUI();
 
     // ---- activity countdowns, one frame (AILogicCountdowns.cpp) ----------------------------------------
-    void UpdateActivityCD(float dt);
+    // Most students have no countdown running in a frame: they learn it here without a call.
+    void UpdateActivityCD(float dt) {
+        cdSkipFrame = false;
+        if (m_startStudyCD || m_startEatCD || m_startShoping || m_shopStartCD || m_trainingStartCD_Step_1 ||
+            m_trainingStartCD_Step_2 || m_trainingStartCD_Step_3 || m_startSpecShoping || m_specShopStartCD ||
+            m_libraryStartCD)
+            stepActivityCD(dt);
+    }
     // Every student calls this every frame; only one casting at the training ground's first step has
     // anything to do, so the check stays in the caller.
     void UpdateTrainStep1Eff(float) {
@@ -444,6 +451,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void stepActivityCD(float dt);
     void castTrainStep1Eff();
     // SetBarFill for the countdown of the frame: the bar's fill node is looked up by name once, and again
     // only for another bar or after a change of the object tree.

@@ -476,8 +476,7 @@ void AILogic::StopCountdowns() {
     m_shopingMove = m_shopingNextMove = m_specShopingMove = m_specShopingNextMove = false;
 }
 
-void AILogic::UpdateActivityCD(float dt) {
-    cdSkipFrame = false;
+void AILogic::stepActivityCD(float dt) {
     // Advances one countdown. A countdown with no length (a record written with a time of 0) is logged and
     // ends at once: left running it would hold its student, and its seat, for good.
     auto step = [&](float& remaining, float total, const char* zeroLog, const engine::Ref<engine::Image>& img,
