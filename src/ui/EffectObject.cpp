@@ -1,6 +1,8 @@
 // Effects of the campus and their floating amount labels.
 #include "ui/EffectObject.h"
 
+#include <cstring>
+
 #include "core/GlobeFunction.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ParticleSystem.h"
@@ -8,6 +10,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "ui/UIPanelManager.h"
 
@@ -43,6 +46,7 @@ void EffectObject::findParts() {
 }
 
 void EffectObject::bindLabel(engine::GameObject& holder) {
+    placed_.valid = false;
     holder_ = holder.GetComponent<engine::RectTransform>();
     money_Text = holder.GetComponentInChildren<engine::Text>(true);
     Text_CGroup = money_Text ? money_Text->gameObject().GetComponent<engine::CanvasGroup>() : nullptr;
@@ -94,19 +98,85 @@ void EffectObject::LateUpdate() {
     follow();
 }
 
+namespace {
+template <typename T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+bool EffectObject::stillPlaced(const engine::RectTransform& holder, const engine::Camera& camera,
+                               const engine::CameraView& view) const {
+    const Placed& p = placed_;
+    if (!p.valid || p.camera != &camera || !sameBits(p.view, view)) return false;
+    const engine::Transform& h = holder.transform();
+    if (h.parent() != p.layer || h.changeCount() != p.holderMoves) return false;
+    if (transform().changeCount() != p.targetMoves || p.layer->changeCount() != p.layerMoves) return false;
+    if (!sameBits(holder.anchorMin, glm::vec2(0.5f)) || !sameBits(holder.anchorMax, glm::vec2(0.5f)) ||
+        !sameBits(holder.pivot, p.pivot) || !sameBits(labelLift, p.lift))
+        return false;
+    const glm::vec2 anchored = holder.anchoredPosition();
+    if (!sameBits(anchored, p.anchored)) return false;
+    return sameLayerRect(*p.layer);
+}
+
+// The rects walked as ParentRect walks them, each compared with what it was.
+bool EffectObject::sameLayerRect(const engine::Transform& layer) const {
+    const engine::Transform* node = &layer;
+    for (const RectLink& link : rects_) {
+        const engine::RectTransform* r = link.rect.get();
+        if (!r || r->IsDestroying() || &r->transform() != node) return false;
+        if (!sameBits(r->anchorMin, link.anchorMin) || !sameBits(r->anchorMax, link.anchorMax) ||
+            !sameBits(r->pivot, link.pivot) || !sameBits(r->sizeDelta, link.sizeDelta))
+            return false;
+        node = node->parent();
+    }
+    if (node != aboveRects_) return false;
+    if (node && node->gameObject().GetComponent<engine::RectTransform>()) return false;
+    return sameBits(engine::ScreenSize(), screen_);
+}
+
+void EffectObject::keepLayerRect(const engine::Transform& layer) {
+    rects_.clear();
+    const engine::Transform* node = &layer;
+    for (; node; node = node->parent()) {
+        engine::RectTransform* r = node->gameObject().GetComponent<engine::RectTransform>();
+        if (!r) break;
+        rects_.push_back({r, r->anchorMin, r->anchorMax, r->pivot, r->sizeDelta});
+    }
+    aboveRects_ = node;
+    screen_ = engine::ScreenSize();
+}
+
 void EffectObject::follow() {
     engine::RectTransform* holder = holder_.get();
     if (!holder) return;
     engine::Camera* camera = engine::Camera::main();
-    auto* layer = holder->transform().parent()
-                      ? holder->transform().parent()->gameObject().GetComponent<engine::RectTransform>()
-                      : nullptr;
-    if (!camera || !layer) return;
-    glm::vec3 screen = camera->WorldToScreenPoint(transform().position());
+    if (!camera) return;
+    const engine::CameraView view = camera->View();
+    if (stillPlaced(*holder, *camera, view)) return;
+    placed_.valid = false;
+    engine::Transform* layerNode = holder->transform().parent();
+    auto* layer = layerNode ? layerNode->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (!layer) return;
+    glm::vec3 screen = view.WorldToScreenPoint(transform().position());
     glm::vec2 local;
     if (!engine::ScreenPointToLocalPointInRectangle(*layer, glm::vec2(screen), local)) return;
     holder->anchorMin = holder->anchorMax = glm::vec2(0.5f);
     holder->SetAnchoredPosition(local + glm::vec2(0, labelLift));
+    // The counts are read once each transform's world placement is up to date (position() and the
+    // layer's inverse above): from then on any move of it or of a parent counts.
+    placed_ = {true,
+               view,
+               camera,
+               layerNode,
+               transform().changeCount(),
+               layerNode->changeCount(),
+               holder->transform().changeCount(),
+               holder->pivot,
+               holder->anchoredPosition(),
+               labelLift};
+    keepLayerRect(*layerNode);
 }
 
 void EffectObject::PlayEff(const core::BigInteger& amount) {

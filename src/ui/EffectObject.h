@@ -3,12 +3,16 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/BigInt.h"
+#include "engine/render/CameraView.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 class Animator;
+class Camera;
 class CanvasGroup;
 class ParticleSystem;
 class RectTransform;
@@ -61,6 +65,33 @@ private:
     void makeLabel();
     void follow();
     void showLabel(bool shown);
+    // What the label was last placed from. While none of it changed (the camera's view, the effect's and
+    // the layer's placement, the layer's rect, the holder as it was left) the place is the same to the
+    // bit, and the screen and rect maths are not done again.
+    struct Placed {
+        bool valid = false;
+        engine::CameraView view;
+        const engine::Camera* camera = nullptr;
+        const engine::Transform* layer = nullptr;
+        unsigned long long targetMoves = 0, layerMoves = 0, holderMoves = 0;
+        glm::vec2 pivot{0}, anchored{0};
+        float lift = 0;
+    };
+    // A rect the layer's rect is worked out from (the layer's own, then each one above it) as it was: while
+    // the same rects sit in the same places with the same fields, over the same screen, the layer's rect is
+    // the same.
+    struct RectLink {
+        engine::Ref<engine::RectTransform> rect;
+        glm::vec2 anchorMin{0}, anchorMax{0}, pivot{0}, sizeDelta{0};
+    };
+    bool stillPlaced(const engine::RectTransform& holder, const engine::Camera& camera,
+                     const engine::CameraView& view) const;
+    bool sameLayerRect(const engine::Transform& layer) const;
+    void keepLayerRect(const engine::Transform& layer);
+    Placed placed_;
+    std::vector<RectLink> rects_;
+    const engine::Transform* aboveRects_ = nullptr;  // the node over the topmost rect (null: none)
+    glm::vec2 screen_{0};
     // The interface root may go before the effect does (a reload), taking the label with it.
     engine::Ref<engine::RectTransform> holder_;
     // The label as the template has it, kept hidden under the effect: a fresh interface root gets a new copy.

@@ -343,8 +343,19 @@ public:
     void PlayStudyFailUI();
 
     // ---- activity countdowns, one frame (AILogicCountdowns.cpp) ----------------------------------------
-    void UpdateActivityCD(float dt);
-    void UpdateTrainStep1Eff(float dt);
+    // Most students have no countdown running in a frame: they learn it here without a call.
+    void UpdateActivityCD(float dt) {
+        cdSkipFrame = false;
+        if (m_startStudyCD || m_startEatCD || m_startShoping || m_shopStartCD || m_trainingStartCD_Step_1 ||
+            m_trainingStartCD_Step_2 || m_trainingStartCD_Step_3 || m_startSpecShoping || m_specShopStartCD ||
+            m_libraryStartCD)
+            stepActivityCD(dt);
+    }
+    // Every student calls this every frame; only one casting at the training ground's first step has
+    // anything to do, so the check stays in the caller.
+    void UpdateTrainStep1Eff(float) {
+        if (!cdSkipFrame && m_stratTrainStep_1_Eff) castTrainStep1Eff();
+    }
     // Stops every activity countdown where it stands, without its ending: nothing it would start runs.
     void StopCountdowns();
 
@@ -440,6 +451,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    void stepActivityCD(float dt);
+    void castTrainStep1Eff();
+    // SetBarFill for the countdown of the frame: the bar's fill node is looked up by name once, and again
+    // only for another bar or after a change of the object tree.
+    void fillBar(const engine::Ref<engine::Image>& image, const ObjRef& bar, float fill);
+    struct BarFillNode {
+        ObjRef bar, node;  // node: the bar's "Program", null when it has none
+        unsigned long long epoch = 0;
+    };
+    BarFillNode barFill_;
     void BeginFirstErrand(AiInitMoveTaget target);
     void FlyHorseToClassRoom();
     void LoadMiniDragon(int newModelID);

@@ -9,6 +9,7 @@
 #include "core/Random.h"
 #include "engine/anim/Animation.h"
 #include "engine/log/Log.h"
+#include "engine/scene/HierarchyEpoch.h"
 #include "engine/ui/Image.h"
 #include "living/LibraryRoomMgr.h"
 #include "living/TrainingMgr.h"
@@ -165,6 +166,25 @@ void AILogic::SetBarFill(const engine::Ref<engine::Image>& image, const ObjRef& 
             s.x = std::fmax(0.0f, std::fmin(1.0f, fill));
             f->SetLocalScale(s);
         }
+}
+
+void AILogic::fillBar(const engine::Ref<engine::Image>& image, const ObjRef& bar, float fill) {
+    if (engine::Image* img = image.get()) {
+        img->fillAmount = fill;
+        return;
+    }
+    engine::GameObject* o = bar.get();
+    if (!o) return;
+    if (barFill_.bar.get() != o || barFill_.epoch != engine::HierarchyEpoch()) {
+        engine::Transform* f = o->transform().Find("Program");
+        barFill_ = {o, f ? &f->gameObject() : nullptr, engine::HierarchyEpoch()};
+    }
+    if (engine::GameObject* node = barFill_.node.get()) {
+        engine::Transform* f = &node->transform();
+        glm::vec3 s = f->localScale();
+        s.x = std::fmax(0.0f, std::fmin(1.0f, fill));
+        f->SetLocalScale(s);
+    }
 }
 
 // ---- study ---------------------------------------------------------------------------------------------
@@ -456,8 +476,7 @@ void AILogic::StopCountdowns() {
     m_shopingMove = m_shopingNextMove = m_specShopingMove = m_specShopingNextMove = false;
 }
 
-void AILogic::UpdateActivityCD(float dt) {
-    cdSkipFrame = false;
+void AILogic::stepActivityCD(float dt) {
     // Advances one countdown. A countdown with no length (a record written with a time of 0) is logged and
     // ends at once: left running it would hold its student, and its seat, for good.
     auto step = [&](float& remaining, float total, const char* zeroLog, const engine::Ref<engine::Image>& img,
@@ -469,7 +488,7 @@ void AILogic::UpdateActivityCD(float dt) {
             remaining = -1;
             return true;
         }
-        SetBarFill(img, bar, 1 - remaining / total);
+        fillBar(img, bar, 1 - remaining / total);
         return true;
     };
     if (m_startStudyCD) {
@@ -532,8 +551,7 @@ void AILogic::UpdateActivityCD(float dt) {
     }
 }
 
-void AILogic::UpdateTrainStep1Eff(float) {
-    if (cdSkipFrame || !m_stratTrainStep_1_Eff) return;
+void AILogic::castTrainStep1Eff() {
     // The casting loop fires the seat's step-1 effect once per loop, at 80 % of the clip.
     engine::Animation* clip = walkLeftAnim.get();
     if (!clip) return;

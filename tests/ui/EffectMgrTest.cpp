@@ -1,10 +1,16 @@
 // Money pop-ups and pooled effects of the campus.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "EffectFixture.h"
 #include "core/GlobeFunction.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "tables/TableFamilies.h"
 
@@ -132,6 +138,116 @@ TEST_F(EffectMgrTest, PopUpLabelFollowsItsEffectInTheInterfaceWorldLayer) {
     engine::Destroy(&e->gameObject());
     Frames(2);
     EXPECT_FALSE(held.get());  // the label goes with its effect
+}
+
+namespace {
+// The label's place worked out in full, as the effect did every frame before it kept its last place: a
+// stand-in holder under the same layer is placed from the camera, the effect and the layer now.
+glm::vec3 PlainPlace(const EffectObject& e, engine::RectTransform& standIn) {
+    const engine::RectTransform& holder = *e.LabelHolder();
+    auto* layer = holder.transform().parent()->gameObject().GetComponent<engine::RectTransform>();
+    glm::vec3 screen = engine::Camera::main()->WorldToScreenPoint(e.transform().position());
+    glm::vec2 local;
+    EXPECT_TRUE(engine::ScreenPointToLocalPointInRectangle(*layer, glm::vec2(screen), local));
+    if (standIn.transform().parent() != holder.transform().parent())
+        standIn.transform().SetParent(holder.transform().parent(), false);
+    standIn.anchorMin = standIn.anchorMax = glm::vec2(0.5f);
+    standIn.pivot = holder.pivot;
+    standIn.transform().SetLocalPosition({0, 0, holder.transform().localPosition().z});
+    standIn.SetAnchoredPosition(local + glm::vec2(0, e.labelLift));
+    return standIn.transform().localPosition();
+}
+}  // namespace
+
+// A label whose effect, camera and layer stay put keeps its place without working it out again; every
+// input that can move it moves it as the full working out does, to the bit.
+TEST_F(EffectMgrTest, ALabelKeptInPlaceMovesWithEachThingItFollows) {
+    engine::Transform* spot = Spot({1, 0, 2});
+    effects->PlayCantingGoldEff(0, spot, 340);
+    EffectObject* e = effects->effTransDic[Eff_Id::Eff_CanTingGold][0].get();
+    ASSERT_NE(e->LabelHolder(), nullptr);
+    auto* standIn = engine::GameObject::Create("stand-in")->AddComponent<engine::RectTransform>();
+    engine::Transform* layerNode = e->LabelHolder()->transform().parent();
+    auto* layer = layerNode->gameObject().GetComponent<engine::RectTransform>();
+    auto* root = layerNode->parent()->gameObject().GetComponent<engine::RectTransform>();
+    engine::Camera* camera = engine::Camera::main();
+    auto* mover = engine::GameObject::Create("mover");
+    e->transform().SetParent(&mover->transform(), true);
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"the effect moves",
+         [&] {
+             e->transform().SetPosition({3, 0, -1});
+         }},
+        {"a parent of the effect moves",
+         [&] {
+             mover->transform().SetPosition({0, 0.5f, 1});
+         }},
+        {"the camera moves",
+         [&] {
+             camera->transform().SetPosition({-18, 30, -21});
+         }},
+        {"the camera turns", [&] { camera->transform().SetRotation(engine::CameraView::Isometric(40, 44)); }},
+        {"the camera zooms", [&] { camera->orthographicSize = 9.25f; }},
+        {"the screen changes",
+         [&] {
+             engine::SetScreenSizeOverride({540, 960});
+         }},
+        {"the layer's rect changes",
+         [&] {
+             layer->sizeDelta = {-40, -90};
+         }},
+        {"the layer's pivot changes",
+         [&] {
+             layer->pivot = {0.25f, 0.75f};
+         }},
+        {"the root's anchors change",
+         [&] {
+             root->anchorMax = {0.8f, 1};
+         }},
+        {"the layer's rect changes off its centre",
+         [&] {
+             layer->sizeDelta = {10, 30};
+         }},
+        {"the root's rect changes",
+         [&] {
+             root->sizeDelta = {-20, 4};
+         }},
+        {"the layer moves",
+         [&] {
+             layerNode->SetLocalPosition({12, -7, 0});
+         }},
+        {"the lift changes", [&] { e->labelLift = 55; }},
+        {"the holder's pivot changes",
+         [&] {
+             e->LabelHolder()->pivot = {0, 1};
+         }},
+        {"the holder's anchors change",
+         [&] {
+             e->LabelHolder()->anchorMin = {0, 0};
+         }},
+        {"the holder is moved",
+         [&] {
+             e->LabelHolder()->transform().SetLocalPosition({5, 5, 1});
+         }},
+        {"the holder is placed",
+         [&] {
+             e->LabelHolder()->SetAnchoredPosition({-3, 8});
+         }},
+        {"nothing again", [] {}},
+    };
+    Frames(1);
+    for (const auto& [what, change] : changes) {
+        change();
+        Frames(1);
+        const glm::vec3 plain = PlainPlace(*e, *standIn);
+        const glm::vec3 kept = e->LabelHolder()->transform().localPosition();
+        EXPECT_EQ(std::memcmp(&plain, &kept, sizeof plain), 0)
+            << what << ": " << kept.x << "," << kept.y << "," << kept.z << " against " << plain.x << ","
+            << plain.y << "," << plain.z;
+        EXPECT_EQ(e->LabelHolder()->anchorMin, glm::vec2(0.5f)) << what;
+    }
 }
 
 TEST_F(EffectMgrTest, StudyGoldPaysAndShowsAPooledPopUpThatGoesBack) {

@@ -2,6 +2,7 @@
 // pose, the selection circle and the small look-ups of the level-up and the flying clips.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -269,3 +270,49 @@ TEST_F(Poses, CircleShadowModelAndDragonSeat) {
 }
 
 }  // namespace
+
+// A countdown's bar without a fill image stretches the node its name finds under the bar now, frame by
+// frame, as a look-up by name each frame does: after the node is replaced, when another one is put before
+// it, and when the countdown moves to another bar.
+TEST_F(Poses, CountdownBarsStretchTheFillNodeTheirNameFindsNow) {
+    ai->greenProgramImg = nullptr;
+    ai->blueProgramImg = nullptr;
+    auto fillOf = [](engine::GameObject* bar) -> engine::Transform* {
+        engine::Transform* f = bar->transform().Find("Program");
+        if (!f) f = &engine::GameObject::Create("Program", &bar->transform())->transform();
+        return f;
+    };
+    engine::GameObject* green = ai->greenCdObj.get();
+    engine::GameObject* blue = ai->blueCdObj.get();
+    ASSERT_TRUE(green && blue);
+    fillOf(green);
+    fillOf(blue);
+    ai->ShowShopingServerCD(40);
+    std::vector<engine::Transform*> left;  // nodes no longer found: they keep their last fill
+    for (int frame = 0; frame < 16; ++frame) {
+        if (frame == 3) {
+            engine::Transform* old = green->transform().Find("Program");
+            engine::DestroyImmediate(&old->gameObject());
+            engine::GameObject::Create("Program", &green->transform());
+        }
+        if (frame == 6) {
+            left.push_back(green->transform().Find("Program"));
+            engine::GameObject::Create("Program", &green->transform())->transform().SetAsFirstSibling();
+        }
+        if (frame == 9) {
+            left.push_back(green->transform().Find("Program"));
+            ai->StopCountdowns();
+            ai->ShowStudyCD(40, nullptr, world::StudyCD_Color::Blue);
+        }
+        std::vector<float> kept;
+        for (engine::Transform* t : left) kept.push_back(t->localScale().x);
+        ai->UpdateActivityCD(0.5f);
+        const bool study = frame >= 9;
+        const float remaining = study ? ai->m_studyCDTime : ai->m_shopCD_Time;
+        const float total = study ? ai->m_recordStudyCDTime : ai->m_shopCD_RecordTime;
+        const float fill = std::fmax(0.0f, std::fmin(1.0f, 1 - remaining / total));
+        EXPECT_EQ(fillOf(study ? blue : green)->localScale().x, fill) << "frame " << frame;
+        for (size_t i = 0; i < left.size(); ++i)
+            EXPECT_EQ(left[i]->localScale().x, kept[i]) << "frame " << frame;
+    }
+}

@@ -171,7 +171,11 @@ void ClipPlayer::catchUp() const {
 
 int ClipPlayer::holdableFrames(float dt) const {
     constexpr int kMost = 1 << 16;
-    if (FramesDrawn() || customChannels_) return 0;
+    if (FramesDrawn()) return 0;
+    // With nothing playing there is no pose to write, interface properties included: an idle label's
+    // animator holds its frames like any other.
+    if (playing_.empty()) return kMost;
+    if (customChannels_) return 0;
     int frames = kMost;
     for (int i : playing_) {
         const AnimationState& s = *states_[size_t(i)];
@@ -265,7 +269,9 @@ void ClipPlayer::Advance(GameObject& object, float dt, Component* owner) {
             s.fadeSpeed_ = -1;
         }
     }
-    if (FramesDrawn()) {
+    if (playing_.empty()) {
+        // Nothing to sample or bind for: an idle player is left as it is until a clip starts.
+    } else if (FramesDrawn()) {
         Sample(object);
     } else {
         // Nobody sees the pose: of a player that moves only transforms (figure parts) it is left out.
@@ -290,13 +296,29 @@ void ClipPlayer::Advance(GameObject& object, float dt, Component* owner) {
 
 bool ClipPlayer::boundTo(const GameObject& object) const {
     if (boundObject_ != &object || boundClips_.size() != states_.size()) return false;
-    if (usesPaths_ && boundEpoch_ != HierarchyEpoch()) return false;
+    if (usesPaths_ && boundEpoch_ != HierarchyEpoch()) {
+        if (!pathsStillFind(object)) return false;
+        boundEpoch_ = HierarchyEpoch();
+    }
     // Only the clips that will be sampled: one that is not playing is checked when it starts.
     for (int k : playing_) {
         const size_t i = size_t(k);
         const AnimationState& s = *states_[i];
         if (s.weight <= 0 || !s.clip) continue;
         if (boundClips_[i] != s.clip.get() || slots_[i].size() != s.clip->curves.size()) return false;
+    }
+    return true;
+}
+
+bool ClipPlayer::pathsStillFind(const GameObject& object) const {
+    for (const auto& [path, target] : paths_) {
+        const Transform* t = path.empty() ? &object.transform() : object.transform().Find(path);
+        if (target < 0) {
+            if (t) return false;
+            continue;
+        }
+        const Target& tg = targets_[size_t(target)];
+        if (t != tg.transform || tg.object.get() != &t->gameObject()) return false;
     }
     return true;
 }
@@ -336,7 +358,7 @@ void ClipPlayer::bind(GameObject& object) const {
             int target = -1;
             if (t) {
                 target = int(targets_.size());
-                targets_.push_back({t});
+                targets_.push_back({t, &t->gameObject()});
             }
             paths.push_back({k.path, target});
         }
@@ -345,6 +367,8 @@ void ClipPlayer::bind(GameObject& object) const {
         if (binding && binding->kind == PropertyKind::Custom) customChannels_ = true;
         channels_.push_back({paths.back().second, binding});
     }
+    paths_.clear();
+    for (const auto& [path, target] : paths) paths_.emplace_back(*path, target);
     auto channelOf = [&](const CurveBinding& b) {
         auto it = std::lower_bound(keys.begin(), keys.end(), b, [](const Key& k, const CurveBinding& c) {
             return std::tie(*k.path, *k.property) < std::tie(c.path, c.property);
@@ -361,6 +385,9 @@ void ClipPlayer::bind(GameObject& object) const {
 
 void ClipPlayer::Sample(GameObject& object) const {
     catchUp();
+    // With no clip playing nothing is written: binding (again after any change of the object tree) would
+    // be work for nothing.
+    if (playing_.empty()) return;
     // One sum per animated property across the playing clips, blended by weight, written through the
     // channels the curves were bound to. A frame is free of allocations and name lookups once bound.
     if (!boundTo(object)) bind(object);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -63,7 +64,8 @@ public:
     // that moves only transforms is left out; interface properties are still written, and an explicit
     // Sample still applies the pose. Such a player also holds back frames that can change nothing but
     // its times (no event, end or fade due) and applies them, each as its own step, before anything
-    // reads or changes it and before the next frame that can.
+    // reads or changes it and before the next frame that can. A player with no clip playing writes
+    // nothing, and holds its frames back whatever it animates.
     // With an `owner` (the component whose Update advances the player) the held-back frames are not even
     // visited: the owner's world leaves out its Updates for them and the player counts them afterwards.
     void Advance(GameObject& object, float dt, Component* owner = nullptr);
@@ -82,6 +84,7 @@ private:
     // sampled as angles and the rotation is read back only when something else has changed it.
     struct Target {
         Transform* transform = nullptr;
+        Ref<GameObject> object;  // expires with it: a new object at the same address is another target
         glm::quat written{1, 0, 0, 0};
         glm::vec3 euler{0};
         bool haveEuler = false;
@@ -89,6 +92,9 @@ private:
     // Curves bound to channels once: again only when another object is sampled, a state's clip or its
     // curves change, or (for clips with paths) the object tree changed.
     bool boundTo(const GameObject& object) const;
+    // After a change of the object tree: whether every path still finds the object it found (or still
+    // finds none), so the channels stand as bound.
+    bool pathsStillFind(const GameObject& object) const;
     void bind(GameObject& object) const;
 
     // The enabled states in the order of states_: the frame's passes visit only these. Rebuilt
@@ -113,6 +119,8 @@ private:
     mutable bool customChannels_ = false;  // some bound channel goes through a property setter
     mutable std::vector<Channel> channels_;
     mutable std::vector<Target> targets_;
+    // Each path of the bound curves, in the channels' order, with its target (-1: none).
+    mutable std::vector<std::pair<std::string, int>> paths_;
     mutable std::vector<std::vector<int>> slots_;  // per state, per curve: the channel
     mutable std::vector<const AnimationClip*> boundClips_;
     mutable const GameObject* boundObject_ = nullptr;

@@ -122,6 +122,33 @@ TEST(ClipBinding, PathTargetsFollowTheTreeAsItChanges) {
     player.Advance(*body, 0.1f);
     EXPECT_FLOAT_EQ(second->transform().localPosition().x, 1);
 
+    // Replaced between two frames (the new hand may well take the old one's memory): the new one moves.
+    DestroyImmediate(second);
+    GameObject* third = GameObject::Create("Hand", &arm->transform());
+    player.Advance(*body, 0.1f);
+    EXPECT_FLOAT_EQ(third->transform().localPosition().x, 1);
+
+    // The tree changes elsewhere: the bound hand is still the one moved.
+    GameObject::Create("Elsewhere", &body->transform());
+    third->transform().SetLocalPosition({0, 0, 0});
+    player.Advance(*body, 0.1f);
+    EXPECT_FLOAT_EQ(third->transform().localPosition().x, 1);
+
+    // Another hand put first under the arm is the one the path finds now; the old one stays where it is.
+    GameObject* first = GameObject::Create("Hand", &arm->transform());
+    first->transform().SetAsFirstSibling();
+    third->transform().SetLocalPosition({0, 0, 0});
+    player.Advance(*body, 0.1f);
+    EXPECT_FLOAT_EQ(first->transform().localPosition().x, 1);
+    EXPECT_FLOAT_EQ(third->transform().localPosition().x, 0);
+
+    // Moved off the arm, a hand is no longer found there and no longer moved.
+    first->transform().SetParent(&body->transform(), false);
+    first->transform().SetLocalPosition({0, 0, 0});
+    player.Advance(*body, 0.1f);
+    EXPECT_FLOAT_EQ(first->transform().localPosition().x, 0);
+    EXPECT_FLOAT_EQ(third->transform().localPosition().x, 1);
+
     // A curve added to a bound clip is sampled from the next frame.
     clip->AddCurve("", "localPosition.y", {{0, 5}, {1, 5}});
     player.Advance(*body, 0.1f);

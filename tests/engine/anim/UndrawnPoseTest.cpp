@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/app/FramesDrawn.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -260,6 +261,88 @@ PausedRun PausedScript(bool drawn) {
 // middle, it keeps the frames it had and goes on holding once it is back, to the bit.
 TEST(UndrawnPose, FramesHeldAcrossASwitchOffMatchAFrameByFrameRun) {
     const PausedRun drawn = PausedScript(true), undrawn = PausedScript(false);
+    EXPECT_EQ(drawn.trace, undrawn.trace);
+    EXPECT_FALSE(drawn.skipping);
+    EXPECT_TRUE(undrawn.skipping);
+}
+
+namespace {
+
+struct LabelRun {
+    std::string trace;      // per frame: the label's alpha and scale; now and then its state's time
+    bool skipping = false;  // whether the idle fade was out of the update pass
+};
+
+// The floating amount label of an effect: an animator pops its text (alpha and scale on a child, by
+// path) once and then idles for long stretches, while the object tree changes around it and the text
+// itself is replaced; a fade component on another label idles the same way between its plays.
+LabelRun LabelScript(bool drawn) {
+    SetFramesDrawn(drawn);
+    LabelRun run;
+    {
+        World world;
+        GameObject* label = GameObject::Create("label");
+        auto makeText = [&] {
+            GameObject* text = GameObject::Create("text");
+            text->transform().SetParent(&label->transform(), false);
+            return text->AddComponent<CanvasGroup>();
+        };
+        CanvasGroup* group = makeText();
+        auto pop = std::make_shared<AnimationClip>();
+        pop->name = "pop";
+        pop->wrapMode = WrapMode::Once;
+        pop->length = 0.5f;
+        pop->AddCurve("text", "alpha", {{0, 0.2f}, {0.25f, 1}, {0.5f, 0.6f}});
+        pop->AddCurve("text", "localScale.x", {{0, 0.5f}, {0.5f, 1.25f}});
+        auto* animator = label->AddComponent<Animator>();
+        animator->AddState("pop", pop);
+
+        GameObject* other = GameObject::Create("other");
+        auto* otherGroup = other->AddComponent<CanvasGroup>();
+        auto* fade = other->AddComponent<Animation>();
+        fade->playAutomatically = false;
+        auto alpha = std::make_shared<AnimationClip>();
+        alpha->name = "fade";
+        alpha->wrapMode = WrapMode::Once;
+        alpha->length = 0.4f;
+        alpha->AddCurve("", "alpha", {{0, 1}, {0.4f, 0.1f}});
+        fade->AddClip(alpha);
+
+        GameObject* before = GameObject::Create("before");
+        auto* early = before->AddComponent<Reader>();
+        early->script = [&](Reader&, long long frame) {
+            if (frame == 40 || frame == 150) fade->Play("fade");
+            if (frame == 70) run.skipping = fade->updatesSkipping();
+            // Other objects come and go: the tree changes while the label idles.
+            if (frame % 7 == 0) Destroy(GameObject::Create("passer-by"));
+            if (frame == 90) {
+                Destroy(&group->gameObject());
+                group = nullptr;
+            }
+            if (frame == 91) group = makeText();
+            if (frame == 5 || frame == 120 || frame == 121 || frame == 200) animator->Play("pop");
+            if (frame == 260) animator->Play("pop", 0.5f);
+        };
+        for (int frame = 0; frame < 320; ++frame) {
+            world.Step(1.0 / 45);
+            std::ostringstream line;
+            line << std::hexfloat << frame << ' ' << otherGroup->alpha;
+            if (group) line << ' ' << group->alpha << ' ' << group->transform().localScale().x;
+            if (frame % 25 == 0) line << ' ' << animator->currentNormalizedTime() << ' ' << fade->isPlaying();
+            run.trace += line.str() + '\n';
+        }
+    }
+    SetFramesDrawn(true);
+    return run;
+}
+
+}  // namespace
+
+// An idle player neither samples nor rebinds, and holds its frames even when it animates interface
+// properties; what it writes when it plays again comes out as in a drawn run, to the bit, on a text
+// that replaced the one it last wrote to.
+TEST(UndrawnPose, IdleLabelAnimatorsMatchADrawnRun) {
+    const LabelRun drawn = LabelScript(true), undrawn = LabelScript(false);
     EXPECT_EQ(drawn.trace, undrawn.trace);
     EXPECT_FALSE(drawn.skipping);
     EXPECT_TRUE(undrawn.skipping);
