@@ -225,3 +225,58 @@ TEST(UndrawnParticles, HeldStepsMatchAFrameByFrameRun) {
     EXPECT_EQ(drawn, undrawn);
     EXPECT_GT(drawn.size(), 1000u);
 }
+
+namespace {
+
+enum class End { StopClearing, Clear, Disable };
+
+// A looping spray (capped or not) whose held steps end in a stop that clears, a clear or a switch off,
+// then plays on: what it draws next and its clock show whether the held steps took the sequence as a
+// frame-by-frame run does.
+std::string EndedScript(bool drawn, End end, int cap) {
+    SetFramesDrawn(drawn);
+    std::string trace;
+    {
+        World world;
+        GameObject* o = GameObject::Create("Spray");
+        o->SetActive(false);
+        auto* spray = o->AddComponent<ParticleSystem>();
+        spray->randomSeed = 21;
+        spray->emissionRate = 30;
+        spray->bursts = {{0.1f, 4}};
+        spray->duration = 0.8f;
+        spray->startLifetime = {0.1f, 0.6f};
+        spray->maxParticles = cap;
+        o->SetActive(true);
+        for (int frame = 0; frame < 200; ++frame) {
+            if (frame == 70) {
+                if (end == End::StopClearing) spray->Stop(true, true);
+                if (end == End::Clear) spray->Clear();
+                if (end == End::Disable) o->SetActive(false);
+                trace += Bits({spray});
+            }
+            if (frame == 75) {
+                if (end == End::Disable) o->SetActive(true);
+                spray->Play();
+            }
+            world.Step(1.0 / 45);
+            if (frame == 120) trace += Bits({spray});
+        }
+        trace += Bits({spray});
+    }
+    SetFramesDrawn(true);
+    return trace;
+}
+
+}  // namespace
+
+// Held steps that end cleared make no particles, only their draws and clock: a cap that binds changes
+// which draws there are.
+TEST(UndrawnParticles, HeldStepsEndedClearedMatchAFrameByFrameRun) {
+    for (End end : {End::StopClearing, End::Clear, End::Disable})
+        for (int cap : {1000, 5}) {
+            const std::string drawn = EndedScript(true, end, cap), undrawn = EndedScript(false, end, cap);
+            EXPECT_EQ(drawn, undrawn) << "end " << int(end) << ", cap " << cap;
+            EXPECT_GT(drawn.size(), 100u);
+        }
+}
