@@ -248,7 +248,7 @@ void ParticleSystem::settle(bool keep) {
         const size_t burst = nextBurst_;
         const bool emitting = emitting_;
         std::vector<int> spawns(size_t(steps), 0);
-        for (int s = 0; s < steps; ++s) emit(dt, [&] { ++spawns[size_t(s)]; });
+        for (int s = 0; s < steps && heldEmits_; ++s) emit(dt, [&] { ++spawns[size_t(s)]; });
         const float longest = std::nextafter(std::max({0.01f, startLifetime.min, startLifetime.max}),
                                              std::numeric_limits<float>::infinity());
         int span = 0;  // the most steps a particle is alive in, its birth step included
@@ -299,6 +299,7 @@ void ParticleSystem::settle(bool keep) {
     std::vector<int> bornAt;
     for (int s = 1; s <= steps; ++s) {
         alive -= deaths[size_t(s) - 1];
+        if (!heldEmits_) continue;
         emit(dt, [&] {
             if (alive >= maxParticles) return;
             const Draws d = drawSpawn();
@@ -431,14 +432,47 @@ void ParticleSystem::Update() {
         const glm::mat4 place = world ? transform().localToWorldMatrix() : glm::mat4(1.0f);
         const glm::quat rotation = world ? transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
         auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-        if (held_ > 0 && (dt != heldDt_ || !same(g, heldGravity_) || !same(place, heldPlace_) ||
-                          !same(rotation, heldRotation_)))
+        if (held_ > 0 && (!heldEmits_ || dt != heldDt_ || !same(g, heldGravity_) ||
+                          !same(place, heldPlace_) || !same(rotation, heldRotation_)))
             Settle();
+        heldEmits_ = true;
         heldDt_ = dt;
         heldGravity_ = g;
         heldPlace_ = place;
         heldRotation_ = rotation;
         ++held_;
+        return;
+    }
+    // Stopped, the particles only age and move until the last one dies: that step is known at the start
+    // of the run, so the run ends there with nothing left to move, as the steps one by one would end.
+    if (!FramesDrawn() && playing_ && !emitting_ && !paused_ && dt > 0 && !particles_.empty()) {
+        const glm::vec3 g = gravity();
+        if (held_ > 0 && (heldEmits_ || dt != heldDt_ || std::memcmp(&g, &heldGravity_, sizeof g) != 0))
+            Settle();
+        if (held_ == 0) {
+            heldEmits_ = false;
+            heldDt_ = dt;
+            heldGravity_ = g;
+            heldLast_ = 0;
+            for (const Particle& p : particles_) {
+                float age = p.age;
+                int s = 0;
+                while (age < p.lifetime && s < std::numeric_limits<int>::max()) {
+                    const float next = age + dt;
+                    if (next == age) {  // dt no longer adds to its age: it never dies
+                        s = std::numeric_limits<int>::max();
+                        break;
+                    }
+                    age = next;
+                    ++s;
+                }
+                heldLast_ = std::max(heldLast_, std::max(s, 1));
+            }
+        }
+        if (++held_ >= heldLast_) {
+            Settle();
+            if (particles_.empty()) playing_ = false;
+        }
         return;
     }
     Settle();

@@ -89,7 +89,8 @@ public:
     const std::vector<Particle>& particles() const { return live(); }
     // While nothing draws the frames (FramesDrawn), a looping system that is emitting holds its steps
     // back and takes them, bit for bit, when it is next read or called; held steps neither stop nor start
-    // it. A change to the settings above while it plays needs the held steps taken first.
+    // it. So does a stopped one whose particles live out their lives, until the step the last one dies
+    // in. A change to the settings above while it plays needs the held steps taken first.
     void Settle();
     // A particle's position in the world.
     glm::vec3 WorldPosition(const Particle& p) const;
@@ -147,6 +148,8 @@ private:
     // Steps held back, all of `heldDt_` under the same gravity and (in world space) the same placement of
     // the emitter, which the spawns of those steps take.
     int held_ = 0;
+    bool heldEmits_ = true;  // false: the steps after a stop, with no spawns
+    int heldLast_ = 0;       // after a stop, the held step in which the last particle dies
     float heldDt_ = 0;
     glm::vec3 heldGravity_{0};
     glm::mat4 heldPlace_{1.0f};

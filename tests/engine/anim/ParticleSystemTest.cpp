@@ -280,3 +280,65 @@ TEST(UndrawnParticles, HeldStepsEndedClearedMatchAFrameByFrameRun) {
             EXPECT_GT(drawn.size(), 100u);
         }
 }
+
+namespace {
+
+// Looping systems stopped while undrawn (one turning mid-way, so that its local gravity changes, one in
+// world space) and a one-shot burst live out their particles: each frame's play state and the particles
+// at a few reads must be a frame-by-frame run's, and so must what they make when played again.
+std::string TailScript(bool drawn) {
+    SetFramesDrawn(drawn);
+    std::string trace;
+    {
+        World world;
+        GameObject* o = GameObject::Create("Fountain");
+        o->SetActive(false);
+        auto* fountain = o->AddComponent<ParticleSystem>();
+        fountain->randomSeed = 31;
+        fountain->gravityModifier = 1;
+        fountain->emissionRate = 25;
+        fountain->startLifetime = {0.2f, 1.4f};
+        GameObject* t = GameObject::Create("Trail");
+        t->SetActive(false);
+        auto* trail = t->AddComponent<ParticleSystem>();
+        trail->randomSeed = 32;
+        trail->simulationSpace = ParticleSystem::Space::World;
+        trail->startLifetime = {0.5f, 0.9f};
+        GameObject* b = GameObject::Create("Burst");
+        b->SetActive(false);
+        auto* burst = b->AddComponent<ParticleSystem>();
+        burst->randomSeed = 33;
+        burst->loop = false;
+        burst->duration = 0.3f;
+        burst->emissionRate = 30;
+        burst->bursts = {{0, 12}};
+        const std::vector<ParticleSystem*> all{fountain, trail, burst};
+        for (GameObject* x : {o, t, b}) x->SetActive(true);
+        for (int frame = 0; frame < 260; ++frame) {
+            if (frame == 30) fountain->Stop(), trail->Stop();
+            if (frame == 45) o->transform().SetRotation(glm::angleAxis(0.9f, glm::vec3(1, 0, 0)));
+            if (frame == 50) world.SetTimeScale(0.5);
+            if (frame == 40 || frame == 58) trace += Bits(all);
+            if (frame == 150) fountain->Play(), trail->Play(), burst->Play();
+            if (frame == 180) fountain->Stop(), trail->Stop(true, true);
+            world.Step(1.0 / 45);
+            for (ParticleSystem* s : all)
+                trace += std::string(s->isPlaying() ? "p" : "-") + (s->IsAlive() ? "a" : "-") +
+                         (s->updatesSuspended() ? "s " : "- ");
+            trace += '\n';
+        }
+        trace += Bits(all);
+    }
+    SetFramesDrawn(true);
+    return trace;
+}
+
+}  // namespace
+
+// After a stop the held steps run to the step the last particle dies in, and stop the system there.
+TEST(UndrawnParticles, HeldStepsAfterAStopMatchAFrameByFrameRun) {
+    const std::string drawn = TailScript(true), undrawn = TailScript(false);
+    EXPECT_EQ(drawn, undrawn);
+    // The runs do reach the end of the particles' lives: stopped and out of the pass.
+    EXPECT_NE(drawn.find("--s --s --s"), std::string::npos);
+}
