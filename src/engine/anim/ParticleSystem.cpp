@@ -426,7 +426,10 @@ void ParticleSystem::Update() {
     // Undrawn, a looping system that emits keeps emitting whatever its steps do: they can wait until
     // something reads it. What they take from the emitter's placement (the local gravity, the world
     // placement of the spawns) is kept with them; a run of held steps ends where any of it changes.
-    if (!FramesDrawn() && loop && playing_ && emitting_ && !paused_ && dt > 0) {
+    // One that does not loop holds its steps the same way up to the one that ends its cycle, which is
+    // taken as it comes: the clock of held steps is kept to know it.
+    const float clock = held_ > 0 && heldEmits_ ? heldTime_ : time_;
+    if (!FramesDrawn() && playing_ && emitting_ && !paused_ && dt > 0 && (loop || clock + dt < duration)) {
         const glm::vec3 g = gravity();
         const bool world = simulationSpace == Space::World;
         const glm::mat4 place = world ? transform().localToWorldMatrix() : glm::mat4(1.0f);
@@ -436,6 +439,7 @@ void ParticleSystem::Update() {
                           !same(place, heldPlace_) || !same(rotation, heldRotation_)))
             Settle();
         heldEmits_ = true;
+        heldTime_ = clock + dt;
         heldDt_ = dt;
         heldGravity_ = g;
         heldPlace_ = place;

@@ -87,10 +87,11 @@ public:
         return time_;
     }
     const std::vector<Particle>& particles() const { return live(); }
-    // While nothing draws the frames (FramesDrawn), a looping system that is emitting holds its steps
-    // back and takes them, bit for bit, when it is next read or called; held steps neither stop nor start
-    // it. So does a stopped one whose particles live out their lives, until the step the last one dies
-    // in. A change to the settings above while it plays needs the held steps taken first.
+    // While nothing draws the frames (FramesDrawn), a system that is emitting holds its steps back and
+    // takes them, bit for bit, when it is next read or called; held steps neither stop nor start it (the
+    // step that ends a cycle that does not loop is not held). So does a stopped one whose particles live out
+    // their lives, until the step the last one dies in. A change to the settings above while it plays needs
+    // the held steps taken first.
     void Settle();
     // A particle's position in the world.
     glm::vec3 WorldPosition(const Particle& p) const;
@@ -150,6 +151,7 @@ private:
     int held_ = 0;
     bool heldEmits_ = true;  // false: the steps after a stop, with no spawns
     int heldLast_ = 0;       // after a stop, the held step in which the last particle dies
+    float heldTime_ = 0;     // the cycle's clock after the held steps, for a system that does not loop
     float heldDt_ = 0;
     glm::vec3 heldGravity_{0};
     glm::mat4 heldPlace_{1.0f};

@@ -284,8 +284,9 @@ TEST(UndrawnParticles, HeldStepsEndedClearedMatchAFrameByFrameRun) {
 namespace {
 
 // Looping systems stopped while undrawn (one turning mid-way, so that its local gravity changes, one in
-// world space) and a one-shot burst live out their particles: each frame's play state and the particles
-// at a few reads must be a frame-by-frame run's, and so must what they make when played again.
+// world space), a one-shot burst and a longer cycle that does not loop, read mid-way, live out their
+// particles: each frame's play state and the particles at a few reads must be a frame-by-frame run's, and
+// so must what they make when played again.
 std::string TailScript(bool drawn) {
     SetFramesDrawn(drawn);
     std::string trace;
@@ -312,14 +313,23 @@ std::string TailScript(bool drawn) {
         burst->duration = 0.3f;
         burst->emissionRate = 30;
         burst->bursts = {{0, 12}};
-        const std::vector<ParticleSystem*> all{fountain, trail, burst};
-        for (GameObject* x : {o, t, b}) x->SetActive(true);
-        for (int frame = 0; frame < 260; ++frame) {
+        GameObject* w = GameObject::Create("Wave");
+        w->SetActive(false);
+        auto* wave = w->AddComponent<ParticleSystem>();
+        wave->randomSeed = 34;
+        wave->loop = false;
+        wave->duration = 2;
+        wave->emissionRate = 20;
+        wave->bursts = {{0, 6}, {1, 9}};
+        wave->startLifetime = {0.3f, 1.2f};
+        const std::vector<ParticleSystem*> all{fountain, trail, burst, wave};
+        for (GameObject* x : {o, t, b, w}) x->SetActive(true);
+        for (int frame = 0; frame < 480; ++frame) {
             if (frame == 30) fountain->Stop(), trail->Stop();
             if (frame == 45) o->transform().SetRotation(glm::angleAxis(0.9f, glm::vec3(1, 0, 0)));
             if (frame == 50) world.SetTimeScale(0.5);
             if (frame == 40 || frame == 58) trace += Bits(all);
-            if (frame == 150) fountain->Play(), trail->Play(), burst->Play();
+            if (frame == 150) fountain->Play(), trail->Play(), burst->Play(), wave->Play();
             if (frame == 180) fountain->Stop(), trail->Stop(true, true);
             world.Step(1.0 / 45);
             for (ParticleSystem* s : all)
@@ -340,5 +350,5 @@ TEST(UndrawnParticles, HeldStepsAfterAStopMatchAFrameByFrameRun) {
     const std::string drawn = TailScript(true), undrawn = TailScript(false);
     EXPECT_EQ(drawn, undrawn);
     // The runs do reach the end of the particles' lives: stopped and out of the pass.
-    EXPECT_NE(drawn.find("--s --s --s"), std::string::npos);
+    EXPECT_NE(drawn.find("--s --s --s --s"), std::string::npos);
 }
