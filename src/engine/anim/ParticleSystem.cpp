@@ -435,15 +435,18 @@ void ParticleSystem::Update() {
         const glm::mat4 place = world ? transform().localToWorldMatrix() : glm::mat4(1.0f);
         const glm::quat rotation = world ? transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
         auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-        if (held_ > 0 && (!heldEmits_ || dt != heldDt_ || !same(g, heldGravity_) ||
-                          !same(place, heldPlace_) || !same(rotation, heldRotation_)))
-            Settle();
-        heldEmits_ = true;
-        heldTime_ = clock + dt;
+        const bool still = dt == heldDt_ && same(g, heldGravity_) && same(place, heldPlace_) &&
+                           same(rotation, heldRotation_);
+        if (held_ > 0 && (!heldEmits_ || !still)) Settle();
         heldDt_ = dt;
         heldGravity_ = g;
         heldPlace_ = place;
         heldRotation_ = rotation;
+        // An emitter that moved since the last frame takes its step now: held, it would most likely end
+        // its run on the next frame, and a run of one step costs more than the step.
+        if (!still) return step(dt);
+        heldEmits_ = true;
+        heldTime_ = clock + dt;
         ++held_;
         return;
     }
@@ -451,12 +454,13 @@ void ParticleSystem::Update() {
     // of the run, so the run ends there with nothing left to move, as the steps one by one would end.
     if (!FramesDrawn() && playing_ && !emitting_ && !paused_ && dt > 0 && !particles_.empty()) {
         const glm::vec3 g = gravity();
-        if (held_ > 0 && (heldEmits_ || dt != heldDt_ || std::memcmp(&g, &heldGravity_, sizeof g) != 0))
-            Settle();
+        const bool still = dt == heldDt_ && std::memcmp(&g, &heldGravity_, sizeof g) == 0;
+        if (held_ > 0 && (heldEmits_ || !still)) Settle();
+        heldDt_ = dt;
+        heldGravity_ = g;
+        if (!still) return step(dt);  // turning (its local gravity changed), as a moving emitter above
         if (held_ == 0) {
             heldEmits_ = false;
-            heldDt_ = dt;
-            heldGravity_ = g;
             heldLast_ = 0;
             for (const Particle& p : particles_) {
                 float age = p.age;
