@@ -435,8 +435,8 @@ void ParticleSystem::Update() {
         const glm::mat4 place = world ? transform().localToWorldMatrix() : glm::mat4(1.0f);
         const glm::quat rotation = world ? transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
         auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-        const bool still = dt == heldDt_ && same(g, heldGravity_) && same(place, heldPlace_) &&
-                           same(rotation, heldRotation_);
+        const bool still = dt == heldDt_ && same(g, heldGravity_) &&
+                           (!world || (same(place, heldPlace_) && same(rotation, heldRotation_)));
         if (held_ > 0 && (!heldEmits_ || !still)) Settle();
         heldDt_ = dt;
         heldGravity_ = g;
