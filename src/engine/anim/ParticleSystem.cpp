@@ -431,17 +431,22 @@ void ParticleSystem::Update() {
     const float clock = held_ > 0 && heldEmits_ ? heldTime_ : time_;
     if (!FramesDrawn() && playing_ && emitting_ && !paused_ && dt > 0 && (loop || clock + dt < duration)) {
         const glm::vec3 g = gravity();
-        const bool world = simulationSpace == Space::World;
-        const glm::mat4 place = world ? transform().localToWorldMatrix() : glm::mat4(1.0f);
-        const glm::quat rotation = world ? transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
         auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-        const bool still = dt == heldDt_ && same(g, heldGravity_) &&
-                           (!world || (same(place, heldPlace_) && same(rotation, heldRotation_)));
+        // In world space the spawns take the placement; unchanged while the transform counts no change.
+        const Transform& at = transform();
+        const bool world = simulationSpace == Space::World;
+        const bool recount = world && at.changeCount() != heldMoves_;
+        const bool moved =
+            recount && !(same(at.localToWorldMatrix(), heldPlace_) && same(at.rotation(), heldRotation_));
+        const bool still = dt == heldDt_ && same(g, heldGravity_) && !moved;
         if (held_ > 0 && (!heldEmits_ || !still)) Settle();
         heldDt_ = dt;
         heldGravity_ = g;
-        heldPlace_ = place;
-        heldRotation_ = rotation;
+        if (recount) {
+            heldPlace_ = at.localToWorldMatrix();
+            heldRotation_ = at.rotation();
+            heldMoves_ = at.changeCount();
+        }
         // An emitter that moved since the last frame takes its step now: held, it would most likely end
         // its run on the next frame, and a run of one step costs more than the step.
         if (!still) return step(dt);

@@ -156,6 +156,7 @@ private:
     glm::vec3 heldGravity_{0};
     glm::mat4 heldPlace_{1.0f};
     glm::quat heldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    unsigned long long heldMoves_ = ~0ull;  // the transform's change count heldPlace_ was read at
     std::mt19937 rng_{std::random_device{}()};
     size_t drawSlot_ = 0;  // its place in the scene source's list while enabled
 };

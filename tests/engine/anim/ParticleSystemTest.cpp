@@ -285,8 +285,8 @@ namespace {
 
 // Looping systems stopped while undrawn (one turning mid-way, so that its local gravity changes, one in
 // world space), a one-shot burst and a longer cycle that does not loop, read mid-way, live out their
-// particles: each frame's play state and the particles at a few reads must be a frame-by-frame run's, and
-// so must what they make when played again.
+// particles, beside a world-space spray whose parent moves: each frame's play state and the particles at a
+// few reads must be a frame-by-frame run's, and so must what they make when played again.
 std::string TailScript(bool drawn) {
     SetFramesDrawn(drawn);
     std::string trace;
@@ -322,13 +322,23 @@ std::string TailScript(bool drawn) {
         wave->emissionRate = 20;
         wave->bursts = {{0, 6}, {1, 9}};
         wave->startLifetime = {0.3f, 1.2f};
-        const std::vector<ParticleSystem*> all{fountain, trail, burst, wave};
-        for (GameObject* x : {o, t, b, w}) x->SetActive(true);
+        // A world-space spray below a parent that moves now and then: its spawns follow the parent.
+        GameObject* cart = GameObject::Create("Cart");
+        GameObject* n = GameObject::Create("Nozzle", &cart->transform());
+        n->SetActive(false);
+        auto* spray = n->AddComponent<ParticleSystem>();
+        spray->randomSeed = 35;
+        spray->simulationSpace = ParticleSystem::Space::World;
+        const std::vector<ParticleSystem*> all{fountain, trail, burst, wave, spray};
+        for (GameObject* x : {o, t, b, w, n}) x->SetActive(true);
         for (int frame = 0; frame < 480; ++frame) {
             if (frame == 30) fountain->Stop(), trail->Stop();
             if (frame == 45) o->transform().SetRotation(glm::angleAxis(0.9f, glm::vec3(1, 0, 0)));
             if (frame == 50) world.SetTimeScale(0.5);
             if (frame == 40 || frame == 58) trace += Bits(all);
+            if ((frame >= 10 && frame < 14) || frame == 25 || frame == 70 || frame == 71)
+                cart->transform().SetPosition(glm::vec3(0.1f * frame, 0, 0));
+            if (frame == 90) cart->transform().SetRotation(glm::angleAxis(0.4f, glm::vec3(0, 1, 0)));
             if (frame == 150) fountain->Play(), trail->Play(), burst->Play(), wave->Play();
             if (frame == 180) fountain->Stop(), trail->Stop(true, true);
             world.Step(1.0 / 45);
@@ -350,5 +360,5 @@ TEST(UndrawnParticles, HeldStepsAfterAStopMatchAFrameByFrameRun) {
     const std::string drawn = TailScript(true), undrawn = TailScript(false);
     EXPECT_EQ(drawn, undrawn);
     // The runs do reach the end of the particles' lives: stopped and out of the pass.
-    EXPECT_NE(drawn.find("--s --s --s --s"), std::string::npos);
+    EXPECT_NE(drawn.find("--s --s --s --s pa- "), std::string::npos);
 }
