@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/scene/Object.h"
+
 namespace engine {
 
 template <typename T>
@@ -17,7 +19,7 @@ public:
         items_.push_back({member, &slot});
     }
     void Remove(const T* member, const size_t& slot) {
-        if (slot >= items_.size() || items_[slot].member != member) return;
+        if (slot >= items_.size() || items_[slot].member.get() != member) return;
         items_[slot] = {};
         if (++holes_ > 16 && holes_ * 2 > items_.size()) compact();
     }
@@ -25,19 +27,20 @@ public:
     template <typename F>
     void ForEach(F&& visit) const {
         for (size_t i = 0; i < items_.size(); ++i)
-            if (T* m = items_[i].member) visit(m);
+            if (T* m = items_[i].member.get()) visit(m);
     }
     size_t size() const { return items_.size() - holes_; }
 
 private:
+    // A member freed without leaving (torn down with its world) is skipped, and its slot left alone.
     struct Item {
-        T* member = nullptr;
+        Ref<T> member;
         size_t* slot = nullptr;
     };
     void compact() {
         size_t out = 0;
         for (const Item& item : items_) {
-            if (!item.member) continue;
+            if (!item.member.get()) continue;
             *item.slot = out;
             items_[out++] = item;
         }

@@ -3,16 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/scene/Object.h"
 
 using engine::DrawList;
 
 namespace {
 
-struct Member {
+struct Member : engine::Object {
     size_t slot = 0;
     bool in = false;
 };
@@ -54,4 +56,21 @@ TEST(DrawList, JoinsAndLeavesKeepThePlainListsOrder) {
         }
     EXPECT_TRUE(Order(list).empty());
     EXPECT_EQ(list.size(), 0u);
+}
+
+TEST(DrawList, AMemberFreedWithoutLeavingIsSkipped) {
+    DrawList<Member> list;
+    std::vector<Member> kept(40);
+    auto gone = std::make_unique<Member>();
+    list.Add(gone.get(), gone->slot);
+    for (Member& m : kept) list.Add(&m, m.slot);
+    gone.reset();
+    // Enough leaves to close the gaps: the freed member's slot is not written.
+    for (size_t i = 0; i < 30; ++i) list.Remove(&kept[i], kept[i].slot);
+    std::vector<Member*> rest;
+    for (size_t i = 30; i < kept.size(); ++i) rest.push_back(&kept[i]);
+    EXPECT_EQ(Order(list), rest);
+    // The slots of those left still lead to them.
+    for (Member* m : rest) list.Remove(m, m->slot);
+    EXPECT_TRUE(Order(list).empty());
 }
