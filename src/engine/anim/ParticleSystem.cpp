@@ -12,6 +12,7 @@
 
 #include "engine/app/FramesDrawn.h"
 #include "engine/random/Random.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -25,7 +26,7 @@ namespace engine {
 namespace {
 
 struct Live {
-    std::vector<ParticleSystem*> systems;
+    DrawList<ParticleSystem> systems;
     int source = 0;
     std::shared_ptr<Mesh> quad;
 };
@@ -56,8 +57,8 @@ void EnsureSource() {
         if (!cam) return;
         glm::mat4 facing = glm::mat4_cast(cam->transform().rotation());
         auto mesh = Quad();
-        for (ParticleSystem* s : L().systems) {
-            if (s->GetComponent<UIParticle>() || !s->gameObject().activeInHierarchy()) continue;
+        L().systems.ForEach([&](ParticleSystem* s) {
+            if (s->GetComponent<UIParticle>() || !s->gameObject().activeInHierarchy()) return;
             float k = s->scale * s->transform().lossyScale().x;
             for (const auto& p : s->particles()) {
                 glm::mat4 m = glm::translate(glm::mat4(1), s->WorldPosition(p)) * facing;
@@ -65,7 +66,7 @@ void EnsureSource() {
                 m = glm::scale(m, glm::vec3(std::max(0.0f, p.size * k * (1 + (s->endSize - 1) * t))));
                 batcher.Add(*mesh, m, p.color, false);
             }
-        }
+        });
     });
 }
 
@@ -121,10 +122,9 @@ void ParticleSystem::Play(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {
     for (ParticleSystem* s : family(withChildren)) {
-        s->Settle();
+        s->settle(!clear);  // cleared, the held steps leave only their draws and the clock
         s->emitting_ = false;
         s->paused_ = false;
-        if (clear) s->particles_.clear();
         if (s->particles_.empty()) s->playing_ = false;
     }
 }
@@ -138,8 +138,7 @@ void ParticleSystem::Pause(bool withChildren) {
 
 void ParticleSystem::Clear(bool withChildren) {
     for (ParticleSystem* s : family(withChildren)) {
-        s->Settle();
-        s->particles_.clear();
+        s->settle(false);
     }
 }
 
@@ -169,23 +168,29 @@ glm::vec3 ParticleSystem::WorldPosition(const Particle& p) const {
     return simulationSpace == Space::World ? p.position : transform().TransformPoint(p.position);
 }
 
-float ParticleSystem::draw(const MinMax& m) {
-    return Random::Range(rng_, m.min, m.max);
+ParticleSystem::Draws ParticleSystem::drawSpawn() {
+    Draws d;
+    for (std::uint32_t& x : d.out) x = static_cast<std::uint32_t>(rng_());
+    return d;
 }
 
-void ParticleSystem::spawn(bool held) {
-    if (int(particles_.size()) >= maxParticles) return;
+float ParticleSystem::lifetimeOf(const Draws& d) const {
+    return std::max(0.01f, Random::RangeOf(d.out[5], startLifetime.min, startLifetime.max));
+}
+
+ParticleSystem::Particle ParticleSystem::make(const Draws& d, bool held) const {
+    constexpr float kTurn = 2 * std::numbers::pi_v<float>;
     Particle p;
     float k = scale;
     // A direction within the cone around the local up axis, from a point of the shape's disc.
     float spread = coneAngle * std::numbers::pi_v<float> / 180;
-    float tilt = std::acos(1 - Random::Range(rng_, 0.0f, 1.0f) * (1 - std::cos(spread)));
-    float turn = Random::Range(rng_, 0.0f, 2 * std::numbers::pi_v<float>);
+    float tilt = std::acos(1 - Random::RangeOf(d.out[0], 0.0f, 1.0f) * (1 - std::cos(spread)));
+    float turn = Random::RangeOf(d.out[1], 0.0f, kTurn);
     glm::vec3 dir{std::sin(tilt) * std::cos(turn), std::cos(tilt), std::sin(tilt) * std::sin(turn)};
-    float r = shapeRadius * std::sqrt(Random::Range(rng_, 0.0f, 1.0f));
-    float at = Random::Range(rng_, 0.0f, 2 * std::numbers::pi_v<float>);
+    float r = shapeRadius * std::sqrt(Random::RangeOf(d.out[2], 0.0f, 1.0f));
+    float at = Random::RangeOf(d.out[3], 0.0f, kTurn);
     p.position = glm::vec3(std::cos(at) * r, 0, std::sin(at) * r) * k;
-    p.velocity = dir * draw(startSpeed) * k;
+    p.velocity = dir * Random::RangeOf(d.out[4], startSpeed.min, startSpeed.max) * k;
     if (simulationSpace == Space::World && held) {
         // As TransformPoint and TransformDirection, from the placement the step was held back with.
         p.position = glm::vec3(MatrixTimes(heldPlace_, glm::vec4(p.position, 1.0f)));
@@ -194,10 +199,15 @@ void ParticleSystem::spawn(bool held) {
         p.position = transform().TransformPoint(p.position);
         p.velocity = transform().TransformDirection(p.velocity);
     }
-    p.lifetime = std::max(0.01f, draw(startLifetime));
-    p.size = draw(startSize);
+    p.lifetime = lifetimeOf(d);
+    p.size = Random::RangeOf(d.out[6], startSize.min, startSize.max);
     p.color = startColor;
-    particles_.push_back(p);
+    return p;
+}
+
+void ParticleSystem::spawn() {
+    if (int(particles_.size()) >= maxParticles) return;
+    particles_.push_back(make(drawSpawn(), false));
 }
 
 glm::vec3 ParticleSystem::gravity() const {
@@ -219,23 +229,60 @@ void ParticleSystem::fade(Particle& p) const {
 }
 
 void ParticleSystem::Settle() {
+    settle(true);
+}
+
+void ParticleSystem::settle(bool keep) {
     const int steps = held_;
-    if (steps == 0) return;
+    if (steps == 0) {
+        if (!keep) particles_.clear();
+        return;
+    }
     held_ = 0;
     const float dt = heldDt_;
-    // The held steps are taken in two passes. The first makes every spawn in order (the random sequence,
-    // the bursts, the cap on live particles) and finds in which step each particle dies, from its age
-    // alone: a particle's age is the same sum of dt whatever its motion. The second moves only the
-    // particles still alive at the end, step by step with the very same float operations: one that died
-    // in between was never seen.
+    if (!keep) {
+        // The cap binds only where more could live at once than it allows: at most those from before and
+        // those born within a longest life. Short of that, the spawns are the clock's alone and each takes
+        // its outputs of the sequence, whatever becomes of the particle.
+        const float time = time_, carry = emitCarry_;
+        const size_t burst = nextBurst_;
+        const bool emitting = emitting_;
+        std::vector<int> spawns(size_t(steps), 0);
+        for (int s = 0; s < steps && heldEmits_; ++s) emit(dt, [&] { ++spawns[size_t(s)]; });
+        const float longest = std::nextafter(std::max({0.01f, startLifetime.min, startLifetime.max}),
+                                             std::numeric_limits<float>::infinity());
+        int span = 0;  // the most steps a particle is alive in, its birth step included
+        for (float age = 0; age < longest && span < steps; ++span) age += dt;
+        long long window = 0, most = 0, total = 0;
+        for (int s = 0; s < steps; ++s) {
+            window += spawns[size_t(s)];
+            if (s >= span) window -= spawns[size_t(s - span)];
+            most = std::max(most, window);
+            total += spawns[size_t(s)];
+        }
+        if (most + (long long)particles_.size() <= maxParticles) {
+            rng_.discard(std::size(Draws{}.out) * (unsigned long long)total);
+            particles_.clear();
+            return;
+        }
+        time_ = time, emitCarry_ = carry, nextBurst_ = burst, emitting_ = emitting;
+    }
+    // Every spawn of the held steps is drawn in order (the random sequence, the bursts, the cap on live
+    // particles), and the step each particle dies in is found from its age alone: a particle's age is the
+    // same sum of dt whatever its motion. Only the particles still alive at the end are made and moved,
+    // step by step with the very same float operations: one that died in between was never seen, so its
+    // draws need no particle and its death only a count, for the cap.
     constexpr int kNever = std::numeric_limits<int>::max();
-    std::vector<int> born(particles_.size(), 0), dies(particles_.size(), kNever);
+    std::vector<int> deaths(size_t(steps) + 1, 0);  // deaths[s]: live particles gone at the end of step s
+    std::vector<char> lasts(particles_.size(), 1);
+    int alive = int(particles_.size());
     for (size_t i = 0; i < particles_.size(); ++i) {
         float age = particles_[i].age;
         for (int s = 1; s <= steps; ++s) {
             age += dt;
             if (age >= particles_[i].lifetime) {
-                dies[i] = s;
+                ++deaths[size_t(s)];
+                lasts[i] = 0;
                 break;
             }
         }
@@ -248,47 +295,54 @@ void ParticleSystem::Settle() {
         const auto k = std::lower_bound(ages.begin() + 1, ages.end(), lifetime) - ages.begin();
         return k <= left && k < int(ages.size()) ? s + int(k) - 1 : kNever;
     };
-    int nextDeath = kNever;
-    for (int d : dies) nextDeath = std::min(nextDeath, d);
+    std::vector<Particle> born;
+    std::vector<int> bornAt;
     for (int s = 1; s <= steps; ++s) {
-        const size_t before = particles_.size();
-        emit(dt, true);
-        for (size_t i = before; i < particles_.size(); ++i) {
-            born.push_back(s);
-            dies.push_back(deathOf(particles_[i].lifetime, s));
-            nextDeath = std::min(nextDeath, dies.back());
-        }
-        if (nextDeath != s) continue;
-        // The end of step s: those whose age reached their lifetime go, the others keep their order.
-        size_t out = 0;
-        nextDeath = kNever;
-        for (size_t i = 0; i < particles_.size(); ++i) {
-            if (dies[i] == s) continue;
-            particles_[out] = particles_[i];
-            born[out] = born[i];
-            dies[out] = dies[i];
-            nextDeath = std::min(nextDeath, dies[out]);
-            ++out;
-        }
-        particles_.resize(out);
-        born.resize(out);
-        dies.resize(out);
+        alive -= deaths[size_t(s) - 1];
+        if (!heldEmits_) continue;
+        emit(dt, [&] {
+            if (alive >= maxParticles) return;
+            const Draws d = drawSpawn();
+            ++alive;
+            const int death = deathOf(lifetimeOf(d), s);
+            if (death != kNever) {
+                ++deaths[size_t(death)];
+            } else if (keep) {
+                born.push_back(make(d, true));
+                bornAt.push_back(s);
+            }
+        });
     }
+    if (!keep) {
+        particles_.clear();
+        return;
+    }
+    // The survivors keep their order: those from before the held steps, then the new ones as born.
+    size_t out = 0;
     for (size_t i = 0; i < particles_.size(); ++i) {
-        Particle& p = particles_[i];
-        for (int s = std::max(born[i], 1); s <= steps; ++s) move(p, dt, heldGravity_);
+        if (!lasts[i]) continue;
+        Particle& p = particles_[out++] = particles_[i];
+        for (int s = 1; s <= steps; ++s) move(p, dt, heldGravity_);
         fade(p);
+    }
+    particles_.resize(out);
+    for (size_t i = 0; i < born.size(); ++i) {
+        Particle& p = born[i];
+        for (int s = bornAt[i]; s <= steps; ++s) move(p, dt, heldGravity_);
+        fade(p);
+        particles_.push_back(p);
     }
 }
 
-void ParticleSystem::emit(float dt, bool held) {
+template <typename SpawnOne>
+void ParticleSystem::emit(float dt, SpawnOne&& spawnOne) {
     float from = time_, to = time_ + dt;
     for (; nextBurst_ < bursts.size(); ++nextBurst_) {
         if (bursts[nextBurst_].time > to || bursts[nextBurst_].time > duration) break;
-        for (int i = 0; i < bursts[nextBurst_].count; ++i) spawn(held);
+        for (int i = 0; i < bursts[nextBurst_].count; ++i) spawnOne();
     }
     emitCarry_ += emissionRate * (std::min(to, duration) - std::min(from, duration));
-    for (; emitCarry_ >= 1; emitCarry_ -= 1) spawn(held);
+    for (; emitCarry_ >= 1; emitCarry_ -= 1) spawnOne();
     time_ = to;
     if (time_ >= duration) {
         if (loop) {
@@ -304,7 +358,7 @@ void ParticleSystem::emit(float dt, bool held) {
 void ParticleSystem::step(float dt) {
     if (paused_ || dt <= 0) return;
     if (!playing_ && particles_.empty()) return;  // a stopped, empty system has nothing to move
-    if (playing_ && emitting_) emit(dt, false);
+    if (playing_ && emitting_) emit(dt, [this] { spawn(); });
     const glm::vec3 g = gravity();
     for (Particle& p : particles_) {
         move(p, dt, g);
@@ -348,7 +402,7 @@ void ParticleSystem::Awake() {
 
 void ParticleSystem::OnEnable() {
     EnsureSource();
-    L().systems.push_back(this);
+    L().systems.Add(this, drawSlot_);
     // The first play waits for Start, so that code adding the component can still configure it.
     if (started() && playOnAwake) Play(false);
 }
@@ -358,10 +412,10 @@ void ParticleSystem::Start() {
 }
 
 void ParticleSystem::OnDisable() {
-    std::erase(L().systems, this);
-    Settle();  // the held steps drew from the random sequence the next play goes on with
-    // A hidden effect starts afresh when shown again.
-    particles_.clear();
+    L().systems.Remove(this, drawSlot_);
+    // The held steps drew from the random sequence the next play goes on with; their particles go, as a
+    // hidden effect starts afresh when shown again.
+    settle(false);
     playing_ = emitting_ = paused_ = false;
 }
 
@@ -372,20 +426,66 @@ void ParticleSystem::Update() {
     // Undrawn, a looping system that emits keeps emitting whatever its steps do: they can wait until
     // something reads it. What they take from the emitter's placement (the local gravity, the world
     // placement of the spawns) is kept with them; a run of held steps ends where any of it changes.
-    if (!FramesDrawn() && loop && playing_ && emitting_ && !paused_ && dt > 0) {
+    // One that does not loop holds its steps the same way up to the one that ends its cycle, which is
+    // taken as it comes: the clock of held steps is kept to know it.
+    const float clock = held_ > 0 && heldEmits_ ? heldTime_ : time_;
+    if (!FramesDrawn() && playing_ && emitting_ && !paused_ && dt > 0 && (loop || clock + dt < duration)) {
         const glm::vec3 g = gravity();
-        const bool world = simulationSpace == Space::World;
-        const glm::mat4 place = world ? transform().localToWorldMatrix() : glm::mat4(1.0f);
-        const glm::quat rotation = world ? transform().rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
         auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-        if (held_ > 0 && (dt != heldDt_ || !same(g, heldGravity_) || !same(place, heldPlace_) ||
-                          !same(rotation, heldRotation_)))
-            Settle();
+        // In world space the spawns take the placement; unchanged while the transform counts no change.
+        const Transform& at = transform();
+        const bool world = simulationSpace == Space::World;
+        const bool recount = world && at.changeCount() != heldMoves_;
+        const bool moved =
+            recount && !(same(at.localToWorldMatrix(), heldPlace_) && same(at.rotation(), heldRotation_));
+        const bool still = dt == heldDt_ && same(g, heldGravity_) && !moved;
+        if (held_ > 0 && (!heldEmits_ || !still)) Settle();
         heldDt_ = dt;
         heldGravity_ = g;
-        heldPlace_ = place;
-        heldRotation_ = rotation;
+        if (recount) {
+            heldPlace_ = at.localToWorldMatrix();
+            heldRotation_ = at.rotation();
+            heldMoves_ = at.changeCount();
+        }
+        // An emitter that moved since the last frame takes its step now: held, it would most likely end
+        // its run on the next frame, and a run of one step costs more than the step.
+        if (!still) return step(dt);
+        heldEmits_ = true;
+        heldTime_ = clock + dt;
         ++held_;
+        return;
+    }
+    // Stopped, the particles only age and move until the last one dies: that step is known at the start
+    // of the run, so the run ends there with nothing left to move, as the steps one by one would end.
+    if (!FramesDrawn() && playing_ && !emitting_ && !paused_ && dt > 0 && !particles_.empty()) {
+        const glm::vec3 g = gravity();
+        const bool still = dt == heldDt_ && std::memcmp(&g, &heldGravity_, sizeof g) == 0;
+        if (held_ > 0 && (heldEmits_ || !still)) Settle();
+        heldDt_ = dt;
+        heldGravity_ = g;
+        if (!still) return step(dt);  // turning (its local gravity changed), as a moving emitter above
+        if (held_ == 0) {
+            heldEmits_ = false;
+            heldLast_ = 0;
+            for (const Particle& p : particles_) {
+                float age = p.age;
+                int s = 0;
+                while (age < p.lifetime && s < std::numeric_limits<int>::max()) {
+                    const float next = age + dt;
+                    if (next == age) {  // dt no longer adds to its age: it never dies
+                        s = std::numeric_limits<int>::max();
+                        break;
+                    }
+                    age = next;
+                    ++s;
+                }
+                heldLast_ = std::max(heldLast_, std::max(s, 1));
+            }
+        }
+        if (++held_ >= heldLast_) {
+            Settle();
+            if (particles_.empty()) playing_ = false;
+        }
         return;
     }
     Settle();

@@ -7,6 +7,7 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -86,9 +87,11 @@ public:
         return time_;
     }
     const std::vector<Particle>& particles() const { return live(); }
-    // While nothing draws the frames (FramesDrawn), a looping system that is emitting holds its steps
-    // back and takes them, bit for bit, when it is next read or called; held steps neither stop nor start
-    // it. A change to the settings above while it plays needs the held steps taken first.
+    // While nothing draws the frames (FramesDrawn), a system that is emitting holds its steps back and
+    // takes them, bit for bit, when it is next read or called; held steps neither stop nor start it (the
+    // step that ends a cycle that does not loop is not held). So does a stopped one whose particles live out
+    // their lives, until the step the last one dies in. A change to the settings above while it plays needs
+    // the held steps taken first.
     void Settle();
     // A particle's position in the world.
     glm::vec3 WorldPosition(const Particle& p) const;
@@ -107,10 +110,19 @@ protected:
     void Update() override;
 
 private:
+    // The seven outputs of the sequence a spawn takes, in order: the cone's tilt and turn, the disc's
+    // radius and angle, the speed, lifetime and size. Mapped to their ranges only where used.
+    struct Draws {
+        std::uint32_t out[7];
+    };
     std::vector<ParticleSystem*> family(bool withChildren);
     void step(float dt);
-    // The spawns and the cycle's clock of one step; held spawns take the placement the step was held with.
-    void emit(float dt, bool held);
+    // The spawns and the cycle's clock of one step: `spawnOne` is called for each particle due.
+    template <typename SpawnOne>
+    void emit(float dt, SpawnOne&& spawnOne);
+    // Takes the held steps; without `keep` only what outlives the particles (the random sequence, the
+    // cycle's clock and bursts) comes out, and the particles are cleared.
+    void settle(bool keep);
     // One step of a particle's age and motion under gravity `g`, and its colour from its age.
     static void move(Particle& p, float dt, const glm::vec3& g);
     void fade(Particle& p) const;
@@ -123,8 +135,11 @@ private:
     void settled() const {
         if (held_ > 0) const_cast<ParticleSystem*>(this)->Settle();
     }
-    void spawn(bool held = false);
-    float draw(const MinMax& m);
+    void spawn();
+    Draws drawSpawn();
+    // The particle the draws make; held spawns take the placement the steps were held with.
+    Particle make(const Draws& d, bool held) const;
+    float lifetimeOf(const Draws& d) const;
 
     std::vector<Particle> particles_;
     bool playing_ = false, emitting_ = false, paused_ = false;
@@ -134,11 +149,16 @@ private:
     // Steps held back, all of `heldDt_` under the same gravity and (in world space) the same placement of
     // the emitter, which the spawns of those steps take.
     int held_ = 0;
+    bool heldEmits_ = true;  // false: the steps after a stop, with no spawns
+    int heldLast_ = 0;       // after a stop, the held step in which the last particle dies
+    float heldTime_ = 0;     // the cycle's clock after the held steps, for a system that does not loop
     float heldDt_ = 0;
     glm::vec3 heldGravity_{0};
     glm::mat4 heldPlace_{1.0f};
     glm::quat heldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    unsigned long long heldMoves_ = ~0ull;  // the transform's change count heldPlace_ was read at
     std::mt19937 rng_{std::random_device{}()};
+    size_t drawSlot_ = 0;  // its place in the scene source's list while enabled
 };
 
 // Draws the particle system of its object inside a canvas: each particle a round dot of its size in

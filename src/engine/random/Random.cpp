@@ -22,9 +22,7 @@ int Random::Range(std::mt19937& rng, int minInclusive, int maxExclusive) {
 }
 
 float Random::Range(std::mt19937& rng, float minInclusive, float maxInclusive) {
-    // rng() / max covers both ends of [0, 1].
-    double u = static_cast<double>(rng()) / static_cast<double>(std::mt19937::max());
-    return static_cast<float>(minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * u);
+    return RangeOf(static_cast<std::uint32_t>(rng()), minInclusive, maxInclusive);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

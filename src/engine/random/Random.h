@@ -21,6 +21,13 @@ public:
     // The same rules on a generator of your own (workers, or a simulation that must not disturb the game's).
     static int Range(std::mt19937& rng, int minInclusive, int maxExclusive);
     static float Range(std::mt19937& rng, float minInclusive, float maxInclusive);
+    // The float Range gives for one output `x` of the generator: a caller that keeps outputs to map later
+    // (or never) gets the value Range would have, as Range takes exactly one output.
+    static float RangeOf(std::uint32_t x, float minInclusive, float maxInclusive) {
+        // x / max covers both ends of [0, 1].
+        double u = static_cast<double>(x) / static_cast<double>(std::mt19937::max());
+        return static_cast<float>(minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * u);
+    }
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Value.h"
 #include "engine/ui/Screen.h"
@@ -12,7 +13,7 @@ namespace engine {
 
 namespace {
 struct SceneRegistry {
-    std::vector<ModelRenderer*> renderers;
+    DrawList<ModelRenderer> renderers;
     std::vector<Camera*> cameras;
     int source = 0;
     CameraView view;
@@ -28,11 +29,11 @@ void EnsureSource() {
     SceneRegistry& r = Reg();
     if (r.source) return;
     r.source = Renderer::Get().AddSceneSource(0, [](SceneBatcher& batcher) {
-        for (ModelRenderer* m : Reg().renderers) {
+        Reg().renderers.ForEach([&](ModelRenderer* m) {
             const auto& mesh = m->mesh();
-            if (!mesh || !m->gameObject().activeInHierarchy()) continue;
+            if (!mesh || !m->gameObject().activeInHierarchy()) return;
             batcher.Add(*mesh, m->transform().localToWorldMatrix(), m->tint, m->outline);
-        }
+        });
     });
     Renderer::Get().SetCameraSource([](CameraView& view) {
         Camera* cam = Camera::main();
@@ -109,11 +110,11 @@ void ModelRenderer::ReadFields(const Value& f) {
 
 void ModelRenderer::OnEnable() {
     EnsureSource();
-    Reg().renderers.push_back(this);
+    Reg().renderers.Add(this, drawSlot_);
 }
 
 void ModelRenderer::OnDisable() {
-    std::erase(Reg().renderers, this);
+    Reg().renderers.Remove(this, drawSlot_);
 }
 
 Camera* Camera::main() {

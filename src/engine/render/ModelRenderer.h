@@ -56,6 +56,7 @@ protected:
 
 private:
     std::shared_ptr<Mesh> mesh_;
+    size_t drawSlot_ = 0;  // its place in the scene source's list while enabled
 };
 
 // The scene camera: orthographic, looking along its object's forward axis. The enabled camera on an

@@ -225,3 +225,140 @@ TEST(UndrawnParticles, HeldStepsMatchAFrameByFrameRun) {
     EXPECT_EQ(drawn, undrawn);
     EXPECT_GT(drawn.size(), 1000u);
 }
+
+namespace {
+
+enum class End { StopClearing, Clear, Disable };
+
+// A looping spray (capped or not) whose held steps end in a stop that clears, a clear or a switch off,
+// then plays on: what it draws next and its clock show whether the held steps took the sequence as a
+// frame-by-frame run does.
+std::string EndedScript(bool drawn, End end, int cap) {
+    SetFramesDrawn(drawn);
+    std::string trace;
+    {
+        World world;
+        GameObject* o = GameObject::Create("Spray");
+        o->SetActive(false);
+        auto* spray = o->AddComponent<ParticleSystem>();
+        spray->randomSeed = 21;
+        spray->emissionRate = 30;
+        spray->bursts = {{0.1f, 4}};
+        spray->duration = 0.8f;
+        spray->startLifetime = {0.1f, 0.6f};
+        spray->maxParticles = cap;
+        o->SetActive(true);
+        for (int frame = 0; frame < 200; ++frame) {
+            if (frame == 70) {
+                if (end == End::StopClearing) spray->Stop(true, true);
+                if (end == End::Clear) spray->Clear();
+                if (end == End::Disable) o->SetActive(false);
+                trace += Bits({spray});
+            }
+            if (frame == 75) {
+                if (end == End::Disable) o->SetActive(true);
+                spray->Play();
+            }
+            world.Step(1.0 / 45);
+            if (frame == 120) trace += Bits({spray});
+        }
+        trace += Bits({spray});
+    }
+    SetFramesDrawn(true);
+    return trace;
+}
+
+}  // namespace
+
+// Held steps that end cleared make no particles, only their draws and clock: a cap that binds changes
+// which draws there are.
+TEST(UndrawnParticles, HeldStepsEndedClearedMatchAFrameByFrameRun) {
+    for (End end : {End::StopClearing, End::Clear, End::Disable})
+        for (int cap : {1000, 5}) {
+            const std::string drawn = EndedScript(true, end, cap), undrawn = EndedScript(false, end, cap);
+            EXPECT_EQ(drawn, undrawn) << "end " << int(end) << ", cap " << cap;
+            EXPECT_GT(drawn.size(), 100u);
+        }
+}
+
+namespace {
+
+// Looping systems stopped while undrawn (one turning mid-way, so that its local gravity changes, one in
+// world space), a one-shot burst and a longer cycle that does not loop, read mid-way, live out their
+// particles, beside a world-space spray whose parent moves: each frame's play state and the particles at a
+// few reads must be a frame-by-frame run's, and so must what they make when played again.
+std::string TailScript(bool drawn) {
+    SetFramesDrawn(drawn);
+    std::string trace;
+    {
+        World world;
+        GameObject* o = GameObject::Create("Fountain");
+        o->SetActive(false);
+        auto* fountain = o->AddComponent<ParticleSystem>();
+        fountain->randomSeed = 31;
+        fountain->gravityModifier = 1;
+        fountain->emissionRate = 25;
+        fountain->startLifetime = {0.2f, 1.4f};
+        GameObject* t = GameObject::Create("Trail");
+        t->SetActive(false);
+        auto* trail = t->AddComponent<ParticleSystem>();
+        trail->randomSeed = 32;
+        trail->simulationSpace = ParticleSystem::Space::World;
+        trail->startLifetime = {0.5f, 0.9f};
+        GameObject* b = GameObject::Create("Burst");
+        b->SetActive(false);
+        auto* burst = b->AddComponent<ParticleSystem>();
+        burst->randomSeed = 33;
+        burst->loop = false;
+        burst->duration = 0.3f;
+        burst->emissionRate = 30;
+        burst->bursts = {{0, 12}};
+        GameObject* w = GameObject::Create("Wave");
+        w->SetActive(false);
+        auto* wave = w->AddComponent<ParticleSystem>();
+        wave->randomSeed = 34;
+        wave->loop = false;
+        wave->duration = 2;
+        wave->emissionRate = 20;
+        wave->bursts = {{0, 6}, {1, 9}};
+        wave->startLifetime = {0.3f, 1.2f};
+        // A world-space spray below a parent that moves now and then: its spawns follow the parent.
+        GameObject* cart = GameObject::Create("Cart");
+        GameObject* n = GameObject::Create("Nozzle", &cart->transform());
+        n->SetActive(false);
+        auto* spray = n->AddComponent<ParticleSystem>();
+        spray->randomSeed = 35;
+        spray->simulationSpace = ParticleSystem::Space::World;
+        const std::vector<ParticleSystem*> all{fountain, trail, burst, wave, spray};
+        for (GameObject* x : {o, t, b, w, n}) x->SetActive(true);
+        for (int frame = 0; frame < 480; ++frame) {
+            if (frame == 30) fountain->Stop(), trail->Stop();
+            if (frame == 45) o->transform().SetRotation(glm::angleAxis(0.9f, glm::vec3(1, 0, 0)));
+            if (frame == 50) world.SetTimeScale(0.5);
+            if (frame == 40 || frame == 58) trace += Bits(all);
+            if ((frame >= 10 && frame < 14) || frame == 25 || frame == 70 || frame == 71)
+                cart->transform().SetPosition(glm::vec3(0.1f * frame, 0, 0));
+            if (frame == 90) cart->transform().SetRotation(glm::angleAxis(0.4f, glm::vec3(0, 1, 0)));
+            if (frame == 150) fountain->Play(), trail->Play(), burst->Play(), wave->Play();
+            if (frame == 180) fountain->Stop(), trail->Stop(true, true);
+            world.Step(1.0 / 45);
+            for (ParticleSystem* s : all)
+                trace += std::string(s->isPlaying() ? "p" : "-") + (s->IsAlive() ? "a" : "-") +
+                         (s->updatesSuspended() ? "s " : "- ");
+            trace += '\n';
+        }
+        trace += Bits(all);
+    }
+    SetFramesDrawn(true);
+    return trace;
+}
+
+}  // namespace
+
+// After a stop the held steps run to the step the last particle dies in, and stop the system there.
+TEST(UndrawnParticles, HeldStepsAfterAStopMatchAFrameByFrameRun) {
+    const std::string drawn = TailScript(true), undrawn = TailScript(false);
+    EXPECT_EQ(drawn, undrawn);
+    // The runs do reach the end of the particles' lives: stopped and out of the pass.
+    EXPECT_NE(drawn.find("--s --s --s --s pa- "), std::string::npos);
+}
