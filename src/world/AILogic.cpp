@@ -361,12 +361,9 @@ void AILogic::Tick(float dt) {
     if (m_isInit && simpleNavigate) {
         if (simpleNavigate->IsMoving()) {
             if (_aiActionState == AiActionState::Walk) {
-                glm::vec3 v = simpleNavigate->GetDesiredVelocity();
                 // Standing on the point gives no direction: keep the facing shown.
-                if (v.x != 0 || v.z != 0) {
-                    AiDir dir = FacingOf(v.x, v.z);
-                    if (dir != _aiDir) SetPlayDir(dir);
-                }
+                if (const std::optional<AiDir> dir = FacingOfOffset(simpleNavigate->GetDesiredOffset()))
+                    if (*dir != _aiDir) SetPlayDir(*dir);
             }
         } else if (m_arrivedActionCount > 0) {
             DequeueArrivedAction();

@@ -2,7 +2,13 @@
 // teachers, the spawner and the facilities.
 #pragma once
 
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
+
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace world {
 
@@ -71,6 +77,26 @@ inline AiDir FacingOf(float vx, float vz) {
     float az = vz < 0 ? -vz : vz;
     if (ax > az) return vx > 0 ? AiDir::Left : AiDir::Right;
     return vz < 0 ? AiDir::Up : AiDir::Down;
+}
+
+// The facing shown by the direction of `offset` (the unit vector SimpleNavigate::GetDesiredVelocity()
+// makes of it), or none where that direction has no x or z part. A walking student asks every frame:
+// comparing the offset's parts spares a square root and three divisions. Only where rounding could make
+// the unit vector decide otherwise (parts within a millionth of each other, or sums too large or small to
+// be safe) is the offset made a unit vector first, as GetDesiredVelocity() does.
+inline std::optional<AiDir> FacingOfOffset(const glm::vec3& offset) {
+    const float sum = glm::dot(offset, offset);
+    const float ax = std::fabs(offset.x), az = std::fabs(offset.z), larger = std::max(ax, az);
+    constexpr float kMargin = 1 + 0x1p-20f;
+    if (sum > 0 && sum <= 0x1p100f && larger * larger * 0x1p60f >= sum &&
+        (ax > az * kMargin || az > ax * kMargin))
+        return ax > az ? (offset.x > 0 ? AiDir::Left : AiDir::Right)
+                       : (offset.z < 0 ? AiDir::Up : AiDir::Down);
+    const float length = std::sqrt(sum);
+    if (!(length > 0)) return std::nullopt;
+    const glm::vec3 v = offset / length;
+    if (v.x == 0 && v.z == 0) return std::nullopt;
+    return FacingOf(v.x, v.z);
 }
 
 // The reaction situations of a student's speech bubble (defined with the bubbles).

@@ -120,7 +120,7 @@ glm::vec3 SimpleNavigate::nextPointOffPath() {
 }
 
 glm::vec3 SimpleNavigate::GetDesiredVelocity() {
-    glm::vec3 d = GetNextPoint() - transform().position();
+    glm::vec3 d = GetDesiredOffset();
     float len = glm::length(d);
     return len > 0 ? d / len : glm::vec3(0);
 }

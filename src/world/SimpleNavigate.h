@@ -52,6 +52,8 @@ public:
     glm::vec3 GetTargetPoint();
     // Unit direction towards the point the next-point rule gives (with that rule's effects).
     glm::vec3 GetDesiredVelocity();
+    // The same before it is made a unit vector: from the object to that point.
+    glm::vec3 GetDesiredOffset() { return GetNextPoint() - transform().position(); }
     glm::vec3 GetCurIndexPostion(int index) const;
 
     void Stop() { m_isMoving = false; }

@@ -4,7 +4,10 @@
 
 #include <glm/geometric.hpp>
 
+#include <cmath>
 #include <functional>
+#include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +45,41 @@ TEST(StudentFacing, FromTheVelocity) {
     };
     for (const FacingCase& c : cases)
         EXPECT_EQ(world::FacingOf(c.vx, c.vz), c.facing) << c.vx << ", " << c.vz;
+}
+
+// What a walking student did with the unit vector towards its next point, kept as the reference.
+std::optional<world::AiDir> FacingOfUnitVector(const glm::vec3& offset) {
+    const float len = glm::length(offset);
+    const glm::vec3 v = len > 0 ? offset / len : glm::vec3(0);
+    if (v.x == 0 && v.z == 0) return std::nullopt;
+    return world::FacingOf(v.x, v.z);
+}
+
+// The offset's own parts must give the unit vector's facing everywhere: on and near the diagonals, at
+// zero, with tiny, subnormal, huge, infinite and NaN parts, and with a tall y part beside small x and z.
+TEST(StudentFacing, FromTheOffsetAsFromItsUnitVector) {
+    std::vector<glm::vec3> offsets;
+    const float special[] = {0.0f,   -0.0f,   1.0f,  -1.0f,  3.5f,  -1e-3f,   1e-20f,    -1e-30f,
+                             1e-40f, -1e-44f, 1e19f, -1e25f, 3e38f, INFINITY, -INFINITY, NAN};
+    for (float x : special)
+        for (float z : special)
+            for (float y : {0.0f, 1e-3f, 1e20f}) offsets.emplace_back(x, y, z);
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> value(-50, 50);
+    std::uniform_int_distribution<int> ulps(-40, 40);
+    for (int i = 0; i < 20000; ++i) {
+        const float x = value(rng);
+        // Every other case puts z a few units in the last place from x's size: the diagonals.
+        float z = value(rng);
+        if (i % 2) {
+            z = std::copysign(std::fabs(x), z);
+            for (int k = ulps(rng); k != 0; k += k > 0 ? -1 : 1)
+                z = std::nextafter(z, k > 0 ? INFINITY : -INFINITY);
+        }
+        offsets.emplace_back(x, i % 5 == 0 ? value(rng) : 0.0f, z);
+    }
+    for (const glm::vec3& d : offsets)
+        ASSERT_EQ(world::FacingOfOffset(d), FacingOfUnitVector(d)) << d.x << ", " << d.y << ", " << d.z;
 }
 
 engine::GameObject* Part(const char* name, engine::GameObject* parent, bool withClips) {
