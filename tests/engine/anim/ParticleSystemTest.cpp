@@ -138,6 +138,16 @@ TEST_F(ParticleTest, PrefabFieldsReachTheComponents) {
 namespace {
 
 // Every particle of the systems, to the bit, with each system's time and play state.
+// A seeded particle system on a new object that stays inactive until the test wakes it: Awake seeds
+// the sequence, so the seed must be in first.
+ParticleSystem* AsleepWithSeed(const char* name, unsigned seed, Transform* parent = nullptr) {
+    GameObject* o = GameObject::Create(name, parent);
+    o->SetActive(false);
+    auto* system = o->AddComponent<ParticleSystem>();
+    system->randomSeed = seed;
+    return system;
+}
+
 std::string Bits(const std::vector<ParticleSystem*>& systems) {
     std::string out;
     auto put = [&](float f) {
@@ -165,32 +175,24 @@ std::string ParticleScript(bool drawn) {
     std::string trace;
     {
         World world;
-        GameObject* o = GameObject::Create("Fountain");
-        o->SetActive(false);
-        auto* fountain = o->AddComponent<ParticleSystem>();
-        fountain->randomSeed = 11;
+        auto* fountain = AsleepWithSeed("Fountain", 11);
+        GameObject* o = &fountain->gameObject();
         fountain->gravityModifier = 1;
         fountain->duration = 0.7f;
         fountain->bursts = {{0.2f, 5}};
         fountain->startLifetime = {0.3f, 1.1f};
-        GameObject* t = GameObject::Create("Trail");
-        t->SetActive(false);
-        auto* trail = t->AddComponent<ParticleSystem>();
-        trail->randomSeed = 12;
+        auto* trail = AsleepWithSeed("Trail", 12);
+        GameObject* t = &trail->gameObject();
         trail->simulationSpace = ParticleSystem::Space::World;
-        GameObject* c = GameObject::Create("Capped");
-        c->SetActive(false);
-        auto* capped = c->AddComponent<ParticleSystem>();
-        capped->randomSeed = 14;
+        auto* capped = AsleepWithSeed("Capped", 14);
+        GameObject* c = &capped->gameObject();
         capped->emissionRate = 40;
         capped->maxParticles = 7;
         capped->duration = 1.3f;
         capped->startLifetime = {0.05f, 0.9f};
         capped->gravityModifier = 0.5f;
-        GameObject* b = GameObject::Create("Burst");
-        b->SetActive(false);
-        auto* burst = b->AddComponent<ParticleSystem>();
-        burst->randomSeed = 13;
+        auto* burst = AsleepWithSeed("Burst", 13);
+        GameObject* b = &burst->gameObject();
         burst->loop = false;
         burst->duration = 0.5f;
         burst->bursts = {{0, 20}};
@@ -238,10 +240,8 @@ std::string EndedScript(bool drawn, End end, int cap) {
     std::string trace;
     {
         World world;
-        GameObject* o = GameObject::Create("Spray");
-        o->SetActive(false);
-        auto* spray = o->AddComponent<ParticleSystem>();
-        spray->randomSeed = 21;
+        auto* spray = AsleepWithSeed("Spray", 21);
+        GameObject* o = &spray->gameObject();
         spray->emissionRate = 30;
         spray->bursts = {{0.1f, 4}};
         spray->duration = 0.8f;
@@ -292,31 +292,23 @@ std::string TailScript(bool drawn) {
     std::string trace;
     {
         World world;
-        GameObject* o = GameObject::Create("Fountain");
-        o->SetActive(false);
-        auto* fountain = o->AddComponent<ParticleSystem>();
-        fountain->randomSeed = 31;
+        auto* fountain = AsleepWithSeed("Fountain", 31);
+        GameObject* o = &fountain->gameObject();
         fountain->gravityModifier = 1;
         fountain->emissionRate = 25;
         fountain->startLifetime = {0.2f, 1.4f};
-        GameObject* t = GameObject::Create("Trail");
-        t->SetActive(false);
-        auto* trail = t->AddComponent<ParticleSystem>();
-        trail->randomSeed = 32;
+        auto* trail = AsleepWithSeed("Trail", 32);
+        GameObject* t = &trail->gameObject();
         trail->simulationSpace = ParticleSystem::Space::World;
         trail->startLifetime = {0.5f, 0.9f};
-        GameObject* b = GameObject::Create("Burst");
-        b->SetActive(false);
-        auto* burst = b->AddComponent<ParticleSystem>();
-        burst->randomSeed = 33;
+        auto* burst = AsleepWithSeed("Burst", 33);
+        GameObject* b = &burst->gameObject();
         burst->loop = false;
         burst->duration = 0.3f;
         burst->emissionRate = 30;
         burst->bursts = {{0, 12}};
-        GameObject* w = GameObject::Create("Wave");
-        w->SetActive(false);
-        auto* wave = w->AddComponent<ParticleSystem>();
-        wave->randomSeed = 34;
+        auto* wave = AsleepWithSeed("Wave", 34);
+        GameObject* w = &wave->gameObject();
         wave->loop = false;
         wave->duration = 2;
         wave->emissionRate = 20;
@@ -324,10 +316,8 @@ std::string TailScript(bool drawn) {
         wave->startLifetime = {0.3f, 1.2f};
         // A world-space spray below a parent that moves now and then: its spawns follow the parent.
         GameObject* cart = GameObject::Create("Cart");
-        GameObject* n = GameObject::Create("Nozzle", &cart->transform());
-        n->SetActive(false);
-        auto* spray = n->AddComponent<ParticleSystem>();
-        spray->randomSeed = 35;
+        auto* spray = AsleepWithSeed("Nozzle", 35, &cart->transform());
+        GameObject* n = &spray->gameObject();
         spray->simulationSpace = ParticleSystem::Space::World;
         const std::vector<ParticleSystem*> all{fountain, trail, burst, wave, spray};
         for (GameObject* x : {o, t, b, w, n}) x->SetActive(true);
