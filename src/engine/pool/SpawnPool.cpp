@@ -19,7 +19,14 @@ bool SpawnPool::CreatePrefabPool(const PrefabPool& description) {
         return false;
     }
     prefabPoolOptions.push_back(description);
-    pools_[name].description = description;
+    const auto it = pools_.try_emplace(name).first;
+    it->second.description = description;
+    if (description.cullDespawned) {
+        const auto at =
+            std::lower_bound(culled_.begin(), culled_.end(), it->first,
+                             [](const auto& entry, const std::string& n) { return *entry.first < n; });
+        culled_.insert(at, {&it->first, &it->second});
+    }
     return true;
 }
 
@@ -55,14 +62,14 @@ Transform* SpawnPool::Spawn(const std::string& name) {
         if (!object) return nullptr;
         object->SetActive(true);
     }
-    spawned_.push_back({Ref<GameObject>(object), name, nextSpawn_++});
+    spawned_.push_back({Ref<GameObject>(object), name, nextSpawn_++, object});
     return &object->transform();
 }
 
 bool SpawnPool::IsSpawned(const Transform* instance) const {
     if (!instance) return false;
     for (const Instance& i : spawned_)
-        if (i.object.get() == &instance->gameObject()) return true;
+        if (i.Holds(&instance->gameObject())) return true;
     return false;
 }
 
@@ -79,7 +86,7 @@ void SpawnPool::returnInstance(std::size_t index) {
 bool SpawnPool::Despawn(Transform* instance) {
     if (!instance) return false;
     for (std::size_t i = 0; i < spawned_.size(); ++i) {
-        if (spawned_[i].object.get() == &instance->gameObject()) {
+        if (spawned_[i].Holds(&instance->gameObject())) {
             returnInstance(i);
             return true;
         }
@@ -94,7 +101,7 @@ void SpawnPool::Despawn(Transform* instance, double delay) {
     }
     if (!instance) return;
     for (const Instance& i : spawned_) {
-        if (i.object.get() == &instance->gameObject()) {
+        if (i.Holds(&instance->gameObject())) {
             delayed_.push_back({clock_ + delay, i.object, i.spawn});
             return;
         }
@@ -159,11 +166,10 @@ void SpawnPool::Update() {
             }
         }
     }
-    for (auto& [name, pool] : pools_)
-        if (pool.description.cullDespawned) {
-            std::erase_if(pool.despawned, [](const Ref<GameObject>& o) { return !o; });
-            cull(pool, dt);
-        }
+    for (auto& [name, pool] : culled_) {
+        std::erase_if(pool->despawned, [](const Ref<GameObject>& o) { return !o; });
+        cull(*pool, dt);
+    }
 }
 
 }  // namespace engine::pool

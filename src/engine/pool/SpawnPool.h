@@ -49,6 +49,10 @@ private:
         Ref<GameObject> object;
         std::string pool;
         unsigned long long spawn = 0;  // which spawn this is, so stale delayed returns do nothing
+        // The object's address, compared before asking the Ref whether it lives: a search of the
+        // spawned list then reads only the one it finds, not every instance's life token.
+        const GameObject* address = nullptr;
+        bool Holds(const GameObject* o) const { return address == o && object.get() == o; }
     };
     struct Pool {
         PrefabPool description;
@@ -68,6 +72,8 @@ private:
     void cull(Pool& pool, double dt);
 
     std::map<std::string, Pool> pools_;
+    // The pools that cull their returned instances, visited each frame, in the pools' (name) order.
+    std::vector<std::pair<const std::string*, Pool*>> culled_;
     std::vector<Instance> spawned_;
     static constexpr std::size_t kPruneAbove = 64;
     std::size_t pruneAbove_ = kPruneAbove;
