@@ -10,6 +10,7 @@
 #include "core/GlobeFunction.h"
 #include "engine/app/App.h"
 #include "engine/app/FramesDrawn.h"
+#include "engine/app/HeapPages.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Paths.h"
@@ -213,6 +214,7 @@ static int Play(const app::Options& opts) {
 }
 
 int main(int argc, char** argv) {
+    engine::PrepareHeapForHugePages();  // before the game allocates anything of size
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::ParseOptions(args, error);
