@@ -298,12 +298,12 @@ void World::runPass(RunList& list, bool late) {
         --queued;
         lookAhead();
         if (queued > kPlacementAhead) {
-            // Stopped since it was found, perhaps: then its entry no longer points to it.
+            // Stopped since it was found, perhaps: then its entry no longer points to it. Two lines hold
+            // what a move reads and writes; a third costs the fetches in flight more than it saves.
             if (const Component* next = entries[ahead[(head + kPlacementAhead) % kAhead]].component) {
                 const char* placement = reinterpret_cast<const char*>(&next->gameObject_->transform_);
                 __builtin_prefetch(placement);
                 __builtin_prefetch(placement + 64);
-                __builtin_prefetch(placement + 128);
             }
         }
         // Read again now: an update earlier in this pass may have put it to rest or stopped it.
