@@ -155,17 +155,24 @@ void wander(AILogic& ai, const Stands& stands, bool& move, bool& nextMove, float
 
 }  // namespace
 
+namespace {
+
+// A bar without an image fills by stretching its "Program" node along x.
+void StretchFillNode(engine::Transform& node, float fill) {
+    glm::vec3 s = node.localScale();
+    s.x = std::fmax(0.0f, std::fmin(1.0f, fill));
+    node.SetLocalScale(s);
+}
+
+}  // namespace
+
 void AILogic::SetBarFill(const engine::Ref<engine::Image>& image, const ObjRef& bar, float fill) {
     if (engine::Image* img = image.get()) {
         img->fillAmount = fill;
         return;
     }
     if (engine::GameObject* o = bar.get())
-        if (engine::Transform* f = o->transform().Find("Program")) {
-            glm::vec3 s = f->localScale();
-            s.x = std::fmax(0.0f, std::fmin(1.0f, fill));
-            f->SetLocalScale(s);
-        }
+        if (engine::Transform* f = o->transform().Find("Program")) StretchFillNode(*f, fill);
 }
 
 void AILogic::fillBar(const engine::Ref<engine::Image>& image, const ObjRef& bar, float fill) {
@@ -179,12 +186,7 @@ void AILogic::fillBar(const engine::Ref<engine::Image>& image, const ObjRef& bar
         engine::Transform* f = o->transform().Find("Program");
         barFill_ = {o, f ? &f->gameObject() : nullptr, engine::HierarchyEpoch()};
     }
-    if (engine::GameObject* node = barFill_.node.get()) {
-        engine::Transform* f = &node->transform();
-        glm::vec3 s = f->localScale();
-        s.x = std::fmax(0.0f, std::fmin(1.0f, fill));
-        f->SetLocalScale(s);
-    }
+    if (engine::GameObject* node = barFill_.node.get()) StretchFillNode(node->transform(), fill);
 }
 
 // ---- study ---------------------------------------------------------------------------------------------
