@@ -196,4 +196,57 @@ TEST(MatrixProduct, AKnownPositionFollowsEveryMoveAboveItAndNoneIsMissed) {
     }
 }
 
+TEST(MatrixProduct, AMoveUnderAnUnmovedParentKeepsEveryBitOfTheFullPath) {
+    // Under a parent whose matrix is the identity (zeros of either sign), a move by world position skips
+    // both matrix products. Its local position must be what the parent's inverse gives and its read-back
+    // what the refreshed matrix holds, bit for bit: for signed zeros, subnormals, huge values, infinities
+    // and NaN, under parents whose zeros carry each sign, and under one that is not the identity.
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float values[] = {0.0f, -0.0f, 1.5f, -2.25f, 0.1f, 1e-40f, -1e-42f, 3e38f, -inf, nan};
+    struct Placement {
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
+    const Placement parents[] = {
+        {glm::vec3(0.0f), glm::quat(1, 0, 0, 0), glm::vec3(1.0f)},
+        {glm::vec3(-0.0f), glm::quat(1, -0.0f, -0.0f, -0.0f), glm::vec3(1.0f)},
+        {glm::vec3(-0.0f, 0.0f, -0.0f), glm::quat(-1, 0, -0.0f, 0), glm::vec3(1.0f)},
+        {glm::vec3(0.0f), glm::quat(1, 0, 0, 0), glm::vec3(1.0f, -1.0f, 1.0f)},
+        {glm::vec3(3.0f, 0.0f, -1.0f), glm::quat(1, 0, 0, 0), glm::vec3(1.0f)},
+        {glm::vec3(0.0f), glm::angleAxis(0.7f, glm::vec3(0, 1, 0)), glm::vec3(1.0f)},
+    };
+    auto sameBits = [](const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    engine::World world;
+    engine::GameObject* root = engine::GameObject::Create("root");
+    engine::GameObject* parent = engine::GameObject::Create("parent");
+    engine::GameObject* child = engine::GameObject::Create("child");
+    parent->transform().SetParent(&root->transform(), false);
+    child->transform().SetParent(&parent->transform(), false);
+    int n = 0;
+    for (const Placement& placement : parents) {
+        parent->transform().SetLocalPosition(placement.position);
+        parent->transform().SetLocalRotation(placement.rotation);
+        parent->transform().SetLocalScale(placement.scale);
+        for (float x : values)
+            for (float y : values)
+                for (float z : values) {
+                    const glm::vec3 to(x, y, z);
+                    // The full path: the point through the parent's inverse, and that back through its
+                    // matrix.
+                    const glm::vec3 local(
+                        engine::MatrixTimes(parent->transform().worldToLocalMatrix(), glm::vec4(to, 1.0f)));
+                    child->transform().SetPosition(to);
+                    const glm::vec3 read = child->transform().position();
+                    const glm::vec3 refreshed(child->transform().localToWorldMatrix()[3]);
+                    ASSERT_TRUE(sameBits(child->transform().localPosition(), local))
+                        << "case " << n << ": local of " << x << "," << y << "," << z;
+                    ASSERT_TRUE(sameBits(read, refreshed))
+                        << "case " << n << ": read-back of " << x << "," << y << "," << z;
+                    ++n;
+                }
+    }
+}
+
 }  // namespace

@@ -13,9 +13,6 @@ Component::~Component() {
         if (World* w = World::Current()) w->unregisterComponent(*this);
 }
 
-Transform& Component::transform() const {
-    return gameObject_->transform();
-}
 const std::string& Component::name() const {
     return gameObject_->name();
 }

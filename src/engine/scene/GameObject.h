@@ -197,6 +197,11 @@ void DontDestroyOnLoad(GameObject* object);
 
 // A root object by name, or "root/child/grandchild", in the loaded scenes (active scene first, then the
 // kept objects). Without includeInactive only objects active in hierarchy are found.
+// Every update of a moving figure asks for it: inline, now that the object is complete.
+inline Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+
 GameObject* FindObject(std::string_view nameOrPath, bool includeInactive = false);
 
 // Visits every object of the loaded scenes depth first (active scene first); stops when visit returns true.

@@ -23,6 +23,19 @@ float wrapDegrees(float d) {
     return d;
 }
 
+// 1 on the diagonal and a zero of either sign everywhere else.
+bool identityUpToZeroSigns(const glm::mat4& m) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            if (m[c][r] != (c == r ? 1.0f : 0.0f)) return false;
+    return true;
+}
+
+// Finite and not a negative zero: a part that any sum with zeros of either sign gives back unchanged.
+bool plainPart(float x) {
+    return std::isfinite(x) && !(x == 0 && std::signbit(x));
+}
+
 glm::vec3 safeDivide(const glm::vec3& a, const glm::vec3& b) {
     glm::vec3 r;
     for (int i = 0; i < 3; ++i) r[i] = std::abs(b[i]) > 1e-12f ? a[i] / b[i] : 0.0f;
@@ -114,6 +127,7 @@ void Transform::refresh() const {
     }
     dirty_ = false;
     inverseStale_ = true;
+    identityWorld_ = identityUpToZeroSigns(world_);
 }
 
 const glm::mat4& Transform::worldToLocalMatrix() const {
@@ -125,11 +139,9 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
     return inverse_;
 }
 
-glm::vec3 Transform::position() const {
-    if (!dirty_) return glm::vec3(world_[3]);
-    // Worked out below while the parent was clean: any later change to the parent's placement, its own
-    // or an ancestor's, counts in the parent's changes.
-    if (positionKnown_ && (!parent_ || parent_->changes_ == knownParentChanges_)) return knownPosition_;
+// A known position was worked out while the parent was clean: any later change to the parent's
+// placement, its own or an ancestor's, counts in the parent's changes.
+glm::vec3 Transform::workOutPosition() const {
     // A figure that walks asks for its position every frame, and nothing may ask for its whole matrix
     // before it moves again: only the matrix's last column is worked out here, with the very float steps
     // refresh() takes for it, and the matrix stays stale. The local matrix's last column is the local
@@ -153,6 +165,20 @@ glm::vec3 Transform::position() const {
 
 void Transform::SetPosition(const glm::vec3& p) {
     if (!parent_) return SetLocalPosition(p);
+    // Under a parent at the origin, unturned and unscaled (the pool that holds the walking figures), the
+    // trip through its inverse and back is a sum of each part with zeros: the inverse of such a matrix is
+    // one too, and a finite part that is not a negative zero comes out of such sums unchanged. So the
+    // local and the world position are the point itself, bit for bit, and a walking figure's move skips
+    // both matrix products. A rotation that is not finite takes the full path below, as position() does.
+    if (!parent_->dirty_ && parent_->identityWorld_ && plainPart(p.x) && plainPart(p.y) && plainPart(p.z) &&
+        std::isfinite(localRotation_.x) && std::isfinite(localRotation_.y) &&
+        std::isfinite(localRotation_.z) && std::isfinite(localRotation_.w)) {
+        SetLocalPosition(p);
+        knownPosition_ = p;
+        knownParentChanges_ = parent_->changes_;
+        positionKnown_ = true;
+        return;
+    }
     SetLocalPosition(parent_->InverseTransformPoint(p));
     // The parent's matrix is fresh from the line above: working out the position now is cheap, and what
     // moves by its world position (a walking figure) reads it back before it moves again.

@@ -34,7 +34,13 @@ public:
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
     // World space.
-    glm::vec3 position() const;
+    // A clean matrix's column, or the position kept since the last move: inline, as walking figures ask
+    // several times a frame.
+    glm::vec3 position() const {
+        if (!dirty_) return glm::vec3(world_[3]);
+        if (positionKnown_ && (!parent_ || parent_->changes_ == knownParentChanges_)) return knownPosition_;
+        return workOutPosition();
+    }
     void SetPosition(const glm::vec3& p);
     glm::quat rotation() const;
     void SetRotation(const glm::quat& r);
@@ -87,6 +93,8 @@ private:
     void markDirty();
     // Recomputes the cached world matrix and rotation from the parent's.
     void refresh() const;
+    // position() of a stale matrix whose position is not known.
+    glm::vec3 workOutPosition() const;
     std::unique_ptr<GameObject> detach();  // removes from parent or scene, giving ownership back
 
     // What a move and the matrix refresh after it touch comes first, packed onto as few cache lines as
@@ -102,6 +110,9 @@ private:
     // position() of a stale matrix, kept until this transform or its parent's placement changes (the
     // parent's change count says so): a walking figure asks for its position more than once a frame.
     mutable bool positionKnown_ = false;
+    // world_ is the identity up to the signs of its zeros (set by refresh): a child's move by world
+    // position needs no matrix at all then (see SetPosition).
+    mutable bool identityWorld_ = false;
     mutable glm::vec3 knownPosition_{0.0f};
     mutable unsigned long long knownParentChanges_ = 0;
     glm::vec3 localPosition_{0.0f};
