@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -31,9 +33,22 @@ bool identityUpToZeroSigns(const glm::mat4& m) {
     return true;
 }
 
-// Finite and not a negative zero: a part that any sum with zeros of either sign gives back unchanged.
-bool plainPart(float x) {
-    return std::isfinite(x) && !(x == 0 && std::signbit(x));
+// Every part finite and none a negative zero: parts that any sum with zeros of either sign gives back
+// unchanged. Read from the bits, as a walking figure's every move asks.
+bool plainPoint(const glm::vec3& p) {
+    std::uint32_t bits[3];
+    std::memcpy(bits, &p, sizeof bits);
+    for (std::uint32_t b : bits)
+        if ((b & 0x7f800000u) == 0x7f800000u || b == 0x80000000u) return false;
+    return true;
+}
+
+bool finiteRotation(const glm::quat& q) {
+    std::uint32_t bits[4];
+    std::memcpy(bits, &q, sizeof bits);
+    for (std::uint32_t b : bits)
+        if ((b & 0x7f800000u) == 0x7f800000u) return false;
+    return true;
 }
 
 glm::vec3 safeDivide(const glm::vec3& a, const glm::vec3& b) {
@@ -170,9 +185,7 @@ void Transform::SetPosition(const glm::vec3& p) {
     // one too, and a finite part that is not a negative zero comes out of such sums unchanged. So the
     // local and the world position are the point itself, bit for bit, and a walking figure's move skips
     // both matrix products. A rotation that is not finite takes the full path below, as position() does.
-    if (!parent_->dirty_ && parent_->identityWorld_ && plainPart(p.x) && plainPart(p.y) && plainPart(p.z) &&
-        std::isfinite(localRotation_.x) && std::isfinite(localRotation_.y) &&
-        std::isfinite(localRotation_.z) && std::isfinite(localRotation_.w)) {
+    if (!parent_->dirty_ && parent_->identityWorld_ && plainPoint(p) && finiteRotation(localRotation_)) {
         SetLocalPosition(p);
         knownPosition_ = p;
         knownParentChanges_ = parent_->changes_;

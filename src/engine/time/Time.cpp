@@ -9,9 +9,6 @@ namespace engine {
 double Time::time() {
     return World::Current() ? World::Current()->time() : 0;
 }
-double Time::deltaTime() {
-    return World::Current() ? World::Current()->deltaTime() : 0;
-}
 double Time::unscaledTime() {
     return World::Current() ? World::Current()->unscaledTime() : 0;
 }

@@ -1,6 +1,8 @@
 // Frame time of the current World: scaled and unscaled seconds, deltas, time scale, frame count.
 #pragma once
 
+#include "engine/scene/World.h"
+
 namespace engine {
 
 // Static reads of World::Current(); all zero when there is no World. Scaled time stops at time scale 0;
@@ -8,7 +10,8 @@ namespace engine {
 class Time {
 public:
     static double time();
-    static double deltaTime();
+    // Inline: every moving thing asks for it every frame.
+    static double deltaTime() { return World::Current() ? World::Current()->deltaTime() : 0; }
     static double unscaledTime();
     static double unscaledDeltaTime();
     static double timeScale();
