@@ -2,6 +2,7 @@
 // spending and the saves included. Counters: the game-minutes played and whether the chapter completed.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -24,6 +25,11 @@ void BM_ChapterOnePlayThrough(benchmark::State& state) {
         minutes = player.minutesPlayed();
         complete = player.recorder().FirstEvent("complete", 1) >= 0 ? 1 : 0;
         errors = double(player.errors().size() + player.failures().size());
+        // The count alone cannot be followed up: each line is shown as the test player's own run shows it.
+        for (const std::string& e : player.errors())
+            std::fprintf(stderr, "error in the log: %s\n", e.c_str());
+        for (const play::PlayFailure& f : player.failures())
+            std::fprintf(stderr, "%s: %s\n", f.kind.c_str(), f.text.c_str());
     }
     std::filesystem::remove_all(dir);
     state.counters["game_minutes"] = minutes;
