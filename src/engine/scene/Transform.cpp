@@ -34,21 +34,26 @@ bool identityUpToZeroSigns(const glm::mat4& m) {
 }
 
 // Every part finite and none a negative zero: parts that any sum with zeros of either sign gives back
-// unchanged. Read from the bits, as a walking figure's every move asks.
+// unchanged. Read from the bits without a branch, as a walking figure's every move asks.
+bool finiteBits(std::uint32_t b) {
+    return (b & 0x7f800000u) != 0x7f800000u;
+}
 bool plainPoint(const glm::vec3& p) {
-    std::uint32_t bits[3];
-    std::memcpy(bits, &p, sizeof bits);
-    for (std::uint32_t b : bits)
-        if ((b & 0x7f800000u) == 0x7f800000u || b == 0x80000000u) return false;
-    return true;
+    std::uint32_t x, y, z;
+    std::memcpy(&x, &p.x, 4);
+    std::memcpy(&y, &p.y, 4);
+    std::memcpy(&z, &p.z, 4);
+    return finiteBits(x) & finiteBits(y) & finiteBits(z) & (x != 0x80000000u) & (y != 0x80000000u) &
+           (z != 0x80000000u);
 }
 
 bool finiteRotation(const glm::quat& q) {
-    std::uint32_t bits[4];
-    std::memcpy(bits, &q, sizeof bits);
-    for (std::uint32_t b : bits)
-        if ((b & 0x7f800000u) == 0x7f800000u) return false;
-    return true;
+    std::uint32_t x, y, z, w;
+    std::memcpy(&x, &q.x, 4);
+    std::memcpy(&y, &q.y, 4);
+    std::memcpy(&z, &q.z, 4);
+    std::memcpy(&w, &q.w, 4);
+    return finiteBits(x) & finiteBits(y) & finiteBits(z) & finiteBits(w);
 }
 
 glm::vec3 safeDivide(const glm::vec3& a, const glm::vec3& b) {

@@ -150,21 +150,28 @@ void World::removeRunning(RunList& list, Component& c) {
     ++list.holes;
 }
 
-void World::startRunning(Component& c) {
-    if (c.slot_ < 0 || static_cast<size_t>(c.slot_) >= updates_.size() || updates_[c.slot_] != &c) return;
-        // Most running components (renderers, widgets) keep the empty Update and LateUpdate of Component:
-        // they join neither list. The function a virtual resolves to is read with GCC's bound member
-        // function extension and compared with the base's.
+// Most running components (renderers, widgets) keep the empty Update and LateUpdate of Component: they
+// join neither list. The function a virtual resolves to is read with GCC's bound member function extension
+// and compared with the base's.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
-    auto updateOf = [](Component& x) { return reinterpret_cast<Hook>(x.*(&Component::Update)); };
-    auto lateUpdateOf = [](Component& x) { return reinterpret_cast<Hook>(x.*(&Component::LateUpdate)); };
-#pragma GCC diagnostic pop
+bool World::ownsUpdate(Component& c) {
     static PlainComponent plain;
-    static const Hook baseUpdate = updateOf(plain), baseLateUpdate = lateUpdateOf(plain);
-    if (updateOf(c) != baseUpdate) addRunning(updaters_, c, c.resumeAt_);
-    if (lateUpdateOf(c) != baseLateUpdate)
-        addRunning(lateUpdaters_, c, c.lateSuspended_ ? Component::kSuspended : 0);
+    static const Hook base = reinterpret_cast<Hook>(plain.*(&Component::Update));
+    return reinterpret_cast<Hook>(c.*(&Component::Update)) != base;
+}
+
+bool World::ownsLateUpdate(Component& c) {
+    static PlainComponent plain;
+    static const Hook base = reinterpret_cast<Hook>(plain.*(&Component::LateUpdate));
+    return reinterpret_cast<Hook>(c.*(&Component::LateUpdate)) != base;
+}
+#pragma GCC diagnostic pop
+
+void World::startRunning(Component& c) {
+    if (c.slot_ < 0 || static_cast<size_t>(c.slot_) >= updates_.size() || updates_[c.slot_] != &c) return;
+    if (ownsUpdate(c)) addRunning(updaters_, c, c.resumeAt_);
+    if (ownsLateUpdate(c)) addRunning(lateUpdaters_, c, c.lateSuspended_ ? Component::kSuspended : 0);
 }
 
 void World::stopRunning(Component& c) {
@@ -173,8 +180,10 @@ void World::stopRunning(Component& c) {
         c.skipFrozen_ = c.SkippedUpdates();
         setResumeAt(c, 0);
     }
-    removeRunning(updaters_, c);
-    removeRunning(lateUpdaters_, c);
+    // Only the lists its type can be in are searched: switching a figure's pose off stops a dozen
+    // renderers, which are in neither.
+    if (ownsUpdate(c)) removeRunning(updaters_, c);
+    if (ownsLateUpdate(c)) removeRunning(lateUpdaters_, c);
 }
 
 void World::setResumeAt(Component& c, long long frame) {

@@ -99,6 +99,9 @@ private:
     struct PlainComponent;
     struct RunList;
     void stopRunning(Component& c);
+    // Whether the component's type has an Update (a LateUpdate) of its own: only then is it in that list.
+    static bool ownsUpdate(Component& c);
+    static bool ownsLateUpdate(Component& c);
     void setResumeAt(Component& c, long long frame);
     void setLateSuspended(Component& c, bool suspended);
     // How many update passes have given `slot` its turn so far, this frame's included once it is past.
