@@ -33,18 +33,22 @@ bool identityUpToZeroSigns(const glm::mat4& m) {
     return true;
 }
 
-// Every part finite and none a negative zero: parts that any sum with zeros of either sign gives back
-// unchanged. Read from the bits without a branch, as a walking figure's every move asks.
+// Finiteness read from the bits without a branch between the parts, as a walking figure's every move asks.
 bool finiteBits(std::uint32_t b) {
     return (b & 0x7f800000u) != 0x7f800000u;
 }
-bool plainPoint(const glm::vec3& p) {
+bool finitePoint(const glm::vec3& p, bool noNegativeZero = false) {
     std::uint32_t x, y, z;
     std::memcpy(&x, &p.x, 4);
     std::memcpy(&y, &p.y, 4);
     std::memcpy(&z, &p.z, 4);
-    return finiteBits(x) & finiteBits(y) & finiteBits(z) & (x != 0x80000000u) & (y != 0x80000000u) &
-           (z != 0x80000000u);
+    const bool finite = finiteBits(x) & finiteBits(y) & finiteBits(z);
+    return noNegativeZero ? finite & (x != 0x80000000u) & (y != 0x80000000u) & (z != 0x80000000u) : finite;
+}
+// Every part finite and none a negative zero: parts that any sum with zeros of either sign gives back
+// unchanged.
+bool plainPoint(const glm::vec3& p) {
+    return finitePoint(p, true);
 }
 
 bool finiteRotation(const glm::quat& q) {
@@ -170,8 +174,7 @@ glm::vec3 Transform::workOutPosition() const {
     // of an ancestor before it is refreshed does not count in changeCount().
     const glm::quat& q = localRotation_;
     const glm::vec3& p = localPosition_;
-    if (!(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w) &&
-          std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z))) {
+    if (!(finiteRotation(q) && finitePoint(p))) {
         refresh();
         return glm::vec3(world_[3]);
     }
