@@ -6,6 +6,7 @@
 #include "classrooms/ClassRoomPathMgr.h"
 #include "classrooms/ClassRoomTypePoint.h"
 #include "classrooms/ClassRoomViewBind.h"
+#include "core/PoolMgr.h"
 #include "core/Random.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -271,7 +272,9 @@ void ClassRoom::ExitClass_Chapter_4(AILogic* s) {
 }
 
 void ClassRoom::FlyToPromote(AILogic* s) {
-    // The rider never left its pool's hierarchy (the dragon only shows it riding): its own model returns.
+    // The rider gets off: back under the pool's object, where the walking students live. Left under its
+    // dragon, it would be carried off by the dragon's next flight wherever it walks.
+    if (core::PoolMgr* pools = core::PoolMgr::Instance()) s->transform().SetParent(&pools->transform(), true);
     s->ShowAiModel();
     const PointList* first = roads().GetClass6_FlyPath_Chapter4(0);
     if (first && first->size() >= 2) s->TeleporToTarget((*first)[1]);

@@ -1,12 +1,13 @@
 // The last campus at its top: six classrooms at level 100 with every seat fill their rooms at scene start
 // (the dragon room excepted), place one dragon per dragon seat, and a student who reaches the dragon room
-// rides its seat's dragon and flies back to the promotion when the lesson ends.
+// rides its seat's dragon and flies back to the promotion when the lesson ends, getting off its dragon.
 #include <gtest/gtest.h>
 
 #include "../core/GameRun.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassRoomViewBind.h"
 #include "core/GameMgr.h"
+#include "core/PoolMgr.h"
 #include "tables/TableFamilies.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
@@ -66,8 +67,16 @@ TEST(LastCampus, FullRoomsAndFlyingDragons) {
     EXPECT_EQ(mount->flyDrganState, world::FlyDrganState::FlyTo);
     run.Run(60, [&] { return !rider->m_isStudying; });
     EXPECT_FALSE(rider->m_isStudying);
+    // Off the dragon, the rider walks on among the other students: left under it, the next flight would
+    // carry it across the campus.
+    ASSERT_NE(core::PoolMgr::Instance(), nullptr);
+    EXPECT_EQ(rider->transform().parent(), &core::PoolMgr::Instance()->transform());
+    EXPECT_EQ(mount->gameObject().GetComponentInChildren<world::AILogic>(true), nullptr);
     run.Run(2.5);
     EXPECT_EQ(mount->flyDrganState, world::FlyDrganState::Idle) << "the dragon flew back and rests";
+    const glm::vec3 walking = rider->transform().position();
+    mount->transform().SetPosition(mount->transform().position() + glm::vec3(40, 0, 0));
+    EXPECT_LT(glm::distance(rider->transform().position(), walking), 1e-3f) << "a dragon's move leaves it be";
     // The save writer reports success at the error level, and the spawner's chapter-4 arrival effect has no
     // asset yet; nothing else may be logged as an error.
     for (const std::string& e : run.log().Errors())
