@@ -48,6 +48,7 @@ void EffectObject::findParts() {
 void EffectObject::bindLabel(engine::GameObject& holder) {
     placed_.valid = false;
     holder_ = holder.GetComponent<engine::RectTransform>();
+    if (holder_.get()) ResumeLateUpdates();
     money_Text = holder.GetComponentInChildren<engine::Text>(true);
     Text_CGroup = money_Text ? money_Text->gameObject().GetComponent<engine::CanvasGroup>() : nullptr;
     animator = money_Text ? money_Text->gameObject().GetComponent<engine::Animator>() : nullptr;
@@ -95,6 +96,9 @@ void EffectObject::showLabel(bool shown) {
 }
 
 void EffectObject::LateUpdate() {
+    // Most effects have no label, and one whose label went with the interface root gets none back until
+    // it is enabled again: nothing to keep in step, so the late pass leaves them out until a label is made.
+    if (!holder_.get()) return SuspendLateUpdates();
     follow();
 }
 

@@ -305,13 +305,16 @@ TEST_F(EffectMgrTest, PromotionRewardsPayChipsOrGoldAsTheTuningSays) {
 
 namespace {
 
+// The root goes while the pop-up is out, its label with it: back from the pool, the pop-up has a label
+// again and keeps it in step with itself, as before.
 TEST_F(EffectMgrTest, PooledPopUpGetsItsLabelBackAfterTheInterfaceRootIsRebuilt) {
     engine::Transform* student = Spot({2, 0, 2});
     effects->PlayStudyGoldEff(student, 5);
-    Seconds(EffectMgr::kPooledEffectLife + 0.5);  // back in its pool
+    Frames(2);
     engine::DestroyImmediate(engine::FindObject("UIRoot", true));
+    Frames(2);  // labelless, it has nothing to keep in step
     engine::GameObject& root = PanelFixture::BuildUIRoot()->gameObject();
-    Frames(1);
+    Seconds(EffectMgr::kPooledEffectLife + 0.5);  // back in its pool
     effects->PlayStudyGoldEff(student, 6);
     auto spawned = core::PoolMgr::Instance()->spawnPool()->Spawned();
     ASSERT_EQ(spawned.size(), 1u);
@@ -319,6 +322,11 @@ TEST_F(EffectMgrTest, PooledPopUpGetsItsLabelBackAfterTheInterfaceRootIsRebuilt)
     ASSERT_NE(e->LabelHolder(), nullptr);
     EXPECT_TRUE(e->LabelHolder()->transform().IsChildOf(root.transform()));
     EXPECT_EQ(Label(e), "+6");
+    Frames(2);
+    const glm::vec2 before = e->LabelHolder()->anchoredPosition();
+    e->transform().SetPosition({6, 0, -3});
+    Frames(2);
+    EXPECT_NE(e->LabelHolder()->anchoredPosition(), before) << "the label follows its effect again";
 }
 
 }  // namespace
