@@ -22,6 +22,10 @@ void WorldLabel::SetText(const std::string& text) {
 }
 
 void WorldLabel::SetShown(bool shown) {
+    // Markers say so every frame: a label that is already as asked is left alone.
+    if (engine::GameObject* label = label_.Label();
+        label && shown == shown_ && label->activeSelf() == (shown && isActiveAndEnabled()))
+        return;
     shown_ = shown;
     apply();
 }
