@@ -12,9 +12,11 @@ namespace ui {
 
 class UIMgr {
 public:
+    // Worked out once per panel class: some panels are looked up every frame.
     template <typename T>
-    static std::string NameOf() {
-        return core::SimpleTypeName(typeid(T));
+    static const std::string& NameOf() {
+        static const std::string name = core::SimpleTypeName(typeid(T));
+        return name;
     }
     template <typename... C>
     static std::vector<PanelType> TypesOf() {
@@ -53,7 +55,8 @@ public:
     template <typename T>
     static T* GetUI() {
         auto* m = UIPanelManager::Current();
-        return m ? dynamic_cast<T*>(m->GetUIByAllUIDic(UIPanelManager::KeyOf(NameOf<T>()))) : nullptr;
+        static const std::string key = UIPanelManager::KeyOf(NameOf<T>());
+        return m ? dynamic_cast<T*>(m->GetUIByAllUIDic(key)) : nullptr;
     }
     template <typename T>
     static bool IsShowing() {
