@@ -39,6 +39,24 @@ public:
     };
     enum class Space { Local, World };
 
+private:
+    // What an undrawn frame reads and writes comes first, with the settings it reads (below), on the
+    // component's first four cache lines, which the update pass fetches ahead: an emitter holding its steps
+    // back then costs no wait of its own.
+    std::vector<Particle> particles_;
+    bool playing_ = false, emitting_ = false, paused_ = false;
+    bool heldEmits_ = true;  // false: the steps after a stop, with no spawns
+    float time_ = 0;         // within the current cycle
+    // Steps held back, all of `heldDt_` under the same gravity and (in world space) the same placement of
+    // the emitter (heldPlace_), which the spawns of those steps take.
+    int held_ = 0;
+    int heldLast_ = 0;    // after a stop, the held step in which the last particle dies
+    float heldTime_ = 0;  // the cycle's clock after the held steps, for a system that does not loop
+    float heldDt_ = 0;
+    glm::vec3 heldGravity_{0};
+    unsigned long long heldMoves_ = ~0ull;  // the transform's change count heldPlace_ was read at
+
+public:
     // Main.
     float duration = 5;  // one emission cycle, seconds
     bool loop = true;
@@ -141,22 +159,10 @@ private:
     Particle make(const Draws& d, bool held) const;
     float lifetimeOf(const Draws& d) const;
 
-    std::vector<Particle> particles_;
-    bool playing_ = false, emitting_ = false, paused_ = false;
-    float time_ = 0;        // within the current cycle
-    float emitCarry_ = 0;   // fractional particles owed by the rate
-    size_t nextBurst_ = 0;  // bursts of this cycle already made
-    // Steps held back, all of `heldDt_` under the same gravity and (in world space) the same placement of
-    // the emitter, which the spawns of those steps take.
-    int held_ = 0;
-    bool heldEmits_ = true;  // false: the steps after a stop, with no spawns
-    int heldLast_ = 0;       // after a stop, the held step in which the last particle dies
-    float heldTime_ = 0;     // the cycle's clock after the held steps, for a system that does not loop
-    float heldDt_ = 0;
-    glm::vec3 heldGravity_{0};
-    glm::mat4 heldPlace_{1.0f};
+    float emitCarry_ = 0;        // fractional particles owed by the rate
+    size_t nextBurst_ = 0;       // bursts of this cycle already made
+    glm::mat4 heldPlace_{1.0f};  // in world space, the emitter's placement the held spawns take
     glm::quat heldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    unsigned long long heldMoves_ = ~0ull;  // the transform's change count heldPlace_ was read at
     std::mt19937 rng_{std::random_device{}()};
     size_t drawSlot_ = 0;  // its place in the scene source's list while enabled
 };
