@@ -17,20 +17,22 @@
 #include "core/GameMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/TimeHelp.h"
-#include "engine/assets/Resources.h"
 #include "engine/app/HeapPages.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiComponents.h"
+#include "guidance/tutorial/NoviceGuideMgr.h"
 #include "guidance/tutorial/PastOpening.h"
 #include "platform/LocalGameCenter.h"
 #include "platform/SDKManager.h"
 #include "platform/ZoSDKMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "save/SaveFileByThread.h"
+#include "ui/EffectMgr.h"
 #include "world/AILogic.h"
 
 namespace bench {
@@ -50,6 +52,11 @@ inline std::unique_ptr<engine::World> StartGameServices(const std::filesystem::p
     platform::SDKManager::ResetForTests();
     core::AssetMgr::Instance().Reset();
     core::GlobeFunction::IsOpenOfflineUI = true;
+    // What the tutorial holds back while a room sequence plays lives for the whole process; a run before
+    // this one may have left a step waiting, which would start in this game as soon as a sequence ends.
+    ui::EffectMgr::UpRoomEffIng = false;
+    ui::EffectMgr::UpRoomEffOverAction.clear();
+    guidance::NoviceGuideMgr::isBeginGuide = false;
     core::GlobeFunction::AnyInputDown = [] { return true; };
     engine::Prefs::Open((dir / "prefs.txt").string());
     core::AB_ResFilePath::SetStreamingAssetPath(QM_BINARY_DIR "/src/app/StreamingAssets");

@@ -19,7 +19,6 @@
 #include "world/AILogic.h"
 
 using namespace engine;
-namespace ui = engine::ui;
 
 namespace {
 
@@ -156,46 +155,50 @@ struct Campus {
         cam->transform().SetPosition(glm::vec3(0) - cam->transform().forward() * 60.0f);
 
         // The interface: top bar, side buttons, bottom buttons, an open panel and bars over students.
-        Canvas* canvas = ui::CreateCanvas("UIRoot");
+        Canvas* canvas = engine::ui::CreateCanvas("UIRoot");
         Transform* root = &canvas->transform();
         for (int i = 0; i < 3; ++i) {
-            Image* pill = ui::CreatePanel("Pill", root, {0.5f, 1}, {-230.0f + 230 * i, -56}, {210, 62},
-                                          Color(0.2f, 0.17f, 0.26f, 0.78f), 31, 0);
-            Text* t =
-                ui::CreateText("N", &pill->transform(), i == 1 ? "🪙 48,210" : "⭐ 128", 30, Color::White());
+            Image* pill = engine::ui::CreatePanel("Pill", root, {0.5f, 1}, {-230.0f + 230 * i, -56},
+                                                  {210, 62}, Color(0.2f, 0.17f, 0.26f, 0.78f), 31, 0);
+            Text* t = engine::ui::CreateText("N", &pill->transform(), i == 1 ? "🪙 48,210" : "⭐ 128", 30,
+                                             Color::White());
             t->outlineWidth = 2;
         }
         for (int i = 0; i < 4; ++i)
-            ui::CreatePanel("Side", root, {i < 2 ? 0.0f : 1.0f, 1},
-                            {i < 2 ? 62.0f : -62.0f, -150.0f - (i % 2) * 100}, {84, 84}, ui::kCream, 20, 3);
-        RectTransform* nav = ui::CreateRect("Nav", root, {0.5f, 0}, {0, 60}, {720, 120});
-        ui::CreatePanel("NavBack", &nav->transform(), {0.5f, 0.5f}, {0, 0}, {720, 120}, ui::kPurple, 0, 0);
+            engine::ui::CreatePanel("Side", root, {i < 2 ? 0.0f : 1.0f, 1},
+                                    {i < 2 ? 62.0f : -62.0f, -150.0f - (i % 2) * 100}, {84, 84},
+                                    engine::ui::kCream, 20, 3);
+        RectTransform* nav = engine::ui::CreateRect("Nav", root, {0.5f, 0}, {0, 60}, {720, 120});
+        engine::ui::CreatePanel("NavBack", &nav->transform(), {0.5f, 0.5f}, {0, 0}, {720, 120},
+                                engine::ui::kPurple, 0, 0);
         auto* h = nav->gameObject().AddComponent<HorizontalLayoutGroup>();
         h->childAlignment = TextAnchor::MiddleCenter;
         h->spacing = 4;
         const char* tabs[] = {"🏰\nSchool", "🧙\nMagicians", "⚔️\nAdventure", "🌳\nTree",
                               "🛍️\nMarket"};
         for (const char* tab : tabs) {
-            Button* b = ui::CreateButton("Tab", &nav->transform(), {0.5f, 0.5f}, {0, 0}, {136, 110}, tab,
-                                         ui::kPurple, ui::kInk);
+            Button* b = engine::ui::CreateButton("Tab", &nav->transform(), {0.5f, 0.5f}, {0, 0}, {136, 110},
+                                                 tab, engine::ui::kPurple, engine::ui::kInk);
             b->gameObject().GetComponentInChildren<Text>()->fontSize = 24;
         }
-        Image* card = ui::CreatePanel("Card", root, {0.5f, 0.5f}, {0, -120}, {640, 560}, ui::kCream, 34, 4);
+        Image* card = engine::ui::CreatePanel("Card", root, {0.5f, 0.5f}, {0, -120}, {640, 560},
+                                              engine::ui::kCream, 34, 4);
         Transform* c = &card->transform();
-        Image* ribbon = ui::CreatePanel("Ribbon", c, {0.5f, 1}, {0, -2}, {460, 76}, ui::kPurple, 22, 4);
-        ui::CreateText("Title", &ribbon->transform(), "Charms Classroom", 36, Color::White())->fontStyle =
-            FontStyle::Bold;
+        Image* ribbon =
+            engine::ui::CreatePanel("Ribbon", c, {0.5f, 1}, {0, -2}, {460, 76}, engine::ui::kPurple, 22, 4);
+        engine::ui::CreateText("Title", &ribbon->transform(), "Charms Classroom", 36, Color::White())
+            ->fontStyle = FontStyle::Bold;
         for (int i = 0; i < 4; ++i) {
-            Image* row =
-                ui::CreatePanel("Row", c, {0.5f, 1}, {0, -140.0f - i * 110}, {600, 100}, ui::kSand, 20, 0);
-            ui::CreateText("T", &row->transform(), "Level 16 <color=#739F38>+18</color> 魔法 เวทมนตร์", 26,
-                           ui::kInk, TextAnchor::MiddleLeft);
-            ui::CreateButton("Buy", &row->transform(), {1, 0.5f}, {-100, 0}, {170, 76}, "🪙 2,140");
+            Image* row = engine::ui::CreatePanel("Row", c, {0.5f, 1}, {0, -140.0f - i * 110}, {600, 100},
+                                                 engine::ui::kSand, 20, 0);
+            engine::ui::CreateText("T", &row->transform(), "Level 16 <color=#739F38>+18</color> 魔法 เวทมนตร์",
+                                   26, engine::ui::kInk, TextAnchor::MiddleLeft);
+            engine::ui::CreateButton("Buy", &row->transform(), {1, 0.5f}, {-100, 0}, {170, 76}, "🪙 2,140");
         }
         for (int i = 0; i < 30; ++i) {
-            Image* bar =
-                ui::CreatePanel("Bar", root, {0.5f, 0.5f}, {-300.0f + (i % 10) * 66, 200.0f + (i / 10) * 40},
-                                {56, 12}, Color::Hex(0xffc93c), 6, 2);
+            Image* bar = engine::ui::CreatePanel("Bar", root, {0.5f, 0.5f},
+                                                 {-300.0f + (i % 10) * 66, 200.0f + (i / 10) * 40}, {56, 12},
+                                                 Color::Hex(0xffc93c), 6, 2);
             bar->fillMethod = Image::FillMethod::Horizontal;
             bar->fillAmount = 0.3f + 0.02f * i;
         }
