@@ -166,6 +166,11 @@ T* Component::GetComponent() const {
     return gameObject_->GetComponent<T>();
 }
 
+// Every update of a moving figure asks for it: inline, now that the object is complete.
+inline Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+
 // Object functions of the current World (see World.h). Each logs an error and does nothing, or returns
 // null, when no World exists.
 
@@ -197,11 +202,6 @@ void DontDestroyOnLoad(GameObject* object);
 
 // A root object by name, or "root/child/grandchild", in the loaded scenes (active scene first, then the
 // kept objects). Without includeInactive only objects active in hierarchy are found.
-// Every update of a moving figure asks for it: inline, now that the object is complete.
-inline Transform& Component::transform() const {
-    return gameObject_->transform();
-}
-
 GameObject* FindObject(std::string_view nameOrPath, bool includeInactive = false);
 
 // Visits every object of the loaded scenes depth first (active scene first); stops when visit returns true.
