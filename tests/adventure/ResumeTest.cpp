@@ -44,8 +44,12 @@ TEST_F(ResumeTest, TheStateDecisionAfterARestore) {
         EXPECT_TRUE(battle->ContinueBattle(1));
         const save::CombatState& s = *battle->State();
         EXPECT_EQ(s.playerState, c.want);
-        if (c.want == PlayerBattaleState::over) EXPECT_EQ(battle->awardPanel->isWin, c.win);
-        if (c.teamHp == 0 && c.monsterHp > 0) EXPECT_EQ(battle->monster->curHP, 40);
+        if (c.want == PlayerBattaleState::over) {
+            EXPECT_EQ(battle->awardPanel->isWin, c.win);
+        }
+        if (c.teamHp == 0 && c.monsterHp > 0) {
+            EXPECT_EQ(battle->monster->curHP, 40);
+        }
         battle->ChangeToChoosePanel();
         engine::Destroy(&battle->gameObject());
     }

@@ -47,7 +47,7 @@ struct GameRunOptions {
     // Someone keeps touching the screen, so the idle panel never opens.
     bool attended = true;
     // Runs right after the start-up (the first frame), before any chapter scene.
-    std::function<void()> afterStartUp;
+    std::function<void()> afterStartUp{};
     // Above 0: the new save starts past the openings of the chapters up to this one, in that chapter.
     int pastOpening = 0;
 };

@@ -65,7 +65,9 @@ TEST(App, EveryEndOfARunIsAFocusLossThenTheQuit) {
         EXPECT_EQ(events,
                   (std::vector<engine::AppEvent>{engine::AppEvent::FocusLost, engine::AppEvent::Quit}))
             << end;
-        if (end != std::string("run-for")) EXPECT_EQ(app.Frame().frame, 3) << end;
+        if (end != std::string("run-for")) {
+            EXPECT_EQ(app.Frame().frame, 3) << end;
+        }
     }
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);

@@ -37,7 +37,7 @@ int logged(testutil::GameRun& game, const std::string& part) {
 // whether the gold ever fell, and whether the pointing hand was ever seen tapping in its drawn form.
 struct Tapper {
     testutil::GameRun& game;
-    std::vector<int> seen;
+    std::vector<int> seen{};
     bool goldFell = false;
     bool handTapped = false;
     save::BigInteger goldAtTask = 0;

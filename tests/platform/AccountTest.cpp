@@ -25,8 +25,9 @@ TEST(StoreAccount, ConsentComesBeforeTheLoginAndTheSessionIdIsNeverLogged) {
     const auto account = platform::LocalGameCenter::Current().account;
     for (const auto& [level, text] : lines) {
         EXPECT_EQ(text.find(account.sessionId), std::string::npos) << text;
-        if (text.rfind("## 完成登录：", 0) == 0)
+        if (text.rfind("## 完成登录：", 0) == 0) {
             EXPECT_EQ(text.find(std::to_string(account.uid)), std::string::npos) << text;
+        }
     }
 
     run.log().Clear();

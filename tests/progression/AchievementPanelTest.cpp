@@ -61,7 +61,9 @@ TEST_F(Achievements, ANewChapterHasOneRecordPerRowAndTheCampusCountsIntoThem) {
     ASSERT_GT(open, 0);
     AchievementMgr::Instance()->Refresh();
     for (const auto& [key, a] : dic)
-        if (a.achId == int(save::EAchievemId::ID_ClassRoomType)) EXPECT_EQ(a.count, open);
+        if (a.achId == int(save::EAchievemId::ID_ClassRoomType)) {
+            EXPECT_EQ(a.count, open);
+        }
 }
 
 TEST_F(Achievements, AClaimGoesLastAddsItsMedalAndStaysClaimed) {

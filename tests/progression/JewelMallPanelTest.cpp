@@ -153,8 +153,9 @@ TEST_F(Market, MovingChapterTheSameDayKeepsTheGoodsAndPricesThemAgain) {
     EXPECT_EQ(ids(), before);
     EXPECT_TRUE(market().Goods[0].isBuy);
     for (const auto& g : market().Goods)
-        if (row(g).Expend >= 1 && row(g).Expend <= 5)
+        if (row(g).Expend >= 1 && row(g).Expend <= 5) {
             EXPECT_GE(g.ExpendCount[2], 0) << "priced for chapter 3";
+        }
 }
 
 TEST_F(Market, WithNoCertainGoodForTheStarsTheRegularGoodsFillTheDay) {

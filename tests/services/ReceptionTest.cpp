@@ -485,8 +485,9 @@ TEST(ChangingBooths, EachChaptersBoothPlaysItsOwnPartsAroundAChange) {
         EXPECT_EQ(fanTurned, c.chapter == 2);
         EXPECT_EQ(steamed, c.chapter == 2);
         EXPECT_EQ(sparked, c.chapter == 3);
-        if (c.chapter == 2)
+        if (c.chapter == 2) {
             EXPECT_FALSE(line->doorAnimation_part->isPlaying()) << "the fan stops with the change";
+        }
     }
 }
 

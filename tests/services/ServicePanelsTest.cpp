@@ -248,10 +248,14 @@ TEST_F(ServicePanels, PanelsShowTheirDrawnIcons) {
     core::AssetMgr& assets = core::AssetMgr::Instance();
     for (int c = 1; c <= 3; ++c)
         for (const auto& row : CanTingPropsData_DataBase::GetArray(0, c))
-            if (row.Icon) EXPECT_NE(assets.LoadTexture("canting", *row.Icon), nullptr) << *row.Icon;
+            if (row.Icon) {
+                EXPECT_NE(assets.LoadTexture("canting", *row.Icon), nullptr) << *row.Icon;
+            }
     for (int c = 2; c <= 4; ++c)
         for (const auto& row : ShopPropsData_DataBase::GetArray(0, c))
-            if (row.Icon) EXPECT_NE(assets.LoadTexture("shopicon", *row.Icon), nullptr) << *row.Icon;
+            if (row.Icon) {
+                EXPECT_NE(assets.LoadTexture("shopicon", *row.Icon), nullptr) << *row.Icon;
+            }
 
     Tap(world::TagType::CashCheck, "HallBuilding/Desk_1");
     auto* desk = ui::UIMgr::GetUI<CashCheckPanel>();

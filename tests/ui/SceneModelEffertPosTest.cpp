@@ -87,7 +87,9 @@ TEST_F(SceneModelEffertPosTest, ClassroomStagesSeatsAndRelic) {
         d.magicRelic = c.relic;
         log.Clear();
         EXPECT_EQ(Names(anchors->GetClassRoomEffPos(d)), c.expected) << c.oldLevel << " to " << c.newLevel;
-        if (c.upChair) EXPECT_EQ(log.Errors().size(), 1u) << "the missing seat anchor is logged";
+        if (c.upChair) {
+            EXPECT_EQ(log.Errors().size(), 1u) << "the missing seat anchor is logged";
+        }
     }
     // A classroom the asset has no group for: logged, nothing to show.
     UpgradeEff missing;

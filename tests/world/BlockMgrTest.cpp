@@ -25,7 +25,7 @@ using world::BlockMgr;
 
 struct Rooms {
     std::vector<std::pair<int, RoomState>> classrooms;
-    std::vector<int> dormitories;  // ids, any state
+    std::vector<int> dormitories{};  // ids, any state
     bool library = false, canteen = false;
     int shops = 0;
 };

@@ -138,7 +138,9 @@ TEST_F(SceneAnchorsTest, TheFullIndicatorsOfEachChapter) {
         }
         EXPECT_EQ(bool(anchors->BedFullShowImg()), chapter == 1 || chapter == 3);
         EXPECT_EQ(bool(anchors->BedFullShowImg2()), chapter == 1);
-        if (chapter == 2) EXPECT_EQ(lockers[0]->transform().localPosition(), glm::vec3(15, 3, 8.6f));
+        if (chapter == 2) {
+            EXPECT_EQ(lockers[0]->transform().localPosition(), glm::vec3(15, 3, 8.6f));
+        }
         if (chapter == 3) {
             EXPECT_EQ(anchors->BedFullShowImg()->transform().localPosition(),
                       glm::vec3(13.7f, 1.43f, -25.34f));

@@ -38,7 +38,7 @@ struct CurveBinding {
 struct AnimationEvent {
     float time = 0;
     std::string functionName;
-    std::string stringParameter;
+    std::string stringParameter{};
     float floatParameter = 0;
     int intParameter = 0;
 };

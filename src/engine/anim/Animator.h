@@ -19,9 +19,9 @@ namespace engine {
 class Animator : public Component {
 public:
     struct Transition {
-        std::string from, to;  // from "*": any state
-        std::string trigger;   // fires on SetTrigger, which it consumes
-        std::string boolName;  // or holds while the bool has `boolValue`
+        std::string from, to;    // from "*": any state
+        std::string trigger;     // fires on SetTrigger, which it consumes
+        std::string boolName{};  // or holds while the bool has `boolValue`
         bool boolValue = true;
         bool onExit = false;  // or when the current clip has played to its end
         float duration = 0;

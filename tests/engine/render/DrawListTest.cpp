@@ -42,7 +42,9 @@ TEST(DrawList, JoinsAndLeavesKeepThePlainListsOrder) {
             plain.push_back(&m);
         }
         m.in = !m.in;
-        if (n % 97 == 0) ASSERT_EQ(Order(list), plain) << "after " << n;
+        if (n % 97 == 0) {
+            ASSERT_EQ(Order(list), plain) << "after " << n;
+        }
     }
     EXPECT_EQ(Order(list), plain);
     EXPECT_EQ(list.size(), plain.size());
