@@ -7,6 +7,7 @@ Usage: check.py [--no-regen]   (--no-regen skips the up-to-date test of the gene
 Exit status 0 when everything holds; every problem is printed with its table, row and column.
 """
 import json
+import math
 import os
 import re
 import subprocess
@@ -877,6 +878,49 @@ def check_classroom_exits(t):
             bad("scenes/Capter_2.json", f"classroom {cid} has {have} exit points for {seats[cid]} seats")
 
 
+# A walker faces the larger of its x and z steps (ties go by z); on an exact diagonal rounding decides, and
+# the facing flips from frame to frame. Flying routes turn by rotation, not by facing.
+FLOWN_ROUTES = ("FlyHorse-",)
+MARKER_SETS = ("Circle", "SpecCircle", "BFSNodes")  # walked between any two markers this close:
+MARKER_REACH = 2.0  # BFS_Mgr::kStepReach
+
+
+def _on_diagonal(a, b):
+    dx, dz = abs(b[0] - a[0]), abs(b[1] - a[1])
+    return dx > 1e-6 and abs(dx - dz) <= 1e-6 * max(dx, dz)
+
+
+def check_walk_diagonals():
+    """No walked step of a chapter scene runs at exactly 45°: a route's consecutive points, or two markers
+    of a room's walk nodes within a step of each other."""
+    for n in range(1, 5):
+        path = os.path.join(HERE, "scenes", f"Capter_{n}.json")
+        if not os.path.exists(path):
+            continue
+        stack = [(o, "", (0.0, 0.0)) for o in read_scene(path).get("objects", [])]
+        while stack:
+            node, where, (px, pz) = stack.pop()
+            pos = (node.get("transform") or {}).get("position") or [0, 0, 0]
+            at = (px + pos[0], pz + pos[2])
+            name = node.get("name", "")
+            where = f"{where}/{name}"
+            kids = node.get("children", [])
+            stack.extend((k, where, at) for k in kids)
+            if len(kids) < 2 or any(k.get("children") for k in kids) or name.startswith(FLOWN_ROUTES):
+                continue
+            pts = [(at[0] + p[0], at[1] + p[2]) for p in
+                   ((k.get("transform") or {}).get("position") or [0, 0, 0] for k in kids)]
+            if name in MARKER_SETS:
+                pairs = [(a, b) for i, a in enumerate(pts) for b in pts[i + 1:]
+                         if math.dist(a, b) < MARKER_REACH]
+            else:
+                pairs = list(zip(pts, pts[1:]))
+            for a, b in pairs:
+                if _on_diagonal(a, b):
+                    bad(f"scenes/Capter_{n}.json{where}", f"a walk from {a} to {b} runs at exactly 45°")
+                    break
+
+
 def check_shop_goods(t):
     """Every shop kind and the special shop carry ten consecutive goods (the panels read ten tabs and the
     completion checks ask for level 10), and the service and clerk times stay positive up to the top level."""
@@ -1361,6 +1405,7 @@ def main():
             check_canteen_props()
             check_shop_goods(tables)
             check_classroom_exits(tables)
+            check_walk_diagonals()
             check_dormitories(tables)
             check_offline_tiers(tables)
             check_progression(tables)

@@ -384,7 +384,8 @@ def classroom_type_point(campus, slot, cid):
         obj("TeacherPos", children=[
             point("2", (x + 2.1, 0.3, z + 1.2)),  # the watch point, named with its facing (down)
             obj("Walk", children=points("P", [(x + 2.2, 0.3, z), (x + 2.2, 0.3, z + 1.8), (x + 1.4, 0.3, z + 2.0)])),
-            obj("MoveIn", children=points("P", [(dx, 0, dz), (x + 2.0, 0.3, z - 2.2), (x + 2.2, 0.3, z)]))]),
+            # Off the door's exact diagonal, so that the walk in keeps one facing.
+            obj("MoveIn", children=points("P", [(dx, 0, dz), (x + 2.0, 0.3, z - 2.3), (x + 2.2, 0.3, z)]))]),
         point("SpecWeaponPos", (x - 2.6, 0.3, z + 2.2)),
     ]
     if (campus.n, cid) in SPEC_PATH_ROOMS:
@@ -542,7 +543,8 @@ def canteen_objects(campus):
         seat_paths = []
         for i, (sx, _, sz) in enumerate(small):
             for k, (ox, oz) in enumerate(((0, 0.85), (-0.168, -0.8))):
-                seat_paths.append(obj(f"Seat_{2 * i + k}", children=points("P", [(dx, 0.3, z - 2.6), (sx + ox, 0.3, z - 2.0),
+                # The aisle point sits 0.55 in from the door's row, so that no seat's first step is at 45°.
+                seat_paths.append(obj(f"Seat_{2 * i + k}", children=points("P", [(dx, 0.3, z - 2.6), (sx + ox, 0.3, z - 2.05),
                                                                                     (sx + ox, 0.3, sz + oz * 0.5)])))
         kids.append(obj("SeatPath", children=seat_paths))
         # The drink desks along the right wall, the last one short of the counter.

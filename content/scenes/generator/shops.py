@@ -52,7 +52,9 @@ def layout(name, bx, bz, kind):
                      for k, (dx, dz) in enumerate(STAND_LEVELS.get(lv, []))]
             groups.append(_o(f"Lv_{lv}", children=spots))
         goods.append(_o(f"Goods_{g}", children=groups))
-    nodes = [_o(f"Node_{r}_{c}", (bx - 2.4 + 1.2 * c, 0, bz - 1.6 + 1.2 * r)) for r in range(4) for c in range(5)]
+    # Columns a little closer than rows: a diagonal step between nodes is never exactly 45°, where a walker's
+    # facing (the larger of its x and z steps) would flip from frame to frame on rounding.
+    nodes = [_o(f"Node_{r}_{c}", (bx - 2.3 + 1.15 * c, 0, bz - 1.6 + 1.2 * r)) for r in range(4) for c in range(5)]
     line = _pts("Pos_", [(bx + 1.9 - 0.8 * k, 0, bz - 1.6) for k in range(3)])
     kids = [_o("StandarPos", children=goods), _o("Circle", children=nodes),
             _o("CashChecker", (bx + 2.7, 0, bz - 1.6)), _o("QueueLine", children=line)]

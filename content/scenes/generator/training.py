@@ -132,7 +132,7 @@ def scene_objects(campus, obj, point, points, queue_line):
         path("Step_1_To_Step_2_Path", [at(-1.3, -1.6), at(0.4, -1.6)]),
         path("Step_2_SwimPath", [at(0.4, -1.6, 0.8), at(2.0, -1.8, 1.4), at(3.3, -0.9, 1.4), at(2.0, 0.0, 1.2),
                                  at(0.6, 0.3, 0.6)]),
-        obj("MoveOutPath", children=[path("OutPath_Step_1", [at(-1.8, -1.4), entry]),
+        obj("MoveOutPath", children=[path("OutPath_Step_1", [at(-1.8, -1.5), entry]),  # off the 45° line
                                      path("OutPath_Step_3", [at(0.0, 0.2), at(3.5, -1.0), at(3.5, -2.6)])]),
         path("Step_1_FailPath", [at(2.0, -2.6), (dx + 1.0, 0, dz)]),
         path("Step_3_WaitTimeOutPath", [at(3.6, -2.6), (dx + 1.0, 0, dz)]),
