@@ -881,7 +881,7 @@ def check_classroom_exits(t):
 # A walker faces the larger of its x and z steps (ties go by z); on an exact diagonal rounding decides, and
 # the facing flips from frame to frame. Flying routes turn by rotation, not by facing.
 FLOWN_ROUTES = ("FlyHorse-",)
-MARKER_SETS = ("Circle", "SpecCircle", "BFSNodes")  # walked between any two markers this close:
+MARKER_SETS = ("Circle", "SpecCircle", "BFSNodes")  # walk nodes: a step joins any two closer than
 MARKER_REACH = 2.0  # BFS_Mgr::kStepReach
 
 
