@@ -4,9 +4,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -34,30 +34,23 @@ bool identityUpToZeroSigns(const glm::mat4& m) {
 }
 
 // Finiteness read from the bits without a branch between the parts, as a walking figure's every move asks.
-bool finiteBits(std::uint32_t b) {
-    return (b & 0x7f800000u) != 0x7f800000u;
+bool finiteBits(float f) {
+    return (std::bit_cast<std::uint32_t>(f) & 0x7f800000u) != 0x7f800000u;
 }
-bool finitePoint(const glm::vec3& p, bool noNegativeZero = false) {
-    std::uint32_t x, y, z;
-    std::memcpy(&x, &p.x, 4);
-    std::memcpy(&y, &p.y, 4);
-    std::memcpy(&z, &p.z, 4);
-    const bool finite = finiteBits(x) & finiteBits(y) & finiteBits(z);
-    return noNegativeZero ? finite & (x != 0x80000000u) & (y != 0x80000000u) & (z != 0x80000000u) : finite;
+bool notNegativeZero(float f) {
+    return std::bit_cast<std::uint32_t>(f) != 0x80000000u;
+}
+bool finitePoint(const glm::vec3& p) {
+    return finiteBits(p.x) & finiteBits(p.y) & finiteBits(p.z);
 }
 // Every part finite and none a negative zero: parts that any sum with zeros of either sign gives back
 // unchanged.
 bool plainPoint(const glm::vec3& p) {
-    return finitePoint(p, true);
+    return finitePoint(p) & notNegativeZero(p.x) & notNegativeZero(p.y) & notNegativeZero(p.z);
 }
 
 bool finiteRotation(const glm::quat& q) {
-    std::uint32_t x, y, z, w;
-    std::memcpy(&x, &q.x, 4);
-    std::memcpy(&y, &q.y, 4);
-    std::memcpy(&z, &q.z, 4);
-    std::memcpy(&w, &q.w, 4);
-    return finiteBits(x) & finiteBits(y) & finiteBits(z) & finiteBits(w);
+    return finiteBits(q.x) & finiteBits(q.y) & finiteBits(q.z) & finiteBits(q.w);
 }
 
 glm::vec3 safeDivide(const glm::vec3& a, const glm::vec3& b) {
