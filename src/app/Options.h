@@ -7,6 +7,10 @@
 
 namespace app {
 
+// The game-time speed-ups a run can play: slower never reaches its end, faster outruns the steps.
+inline constexpr double kMinTimeScale = 0.01;
+inline constexpr double kMaxTimeScale = 10000;
+
 struct Options {
     bool headless = false;
     std::optional<double> runFor;

@@ -1,5 +1,8 @@
 // The game executable: parses the flags, opens the window or runs headless, and hands over to the game.
+#include <fmt/format.h>
+
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -59,7 +62,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         auto number = [&](double& out, double min) {
             std::string text;
             if (!value(text)) return false;
-            if (!parseDouble(text, out) || out < min) {
+            if (!parseDouble(text, out) || !std::isfinite(out) || out < min) {
                 error = a + ": not a valid number: " + text;
                 return false;
             }
@@ -85,9 +88,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             if (!number(s, 0)) return std::nullopt;
             o.runFor = s;
         } else if (a == "--time-scale") {
-            if (!number(o.timeScale, 0)) return std::nullopt;
-            if (o.timeScale <= 0) {  // a run at scale 0 would never reach its end
-                error = "--time-scale: must be above 0, not " + args[i];
+            // Outside this range a run never ends (nan, a vanishing scale) or steps past what it can play.
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            if (!parseDouble(text, o.timeScale) || !std::isfinite(o.timeScale) ||
+                o.timeScale < kMinTimeScale || o.timeScale > kMaxTimeScale) {
+                error = fmt::format("--time-scale: expected a number from {} to {}, not {}", kMinTimeScale,
+                                    kMaxTimeScale, text);
                 return std::nullopt;
             }
         } else if (a == "--at") {

@@ -8,17 +8,18 @@
 #include "classrooms/ClassRoomPathMgr.h"
 #include "classrooms/ClassRoomViewBind.h"
 #include "classrooms/OfficeRoomMgr.h"
-#include "living/FountainMgr.h"
-#include "living/LibraryRoomMgr.h"
-#include "living/TrainingMgr.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
+#include "core/Saturating.h"
 #include "core/SaveMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "living/PromoteMgr.h"
-#include "living/LiveRoomMgr.h"
 #include "guidance/tutorial/NoviceGuideMgr.h"
+#include "living/FountainMgr.h"
+#include "living/LibraryRoomMgr.h"
+#include "living/LiveRoomMgr.h"
+#include "living/PromoteMgr.h"
+#include "living/TrainingMgr.h"
 #include "platform/SDKManager.h"
 #include "progression/DailyDivinationMgr.h"
 #include "services/ServiceRegistry.h"
@@ -108,7 +109,8 @@ void ClassRoomMgr::VendingHint(bool checkConditions) {
         if (PlayerDataMgr::GetGameChaperId() != 1 || !rooms || rooms->size() < 6 || !guide || guide->vending)
             return;
     }
-    services::ShopRoomGoldUIMgr::OnInit(services::ShopIndexKey::ID_Vending, 1, services::ShopType::Ty_Vending);
+    services::ShopRoomGoldUIMgr::OnInit(services::ShopIndexKey::ID_Vending, 1,
+                                        services::ShopType::Ty_Vending);
     if (!ui::EffectMgr::UpRoomEffIng && !guidance::NoviceGuideMgr::isBeginGuide) {
         guidance::NoviceGuideMgr::PlayThouchGuide(save::GuideStep::Guide_VendingMachine);
         return;
@@ -157,7 +159,7 @@ void ClassRoomMgr::ClearAnchorModel(int buildIndex) {
 void ClassRoomMgr::HandleOpenClassRoom(int buildIndex, const ClassRoomSave& save) {
     const int chapter = PlayerDataMgr::GetGameChaperId();
     if (chapter == 4) core::GlobeFunction::AddwizardIDtOArray(save.classRoomID);
-    const auto* row = ClassRoomBasic_DataBase::GetPropertyByIndex(save.classRoomID - 1, chapter);
+    const auto* row = ClassRoomBasic_DataBase::GetPropertyByIndex(core::SubSat(save.classRoomID, 1), chapter);
     const auto* byId = ClassRoomBasic_DataBase::GetPropertyByID(save.classRoomID, chapter);
     if (!row || !byId || !row->abName) {
         // A record naming a classroom its tables lack leaves the plot empty; the record stays as it is.

@@ -2,7 +2,6 @@
 #include "core/GameMgr.h"
 
 #include "adventure/AdventureRegistry.h"
-#include "guidance/GuidanceRegistry.h"
 #include "adventure/magicians/WizardGuideRules.h"
 #include "adventure/tower/TowerHooks.h"
 #include "core/AssetMgrTextSource.h"
@@ -10,6 +9,7 @@
 #include "core/GlobeFunction.h"
 #include "core/HangUpPanel.h"
 #include "core/MainThreadUtil.h"
+#include "core/Saturating.h"
 #include "core/SaveClock.h"
 #include "core/SaveMgr.h"
 #include "core/SceneJumpMgr.h"
@@ -24,13 +24,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "guidance/GuidanceRegistry.h"
 #include "living/FountainRegistry.h"
-#include "progression/RewardsRegistry.h"
 #include "living/LibraryRegistry.h"
 #include "platform/MyLibraryMgr.h"
 #include "platform/PlatformRegistry.h"
 #include "platform/ZoSDKMgr.h"
 #include "progression/EventsRegistry.h"
+#include "progression/RewardsRegistry.h"
 #include "save/GameSaveTables.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/GameLink.h"
@@ -39,6 +40,7 @@
 #include "ui/AutoMachCanvasScaler.h"
 #include "ui/GameSettingPanel.h"
 #include "ui/MusicMgr.h"
+#include "ui/TipsMgr.h"
 #include "ui/UIMgr.h"
 #include "ui/UiRegistry.h"
 #include "world/WorldRegistry.h"
@@ -205,7 +207,7 @@ int GameMgr::LanguageSettingOfCode(const std::string& code) {
 void GameMgr::AddReviewData() {
     save::PlayerData* data = save::PlayerDataMgr::g_playerData.get();
     if (!data) return;
-    data->reviewSaveData.LoginTime += 1;
+    data->reviewSaveData.LoginTime = core::IncSat(data->reviewSaveData.LoginTime);
     m_startCountPlayerGameTime = true;
 }
 
@@ -220,7 +222,7 @@ void GameMgr::Update() {
     if (m_curTime > 1.0f) {
         m_curTime = 0;
         if (save::PlayerData* data = save::PlayerDataMgr::g_playerData.get())
-            data->reviewSaveData.PlayTime += 1;
+            data->reviewSaveData.PlayTime = core::IncSat(data->reviewSaveData.PlayTime);
     }
 }
 
@@ -229,6 +231,11 @@ void GameMgr::SceneManager_sceneLoaded(const std::string& sceneName) {
     engine::log::Info("chapter scene {} loaded", sceneName);
     StartGame();
     SaveMgr::Instance()->SceneManager_sceneLoaded(sceneName);
+    // A salvaged save is said on screen, not only in the log.
+    if (std::string notice = save::PlayerDataMgr::TakeLoadNotice(); !notice.empty()) {
+        engine::log::Info("shown to the player: {}", notice);
+        ui::TipsMgr::Instance()->OpenTipsUI(ui::TipsType::CommonTips, notice);
+    }
 }
 
 }  // namespace core

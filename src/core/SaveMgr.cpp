@@ -69,6 +69,7 @@ void SaveMgr::guardedSave(bool backup) {
     if (!CanSaveGameData()) {
         engine::log::Info("{} held back at {:.1f} s: the chapter's opening is not done", which,
                           engine::Time::time());
+        if (!backup) PlayerDataMgr::SaveThroughOpening();
         return;
     }
     // While the idle panel is open the stamp stays put, so the idle time counts as time away.
@@ -137,11 +138,15 @@ void SaveMgr::HandleFocus(bool focus) {
             if (chapterSceneLoaded(*this) && guideStep() >= 6) {
                 engine::log::Info("离线时间:{0}", FormatDateTime(offlineStamp()));
                 SaveGameData();
+            } else {
+                PlayerDataMgr::SaveThroughOpening();
             }
         } else if (chapter == 2) {
             if (CanSaveGameData()) {
                 engine::log::Info("离线时间:{0}", FormatDateTime(offlineStamp()));
                 SaveGameData();
+            } else {
+                PlayerDataMgr::SaveThroughOpening();
             }
         } else if (chapter == 3 || chapter == 4) {
             SaveGameData();

@@ -59,7 +59,11 @@ void SceneLoadingMgr::LoadScene() {
         // The bar never starts after a failed start-up: the player sees what failed instead.
         engine::log::Error("start-up failed: {}", *error);
         showStartupError(*error);
-        if (engine::App* app = engine::App::Current(); app && app->Headless()) app->Quit(1);
+        // Headless ends at once; a window stays to show the message and exits 1 once it is closed.
+        if (engine::App* app = engine::App::Current(); app && app->Headless())
+            app->Quit(1);
+        else if (app)
+            app->SetExitCode(1);
         return;
     }
     if (sceneLoadingParm) sceneLoadingParm->ShowSkeletonObj();

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "core/GlobeFormat.h"
+#include "core/Saturating.h"
 #include "core/TimeHelp.h"
 #include "engine/input/Physics.h"
 #include "engine/time/Time.h"
@@ -24,7 +25,7 @@ namespace {
 
 // Outside the table the accessor logs the index and answers its first row.
 const MagicTree_Property* rowOfLevel() {
-    return MagicTree_DataBase::GetPropertyByIndex(MagicFruitClickUI::TreeLevel() - 1);
+    return MagicTree_DataBase::GetPropertyByIndex(core::SubSat(MagicFruitClickUI::TreeLevel(), 1));
 }
 
 double minutesOf(core::TimeSpan span) {

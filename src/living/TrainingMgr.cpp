@@ -10,6 +10,7 @@
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/Random.h"
+#include "core/Saturating.h"
 #include "core/SchoolRates.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/log/Log.h"
@@ -97,7 +98,8 @@ void ComputeExpAward(save::TrainingSave& save) {
     if (!row) return;
     const save::AllFruitSkillBonusCount* bonus = PlayerDataMgr::GetSkillBonusCount();
     const float prob = bonus ? bonus->MagicianExpProb : 0;
-    const int base = row->BaseExp + row->ExpUpRote * (save.IncomeLevel - 1);
+    const int base =
+        core::AddSat(row->BaseExp, core::MulSat(row->ExpUpRote, core::SubSat(save.IncomeLevel, 1)));
     save.ExpAward = static_cast<std::int32_t>((prob * 0.01f + 1) * static_cast<float>(base));
 }
 

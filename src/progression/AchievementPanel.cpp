@@ -7,6 +7,7 @@
 
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
+#include "core/Saturating.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
@@ -263,7 +264,7 @@ void AchievementMgr::Refresh() {
     for (const auto& [id, room] : c->classRoomSaveDic)
         if (room.roomState == save::RoomState::Open) {
             ++open;
-            levels += room.classRoomLev;
+            levels = core::AddSat(levels, room.classRoomLev);
             SetAchievementCount(EAchievemId::ID_ClassRoomLevel, room.classRoomLev, id);
         }
     SetAchievementCount(EAchievemId::ID_ClassRoomType, open);

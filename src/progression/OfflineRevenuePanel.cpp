@@ -8,6 +8,7 @@
 
 #include "core/DateTime.h"
 #include "core/GlobeFunction.h"
+#include "core/Saturating.h"
 #include "core/TimeHelp.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -89,7 +90,7 @@ Acc sumTiers(int minutes, Acc zero, PerTier perTier, Tail tail) {
     } else {
         for (size_t i = 0; i < n; ++i) {
             int e = tierEnd(t, i);
-            if (i + 1 == n) e += extraMinutes();
+            if (i + 1 == n) e = core::AddSat(e, extraMinutes());
             sum += perTier(i, e - tierBegin(t, i));
         }
     }
@@ -169,7 +170,7 @@ void OfflineRevenuePanel::OnInit() {
 
 int OfflineRevenuePanel::CapMinutes() {
     const std::vector<int32_t>& t = tierBounds();
-    return (t.empty() ? 0 : t.back() * 60) + extraMinutes();
+    return core::AddSat(t.empty() ? 0 : core::MulSat(t.back(), 60), extraMinutes());
 }
 
 std::string OfflineRevenuePanel::AdMultiplierLabel() {

@@ -1,7 +1,11 @@
 // The start-up repair of saved values, chapter by chapter, then the shared records.
 #include "save/CheckPlayerDate.h"
 
+#include <algorithm>
+
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
+#include "save/LoadChecks.h"
 
 namespace save {
 namespace {
@@ -54,11 +58,30 @@ void clampShop(Shop& shop, const Service& service, const PropMax& propMax) {
         if (prop.ID >= 1) clampTo(prop.level, propMax(prop.ID));
 }
 
+template <class T>
+void notBelow(T& value, T min) {
+    if (value < min) value = min;
+}
+
+// Lists past anything play makes are cut back, so that no save can make the game take hundreds of MB.
+template <class List>
+void trimList(List& list, const char* what) {
+    if (list.size() <= kMaxSavedListItems) return;
+    engine::log::Error("存档列表过长:{0} {1}，保留{2}", what, list.size(), kMaxSavedListItems);
+    list.resize(kMaxSavedListItems);
+}
+
 void repairChapter(Chapter& ch, std::int32_t c, const SaveTables& t) {
+    // No play spends below nothing.
+    notBelow(ch.gold, std::int64_t(0));
+    notBelow(ch.new_gold, BigInteger(0));
+    notBelow(ch.taskGold, std::int64_t(0));
+    notBelow(ch.new_taskGold, BigInteger(0));
+    notBelow(ch.schoolStar, 0);
     trimClassrooms(ch.classRoomSaveDic, c, t);
     for (auto& [key, room] : ch.classRoomSaveDic) {
         if (room.classRoomLev >= 101) room.classRoomLev = 100;
-        clampTo(room.unLockSitCount, t.ClassRoomSeatMax(c, room.classRoomID - 1));
+        clampTo(room.unLockSitCount, t.ClassRoomSeatMax(c, core::SubSat(room.classRoomID, 1)));
     }
 
     if (c >= 1 && c <= 3) {
@@ -150,6 +173,9 @@ void repairChapter(Chapter& ch, std::int32_t c, const SaveTables& t) {
 }  // namespace
 
 void CheckPlayerDate_gem(PlayerData& p, const SaveTables& t) {
+    trimList(p.gemSaveList, "gemSaveList");
+    trimList(p.weaponSaveList, "weaponSaveList");
+    trimList(p.LotteryHasRewardList, "LotteryHasRewardList");
     for (auto& gem : p.gemSaveList) clampTo(gem.level, t.GemMaxLevel(gem.ID));
     for (auto& weapon : p.weaponSaveList) clampTo(weapon.level, t.WeaponMaxLevel(weapon.ID));
     // A magician pointing past its list wears nothing; every stat reading would otherwise index past it.
@@ -170,6 +196,15 @@ void CheckPlayerDate_gem(PlayerData& p, const SaveTables& t) {
 
 void CheckPlayerDate(PlayerData& p, const SaveTables& t, const PlayerDataHooks& hooks) {
     for (auto& [c, chapter] : p.chapterDic) repairChapter(chapter, c, t);
+    notBelow(p.magicStone, std::int64_t(0));
+    notBelow(p.holyWater, 0);
+    notBelow(p.MagicFruit, 0);
+    notBelow(p.WizardChip, 0);
+    notBelow(p.TrainUserJewel, std::int64_t(0));
+    // The tech tree grows in three stages; the tower stops one past its table's last floor (all climbed).
+    p.TechTreeLevel = std::clamp(p.TechTreeLevel, 1, 3);
+    notBelow(p.TowerLayer, 1);
+    if (auto floors = t.TowerFloors()) clampTo(p.TowerLayer, *floors + 1);
 
     CheckPlayerDate_gem(p, t);
     clampTo(p.magicTreeSave.level, t.MagicTreeCount());

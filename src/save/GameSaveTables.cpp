@@ -43,6 +43,10 @@ std::int32_t GameSaveTables::CurrentTowerUpCount() const {
 std::int32_t GameSaveTables::MaxTowerUpcount() const {
     return AppConst_Data::DataArray.MaxTowerUpcount;
 }
+std::optional<std::int32_t> GameSaveTables::TowerFloors() const {
+    const int n = RankTower_DataBase::GetArrayLenth();
+    return n > 0 ? std::optional<std::int32_t>(n) : std::nullopt;
+}
 std::int32_t GameSaveTables::InitJewel() const {
     return first(AppConst_Data::DataArray.InitJewel);
 }

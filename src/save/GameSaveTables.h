@@ -11,6 +11,7 @@ class GameSaveTables final : public SaveTables {
 public:
     std::int32_t CurrentTowerUpCount() const override;
     std::int32_t MaxTowerUpcount() const override;
+    std::optional<std::int32_t> TowerFloors() const override;
     std::int32_t InitJewel() const override;
     std::int32_t InitholyWater() const override;
     std::int32_t BattleMaxCount() const override;

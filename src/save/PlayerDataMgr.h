@@ -50,11 +50,20 @@ public:
     void InitPlayerData();
     // Lets the tables read the current chapter, the language setting and the offline flag of the save.
     static void LinkTables();
+    // What the player must be told about the last load (a save that had to be salvaged), once; empty if
+    // nothing.
+    static std::string TakeLoadNotice();
+    static constexpr std::string_view kSalvagedNotice =
+        "Your save was damaged and no sound copy was left: what could be read was kept, and the damaged "
+        "files were set aside as .corrupt.";
     static void SaveData();
     static void SaveBackUpData();
     static void SaveSubData();
     // Whether the current chapter's opening tutorial lets the game save.
     static bool IsSaveAllowed();
+    // While it does not: keeps the first login time (and the time played) in the saved file, leaving the
+    // rest as it was, so that the opening restarts whole.
+    static void SaveThroughOpening();
     static void SetOfflineTime(bool forceSave, std::int32_t chapterID, std::int32_t sceneID);
     static DateTime Now();
 
@@ -414,6 +423,7 @@ public:
     static std::unique_ptr<PlayerSubData> g_playerSubData;
 
 private:
+    static std::string& loadNotice();
     static void addWizarGuide(std::int32_t oldID, std::int32_t newId, std::int32_t place, bool fromPromotion);
     static void giveAdventureUnlockAction();
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/DateTime.h"
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
@@ -93,7 +94,7 @@ float PlayerDataMgr::GetDailyDicinationProb(DivinationType skillType) {
 std::int32_t PlayerDataMgr::GetAllChaperSchoolStar() {
     if (!g_playerData) return 0;
     std::int32_t sum = 0;
-    for (const auto& [id, c] : g_playerData->chapterDic) sum += c.schoolStar;
+    for (const auto& [id, c] : g_playerData->chapterDic) sum = core::AddSat(sum, c.schoolStar);
     return sum;
 }
 

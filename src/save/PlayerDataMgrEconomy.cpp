@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/GlobeMath.h"
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
@@ -78,7 +79,7 @@ void PlayerDataMgr::AddLearningSuccessCount(std::int32_t buildID, std::int32_t c
         engine::log::Error("未找到教室");
         return;
     }
-    ++it->second.LearningSuccCount;
+    it->second.LearningSuccCount = core::IncSat(it->second.LearningSuccCount);
 }
 
 BigInteger PlayerDataMgr::GetClassRoomTuition(std::int32_t classIndex, std::int32_t classRoomID) {

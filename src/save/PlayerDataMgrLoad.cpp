@@ -2,10 +2,13 @@
 // stamp.
 #include <charconv>
 #include <system_error>
+#include <type_traits>
+#include <utility>
 
 #include "core/TimeHelp.h"
 #include "engine/log/Log.h"
 #include "engine/platform/SystemInfo.h"
+#include "save/LoadChecks.h"
 #include "save/PlayerDataMgr.h"
 #include "save/SerializHelp.h"
 #include "tables/GameLink.h"
@@ -58,6 +61,13 @@ void keepDamaged(const std::filesystem::path& file) {
         engine::log::Error("无法读取的存档已另存为{0}", copyName(0).filename().string());
 }
 
+// The first player save of the chain that read whole but failed the sense checks: what is loaded, salvaged,
+// when no copy is sound.
+std::unique_ptr<PlayerData>& unsoundCopy() {
+    static std::unique_ptr<PlayerData> copy;
+    return copy;
+}
+
 template <class T>
 std::unique_ptr<T> readRoot(std::string_view fileName) {
     bool ok = false;
@@ -66,6 +76,16 @@ std::unique_ptr<T> readRoot(std::string_view fileName) {
     if (!ok || !value) {
         keepDamaged(path);
         return nullptr;
+    }
+    if constexpr (std::is_same_v<T, PlayerData>) {
+        // A save no play can make is as damaged as one that does not read: the next copy is tried.
+        const auto problems = FindLoadProblems(*value, PlayerDataMgr::Tables(), PlayerDataMgr::Now());
+        if (!problems.empty()) {
+            for (const std::string& p : problems) engine::log::Error("存档{0}内容有误:{1}", fileName, p);
+            keepDamaged(path);
+            if (!unsoundCopy()) unsoundCopy() = std::make_unique<T>(std::move(*value));
+            return nullptr;
+        }
     }
     return std::make_unique<T>(std::move(*value));
 }
@@ -175,8 +195,18 @@ struct NewestDateTime {
 };
 }  // namespace
 
+std::string& PlayerDataMgr::loadNotice() {
+    static std::string notice;
+    return notice;
+}
+
+std::string PlayerDataMgr::TakeLoadNotice() {
+    return std::exchange(loadNotice(), std::string());
+}
+
 void PlayerDataMgr::InitPlayerData() {
     LinkTables();
+    loadNotice().clear();
     g_playerData.reset();
     g_playerSubData.reset();
     const std::string tempMain = tempName(kPlayerDataFile);
@@ -203,6 +233,15 @@ void PlayerDataMgr::InitPlayerData() {
             if (!g_playerData) engine::log::Info("没有存档，创建新的玩家数据！");
         }
     }
+    if (!g_playerData && unsoundCopy()) {
+        // No copy is sound: the best one is played with what cannot be kept taken out, and the player told.
+        g_playerData = std::move(unsoundCopy());
+        for (const std::string& change : SalvageSave(*g_playerData, Tables(), Now()))
+            engine::log::Error("存档修复:{0}", change);
+        loadNotice() = kSalvagedNotice;
+        SaveData();
+    }
+    unsoundCopy().reset();
     if (!g_playerData) {
         g_playerData = std::make_unique<PlayerData>(
             PlayerData::New(Tables(), Now(), AppVersion(), GetDefauleLaugaueIndex()));
@@ -262,6 +301,23 @@ void PlayerDataMgr::SaveBackUpData() {
 void PlayerDataMgr::SaveSubData() {
     if (!g_playerSubData) return;
     SerializHelp::SerializeFileWhitoutEncrypt(Folder().GetSaveFilePath(kPlayerSubDataFile), *g_playerSubData);
+}
+
+void PlayerDataMgr::SaveThroughOpening() {
+    if (!g_playerData) return;
+    // The file on disk still holds the school as the opening found it: only what must outlive a restarted
+    // opening goes into it.
+    bool ok = false;
+    const auto path = Folder().GetSaveFilePath(kPlayerDataFile);
+    auto onDisk = SerializHelp::DeserializeFileToObjWhitoutEncrypt<PlayerData>(path, ok);
+    if (!ok || !onDisk) return;
+    if (onDisk->UserFirstLoginTime == g_playerData->UserFirstLoginTime &&
+        onDisk->UserOnlineTime == g_playerData->UserOnlineTime)
+        return;
+    onDisk->UserFirstLoginTime = g_playerData->UserFirstLoginTime;
+    onDisk->UserOnlineTime = g_playerData->UserOnlineTime;
+    engine::log::Info("saved through the opening: the first login time, the opening itself restarts");
+    SerializHelp::SerializeFileWhitoutEncrypt(path, *onDisk);
 }
 
 bool PlayerDataMgr::IsSaveAllowed() {

@@ -1,4 +1,5 @@
 // The access point's tutorial progress and owned magicians: gaining, teams, experience and stars.
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "save/HookCalls.h"
 #include "save/PlayerDataMgr.h"
@@ -56,7 +57,7 @@ std::int32_t sumOverMagicians(const Get& get) {
         return 0;
     }
     std::int32_t sum = 0;
-    for (auto& [id, m] : *dic) sum += callOr<std::int32_t>(0, get, m);
+    for (auto& [id, m] : *dic) sum = core::AddSat(sum, callOr<std::int32_t>(0, get, m));
     return sum;
 }
 }  // namespace
@@ -100,7 +101,7 @@ void PlayerDataMgr::addWizarGuide(std::int32_t oldID, std::int32_t newId, std::i
     if (!g_playerData) return;
     auto& h = Hooks();
     if (HaveWizardGuideSave* owned = GetHaveWizardGuide(newId)) {
-        owned->NumCount += 1;
+        owned->NumCount = core::IncSat(owned->NumCount);
         if (newId == 10005 && !callOr(false, h.IsMagicianTowerPanelOpen)) giveAdventureUnlockAction();
     } else {
         HaveWizardGuideSave record;

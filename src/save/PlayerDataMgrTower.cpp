@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "save/HookCalls.h"
 #include "save/PlayerDataMgr.h"
@@ -69,7 +70,7 @@ void PlayerDataMgr::SetTowerLayer(std::int32_t addCount) {
 std::int32_t PlayerDataMgr::GetTowerUpCount() {
     if (!g_playerData) return Tables().CurrentTowerUpCount();
     const PlayerData& p = *g_playerData;
-    return std::max(0, p.TowerUpCount + std::max(0, p.RewardAddTowerUpCount));
+    return std::max(0, core::AddSat(p.TowerUpCount, std::max(0, p.RewardAddTowerUpCount)));
 }
 
 void PlayerDataMgr::SetTowerUpCount(std::int32_t addCount, bool isReward) {
@@ -81,7 +82,8 @@ void PlayerDataMgr::SetTowerUpCount(std::int32_t addCount, bool isReward) {
         // Reward attempts are spent first, and a spend never reaches into the normal ones.
         p.RewardAddTowerUpCount = std::max(0, p.RewardAddTowerUpCount + addCount);
     } else {
-        p.TowerUpCount = std::clamp(p.TowerUpCount + addCount, 0, std::max(0, Tables().MaxTowerUpcount()));
+        p.TowerUpCount =
+            std::clamp(core::AddSat(p.TowerUpCount, addCount), 0, std::max(0, Tables().MaxTowerUpcount()));
     }
 }
 

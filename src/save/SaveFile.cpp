@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -116,6 +118,39 @@ std::string GetMD5Hash(std::span<const std::uint8_t> bytes) {
     Md5 md5;
     md5.Update(bytes.data(), bytes.size());
     return md5.Hex();
+}
+
+namespace {
+std::array<std::uint8_t, 32> Sha256(std::span<const std::uint8_t> bytes) {
+    std::array<std::uint8_t, 32> out{};
+    unsigned int len = 0;
+    EVP_Digest(bytes.data(), bytes.size(), out.data(), &len, EVP_sha256(), nullptr);
+    return out;
+}
+}  // namespace
+
+std::vector<std::uint8_t> WithDigest(std::vector<std::uint8_t> stream) {
+    const auto digest = Sha256(stream);
+    stream.insert(stream.end(), kDigestMagic.begin(), kDigestMagic.end());
+    stream.insert(stream.end(), digest.begin(), digest.end());
+    return stream;
+}
+
+DigestCheck CheckDigest(std::span<const std::uint8_t> bytes, std::size_t streamEnd, std::string& why) {
+    if (streamEnd >= bytes.size()) return DigestCheck::Absent;
+    const auto block = bytes.subspan(streamEnd);
+    if (block.size() != kDigestBlockBytes ||
+        !std::equal(kDigestMagic.begin(), kDigestMagic.end(), block.begin(),
+                    [](char a, std::uint8_t b) { return std::uint8_t(a) == b; })) {
+        why = std::to_string(block.size()) + " bytes after the stream's end are not its digest";
+        return DigestCheck::Damaged;
+    }
+    const auto digest = Sha256(bytes.first(streamEnd));
+    if (!std::equal(digest.begin(), digest.end(), block.begin() + kDigestMagic.size())) {
+        why = "the stream does not match its digest";
+        return DigestCheck::Damaged;
+    }
+    return DigestCheck::Sound;
 }
 
 std::string GetMD5HashFromFile(const std::filesystem::path& path) {

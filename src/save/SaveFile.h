@@ -43,6 +43,17 @@ bool ReadFileBytes(const std::filesystem::path& path, std::vector<std::uint8_t>&
 std::string GetMD5HashFromFile(const std::filesystem::path& path);
 std::string GetMD5Hash(std::span<const std::uint8_t> bytes);
 
+// Every save we write carries a SHA-256 of its stream in a block after the stream's end record, inside the
+// same atomic write. The format's readers stop at the end record, so they read the file as before.
+inline constexpr std::string_view kDigestMagic = "QMSHA256";
+inline constexpr std::size_t kDigestBlockBytes = 8 + 32;
+// The stream followed by its digest block.
+std::vector<std::uint8_t> WithDigest(std::vector<std::uint8_t> stream);
+enum class DigestCheck { Absent, Sound, Damaged };
+// Checks what follows the stream's end record at `streamEnd`: nothing (a save from before the digest),
+// the digest block of the bytes before it, or anything else (damage, `why` says what).
+DigestCheck CheckDigest(std::span<const std::uint8_t> bytes, std::size_t streamEnd, std::string& why);
+
 // Writes `bytes` to the temporary twin of `target`, checks it, and renames it over the target, with
 // fsyncs so that the target always holds either its old or its new content in full. On failure the
 // target is untouched, the temporary file is removed and `error` says why.

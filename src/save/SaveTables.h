@@ -60,6 +60,8 @@ public:
     // Global tuning values.
     virtual std::int32_t CurrentTowerUpCount() const { return 5; }
     virtual std::int32_t MaxTowerUpcount() const { return 10; }
+    // The ranking tower's floors; unknown when the tables give no figure.
+    virtual std::optional<std::int32_t> TowerFloors() const { return {}; }
     virtual std::int32_t InitJewel() const { return 50; }     // first element of `InitJewel`
     virtual std::int32_t InitholyWater() const { return 0; }  // first element of `InitholyWater`
     virtual std::int32_t BattleMaxCount() const { return 10; }

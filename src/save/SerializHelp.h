@@ -18,7 +18,8 @@ namespace save::SerializHelp {
 
 enum class ReadResult { Ok, OtherType, Unreadable };
 
-// Parses untrusted bytes into a root of type T. `error` says why when the result is Unreadable.
+// Parses untrusted bytes (a stream, with or without its digest block) into a root of type T. `error` says why
+// when the result is Unreadable.
 template <class T>
 ReadResult DeserializeBytes(std::span<const std::uint8_t> bytes, T& out, std::string& error) {
     try {
@@ -27,6 +28,7 @@ ReadResult DeserializeBytes(std::span<const std::uint8_t> bytes, T& out, std::st
             error = s.ToString();
             return ReadResult::Unreadable;
         }
+        if (CheckDigest(bytes, g.end, error) == DigestCheck::Damaged) return ReadResult::Unreadable;
         const auto& root = g.objects[g.root];
         if (root.kind != engine::serial::Object::Kind::Class ||
             g.ClassOf(root).name != engine::serial::ClassName(T::kSerialClass).name)
@@ -73,7 +75,7 @@ std::optional<T> DeserializeFileToObjWhitoutEncrypt(const std::filesystem::path&
 // Serialises on the calling thread; the write happens on the writer's thread.
 template <class T>
 void SerializeFileWhitoutEncrypt(const std::filesystem::path& filePath, const T& classObj) {
-    SaveFileByThread::SaveByBinary(filePath, engine::serial::Serialize(classObj),
+    SaveFileByThread::SaveByBinary(filePath, WithDigest(engine::serial::Serialize(classObj)),
                                    std::string(engine::serial::ClassName(T::kSerialClass).name));
 }
 

@@ -1,6 +1,7 @@
 // Bubble texts and evaluations.
 #include "world/BubbleText.h"
 
+#include "core/Saturating.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -64,9 +65,9 @@ BubbleText ComposeBubbleText(E_BubbleSituation s, int roomIndex, const Evaluatio
                 name = LanguageMgr::GetTranstion(*basic->ClassNameID);
             }
             if (s == E_BubbleSituation::E_Class_StudySuc)
-                room->PraiseNum += 1;
+                room->PraiseNum = core::IncSat(room->PraiseNum);
             else
-                room->ComplaintNum += 1;
+                room->ComplaintNum = core::IncSat(room->ComplaintNum);
         }
     } else if (isShopSituation(s)) {
         const int chapter = save::PlayerDataMgr::GetGameChaperId();

@@ -18,9 +18,11 @@ expect() {  # expected code, text the output must hold, command...
     fi
 }
 export SDL_AUDIODRIVER=dummy
-for scale in 0 -1 abc; do
-    expect 2 "usage: quillmere" "$game" --headless --run-for 5 --time-scale "$scale" --data-dir "$work/d"
+for scale in 0 -1 abc nan -nan inf -inf 1e-30 0.001 10001 1e300; do
+    expect 2 "--time-scale: expected a number from 0.01 to 10000, not $scale" \
+        "$game" --headless --run-for 5 --time-scale "$scale" --data-dir "$work/d"
 done
+expect 2 "usage: quillmere" "$game" --headless --run-for nan --data-dir "$work/d"
 expect 2 "the codes are CN, EN, TEN, DE, JP, KR, FR, RU, ES, PT, Thai, Itl, IND, ID, Vi" \
     "$game" --headless --run-for 5 --lang XX --data-dir "$work/d"
 expect 2 "--log: no folder $work/no/such" "$game" --headless --run-for 5 --log "$work/no/such/game.log" \

@@ -4,6 +4,7 @@
 #include "SaveFixture.h"
 #include "ShippedTables.h"
 #include "save/GameSaveTables.h"
+#include "save/LoadChecks.h"
 #include "save/SampleSaves.h"
 #include "save/SerializHelp.h"
 
@@ -78,14 +79,35 @@ protected:
     }
 };
 
+// Each of these damages is refused whatever the parser thinks: the expected survivor is the next file of
+// the chain by its marker (or a new save), and the log names the refused file.
 TEST_F(CorruptionTest, DamagedFilesFallThrough) {
     for (const auto* chain : {&kMainChain, &kSubChain}) {
         for (std::size_t k = 0; k < chain->size(); ++k) {
             for (Damage d : {Damage::Truncated, Damage::ZeroFilled, Damage::Empty}) {
+                const std::string& file = (*chain)[k];
+                const std::string what = file + " damage " + std::to_string(int(d));
                 Prepare(*chain, k);
-                Write((*chain)[k], damage(Read((*chain)[k]), d));
-                Check(*chain, k, (*chain)[k] + " damage " + std::to_string(int(d)));
-                // The damaged file was skipped: the next one (or a new save) was taken.
+                Write(file, damage(Read(file), d));
+                testutil::LogCapture log;
+                Load();
+                if (chain == &kMainChain) {
+                    ASSERT_TRUE(PlayerDataMgr::g_playerData) << what;
+                    EXPECT_EQ(PlayerDataMgr::g_playerData->QuillmereName,
+                              k + 1 < chain->size() ? (*chain)[k + 1] : "")
+                        << what;
+                } else {
+                    ASSERT_TRUE(PlayerDataMgr::g_playerSubData) << what;
+                    EXPECT_EQ(PlayerDataMgr::g_playerSubData->robotList.size(),
+                              k + 1 < chain->size() ? k + 2 : 0u)
+                        << what;
+                }
+                const auto errors = log.Errors();
+                EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+                    return e.find("/" + file + ": ") != std::string::npos;
+                })) << what;
+                for (const auto& f : *chain) std::filesystem::remove(Path(f));
+                std::filesystem::remove(Path("PlayerData.data"));
             }
         }
     }
@@ -225,6 +247,80 @@ TEST_F(MemberNameFlipTest, AFlippedMapNameFallsBackToTheBackupAndIsKept) {
     EXPECT_EQ(PlayerDataMgr::g_playerData->chapterDic.size(), 1u);
     EXPECT_TRUE(log.HasError("读取玩家数据失败,尝试加载备份存档"));
     EXPECT_EQ(Read("PlayerData.data.corrupt"), bytes);
+}
+
+// The late-game sample as the game writes it, flipped bit by bit through the game's reader and the load's
+// checks: every bit of the records that hold the chapter, classroom and achievement dictionaries (their
+// lengths, first keys and values), and a spread sample of the whole file. A flip is refused or changes
+// nothing; the expectation is the record the file was written from, not what a parser makes of it.
+TEST_F(MemberNameFlipTest, NoFlipOfTheLateSampleLoadsAChangedSave) {
+    const PlayerData late = LateGameSave(gameTables_, now_);
+    const auto bytes = WithDigest(engine::serial::Serialize(late));
+    engine::serial::Graph g;
+    ASSERT_TRUE(engine::serial::ParseGraph(bytes, g).ok());
+    // Where each object's record ends: the next record starts.
+    auto extent = [&](std::size_t i) {
+        const std::size_t end = i + 1 < g.objects.size() ? g.objects[i + 1].offset : g.end;
+        return std::pair<std::size_t, std::size_t>(g.objects[i].offset,
+                                                   std::min(end, g.objects[i].offset + 160u));
+    };
+    std::vector<std::size_t> stretch;
+    for (std::size_t i = 0; i < g.objects.size(); ++i) {
+        const auto& o = g.objects[i];
+        if (o.kind != engine::serial::Object::Kind::Class) continue;
+        const std::string& name = g.ClassOf(o).name;
+        if (name.rfind("System.Collections.Generic.Dictionary`2", 0) != 0) continue;
+        if (name.find("Chapter") == std::string::npos && name.find("ClassRoomSave") == std::string::npos &&
+            name.find("Achievement") == std::string::npos)
+            continue;
+        auto add = [&](std::size_t k) {
+            auto [from, to] = extent(k);
+            for (std::size_t at = from; at < to; ++at) stretch.push_back(at);
+        };
+        add(i);
+        const auto& members = g.ClassOf(o).memberNames;
+        for (std::size_t m = 0; m < members.size(); ++m) {
+            const auto& v = g.values[o.first + m];
+            if (members[m] != "KeyValuePairs" || v.kind != engine::serial::Value::Kind::Object) continue;
+            add(v.object);  // the pairs' array: its length and first pair
+            const auto& pairs = g.objects[v.object];
+            for (std::uint32_t e = 0; e < std::min<std::uint32_t>(pairs.count, 2); ++e)
+                if (g.values[pairs.first + e].kind == engine::serial::Value::Kind::Object)
+                    add(g.values[pairs.first + e].object);
+        }
+    }
+    std::sort(stretch.begin(), stretch.end());
+    stretch.erase(std::unique(stretch.begin(), stretch.end()), stretch.end());
+    ASSERT_GT(stretch.size(), 500u);
+    std::vector<std::pair<std::size_t, int>> flips;
+    for (std::size_t at : stretch)
+        for (int bit = 0; bit < 8; ++bit) flips.emplace_back(at, bit);
+    for (std::size_t n = 0, bit = 0; bit < bytes.size() * 8; bit += 263, ++n)
+        flips.emplace_back(bit / 8, int(n % 8));
+
+    constexpr std::size_t kThreads = 4;
+    std::vector<std::vector<std::string>> found(kThreads);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            auto copy = bytes;
+            for (std::size_t i = t; i < flips.size(); i += kThreads) {
+                const auto [at, bit] = flips[i];
+                copy[at] ^= std::uint8_t(1u << bit);
+                PlayerData p;
+                std::string error;
+                if (SerializHelp::DeserializeBytes(copy, p, error) == SerializHelp::ReadResult::Ok &&
+                    FindLoadProblems(p, gameTables_, now_).empty() && !(p == late))
+                    found[t].push_back(std::to_string(at) + ":" + std::to_string(bit));
+                copy[at] ^= std::uint8_t(1u << bit);
+            }
+        });
+    }
+    for (auto& th : threads) th.join();
+    std::vector<std::string> silent;
+    for (auto& f : found) silent.insert(silent.end(), f.begin(), f.end());
+    RecordProperty("flips", int(flips.size()));
+    EXPECT_EQ(silent, std::vector<std::string>{});
 }
 
 }  // namespace

@@ -181,19 +181,21 @@ TEST_F(MonoPeerTest, MonoReadsAndRewritesAFullSave) {
     ASSERT_EQ(std::system(build.c_str()), 0) << emitter.Source();
 
     const PlayerData original = LateGameSave(tables_, now_);
-    WriteRoot("ours.bin", original);
+    // The file as the game writes it, digest block and all: the reference reader stops at the end record.
+    const auto stream = engine::serial::Serialize(original);
+    Write("ours.bin", WithDigest(stream));
     const std::string run = "cd '" + d + "' && TZ=UTC mono SavePeer.exe ours.bin mono.bin";
     ASSERT_EQ(std::system(run.c_str()), 0);
 
     const auto monoBytes = Read("mono.bin");
-    RecordProperty("our_bytes", int(Read("ours.bin").size()));
+    RecordProperty("our_bytes", int(stream.size()));
     RecordProperty("mono_bytes", int(monoBytes.size()));
     PlayerData back;
     auto status = engine::serial::Deserialize(monoBytes, back);
     ASSERT_TRUE(status.ok()) << status.ToString();
     EXPECT_EQ(back, original);
     // BinaryFormatter lays the same graph out exactly as our writer does.
-    EXPECT_TRUE(monoBytes == Read("ours.bin"));
+    EXPECT_TRUE(monoBytes == stream);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "adventure/magicians/WizardGuideRules.h"
 #include "core/Regenerations.h"
+#include "core/Saturating.h"
 #include "core/TimeHelp.h"
 #include "engine/log/Log.h"
 #include "save/PlayerDataMgr.h"
@@ -104,7 +105,7 @@ void ComputelockMagician() {
 }
 
 std::int32_t ProgressPercent(std::int32_t battleLevel) {
-    const float p = static_cast<float>(battleLevel - 1) / 45.0f * 100.0f;
+    const float p = static_cast<float>(core::SubSat(battleLevel, 1)) / 45.0f * 100.0f;
     return static_cast<std::int32_t>(std::nearbyint(p));
 }
 
@@ -121,7 +122,9 @@ std::int32_t TeamPower(const save::AdventureSave& save) {
     const float share = AppConst_Data::DataArray.AdventureMateProwerProb / 100.0f;
     for (std::size_t i = 1; i < save.MateID.size() && i < 3; ++i)
         if (save.MateID[i] >= 1)
-            power += static_cast<std::int32_t>(share * static_cast<float>(shownPower(save.MateID[i])));
+            power = core::AddSat(
+                power, static_cast<std::int32_t>(std::clamp(
+                           share * static_cast<float>(shownPower(save.MateID[i])), -2.0e9f, 2.0e9f)));
     return power;
 }
 

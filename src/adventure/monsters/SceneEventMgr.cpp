@@ -7,6 +7,7 @@
 #include "adventure/monsters/ZeriviziActors.h"
 #include "core/AssetMgr.h"
 #include "core/Random.h"
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -256,7 +257,7 @@ void SceneEventMgr::CreateZerivizi(SceneMonsterEvent& e) {
         return;
     }
     e.eventState = EventState::ES_SettlementIng;
-    const int k = e.monsterID - 1;
+    const int k = core::SubSat(e.monsterID, 1);
     engine::GameObject* o = k >= 0 && k < 6 ? Zerivizi[std::size_t(k)] : nullptr;
     if (o)
         o->SetActive(true);

@@ -47,6 +47,10 @@ int WithGraph(const Args& args, const std::function<int(const engine::serial::Gr
         std::fprintf(stderr, "%s: %s\n", args[1].c_str(), status.ToString().c_str());
         return 1;
     }
+    if (std::string why; save::CheckDigest(bytes, graph.end, why) == save::DigestCheck::Damaged) {
+        std::fprintf(stderr, "%s: %s\n", args[1].c_str(), why.c_str());
+        return 1;
+    }
     return then(graph);
 }
 

@@ -29,6 +29,7 @@ void App::CatchQuitSignals() {
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);  // a closed terminal or a dropped session quits the same way
     g_catchingSignals = true;
 }
 
@@ -56,9 +57,13 @@ App::~App() {
     if (g_current == this) g_current = nullptr;
 }
 
-App* App::Current() { return g_current; }
+App* App::Current() {
+    return g_current;
+}
 
-void App::SetTargetFrameRate(int fps) { targetFps_ = std::clamp(fps, 1, 1000); }
+void App::SetTargetFrameRate(int fps) {
+    targetFps_ = std::clamp(fps, 1, 1000);
+}
 
 int App::OnFrame(std::function<void(const FrameInfo&)> listener) {
     frameListeners_.emplace_back(nextId_, std::move(listener));
@@ -83,6 +88,10 @@ void App::Remove(int id) {
 
 void App::Quit(int exitCode) {
     quit_ = true;
+    exitCode_ = exitCode;
+}
+
+void App::SetExitCode(int exitCode) {
     exitCode_ = exitCode;
 }
 
@@ -123,8 +132,9 @@ bool App::openWindow() {
         w = int(w * k);
         h = int(h * k);
     }
-    SDL_Window* window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          w, h, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         log::Error("SDL_CreateWindow failed: {}", SDL_GetError());
         return false;

@@ -38,8 +38,8 @@ public:
 
     static App* Current();
 
-    // From now on SIGINT and SIGTERM end the run the way closing the window does, through the focus loss
-    // and the quit events; the handlers stay for the rest of the process, so a second signal during the
+    // From now on SIGINT, SIGTERM and SIGHUP end the run the way closing the window does, through the focus
+    // loss and the quit events; the handlers stay for the rest of the process, so a second signal during the
     // last saves does not cut them short.
     static void CatchQuitSignals();
 
@@ -47,6 +47,8 @@ public:
     // of focus followed by the quit event. Returns the exit code.
     int Run();
     void Quit(int exitCode = 0);
+    // The code Run returns whenever the run ends, without ending it (a window stays open to show why).
+    void SetExitCode(int exitCode);
 
     void SetTargetFrameRate(int fps);
     int TargetFrameRate() const { return targetFps_; }

@@ -49,6 +49,7 @@ bool Field<BigInteger>::Read(ObjectReader& r, const Value& v, BigInteger& out) {
     if (!Field<std::int32_t>::Read(r, *sign, sg)) return false;
     s.At("_bits");
     if (bits->kind == Value::Kind::Null) {
+        if (sg == std::numeric_limits<std::int32_t>::min()) return r.Fail("Int32's minimum without _bits");
         out = sg;
         return true;
     }
@@ -57,7 +58,13 @@ bool Field<BigInteger>::Read(ObjectReader& r, const Value& v, BigInteger& out) {
     const ArrayInfo& info = r.g.ArrayOf(*a);
     if (info.element.type != BinaryType::Primitive || info.element.primitive != PrimitiveType::UInt32)
         return r.Fail("_bits is not an array of UInt32");
-    if (sg == 0) return r.Fail("_bits present with a zero sign");
+    if (sg != 1 && sg != -1) return r.Fail(fmt::format("_bits present with a sign of {}", sg));
+    // The runtime keeps the fewest words: the top one is never zero, and one word only past Int32.
+    if (a->count == 0) return r.Fail("_bits holds no words");
+    const std::uint32_t top = std::uint32_t(r.g.values[a->first + a->count - 1].u);
+    if (top == 0) return r.Fail(fmt::format("_bits of {} words ends in a zero word", a->count));
+    if (a->count == 1 && top < 0x80000000u)
+        return r.Fail(fmt::format("_bits holds {}, which fits _sign", top));
     std::vector<std::uint32_t> limbs(a->count);
     for (std::uint32_t i = 0; i < a->count; ++i) limbs[i] = std::uint32_t(r.g.values[a->first + i].u);
     out = 0;

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -721,6 +722,12 @@ struct Field<std::vector<F>> {
         if (!a) return false;
         if (std::uint32_t(n) > a->count)
             return r.Fail(fmt::format("size {} but the items array holds {}", n, a->count));
+        // A List never holds anything past its size: an item there means the size was damaged.
+        for (std::uint32_t i = std::uint32_t(n); i < a->count; ++i) {
+            const Value& spare = r.g.values[a->first + i];
+            if (Field<F>::kReference ? spare.kind != Value::Kind::Null : !r.IsDefault(spare))
+                return r.Fail(fmt::format("size {} but item {} of the array is set", n, i));
+        }
         out.resize(std::size_t(n));
         return detail::ForElements(r, *items, std::size_t(n), [&](std::size_t i, const Value& e) {
             if constexpr (std::is_same_v<F, bool>) {
@@ -834,6 +841,16 @@ requires(std::is_integral_v<K> || SavedEnum<K>) struct Field<std::map<K, V>> {
         s.At("KeyValuePairs");
         const Object* a = r.Expect(*pairs, Object::Kind::Array);
         if (!a) return false;
+        // The runtime's own invariants: every Add counts in Version and the buckets never fall short of
+        // the pairs, so a pair count outside them is damage.
+        std::int32_t adds = 0;
+        s.At("Version");
+        if (!Field<std::int32_t>::Read(r, *version, adds)) return false;
+        s.At("KeyValuePairs");
+        if (a->count > std::uint32_t(std::max(adds, 0)) ||
+            std::int64_t(buckets) < std::int64_t(detail::DictionaryHashSize(a->count)))
+            return r.Fail(
+                fmt::format("{} pairs, with a version of {} and {} buckets", a->count, adds, buckets));
         return detail::ForElements(r, *pairs, a->count, [&](std::size_t, const Value& e) {
             detail::ClassScope kv(r, e, PairName());
             if (!kv) return false;

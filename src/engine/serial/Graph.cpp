@@ -601,6 +601,18 @@ Status Parser::Run() {
         return status_;
     }
     g_.root = *root;
+    g_.end = pos_;
+    std::vector<std::uint8_t> referenced(g_.objects.size(), 0);
+    referenced[g_.root] = 1;
+    for (const Value& v : g_.values)
+        if (v.kind == Value::Kind::Object) referenced[v.object] = 1;
+    for (std::size_t i = 0; i < referenced.size(); ++i) {
+        if (!referenced[i]) {
+            const Object& o = g_.objects[i];
+            Fail(o.offset, fmt::format("object id {} is referenced by nothing", o.id));
+            return status_;
+        }
+    }
     return status_;
 }
 

@@ -68,6 +68,7 @@ struct Library {
 struct Graph {
     std::int32_t rootId = 0;
     std::uint32_t root = 0;  // index of the root object
+    std::size_t end = 0;     // offset just past the end record; what follows it is not the stream's
     std::vector<Object> objects;
     std::vector<Value> values;
     std::vector<ClassInfo> classes;
@@ -84,7 +85,8 @@ struct Graph {
 
 // Parses a whole stream; the graph's texts point into `bytes`, which must outlive it. Never trusts it: every
 // length is checked against the bytes left, nesting uses no recursion, and a malformed stream yields an error
-// naming the offset.
+// naming the offset. An object that nothing references is refused: the reference writer never makes one,
+// and a damaged length leaves the records it no longer covers behind as such.
 Status ParseGraph(std::span<const std::uint8_t> bytes, Graph& out);
 
 }  // namespace engine::serial

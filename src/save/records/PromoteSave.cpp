@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GlobeMath.h"
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
@@ -17,11 +18,11 @@ BigInteger scaled(const BigInteger& x, float f) {
 }
 
 const AdcancerUpMsg_PropertyBase* upgradeRow(std::int32_t id, std::int32_t chapterID = -1) {
-    return AdcancerUpMsg_DataBase::GetPropertyByIndex(id - 1, chapterID);
+    return AdcancerUpMsg_DataBase::GetPropertyByIndex(core::SubSat(id, 1), chapterID);
 }
 
 void setFeeUpGold(PromoteSave& s, const AdcancerUpMsg_PropertyBase& row) {
-    const std::int32_t lv = s.Fee_lv - 1;
+    const std::int32_t lv = core::SubSat(s.Fee_lv, 1);
     s.FeeUp_Gold_new = scaled(row.FeeUpCoudGold + row.FeeUpAddGold * lv, row.FeeUpAddFactor * lv + 1.0f);
 }
 
@@ -57,7 +58,8 @@ void PromoteSave::SetExp_Count(std::int32_t chapterID) {
     if (!row) return;
     const AllFruitSkillBonusCount* fruits = PlayerDataMgr::GetSkillBonusCount();
     const float prob = fruits ? fruits->MagicianExpProb : 0.0f;
-    const std::int32_t base = row->BaseExp + row->ExpUpRote * (Fee_lv - 1);
+    const std::int32_t base =
+        core::AddSat(row->BaseExp, core::MulSat(row->ExpUpRote, core::SubSat(Fee_lv, 1)));
     AwardExp = static_cast<std::int32_t>((prob / 100.0f + 1.0f) * static_cast<float>(base));
     setFeeUpGold(*this, *row);
 }
