@@ -14,49 +14,6 @@ constexpr std::int64_t kTicksPerDay = 864000000000;
 // 2101-01-01 00:00: the first moment past 2100.
 constexpr std::int64_t kTicks2101 = 767009 * kTicksPerDay;
 
-// Calls f on every date-time of a record graph.
-template <class F>
-struct EachDateTime {
-    F& f;
-    template <class X>
-    void operator()(const char*, X& x) {
-        walk(x);
-    }
-    void walk(DateTime& t) { f(t); }
-    template <engine::serial::Record R>
-    void walk(R& r) {
-        r.Visit(*this);
-    }
-    template <class T>
-    void walk(std::optional<T>& o) {
-        if (o) walk(*o);
-    }
-    template <class T>
-    void walk(std::unique_ptr<T>& o) {
-        if (o) walk(*o);
-    }
-    template <class T>
-    void walk(std::vector<T>& v) {
-        for (auto&& x : v) walk(x);
-    }
-    template <class K, class V>
-    void walk(std::map<K, V>& m) {
-        for (auto& [k, x] : m) walk(x);
-    }
-    template <class... T>
-    void walk(std::tuple<T...>& t) {
-        std::apply([this](auto&... x) { (walk(x), ...); }, t);
-    }
-    template <class T>
-    void walk(T&&) {}
-};
-
-template <class F>
-void forEachDateTime(PlayerData& p, F&& f) {
-    EachDateTime<F> walker{f};
-    p.Visit(walker);
-}
-
 // Keys of a chapter's records that its tables do not know, with the record kind; unknown when the tables
 // give no figure.
 template <class Dic>
@@ -113,7 +70,7 @@ std::vector<std::string> FindLoadProblems(const PlayerData& p, const SaveTables&
         out.push_back(fmt::format("the current chapter {} has no record", p.curChapterID));
     const DateTime bound = LatestSaneDate(now);
     std::int64_t late = 0;
-    forEachDateTime(const_cast<PlayerData&>(p), [&](const DateTime& d) {
+    ForEachDateTime(const_cast<PlayerData&>(p), [&](const DateTime& d) {
         if (d.ticks > bound.ticks) ++late;
     });
     if (late) out.push_back(fmt::format("{} dates lie past {}", late, bound.ticks / kTicksPerDay));
@@ -143,7 +100,7 @@ std::vector<std::string> SalvageSave(PlayerData& p, const SaveTables& t, DateTim
     }
     const DateTime bound = LatestSaneDate(now);
     std::int64_t late = 0;
-    forEachDateTime(p, [&](DateTime& d) {
+    ForEachDateTime(p, [&](DateTime& d) {
         if (d.ticks > bound.ticks) {
             d = DateTime{now.ticks, d.kind};
             ++late;

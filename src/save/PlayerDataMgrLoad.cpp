@@ -158,43 +158,6 @@ std::int32_t DiffSecondByTwoDateTime(DateTime a, DateTime b, std::int32_t maxSec
     return core::TimeHelp::DiffSecondByTwoDateTime(a, b, maxSecond);
 }
 
-namespace {
-// Finds the newest date-time anywhere in a saved graph.
-struct NewestDateTime {
-    DateTime newest;
-
-    template <class F>
-    void operator()(const char*, F& f) {
-        walk(f);
-    }
-    void walk(DateTime& t) {
-        if (t.ticks > newest.ticks) newest = t;
-    }
-    template <engine::serial::Record R>
-    void walk(R& r) {
-        r.Visit(*this);
-    }
-    template <class T>
-    void walk(std::optional<T>& o) {
-        if (o) walk(*o);
-    }
-    template <class T>
-    void walk(std::vector<T>& v) {
-        for (auto&& x : v) walk(x);
-    }
-    template <class K, class V>
-    void walk(std::map<K, V>& m) {
-        for (auto& [k, x] : m) walk(x);
-    }
-    template <class... T>
-    void walk(std::tuple<T...>& t) {
-        std::apply([this](auto&... x) { (walk(x), ...); }, t);
-    }
-    template <class T>
-    void walk(T&&) {}
-};
-}  // namespace
-
 std::string& PlayerDataMgr::loadNotice() {
     static std::string notice;
     return notice;
@@ -267,9 +230,12 @@ void PlayerDataMgr::InitPlayerData() {
     }
     if (readMainOrBackup) engine::log::Info("读取玩家存档成功！");
     // The game clock never runs behind a moment the save has already recorded.
-    NewestDateTime newest;
-    g_playerData->Visit(newest);
-    if (newest.newest.ticks > 0) core::TimeHelp::SetFloor(newest.newest);
+    // (Only a save that passed the sense checks, or was salvaged, gets here: its dates are sane.)
+    DateTime newest;
+    ForEachDateTime(*g_playerData, [&](const DateTime& t) {
+        if (t.ticks > newest.ticks) newest = t;
+    });
+    if (newest.ticks > 0) core::TimeHelp::SetFloor(newest);
 }
 
 void PlayerDataMgr::LinkTables() {

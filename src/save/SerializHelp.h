@@ -1,6 +1,7 @@
 // Reading a saved root from a file and handing a serialised root to the background writer.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
@@ -23,12 +24,21 @@ enum class ReadResult { Ok, OtherType, Unreadable };
 template <class T>
 ReadResult DeserializeBytes(std::span<const std::uint8_t> bytes, T& out, std::string& error) {
     try {
+        // A file that ends in a digest block is checked before it is parsed: damage costs no parse.
+        std::span<const std::uint8_t> stream = bytes;
+        if (bytes.size() > kDigestBlockBytes &&
+            std::equal(kDigestMagic.begin(), kDigestMagic.end(), bytes.end() - kDigestBlockBytes,
+                       [](char a, std::uint8_t b) { return std::uint8_t(a) == b; })) {
+            if (CheckDigest(bytes, bytes.size() - kDigestBlockBytes, error) != DigestCheck::Sound)
+                return ReadResult::Unreadable;
+            stream = bytes.first(bytes.size() - kDigestBlockBytes);
+        }
         engine::serial::Graph g;
-        if (auto s = engine::serial::ParseGraph(bytes, g); !s.ok()) {
+        if (auto s = engine::serial::ParseGraph(stream, g); !s.ok()) {
             error = s.ToString();
             return ReadResult::Unreadable;
         }
-        if (CheckDigest(bytes, g.end, error) == DigestCheck::Damaged) return ReadResult::Unreadable;
+        if (CheckDigest(stream, g.end, error) == DigestCheck::Damaged) return ReadResult::Unreadable;
         const auto& root = g.objects[g.root];
         if (root.kind != engine::serial::Object::Kind::Class ||
             g.ClassOf(root).name != engine::serial::ClassName(T::kSerialClass).name)

@@ -6,3 +6,11 @@ if(QM_SANITIZE)
             $<TARGET_FILE:quillmere-tool>)
   set_tests_properties(hostile_saves_hour PROPERTIES TIMEOUT 3600 ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
+# In every build: a save whose current chapter does not exist, with no sound copy beside it, starts into a
+# campus (not a start-up failure) and the player is told on screen.
+add_test(NAME salvaged_save_starts_and_says_so
+  COMMAND bash -c "set -e; d=$1; rm -rf $d; mkdir -p $d; QM_HOSTILE_DIR=$d $2 --gtest_filter='HostileSavesTest.*' > /dev/null; $3 --headless --run-for 120 --data-dir $d/chapter_99"
+          _ ${CMAKE_CURRENT_BINARY_DIR}/salvaged_save $<TARGET_FILE:save_tests> $<TARGET_FILE:quillmere>)
+set_tests_properties(salvaged_save_starts_and_says_so PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy"
+  PASS_REGULAR_EXPRESSION "shown to the player: Your save was damaged"
+  FAIL_REGULAR_EXPRESSION "start-up failed")

@@ -1,4 +1,5 @@
 // Damaged save files in each of the six names: the load takes the next file in its order, never crashes.
+#include <functional>
 #include <thread>
 
 #include "SaveFixture.h"
@@ -129,6 +130,31 @@ TEST_F(CorruptionTest, BitFlipsNeverCrash) {
     }
 }
 
+// The digest travels with every save the game writes: a save from before it still loads, one whose stream
+// or digest changed is refused and kept, and the backup loads.
+TEST_F(CorruptionTest, TheDigestRefusesAChangedStreamAndAnOlderSaveStillLoads) {
+    WriteRoot("PlayerData.data", MakeSave("older"));
+    Load();
+    EXPECT_EQ(PlayerDataMgr::g_playerData->QuillmereName, "older");
+    const auto stream = engine::serial::Serialize(MakeSave("main"));
+    for (std::size_t at : {std::size_t(40), stream.size() - 1, stream.size() + 20, stream.size() + 39}) {
+        Write("PlayerBackUpData.data", WithDigest(engine::serial::Serialize(MakeSave("backup"))));
+        auto bytes = WithDigest(stream);
+        bytes[at] ^= 0x10;
+        Write("PlayerData.data", bytes);
+        testutil::LogCapture log;
+        Load();
+        EXPECT_EQ(PlayerDataMgr::g_playerData->QuillmereName, "backup") << at;
+        EXPECT_EQ(Read("PlayerData.data.corrupt"), bytes) << at;
+    }
+    // Bytes after the end record that are no digest are damage too.
+    auto junk = stream;
+    junk.push_back(0);
+    Write("PlayerData.data", junk);
+    Load();
+    EXPECT_EQ(PlayerDataMgr::g_playerData->QuillmereName, "backup");
+}
+
 // Where the characters of every member name lie in a stream, by class. Each class lists its member names
 // once, in the record that first declares it; later objects of the class refer to that record.
 std::map<std::string, std::vector<std::size_t>> memberNameBytes(const std::vector<std::uint8_t>& bytes) {
@@ -181,8 +207,15 @@ protected:
     };
     // The flips that still read as a save, as "class offset:bit". Every flip re-reads the whole save, so
     // they are shared out over a few threads (the reader keeps no state between reads).
+    using Silent = std::function<bool(const std::vector<std::uint8_t>&)>;
+    static bool readsAsASave(const std::vector<std::uint8_t>& bytes) {
+        PlayerData p;
+        std::string error;
+        return SerializHelp::DeserializeBytes(bytes, p, error) == SerializHelp::ReadResult::Ok;
+    }
     static std::vector<std::string> silentFlips(const std::vector<std::uint8_t>& bytes,
-                                                const std::vector<Flip>& flips) {
+                                                const std::vector<Flip>& flips,
+                                                const Silent& silent = readsAsASave) {
         constexpr std::size_t kThreads = 4;
         std::vector<std::vector<std::string>> found(kThreads);
         std::vector<std::thread> threads;
@@ -193,9 +226,7 @@ protected:
                     const Flip& f = flips[i];
                     const auto mask = std::uint8_t(1u << f.bit);
                     copy[f.at] ^= mask;
-                    PlayerData p;
-                    std::string error;
-                    if (SerializHelp::DeserializeBytes(copy, p, error) == SerializHelp::ReadResult::Ok)
+                    if (silent(copy))
                         found[t].push_back(*f.cls + " " + std::to_string(f.at) + ":" + std::to_string(f.bit));
                     copy[f.at] ^= mask;
                 }
@@ -262,7 +293,7 @@ TEST_F(MemberNameFlipTest, NoFlipOfTheLateSampleLoadsAChangedSave) {
     auto extent = [&](std::size_t i) {
         const std::size_t end = i + 1 < g.objects.size() ? g.objects[i + 1].offset : g.end;
         return std::pair<std::size_t, std::size_t>(g.objects[i].offset,
-                                                   std::min(end, g.objects[i].offset + 160u));
+                                                   std::min<std::size_t>(end, g.objects[i].offset + 160u));
     };
     std::vector<std::size_t> stretch;
     for (std::size_t i = 0; i < g.objects.size(); ++i) {
@@ -292,33 +323,18 @@ TEST_F(MemberNameFlipTest, NoFlipOfTheLateSampleLoadsAChangedSave) {
     std::sort(stretch.begin(), stretch.end());
     stretch.erase(std::unique(stretch.begin(), stretch.end()), stretch.end());
     ASSERT_GT(stretch.size(), 500u);
-    std::vector<std::pair<std::size_t, int>> flips;
+    static const std::string kLate = "late";
+    std::vector<Flip> flips;
     for (std::size_t at : stretch)
-        for (int bit = 0; bit < 8; ++bit) flips.emplace_back(at, bit);
+        for (int bit = 0; bit < 8; ++bit) flips.push_back({at, bit, &kLate});
     for (std::size_t n = 0, bit = 0; bit < bytes.size() * 8; bit += 263, ++n)
-        flips.emplace_back(bit / 8, int(n % 8));
-
-    constexpr std::size_t kThreads = 4;
-    std::vector<std::vector<std::string>> found(kThreads);
-    std::vector<std::thread> threads;
-    for (std::size_t t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            auto copy = bytes;
-            for (std::size_t i = t; i < flips.size(); i += kThreads) {
-                const auto [at, bit] = flips[i];
-                copy[at] ^= std::uint8_t(1u << bit);
-                PlayerData p;
-                std::string error;
-                if (SerializHelp::DeserializeBytes(copy, p, error) == SerializHelp::ReadResult::Ok &&
-                    FindLoadProblems(p, gameTables_, now_).empty() && !(p == late))
-                    found[t].push_back(std::to_string(at) + ":" + std::to_string(bit));
-                copy[at] ^= std::uint8_t(1u << bit);
-            }
-        });
-    }
-    for (auto& th : threads) th.join();
-    std::vector<std::string> silent;
-    for (auto& f : found) silent.insert(silent.end(), f.begin(), f.end());
+        flips.push_back({bit / 8, int(n % 8), &kLate});
+    const auto silent = silentFlips(bytes, flips, [&](const std::vector<std::uint8_t>& copy) {
+        PlayerData p;
+        std::string error;
+        return SerializHelp::DeserializeBytes(copy, p, error) == SerializHelp::ReadResult::Ok &&
+               FindLoadProblems(p, gameTables_, now_).empty() && !(p == late);
+    });
     RecordProperty("flips", int(flips.size()));
     EXPECT_EQ(silent, std::vector<std::string>{});
 }

@@ -723,10 +723,18 @@ struct Field<std::vector<F>> {
         if (std::uint32_t(n) > a->count)
             return r.Fail(fmt::format("size {} but the items array holds {}", n, a->count));
         // A List never holds anything past its size: an item there means the size was damaged.
+        // (Spare slots hold what the writer puts there: null, or the default value.)
         for (std::uint32_t i = std::uint32_t(n); i < a->count; ++i) {
             const Value& spare = r.g.values[a->first + i];
-            if (Field<F>::kReference ? spare.kind != Value::Kind::Null : !r.IsDefault(spare))
-                return r.Fail(fmt::format("size {} but item {} of the array is set", n, i));
+            bool unused = spare.kind == Value::Kind::Null;
+            if constexpr (!Field<F>::kReference) {
+                if (!unused) {
+                    F value{};
+                    unused = Field<F>::Read(r, spare, value) && value == F{};
+                    if (!r.status.ok()) return false;
+                }
+            }
+            if (!unused) return r.Fail(fmt::format("size {} but item {} of the array is set", n, i));
         }
         out.resize(std::size_t(n));
         return detail::ForElements(r, *items, std::size_t(n), [&](std::size_t i, const Value& e) {

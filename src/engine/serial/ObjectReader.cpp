@@ -78,23 +78,6 @@ bool ObjectReader::Enter(std::uint32_t index) {
     return true;
 }
 
-bool ObjectReader::IsDefault(const Value& v, int depth) const {
-    switch (v.kind) {
-        case Value::Kind::Null:
-            return true;
-        case Value::Kind::Primitive:
-            if (v.primitive == PrimitiveType::Decimal) return g.texts[v.u] == "0";
-            return v.u == 0;
-        case Value::Kind::Object:
-            break;
-    }
-    const Object& o = g.objects[v.object];
-    if (o.kind != Object::Kind::Class || depth >= 8) return false;
-    for (const Value& m : g.Members(o))
-        if (!IsDefault(m, depth + 1)) return false;
-    return true;
-}
-
 int ObjectReader::FindMember(const ClassInfo& c, std::string_view name, std::uint32_t& guess) const {
     std::uint32_t n = std::uint32_t(c.memberNames.size());
     if (guess < n && c.memberNames[guess] == name) return int(guess++);

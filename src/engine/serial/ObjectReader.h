@@ -33,9 +33,6 @@ public:
         visiting_[index] = 0;
         --depth_;
     }
-    // Whether a value is what an unused slot holds: null, a zero primitive, or a value-type object whose
-    // members all are (a List's spare slots past its size hold nothing else).
-    bool IsDefault(const Value& v, int depth = 0) const;
     // Index of a member by name, trying `guess` first (members usually come in visit order); -1 if absent.
     int FindMember(const ClassInfo& c, std::string_view name, std::uint32_t& guess) const;
 
