@@ -59,7 +59,13 @@ void SceneLoadingMgr::LoadScene() {
         // The bar never starts after a failed start-up: the player sees what failed instead.
         engine::log::Error("start-up failed: {}", *error);
         showStartupError(*error);
-        if (engine::App* app = engine::App::Current(); app && app->Headless()) app->Quit(1);
+        // Headless ends at once; a window keeps the message up until it is closed, and ends with 1 then.
+        if (engine::App* app = engine::App::Current()) {
+            if (app->Headless())
+                app->Quit(1);
+            else
+                app->SetExitCode(1);
+        }
         return;
     }
     if (sceneLoadingParm) sceneLoadingParm->ShowSkeletonObj();

@@ -47,6 +47,8 @@ public:
     // of focus followed by the quit event. Returns the exit code.
     int Run();
     void Quit(int exitCode = 0);
+    // The code the run ends with, however it ends (closing the window included).
+    void SetExitCode(int exitCode) { exitCode_ = exitCode; }
 
     void SetTargetFrameRate(int fps);
     int TargetFrameRate() const { return targetFps_; }
