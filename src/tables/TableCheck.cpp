@@ -2,10 +2,12 @@
 #include "tables/TableCheck.h"
 
 #include <fmt/format.h>
+#include <boost/container/small_vector.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <span>
 
 #include "tables/TableFamilies.h"
 
@@ -30,7 +32,7 @@ std::string NumberText(double v) {
     return fmt::format("{}", v);
 }
 
-std::string ListText(const std::vector<double>& values) {
+std::string ListText(std::span<const double> values) {
     std::string out = "[";
     for (size_t i = 0; i < values.size(); ++i) {
         if (i) out += ", ";
@@ -44,8 +46,9 @@ std::string ListText(const std::vector<double>& values) {
 struct ColumnValue {
     bool present = true;
     bool isArray = false;
-    size_t length = 0;            // entries of an array
-    std::vector<double> numbers;  // number columns and number arrays
+    size_t length = 0;  // entries of an array
+    // Number columns and number arrays; short ones need no allocation.
+    boost::container::small_vector<double, 8> numbers;
 };
 
 ColumnValue ValueOf(const void* row, const Column& c) {
@@ -118,7 +121,9 @@ std::string TextOf(const void* row, const Column& c) {
             return opt ? fmt::format("[{} strings]", opt->size()) : "null";
         }
         default:
-            if (v.isArray) return v.present ? ListText(v.numbers) : "null";
+            if (v.isArray)
+                return v.present ? ListText(std::span<const double>(v.numbers.data(), v.numbers.size()))
+                                 : "null";
             return NumberText(v.numbers.empty() ? 0 : v.numbers[0]);
     }
 }
@@ -135,22 +140,32 @@ double NumberOf(const void* row, const Column& c) {
 }
 
 // Column rules of one row (row -1 for the one-object table).
-void CheckColumns(const void* row, int rowIndex, const ColumnSet& set, TableCheck& check) {
-    for (int k = 0; k < set.count; ++k) {
+// The columns a row check reads: text keys and the columns that carry a rule. Most carry none.
+std::vector<int> CheckedColumns(const ColumnSet& set) {
+    std::vector<int> out;
+    for (int k = 0; k < set.count; ++k)
+        if (set.columns[k].type == ColumnType::TextKey || HasRules(set.columns[k].rules)) out.push_back(k);
+    return out;
+}
+
+void CheckColumns(const void* row, int rowIndex, const ColumnSet& set, const std::vector<int>& columns,
+                  TableCheck& check) {
+    for (int k : columns) {
         const Column& c = set.columns[k];
         const ColumnRules& r = c.rules;
-        // Most columns carry no rule: only text keys and ruled columns are read.
-        if (c.type != ColumnType::TextKey && !HasRules(r)) continue;
-        ColumnValue v = ValueOf(row, c);
         auto report = [&](std::string reason) {
             check.Report(rowIndex, c.name, TextOf(row, c), std::move(reason));
         };
-        if (c.type == ColumnType::TextKey && v.present) {
-            if (v.length != 2)
-                report("a text key holds exactly two numbers [sheet, row]");
-            else
-                check.CheckTextKey(rowIndex, c.name, *Field<IntList>(c, row));
+        if (c.type == ColumnType::TextKey) {
+            if (const IntList& key = Field<IntList>(c, row)) {
+                if (key->size() != 2)
+                    report("a text key holds exactly two numbers [sheet, row]");
+                else if (!check.languages.empty())
+                    check.CheckTextKey(rowIndex, c.name, *key);
+            }
+            if (!HasRules(r)) continue;
         }
+        ColumnValue v = ValueOf(row, c);
         if (v.isArray) {
             bool required = r.len >= 0 || r.minLen >= 0 || r.minLenFromColumn >= 0 || r.lenFromColumn >= 0;
             if (!v.present) {
@@ -286,11 +301,12 @@ void CheckTable(size_t count, const void* (*rowAt)(const void* rows, size_t i), 
                              fmt::format("the id is already row {}'s: ids are unique", at->second));
         }
     }
-    for (int i = 0; i < n; ++i) detail::CheckColumns(rowAt(rows, i), i, set, check);
+    const std::vector<int> columns = detail::CheckedColumns(set);
+    for (int i = 0; i < n; ++i) detail::CheckColumns(rowAt(rows, i), i, set, columns, check);
 }
 
 void CheckObject(const void* object, const ColumnSet& set, TableCheck& check) {
-    detail::CheckColumns(object, -1, set, check);
+    detail::CheckColumns(object, -1, set, detail::CheckedColumns(set), check);
 }
 
 namespace {
