@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Broken tables fail loud: each case below is refused by `tables check`, by `pack` (which then leaves its
 output byte-identical) and by content/check.py; packed past the check, it stops the headless game's start
-with exit 1 in the checker's own words, and the player's save stays as it was.
+with exit 1 in the checker's own words (a window's run ends with 1 too), and the player's save stays as it
+was.
 
 Usage: broken_tables.py GAME TOOL SOURCE_DIR BUNDLE_PREFIX
 """
@@ -156,6 +157,15 @@ def main():
                 expect(started.returncode == 1, case, f"the game exited {started.returncode}")
                 expect(f"JsonDataLoaderMgr.LoadGameData: {first}" in log, case,
                        f"the start-up did not say {first!r}:\n{log[-1500:]}")
+                if table == CASES[0][0]:
+                    # A window keeps the message on the loading screen; its run ends (as a closed window's
+                    # does) with 1.
+                    shown = subprocess.run([GAME, "--run-for", "3", "--data-dir", data, "--assets", assets],
+                                           capture_output=True, text=True, timeout=120,
+                                           env=dict(os.environ, SDL_VIDEODRIVER="offscreen"))
+                    expect(shown.returncode == 1, case, f"the window's run exited {shown.returncode}")
+                    expect(f"start-up failed: JsonDataLoaderMgr.LoadGameData: {first}" in shown.stdout + shown.stderr,
+                           case, "the window's start-up did not say it")
                 now = digest(data)
                 expect(all(now.get(k) == v for k, v in saves.items()), case, "the refused start touched the save")
                 expect("tables.cache" not in now, case, "the refused tables reached the table cache")
