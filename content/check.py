@@ -387,6 +387,8 @@ def check_offline_tiers(t):
     """The offline earnings read one divisor per tier, in place of IncomePro too when the retain flag is set."""
     tiers = t["ShopMallAdmin_Data"][0]["Time"]
     retain = t["AppConst_Data"]["retainOfflinepRatio240"]
+    if any(v < 0.001 for v in retain) or any(v < 0.001 for v in t["ShopMallAdmin_Data"][0]["IncomePro"]):
+        bad("ShopMallAdmin_Data[0].IncomePro", "a divisor below 0.001 reads as 0 in the pay's three decimals")
     if len(retain) != len(tiers) or any(v <= 0 for v in retain):
         bad("AppConst_Data.retainOfflinepRatio240", f"needs {len(tiers)} positive divisors, one per offline tier")
 

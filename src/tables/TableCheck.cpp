@@ -366,6 +366,22 @@ void CheckBand(TableCheck& check, int row, std::string_view upperColumn, const I
 }  // namespace
 
 void CheckAcrossTables(TableCheck& check) {
+    // Offline pay divides by these through a fixed point of three decimals: below 0.001 the divisor is 0.
+    auto divisors = [&](std::string table, int row, std::string_view column, const FloatList& list) {
+        check.table = std::move(table);
+        if (list)
+            for (float v : *list)
+                if (v < 0.001f) {
+                    check.Report(
+                        row, column, detail::NumberText(v),
+                        "a divisor below 0.001 reads as 0 in the three decimals the pay is worked in");
+                    break;
+                }
+    };
+    const auto tiers = ShopMallAdmin_DataBase::GetArray();
+    for (size_t i = 0; i < tiers.size(); ++i)
+        divisors("ShopMallAdmin_Data", int(i), "IncomePro", tiers[i].IncomePro);
+    divisors("AppConst_Data", -1, "retainOfflinepRatio240", AppConst_Data::DataArray.retainOfflinepRatio240);
     for (int chapter = 2; chapter <= 4; ++chapter)
         CheckShopTimes(check, fmt::format("ShopServiceData_{}_Data", chapter),
                        ShopServiceData_DataBase::GetArray(0, chapter));

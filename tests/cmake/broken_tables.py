@@ -62,6 +62,8 @@ CASES = [
     ("ShopProps_4_Data", set_value(0, "UnlockGold", -5), "must not be below 0", True),
     ("ClassRoomStudyTime_4_Data", set_value(0, "BasicStudyCost", -1), "must not be below 0", True),
     ("CanTingBase_3_Data", emptied, "needs at least 1 rows", True),
+    ("ShopServiceData_2_Data", set_value(0, "ServiceAddTime", 1.0), "it must stay above 0", True),
+    ("EventType2_1_Data", set_value(0, "NeedCombatUpper", [0, 10]), "divides by the band's width", True),
     ("RankTower_Data", emptied, "needs at least 301 rows", True),
     ("GemBase_Data", set_value(0, "maxLevel", "ten"), "a string in a number column", True),
     ("GemBase_Data", nested(50000), "nested more than 64 levels deep", False),
