@@ -24,10 +24,11 @@ BENCHMARK(BM_EmptyHeadlessFrames);
 #include <cstdlib>
 
 #include "BenchGame.h"
+#include "tables/TableFolderCheck.h"
 
 static void BM_StartUpToChapter(benchmark::State& state) {
     std::vector<double> frames;
-    double total = 0;
+    double total = 0, rules = 0;
     for (auto _ : state) {
         bench::BenchGame game(1);
         if (!game.ok()) {
@@ -35,6 +36,7 @@ static void BM_StartUpToChapter(benchmark::State& state) {
             return;
         }
         total += game.bootSeconds;
+        rules += tables::LastRulesSeconds();
         frames = game.bootFrames;
     }
     std::vector<double> sorted = frames;
@@ -43,6 +45,8 @@ static void BM_StartUpToChapter(benchmark::State& state) {
     for (double f : frames) sum += f;
     state.counters["startup_s"] = total / double(state.iterations());
     state.counters["frames"] = double(frames.size());
+    // The table rules the start holds the loaded tables to (from the cache after the first start).
+    state.counters["table_rules_ms"] = rules / double(state.iterations()) * 1e3;
     state.counters["frames_s"] = sum;
     state.counters["median_frame_us"] = sorted.empty() ? 0 : sorted[sorted.size() / 2] * 1e6;
     state.counters["slowest_frame_ms"] = sorted.empty() ? 0 : sorted.back() * 1e3;

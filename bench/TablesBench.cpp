@@ -17,6 +17,7 @@
 #include "core/AssetMgrTextSource.h"
 #include "engine/log/Log.h"
 #include "tables/LocalJsonDataLoader.h"
+#include "tables/TableFolderCheck.h"
 #include "tables/TableReader.h"
 #include "tables/TableRegistry.h"
 
@@ -154,9 +155,11 @@ double ParseInPlace(const PackedTables& packed) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// "load_ms" is the game's start after the first: the rows from the cache, its stamps checked against the
-// bundle manifest. "cold_ms" is the first start (the texts read and the cache written), "texts_ms" a
-// load from the texts without a cache. "ratio" is load over the in-place parse, "texts_ratio" texts over it.
+// The two ways a start reads its tables, each against RapidJSON's in-place parse of the same bytes:
+// "cache_ms" is every start after the first (the rows from the binary cache, its stamps checked against the
+// bundle manifest), "json_ms" a load from the bundles' JSON alone (no cache), "cold_ms" the first start (the
+// JSON read and the cache written). "cache_ratio" and "json_ratio" are each over "in_place_parse_ms". Both
+// loads include the table rules the start holds the rows to; "rules_ms" is what those cost.
 void BM_LoadTablesFromBundles(benchmark::State& state) {
     PackedTables& packed = Packed();
     if (!packed.ok) {
@@ -167,10 +170,11 @@ void BM_LoadTablesFromBundles(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("qm_tables_bench_" + std::to_string(::getpid()) + ".cache");
     std::filesystem::remove(cache);
     const double cold = LoadFromBundles(state, cache);
-    double load = 0, texts = 0, parse = 0;
+    double load = 0, texts = 0, parse = 0, rules = 0;
     for (auto _ : state) {
         double l = LoadFromBundles(state, cache);
         state.PauseTiming();
+        rules += tables::LastRulesSeconds();
         texts += LoadFromBundles(state, {});
         parse += ParseInPlace(packed);
         state.ResumeTiming();
@@ -178,12 +182,13 @@ void BM_LoadTablesFromBundles(benchmark::State& state) {
     }
     std::filesystem::remove(cache);
     const double n = double(state.iterations());
-    state.counters["load_ms"] = load / n * 1e3;
+    state.counters["cache_ms"] = load / n * 1e3;
     state.counters["cold_ms"] = cold * 1e3;
-    state.counters["texts_ms"] = texts / n * 1e3;
+    state.counters["json_ms"] = texts / n * 1e3;
     state.counters["in_place_parse_ms"] = parse / n * 1e3;
-    state.counters["ratio"] = parse > 0 ? load / parse : 0;
-    state.counters["texts_ratio"] = parse > 0 ? texts / parse : 0;
+    state.counters["rules_ms"] = rules / n * 1e3;
+    state.counters["cache_ratio"] = parse > 0 ? load / parse : 0;
+    state.counters["json_ratio"] = parse > 0 ? texts / parse : 0;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * packed.bytes));
 }
 BENCHMARK(BM_LoadTablesFromBundles)->Unit(benchmark::kMillisecond)->MinTime(2.0);

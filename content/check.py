@@ -3,7 +3,8 @@
 game's readers rely on (the schema's family and column rules plus the cross-table rules below), and every
 text key names a row of every language table.
 
-Usage: check.py [--no-regen]   (--no-regen skips the up-to-date test of the generated files)
+Usage: check.py [--no-regen] [--tables DIR]   (--no-regen skips the up-to-date test of the generated files;
+       --tables reads the tables from DIR in place of content/tables)
 Exit status 0 when everything holds; every problem is printed with its table, row and column.
 """
 import json
@@ -16,6 +17,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 TABLES = os.path.join(HERE, "tables")
+if "--tables" in sys.argv[:-1]:
+    TABLES = os.path.abspath(sys.argv[sys.argv.index("--tables") + 1])
 LANGS = ["CN", "EN", "TEN", "DE", "JP", "KR", "FR", "RU", "ES", "PT", "Thai", "Itl", "IND", "ID", "Vi"]
 SCHEMA = os.path.join(ROOT, "src", "tables", "schema", "tables.schema.json")
 
@@ -91,6 +94,12 @@ def check_family_rules(asset, fam, rows):
                 bad(f"{asset}[{i}].{col}", f"rows are read by position: expected {start + i}, got {r.get(col)}")
     if "firstKey" in rules and rows and rows[0].get(key) != rules["firstKey"]:
         bad(f"{asset}[0].{key}", f"expected {rules['firstKey']}")
+    if rules.get("unique"):
+        seen = {}
+        for i, r in enumerate(rows):
+            if r.get(key) in seen:
+                bad(f"{asset}[{i}].{key}", f"id {r.get(key)} is already row {seen[r.get(key)]}'s (ids are unique)")
+            seen.setdefault(r.get(key), i)
     lim = rules.get("rows", {})
     if "min" in lim and len(rows) < lim["min"]:
         bad(asset, f"{len(rows)} rows, at least {lim['min']} needed")
@@ -144,12 +153,16 @@ def check_column_rules(asset, i, row, col):
                 bad(where, "pair thresholds must not decrease")
         if col.get("positive") and any(e <= 0 for e in v):
             bad(where, "every element must be above 0")
+        if col.get("nonNegative") and any(e < 0 for e in v):
+            bad(where, "no element may be below 0 (a price, cost or reward)")
         if col.get("slotMod1000") and any(e % 1000 != k + 1 for k, e in enumerate(v)):
             bad(where, "element k must be k + 1 modulo 1000 (its slot)")
     elif v is None and need:
         bad(where, "array required")
     elif col.get("positive") and isinstance(v, (int, float)) and v <= 0:
         bad(where, "must be above 0 (a divisor or a step)")
+    elif col.get("nonNegative") and isinstance(v, (int, float)) and v < 0:
+        bad(where, "must not be below 0 (a price, cost or reward)")
 
 
 # ---------------------------------------------------------------- cross-table rules
@@ -197,8 +210,31 @@ def check_study_facilities(t):
                 bad(f"AdcancerUpMsg_{c}_Data[{i}].ReduceTime", "the exam times reach zero before the last level")
 
 
+def check_shop_times(t):
+    """A shop's service and clerk times fall by a step a level and must stay above 0 up to the last level."""
+    for fam in ("ShopServiceData", "SpecShopServiceData"):
+        for c, rows in by_chapter(t, fam).items():
+            for i, r in enumerate(rows):
+                for base, step, top in (("ServiceBaseTime", "ServiceAddTime", "MaxServiceLevel"),
+                                        ("CutOffBaseTime", "CutOffTimeUp", "MaxClerkLv")):
+                    if r[base] - r[step] * (r[top] - 1) <= 0:
+                        bad(f"{fam}_{c}_Data[{i}].{step}", f"the time falls to 0 or below by {top} {r[top]}")
+
+
+def check_event_bands(t):
+    """The fight and visit events place a result within [lower, upper] and divide by the band's width."""
+    for fam, lo, hi in (("EventType2", "NeedCombatLowe", "NeedCombatUpper"), ("EventType3", "NeedStarLowe", "NeedStarUpper")):
+        for c, rows in by_chapter(t, fam).items():
+            for i, r in enumerate(rows):
+                low, up = r[lo] or [], r[hi] or []
+                if len(low) != 2 or len(up) != 2 or up[0] <= max(0, low[1]) or up[0] > up[1] or low[0] > low[1]:
+                    bad(f"{fam}_{c}_Data[{i}].{hi}", f"must lie above 0 and above {lo} (the band's width is a divisor)")
+
+
 def check_across(t):
     check_services(t)
+    check_event_bands(t)
+    check_shop_times(t)
     check_study_facilities(t)
     for c, basic in by_chapter(t, "ClassRoomBasic").items():
         n = len(basic)
@@ -351,6 +387,8 @@ def check_offline_tiers(t):
     """The offline earnings read one divisor per tier, in place of IncomePro too when the retain flag is set."""
     tiers = t["ShopMallAdmin_Data"][0]["Time"]
     retain = t["AppConst_Data"]["retainOfflinepRatio240"]
+    if any(v < 0.001 for v in retain) or any(v < 0.001 for v in t["ShopMallAdmin_Data"][0]["IncomePro"]):
+        bad("ShopMallAdmin_Data[0].IncomePro", "a divisor below 0.001 reads as 0 in the pay's three decimals")
     if len(retain) != len(tiers) or any(v <= 0 for v in retain):
         bad("AppConst_Data.retainOfflinepRatio240", f"needs {len(tiers)} positive divisors, one per offline tier")
 
@@ -1329,7 +1367,7 @@ def check_balance(t):
     if second > limit:
         bad("ClassRoomBasic_1_Data[1].CostGold", f"{second} is more than the opening's gold and "
             f"{FIRST_BUILD_MINUTES} minutes of the starting income ({limit:.0f})")
-    sys.path.insert(0, os.path.join(TABLES, "generator"))
+    sys.path.insert(0, os.path.join(HERE, "tables", "generator"))
     import balance  # noqa: E402  (the model's own reading of the offline tiers)
 
     row = t["ShopMallAdmin_Data"][0]
@@ -1357,7 +1395,7 @@ def main():
                 continue
             try:
                 data = load(path)
-            except ValueError as e:
+            except (ValueError, RecursionError) as e:
                 bad(asset, f"not JSON: {e}")
                 continue
             rows = [data] if fam.get("object") else data

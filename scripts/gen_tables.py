@@ -32,9 +32,9 @@ inline int long mutable namespace new noexcept not not_eq nullptr operator or or
 register reinterpret_cast requires return short signed sizeof static static_assert static_cast struct switch
 template this thread_local throw true try typedef typeid typename union unsigned using virtual void volatile
 wchar_t while xor xor_eq'''.split())
-FAMILY_RULES = {'dense', 'keyStart', 'firstKey', 'rows', 'blocks', 'ascending'}
+FAMILY_RULES = {'dense', 'keyStart', 'firstKey', 'rows', 'blocks', 'ascending', 'unique'}
 COLUMN_RULES = {'len', 'minLen', 'maxLen', 'minLenFrom', 'lenFrom', 'sameLen', 'ascending', 'pairsAscending',
-                'positive', 'slotMod1000', 'consecutive', 'first'}
+                'positive', 'nonNegative', 'slotMod1000', 'consecutive', 'first'}
 
 
 def fail(msg):
@@ -183,6 +183,10 @@ def rules_init(f):
         parts.append(f'.blockSize = {int(b["size"])}')
     if 'ascending' in r:
         parts.append(f'.ascendingColumn = {col_index(f, r["ascending"], "ascending")}')
+    if r.get('unique'):
+        if not f.get('key'):
+            fail(f'{f["name"]}: unique on a family without a key')
+        parts.append(f'.uniqueColumn = {col_index(f, f["key"], "unique")}')
     return rules_lambda('tables::FamilyRules', parts)
 
 
@@ -199,7 +203,7 @@ def column_rules(f, c):
         parts.append(f'.lenFromPlus = {int(c["lenFrom"].get("plus", 0))}')
     if 'sameLen' in c:
         parts.append(f'.sameLenColumn = {col_index(f, c["sameLen"], "sameLen")}')
-    for k in ('ascending', 'pairsAscending', 'positive', 'slotMod1000', 'consecutive'):
+    for k in ('ascending', 'pairsAscending', 'positive', 'nonNegative', 'slotMod1000', 'consecutive'):
         if c.get(k):
             parts.append(f'.{k} = true')
     if 'first' in c:
@@ -209,6 +213,8 @@ def column_rules(f, c):
         fail(f'{f["name"]}.{c["name"]}: array rules on a column that is no array')
     if c.get('positive') and c['type'] not in NUMBER_TYPES | {'int[]', 'float[]', 'bigint[]'}:
         fail(f'{f["name"]}.{c["name"]}: positive on a column that holds no number')
+    if c.get('nonNegative') and c['type'] not in NUMBER_TYPES | {'int[]', 'float[]', 'bigint[]'}:
+        fail(f'{f["name"]}.{c["name"]}: nonNegative on a column that holds no number')
     return ', ' + rules_lambda('tables::ColumnRules', parts) if parts else ''
 
 

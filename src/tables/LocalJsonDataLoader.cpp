@@ -6,15 +6,19 @@
 
 #include "engine/log/Log.h"
 #include "tables/TableCache.h"
+#include "tables/TableFolderCheck.h"
 #include "tables/TableRegistry.h"
 
 std::optional<tables::LoadError> LocalJsonDataLoader::LoadInAssetBundle(tables::TableSource& source) {
     std::string why;
     if (!cacheFile.empty()) {
-        if (tables::LoadTableCache(cacheFile, source, why)) return std::nullopt;
+        // The cache holds what the texts held: the rules hold on it as on them.
+        if (tables::LoadTableCache(cacheFile, source, why)) return tables::RefuseUnsoundTables();
         engine::log::Info("tables: reading the texts ({})", why);
     }
     if (auto error = LoadTexts(source)) return error;
+    // A table the checker refuses never starts the game, nor reaches the cache.
+    if (auto error = tables::RefuseUnsoundTables()) return error;
     if (!cacheFile.empty() && !tables::WriteTableCache(cacheFile, source, why))
         engine::log::Info("tables: no cache written ({})", why);
     return std::nullopt;
@@ -55,5 +59,5 @@ std::optional<tables::LoadError> LocalJsonDataLoader::LoadInEditor(const std::fi
         jsonValue = std::move(text).str();
         if (auto error = table->load(jsonValue)) return error;
     }
-    return std::nullopt;
+    return tables::RefuseUnsoundTables();
 }

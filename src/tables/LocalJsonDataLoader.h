@@ -18,7 +18,8 @@ public:
     std::filesystem::path cacheFile;
 
     // Reads every table in load order from its bundle, one bundle open at a time. Stops at the first table
-    // that fails and returns what failed; the tables before it stay loaded.
+    // that fails and returns what failed; the tables before it stay loaded. Tables read whole (from the
+    // texts or the cache) must then keep every rule of `tables check`, or the first broken one is returned.
     std::optional<tables::LoadError> LoadInAssetBundle(tables::TableSource& source);
     // The same tables, order and holders, from
     // "<root>/Assets/AssetBundleRes/JsonDatas/GameDatas/<asset>.txt".

@@ -2,8 +2,12 @@
 #include "tables/TableCheck.h"
 
 #include <fmt/format.h>
+#include <boost/container/small_vector.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <span>
 
 #include "tables/TableFamilies.h"
 
@@ -28,7 +32,7 @@ std::string NumberText(double v) {
     return fmt::format("{}", v);
 }
 
-std::string ListText(const std::vector<double>& values) {
+std::string ListText(std::span<const double> values) {
     std::string out = "[";
     for (size_t i = 0; i < values.size(); ++i) {
         if (i) out += ", ";
@@ -37,13 +41,14 @@ std::string ListText(const std::vector<double>& values) {
     return out + "]";
 }
 
-// A column's value seen generically: scalars as one number, arrays as a list of numbers.
+// A column's value seen generically: scalars as one number, arrays as a list of numbers. Its text is made
+// only for a report: the start-up checks every row and reports none.
 struct ColumnValue {
     bool present = true;
     bool isArray = false;
-    size_t length = 0;            // entries of an array
-    std::vector<double> numbers;  // number columns and number arrays
-    std::string text;             // the value as written, for reports
+    size_t length = 0;  // entries of an array
+    // Number columns and number arrays; short ones need no allocation.
+    boost::container::small_vector<double, 8> numbers;
 };
 
 ColumnValue ValueOf(const void* row, const Column& c) {
@@ -52,12 +57,11 @@ ColumnValue ValueOf(const void* row, const Column& c) {
     auto list = [&](const auto& opt) {
         if (!opt) {
             v.present = false;
-            v.text = "null";
             return;
         }
+        v.numbers.reserve(opt->size());
         for (const auto& e : *opt) v.numbers.push_back(static_cast<double>(e));
         v.length = opt->size();
-        v.text = ListText(v.numbers);
     };
     switch (c.type) {
         case ColumnType::Int:
@@ -69,45 +73,65 @@ ColumnValue ValueOf(const void* row, const Column& c) {
         case ColumnType::Float:
             v.numbers = {double(Field<float>(c, row))};
             break;
-        case ColumnType::BigInt: {
-            const BigInt& b = Field<BigInt>(c, row);
-            v.numbers = {static_cast<double>(b)};
-            v.text = b.str();
-            return v;
-        }
-        case ColumnType::String: {
-            const OptString& s = Field<OptString>(c, row);
-            v.present = s.has_value();
-            v.text = s ? "\"" + *s + "\"" : "null";
-            return v;
-        }
+        case ColumnType::BigInt:
+            v.numbers = {static_cast<double>(Field<BigInt>(c, row))};
+            break;
+        case ColumnType::String:
+            v.present = Field<OptString>(c, row).has_value();
+            break;
         case ColumnType::TextKey:
         case ColumnType::IntArray:
             list(Field<IntList>(c, row));
-            return v;
+            break;
         case ColumnType::FloatArray:
             list(Field<FloatList>(c, row));
-            return v;
-        case ColumnType::BigIntArray: {
-            const BigIntList& opt = Field<BigIntList>(c, row);
-            list(opt);
-            if (opt) {
-                v.text = "[";
-                for (size_t i = 0; i < opt->size(); ++i) v.text += (i ? ", " : "") + (*opt)[i].str();
-                v.text += "]";
-            }
-            return v;
-        }
+            break;
+        case ColumnType::BigIntArray:
+            list(Field<BigIntList>(c, row));
+            break;
         case ColumnType::StringArray: {
             const StringList& opt = Field<StringList>(c, row);
             v.present = opt.has_value();
             v.length = opt ? opt->size() : 0;
-            v.text = opt ? fmt::format("[{} strings]", opt->size()) : "null";
-            return v;
+            break;
         }
     }
-    v.text = NumberText(v.numbers.empty() ? 0 : v.numbers[0]);
     return v;
+}
+
+// The value as a report shows it.
+std::string TextOf(const void* row, const Column& c) {
+    ColumnValue v = ValueOf(row, c);
+    switch (c.type) {
+        case ColumnType::BigInt:
+            return Field<BigInt>(c, row).str();
+        case ColumnType::String: {
+            const OptString& s = Field<OptString>(c, row);
+            return s ? "\"" + *s + "\"" : "null";
+        }
+        case ColumnType::BigIntArray: {
+            const BigIntList& opt = Field<BigIntList>(c, row);
+            if (!opt) return "null";
+            std::string text = "[";
+            for (size_t i = 0; i < opt->size(); ++i) text += (i ? ", " : "") + (*opt)[i].str();
+            return text + "]";
+        }
+        case ColumnType::StringArray: {
+            const StringList& opt = Field<StringList>(c, row);
+            return opt ? fmt::format("[{} strings]", opt->size()) : "null";
+        }
+        default:
+            if (v.isArray)
+                return v.present ? ListText(std::span<const double>(v.numbers.data(), v.numbers.size()))
+                                 : "null";
+            return NumberText(v.numbers.empty() ? 0 : v.numbers[0]);
+    }
+}
+
+bool HasRules(const ColumnRules& r) {
+    return r.len >= 0 || r.minLen >= 0 || r.maxLen >= 0 || r.minLenFromColumn >= 0 || r.lenFromColumn >= 0 ||
+           r.sameLenColumn >= 0 || r.ascending || r.pairsAscending || r.positive || r.nonNegative ||
+           r.slotMod1000 || r.consecutive || r.first.has_value();
 }
 
 double NumberOf(const void* row, const Column& c) {
@@ -116,18 +140,32 @@ double NumberOf(const void* row, const Column& c) {
 }
 
 // Column rules of one row (row -1 for the one-object table).
-void CheckColumns(const void* row, int rowIndex, const ColumnSet& set, TableCheck& check) {
-    for (int k = 0; k < set.count; ++k) {
+// The columns a row check reads: text keys and the columns that carry a rule. Most carry none.
+std::vector<int> CheckedColumns(const ColumnSet& set) {
+    std::vector<int> out;
+    for (int k = 0; k < set.count; ++k)
+        if (set.columns[k].type == ColumnType::TextKey || HasRules(set.columns[k].rules)) out.push_back(k);
+    return out;
+}
+
+void CheckColumns(const void* row, int rowIndex, const ColumnSet& set, const std::vector<int>& columns,
+                  TableCheck& check) {
+    for (int k : columns) {
         const Column& c = set.columns[k];
         const ColumnRules& r = c.rules;
-        ColumnValue v = ValueOf(row, c);
-        auto report = [&](std::string reason) { check.Report(rowIndex, c.name, v.text, std::move(reason)); };
-        if (c.type == ColumnType::TextKey && v.present) {
-            if (v.length != 2)
-                report("a text key holds exactly two numbers [sheet, row]");
-            else
-                check.CheckTextKey(rowIndex, c.name, *Field<IntList>(c, row));
+        auto report = [&](std::string reason) {
+            check.Report(rowIndex, c.name, TextOf(row, c), std::move(reason));
+        };
+        if (c.type == ColumnType::TextKey) {
+            if (const IntList& key = Field<IntList>(c, row)) {
+                if (key->size() != 2)
+                    report("a text key holds exactly two numbers [sheet, row]");
+                else if (!check.languages.empty())
+                    check.CheckTextKey(rowIndex, c.name, *key);
+            }
+            if (!HasRules(r)) continue;
         }
+        ColumnValue v = ValueOf(row, c);
         if (v.isArray) {
             bool required = r.len >= 0 || r.minLen >= 0 || r.minLenFromColumn >= 0 || r.lenFromColumn >= 0;
             if (!v.present) {
@@ -205,6 +243,12 @@ void CheckColumns(const void* row, int rowIndex, const ColumnSet& set, TableChec
                     report("must be above 0: readers divide by it or step by it");
                     break;
                 }
+        if (r.nonNegative)
+            for (double x : v.numbers)
+                if (x < 0) {
+                    report("must not be below 0: a negative price, cost or reward pays the wrong way");
+                    break;
+                }
     }
 }
 
@@ -248,11 +292,21 @@ void CheckTable(size_t count, const void* (*rowAt)(const void* rows, size_t i), 
             if (number(i, f.ascendingColumn) < number(i - 1, f.ascendingColumn))
                 check.Report(i, set.columns[f.ascendingColumn].name, text(number(i, f.ascendingColumn)),
                              "rows must ascend in this column");
-    for (int i = 0; i < n; ++i) detail::CheckColumns(rowAt(rows, i), i, set, check);
+    if (f.uniqueColumn >= 0) {
+        std::map<double, int> seen;
+        for (int i = 0; i < n; ++i) {
+            auto [at, fresh] = seen.emplace(number(i, f.uniqueColumn), i);
+            if (!fresh)
+                check.Report(i, set.columns[f.uniqueColumn].name, text(at->first),
+                             fmt::format("the id is already row {}'s: ids are unique", at->second));
+        }
+    }
+    const std::vector<int> columns = detail::CheckedColumns(set);
+    for (int i = 0; i < n; ++i) detail::CheckColumns(rowAt(rows, i), i, set, columns, check);
 }
 
 void CheckObject(const void* object, const ColumnSet& set, TableCheck& check) {
-    detail::CheckColumns(object, -1, set, check);
+    detail::CheckColumns(object, -1, set, detail::CheckedColumns(set), check);
 }
 
 namespace {
@@ -272,9 +326,89 @@ void CheckSeats(TableCheck& check, std::string_view seatTable, const RowArray<Ba
     }
 }
 
+// A time that falls by a step a level must stay above 0 up to the last level: the countdowns run on it.
+void CheckTimeToLastLevel(TableCheck& check, int row, std::string_view stepColumn, double base, double step,
+                          int maxLevel, std::string_view levelColumn) {
+    const double last = base - step * double(maxLevel - 1);
+    if (!(last > 0))
+        check.Report(row, stepColumn, detail::NumberText(step),
+                     fmt::format("the time falls to {} by level {} ({} {}): it must stay above 0",
+                                 detail::NumberText(last), maxLevel, levelColumn, maxLevel));
+}
+
+template <class Base>
+void CheckShopTimes(TableCheck& check, std::string table, const RowArray<Base>& rows) {
+    check.table = std::move(table);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& r = rows[i];
+        CheckTimeToLastLevel(check, int(i), "ServiceAddTime", r.ServiceBaseTime, r.ServiceAddTime,
+                             r.MaxServiceLevel, "MaxServiceLevel");
+        CheckTimeToLastLevel(check, int(i), "CutOffTimeUp", r.CutOffBaseTime, r.CutOffTimeUp, r.MaxClerkLv,
+                             "MaxClerkLv");
+    }
+}
+
+// Offset ranges [least, most] of a band's lower and upper bound: the upper one must always come out above
+// the lower one (itself at least 0), or the band has no width.
+void CheckBand(TableCheck& check, int row, std::string_view upperColumn, const IntList& lower,
+               const IntList& upper) {
+    if (!lower || !upper || lower->size() != 2 || upper->size() != 2) {
+        check.Report(row, upperColumn, "", "the band's bounds are two [least, most] offset ranges");
+        return;
+    }
+    if ((*upper)[0] <= std::max(0, (*lower)[1]) || (*upper)[0] > (*upper)[1] || (*lower)[0] > (*lower)[1])
+        check.Report(row, upperColumn, fmt::format("[{}, {}]", (*upper)[0], (*upper)[1]),
+                     fmt::format("must lie above 0 and above the lower range [{}, {}]: the reward divides by "
+                                 "the band's width",
+                                 (*lower)[0], (*lower)[1]));
+}
+
 }  // namespace
 
 void CheckAcrossTables(TableCheck& check) {
+    // Offline pay divides by these through a fixed point of three decimals: below 0.001 the divisor is 0.
+    auto divisors = [&](std::string table, int row, std::string_view column, const FloatList& list) {
+        check.table = std::move(table);
+        if (list)
+            for (float v : *list)
+                if (v < 0.001f) {
+                    check.Report(
+                        row, column, detail::NumberText(v),
+                        "a divisor below 0.001 reads as 0 in the three decimals the pay is worked in");
+                    break;
+                }
+    };
+    const auto tiers = ShopMallAdmin_DataBase::GetArray();
+    for (size_t i = 0; i < tiers.size(); ++i)
+        divisors("ShopMallAdmin_Data", int(i), "IncomePro", tiers[i].IncomePro);
+    divisors("AppConst_Data", -1, "retainOfflinepRatio240", AppConst_Data::DataArray.retainOfflinepRatio240);
+    for (int chapter = 2; chapter <= 4; ++chapter)
+        CheckShopTimes(check, fmt::format("ShopServiceData_{}_Data", chapter),
+                       ShopServiceData_DataBase::GetArray(0, chapter));
+    for (int chapter = 2; chapter <= 3; ++chapter)
+        CheckShopTimes(check, fmt::format("SpecShopServiceData_{}_Data", chapter),
+                       SpecShopServiceData_DataBase::GetArray(0, chapter));
+    for (int chapter = 1; chapter <= 4; ++chapter) {
+        // The event draws its band's bounds from these offset ranges and divides by the band's width.
+        check.table = fmt::format("EventType2_{}_Data", chapter);
+        const auto fights = EventType2_DataBase::GetArray(0, chapter);
+        for (size_t i = 0; i < fights.size(); ++i)
+            CheckBand(check, int(i), "NeedCombatUpper", fights[i].NeedCombatLowe, fights[i].NeedCombatUpper);
+        check.table = fmt::format("EventType3_{}_Data", chapter);
+        const auto visits = EventType3_DataBase::GetArray(0, chapter);
+        for (size_t i = 0; i < visits.size(); ++i)
+            CheckBand(check, int(i), "NeedStarUpper", visits[i].NeedStarLowe, visits[i].NeedStarUpper);
+    }
+    for (int chapter = 1; chapter <= 4; ++chapter) {
+        check.table = fmt::format("AdcancerUpMsg_{}_Data", chapter);
+        const auto rows = AdcancerUpMsg_DataBase::GetArray(0, chapter);
+        // The exam and promotion times are shortened by ReduceTime (a share) a time level.
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (!(double(rows[i].ReduceTime) * rows[i].MaxTimeLv < 1))
+                check.Report(int(i), "ReduceTime", detail::NumberText(rows[i].ReduceTime),
+                             fmt::format("times shortened by this share a level reach 0 by MaxTimeLv {}",
+                                         rows[i].MaxTimeLv));
+    }
     for (int chapter = 1; chapter <= 4; ++chapter) {
         int classrooms = ClassRoomBasic_DataBase::GetArrayLenth(chapter);
         int stages = ClassRoomStage_DataBase::GetArrayLenth(chapter);

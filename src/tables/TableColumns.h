@@ -43,6 +43,7 @@ struct ColumnRules {
     bool ascending = false;
     bool pairsAscending = false;
     bool positive = false;
+    bool nonNegative = false;  // prices, costs and rewards: a negative one would pay the player
     bool slotMod1000 = false;
     bool consecutive = false;      // the elements above 0 count up by one
     std::optional<int64_t> first;  // element 0 must be this
@@ -59,6 +60,7 @@ struct FamilyRules {
     int blockStageColumn = -1;
     int blockSize = 0;
     int ascendingColumn = -1;
+    int uniqueColumn = -1;  // no two rows share a value here: the id lookup would find only the first
 };
 
 // One column: its JSON key, its type, and where its member sits in a row (the row is passed as a pointer to

@@ -1,11 +1,15 @@
 // The content check of a folder of tables.
 #include "tables/TableFolderCheck.h"
 
+#include <fmt/format.h>
+
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "engine/log/Log.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableRegistry.h"
 
@@ -27,7 +31,38 @@ bool ReadFile(const fs::path& path, std::string& out) {
     return true;
 }
 
+void CheckOne(const TableAsset& table, TableCheck& check) {
+    check.table = std::string(table.asset);
+    table.check(check);
+}
+
 }  // namespace
+
+void CheckLoadedTables(TableCheck& check) {
+    for (const TableAsset* table : LoadOrder()) CheckOne(*table, check);
+    CheckAcrossTables(check);
+}
+
+namespace {
+double lastRulesSeconds = 0;
+}
+
+double LastRulesSeconds() {
+    return lastRulesSeconds;
+}
+
+std::optional<LoadError> RefuseUnsoundTables() {
+    const auto start = std::chrono::steady_clock::now();
+    TableCheck check;
+    CheckLoadedTables(check);
+    lastRulesSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (check.problems.empty()) return std::nullopt;
+    for (const LoadError& problem : check.problems) engine::log::Error("tables: {}", problem.ToString());
+    LoadError first = check.problems.front();
+    if (check.problems.size() > 1)
+        first.reason += fmt::format(" (and {} more problem(s), in the log)", check.problems.size() - 1);
+    return first;
+}
 
 TableCheck CheckFolder(const fs::path& folder, const std::optional<fs::path>& languageFolder) {
     TableCheck check;
@@ -64,8 +99,7 @@ TableCheck CheckFolder(const fs::path& folder, const std::optional<fs::path>& la
             check.Add(*error);
             continue;
         }
-        check.table = asset;
-        table->check(check);
+        CheckOne(*table, check);
     }
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {

@@ -17,4 +17,13 @@ extern const char* const kLanguageCodes[15];
 TableCheck CheckFolder(const std::filesystem::path& folder,
                        const std::optional<std::filesystem::path>& languageFolder);
 
+// Every table's content rules and the rules across tables, applied to the rows now in the holders: the
+// checker runs them on a folder, the game on what it loaded (from the texts or the binary cache).
+void CheckLoadedTables(TableCheck& check);
+// The same, as the start-up reports it: nothing when the tables are sound, else the first problem (each one
+// is logged in the checker's words), its reason counting the others.
+std::optional<LoadError> RefuseUnsoundTables();
+// Seconds the last RefuseUnsoundTables took: what the rules cost a start.
+double LastRulesSeconds();
+
 }  // namespace tables

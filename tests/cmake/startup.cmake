@@ -13,3 +13,9 @@ add_test(NAME bad_table_stops_startup
           $<TARGET_FILE:quillmere-tool> ${PROJECT_SOURCE_DIR} ${QM_BUNDLE_KEY})
 set_tests_properties(startup_reaches_first_chapter startup_without_login_waits_and_says_so bad_table_stops_startup
   PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+# Every broken-table case is refused alike by `tables check`, `pack` (its output left as it was),
+# content/check.py and the start-up, which leaves the save alone.
+add_test(NAME broken_tables_fail_loud
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/cmake/broken_tables.py $<TARGET_FILE:quillmere>
+          $<TARGET_FILE:quillmere-tool> ${PROJECT_SOURCE_DIR} ${QM_BUNDLE_KEY})
+set_tests_properties(broken_tables_fail_loud PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 600)

@@ -14,6 +14,8 @@
 #include "tables/LocalJsonDataLoader.h"
 #include "tables/TableCache.h"
 #include "tables/TableFamilies.h"
+#include "tables/TableFolderCheck.h"
+#include "tables/TableRegistry.h"
 
 namespace {
 
@@ -161,3 +163,43 @@ TEST_F(TableCacheTest, ASourceWithoutStampsNeverWritesACache) {
 }
 
 }  // namespace
+
+// Tables that break a rule are refused from the cache as from the texts, in the checker's words, and a load
+// from the texts that is refused writes no cache.
+TEST_F(TableCacheTest, TablesTheCheckerRefusesAreRefusedFromTheCacheToo) {
+    ASSERT_FALSE(Load());
+    // A cache whose stamps match but whose rows break a rule: what a cache of broken bundles holds.
+    tables::FindTable("CanTingBase_3_Data")->clear();
+    std::string why;
+    ASSERT_TRUE(tables::WriteTableCache(cache, source, why)) << why;
+    tables::TableCheck check;
+    tables::CheckLoadedTables(check);
+    ASSERT_FALSE(check.problems.empty());
+    const std::string words = check.problems.front().ToString();
+    EXPECT_NE(words.find("table CanTingBase_3_Data"), std::string::npos) << words;
+    EXPECT_NE(words.find("needs at least 1 rows"), std::string::npos) << words;
+
+    tables::ClearAllTables();
+    const int texts = source.texts;
+    auto error = Load();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(source.texts, texts) << "the rows came from the texts, not the cache";
+    EXPECT_EQ(error->ToString(), words);
+
+    std::filesystem::remove(cache);
+    tables::ClearAllTables();
+    source.stamps.clear();
+    class Emptied : public StampedSource {
+    public:
+        std::optional<std::string> LoadText(const std::string& bundle, const std::string& asset) override {
+            if (asset == "CanTingBase_3_Data") return std::string("[]");
+            return StampedSource::LoadText(bundle, asset);
+        }
+    } emptied;
+    LocalJsonDataLoader loader;
+    loader.cacheFile = cache;
+    error = loader.LoadInAssetBundle(emptied);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->ToString(), words);
+    EXPECT_FALSE(std::filesystem::exists(cache));
+}

@@ -55,9 +55,11 @@ TEST_F(TablesTest, CheckReportsEveryBrokenRuleWithItsPlace) {
     EXPECT_EQ(ProblemsOf(check, "Lottery_3_Data"),
               std::vector<std::string>{"table Lottery_3_Data, value 7: needs at least 8 rows"});
     EXPECT_EQ(ProblemsOf(check, "LiveRoomBase_1_Data"),
-              std::vector<std::string>{
+              (std::vector<std::string>{
+                  "table LiveRoomBase_1_Data, row 0, column LimitSleepTime, value 0: must be above 0: readers "
+                  "divide by it or step by it",
                   "table LiveRoomBase_1_Data, row 0, column PropsId, value [1001, 2003]: entry 1 "
-                  "(2003) must be 2 modulo 1000: its slot"});
+                  "(2003) must be 2 modulo 1000: its slot"}));
     EXPECT_EQ(
         ProblemsOf(check, "LiveRoomSeat_1_Data"),
         std::vector<std::string>{"table LiveRoomSeat_1_Data, row 0, column UnlockSeatCost, value 1 entries: "

@@ -78,17 +78,17 @@ TEST(TableList, LoadsInOrdinalOrderOfTheUpperCasedNames) {
 
 TEST_F(TablesTest, LoadsEveryTableOneBundleAtATime) {
     tabletest::ScratchDir dir;
-    dir.WriteEmptyTables();
+    // Tables that keep the rules: the load is checked after the last table is in.
+    dir.WriteShippedTables();
     dir.Write("ClassRoomSeat_2_Data.json",
               R"([{"ClassRoomID": 1, "MaxSitCount": 4, "UnlockCost": [10, 20, 30]}])");
-    dir.Write("AppConst_Data.json", tabletest::Tuning(R"("OfflineTime": 300)"));
     auto source = std::make_shared<RecordingSource>(dir.path());
     tables::SetTextSource(source);
 
     EXPECT_FALSE(JsonDataLoaderMgr::Instance().LoadGameData());
     EXPECT_EQ(ClassRoomSeat_2_Data::ArrayLenth, 1);
     EXPECT_EQ(ClassRoomSeat_2_Data::DataArray[0].UnlockCost->at(2), 30);
-    EXPECT_EQ(AppConst_Data::DataArray.OfflineTime, 300);
+    EXPECT_GT(AppConst_Data::DataArray.OfflineTime, 0);
     EXPECT_EQ(source->MaxOpenBundles(), 1u);
     EXPECT_TRUE(source->OpenBundles().empty());
     ASSERT_EQ(source->calls.size(), 2u * 248u);
@@ -142,8 +142,8 @@ TEST_F(TablesTest, EditorModeReadsLooseTextFiles) {
     std::filesystem::path games = dir.path() / "Assets/AssetBundleRes/JsonDatas/GameDatas";
     std::filesystem::create_directories(games);
     for (const tables::TableAsset& t : tables::AllTables())
-        std::ofstream(games / (std::string(t.asset) + ".txt"))
-            << (t.asset == "AppConst_Data" ? tabletest::Tuning() : "[]");
+        std::filesystem::copy_file(tabletest::ScratchDir::ShippedTable(t.asset),
+                                   games / (std::string(t.asset) + ".txt"));
     std::ofstream(games / "GemBase_Data.txt") << R"([{"ID": 3, "maxLevel": 9}])";
     LocalJsonDataLoader loader;
     EXPECT_FALSE(loader.LoadInEditor(dir.path()));

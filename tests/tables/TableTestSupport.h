@@ -60,6 +60,15 @@ public:
         for (const tables::TableAsset& t : tables::AllTables())
             Write(std::string(t.asset) + ".json", t.asset == "AppConst_Data" ? Tuning() : "[]");
     }
+    // The shipped tables, which keep every rule the start-up holds them to, as <asset><extension>.
+    void WriteShippedTables(const std::string& extension = ".json") const {
+        for (const tables::TableAsset& t : tables::AllTables())
+            std::filesystem::copy_file(ShippedTable(t.asset), m_path / (std::string(t.asset) + extension),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    static std::filesystem::path ShippedTable(std::string_view asset) {
+        return std::filesystem::path(QM_SOURCE_DIR) / "content/tables" / (std::string(asset) + ".json");
+    }
 
 private:
     std::filesystem::path m_path;

@@ -3,6 +3,8 @@
 
 #include <fmt/format.h>
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -78,6 +80,9 @@ std::map<std::string, StateEntry> readState(const fs::path& dir) {
 }
 
 bool writeState(const fs::path& dir, const std::map<std::string, StateEntry>& state) {
+    // The work folder shares its files with the output by hard links: replace the file, never write into it.
+    std::error_code ec;
+    fs::remove(dir / kStateFile, ec);
     std::ofstream out(dir / kStateFile, std::ios::trunc);
     for (auto& [bundle, e] : state) out << bundle << ' ' << e.hash << ' ' << e.size << '\n';
     return bool(out);
@@ -140,26 +145,11 @@ bool packBundle(const fs::path& out, const std::vector<ContentFile>& files, std:
     return true;
 }
 
-}  // namespace
-
-PackResult Pack(const PackOptions& options) {
-    PackResult result;
-    ContentScan scan = ScanContent(options.contentRoots);
-    result.errors = scan.errors;
-    if (scan.bundles.count(ToLower(kManifestBundleName)))
-        result.errors.push_back(
-            fmt::format("no content may use the bundle name \"{}\", which is the manifest's",
-                        ToLower(kManifestBundleName)));
-    if (!result.Ok()) return result;
-
+// Packs the scanned content into `dir`, which starts as a copy of the previous output.
+void packInto(const PackOptions& options, const ContentScan& scan, const fs::path& dir, PackResult& result) {
     std::error_code ec;
-    fs::create_directories(options.outDir, ec);
-    if (ec) {
-        result.errors.push_back(fmt::format("{}: cannot create: {}", options.outDir.string(), ec.message()));
-        return result;
-    }
     std::map<std::string, StateEntry> old =
-        options.force ? std::map<std::string, StateEntry>{} : readState(options.outDir);
+        options.force ? std::map<std::string, StateEntry>{} : readState(dir);
     std::map<std::string, StateEntry> state;
     AssetBundleManifest manifest;
     bool changed = false;
@@ -170,7 +160,7 @@ PackResult Pack(const PackOptions& options) {
             result.errors.push_back(error);
             continue;
         }
-        fs::path out = options.outDir / bundle;
+        fs::path out = dir / bundle;
         auto it = old.find(bundle);
         std::uint64_t size = fs::exists(out, ec) ? fs::file_size(out, ec) : ~0ull;
         if (it != old.end() && it->second.hash == hash && it->second.size == size) {
@@ -186,24 +176,102 @@ PackResult Pack(const PackOptions& options) {
     }
     for (const auto& [bundle, entry] : old) {
         if (state.count(bundle)) continue;
-        fs::remove(options.outDir / bundle, ec);
+        fs::remove(dir / bundle, ec);
         ++result.removed;
         changed = true;
     }
-    if (!result.Ok()) {
-        // Keep what was written so far, but forget what failed so that the next pack retries it.
-        writeState(options.outDir, state);
-        return result;
-    }
-    fs::path manifestPath = options.outDir / kManifestBundleName;
+    if (!result.Ok()) return;
+    fs::path manifestPath = dir / kManifestBundleName;
     if (changed || !fs::exists(manifestPath, ec) || old.empty()) {
         BundleWriter writer;
         writer.Add(kManifestAssetName, "", AssetType::Manifest, manifest.Serialize());
         std::string error;
         if (!writer.Write(manifestPath.string(), options.prefixLength, error)) result.errors.push_back(error);
     }
-    if (!writeState(options.outDir, state))
+    if (!writeState(dir, state))
         result.errors.push_back(fmt::format("{}: cannot write the pack state", options.outDir.string()));
+}
+
+// The work folder starts as the previous output, its files hard-linked (copied where links fail): bundles
+// that are up to date stay as they were, and the packer only ever replaces a file whole.
+bool seedWorkFolder(const fs::path& out, const fs::path& work, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(work, ec);
+    if (ec) {
+        error = fmt::format("{}: cannot create: {}", work.string(), ec.message());
+        return false;
+    }
+    if (!fs::exists(out, ec)) return true;
+    if (!fs::is_directory(out, ec)) {
+        error = fmt::format("{}: not a folder", out.string());
+        return false;
+    }
+    for (auto it = fs::recursive_directory_iterator(out, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        fs::path to = work / fs::relative(it->path(), out);
+        if (it->is_directory()) {
+            fs::create_directories(to, ec);
+        } else {
+            fs::create_hard_link(it->path(), to, ec);
+            if (ec) fs::copy_file(it->path(), to, ec);
+        }
+        if (ec) break;
+    }
+    if (ec) error = fmt::format("{}: cannot copy the previous bundles: {}", out.string(), ec.message());
+    return !ec;
+}
+
+// Puts the finished work folder in the output's place; the previous output goes where the work was.
+bool swapIn(const fs::path& work, const fs::path& out, std::string& error) {
+    std::error_code ec;
+    if (!fs::exists(out, ec)) {
+        fs::rename(work, out, ec);
+    } else if (::renameat2(AT_FDCWD, work.c_str(), AT_FDCWD, out.c_str(), RENAME_EXCHANGE) != 0) {
+        // No atomic exchange on this file system: two renames, the old folder out of the way first.
+        fs::path old = work;
+        old += ".old";
+        fs::remove_all(old, ec);
+        fs::rename(out, old, ec);
+        if (!ec) fs::rename(work, out, ec);
+        if (ec) {
+            std::error_code back;
+            if (!fs::exists(out, back)) fs::rename(old, out, back);
+        } else {
+            fs::remove_all(old, ec);
+            ec.clear();
+        }
+    }
+    if (ec) error = fmt::format("{}: cannot put the new bundles in place: {}", out.string(), ec.message());
+    return !ec;
+}
+
+}  // namespace
+
+PackResult Pack(const PackOptions& options) {
+    PackResult result;
+    ContentScan scan = ScanContent(options.contentRoots);
+    result.errors = scan.errors;
+    if (scan.bundles.count(ToLower(kManifestBundleName)))
+        result.errors.push_back(
+            fmt::format("no content may use the bundle name \"{}\", which is the manifest's",
+                        ToLower(kManifestBundleName)));
+    if (!result.Ok()) return result;
+
+    // Everything is written into a folder beside the output and swapped in only when all of it succeeded:
+    // a failed pack leaves the previous bundles exactly as they were.
+    fs::path out = fs::absolute(options.outDir).lexically_normal();
+    if (out.filename().empty()) out = out.parent_path();
+    fs::path work = out.parent_path() / ("." + out.filename().string() + ".packing");
+    std::error_code ec;
+    fs::remove_all(work, ec);
+    std::string error;
+    if (seedWorkFolder(out, work, error)) {
+        packInto(options, scan, work, result);
+        if (result.Ok() && !swapIn(work, out, error)) result.errors.push_back(error);
+    } else {
+        result.errors.push_back(error);
+    }
+    fs::remove_all(work, ec);
     return result;
 }
 

@@ -29,7 +29,9 @@ struct PackResult {
 // Bundles are named and filled by the content layout rule (ContentLayout.h). A bundle is skipped
 // when the names, sizes and times of its inputs, the prefix and the format match the last pack and
 // its file is still there; bundles whose content vanished are deleted. The manifest is rewritten
-// whenever anything changed. Prefabs and scenes are checked before they are packed.
+// whenever anything changed. Prefabs and scenes are checked before they are packed. The pack is written
+// into a folder beside `outDir` and swapped in only when all of it succeeded: a pack with any error leaves
+// `outDir` exactly as it was.
 PackResult Pack(const PackOptions& options);
 
 }  // namespace engine::assets

@@ -1,7 +1,11 @@
-// The packer: where content files land, incremental repacks, and content errors naming their file.
+// The packer: where content files land, incremental repacks, content errors naming their file, and failed
+// packs that leave the previous output as it was.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <thread>
 
 #include "TempDir.h"
@@ -145,4 +149,43 @@ TEST(Packer, ContentErrorsNameTheirFileAndWriteNothingBad) {
     PackResult r = pack(dir);
     ASSERT_FALSE(r.Ok());
     EXPECT_NE(r.errors[0].find("two files"), std::string::npos) << r.errors[0];
+}
+
+namespace {
+
+std::map<std::string, std::string> folderBytes(const fs::path& folder) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        out[fs::relative(e.path(), folder).string()] = {std::istreambuf_iterator<char>(in), {}};
+    }
+    return out;
+}
+
+}  // namespace
+
+// A pack that fails anywhere leaves the previous output byte for byte, even when other bundles had changed
+// or vanished and would have been rewritten or removed; the next good pack goes through as usual.
+TEST(Packer, AFailedPackLeavesThePreviousOutputAsItWas) {
+    testutil::TempDir dir;
+    writeContent(dir);
+    ASSERT_TRUE(pack(dir).Ok());
+    const auto before = folderBytes(dir / "out");
+    dir.Write("content/tables/AppConst_Data.json", "[{\"changed\": 1}]");
+    fs::remove(dir / "content/scenes/Loading.json");
+    dir.Write("content/tables/Deep_Data.json",
+              "[{\"x\": " + std::string(50000, '[') + std::string(50000, ']') + "}]");
+    PackResult failed = pack(dir);
+    ASSERT_FALSE(failed.Ok());
+    EXPECT_EQ(folderBytes(dir / "out"), before);
+    for (const auto& e : fs::directory_iterator(dir.path()))
+        EXPECT_TRUE(e.path().filename() == "out" || e.path().filename() == "content") << e.path();
+
+    fs::remove(dir / "content/tables/Deep_Data.json");
+    PackResult good = pack(dir);
+    ASSERT_TRUE(good.Ok()) << good.errors[0];
+    EXPECT_GT(good.written, 0);
+    EXPECT_GE(good.removed, 1);
+    EXPECT_NE(folderBytes(dir / "out"), before);
 }
