@@ -9,6 +9,7 @@ namespace app {
 
 struct Options {
     bool headless = false;
+    bool fineSteps = false;  // headless: step every frame of 45 a second, not the coarser step
     std::optional<double> runFor;
     double timeScale = 1.0;
     std::string dataDir;

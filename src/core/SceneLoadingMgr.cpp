@@ -2,6 +2,7 @@
 #include "core/SceneLoadingMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "core/AB_ResFilePath.h"
@@ -24,6 +25,13 @@
 #include "ui/UICommonPopup.h"
 
 namespace core {
+
+float LoadingBarStep(float value, float rate) {
+    const float t = std::clamp(float(engine::Time::fixedDeltaTime()) * rate, 0.0f, 1.0f);
+    const double frames = engine::Time::timeScale();
+    if (frames <= 1) return value + (100 - value) * t;
+    return 100 - (100 - value) * float(std::pow(1.0 - double(t), frames));
+}
 
 void SceneLoadingMgr::ReadFields(const engine::Value& fields) {
     m_useChinaName = fields["m_useChinaName"].AsBool(m_useChinaName);
@@ -190,8 +198,7 @@ void SceneLoadingMgr::StepBar() {
     } else {
         rate = 2;
     }
-    float t = std::clamp(float(engine::Time::fixedDeltaTime()) * rate, 0.0f, 1.0f);
-    v = v + (100 - v) * t;
+    v = LoadingBarStep(v, rate);
     curLoadedValue = v;
     if (v >= 99.99f && m_isGameInit) {
         curLoadedValue = v = 100;

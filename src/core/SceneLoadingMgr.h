@@ -11,6 +11,11 @@
 
 namespace core {
 
+// The loading bars' fill after one frame: each frame closes `rate` x the fixed step of what is left. Sped-up
+// game time counts as that many frames (never fewer than one), so a run at a high time scale is past the
+// bar in a frame or two instead of the hundreds a player watches.
+float LoadingBarStep(float value, float rate);
+
 class SceneLoadingMgr : public Singleton<SceneLoadingMgr> {
 public:
     static constexpr float kTallRatio = 2.1f;

@@ -14,6 +14,7 @@ namespace world {
 
 namespace {
 
+constexpr int kMaxTurnsPerStep = 8;
 constexpr const char* kNoPath = "请先使用 SetPath() 去设置路径点！";
 
 // `distance` is the length of `to - from`, which the caller has worked out already.
@@ -158,14 +159,35 @@ void SimpleNavigate::Step(float dt) {
         m_isMoving = false;
         return;
     }
-    m_nextPoint = GetNextPoint();
     engine::Transform& t = transform();
-    const glm::vec3 from = t.position();
-    const float d = glm::distance(from, m_nextPoint);
+    const glm::vec3 start = t.position();
     const float speed =
         simpleNavigateMoveModel == SimpleNavigateMoveModel::MoveBySpeed ? MoveSpeed : m_moveByTime_Speed;
-    const glm::vec3 to = MoveTowards(from, m_nextPoint, d, dt * speed);
-    if (to != from) t.SetPosition(to);
+    // A point reached within the step turns the walker to the next one with the rest of the step, as the
+    // arrival rule would at the next frame: the walk takes the same time however long a frame is (a coarse
+    // headless step would otherwise lose part of a frame at every point). A path of points on one spot
+    // ends the round after a few turns.
+    float budget = dt * speed;
+    glm::vec3 to = start;
+    for (int turns = 0; turns < kMaxTurnsPerStep; ++turns) {
+        m_nextPoint = GetNextPoint();
+        if (!m_isMoving) break;  // an ended path, found by the next-point rule
+        const float d = glm::distance(to, m_nextPoint);
+        const bool reached = d <= budget;
+        to = MoveTowards(to, m_nextPoint, d, budget);
+        budget = reached ? budget - d : 0;
+        if (!reached && d >= StopDistanc) break;
+        const int index = m_curIndex;
+        if (m_curIndex != m_endIndex) {
+            ++m_curIndex;
+        } else if (IsLoop) {
+            m_curIndex = 0;
+        } else {
+            m_isMoving = false;
+        }
+        if (!m_isMoving || budget <= 0 || !reached || m_curIndex == index) break;
+    }
+    if (to != start) t.SetPosition(to);
     if (EnableRotation) {
         newRotatinForward = m_nextPoint - to;
         if (newRotatinForward != glm::vec3(0)) {
@@ -179,15 +201,6 @@ void SimpleNavigate::Step(float dt) {
                 if (std::abs(glm::dot(blended, up)) > 0.9999f) up = glm::vec3(0, 0, 1);
                 t.SetRotation(glm::quatLookAtLH(blended, up));
             }
-        }
-    }
-    if (d < StopDistanc) {
-        if (m_curIndex != m_endIndex) {
-            ++m_curIndex;
-        } else if (IsLoop) {
-            m_curIndex = 0;
-        } else {
-            m_isMoving = false;
         }
     }
 }
