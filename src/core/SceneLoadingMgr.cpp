@@ -28,8 +28,11 @@ namespace core {
 
 float LoadingBarStep(float value, float rate) {
     const float t = std::clamp(float(engine::Time::fixedDeltaTime()) * rate, 0.0f, 1.0f);
-    const double frames = engine::Time::timeScale();
-    if (frames <= 1) return value + (100 - value) * t;
+    // Frames of the target rate the frame's game time holds: a coarse headless step or a time scale counts
+    // as many frames as it covers; a frame shorter than one counts as one, as the bar always did.
+    const engine::App* app = engine::App::Current();
+    const double frames = engine::Time::deltaTime() * (app ? app->TargetFrameRate() : 45);
+    if (frames <= 1.0001) return value + (100 - value) * t;
     return 100 - (100 - value) * float(std::pow(1.0 - double(t), frames));
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/app/FramesDrawn.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
 #include "engine/time/Time.h"
@@ -15,6 +16,8 @@ namespace world {
 namespace {
 
 constexpr int kMaxTurnsPerStep = 8;
+// At most this many frames of rest: whatever looks at a walker's place mid-walk sees it at most this late.
+constexpr int kMaxRestFrames = 8;
 constexpr const char* kNoPath = "请先使用 SetPath() 去设置路径点！";
 
 // `distance` is the length of `to - from`, which the caller has worked out already.
@@ -34,6 +37,7 @@ void SimpleNavigate::ReadFields(const engine::Value& fields) {
 }
 
 void SimpleNavigate::setPath(const std::vector<glm::vec3>& points, SimpleNavigateMoveModel mode) {
+    catchUpRest();
     m_isMoving = false;
     m_pointList.assign(points.begin(), points.end());
     cachedIndex_ = -1;
@@ -68,6 +72,7 @@ void SimpleNavigate::MoveToPointList(const std::vector<glm::vec3>* list) {
 }
 
 void SimpleNavigate::MoveToPointListByTime(const glm::vec3& target, float time) {
+    catchUpRest();
     float distance = glm::distance(transform().position(), target);
     setPath({target}, SimpleNavigateMoveModel::MoveByTime);
     if (time <= 0) return arriveNow();
@@ -76,6 +81,7 @@ void SimpleNavigate::MoveToPointListByTime(const glm::vec3& target, float time) 
 
 void SimpleNavigate::MoveToPointListByTime(const std::vector<glm::vec3>* list, float time) {
     if (!list) return;
+    catchUpRest();
     float distance = list->empty() ? 0 : GetTotalDistanc(*list);
     setPath(*list, SimpleNavigateMoveModel::MoveByTime);
     if (time <= 0) return arriveNow();
@@ -90,6 +96,7 @@ float SimpleNavigate::GetTotalDistanc(const std::vector<glm::vec3>& list) const 
 }
 
 void SimpleNavigate::ResetMoveByTimeSpeed(float time) {
+    catchUpRest();
     if (m_pointCount == 0) return;
     if (time <= 0) return arriveNow();
     m_moveByTime_Speed = glm::distance(transform().position(), m_pointList.back()) / time;
@@ -135,20 +142,51 @@ glm::vec3 SimpleNavigate::GetCurIndexPostion(int index) const {
 }
 
 void SimpleNavigate::MoveToIndex(int index) {
+    catchUpRest();
     m_endIndex = index;
     setMoving(true);
 }
 
 void SimpleNavigate::MoveToEnd() {
+    catchUpRest();
     m_endIndex = int(m_pointList.size()) - 1;
     setMoving(true);
 }
 
 void SimpleNavigate::Update() {
-    if (m_isMoving)
-        Step(float(engine::Time::deltaTime()));
-    else
-        SuspendUpdates();  // every way of setting it walking resumes it
+    if (!m_isMoving) return SuspendUpdates();  // every way of setting it walking resumes it
+    const float dt = float(engine::Time::deltaTime());
+    int frames = 1;
+    if (resting_) {
+        resting_ = false;
+        if (transform().position() == restFrom_) frames += SkippedUpdates();
+    }
+    Step(dt * float(frames));
+    rest(dt);
+}
+
+void SimpleNavigate::rest(float dt) {
+    if (engine::FramesDrawn() || !m_isMoving || m_pointCount <= 0) return;
+    const float speed =
+        simpleNavigateMoveModel == SimpleNavigateMoveModel::MoveBySpeed ? MoveSpeed : m_moveByTime_Speed;
+    const float perFrame = dt * speed;
+    if (!(perFrame > 0)) return;
+    // Frames whose whole step stays short of the point by more than the stop distance, less one: the step
+    // after the rest walks them all and still ends short of the point or on it.
+    const float d = glm::distance(transform().position(), m_nextPoint);
+    const int frames = int((d - StopDistanc) / perFrame) - 1;
+    if (frames < 2) return;
+    SkipUpdates(std::min(frames, kMaxRestFrames));
+    resting_ = updatesSkipping();
+    restFrom_ = transform().position();
+}
+
+void SimpleNavigate::catchUpRest() {
+    if (!resting_) return;
+    resting_ = false;
+    const int frames = SkippedUpdates();
+    if (frames > 0 && m_isMoving && transform().position() == restFrom_)
+        Step(float(engine::Time::deltaTime()) * float(frames));
 }
 
 void SimpleNavigate::Step(float dt) {
