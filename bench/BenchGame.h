@@ -140,7 +140,7 @@ public:
     }
     engine::World& world() { return *world_; }
     void Frame(double step = kFrame) { world_->Step(step); }
-    // `step`: real seconds a frame steps (the headless game's coarse step is five frames of 45).
+    // `step`: real seconds a frame steps (the headless game's coarse step is nine frames of 45).
     void Run(double seconds, double step = kFrame) {
         for (double end = world_->time() + seconds; world_->time() < end;) Frame(step);
     }

@@ -88,11 +88,11 @@ void BM_LateGameHour(benchmark::State& state) {
 }
 BENCHMARK(BM_LateGameHour)->DenseRange(1, 4)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The headless game's own step (five frames of 45, as `quillmere --headless` steps without --fine-steps)
+// The headless game's own step (nine frames of 45, as `quillmere --headless` steps without --fine-steps)
 // in chapter 4, where the sample plays: "day_s" is the hour times 24, a game-day's time (the cost is flat
 // over the day). Target: under 30 s on one core.
 void BM_LateGameHourCoarse(benchmark::State& state) {
-    LateGameHour(state, 4, 5 * bench::BenchGame::kFrame);
+    LateGameHour(state, 4, 9 * bench::BenchGame::kFrame);
     state.counters["day_s"] = state.counters["hour_s"] * 24;
 }
 BENCHMARK(BM_LateGameHourCoarse)->Iterations(1)->Unit(benchmark::kSecond);

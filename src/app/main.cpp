@@ -161,11 +161,11 @@ static int Play(const app::Options& opts) {
     appOptions.runFor = opts.runFor;
     appOptions.timeScale = opts.timeScale;
     appOptions.fixedStep = !opts.screenshot.empty();
-    // Headless nothing is drawn: a frame steps five frames of 45 a second, which the game's arrivals,
-    // countdowns and payments come through the same (tests/world/coarse_steps_economy.py compares them).
-    // A frame steps at least that much game time: a time scale of 5 or more is as coarse already.
+    // Headless nothing is drawn: a frame steps nine frames of 45 (a fifth of a second), which the game's
+    // arrivals, countdowns and payments come through the same (tests/world/coarse_steps_economy.py compares
+    // them). A frame steps at least that much game time: a time scale of 9 or more is as coarse already.
     if (opts.headless && !opts.fineSteps)
-        appOptions.headlessStep = std::max(1.0 / 45, 5.0 / 45 / opts.timeScale);
+        appOptions.headlessStep = std::max(1.0 / 45, 9.0 / 45 / opts.timeScale);
     // A screenshot draws its last game-second: the frames before it step as a headless run's do.
     if (!opts.screenshot.empty()) appOptions.drawFrom = opts.screenshotAt - 1.0;
     appOptions.width = opts.width;

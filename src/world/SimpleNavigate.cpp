@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kMaxTurnsPerStep = 8;
 // At most this many frames of rest: whatever looks at a walker's place mid-walk sees it at most this late.
-constexpr int kMaxRestFrames = 8;
+constexpr int kMaxRestFrames = 4;
 constexpr const char* kNoPath = "请先使用 SetPath() 去设置路径点！";
 
 // `distance` is the length of `to - from`, which the caller has worked out already.

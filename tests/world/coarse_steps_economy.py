@@ -9,8 +9,8 @@ import subprocess
 import sys
 
 # Each run draws its own random numbers, so two fine runs already differ by a percent or two in gold and a
-# percent in students. The coarse step (five frames of 45) lets a countdown end or a walk's last point come
-# up to a frame later; over half an hour the means of three runs each came within 1.5 % of the fine ones,
+# percent in students. The coarse step (nine frames of 45) lets a countdown end or a walk's last point come
+# up to a frame later; over half an hour the means of three runs each came within 2 % of the fine ones,
 # and single runs within 4 %. The tolerance is above both.
 COUNT_TOLERANCE = 0.07  # of the fine run's count, and never less than 3 events
 GOLD_TOLERANCE = 0.06  # of the fine run's gold and sales earned over the run
