@@ -40,8 +40,9 @@ namespace bench {
 // Resets the game's singletons and services and makes a world reading the packed bundles beside the
 // build, with its saves and preferences in `dir`, at `screen` pixels; the caller loads the first scene.
 // A chapter override of 0 boots into the save's own chapter.
+// With `app` the world steps on the app's frames, as the game's does.
 inline std::unique_ptr<engine::World> StartGameServices(const std::filesystem::path& dir, glm::vec2 screen,
-                                                        int chapterOverride = 0) {
+                                                        int chapterOverride = 0, engine::App* app = nullptr) {
     // These runs are headless, as the game's --headless is: they never open a sound device, so a machine
     // without one plays them as any other does.
     engine::Audio::SetSilent(true);
@@ -70,7 +71,7 @@ inline std::unique_ptr<engine::World> StartGameServices(const std::filesystem::p
     store.answerOnWorker = false;
     platform::LocalGameCenter::Configure(store);
     engine::SetScreenSizeOverride(screen);
-    auto world = std::make_unique<engine::World>();
+    auto world = app ? std::make_unique<engine::World>(*app) : std::make_unique<engine::World>();
     core::AssetMgr::UseBundleScenes(world->scenes());
     return world;
 }
@@ -138,9 +139,10 @@ public:
         return ai;
     }
     engine::World& world() { return *world_; }
-    void Frame() { world_->Step(kFrame); }
-    void Run(double seconds) {
-        for (double end = world_->time() + seconds; world_->time() < end;) Frame();
+    void Frame(double step = kFrame) { world_->Step(step); }
+    // `step`: real seconds a frame steps (the headless game's coarse step is nine frames of 45).
+    void Run(double seconds, double step = kFrame) {
+        for (double end = world_->time() + seconds; world_->time() < end;) Frame(step);
     }
 
 private:

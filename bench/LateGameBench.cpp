@@ -42,8 +42,8 @@ bool WriteLateGameSave(const std::filesystem::path& dir, int chapter) {
     return ok;
 }
 
-void BM_LateGameHour(benchmark::State& state) {
-    const int chapter = int(state.range(0));
+// One game-hour of `chapter` stepped `step` real seconds a frame; the counters go on `state`.
+void LateGameHour(benchmark::State& state, int chapter, double step) {
     int errors = 0;
     double seconds = 0;
     std::string first;
@@ -71,7 +71,7 @@ void BM_LateGameHour(benchmark::State& state) {
                 return;
             }
             auto start = std::chrono::steady_clock::now();
-            game.Run(3600);
+            game.Run(3600, step);
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         engine::log::RemoveHook(hook);
@@ -83,6 +83,18 @@ void BM_LateGameHour(benchmark::State& state) {
     // The sample holds only what the content has: any error line is a fault of the sample or the game.
     if (!first.empty()) state.SkipWithError(("error line in the log: " + first).c_str());
 }
+void BM_LateGameHour(benchmark::State& state) {
+    LateGameHour(state, int(state.range(0)), bench::BenchGame::kFrame);
+}
 BENCHMARK(BM_LateGameHour)->DenseRange(1, 4)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The headless game's own step (nine frames of 45, as `quillmere --headless` steps without --fine-steps)
+// in chapter 4, where the sample plays: "day_s" is the hour times 24, a game-day's time (the cost is flat
+// over the day). Target: under 30 s on one core.
+void BM_LateGameHourCoarse(benchmark::State& state) {
+    LateGameHour(state, 4, 9 * bench::BenchGame::kFrame);
+    state.counters["day_s"] = state.counters["hour_s"] * 24;
+}
+BENCHMARK(BM_LateGameHourCoarse)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

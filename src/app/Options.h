@@ -13,6 +13,7 @@ inline constexpr double kMaxTimeScale = 10000;
 
 struct Options {
     bool headless = false;
+    bool fineSteps = false;  // headless: step every frame of 45 a second, not the coarser step
     std::optional<double> runFor;
     double timeScale = 1.0;
     std::string dataDir;

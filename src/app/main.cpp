@@ -1,6 +1,7 @@
 // The game executable: parses the flags, opens the window or runs headless, and hands over to the game.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -33,8 +34,8 @@
 namespace app {
 
 const char* Usage() {
-    return "usage: quillmere [--headless] [--run-for S] [--time-scale X] [--data-dir DIR] [--assets DIR]\n"
-           "                 [--lang CODE] [--screenshot FILE --at S] [--log FILE]\n"
+    return "usage: quillmere [--headless [--fine-steps]] [--run-for S] [--time-scale X] [--data-dir DIR]\n"
+           "                 [--assets DIR] [--lang CODE] [--screenshot FILE --at S] [--log FILE]\n"
            "                 [--login ok|fail[:CODE]|silent|absent] [--gallery] [--chapter N]\n"
            "                 [--size WxH] [--open-panel NAME]\n"
            "                 [--ads ok|nofill|error|playback-error] [--debug-panel]\n";
@@ -70,6 +71,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--fine-steps") {
+            o.fineSteps = true;
         } else if (a == "--gallery") {
             o.gallery = true;
         } else if (a == "--debug-panel") {
@@ -165,6 +168,13 @@ static int Play(const app::Options& opts) {
     appOptions.runFor = opts.runFor;
     appOptions.timeScale = opts.timeScale;
     appOptions.fixedStep = !opts.screenshot.empty();
+    // Headless nothing is drawn: a frame steps nine frames of 45 (a fifth of a second), which the game's
+    // arrivals, countdowns and payments come through the same (tests/world/coarse_steps_economy.py compares
+    // them). A frame steps at least that much game time: a time scale of 9 or more is as coarse already.
+    if (opts.headless && !opts.fineSteps)
+        appOptions.headlessStep = std::max(1.0 / 45, 9.0 / 45 / opts.timeScale);
+    // A screenshot draws its last game-second: the frames before it step as a headless run's do.
+    if (!opts.screenshot.empty()) appOptions.drawFrom = opts.screenshotAt - 1.0;
     appOptions.width = opts.width;
     appOptions.height = opts.height;
     engine::App application(appOptions);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/GameMgr.h"
+#include "core/SceneLoadingMgr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -50,8 +51,7 @@ void SceneJumpMgr::StepBar() {
     if (!IsBeginJump) return;
     float v = curLoadedValue;
     rate = v < 30 ? 0.5f : v < 90 ? 1.0f : 2.0f;
-    const float t = std::clamp(float(engine::Time::fixedDeltaTime()) * rate, 0.0f, 1.0f);
-    v = v + (100 - v) * t;
+    v = LoadingBarStep(v, rate);
     curLoadedValue = v;
     if (v >= 99.99f) {
         curLoadedValue = v = 100;

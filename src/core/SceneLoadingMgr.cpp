@@ -2,6 +2,7 @@
 #include "core/SceneLoadingMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "core/AB_ResFilePath.h"
@@ -24,6 +25,16 @@
 #include "ui/UICommonPopup.h"
 
 namespace core {
+
+float LoadingBarStep(float value, float rate) {
+    const float t = std::clamp(float(engine::Time::fixedDeltaTime()) * rate, 0.0f, 1.0f);
+    // Frames of the target rate the frame's game time holds: a coarse headless step or a time scale counts
+    // as many frames as it covers; a frame shorter than one counts as one, as the bar always did.
+    const engine::App* app = engine::App::Current();
+    const double frames = engine::Time::deltaTime() * (app ? app->TargetFrameRate() : 45);
+    if (frames <= 1.0001) return value + (100 - value) * t;
+    return 100 - (100 - value) * float(std::pow(1.0 - double(t), frames));
+}
 
 void SceneLoadingMgr::ReadFields(const engine::Value& fields) {
     m_useChinaName = fields["m_useChinaName"].AsBool(m_useChinaName);
@@ -194,8 +205,7 @@ void SceneLoadingMgr::StepBar() {
     } else {
         rate = 2;
     }
-    float t = std::clamp(float(engine::Time::fixedDeltaTime()) * rate, 0.0f, 1.0f);
-    v = v + (100 - v) * t;
+    v = LoadingBarStep(v, rate);
     curLoadedValue = v;
     if (v >= 99.99f && m_isGameInit) {
         curLoadedValue = v = 100;

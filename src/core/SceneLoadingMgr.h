@@ -11,6 +11,11 @@
 
 namespace core {
 
+// The loading bars' fill after one frame: each frame closes `rate` x the fixed step of what is left. A frame
+// holding more game time than one frame of the target rate (a coarse headless step, a time scale) counts as
+// that many frames, so a run at a high time scale is past the bar in a frame or two instead of hundreds.
+float LoadingBarStep(float value, float rate);
+
 class SceneLoadingMgr : public Singleton<SceneLoadingMgr> {
 public:
     static constexpr float kTallRatio = 2.1f;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/app/FramesDrawn.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
 #include "engine/time/Time.h"
@@ -14,6 +15,9 @@ namespace world {
 
 namespace {
 
+constexpr int kMaxTurnsPerStep = 8;
+// At most this many frames of rest: whatever looks at a walker's place mid-walk sees it at most this late.
+constexpr int kMaxRestFrames = 4;
 constexpr const char* kNoPath = "请先使用 SetPath() 去设置路径点！";
 
 // `distance` is the length of `to - from`, which the caller has worked out already.
@@ -33,6 +37,7 @@ void SimpleNavigate::ReadFields(const engine::Value& fields) {
 }
 
 void SimpleNavigate::setPath(const std::vector<glm::vec3>& points, SimpleNavigateMoveModel mode) {
+    catchUpRest();
     m_isMoving = false;
     m_pointList.assign(points.begin(), points.end());
     cachedIndex_ = -1;
@@ -67,6 +72,7 @@ void SimpleNavigate::MoveToPointList(const std::vector<glm::vec3>* list) {
 }
 
 void SimpleNavigate::MoveToPointListByTime(const glm::vec3& target, float time) {
+    catchUpRest();
     float distance = glm::distance(transform().position(), target);
     setPath({target}, SimpleNavigateMoveModel::MoveByTime);
     if (time <= 0) return arriveNow();
@@ -75,6 +81,7 @@ void SimpleNavigate::MoveToPointListByTime(const glm::vec3& target, float time) 
 
 void SimpleNavigate::MoveToPointListByTime(const std::vector<glm::vec3>* list, float time) {
     if (!list) return;
+    catchUpRest();
     float distance = list->empty() ? 0 : GetTotalDistanc(*list);
     setPath(*list, SimpleNavigateMoveModel::MoveByTime);
     if (time <= 0) return arriveNow();
@@ -89,6 +96,7 @@ float SimpleNavigate::GetTotalDistanc(const std::vector<glm::vec3>& list) const 
 }
 
 void SimpleNavigate::ResetMoveByTimeSpeed(float time) {
+    catchUpRest();
     if (m_pointCount == 0) return;
     if (time <= 0) return arriveNow();
     m_moveByTime_Speed = glm::distance(transform().position(), m_pointList.back()) / time;
@@ -134,20 +142,51 @@ glm::vec3 SimpleNavigate::GetCurIndexPostion(int index) const {
 }
 
 void SimpleNavigate::MoveToIndex(int index) {
+    catchUpRest();
     m_endIndex = index;
     setMoving(true);
 }
 
 void SimpleNavigate::MoveToEnd() {
+    catchUpRest();
     m_endIndex = int(m_pointList.size()) - 1;
     setMoving(true);
 }
 
 void SimpleNavigate::Update() {
-    if (m_isMoving)
-        Step(float(engine::Time::deltaTime()));
-    else
-        SuspendUpdates();  // every way of setting it walking resumes it
+    if (!m_isMoving) return SuspendUpdates();  // every way of setting it walking resumes it
+    const float dt = float(engine::Time::deltaTime());
+    int frames = 1;
+    if (resting_) {
+        resting_ = false;
+        if (transform().position() == restFrom_) frames += SkippedUpdates();
+    }
+    Step(dt * float(frames));
+    rest(dt);
+}
+
+void SimpleNavigate::rest(float dt) {
+    if (engine::FramesDrawn() || !m_isMoving || m_pointCount <= 0) return;
+    const float speed =
+        simpleNavigateMoveModel == SimpleNavigateMoveModel::MoveBySpeed ? MoveSpeed : m_moveByTime_Speed;
+    const float perFrame = dt * speed;
+    if (!(perFrame > 0)) return;
+    // Frames whose whole step stays short of the point by more than the stop distance, less one: the step
+    // after the rest walks them all and still ends short of the point or on it.
+    const float d = glm::distance(transform().position(), m_nextPoint);
+    const int frames = int((d - StopDistanc) / perFrame) - 1;
+    if (frames < 2) return;
+    SkipUpdates(std::min(frames, kMaxRestFrames));
+    resting_ = updatesSkipping();
+    restFrom_ = transform().position();
+}
+
+void SimpleNavigate::catchUpRest() {
+    if (!resting_) return;
+    resting_ = false;
+    const int frames = SkippedUpdates();
+    if (frames > 0 && m_isMoving && transform().position() == restFrom_)
+        Step(float(engine::Time::deltaTime()) * float(frames));
 }
 
 void SimpleNavigate::Step(float dt) {
@@ -158,14 +197,35 @@ void SimpleNavigate::Step(float dt) {
         m_isMoving = false;
         return;
     }
-    m_nextPoint = GetNextPoint();
     engine::Transform& t = transform();
-    const glm::vec3 from = t.position();
-    const float d = glm::distance(from, m_nextPoint);
+    const glm::vec3 start = t.position();
     const float speed =
         simpleNavigateMoveModel == SimpleNavigateMoveModel::MoveBySpeed ? MoveSpeed : m_moveByTime_Speed;
-    const glm::vec3 to = MoveTowards(from, m_nextPoint, d, dt * speed);
-    if (to != from) t.SetPosition(to);
+    // A point reached within the step turns the walker to the next one with the rest of the step, as the
+    // arrival rule would at the next frame: the walk takes the same time however long a frame is (a coarse
+    // headless step would otherwise lose part of a frame at every point). A path of points on one spot
+    // ends the round after a few turns.
+    float budget = dt * speed;
+    glm::vec3 to = start;
+    for (int turns = 0; turns < kMaxTurnsPerStep; ++turns) {
+        m_nextPoint = GetNextPoint();
+        if (!m_isMoving) break;  // an ended path, found by the next-point rule
+        const float d = glm::distance(to, m_nextPoint);
+        const bool reached = d <= budget;
+        to = MoveTowards(to, m_nextPoint, d, budget);
+        budget = reached ? budget - d : 0;
+        if (!reached && d >= StopDistanc) break;
+        const int index = m_curIndex;
+        if (m_curIndex != m_endIndex) {
+            ++m_curIndex;
+        } else if (IsLoop) {
+            m_curIndex = 0;
+        } else {
+            m_isMoving = false;
+        }
+        if (!m_isMoving || budget <= 0 || !reached || m_curIndex == index) break;
+    }
+    if (to != start) t.SetPosition(to);
     if (EnableRotation) {
         newRotatinForward = m_nextPoint - to;
         if (newRotatinForward != glm::vec3(0)) {
@@ -179,15 +239,6 @@ void SimpleNavigate::Step(float dt) {
                 if (std::abs(glm::dot(blended, up)) > 0.9999f) up = glm::vec3(0, 0, 1);
                 t.SetRotation(glm::quatLookAtLH(blended, up));
             }
-        }
-    }
-    if (d < StopDistanc) {
-        if (m_curIndex != m_endIndex) {
-            ++m_curIndex;
-        } else if (IsLoop) {
-            m_curIndex = 0;
-        } else {
-            m_isMoving = false;
         }
     }
 }

@@ -56,7 +56,10 @@ public:
     glm::vec3 GetDesiredOffset() { return GetNextPoint() - transform().position(); }
     glm::vec3 GetCurIndexPostion(int index) const;
 
-    void Stop() { m_isMoving = false; }
+    void Stop() {
+        catchUpRest();
+        m_isMoving = false;
+    }
     void StartMove() { setMoving(true); }
     void MoveToIndex(int index);
     void MoveToEnd();
@@ -72,6 +75,7 @@ public:
 
 protected:
     void Update() override;
+    void OnDisable() override { catchUpRest(); }
 
 private:
     // A walk asks twice a frame: the common case, a point of the path ahead, is inline.
@@ -99,6 +103,13 @@ private:
     }
     // The path is over before it began: stand on its final point and stop.
     void arriveNow();
+    // Headless, nothing shows the walk between two points: a walker whose next point is frames away rests
+    // for those frames and then walks them in one step, on the same straight line. Anything that reads or
+    // changes the walk meanwhile (a new path, a stop, a disable) first walks the rested frames.
+    void rest(float dt);
+    void catchUpRest();
+    bool resting_ = false;
+    glm::vec3 restFrom_{0};  // where the rest began: a walker placed elsewhere meanwhile has not walked
 
     glm::vec3 cachedPoint_{0};
     int cachedIndex_ = -1;  // -1: none; every new path clears it

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "LogCapture.h"
+#include "engine/app/FramesDrawn.h"
 #include "engine/scene/World.h"
 #include "world/SimpleNavigate.h"
 
@@ -45,17 +46,55 @@ TEST_F(Mover, StandingOnTheOnlyPointEndsInOneFrame) {
 // Speed 5, steps of 0.5: each 1-unit leg takes two frames to land; the frame that begins on a point
 // moves nowhere and only turns to the next one, and the walk ends in the frame after the last landing.
 TEST_F(Mover, WalksEveryPointAndEndsOnTheLast) {
+    // Steps of 0.5: the third passes the first point, and its rest goes on towards the next one.
     nav->MoveToPointList(std::vector<vec3>{{1, 0, 0}, {1, 0, 1}});
     for (int i = 0; i < 3; ++i) world.Step(0.1);
-    EXPECT_EQ(Pos(), vec3(1, 0, 0));
+    EXPECT_NEAR(glm::distance(Pos(), vec3(1, 0, 0.5f)), 0, 1e-5);
     EXPECT_EQ(nav->m_curIndex, 1);
-    world.Step(0.1);
-    world.Step(0.1);
     EXPECT_TRUE(nav->IsMoving());
+    world.Step(0.1);  // lands on the last point and ends there
     EXPECT_NEAR(glm::distance(Pos(), vec3(1, 0, 1)), 0, 1e-5);
-    world.Step(0.1);
     EXPECT_FALSE(nav->IsMoving());
     EXPECT_EQ(nav->m_curIndex, 1);
+}
+
+// A walk of many points takes the same game time whatever the frame step, so the headless game's coarse
+// step changes no arrival by more than a step.
+TEST_F(Mover, ArrivalTimeDoesNotDependOnTheFrameStep) {
+    std::vector<vec3> path;
+    for (int i = 1; i <= 12; ++i) path.push_back(vec3(float(i) * 0.7f, 0, float(i % 2) * 0.3f));
+    auto arrival = [&](double step) {
+        walker->transform().SetPosition(vec3(0));
+        nav->MoveToPointList(path);
+        double t = 0;
+        for (int i = 0; i < 10000 && nav->IsMoving(); ++i, t += step) world.Step(step);
+        return t;
+    };
+    const double fine = arrival(1.0 / 45), coarse = arrival(5.0 / 45);
+    EXPECT_NEAR(coarse, fine, 5.0 / 45 + 1e-9);
+    EXPECT_NEAR(glm::distance(Pos(), path.back()), 0, 1e-5);
+}
+
+// Headless a walker far from its next point rests and then walks the rested frames in one step: it is
+// where a drawn walk would be when a new path comes mid-walk, and it arrives on the same frame.
+TEST_F(Mover, HeadlessRestingWalkersArriveWhereAndWhenDrawnOnesDo) {
+    auto walk = [&](bool drawn) {
+        engine::SetFramesDrawn(drawn);
+        walker->transform().SetPosition(vec3(0));
+        nav->MoveToPointList(std::vector<vec3>{{10.3f, 0, 0}, {10.3f, 0, 6}});
+        for (int i = 0; i < 13; ++i) world.Step(5.0 / 45);
+        nav->MoveToPointList(std::vector<vec3>{{0.2f, 0, 0.1f}});  // walks what the rest left out first
+        const vec3 turned = Pos();
+        int frames = 0;
+        while (nav->IsMoving() && frames < 1000) world.Step(5.0 / 45), ++frames;
+        engine::SetFramesDrawn(true);
+        return std::pair(turned, frames);
+    };
+    const auto [drawnAt, drawnFrames] = walk(true);
+    const auto [restedAt, restedFrames] = walk(false);
+    EXPECT_NEAR(glm::distance(restedAt, drawnAt), 0, 1e-4);
+    EXPECT_EQ(restedFrames, drawnFrames);
+    EXPECT_NEAR(glm::distance(Pos(), vec3(0.2f, 0, 0.1f)), 0, 1e-5);
 }
 
 TEST_F(Mover, AnIntermediatePointIsLeftWithinTheStopDistance) {
@@ -114,7 +153,7 @@ TEST_F(Mover, StopKeepsThePathAndStartResumesIt) {
     EXPECT_EQ(Pos(), stoppedAt);
     nav->StartMove();
     world.Step(0.1);
-    EXPECT_EQ(nav->m_curIndex, index);
+    EXPECT_GE(nav->m_curIndex, index);  // on from where it stopped (this step reaches the next point)
     EXPECT_GT(Pos().z, stoppedAt.z);
     EXPECT_GT(FramesToArrive(), 0);
     EXPECT_NEAR(Pos().z, 3, 1e-5);

@@ -9,6 +9,7 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/app/FramesDrawn.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -188,9 +189,11 @@ bool App::pumpEvents() {
 
 int App::Run() {
     if (options_.headless) {
-        // Fixed step: each frame is one frame of the target rate, run as fast as the CPU allows.
+        // Fixed step, run as fast as the CPU allows: each frame is one frame of the target rate, or the
+        // coarser step the options ask for (nothing is drawn, so only the game's own events need the step).
+        const double frameStep = options_.headlessStep > 0 ? options_.headlessStep : 1.0 / targetFps_;
         while (!quit_ && !quitSignalled()) {
-            step(1.0 / targetFps_);
+            step(frameStep);
             if (options_.runFor && frame_.time >= *options_.runFor) break;
         }
         finish();
@@ -205,11 +208,17 @@ int App::Run() {
         auto frameStart = clock::now();
         double dt = std::chrono::duration<double>(frameStart - last).count();
         last = frameStart;
-        glViewport(0, 0, width_, height_);
-        glClearColor(clear_[0], clear_[1], clear_[2], 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        step(options_.fixedStep ? 1.0 / targetFps_ : std::min(dt, 0.25));
-        SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
+        const double delta = options_.fixedStep ? 1.0 / targetFps_ : std::min(dt, 0.25);
+        const bool drawn =
+            !options_.fixedStep || frame_.time + delta * timeScale_ + 1e-9 >= options_.drawFrom;
+        if (drawn != FramesDrawn()) SetFramesDrawn(drawn);
+        if (drawn) {
+            glViewport(0, 0, width_, height_);
+            glClearColor(clear_[0], clear_[1], clear_[2], 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        }
+        step(delta);
+        if (drawn) SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));
         if (options_.runFor && frame_.time >= *options_.runFor) break;
         auto budget = std::chrono::duration<double>(1.0 / targetFps_);
         auto spent = clock::now() - frameStart;

@@ -13,6 +13,11 @@ struct AppOptions {
     std::optional<double> runFor;  // stop after this many scaled game-seconds
     double timeScale = 1.0;
     bool fixedStep = false;  // window mode with fixed steps and no frame cap (screenshots at a game time)
+    // Headless runs: real seconds a frame steps (0: one frame of the target rate).
+    double headlessStep = 0;
+    // Fixed-step window runs: frames before this game time are stepped but not drawn (a screenshot
+    // late in a run needs only its last frames on screen).
+    double drawFrom = 0;
     int width = 720;
     int height = 1280;
     std::string title = "Quillmere";

@@ -123,6 +123,17 @@ void Prune() {
     std::erase_if(S().voices, [](const Voice& v) { return Ended(v); });
 }
 
+// The history is there for checks of what was asked; a long run would grow it without end, so it keeps
+// only the newest starts (the older half goes each time it fills).
+constexpr size_t kHistoryLimit = 4096;
+
+void remember(const AudioPlay& record) {
+    std::vector<AudioPlay>& history = S().history;
+    if (history.size() >= kHistoryLimit)
+        history.erase(history.begin(), history.begin() + std::ptrdiff_t(kHistoryLimit / 2));
+    history.push_back(record);
+}
+
 Voice* FindVoice(int id) {
     if (id <= 0) return nullptr;
     Prune();
@@ -172,7 +183,7 @@ int Audio::Play(const AudioClipPtr& clip, const Params& p) {
     AudioPlay record{clip->name(), p.group, p.volume, p.pitch, p.loop, false, false, false};
     record.audible = Effective(p.group, p.volume) > 0;
     if (s.groupMuted[int(p.group)]) {
-        s.history.push_back(record);
+        remember(record);
         return 0;
     }
     Prune();
@@ -187,7 +198,7 @@ int Audio::Play(const AudioClipPtr& clip, const Params& p) {
         int channel = chunk ? Mix_PlayChannel(-1, chunk, p.loop ? -1 : 0) : -1;
         if (channel < 0) {
             // Every channel busy, or the clip could not be converted: this sound is dropped.
-            s.history.push_back(record);
+            remember(record);
             return 0;
         }
         std::erase_if(s.voices, [&](const Voice& o) { return o.channel == channel; });
@@ -195,7 +206,7 @@ int Audio::Play(const AudioClipPtr& clip, const Params& p) {
         v.channel = channel;
         record.mixed = true;
     }
-    s.history.push_back(record);
+    remember(record);
     s.voices.push_back(std::move(v));
     return s.voices.back().id;
 }
@@ -248,7 +259,7 @@ void Audio::PlayMusic(const AudioClipPtr& clip, bool loop, float volume) {
     AudioPlay record{clip->name(), AudioGroup::Music, volume, 1, loop, true, false, false};
     record.audible = Effective(AudioGroup::Music, volume) > 0;
     if (s.groupMuted[int(AudioGroup::Music)]) {
-        s.history.push_back(record);
+        remember(record);
         return;
     }
     MusicState& m = s.music;
@@ -264,13 +275,13 @@ void Audio::PlayMusic(const AudioClipPtr& clip, bool loop, float volume) {
             log::Error("audio: cannot stream {} ({})", clip->name(), Mix_GetError());
             if (m.stream) Mix_FreeMusic(m.stream);
             m = {};
-            s.history.push_back(record);
+            remember(record);
             return;
         }
         Mix_VolumeMusic(MixLevel(Effective(AudioGroup::Music, volume)));
         record.mixed = true;
     }
-    s.history.push_back(record);
+    remember(record);
 }
 
 void Audio::PauseMusic() {

@@ -70,7 +70,8 @@ public:
     static void SetGroupMuted(AudioGroup group, bool muted);
     static bool GroupMuted(AudioGroup group);
 
-    // Every start asked for since the last ClearHistory, refused ones included (audible false).
+    // Every start asked for since the last ClearHistory, refused ones included (audible false); the newest
+    // 2,048 to 4,096 of them, so a long run's history stays bounded.
     static const std::vector<AudioPlay>& History();
     static void ClearHistory();
     // Voices currently playing (paused ones included), the music stream not counted.

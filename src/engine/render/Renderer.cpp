@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/app/App.h"
+#include "engine/app/FramesDrawn.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ void Renderer::Attach(App& app) {
                 log::Error("OpenGL device could not be made; drawing nothing");
             }
         }
+        if (!FramesDrawn()) return;  // a fixed-step run before its first drawn frame
         RenderFrame(app_->Width(), app_->Height());
         if (finishEachFrame) Device().Finish();
         if (shotDue) {

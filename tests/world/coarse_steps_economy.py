@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+# The headless game's coarse frame step against the fine one: the late sample played for the same game time
+# both ways must earn the same gold, serve the same students, sell as much and save as often, within the
+# tolerance below. Usage: coarse_steps_economy.py QUILLMERE TOOL TABLES WORKDIR [SECONDS]
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+# Each run draws its own random numbers, so two fine runs already differ by a percent or two in gold and a
+# percent in students. The coarse step (nine frames of 45) lets a countdown end or a walk's last point come
+# up to a frame later; over half an hour the means of three runs each came within 2 % of the fine ones,
+# and single runs within 4 %. The tolerance is above both.
+COUNT_TOLERANCE = 0.07  # of the fine run's count, and never less than 3 events
+GOLD_TOLERANCE = 0.06  # of the fine run's gold and sales earned over the run
+
+BIGINT_FIELD = re.compile(r"^\s+(\w+): System\.Numerics\.BigInteger \(library \d+\) = -> #(-?\d+)$")
+BIGINT_VALUE = re.compile(r"^#(-?\d+) System\.Numerics\.BigInteger \(library \d+\) = (-?\d+)$")
+
+
+def save_sums(tool, save):
+    """Sums every big-number field of the save by field name (gold, task gold, shops' incomes)."""
+    dump = subprocess.run([tool, "save", "dump", save], capture_output=True, text=True, check=True).stdout
+    refs, values = [], {}
+    for line in dump.splitlines():
+        m = BIGINT_FIELD.match(line)
+        if m:
+            refs.append((m.group(1), m.group(2)))
+            continue
+        m = BIGINT_VALUE.match(line)
+        if m:
+            values[m.group(1)] = int(m.group(2))
+    sums = {}
+    for name, ref in refs:
+        sums[name] = sums.get(name, 0) + values.get(ref, 0)
+    return sums
+
+
+def play(quillmere, tool, seed, data, seconds, extra):
+    shutil.rmtree(data, ignore_errors=True)
+    shutil.copytree(seed, data)
+    before = save_sums(tool, os.path.join(data, "PlayerData.data"))
+    log = os.path.join(data, "run.log")
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    cmd = [quillmere, "--headless", "--run-for", str(seconds), "--data-dir", data, "--log", log] + extra
+    subprocess.run(cmd, env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    after = save_sums(tool, os.path.join(data, "PlayerData.data"))
+    text = open(log, encoding="utf-8").read()
+    frames = re.search(r"Quillmere stopped after [\d.]+ game-seconds, (\d+) frames", text)
+    return {
+        "gold earned": after.get("new_gold", 0) - before.get("new_gold", 0),
+        "sales": sum(after.get(k, 0) - before.get(k, 0) for k in after if "Income" in k),
+        "students in": text.count(": comes in, model "),
+        "served at reception": text.count(": joins the line of CashCheck_"),
+        "students out": text.count(": leaves the campus\n"),
+        "saves": text.count("] main save at ") + text.count("] backup save at "),
+        "frames": int(frames.group(1)) if frames else 0,
+    }
+
+
+def main():
+    quillmere, tool, tables, work = sys.argv[1:5]
+    seconds = float(sys.argv[5]) if len(sys.argv) > 5 else 900
+    seed = os.path.join(work, "seed")
+    shutil.rmtree(seed, ignore_errors=True)
+    subprocess.run([tool, "save", "new", seed, tables, "--late"], check=True, stdout=subprocess.DEVNULL)
+    fine = play(quillmere, tool, seed, os.path.join(work, "fine"), seconds, ["--fine-steps"])
+    coarse = play(quillmere, tool, seed, os.path.join(work, "coarse"), seconds, [])
+    failed = []
+    for key in fine:
+        f, c = fine[key], coarse[key]
+        print(f"{key}: fine {f}, coarse {c}")
+        if key == "frames":
+            if not c < f:
+                failed.append("the coarse run stepped no fewer frames")
+            continue
+        tolerance = GOLD_TOLERANCE if key in ("gold earned", "sales") else COUNT_TOLERANCE
+        allowed = max(abs(f) * tolerance, 0 if key in ("gold earned", "sales") else 3)
+        if abs(f - c) > allowed:
+            failed.append(f"{key}: fine {f}, coarse {c}, allowed difference {allowed:.0f}")
+    if fine["students in"] == 0 or fine["gold earned"] <= 0:
+        failed.append("the fine run earned nothing: nothing was compared")
+    for line in failed:
+        print("FAIL", line)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
