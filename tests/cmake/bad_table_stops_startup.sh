@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# A table with a bad value stops the start-up: the headless game exits non-zero and names table and value.
+# A table with a bad value (packed past the packer's own check) stops the start-up: the headless game exits
+# non-zero and names table and value.
 set -euo pipefail
 game=$1 tool=$2 source=$3 prefix=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp -r "$source/content" "$work/content"
 sed -i '0,/"maxLevel": 10/s//"maxLevel": "ten"/' "$work/content/tables/GemBase_Data.json"
-"$tool" pack --quiet --prefix "$prefix" "$work/content" "$work/assets/AllAssetBundles/Andriod" > /dev/null
+"$tool" pack --quiet --no-table-check --prefix "$prefix" "$work/content" "$work/assets/AllAssetBundles/Andriod" > /dev/null
 set +e
 "$game" --headless --run-for 60 --data-dir "$work/data" --assets "$work/assets" > "$work/log" 2>&1
 code=$?

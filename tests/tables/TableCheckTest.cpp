@@ -21,7 +21,8 @@ std::vector<std::string> ProblemsOf(const tables::TableCheck& check, std::string
 TEST_F(TablesTest, CheckReportsEveryBrokenRuleWithItsPlace) {
     tabletest::ScratchDir dir;
     dir.WriteEmptyTables();
-    dir.Write("ClassRoomBasic_1_Data.json", R"([{"ClassRoomID": 1}, {"ClassRoomID": 3}])");
+    dir.Write("ClassRoomBasic_1_Data.json",
+              R"([{"ClassRoomID": 1, "MaxStudyTimeLv": 7}, {"ClassRoomID": 3, "MaxStudyTimeLv": 7}])");
     dir.Write("ClassRoomStage_1_Data.json", R"([{"ClassID": 1, "Stage": 1}, {"ClassID": 1, "Stage": 3}])");
     dir.Write("Lottery_3_Data.json",
               R"([{"rewardID": 1}, {"rewardID": 2}, {"rewardID": 3}, {"rewardID": 4}, {"rewardID": 5},
@@ -54,12 +55,13 @@ TEST_F(TablesTest, CheckReportsEveryBrokenRuleWithItsPlace) {
                   "rows"}));
     EXPECT_EQ(ProblemsOf(check, "Lottery_3_Data"),
               std::vector<std::string>{"table Lottery_3_Data, value 7: needs at least 8 rows"});
-    EXPECT_EQ(ProblemsOf(check, "LiveRoomBase_1_Data"),
-              (std::vector<std::string>{
-                  "table LiveRoomBase_1_Data, row 0, column LimitSleepTime, value 0: must be above 0: readers "
-                  "divide by it or step by it",
-                  "table LiveRoomBase_1_Data, row 0, column PropsId, value [1001, 2003]: entry 1 "
-                  "(2003) must be 2 modulo 1000: its slot"}));
+    EXPECT_EQ(
+        ProblemsOf(check, "LiveRoomBase_1_Data"),
+        (std::vector<std::string>{
+            "table LiveRoomBase_1_Data, row 0, column LimitSleepTime, value 0: must be above 0: readers "
+            "divide by it or step by it",
+            "table LiveRoomBase_1_Data, row 0, column PropsId, value [1001, 2003]: entry 1 "
+            "(2003) must be 2 modulo 1000: its slot"}));
     EXPECT_EQ(
         ProblemsOf(check, "LiveRoomSeat_1_Data"),
         std::vector<std::string>{"table LiveRoomSeat_1_Data, row 0, column UnlockSeatCost, value 1 entries: "

@@ -2,6 +2,7 @@
 // packs that leave the previous output as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -176,11 +177,16 @@ TEST(Packer, AFailedPackLeavesThePreviousOutputAsItWas) {
     fs::remove(dir / "content/scenes/Loading.json");
     dir.Write("content/tables/Deep_Data.json",
               "[{\"x\": " + std::string(50000, '[') + std::string(50000, ']') + "}]");
+    std::vector<fs::path> beside;
+    for (const auto& e : fs::directory_iterator(dir.path())) beside.push_back(e.path());
     PackResult failed = pack(dir);
     ASSERT_FALSE(failed.Ok());
     EXPECT_EQ(folderBytes(dir / "out"), before);
-    for (const auto& e : fs::directory_iterator(dir.path()))
-        EXPECT_TRUE(e.path().filename() == "out" || e.path().filename() == "content") << e.path();
+    std::vector<fs::path> after;
+    for (const auto& e : fs::directory_iterator(dir.path())) after.push_back(e.path());
+    std::sort(beside.begin(), beside.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, beside) << "the work folder was left behind";
 
     fs::remove(dir / "content/tables/Deep_Data.json");
     PackResult good = pack(dir);
