@@ -75,12 +75,13 @@ std::string Recorder::Write(const std::filesystem::path& dir) const {
     std::filesystem::create_directories(dir);
     {
         std::ofstream out(dir / "minutes.csv");
-        out << "minute,chapter,gold,jewels,stars,income_per_min,students,rooms,levels,tutorial_step,"
-               "tasks_done,affordable\n";
+        out << "minute,chapter,gold,jewels,stars,income_per_min,theoretical_per_min,students,rooms,levels,"
+               "tutorial_step,tasks_done,affordable\n";
         for (const MinuteRow& r : rows_)
-            out << fmt::format("{},{},{:.0f},{},{},{:.1f},{},{},{},{},{},{}\n", r.minute, r.chapter, r.gold,
-                               r.jewels, r.stars, r.incomePerMinute, r.students, r.rooms, r.levels,
-                               r.tutorialStep, r.tasksDone, r.affordable ? 1 : 0);
+            out << fmt::format("{},{},{:.0f},{},{},{:.1f},{:.1f},{},{},{},{},{},{}\n", r.minute, r.chapter,
+                               r.gold, r.jewels, r.stars, r.incomePerMinute, r.theoreticalPerMinute,
+                               r.students, r.rooms, r.levels, r.tutorialStep, r.tasksDone,
+                               r.affordable ? 1 : 0);
     }
     {
         std::ofstream out(dir / "events.csv");

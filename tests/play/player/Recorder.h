@@ -16,6 +16,7 @@ struct MinuteRow {
     long long jewels = 0;
     int stars = 0;
     double incomePerMinute = 0;  // gold earned over the minute, spending put back
+    double theoreticalPerMinute = 0;  // the school's income with every seat busy, as offline pay reads it
     int students = 0;
     int rooms = 0;   // open rooms of every kind in the chapter
     int levels = 0;  // classroom levels summed

@@ -824,6 +824,7 @@ void TestPlayer::minute() {
     row.jewels = PlayerDataMgr::GetMagicStone();
     row.stars = PlayerDataMgr::GetSchoolStar(-1);
     row.incomePerMinute = earned;
+    row.theoreticalPerMinute = PlayerDataMgr::CalculatingTuitionBenefits().convert_to<double>();
     for (world::AILogic* ai : engine::FindObjectsOfType<world::AILogic>())
         row.students += ai->gameObject().activeInHierarchy();
     if (save::Chapter* c = PlayerDataMgr::GetChapter(-1)) {
