@@ -1,5 +1,5 @@
-# The test player (tests/play): a library of its own, the short play-through under CI, and the whole-game
-# play-through behind `make play`.
+# The test player (tests/play): a library of its own, chapter 1's play-through with its targets and the
+# finger's tap path under CI, and the whole-game play-through behind `make play`.
 file(GLOB QM_PLAYER_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/play/player/*.cpp)
 add_library(qm_player STATIC ${QM_PLAYER_SOURCES})
 target_link_libraries(qm_player PUBLIC qm_game)
@@ -10,7 +10,7 @@ add_dependencies(qm_player quillmere)  # it plays from the packed bundles beside
 add_executable(quillmere-play ${CMAKE_CURRENT_SOURCE_DIR}/play/PlayMain.cpp)
 target_link_libraries(quillmere-play PRIVATE qm_player)
 
-add_executable(play_tests ${CMAKE_CURRENT_SOURCE_DIR}/play/PlayThroughTest.cpp)
+add_executable(play_tests ${CMAKE_CURRENT_SOURCE_DIR}/play/PlayThroughTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/play/TapPathTest.cpp)
 target_link_libraries(play_tests PRIVATE qm_player GTest::gtest GTest::gtest_main)
 target_compile_definitions(play_tests PRIVATE QM_TOOL="$<TARGET_FILE:quillmere-tool>")
 add_dependencies(play_tests quillmere-tool)

@@ -1,5 +1,6 @@
-// The short play-through: the test player plays the first 45 game-minutes of chapter 1 from a new save,
-// tutorial included, with an eight-hour absence on the way; and the strategies' choice among offers.
+// Chapter 1's play-through: the test player plays chapter 1 from a new save to its completion, tutorial
+// included, with an eight-hour absence on the way, and meets every target; and the strategies' choice
+// among offers.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -61,25 +62,28 @@ TEST(PlayStrategy, ChoosesAmongTheAffordableAndSavesForABuildInReach) {
     EXPECT_FALSE(play::MakeStrategy("random"));
 }
 
-TEST(PlayThrough, FirstFortyFiveMinutesOfChapterOneFromANewSave) {
+TEST(PlayThrough, ChapterOneFromANewSaveMeetsItsTargets) {
     testutil::TempDir dir;
     play::PlayOptions options;
-    options.minutes = 45;
+    options.minutes = 400;
     options.timeScale = 10;
-    options.awayAtMinute = 30;
+    options.absences = {{1, 30, 8}};
     std::vector<std::string> errors;
     std::vector<play::PlayFailure> failures;
+    std::vector<play::Target> verdict;
     bool tutorialOver = false;
     {
         play::TestPlayer player(dir.path(), options);
         player.Play();
-        std::cout << player.recorder().Summary();
-        if (const char* keep = std::getenv("QM_PLAY_OUT")) player.recorder().Write(keep);
+        verdict = player.Verdict();
+        std::cout << player.recorder().Summary() << play::Lines(verdict);
+        if (const char* keep = std::getenv("QM_PLAY_OUT")) player.recorder().Write(keep, play::Lines(verdict));
         errors = player.errors();
         failures = player.failures();
         tutorialOver = player.tutorialOver();
-        EXPECT_GE(player.minutesPlayed(), 44.0) << "the play stopped early";
     }  // the game quits and its save goes to disk
+    for (const play::Target& t : verdict)
+        EXPECT_TRUE(t.judged && t.pass) << t.name << ": " << t.figure;
     for (const std::string& e : errors) ADD_FAILURE() << "error in the log: " << e;
     for (const play::PlayFailure& f : failures) ADD_FAILURE() << f.kind << ": " << f.text;
     EXPECT_TRUE(tutorialOver) << "the chapter-1 opening never handed back";

@@ -3,19 +3,25 @@
 
 #include "../bench/BenchGame.h"
 
+#include <fmt/format.h>
+
+#include <glm/geometric.hpp>
 #include <utility>
 
 #include "core/GlobeFunction.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
+#include "engine/input/Physics.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
 #include "save/PlayerDataMgr.h"
 #include "save/SaveFileByThread.h"
-#include "ui/CoveringPanel.h"
-#include "ui/UIMgr.h"
+#include "world/CarmerMgr.h"
 #include "world/RaycastMgr.h"
 
 namespace play {
@@ -65,7 +71,7 @@ void PlayGame::shutdown() {
 }
 
 void PlayGame::applyTimeScale() {
-    if (world_) world_->SetTimeScale(paused_ > 0 ? 0 : realTime_ > 0 ? 1 : timeScale_);
+    if (world_) world_->SetTimeScale(realTime_ > 0 ? 1 : timeScale_);
 }
 
 PlayGame::Hold::Hold(PlayGame& game, int PlayGame::*count) : game_(game), count_(count) {
@@ -85,10 +91,6 @@ void PlayGame::Frame() {
 }
 
 void PlayGame::Run(double seconds) {
-    if (paused_ > 0) {  // game time stands still: as many frames as the seconds would take in play
-        for (double t = 0; t < seconds; t += kFrame * timeScale_) Frame();
-        return;
-    }
     const double end = world_->time() + seconds;
     while (world_->time() < end) Frame();
 }
@@ -104,25 +106,121 @@ void PlayGame::TapAt(float x, float y) {
     input.BeginFrame();  // the lifted finger leaves the touch list
 }
 
+namespace {
+
+glm::vec2 centreOf(engine::Transform& t) {
+    auto* rect = t.gameObject().GetComponent<engine::RectTransform>();
+    if (!rect) return glm::vec2(t.position());
+    glm::vec2 corners[4];
+    rect->GetWorldCorners(corners);
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+engine::Camera* campusCamera() {
+    world::CarmerMgr* cameras = world::CarmerMgr::Instance();
+    return cameras ? cameras->MainCamera() : nullptr;
+}
+
+// A finger keeps clear of the screen's very edge, as the game's own margins do.
+constexpr float kEdge = 24;
+
+}  // namespace
+
+void PlayGame::Drag(glm::vec2 from, glm::vec2 to) {
+    engine::Input& input = engine::Input::Get();
+    input.FingerDown(0, from);
+    input.BeginFrame();
+    Frame();
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+        input.FingerMove(0, from + (to - from) * (float(i) / kSteps));
+        input.BeginFrame();
+        Frame();
+    }
+    // Held still before the lift, so that the camera does not glide on.
+    for (int i = 0; i < 3; ++i) {
+        input.FingerMove(0, to);
+        input.BeginFrame();
+        Frame();
+    }
+    input.FingerUp(0, to);
+    input.BeginFrame();
+    Frame();
+    input.BeginFrame();
+    Frame();
+}
+
+glm::vec2 PlayGame::screen() const {
+    return engine::ScreenSize();
+}
+
 bool PlayGame::Tap(engine::Button* button) {
-    if (!button || !button->gameObject().activeInHierarchy() || !button->IsInteractable()) return false;
-    // Under a build's cover only the cover takes taps.
-    if (auto* cover = ui::UIMgr::GetUI<ui::CoveringPanel>();
-        cover && ui::UIMgr::IsShowing<ui::CoveringPanel>() &&
-        !button->transform().IsChildOf(cover->transform()))
+    miss_.clear();
+    if (!button || !button->gameObject().activeInHierarchy() || !button->IsInteractable()) {
+        miss_ = "not shown or not taking taps";
         return false;
-    button->Press();
+    }
+    const glm::vec2 at = centreOf(button->transform());
+    const glm::vec2 size = screen();
+    if (at.x < 0 || at.y < 0 || at.x > size.x || at.y > size.y) {
+        miss_ = fmt::format("{} off the screen at {:.0f},{:.0f}", button->gameObject().name(), at.x, at.y);
+        return false;
+    }
+    // What the finger touches is what is drawn on top there: a covering panel takes the touch.
+    engine::GameObject* top = engine::EventSystem::Get().RaycastAll(at);
+    if (!top || !top->transform().IsChildOf(button->transform())) {
+        miss_ = fmt::format("{} covered by {}", button->gameObject().name(), top ? top->name() : "nothing");
+        return false;
+    }
+    TapAt(at.x, at.y);
     return true;
 }
 
-bool PlayGame::TapCampus(engine::GameObject& hit) {
+glm::vec2 PlayGame::ScreenPointOf(engine::GameObject& hit) const {
+    engine::Camera* camera = campusCamera();
     auto* collider = hit.GetComponent<engine::BoxCollider>();
-    auto* picker = engine::FindObjectOfType<world::RaycastMgr>();
-    if (!collider || !picker || !hit.activeInHierarchy()) return false;
-    // A build's camera glide covers the screen: a tap lands on the cover, not on the campus.
-    if (ui::UIMgr::IsShowing<ui::CoveringPanel>()) return false;
-    picker->raycastHit = engine::RaycastHit{collider, 1, hit.transform().position()};
-    picker->HandleCompareTag();
+    if (!camera) return {-1, -1};
+    const glm::vec3 centre = collider ? hit.transform().TransformPoint(collider->center) : hit.transform().position();
+    return glm::vec2(camera->WorldToScreenPoint(centre));
+}
+
+bool PlayGame::OpenCampusAt(glm::vec2 at) {
+    const glm::vec2 size = screen();
+    if (at.x < kEdge || at.y < kEdge || at.x > size.x - kEdge || at.y > size.y - kEdge) return false;
+    return engine::EventSystem::Get().RaycastAll(at) == nullptr;
+}
+
+bool PlayGame::TapCampus(engine::GameObject& hit) {
+    miss_.clear();
+    auto* collider = hit.GetComponent<engine::BoxCollider>();
+    engine::Camera* camera = campusCamera();
+    if (!collider || !camera || !hit.activeInHierarchy()) {
+        miss_ = fmt::format("{}: no collider or camera", hit.name());
+        return false;
+    }
+    // Off the screen or under the interface: the finger drags the campus until the object sits in the
+    // middle of the open screen, as a player pans to it.
+    const glm::vec2 middle = screen() * glm::vec2(0.5f, 0.45f);
+    glm::vec2 at = ScreenPointOf(hit);
+    for (int drag = 0; drag < 6 && !OpenCampusAt(at); ++drag) {
+        // A long way is dragged in strokes that start in the open middle of the screen.
+        glm::vec2 way = middle - at;
+        const float most = 0.35f * std::min(screen().x, screen().y);
+        if (glm::length(way) > most) way *= most / glm::length(way);
+        Drag(middle - way, middle);
+        at = ScreenPointOf(hit);
+    }
+    if (!OpenCampusAt(at)) {
+        miss_ = fmt::format("{} not brought into the open screen (at {:.0f},{:.0f})", hit.name(), at.x, at.y);
+        return false;
+    }
+    engine::RaycastHit first;
+    if (!engine::Physics::Raycast(camera->ScreenPointToRay(at), first) || first.collider != collider) {
+        miss_ = fmt::format("{} hidden behind {} at {:.0f},{:.0f}", hit.name(),
+                            first.collider ? first.collider->gameObject().name() : "nothing", at.x, at.y);
+        return false;
+    }
+    TapAt(at.x, at.y);
     return true;
 }
 

@@ -64,14 +64,15 @@ std::string Recorder::Summary() const {
             s += fmt::format("build marker: chapter {} {} at {} ({:.0f} gold)\n", e.chapter, e.text,
                              minutes(e.minute), e.gold);
     for (const PlayEvent& e : events_)
-        if (e.kind == "complete" || e.kind == "chapter" || e.kind == "offline" || e.kind == "unfinished")
+        if (e.kind == "complete" || e.kind == "chapter" || e.kind == "offline" || e.kind == "unfinished" ||
+            e.kind == "classroom2" || e.kind == "unreachable")
             s += fmt::format("{}: {} at {}\n", e.kind, e.text, minutes(e.minute));
     for (const auto& [chapter, wait] : LongestWaits())
         s += fmt::format("longest stretch with nothing affordable in chapter {}: {} min\n", chapter, wait);
     return s;
 }
 
-std::string Recorder::Write(const std::filesystem::path& dir) const {
+std::string Recorder::Write(const std::filesystem::path& dir, const std::string& verdict) const {
     std::filesystem::create_directories(dir);
     {
         std::ofstream out(dir / "minutes.csv");
@@ -89,7 +90,7 @@ std::string Recorder::Write(const std::filesystem::path& dir) const {
         for (const PlayEvent& e : events_)
             out << fmt::format("{:.2f},{},{},{},{:.0f}\n", e.minute, e.chapter, e.kind, csv(e.text), e.gold);
     }
-    const std::string summary = Summary();
+    const std::string summary = Summary() + verdict;
     std::ofstream(dir / "summary.txt") << summary;
     return summary;
 }

@@ -1,0 +1,113 @@
+// The build markers stay clear of the HUD: at the camera a chapter opens on (its newest classroom), on a
+// 16:9 window and a tall phone, neither the next classroom's marker nor any other build marker showing is
+// drawn under a widget of the home page or the top bar, and the next classroom's marker is on the screen.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "core/GameRun.h"
+#include "engine/input/Physics.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "guidance/tutorial/PastOpening.h"
+#include "save/PlayerDataMgr.h"
+#include "ui/HeadPanel.h"
+#include "ui/HomePagePanel.h"
+#include "ui/UIMgr.h"
+#include "world/CameraExcursion.h"
+#include "world/CarmerMgr.h"
+#include "world/WaitOpen.h"
+
+namespace world {
+namespace {
+
+struct Widget {
+    std::string name;
+    glm::vec2 lo, hi;
+};
+
+// The rectangles of the HUD's widgets that take touches: what a marker under them loses its tap to.
+std::vector<Widget> hudWidgets() {
+    std::vector<Widget> out;
+    std::vector<ui::UIBase*> panels = {ui::UIMgr::GetUI<ui::HomePagePanel>(), ui::UIMgr::GetUI<ui::HeadPanel>()};
+    for (ui::UIBase* panel : panels) {
+        if (!panel || !panel->gameObject().activeInHierarchy()) continue;
+        for (engine::Graphic* g : panel->gameObject().GetComponentsInChildren<engine::Graphic>()) {
+            auto* rect = g->gameObject().GetComponent<engine::RectTransform>();
+            if (!rect || !g->raycastTarget || !g->enabled()) continue;
+            glm::vec2 c[4];
+            rect->GetWorldCorners(c);
+            out.push_back({g->gameObject().name(), glm::min(c[0], c[2]), glm::max(c[0], c[2])});
+        }
+    }
+    return out;
+}
+
+// Where a tap on the marker lands: its collider's centre, drawn by the campus camera.
+glm::vec2 tapPoint(WaitOpen& marker) {
+    engine::Camera* camera = CarmerMgr::Instance()->MainCamera();
+    for (engine::BoxCollider* c : marker.gameObject().GetComponentsInChildren<engine::BoxCollider>(true))
+        if (c->gameObject().CompareTag("WaitOpen"))
+            return glm::vec2(camera->WorldToScreenPoint(c->transform().TransformPoint(c->center)));
+    return glm::vec2(camera->WorldToScreenPoint(marker.transform().position()));
+}
+
+TEST(BuildMarkers, NoneSitsUnderTheHudAtTheChaptersCamera) {
+    const int classrooms[] = {0, 8, 5, 7, 6};
+    for (glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(1080, 2340)})
+        for (int chapter = 1; chapter <= 4; ++chapter) {
+            SCOPED_TRACE(fmt::format("chapter {} on {}x{}", chapter, screen.x, screen.y));
+            testutil::TempDir dir;
+            testutil::GameRun::Options options;
+            options.screen = screen;
+            options.pastOpening = chapter;
+            // Classroom 1 open and every other plot waiting, so that each plot carries its marker.
+            options.afterStartUp = [chapter, n = classrooms[chapter]] {
+                auto& rooms = save::PlayerDataMgr::g_playerData->chapterDic[chapter].classRoomSaveDic;
+                for (int slot = 1; slot <= n; ++slot)
+                    if (!rooms.contains(slot) || slot > 1)
+                        rooms[slot] = save::ClassRoomSave(slot, slot == 1 ? save::RoomState::Open
+                                                                          : save::RoomState::WaitOpen);
+            };
+            testutil::GameRun run(dir, options);
+            ASSERT_TRUE(run.RunUntilScene("Capter_" + std::to_string(chapter), 60));
+            run.Run(1);
+            CameraExcursion* rig = CameraExcursion::Instance();
+            ASSERT_TRUE(rig);
+            const std::vector<Widget> hud = hudWidgets();
+            ASSERT_FALSE(hud.empty());
+            std::map<int, WaitOpen*> plots;
+            std::vector<WaitOpen*> markers;
+            for (WaitOpen* m : engine::FindObjectsOfType<WaitOpen>(true)) {
+                markers.push_back(m);
+                if (m->m_tagType == TagType::ClassRoom) plots[m->m_buildIndex] = m;
+            }
+            // A school with k classrooms opens on classroom k, and plot k + 1 carries the next marker.
+            for (int k = 1; k < classrooms[chapter] && k <= int(rig->LookClassRoomPos.size()); ++k) {
+                rig->gameObject().transform().SetPosition(rig->LookClassRoomPos[size_t(k - 1)]);
+                run.Frame();
+                // The plot k + 1 and whatever other build markers show.
+                std::vector<WaitOpen*> shown;
+                for (WaitOpen* m : markers)
+                    if (m->m_tagType == TagType::ClassRoom ? m->m_buildIndex == k + 1
+                                                           : m->gameObject().activeInHierarchy())
+                        shown.push_back(m);
+                for (WaitOpen* m : shown) {
+                    const glm::vec2 at = tapPoint(*m);
+                    for (const Widget& w : hud)
+                        EXPECT_FALSE(at.x >= w.lo.x && at.x <= w.hi.x && at.y >= w.lo.y && at.y <= w.hi.y)
+                            << fmt::format("{} marker {} under the HUD's {} at {:.0f},{:.0f} (camera on "
+                                           "classroom {})",
+                                           TagName(m->m_tagType), m->m_buildIndex, w.name, at.x, at.y, k);
+                }
+                if (WaitOpen* next = plots.contains(k + 1) ? plots[k + 1] : nullptr) {
+                    const glm::vec2 at = tapPoint(*next);
+                    EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y)
+                        << fmt::format("classroom {}'s marker off the screen at {:.0f},{:.0f}", k + 1, at.x, at.y);
+                }
+            }
+        }
+}
+
+}  // namespace
+}  // namespace world
