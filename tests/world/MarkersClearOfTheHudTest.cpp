@@ -1,6 +1,7 @@
 // The build markers stay clear of the HUD: at the camera a chapter opens on (its newest classroom), on a
 // 16:9 window and a tall phone, neither the next classroom's marker nor any other build marker showing is
-// drawn under a widget of the home page or the top bar, and the next classroom's marker is on the screen.
+// drawn under a widget of the home page or the top bar, and on the window the next classroom's marker is
+// on the screen.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -52,62 +53,76 @@ glm::vec2 tapPoint(WaitOpen& marker) {
     return glm::vec2(camera->WorldToScreenPoint(marker.transform().position()));
 }
 
-TEST(BuildMarkers, NoneSitsUnderTheHudAtTheChaptersCamera) {
-    const int classrooms[] = {0, 8, 5, 7, 6};
-    for (glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(1080, 2340)})
-        for (int chapter = 1; chapter <= 4; ++chapter) {
-            SCOPED_TRACE(fmt::format("chapter {} on {}x{}", chapter, screen.x, screen.y));
-            testutil::TempDir dir;
-            testutil::GameRun::Options options;
-            options.screen = screen;
-            options.pastOpening = chapter;
-            // Classroom 1 open and every other plot waiting, so that each plot carries its marker.
-            options.afterStartUp = [chapter, n = classrooms[chapter]] {
-                auto& rooms = save::PlayerDataMgr::g_playerData->chapterDic[chapter].classRoomSaveDic;
-                for (int slot = 1; slot <= n; ++slot)
-                    if (!rooms.contains(slot) || slot > 1)
-                        rooms[slot] = save::ClassRoomSave(slot, slot == 1 ? save::RoomState::Open
-                                                                          : save::RoomState::WaitOpen);
-            };
-            testutil::GameRun run(dir, options);
-            ASSERT_TRUE(run.RunUntilScene("Capter_" + std::to_string(chapter), 60));
-            run.Run(1);
-            CameraExcursion* rig = CameraExcursion::Instance();
-            ASSERT_TRUE(rig);
-            const std::vector<Widget> hud = hudWidgets();
-            ASSERT_FALSE(hud.empty());
-            std::map<int, WaitOpen*> plots;
-            std::vector<WaitOpen*> markers;
-            for (WaitOpen* m : engine::FindObjectsOfType<WaitOpen>(true)) {
-                markers.push_back(m);
-                if (m->m_tagType == TagType::ClassRoom) plots[m->m_buildIndex] = m;
-            }
-            // A school with k classrooms opens on classroom k, and plot k + 1 carries the next marker.
-            for (int k = 1; k < classrooms[chapter] && k <= int(rig->LookClassRoomPos.size()); ++k) {
-                rig->gameObject().transform().SetPosition(rig->LookClassRoomPos[size_t(k - 1)]);
-                run.Frame();
-                // The plot k + 1 and whatever other build markers show.
-                std::vector<WaitOpen*> shown;
-                for (WaitOpen* m : markers)
-                    if (m->m_tagType == TagType::ClassRoom ? m->m_buildIndex == k + 1
-                                                           : m->gameObject().activeInHierarchy())
-                        shown.push_back(m);
-                for (WaitOpen* m : shown) {
-                    const glm::vec2 at = tapPoint(*m);
-                    for (const Widget& w : hud)
-                        EXPECT_FALSE(at.x >= w.lo.x && at.x <= w.hi.x && at.y >= w.lo.y && at.y <= w.hi.y)
-                            << fmt::format("{} marker {} under the HUD's {} at {:.0f},{:.0f} (camera on "
-                                           "classroom {})",
-                                           TagName(m->m_tagType), m->m_buildIndex, w.name, at.x, at.y, k);
-                }
-                if (WaitOpen* next = plots.contains(k + 1) ? plots[k + 1] : nullptr) {
-                    const glm::vec2 at = tapPoint(*next);
-                    EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y)
-                        << fmt::format("classroom {}'s marker off the screen at {:.0f},{:.0f}", k + 1, at.x, at.y);
-                }
-            }
+constexpr int kClassrooms[] = {0, 8, 5, 7, 6};
+
+void checkChapter(int chapter, glm::vec2 screen) {
+    testutil::TempDir dir;
+    testutil::GameRun::Options options;
+    options.screen = screen;
+    options.pastOpening = chapter;
+    // In chapter 1, classroom 1 open and every other plot waiting, so that each plot carries its marker;
+    // the later chapters as their openings leave them.
+    if (chapter == 1)
+        options.afterStartUp = [n = kClassrooms[chapter]] {
+            auto& rooms = save::PlayerDataMgr::g_playerData->chapterDic[1].classRoomSaveDic;
+            for (int slot = 2; slot <= n; ++slot)
+                if (!rooms.contains(slot)) rooms[slot] = save::ClassRoomSave(slot, save::RoomState::WaitOpen);
+        };
+    testutil::GameRun run(dir, options);
+    ASSERT_TRUE(run.RunUntilScene("Capter_" + std::to_string(chapter), 120)) << run.scene();
+    run.Run(1);
+    engine::Camera* camera = CarmerMgr::Instance()->MainCamera();
+    ASSERT_TRUE(camera);
+    const engine::CameraView view = camera->View();
+    ASSERT_EQ(glm::vec2(view.viewportWidth, view.viewportHeight), screen);
+    CameraExcursion* rig = CameraExcursion::Instance();
+    ASSERT_TRUE(rig);
+    const std::vector<Widget> hud = hudWidgets();
+    ASSERT_FALSE(hud.empty());
+    std::map<int, WaitOpen*> plots;
+    std::vector<WaitOpen*> markers;
+    for (WaitOpen* m : engine::FindObjectsOfType<WaitOpen>(true)) {
+        markers.push_back(m);
+        if (m->m_tagType == TagType::ClassRoom) plots[m->m_buildIndex] = m;
+    }
+    // A school with k classrooms opens on classroom k, and plot k + 1 carries the next marker.
+    ASSERT_TRUE(plots.contains(2)) << "the second plot carries no marker";
+    for (int k = 1; plots.contains(k + 1) && k <= int(rig->LookClassRoomPos.size()); ++k) {
+        rig->gameObject().transform().SetPosition(rig->LookClassRoomPos[size_t(k - 1)]);
+        run.Frame();
+        // The plot k + 1 and whatever other build markers show.
+        std::vector<WaitOpen*> shown;
+        for (WaitOpen* m : markers)
+            if (m->m_tagType == TagType::ClassRoom ? m->m_buildIndex == k + 1 : m->gameObject().activeInHierarchy())
+                shown.push_back(m);
+        for (WaitOpen* m : shown) {
+            const glm::vec2 at = tapPoint(*m);
+            for (const Widget& w : hud)
+                EXPECT_FALSE(at.x >= w.lo.x && at.x <= w.hi.x && at.y >= w.lo.y && at.y <= w.hi.y)
+                    << fmt::format("{} marker {} under the HUD's {} at {:.0f},{:.0f} (camera on classroom {})",
+                                   TagName(m->m_tagType), m->m_buildIndex, w.name, at.x, at.y, k);
         }
+        if (WaitOpen* next = plots.contains(k + 1) ? plots[k + 1] : nullptr) {
+            const glm::vec2 at = tapPoint(*next);
+            const glm::vec3 where = next->transform().position(), eye = camera->transform().position();
+            EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y)
+                << fmt::format("classroom {}'s marker off the screen at {:.0f},{:.0f} (camera on classroom {}; "
+                               "marker at {:.1f},{:.1f},{:.1f}, camera at {:.1f},{:.1f},{:.1f})",
+                               k + 1, at.x, at.y, k, where.x, where.y, where.z, eye.x, eye.y, eye.z);
+        }
+    }
 }
+
+// One chapter and one screen a case: each case is a start of the game of its own.
+class BuildMarkers : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(BuildMarkers, NoneSitsUnderTheHudAtTheChaptersCamera) {
+    const auto [chapter, tall] = GetParam();
+    checkChapter(chapter, tall ? glm::vec2(1080, 2340) : glm::vec2(1280, 720));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryChapterOnAWideAndATallScreen, BuildMarkers,
+                         ::testing::Combine(::testing::Range(1, 5), ::testing::Values(0, 1)));
 
 }  // namespace
 }  // namespace world

@@ -121,6 +121,10 @@ engine::Camera* campusCamera() {
     return cameras ? cameras->MainCamera() : nullptr;
 }
 
+bool isClose(const std::string& name) {
+    return name.find("Close") != std::string::npos || name.find("close") != std::string::npos;
+}
+
 // A finger keeps clear of the screen's very edge, as the game's own margins do.
 constexpr float kEdge = 24;
 
@@ -160,20 +164,35 @@ bool PlayGame::Tap(engine::Button* button) {
         miss_ = "not shown or not taking taps";
         return false;
     }
-    const glm::vec2 at = centreOf(button->transform());
-    const glm::vec2 size = screen();
-    if (at.x < 0 || at.y < 0 || at.x > size.x || at.y > size.y) {
-        miss_ = fmt::format("{} off the screen at {:.0f},{:.0f}", button->gameObject().name(), at.x, at.y);
-        return false;
+    auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+    glm::vec2 c[4];
+    if (rect) {
+        rect->GetWorldCorners(c);
+    } else {
+        c[0] = c[2] = glm::vec2(button->transform().position());
     }
-    // What the finger touches is what is drawn on top there: a covering panel takes the touch.
-    engine::GameObject* top = engine::EventSystem::Get().RaycastAll(at);
-    if (!top || !top->transform().IsChildOf(button->transform())) {
-        miss_ = fmt::format("{} covered by {}", button->gameObject().name(), top ? top->name() : "nothing");
-        return false;
+    const glm::vec2 lo = glm::min(c[0], c[2]), hi = glm::max(c[0], c[2]), size = screen();
+    // A finger touches what is drawn on top: any part of the button that shows on the screen will do, and a
+    // covering panel or a widget drawn over it takes the touch instead.
+    engine::GameObject* top = nullptr;
+    bool seen = false;
+    for (glm::vec2 share : {glm::vec2(0.5f), glm::vec2(0.25f, 0.5f), glm::vec2(0.75f, 0.5f), glm::vec2(0.5f, 0.25f),
+                            glm::vec2(0.5f, 0.75f)}) {
+        const glm::vec2 at = lo + (hi - lo) * share;
+        if (at.x < 0 || at.y < 0 || at.x > size.x || at.y > size.y) continue;
+        seen = true;
+        top = engine::EventSystem::Get().RaycastAll(at);
+        // A panel's close button under its background's close button: the touch closes the panel either way.
+        const bool closes = top && isClose(button->gameObject().name()) && isClose(top->name());
+        if (top && (top->transform().IsChildOf(button->transform()) || closes)) {
+            TapAt(at.x, at.y);
+            return true;
+        }
     }
-    TapAt(at.x, at.y);
-    return true;
+    const glm::vec2 centre = (lo + hi) * 0.5f;
+    miss_ = seen ? fmt::format("{} covered by {}", button->gameObject().name(), top ? top->name() : "nothing")
+                 : fmt::format("{} off the screen at {:.0f},{:.0f}", button->gameObject().name(), centre.x, centre.y);
+    return false;
 }
 
 glm::vec2 PlayGame::ScreenPointOf(engine::GameObject& hit) const {
@@ -194,8 +213,8 @@ bool PlayGame::TapCampus(engine::GameObject& hit) {
     miss_.clear();
     auto* collider = hit.GetComponent<engine::BoxCollider>();
     engine::Camera* camera = campusCamera();
-    if (!collider || !camera || !hit.activeInHierarchy()) {
-        miss_ = fmt::format("{}: no collider or camera", hit.name());
+    if (!collider || !camera || !hit.activeInHierarchy() || !collider->enabled()) {
+        miss_ = "not shown or not taking taps";
         return false;
     }
     // Off the screen or under the interface: the finger drags the campus until the object sits in the
@@ -214,14 +233,24 @@ bool PlayGame::TapCampus(engine::GameObject& hit) {
         miss_ = fmt::format("{} not brought into the open screen (at {:.0f},{:.0f})", hit.name(), at.x, at.y);
         return false;
     }
+    // The centre first, then points towards the box's corners: whichever part shows takes the finger.
     engine::RaycastHit first;
-    if (!engine::Physics::Raycast(camera->ScreenPointToRay(at), first) || first.collider != collider) {
-        miss_ = fmt::format("{} hidden behind {} at {:.0f},{:.0f}", hit.name(),
-                            first.collider ? first.collider->gameObject().name() : "nothing", at.x, at.y);
-        return false;
+    const glm::vec3 half = collider->size * 0.35f;
+    for (int corner = -1; corner < 8; ++corner) {
+        glm::vec3 local = collider->center;
+        if (corner >= 0)
+            local += glm::vec3(corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                               corner & 4 ? half.z : -half.z);
+        const glm::vec2 point = glm::vec2(camera->WorldToScreenPoint(hit.transform().TransformPoint(local)));
+        if (!OpenCampusAt(point)) continue;
+        if (engine::Physics::Raycast(camera->ScreenPointToRay(point), first) && first.collider == collider) {
+            TapAt(point.x, point.y);
+            return true;
+        }
     }
-    TapAt(at.x, at.y);
-    return true;
+    miss_ = fmt::format("{} hidden behind {} at {:.0f},{:.0f}", hit.name(),
+                        first.collider ? first.collider->gameObject().name() : "nothing", at.x, at.y);
+    return false;
 }
 
 engine::Button* ShownButton(engine::Transform& root, std::string_view name) {

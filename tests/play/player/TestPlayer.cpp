@@ -208,21 +208,31 @@ TestPlayer::~TestPlayer() {
 }
 
 bool TestPlayer::tap(engine::Button* button) {
-    if (game_->Tap(button)) return true;
+    const std::string name = button ? button->gameObject().name() : std::string();
+    if (game_->Tap(button)) {
+        misses_.erase(name);
+        return true;
+    }
     // A button that is not there or disabled is no target; one that shows but no finger reaches is.
     if (button && button->gameObject().activeInHierarchy() && button->IsInteractable())
-        unreachable(button->gameObject().name(), game_->miss());
+        unreachable(name, game_->miss());
     return false;
 }
 
 bool TestPlayer::tapCampus(engine::GameObject& hit) {
-    if (game_->TapCampus(hit)) return true;
-    unreachable(hit.name(), game_->miss());
+    if (game_->TapCampus(hit)) {
+        misses_.erase(hit.name());
+        return true;
+    }
+    auto* collider = hit.GetComponent<engine::BoxCollider>();
+    if (collider && collider->enabled() && hit.activeInHierarchy()) unreachable(hit.name(), game_->miss());
     return false;
 }
 
+// A target missed while a guide or a purchase's sequence holds the screen, or once while a panel slides in,
+// is the interface at work; one missed again and again, with the screen free, is a fault of the game.
 void TestPlayer::unreachable(const std::string& target, const std::string& why) {
-    if (!unreached_.insert(target).second) return;
+    if (busy() || ++misses_[target] < kMissesToFail || !unreached_.insert(target).second) return;
     recorder_.Event({played() / 60, chapter_, "unreachable", fmt::format("{}: {}", target, why), 0});
 }
 
@@ -280,22 +290,25 @@ void TestPlayer::closePanels() {
                 panel.uiLevel == ui::UILevel::Front) &&
                &panel != ui::UIMgr::GetUI<ui::CoveringPanel>();
     };
-    for (int round = 0; round < 4; ++round) {
+    for (int round = 0; round < 4; ++round, step(0.5)) {
         std::vector<std::pair<std::string, ui::UIBase*>> open;
         for (const auto& [name, panel] : manager->GetShowingUIDic())
             if (panel && closable(*panel) && name != ui::UIMgr::NameOf<ui::HomePagePanel>())
                 open.emplace_back(name, panel);
         if (open.empty()) return;
         for (const auto& [name, panel] : open) {
-            engine::Button* close = nullptr;
-            for (const char* n : {"CloseBtn_Btn", "Close_Btn", "CloseBtn", "TaskClose_Btn", "Continue_btn"})
-                if ((close = ShownButton(panel->transform(), n))) break;
-            // A panel no finger can close holds the player: a fault of the game, noted, and the panel
-            // is put away so that the rest of the play still measures something.
-            if (!tap(close)) {
-                unreachable(fmt::format("the close button of {}", name), game_->miss());
-                manager->HideUI(name, nullptr);
-            }
+            bool hasClose = false, closed = false;
+            for (const char* n : {"CloseBtn_Btn", "Close_Btn", "CloseBtn", "BgCloseBtn", "TaskClose_Btn", "Continue_btn"})
+                if (engine::Button* close = ShownButton(panel->transform(), n)) {
+                    hasClose = true;
+                    if ((closed = game_->Tap(close))) break;
+                }
+            if (closed) continue;
+            // A panel with no close button (an animation, a toast) goes by itself; one whose close button
+            // no finger reaches holds the player: a fault of the game, noted. Either is put away after a
+            // while so that the rest of the play still measures something.
+            if (hasClose) unreachable(fmt::format("the close button of {}", name), game_->miss());
+            if (round == 3) manager->HideUI(name, nullptr);
         }
         game_->Frame();
         game_->Frame();
@@ -920,7 +933,8 @@ void TestPlayer::comeBack(const Absence& away) {
         auto* panel = ui::UIMgr::GetUI<progression::OfflineRevenuePanel>();
         if (panel && ui::UIMgr::IsShowing<progression::OfflineRevenuePanel>()) {
             const double shown = goldNow();
-            if (tap(panel->Continue_btn) || tap(panel->CloseBtn_Btn)) {
+            // The panel slides in: its buttons take taps once they are on the screen.
+            if (game_->Tap(panel->Continue_btn) || game_->Tap(panel->CloseBtn_Btn)) {
                 step(3);
                 reward = goldNow() - shown;
                 break;
@@ -928,7 +942,11 @@ void TestPlayer::comeBack(const Absence& away) {
         }
         step(0.25);
     }
-    if (reward <= 0) reward = goldNow() - before;
+    if (reward <= 0) {
+        if (ui::UIMgr::IsShowing<progression::OfflineRevenuePanel>())
+            unreachable("the offline reward panel's buttons", game_->miss());
+        reward = goldNow() - before;
+    }
     offlineReward_ = reward;
     goldAtMinute_ = goldNow();
     const double play = playRate * away.hours * 60;

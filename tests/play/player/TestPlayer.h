@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -161,6 +162,8 @@ private:
     double offlineReward_ = -1;
     std::set<int> completed_;
     std::set<std::string> unreached_;
+    std::map<std::string, int> misses_;  // taps missed in a row, by target
+    static constexpr int kMissesToFail = 3;
 };
 
 }  // namespace play
