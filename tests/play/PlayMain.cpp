@@ -15,7 +15,8 @@ namespace {
 const char* kUsage =
     "usage: quillmere-play --out DIR [--chapters N] [--minutes M] [--strategy greedy|cheapest]\n"
     "                      [--time-scale X] [--away CH:MIN:HOURS,...] [--away-at MIN] [--log] [--from DATA]\n"
-    "--away: times away, each at MIN game-minutes into chapter CH (0: into the play) for HOURS; by default an\n"
+    "--away: times away, each at MIN game-minutes into chapter CH (0: into the play) for HOURS; by default "
+    "an\n"
     "        early and a late one in every chapter, 1, 2, 4, 8 and 12 hours in turn\n"
     "--away-at MIN: one eight-hour absence at MIN game-minutes into the play instead (below 0: none)\n"
     "--from DATA starts from a copy of an earlier play's data folder (its DIR/data) instead of a new save\n";
@@ -38,8 +39,8 @@ bool parseAbsences(const std::string& text, std::vector<play::Absence>& out) {
         play::Absence a;
         char c1 = 0, c2 = 0;
         std::stringstream one(item);
-        if (!(one >> a.chapter >> c1 >> a.minute >> c2 >> a.hours) || c1 != ':' || c2 != ':' || a.chapter < 0 ||
-            a.chapter > 4 || a.minute < 0 || a.hours <= 0)
+        if (!(one >> a.chapter >> c1 >> a.minute >> c2 >> a.hours) || c1 != ':' || c2 != ':' ||
+            a.chapter < 0 || a.chapter > 4 || a.minute < 0 || a.hours <= 0)
             return false;
         out.push_back(a);
     }
@@ -83,8 +84,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (out.empty() || !absencesOk || options.lastChapter < 1 || options.lastChapter > 4 || options.minutes <= 0 ||
-        options.timeScale <= 0 || !play::MakeStrategy(options.strategy)) {
+    if (out.empty() || !absencesOk || options.lastChapter < 1 || options.lastChapter > 4 ||
+        options.minutes <= 0 || options.timeScale <= 0 || !play::MakeStrategy(options.strategy)) {
         std::fputs(kUsage, stderr);
         return 2;
     }

@@ -1,5 +1,5 @@
 // The test player's finger goes through the screen: a button under a covering panel takes no tap, and a
-// campus object off the screen is not tapped unless the camera can be dragged to bring it into view.
+// campus object off the screen is not tapped unless the finger drags the camera to bring it into view.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,15 +10,15 @@
 #include "engine/input/TouchCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "guidance/tutorial/PastOpening.h"
-#include "play/player/PlayGame.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "guidance/tutorial/PastOpening.h"
+#include "play/player/PlayGame.h"
 #include "ui/CoveringPanel.h"
-#include "ui/UIPanelManager.h"
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
+#include "ui/UIPanelManager.h"
 
 namespace {
 
@@ -85,24 +85,28 @@ TEST(TapPath, ACoveredButtonAndAnObjectOffTheScreenAreNotPressed) {
     // Classroom 1, dragged off the screen.
     engine::GameObject* room = nullptr;
     for (engine::BoxCollider* c : engine::FindObjectsOfType<engine::BoxCollider>())
-        if (c->gameObject().activeInHierarchy() && c->gameObject().CompareTag("ClassRoom")) room = &c->gameObject();
+        if (c->gameObject().activeInHierarchy() && c->gameObject().CompareTag("ClassRoom"))
+            room = &c->gameObject();
     ASSERT_TRUE(room);
     auto* camera = engine::FindObjectOfType<engine::TouchCamera>();
-    ASSERT_TRUE(camera && camera->canMove());
+    ASSERT_TRUE(camera);
+    for (int i = 0; i < 40 && !camera->canMove(); ++i) game.Run(0.5);  // the lock after a panel lifts
+    ASSERT_TRUE(camera->canMove());
     const glm::vec2 middle = game.screen() * 0.5f;
     for (int i = 0; i < 8 && onScreen(game, game.ScreenPointOf(*room)); ++i)
         game.Drag(middle, middle + glm::vec2(0, -0.35f * game.screen().y));
     ASSERT_FALSE(onScreen(game, game.ScreenPointOf(*room))) << "the camera did not pan";
 
-    // With the camera held, no tap reaches it.
-    camera->SetCanMove(false);
+    // A finger that may not pan does not reach it: nothing taps what the screen does not show.
+    game.pans = false;
     EXPECT_FALSE(game.TapCampus(*room));
     EXPECT_NE(game.miss().find("not brought"), std::string::npos) << game.miss();
     game.Run(1);
-    EXPECT_FALSE(ui::UIMgr::IsShowing<classrooms::ClassRoomUpgradePanel>()) << "an object off the screen was tapped";
+    EXPECT_FALSE(ui::UIMgr::IsShowing<classrooms::ClassRoomUpgradePanel>())
+        << "an object off the screen was tapped";
 
     // Free to pan, the finger drags it into view and taps it where it shows.
-    camera->SetCanMove(true);
+    game.pans = true;
     EXPECT_TRUE(game.TapCampus(*room)) << game.miss();
     EXPECT_TRUE(onScreen(game, game.ScreenPointOf(*room)));
     game.Run(1);

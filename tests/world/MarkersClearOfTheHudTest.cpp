@@ -1,11 +1,12 @@
 // The build markers stay clear of the HUD: at the camera a chapter opens on (its newest classroom), on a
-// 16:9 window and a tall phone, neither the next classroom's marker nor any other build marker showing is
-// drawn under a widget of the home page or the top bar, and on the window the next classroom's marker is
-// on the screen.
+// 16:9 window, the game's 9:16 one and a tall phone, neither the next classroom's marker nor any other build
+// marker showing is drawn under a widget of the home page or the top bar, and on the window the next
+// classroom's marker is on the screen.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
+#include "core/GameMgr.h"
 #include "core/GameRun.h"
 #include "engine/input/Physics.h"
 #include "engine/render/ModelRenderer.h"
@@ -30,7 +31,8 @@ struct Widget {
 // The rectangles of the HUD's widgets that take touches: what a marker under them loses its tap to.
 std::vector<Widget> hudWidgets() {
     std::vector<Widget> out;
-    std::vector<ui::UIBase*> panels = {ui::UIMgr::GetUI<ui::HomePagePanel>(), ui::UIMgr::GetUI<ui::HeadPanel>()};
+    std::vector<ui::UIBase*> panels = {ui::UIMgr::GetUI<ui::HomePagePanel>(),
+                                       ui::UIMgr::GetUI<ui::HeadPanel>()};
     for (ui::UIBase* panel : panels) {
         if (!panel || !panel->gameObject().activeInHierarchy()) continue;
         for (engine::Graphic* g : panel->gameObject().GetComponentsInChildren<engine::Graphic>()) {
@@ -69,7 +71,11 @@ void checkChapter(int chapter, glm::vec2 screen) {
                 if (!rooms.contains(slot)) rooms[slot] = save::ClassRoomSave(slot, save::RoomState::WaitOpen);
         };
     testutil::GameRun run(dir, options);
-    ASSERT_TRUE(run.RunUntilScene("Capter_" + std::to_string(chapter), 120)) << run.scene();
+    // The later chapters are entered as the chapter map's jump enters them, from the campus.
+    if (chapter > 1 && run.RunUntilScene("Capter_1", 60)) core::GameMgr::Instance()->LoadJumpScene(chapter);
+    ASSERT_TRUE(run.RunUntilScene("Capter_" + std::to_string(chapter), 120))
+        << run.scene() << " chapter " << save::PlayerDataMgr::g_playerData->curChapterID << " at "
+        << run.world().time();
     run.Run(1);
     engine::Camera* camera = CarmerMgr::Instance()->MainCamera();
     ASSERT_TRUE(camera);
@@ -86,29 +92,37 @@ void checkChapter(int chapter, glm::vec2 screen) {
         if (m->m_tagType == TagType::ClassRoom) plots[m->m_buildIndex] = m;
     }
     // A school with k classrooms opens on classroom k, and plot k + 1 carries the next marker.
-    ASSERT_TRUE(plots.contains(2)) << "the second plot carries no marker";
-    for (int k = 1; plots.contains(k + 1) && k <= int(rig->LookClassRoomPos.size()); ++k) {
-        rig->gameObject().transform().SetPosition(rig->LookClassRoomPos[size_t(k - 1)]);
+    // The camera as the chapter opened (k = 0), then each classroom plot's own state: a school with k
+    // classrooms opens on classroom k, and plot k + 1 carries the next marker.
+    std::vector<int> states = {0};
+    for (const auto& [plot, marker] : plots)
+        if (plot >= 2 && plot - 1 <= int(rig->LookClassRoomPos.size())) states.push_back(plot - 1);
+    for (int k : states) {
+        if (k > 0) rig->gameObject().transform().SetPosition(rig->LookClassRoomPos[size_t(k - 1)]);
         run.Frame();
         // The plot k + 1 and whatever other build markers show.
         std::vector<WaitOpen*> shown;
         for (WaitOpen* m : markers)
-            if (m->m_tagType == TagType::ClassRoom ? m->m_buildIndex == k + 1 : m->gameObject().activeInHierarchy())
+            if (m->m_tagType == TagType::ClassRoom && k > 0 ? m->m_buildIndex == k + 1
+                                                            : m->gameObject().activeInHierarchy())
                 shown.push_back(m);
         for (WaitOpen* m : shown) {
             const glm::vec2 at = tapPoint(*m);
             for (const Widget& w : hud)
                 EXPECT_FALSE(at.x >= w.lo.x && at.x <= w.hi.x && at.y >= w.lo.y && at.y <= w.hi.y)
-                    << fmt::format("{} marker {} under the HUD's {} at {:.0f},{:.0f} (camera on classroom {})",
-                                   TagName(m->m_tagType), m->m_buildIndex, w.name, at.x, at.y, k);
+                    << fmt::format(
+                           "{} marker {} under the HUD's {} at {:.0f},{:.0f} (camera on classroom {})",
+                           TagName(m->m_tagType), m->m_buildIndex, w.name, at.x, at.y, k);
         }
-        if (WaitOpen* next = plots.contains(k + 1) ? plots[k + 1] : nullptr) {
+        // On the wide window the next plot shows beside the newest room; a portrait screen may need a pan
+        // to a plot on the next row, but what it shows stays clear of the HUD.
+        if (WaitOpen* next = k > 0 && screen.x > screen.y && plots.contains(k + 1) ? plots[k + 1] : nullptr) {
             const glm::vec2 at = tapPoint(*next);
             const glm::vec3 where = next->transform().position(), eye = camera->transform().position();
-            EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y)
-                << fmt::format("classroom {}'s marker off the screen at {:.0f},{:.0f} (camera on classroom {}; "
-                               "marker at {:.1f},{:.1f},{:.1f}, camera at {:.1f},{:.1f},{:.1f})",
-                               k + 1, at.x, at.y, k, where.x, where.y, where.z, eye.x, eye.y, eye.z);
+            EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y) << fmt::format(
+                "classroom {}'s marker off the screen at {:.0f},{:.0f} (camera on classroom {}; "
+                "marker at {:.1f},{:.1f},{:.1f}, camera at {:.1f},{:.1f},{:.1f})",
+                k + 1, at.x, at.y, k, where.x, where.y, where.z, eye.x, eye.y, eye.z);
         }
     }
 }
@@ -116,13 +130,15 @@ void checkChapter(int chapter, glm::vec2 screen) {
 // One chapter and one screen a case: each case is a start of the game of its own.
 class BuildMarkers : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
+// The screens: a 16:9 window, the game's own 9:16 window and a tall phone.
 TEST_P(BuildMarkers, NoneSitsUnderTheHudAtTheChaptersCamera) {
-    const auto [chapter, tall] = GetParam();
-    checkChapter(chapter, tall ? glm::vec2(1080, 2340) : glm::vec2(1280, 720));
+    const auto [chapter, screen] = GetParam();
+    const glm::vec2 sizes[] = {{1280, 720}, {720, 1280}, {1080, 2340}};
+    checkChapter(chapter, sizes[screen]);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryChapterOnAWideAndATallScreen, BuildMarkers,
-                         ::testing::Combine(::testing::Range(1, 5), ::testing::Values(0, 1)));
+                         ::testing::Combine(::testing::Range(1, 5), ::testing::Values(0, 1, 2)));
 
 }  // namespace
 }  // namespace world

@@ -100,7 +100,8 @@ OFFLINE_HOURS = 8
 # The test player on the tables as generated (`quillmere-play --out DIR --chapters 4 --minutes 2400`, greedy,
 # a tap a second at most, time scale 10, eight hours away at minute 60): re-run after changing the model.
 # "open" lists the facility kinds that kept the chapter from completing.
-PLAYED_HOW = "greedy, new save, eight hours away at minute 60"
+PLAYED_HOW = ("greedy, new save, eight hours away at minute 60; measured before the player tapped through the screen "
+              "and before the offline tiers and shares above, so its offline column is of the old tables")
 PLAYED = {
     # One whole game, `--chapters 4 --minutes 2400`, on the clock that counts every frame, the loading screen
     # at the device's own speed: chapter 2 entered at minute 150, chapter 3 at 564, chapter 4 at 1001, each

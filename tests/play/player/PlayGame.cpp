@@ -12,6 +12,7 @@
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
 #include "engine/input/Physics.h"
+#include "engine/input/TouchCamera.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -108,14 +109,6 @@ void PlayGame::TapAt(float x, float y) {
 
 namespace {
 
-glm::vec2 centreOf(engine::Transform& t) {
-    auto* rect = t.gameObject().GetComponent<engine::RectTransform>();
-    if (!rect) return glm::vec2(t.position());
-    glm::vec2 corners[4];
-    rect->GetWorldCorners(corners);
-    return (corners[0] + corners[2]) * 0.5f;
-}
-
 engine::Camera* campusCamera() {
     world::CarmerMgr* cameras = world::CarmerMgr::Instance();
     return cameras ? cameras->MainCamera() : nullptr;
@@ -176,8 +169,8 @@ bool PlayGame::Tap(engine::Button* button) {
     // covering panel or a widget drawn over it takes the touch instead.
     engine::GameObject* top = nullptr;
     bool seen = false;
-    for (glm::vec2 share : {glm::vec2(0.5f), glm::vec2(0.25f, 0.5f), glm::vec2(0.75f, 0.5f), glm::vec2(0.5f, 0.25f),
-                            glm::vec2(0.5f, 0.75f)}) {
+    for (glm::vec2 share : {glm::vec2(0.5f), glm::vec2(0.25f, 0.5f), glm::vec2(0.75f, 0.5f),
+                            glm::vec2(0.5f, 0.25f), glm::vec2(0.5f, 0.75f)}) {
         const glm::vec2 at = lo + (hi - lo) * share;
         if (at.x < 0 || at.y < 0 || at.x > size.x || at.y > size.y) continue;
         seen = true;
@@ -191,7 +184,8 @@ bool PlayGame::Tap(engine::Button* button) {
     }
     const glm::vec2 centre = (lo + hi) * 0.5f;
     miss_ = seen ? fmt::format("{} covered by {}", button->gameObject().name(), top ? top->name() : "nothing")
-                 : fmt::format("{} off the screen at {:.0f},{:.0f}", button->gameObject().name(), centre.x, centre.y);
+                 : fmt::format("{} off the screen at {:.0f},{:.0f}", button->gameObject().name(), centre.x,
+                               centre.y);
     return false;
 }
 
@@ -199,7 +193,8 @@ glm::vec2 PlayGame::ScreenPointOf(engine::GameObject& hit) const {
     engine::Camera* camera = campusCamera();
     auto* collider = hit.GetComponent<engine::BoxCollider>();
     if (!camera) return {-1, -1};
-    const glm::vec3 centre = collider ? hit.transform().TransformPoint(collider->center) : hit.transform().position();
+    const glm::vec3 centre =
+        collider ? hit.transform().TransformPoint(collider->center) : hit.transform().position();
     return glm::vec2(camera->WorldToScreenPoint(centre));
 }
 
@@ -221,17 +216,23 @@ bool PlayGame::TapCampus(engine::GameObject& hit) {
     // middle of the open screen, as a player pans to it.
     const glm::vec2 middle = screen() * glm::vec2(0.5f, 0.45f);
     glm::vec2 at = ScreenPointOf(hit);
-    for (int drag = 0; drag < 6 && !OpenCampusAt(at); ++drag) {
+    // The camera stays put for a moment after a panel or a glide: a finger waits for it.
+    if (auto* pan = engine::FindObjectOfType<engine::TouchCamera>(); pan && !OpenCampusAt(at))
+        for (int i = 0; i < 9 && !pan->canMove(); ++i) Frame();
+    for (int drag = 0; pans && drag < 6 && !OpenCampusAt(at); ++drag) {
         // A long way is dragged in strokes that start in the open middle of the screen.
         glm::vec2 way = middle - at;
         const float most = 0.35f * std::min(screen().x, screen().y);
         if (glm::length(way) > most) way *= most / glm::length(way);
-        Drag(middle - way, middle);
+        // The stroke starts on open campus: a touch that begins on the interface does not pan.
+        glm::vec2 start = middle - way;
+        for (glm::vec2 other : {middle - way * 0.5f, middle, middle + way * 0.25f})
+            if (!OpenCampusAt(start)) start = other;
+        Drag(start, start + way);
+        auto* pan = engine::FindObjectOfType<engine::TouchCamera>();
+        panNote_ = fmt::format("stroke from {:.0f},{:.0f} open {}, camera free {}", start.x, start.y,
+                               OpenCampusAt(start), pan && pan->canMove());
         at = ScreenPointOf(hit);
-    }
-    if (!OpenCampusAt(at)) {
-        miss_ = fmt::format("{} not brought into the open screen (at {:.0f},{:.0f})", hit.name(), at.x, at.y);
-        return false;
     }
     // The centre first, then points towards the box's corners: whichever part shows takes the finger.
     engine::RaycastHit first;
@@ -248,8 +249,12 @@ bool PlayGame::TapCampus(engine::GameObject& hit) {
             return true;
         }
     }
-    miss_ = fmt::format("{} hidden behind {} at {:.0f},{:.0f}", hit.name(),
-                        first.collider ? first.collider->gameObject().name() : "nothing", at.x, at.y);
+    miss_ =
+        OpenCampusAt(at)
+            ? fmt::format("{} hidden behind {} at {:.0f},{:.0f}", hit.name(),
+                          first.collider ? first.collider->gameObject().name() : "nothing", at.x, at.y)
+            : fmt::format("{} not brought into the open screen (at {:.0f},{:.0f}; {})", hit.name(), at.x, at.y,
+                          panNote_);
     return false;
 }
 

@@ -80,6 +80,8 @@ public:
     // The pixel is on the screen and no interface element takes a touch there.
     bool OpenCampusAt(glm::vec2 at);
     glm::vec2 screen() const;
+    // Whether the finger may drag the camera to bring an object into view (true but in tests of the finger).
+    bool pans = true;
     // Why the last TapCampus or Tap failed, empty when it did not.
     const std::string& miss() const { return miss_; }
 
@@ -118,6 +120,7 @@ private:
     std::unique_ptr<engine::World> world_;
     bool booted_ = false;
     std::string miss_;
+    std::string panNote_;  // how the last stroke went, for a miss
 };
 
 // The button named `name` below `root` when it shows, else null.

@@ -15,7 +15,7 @@ struct MinuteRow {
     double gold = 0;
     long long jewels = 0;
     int stars = 0;
-    double incomePerMinute = 0;  // gold earned over the minute, spending put back
+    double incomePerMinute = 0;       // gold earned over the minute, spending put back
     double theoreticalPerMinute = 0;  // the school's income with every seat busy, as offline pay reads it
     int students = 0;
     int rooms = 0;   // open rooms of every kind in the chapter
@@ -31,7 +31,8 @@ struct PlayEvent {
     std::string kind;  // build, upgrade, chapter, wait, offline, complete, tutorial, classroom2, unreachable
     std::string text;
     double gold = 0;  // what it cost or paid
-    double figure = 0;  // offline: the pay's share of what the same time of play earns; classroom2: its minute
+    double figure =
+        0;  // offline: the pay's share of what the same time of play earns; classroom2: its minute
 };
 
 class Recorder {

@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 
+#include "adventure/tower/TowerUnlock.h"
 #include "classrooms/ClassRoomBuildInPanel.h"
 #include "classrooms/ClassRoomChecks.h"
 #include "classrooms/ClassRoomUpgradePanel.h"
@@ -290,6 +291,10 @@ void TestPlayer::closePanels() {
                 panel.uiLevel == ui::UILevel::Front) &&
                &panel != ui::UIMgr::GetUI<ui::CoveringPanel>();
     };
+    // A feature's unlock notice sits over the home page until its close button is tapped.
+    for (adventure::TowerUnlock* notice : engine::FindObjectsOfType<adventure::TowerUnlock>())
+        if (notice->gameObject().activeInHierarchy() && !game_->Tap(notice->CloseBtn))
+            unreachable("the close button of the unlock notice", game_->miss());
     for (int round = 0; round < 4; ++round, step(0.5)) {
         std::vector<std::pair<std::string, ui::UIBase*>> open;
         for (const auto& [name, panel] : manager->GetShowingUIDic())
@@ -298,7 +303,8 @@ void TestPlayer::closePanels() {
         if (open.empty()) return;
         for (const auto& [name, panel] : open) {
             bool hasClose = false, closed = false;
-            for (const char* n : {"CloseBtn_Btn", "Close_Btn", "CloseBtn", "BgCloseBtn", "TaskClose_Btn", "Continue_btn"})
+            for (const char* n :
+                 {"CloseBtn_Btn", "Close_Btn", "CloseBtn", "BgCloseBtn", "TaskClose_Btn", "Continue_btn"})
                 if (engine::Button* close = ShownButton(panel->transform(), n)) {
                     hasClose = true;
                     if ((closed = game_->Tap(close))) break;
@@ -524,8 +530,7 @@ void TestPlayer::addPanelOffers(engine::GameObject& hit, const std::string& tag,
                                               [&](const ShownUpgrade& s) { return s.name == name; }) -
                                  again.begin());
             const bool same = at < again.size() && again[at].name == name && again[at].price <= price;
-            bool paid =
-                same && (!again[at].choose || tap(again[at].choose)) && tap(again[at].button);
+            bool paid = same && (!again[at].choose || tap(again[at].choose)) && tap(again[at].button);
             game_->Frame();
             if (paid && name == "MagicRelic_Btn") {
                 // The frame opens the relic's own panel, whose button pays.
@@ -848,8 +853,8 @@ void TestPlayer::noteSecondClassroom() {
     for (const auto& [slot, room] : c->classRoomSaveDic) open += room.roomState == save::RoomState::Open;
     if (open >= 2)
         recorder_.Event({played() / 60, chapter_, "classroom2",
-                         fmt::format("second classroom of chapter {} at minute {:.1f} of the chapter", chapter_,
-                                     played() / 60 - chapterEntry_),
+                         fmt::format("second classroom of chapter {} at minute {:.1f} of the chapter",
+                                     chapter_, played() / 60 - chapterEntry_),
                          0, played() / 60 - chapterEntry_});
 }
 
@@ -910,7 +915,8 @@ void TestPlayer::comeBack(const Absence& away) {
     // What the same time of play earns: the income of the last minutes played in this chapter.
     double earned = 0;
     int minutes = 0;
-    for (auto it = recorder_.rows().rbegin(); it != recorder_.rows().rend() && minutes < 10; ++it, ++minutes) {
+    for (auto it = recorder_.rows().rbegin(); it != recorder_.rows().rend() && minutes < 10;
+         ++it, ++minutes) {
         if (it->chapter != chapter_) break;
         earned += it->incomePerMinute;
     }
@@ -950,12 +956,12 @@ void TestPlayer::comeBack(const Absence& away) {
     offlineReward_ = reward;
     goldAtMinute_ = goldNow();
     const double play = playRate * away.hours * 60;
-    recorder_.Event({played() / 60, chapter_, "offline",
-                     fmt::format("offline {:.0f} % of play after {:g} h away at minute {:.0f} of chapter {} "
-                                 "({:.0f} gold; play {:.0f} a minute)",
-                                 play > 0 ? 100 * reward / play : 0.0, away.hours, leftAt, chapter_, reward,
-                                 playRate),
-                     reward, play > 0 ? reward / play : 0.0});
+    recorder_.Event(
+        {played() / 60, chapter_, "offline",
+         fmt::format("offline {:.0f} % of play after {:g} h away at minute {:.0f} of chapter {} "
+                     "({:.0f} gold; play {:.0f} a minute)",
+                     play > 0 ? 100 * reward / play : 0.0, away.hours, leftAt, chapter_, reward, playRate),
+         reward, play > 0 ? reward / play : 0.0});
 }
 
 // Through the chapter map, as a player moves on: the next chapter's card opens it or enters it.
@@ -1047,7 +1053,8 @@ bool TestPlayer::Play() {
         minute();
         while (nextAbsence_ < options_.absences.size()) {
             const Absence& away = options_.absences[nextAbsence_];
-            if (away.chapter > chapter_ || (away.chapter == chapter_ && played() / 60 - chapterEntry_ < away.minute) ||
+            if (away.chapter > chapter_ ||
+                (away.chapter == chapter_ && played() / 60 - chapterEntry_ < away.minute) ||
                 (away.chapter == 0 && played() / 60 < away.minute))
                 break;
             ++nextAbsence_;

@@ -54,7 +54,8 @@ std::vector<Target> Judge(const Recorder& recorder, const Targets& targets) {
         const double second = recorder.FirstEvent("classroom2", chapter);
         const std::string name2 = fmt::format("chapter {} second classroom", chapter);
         if (second >= 0)
-            out.push_back(judged(name2, minutes(second - entry), second - entry <= targets.secondClassroomMinutes));
+            out.push_back(
+                judged(name2, minutes(second - entry), second - entry <= targets.secondClassroomMinutes));
         else if (inChapter > targets.secondClassroomMinutes)
             out.push_back(judged(name2, "never", false));
         else
@@ -75,9 +76,10 @@ std::vector<Target> Judge(const Recorder& recorder, const Targets& targets) {
         else if (inChapter >= targets.completionMinutes)
             out.push_back(judged(nameDone, fmt::format("not in {}", minutes(inChapter)), false));
         else
-            out.push_back({nameDone,
-                           fmt::format("not reached: the play stopped {} into the chapter", minutes(inChapter)),
-                           false, false});
+            out.push_back(
+                {nameDone,
+                 fmt::format("not reached: the play stopped {} into the chapter", minutes(inChapter)), false,
+                 false});
     }
     for (const PlayEvent& e : events)
         if (e.kind == "offline")
@@ -101,7 +103,10 @@ bool AllPass(const std::vector<Target>& verdict) {
 std::string Lines(const std::vector<Target>& verdict) {
     std::string s;
     for (const Target& t : verdict)
-        s += fmt::format("target: {}: {}: {}\n", t.name, t.figure, !t.judged ? "not judged" : t.pass ? "pass" : "fail");
+        s += fmt::format("target: {}: {}: {}\n", t.name, t.figure,
+                         !t.judged ? "not judged"
+                         : t.pass  ? "pass"
+                                   : "fail");
     return s;
 }
 

@@ -19,8 +19,8 @@ struct Target {
 struct Targets {
     double firstPurchaseMinutes = 2;
     double firstBuildMinutes = 5;
-    double longestWaitMinutes = 5;     // with nothing affordable, in a chapter before its completion
-    double completionMinutes = 600;    // from entering the chapter
+    double longestWaitMinutes = 5;       // with nothing affordable, in a chapter before its completion
+    double completionMinutes = 600;      // from entering the chapter
     double secondClassroomMinutes = 10;  // from entering the chapter
     double offlineLow = 0.2, offlineHigh = 0.6;  // of what the same time of play earns
 };
