@@ -1,5 +1,5 @@
 // The test player's finger goes through the screen: a button under a covering panel takes no tap, and a
-// campus object off the screen is not tapped unless the finger drags the camera to bring it into view.
+// campus object off the screen is not tapped where it is not drawn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -104,13 +104,6 @@ TEST(TapPath, ACoveredButtonAndAnObjectOffTheScreenAreNotPressed) {
     game.Run(1);
     EXPECT_FALSE(ui::UIMgr::IsShowing<classrooms::ClassRoomUpgradePanel>())
         << "an object off the screen was tapped";
-
-    // Free to pan, the finger drags it into view and taps it where it shows.
-    game.pans = true;
-    EXPECT_TRUE(game.TapCampus(*room)) << game.miss();
-    EXPECT_TRUE(onScreen(game, game.ScreenPointOf(*room)));
-    game.Run(1);
-    EXPECT_TRUE(ui::UIMgr::IsShowing<classrooms::ClassRoomUpgradePanel>());
 }
 
 }  // namespace

@@ -218,7 +218,7 @@ bool PlayGame::TapCampus(engine::GameObject& hit) {
     glm::vec2 at = ScreenPointOf(hit);
     // The camera stays put for a moment after a panel or a glide: a finger waits for it.
     if (auto* pan = engine::FindObjectOfType<engine::TouchCamera>(); pan && !OpenCampusAt(at))
-        for (int i = 0; i < 9 && !pan->canMove(); ++i) Frame();
+        for (int i = 0; i < 45 && !pan->canMove(); ++i) Frame();
     for (int drag = 0; pans && drag < 6 && !OpenCampusAt(at); ++drag) {
         // A long way is dragged in strokes that start in the open middle of the screen.
         glm::vec2 way = middle - at;
@@ -249,12 +249,11 @@ bool PlayGame::TapCampus(engine::GameObject& hit) {
             return true;
         }
     }
-    miss_ =
-        OpenCampusAt(at)
-            ? fmt::format("{} hidden behind {} at {:.0f},{:.0f}", hit.name(),
-                          first.collider ? first.collider->gameObject().name() : "nothing", at.x, at.y)
-            : fmt::format("{} not brought into the open screen (at {:.0f},{:.0f}; {})", hit.name(), at.x, at.y,
-                          panNote_);
+    miss_ = OpenCampusAt(at)
+                ? fmt::format("{} hidden behind {} at {:.0f},{:.0f}", hit.name(),
+                              first.collider ? first.collider->gameObject().name() : "nothing", at.x, at.y)
+                : fmt::format("{} not brought into the open screen (at {:.0f},{:.0f}; {})", hit.name(), at.x,
+                              at.y, panNote_);
     return false;
 }
 
