@@ -20,4 +20,7 @@ gtest_discover_tests(play_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL
 # The test player and the benchmarks play headless: a machine with no sound device runs them clean.
 add_test(NAME play_without_a_sound_device
   COMMAND quillmere-play --out ${CMAKE_CURRENT_BINARY_DIR}/play_without_sound --chapters 1 --minutes 3)
-set_tests_properties(play_without_a_sound_device PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=no-such-driver" TIMEOUT 120)
+# It checks that the play runs clean; its targets are judged by the chapter-1 play above.
+set_tests_properties(play_without_a_sound_device PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=no-such-driver" TIMEOUT 120
+  PASS_REGULAR_EXPRESSION "play-through records in"
+  FAIL_REGULAR_EXPRESSION "error in the log|boot: |softlock: |stuck: |save: ")

@@ -210,7 +210,9 @@ TestPlayer::~TestPlayer() {
 
 bool TestPlayer::tap(engine::Button* button) {
     const std::string name = button ? button->gameObject().name() : std::string();
-    if (game_->Tap(button)) {
+    // A panel put away a moment ago still slides off over the button: a finger waits for it once.
+    if (game_->Tap(button) ||
+        (game_->miss().find("covered by") != std::string::npos && (step(0.5), true) && game_->Tap(button))) {
         misses_.erase(name);
         return true;
     }
