@@ -1367,6 +1367,13 @@ def check_balance(t):
     if second > limit:
         bad("ClassRoomBasic_1_Data[1].CostGold", f"{second} is more than the opening's gold and "
             f"{FIRST_BUILD_MINUTES} minutes of the starting income ({limit:.0f})")
+    # A chapter opens with its second classroom's marker in reach: its price is the gold at hand, and a star
+    # need there would hold the player on one classroom with nothing to raise stars by.
+    for c in range(1, 5):
+        rows = t[f"ClassRoomBasic_{c}_Data"]
+        if len(rows) > 1 and rows[1]["RequireLv"] > 0:
+            bad(f"ClassRoomBasic_{c}_Data[1].RequireLv", f"{rows[1]['RequireLv']} stars: the second classroom "
+                "of a chapter needs none")
     sys.path.insert(0, os.path.join(HERE, "tables", "generator"))
     import balance  # noqa: E402  (the model's own reading of the offline tiers)
 

@@ -61,8 +61,13 @@ def main():
             gold_axis.annotate(e["text"], (at, 0), xycoords=("data", "axes fraction"), rotation=90, fontsize=7,
                                color="crimson", xytext=(side, 10), textcoords="offset points")
         elif e["kind"] == "offline":
+            # An absence: where the player went away and came back, with the pay's share of play.
             gold_axis.axvline(at, color="purple", linestyle="--", linewidth=1)
-    gold_axis.set_title("Play-through: gold and income per minute (blue lines: builds, red: chapters)")
+            label = e["text"].split(" (")[0].replace("offline ", "away: ")
+            gold_axis.annotate(label, (at, 1), xycoords=("data", "axes fraction"), rotation=90, fontsize=7,
+                               color="purple", xytext=(3, -10), textcoords="offset points", va="top")
+    gold_axis.set_title("Play-through: gold and income per minute (blue lines: builds, red: chapters, "
+                        "purple dashes: absences)")
     fig.tight_layout()
     fig.savefig(folder / "plot.png", dpi=110)
     print(folder / "plot.png")

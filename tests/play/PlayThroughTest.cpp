@@ -1,7 +1,9 @@
-// The short play-through: the test player plays the first 45 game-minutes of chapter 1 from a new save,
-// tutorial included, with an eight-hour absence on the way; and the strategies' choice among offers.
+// Chapter 1's play-through: the test player plays the first two game-hours of chapter 1 from a new save,
+// tutorial included, with an eight-hour absence on the way, and meets its pacing and offline targets; and
+// the strategies' choice among offers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -61,25 +63,35 @@ TEST(PlayStrategy, ChoosesAmongTheAffordableAndSavesForABuildInReach) {
     EXPECT_FALSE(play::MakeStrategy("random"));
 }
 
-TEST(PlayThrough, FirstFortyFiveMinutesOfChapterOneFromANewSave) {
+TEST(PlayThrough, ChapterOneFromANewSaveMeetsItsTargets) {
     testutil::TempDir dir;
     play::PlayOptions options;
-    options.minutes = 45;
+    options.minutes = 120;
     options.timeScale = 10;
-    options.awayAtMinute = 30;
+    options.absences = {{1, 30, 8}};
     std::vector<std::string> errors;
     std::vector<play::PlayFailure> failures;
+    std::vector<play::Target> verdict;
     bool tutorialOver = false;
     {
         play::TestPlayer player(dir.path(), options);
         player.Play();
-        std::cout << player.recorder().Summary();
-        if (const char* keep = std::getenv("QM_PLAY_OUT")) player.recorder().Write(keep);
+        verdict = player.Verdict();
+        std::cout << player.recorder().Summary() << play::Lines(verdict);
+        if (const char* keep = std::getenv("QM_PLAY_OUT"))
+            player.recorder().Write(keep, play::Lines(verdict));
         errors = player.errors();
         failures = player.failures();
         tutorialOver = player.tutorialOver();
-        EXPECT_GE(player.minutesPlayed(), 44.0) << "the play stopped early";
     }  // the game quits and its save goes to disk
+    // The targets out of reach by tapping are listed with the verdict; the pacing and offline ones must hold.
+    for (const play::Target& t : verdict) {
+        if (t.judged && t.name != "every target reached by tapping")
+            EXPECT_TRUE(t.pass) << t.name << ": " << t.figure;
+    }
+    EXPECT_TRUE(std::any_of(verdict.begin(), verdict.end(), [](const play::Target& t) {
+        return t.judged && t.name.rfind("offline ", 0) == 0;
+    })) << "no offline return was judged";
     for (const std::string& e : errors) ADD_FAILURE() << "error in the log: " << e;
     for (const play::PlayFailure& f : failures) ADD_FAILURE() << f.kind << ": " << f.text;
     EXPECT_TRUE(tutorialOver) << "the chapter-1 opening never handed back";

@@ -183,10 +183,16 @@ TEST_F(SceneAnchorsTest, TheCameraTemplateOfEachChapterFramesItsRooms) {
         auto near = [](glm::vec3 a, glm::vec3 b) {
             return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)) < 0.5f;
         };
-        for (int slot = 1; slot <= c.classrooms; ++slot)
-            EXPECT_TRUE(near(LookedAt(camera, cam->LookClassRoomPos[size_t(slot - 1)]),
-                             anchors->GetClassRoomViewParentTrans(slot, 0)->position()))
+        // A classroom's look is framed halfway to the next plot, the last one's on itself.
+        for (int slot = 1; slot <= c.classrooms; ++slot) {
+            const glm::vec3 room = anchors->GetClassRoomViewParentTrans(slot, 0)->position();
+            const glm::vec3 framed =
+                slot < c.classrooms
+                    ? (room + anchors->GetClassRoomViewParentTrans(slot + 1, 0)->position()) * 0.5f
+                    : room;
+            EXPECT_TRUE(near(LookedAt(camera, cam->LookClassRoomPos[size_t(slot - 1)]), framed))
                 << "classroom " << slot;
+        }
         for (int id = 1; id <= c.dorms; ++id)
             EXPECT_TRUE(near(LookedAt(camera, cam->LookLiveRoomPos[size_t(id - 1)]),
                              anchors->GetLiveRoomViewParentTrans(id, 0)->position()))

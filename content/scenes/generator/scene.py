@@ -1048,7 +1048,19 @@ def camera_template(campus):
         "LookCashCheckPos": ["hall"] * campus.layout["desks"], "LookReceptionPosList": ["hall"] * campus.layout["desks"],
         "LookLiExamPosList": ["train"],
     }
-    kids = [obj(name, children=looks(words)) for name, words in lists.items()]
+    kids = [obj(name, children=looks(words)) for name, words in lists.items() if name != "LookClassRoomPos"]
+    # A school opens on its newest classroom: framed halfway to the next plot, so that the next build marker,
+    # the first thing a player looks for, shows beside it on a tall phone too, clear of the HUD.
+    rooms = campus.count("class")
+
+    def towards_next(i):
+        here = campus.building(resolve(campus, f"class{i}"))
+        if i == rooms:
+            return rig_at(here)
+        there = campus.building(resolve(campus, f"class{i + 1}"))
+        return rig_at(tuple((a + b) / 2 for a, b in zip(here, there)))
+
+    kids.insert(0, obj("LookClassRoomPos", children=[point(f"P{i - 1}", towards_next(i)) for i in range(1, rooms + 1)]))
     singles = {"LookLockerPos": "cloth", "LookTechTreePos": "tree", "LookWishHousePos": "wish", "LookFountainPos": "fountain",
                "LookVendingPos": "autosell", "LookDoorPos": "hall", "LookLibraryPos": "library", "LookSpecShopPos": "special"}
     kids += [point(name, one(word)) for name, word in singles.items()]

@@ -100,7 +100,8 @@ OFFLINE_HOURS = 8
 # The test player on the tables as generated (`quillmere-play --out DIR --chapters 4 --minutes 2400`, greedy,
 # a tap a second at most, time scale 10, eight hours away at minute 60): re-run after changing the model.
 # "open" lists the facility kinds that kept the chapter from completing.
-PLAYED_HOW = "greedy, new save, eight hours away at minute 60"
+PLAYED_HOW = ("greedy, new save, eight hours away at minute 60; measured before the player tapped through the screen "
+              "and before the offline tiers and shares above, so its offline column is of the old tables")
 PLAYED = {
     # One whole game, `--chapters 4 --minutes 2400`, on the clock that counts every frame, the loading screen
     # at the device's own speed: chapter 2 entered at minute 150, chapter 3 at 564, chapter 4 at 1001, each
@@ -154,9 +155,9 @@ def summary(sims, per):
     L = ["## Predictions, measurements and the play-through", "",
          "Model: the greedy run below. Game: the real binary headless, see MEASURED in generator/report.py. "
          "Play-through: the test player's figures, see PLAYED in generator/report.py.", "",
-         "| chapter | first purchase | first build (min) | every build (min) | completion (min) | longest wait before completion (min) | "
-         f"{OFFLINE_HOURS} h away at minute 60 (min of play) |",
-         "|---|---|---|---|---|---|---|"]
+         "| chapter | first purchase | first build (min) | every build (min) | next chapter's stars (min) | every track at its top (min) | "
+         f"longest wait before completion (min) | {OFFLINE_HOURS} h away at minute 60 (min of play) |",
+         "|---|---|---|---|---|---|---|---|"]
     for c in range(1, 5):
         s = sims[c]
         builds = [f"{s['opened'][i]:.0f}" for i in sorted(s["opened"]) if i > 1]
@@ -164,7 +165,15 @@ def summary(sims, per):
         shown, actual = s["shown_at"].get(60, (0, 1))
         away = offline_minutes(per, OFFLINE_HOURS) * coe * shown / max(actual, 1e-9)
         L.append(f"| {c} | {s['first_buy']:.0f} s | {builds[0] if builds else '-'} | {', '.join(builds)} | "
-                 f"{completion_minute(s):.0f} | {s['longest_wait'] / 60:.1f} | {away:.0f} |")
+                 f"{completion_minute(s):.0f} | {s['done_minutes']:.0f} | {s['longest_wait'] / 60:.1f} | {away:.0f} |")
+    L += ["", "The columns: *first purchase*, seconds of play to the first thing bought; *first build*, the minute of "
+          "the first classroom built after the chapter's free one (the second classroom); *every build*, the minutes "
+          "the classrooms open, in plot order; *next chapter's stars*, the minute the school holds the star total "
+          "the next chapter's threshold is drawn from; *every track at its top*, the minute every classroom is opened "
+          "and maxed (the chapter's completion as the game checks it, which the test player's completion is compared "
+          "with); *longest wait*, the longest stretch with nothing affordable; the last column, the minutes of the "
+          "real income that an eight-hour absence at minute 60 pays.", ""]
+    L += offline_table(sims, per)
     L += ["", f"The test player ({PLAYED_HOW}) beside the model; classrooms in plot order:", "",
           "| chapter | first purchase | classroom builds, player (min) | model (min) | completion | longest wait with nothing "
           "affordable (min) | 8 h away (min of play) |", "|---|---|---|---|---|---|---|"]
@@ -183,6 +192,36 @@ def summary(sims, per):
             L.append(f"| {c} | {k} | {amount(model)} | {amount(game)} | {(model / game - 1) * 100:+.0f} % |")
     L += ["", f"Measured {MEASURED_BEFORE}; {MEASURED_AFTER}. The offline reward is the game's own formula (the "
           "shown income, every seat busy, through the tiers and the chapter's share); it is not measured headless.", ""]
+    return L
+
+
+# The returns the test player makes: early and late in each chapter, after these hours away.
+OFFLINE_RETURNS = [1, 2, 4, 8, 12]
+OFFLINE_AT = [20, 120]
+
+
+def offline_share(c, shown, actual, hours, per):
+    """Offline pay after `hours` away as a share of what the same time of play earns: the game pays the shown
+    income (every seat busy) through the tiers and the chapter's share; play earns the real income."""
+    coe = B.CHAPTERS[c]["offline_coe"]
+    return offline_minutes(per, hours) * coe * shown / max(actual, 1e-9) / (hours * 60)
+
+
+def offline_table(sims, per):
+    """The shown income beside the real one where the test player goes away, and the offline pay's share of
+    play after each absence."""
+    L = ["Offline pay against play (model): the shown income is what the offline formula reads (every seat of every "
+         "open classroom busy), the real income what play earns (students arrive at the admission rate and pass "
+         "each room in turn); the target is 20 to 60 % of play.", "",
+         "| chapter | minute | shown (gold/min) | real (gold/min) | shown / real | " +
+         " | ".join(f"{h} h away" for h in OFFLINE_RETURNS) + " |",
+         "|---|---|---|---|---|" + "---|" * len(OFFLINE_RETURNS)]
+    for c in range(1, 5):
+        for m in OFFLINE_AT:
+            shown, actual = sims[c]["shown_at"].get(m, (0, 1))
+            shares = [offline_share(c, shown, actual, h, per) for h in OFFLINE_RETURNS]
+            L.append(f"| {c} | {m} | {amount(shown)} | {amount(actual)} | {shown / max(actual, 1e-9):.1f} | " +
+                     " | ".join(f"{100 * x:.0f} %" for x in shares) + " |")
     return L
 
 

@@ -183,6 +183,8 @@ class Chapter:
     def run(self, until_minutes, target_minutes):
         log = dict(star_times=[], income_at={0: self.income()}, shown_at={}, longest_wait_at=0.0, first_buy=None, opened={1: 0.0}, longest_wait=0.0, stars_at={}, steps=0)
         marks = [60, 120, 180, 240, 300, 360, 420, 480]
+        # When the test player goes away, early and late in a chapter: the shown income against the real.
+        shown_marks = [10, 20, 30, 60, 90, 120, 180, 240]
         while self.time < until_minutes * 60:
             inc = self.income() / 60.0
             opts = self.options()
@@ -230,6 +232,8 @@ class Chapter:
             for m in marks:
                 if m not in log["stars_at"] and self.time >= m * 60:
                     log["stars_at"][m] = self.stars
+            for m in shown_marks:
+                if m not in log["shown_at"] and self.time >= m * 60:
                     log["shown_at"][m] = (self.shown_income(), self.income())
         log.setdefault("stars_target", self.stars)
         log["done_minutes"] = self.time / 60

@@ -3,19 +3,26 @@
 
 #include "../bench/BenchGame.h"
 
+#include <fmt/format.h>
+
+#include <glm/geometric.hpp>
 #include <utility>
 
 #include "core/GlobeFunction.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
+#include "engine/input/Physics.h"
+#include "engine/input/TouchCamera.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
 #include "save/PlayerDataMgr.h"
 #include "save/SaveFileByThread.h"
-#include "ui/CoveringPanel.h"
-#include "ui/UIMgr.h"
+#include "world/CarmerMgr.h"
 #include "world/RaycastMgr.h"
 
 namespace play {
@@ -65,7 +72,7 @@ void PlayGame::shutdown() {
 }
 
 void PlayGame::applyTimeScale() {
-    if (world_) world_->SetTimeScale(paused_ > 0 ? 0 : realTime_ > 0 ? 1 : timeScale_);
+    if (world_) world_->SetTimeScale(realTime_ > 0 ? 1 : timeScale_);
 }
 
 PlayGame::Hold::Hold(PlayGame& game, int PlayGame::*count) : game_(game), count_(count) {
@@ -85,10 +92,6 @@ void PlayGame::Frame() {
 }
 
 void PlayGame::Run(double seconds) {
-    if (paused_ > 0) {  // game time stands still: as many frames as the seconds would take in play
-        for (double t = 0; t < seconds; t += kFrame * timeScale_) Frame();
-        return;
-    }
     const double end = world_->time() + seconds;
     while (world_->time() < end) Frame();
 }
@@ -104,26 +107,154 @@ void PlayGame::TapAt(float x, float y) {
     input.BeginFrame();  // the lifted finger leaves the touch list
 }
 
+namespace {
+
+engine::Camera* campusCamera() {
+    world::CarmerMgr* cameras = world::CarmerMgr::Instance();
+    return cameras ? cameras->MainCamera() : nullptr;
+}
+
+bool isClose(const std::string& name) {
+    return name.find("Close") != std::string::npos || name.find("close") != std::string::npos;
+}
+
+// A finger keeps clear of the screen's very edge, as the game's own margins do.
+constexpr float kEdge = 24;
+
+}  // namespace
+
+void PlayGame::Drag(glm::vec2 from, glm::vec2 to) {
+    engine::Input& input = engine::Input::Get();
+    input.FingerDown(0, from);
+    input.BeginFrame();
+    Frame();
+    constexpr int kSteps = 8;
+    for (int i = 1; i <= kSteps; ++i) {
+        input.FingerMove(0, from + (to - from) * (float(i) / kSteps));
+        input.BeginFrame();
+        Frame();
+    }
+    // Held still before the lift, so that the camera does not glide on.
+    for (int i = 0; i < 3; ++i) {
+        input.FingerMove(0, to);
+        input.BeginFrame();
+        Frame();
+    }
+    input.FingerUp(0, to);
+    input.BeginFrame();
+    Frame();
+    input.BeginFrame();
+    Frame();
+}
+
+glm::vec2 PlayGame::screen() const {
+    return engine::ScreenSize();
+}
+
 bool PlayGame::Tap(engine::Button* button) {
-    if (!button || !button->gameObject().activeInHierarchy() || !button->IsInteractable()) return false;
-    // Under a build's cover only the cover takes taps.
-    if (auto* cover = ui::UIMgr::GetUI<ui::CoveringPanel>();
-        cover && ui::UIMgr::IsShowing<ui::CoveringPanel>() &&
-        !button->transform().IsChildOf(cover->transform()))
+    miss_.clear();
+    if (!button || !button->gameObject().activeInHierarchy() || !button->IsInteractable()) {
+        miss_ = "not shown or not taking taps";
         return false;
-    button->Press();
-    return true;
+    }
+    auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+    glm::vec2 c[4];
+    if (rect) {
+        rect->GetWorldCorners(c);
+    } else {
+        c[0] = c[2] = glm::vec2(button->transform().position());
+    }
+    const glm::vec2 lo = glm::min(c[0], c[2]), hi = glm::max(c[0], c[2]), size = screen();
+    // A finger touches what is drawn on top: any part of the button that shows on the screen will do, and a
+    // covering panel or a widget drawn over it takes the touch instead.
+    engine::GameObject* top = nullptr;
+    bool seen = false;
+    for (glm::vec2 share : {glm::vec2(0.5f), glm::vec2(0.25f, 0.5f), glm::vec2(0.75f, 0.5f),
+                            glm::vec2(0.5f, 0.25f), glm::vec2(0.5f, 0.75f)}) {
+        const glm::vec2 at = lo + (hi - lo) * share;
+        if (at.x < 0 || at.y < 0 || at.x > size.x || at.y > size.y) continue;
+        seen = true;
+        top = engine::EventSystem::Get().RaycastAll(at);
+        // A panel's close button under its background's close button: the touch closes the panel either way.
+        const bool closes = top && isClose(button->gameObject().name()) && isClose(top->name());
+        if (top && (top->transform().IsChildOf(button->transform()) || closes)) {
+            TapAt(at.x, at.y);
+            return true;
+        }
+    }
+    const glm::vec2 centre = (lo + hi) * 0.5f;
+    miss_ = seen ? fmt::format("{} covered by {}", button->gameObject().name(), top ? top->name() : "nothing")
+                 : fmt::format("{} off the screen at {:.0f},{:.0f}", button->gameObject().name(), centre.x,
+                               centre.y);
+    return false;
+}
+
+glm::vec2 PlayGame::ScreenPointOf(engine::GameObject& hit) const {
+    engine::Camera* camera = campusCamera();
+    auto* collider = hit.GetComponent<engine::BoxCollider>();
+    if (!camera) return {-1, -1};
+    const glm::vec3 centre =
+        collider ? hit.transform().TransformPoint(collider->center) : hit.transform().position();
+    return glm::vec2(camera->WorldToScreenPoint(centre));
+}
+
+bool PlayGame::OpenCampusAt(glm::vec2 at) {
+    const glm::vec2 size = screen();
+    if (at.x < kEdge || at.y < kEdge || at.x > size.x - kEdge || at.y > size.y - kEdge) return false;
+    return engine::EventSystem::Get().RaycastAll(at) == nullptr;
 }
 
 bool PlayGame::TapCampus(engine::GameObject& hit) {
+    miss_.clear();
     auto* collider = hit.GetComponent<engine::BoxCollider>();
-    auto* picker = engine::FindObjectOfType<world::RaycastMgr>();
-    if (!collider || !picker || !hit.activeInHierarchy()) return false;
-    // A build's camera glide covers the screen: a tap lands on the cover, not on the campus.
-    if (ui::UIMgr::IsShowing<ui::CoveringPanel>()) return false;
-    picker->raycastHit = engine::RaycastHit{collider, 1, hit.transform().position()};
-    picker->HandleCompareTag();
-    return true;
+    engine::Camera* camera = campusCamera();
+    if (!collider || !camera || !hit.activeInHierarchy() || !collider->enabled()) {
+        miss_ = "not shown or not taking taps";
+        return false;
+    }
+    // Off the screen or under the interface: the finger drags the campus until the object sits in the
+    // middle of the open screen, as a player pans to it.
+    const glm::vec2 middle = screen() * glm::vec2(0.5f, 0.45f);
+    glm::vec2 at = ScreenPointOf(hit);
+    // The camera stays put for a moment after a panel or a glide: a finger waits for it.
+    if (auto* pan = engine::FindObjectOfType<engine::TouchCamera>(); pan && !OpenCampusAt(at))
+        for (int i = 0; i < 45 && !pan->canMove(); ++i) Frame();
+    for (int drag = 0; pans && drag < 6 && !OpenCampusAt(at); ++drag) {
+        // A long way is dragged in strokes that start in the open middle of the screen.
+        glm::vec2 way = middle - at;
+        const float most = 0.35f * std::min(screen().x, screen().y);
+        if (glm::length(way) > most) way *= most / glm::length(way);
+        // The stroke starts on open campus: a touch that begins on the interface does not pan.
+        glm::vec2 start = middle - way;
+        for (glm::vec2 other : {middle - way * 0.5f, middle, middle + way * 0.25f})
+            if (!OpenCampusAt(start)) start = other;
+        Drag(start, start + way);
+        auto* pan = engine::FindObjectOfType<engine::TouchCamera>();
+        panNote_ = fmt::format("stroke from {:.0f},{:.0f} open {}, camera free {}", start.x, start.y,
+                               OpenCampusAt(start), pan && pan->canMove());
+        at = ScreenPointOf(hit);
+    }
+    // The centre first, then points towards the box's corners: whichever part shows takes the finger.
+    engine::RaycastHit first;
+    const glm::vec3 half = collider->size * 0.35f;
+    for (int corner = -1; corner < 8; ++corner) {
+        glm::vec3 local = collider->center;
+        if (corner >= 0)
+            local += glm::vec3(corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
+                               corner & 4 ? half.z : -half.z);
+        const glm::vec2 point = glm::vec2(camera->WorldToScreenPoint(hit.transform().TransformPoint(local)));
+        if (!OpenCampusAt(point)) continue;
+        if (engine::Physics::Raycast(camera->ScreenPointToRay(point), first) && first.collider == collider) {
+            TapAt(point.x, point.y);
+            return true;
+        }
+    }
+    miss_ = OpenCampusAt(at)
+                ? fmt::format("{} hidden behind {} at {:.0f},{:.0f}", hit.name(),
+                              first.collider ? first.collider->gameObject().name() : "nothing", at.x, at.y)
+                : fmt::format("{} not brought into the open screen (at {:.0f},{:.0f}; {})", hit.name(), at.x,
+                              at.y, panNote_);
+    return false;
 }
 
 engine::Button* ShownButton(engine::Transform& root, std::string_view name) {

@@ -1,12 +1,15 @@
 // The whole game in process for the test player: a data folder, a clock that follows the game's own time
 // (so that timers and the time away move with the time scale), frames stepped at 45 a second, and the
-// finger: taps on the screen, on a panel's buttons and through the campus tap picker.
+// finger: touches at pixels of the drawn frame, which the game's own input takes (the interface's hit
+// test, the camera's ray from the pixel), and drags that pan the camera.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <glm/vec2.hpp>
 
 #include "core/DateTime.h"
 #include "core/TimeHelp.h"
@@ -63,10 +66,24 @@ public:
 
     // A finger down and up at a screen point, a frame apart.
     void TapAt(float x, float y);
-    // A tap on the button's centre when it shows on the screen and takes taps; false otherwise.
+    // A finger down at `from`, moved to `to` over a few frames, held still and lifted.
+    void Drag(glm::vec2 from, glm::vec2 to);
+    // A tap on the button's centre when the button shows there on the screen, on top of whatever else is
+    // drawn at that pixel, and takes taps; false otherwise (off the screen, covered, disabled).
     bool Tap(engine::Button* button);
-    // A tap on a campus object, handed to the tap picker as its ray would hit it.
+    // A tap at the pixel where the campus object's collider shows, when the camera's ray from that pixel
+    // hits it first and no interface covers it; an object off the screen or under the interface is dragged
+    // into view first. False when it cannot be reached so (`miss()` says why).
     bool TapCampus(engine::GameObject& hit);
+    // Where the object's collider centre is drawn, in screen pixels (origin bottom left).
+    glm::vec2 ScreenPointOf(engine::GameObject& hit) const;
+    // The pixel is on the screen and no interface element takes a touch there.
+    bool OpenCampusAt(glm::vec2 at);
+    glm::vec2 screen() const;
+    // Whether the finger may drag the camera to bring an object into view (true but in tests of the finger).
+    bool pans = true;
+    // Why the last TapCampus or Tap failed, empty when it did not.
+    const std::string& miss() const { return miss_; }
 
     // A hold on the played clock while it lives; holds of a kind nest.
     class Hold {
@@ -81,12 +98,6 @@ public:
     private:
         PlayGame& game_;
         int PlayGame::*count_;
-    };
-    // Game time stands still: the player looks through the panels and taps between two moments of play,
-    // and the school earns and spends nothing meanwhile.
-    class Pause : public Hold {
-    public:
-        explicit Pause(PlayGame& game) : Hold(game, &PlayGame::paused_) {}
     };
     // Frames run at the device's own speed: a loading screen fills its bar by frames, so at the played
     // time scale it would count ten times the seconds a player waits on it.
@@ -105,10 +116,11 @@ private:
     PlayClock clock_;
     double clockAtBoot_ = 0;
     double played_ = 0;
-    int paused_ = 0;
     int realTime_ = 0;
     std::unique_ptr<engine::World> world_;
     bool booted_ = false;
+    std::string miss_;
+    std::string panNote_;  // how the last stroke went, for a miss
 };
 
 // The button named `name` below `root` when it shows, else null.

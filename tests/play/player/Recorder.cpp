@@ -64,23 +64,25 @@ std::string Recorder::Summary() const {
             s += fmt::format("build marker: chapter {} {} at {} ({:.0f} gold)\n", e.chapter, e.text,
                              minutes(e.minute), e.gold);
     for (const PlayEvent& e : events_)
-        if (e.kind == "complete" || e.kind == "chapter" || e.kind == "offline" || e.kind == "unfinished")
+        if (e.kind == "complete" || e.kind == "chapter" || e.kind == "offline" || e.kind == "unfinished" ||
+            e.kind == "classroom2" || e.kind == "unreachable")
             s += fmt::format("{}: {} at {}\n", e.kind, e.text, minutes(e.minute));
     for (const auto& [chapter, wait] : LongestWaits())
         s += fmt::format("longest stretch with nothing affordable in chapter {}: {} min\n", chapter, wait);
     return s;
 }
 
-std::string Recorder::Write(const std::filesystem::path& dir) const {
+std::string Recorder::Write(const std::filesystem::path& dir, const std::string& verdict) const {
     std::filesystem::create_directories(dir);
     {
         std::ofstream out(dir / "minutes.csv");
-        out << "minute,chapter,gold,jewels,stars,income_per_min,students,rooms,levels,tutorial_step,"
-               "tasks_done,affordable\n";
+        out << "minute,chapter,gold,jewels,stars,income_per_min,theoretical_per_min,students,rooms,levels,"
+               "tutorial_step,tasks_done,affordable\n";
         for (const MinuteRow& r : rows_)
-            out << fmt::format("{},{},{:.0f},{},{},{:.1f},{},{},{},{},{},{}\n", r.minute, r.chapter, r.gold,
-                               r.jewels, r.stars, r.incomePerMinute, r.students, r.rooms, r.levels,
-                               r.tutorialStep, r.tasksDone, r.affordable ? 1 : 0);
+            out << fmt::format("{},{},{:.0f},{},{},{:.1f},{:.1f},{},{},{},{},{},{}\n", r.minute, r.chapter,
+                               r.gold, r.jewels, r.stars, r.incomePerMinute, r.theoreticalPerMinute,
+                               r.students, r.rooms, r.levels, r.tutorialStep, r.tasksDone,
+                               r.affordable ? 1 : 0);
     }
     {
         std::ofstream out(dir / "events.csv");
@@ -88,7 +90,7 @@ std::string Recorder::Write(const std::filesystem::path& dir) const {
         for (const PlayEvent& e : events_)
             out << fmt::format("{:.2f},{},{},{},{:.0f}\n", e.minute, e.chapter, e.kind, csv(e.text), e.gold);
     }
-    const std::string summary = Summary();
+    const std::string summary = Summary() + verdict;
     std::ofstream(dir / "summary.txt") << summary;
     return summary;
 }

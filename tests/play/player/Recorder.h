@@ -15,7 +15,8 @@ struct MinuteRow {
     double gold = 0;
     long long jewels = 0;
     int stars = 0;
-    double incomePerMinute = 0;  // gold earned over the minute, spending put back
+    double incomePerMinute = 0;       // gold earned over the minute, spending put back
+    double theoreticalPerMinute = 0;  // the school's income with every seat busy, as offline pay reads it
     int students = 0;
     int rooms = 0;   // open rooms of every kind in the chapter
     int levels = 0;  // classroom levels summed
@@ -27,9 +28,11 @@ struct MinuteRow {
 struct PlayEvent {
     double minute = 0;
     int chapter = 0;
-    std::string kind;  // build, upgrade, chapter, wait, offline, complete, tutorial
+    std::string kind;  // build, upgrade, chapter, wait, offline, complete, tutorial, classroom2, unreachable
     std::string text;
     double gold = 0;  // what it cost or paid
+    double figure =
+        0;  // offline: the pay's share of what the same time of play earns; classroom2: its minute
 };
 
 class Recorder {
@@ -45,8 +48,9 @@ public:
     // The minute of the first event of `kind` (in `chapter` when above 0), or below 0 for none.
     double FirstEvent(const std::string& kind, int chapter = 0) const;
 
-    // Writes "minutes.csv", "events.csv" and "summary.txt" into `dir`; returns the summary's text.
-    std::string Write(const std::filesystem::path& dir) const;
+    // Writes "minutes.csv", "events.csv" and "summary.txt" (the summary, then `verdict`) into `dir`;
+    // returns the summary's text.
+    std::string Write(const std::filesystem::path& dir, const std::string& verdict = {}) const;
     std::string Summary() const;
 
 private:

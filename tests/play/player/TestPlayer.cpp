@@ -7,6 +7,7 @@
 #include <array>
 #include <map>
 
+#include "adventure/tower/TowerUnlock.h"
 #include "classrooms/ClassRoomBuildInPanel.h"
 #include "classrooms/ClassRoomChecks.h"
 #include "classrooms/ClassRoomUpgradePanel.h"
@@ -207,6 +208,37 @@ TestPlayer::~TestPlayer() {
     engine::log::RemoveHook(logHook_);
 }
 
+bool TestPlayer::tap(engine::Button* button) {
+    const std::string name = button ? button->gameObject().name() : std::string();
+    // A panel put away a moment ago still slides off over the button: a finger waits for it once.
+    if (game_->Tap(button) ||
+        (game_->miss().find("covered by") != std::string::npos && (step(0.5), true) && game_->Tap(button))) {
+        misses_.erase(name);
+        return true;
+    }
+    // A button that is not there or disabled is no target; one that shows but no finger reaches is.
+    if (button && button->gameObject().activeInHierarchy() && button->IsInteractable())
+        unreachable(name, game_->miss());
+    return false;
+}
+
+bool TestPlayer::tapCampus(engine::GameObject& hit) {
+    if (game_->TapCampus(hit)) {
+        misses_.erase(hit.name());
+        return true;
+    }
+    auto* collider = hit.GetComponent<engine::BoxCollider>();
+    if (collider && collider->enabled() && hit.activeInHierarchy()) unreachable(hit.name(), game_->miss());
+    return false;
+}
+
+// A target missed while a guide or a purchase's sequence holds the screen, or once while a panel slides in,
+// is the interface at work; one missed again and again, with the screen free, is a fault of the game.
+void TestPlayer::unreachable(const std::string& target, const std::string& why) {
+    if (busy() || ++misses_[target] < kMissesToFail || !unreached_.insert(target).second) return;
+    recorder_.Event({played() / 60, chapter_, "unreachable", fmt::format("{}: {}", target, why), 0});
+}
+
 void TestPlayer::step(double seconds) {
     game_->Run(seconds);
 }
@@ -253,7 +285,6 @@ void TestPlayer::waitForSequences() {
 // Every panel the player opened, or the game put up, goes through its close button; the guide, the home
 // page, the top bar and the labels over the campus stay.
 void TestPlayer::closePanels() {
-    PlayGame::Pause look(*game_);
     auto* manager = ui::UIPanelManager::Current();
     if (!manager || guideShowing()) return;  // a guide that started keeps the panels it wants
     // The cover over a build's camera glide is no panel a player can close: it lifts when the glide ends.
@@ -262,17 +293,30 @@ void TestPlayer::closePanels() {
                 panel.uiLevel == ui::UILevel::Front) &&
                &panel != ui::UIMgr::GetUI<ui::CoveringPanel>();
     };
-    for (int round = 0; round < 4; ++round) {
+    // A feature's unlock notice sits over the home page until its close button is tapped.
+    for (adventure::TowerUnlock* notice : engine::FindObjectsOfType<adventure::TowerUnlock>())
+        if (notice->gameObject().activeInHierarchy() && !game_->Tap(notice->CloseBtn))
+            unreachable("the close button of the unlock notice", game_->miss());
+    for (int round = 0; round < 4; ++round, step(0.5)) {
         std::vector<std::pair<std::string, ui::UIBase*>> open;
         for (const auto& [name, panel] : manager->GetShowingUIDic())
             if (panel && closable(*panel) && name != ui::UIMgr::NameOf<ui::HomePagePanel>())
                 open.emplace_back(name, panel);
         if (open.empty()) return;
         for (const auto& [name, panel] : open) {
-            engine::Button* close = nullptr;
-            for (const char* n : {"CloseBtn_Btn", "Close_Btn", "CloseBtn", "TaskClose_Btn", "Continue_btn"})
-                if ((close = ShownButton(panel->transform(), n))) break;
-            if (!game_->Tap(close)) manager->HideUI(name, nullptr);
+            bool hasClose = false, closed = false;
+            for (const char* n :
+                 {"CloseBtn_Btn", "Close_Btn", "CloseBtn", "BgCloseBtn", "TaskClose_Btn", "Continue_btn"})
+                if (engine::Button* close = ShownButton(panel->transform(), n)) {
+                    hasClose = true;
+                    if ((closed = game_->Tap(close))) break;
+                }
+            if (closed) continue;
+            // A panel with no close button (an animation, a toast) goes by itself; one whose close button
+            // no finger reaches holds the player: a fault of the game, noted. Either is put away after a
+            // while so that the rest of the play still measures something.
+            if (hasClose) unreachable(fmt::format("the close button of {}", name), game_->miss());
+            if (round == 3) manager->HideUI(name, nullptr);
         }
         game_->Frame();
         game_->Frame();
@@ -283,20 +327,21 @@ void TestPlayer::collectBubbles() {
     for (engine::BoxCollider* c : engine::FindObjectsOfType<engine::BoxCollider>()) {
         engine::GameObject& o = c->gameObject();
         if (!o.activeInHierarchy()) continue;
+        // Only the bubbles a player sees are tapped: nobody pans the campus for a coin.
         for (std::string_view tag : kBubbleTags)
-            if (o.CompareTag(tag)) game_->TapCampus(o);
+            if (o.CompareTag(tag) && game_->OpenCampusAt(game_->ScreenPointOf(o))) game_->TapCampus(o);
     }
 }
 
 void TestPlayer::claimTask() {
     auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>();
     if (!home || !home->TaskComplete_Img || !home->TaskComplete_Img->gameObject().activeInHierarchy()) return;
-    if (!game_->Tap(home->Task_btn)) return;
+    if (!tap(home->Task_btn)) return;
     game_->Frame();
     game_->Frame();
     auto* tasks = ui::UIMgr::GetUI<guidance::TaskSystemPanel>();
     const double before = goldNow();
-    if (tasks && game_->Tap(tasks->TaskGet_Btn)) {
+    if (tasks && tap(tasks->TaskGet_Btn)) {
         ++tasksDone_;
         step(1.5);
         recorder_.Event({played() / 60, chapter_, "task", fmt::format("task claimed"), goldNow() - before});
@@ -317,7 +362,7 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
             }
         shown.push_back({b, b->gameObject().name(), price});
     };
-    game_->TapCampus(hit);
+    tapCampus(hit);
     game_->Frame();
     game_->Frame();
     progression::MakeFullBtn::upgradeShown = nullptr;
@@ -364,7 +409,7 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
             const int stars = PlayerDataMgr::GetSchoolStar(-1);
             for (std::size_t i = 0; i < dorm->PropItemList.size(); ++i) {
                 auto* entry = dorm->PropItemList[i]->GetComponent<engine::Button>();
-                if (!game_->Tap(entry)) continue;
+                if (!tap(entry)) continue;
                 const living::Dormitory::DressEntry* e = dorm->Chosen();
                 engine::Button* buy = ShownButton(dorm->transform(), "UnLockBtn_Btn");
                 if (!e || !buy || e->info.maxed || e->info.starNeed > stars) continue;
@@ -383,7 +428,7 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
             services::VendingPropMsg& detail = *vending->vendingPropMsg;
             for (services::VendingItem* item : vending->itemList) {
                 engine::Button* tab = item->choosable ? item->button("ChoseBtn") : nullptr;
-                if (!game_->Tap(tab)) continue;
+                if (!tap(tab)) continue;
                 if (engine::Button* unlock = ShownButton(detail.transform(), "UnlockBtn");
                     unlock && detail.propdUnlockData)
                     shown.push_back({unlock, fmt::format("vending:{}", detail.id),
@@ -436,7 +481,7 @@ void TestPlayer::readShop(Panel& panel, Record& record, std::vector<ShownUpgrade
             item->propState != services::PropState::PS_WaitUnLock)
             continue;
         engine::Button* tab = item->button("Msg_Btn");
-        if (!game_->Tap(tab) || !panel.propDataPanel) continue;
+        if (!tap(tab) || !panel.propDataPanel) continue;
         auto& detail = *panel.propDataPanel;
         engine::Button* green = ShownButton(detail.transform(), "GreenBtn");
         if (!green || !green->IsInteractable() || !detail.propData || !detail.ShopProps) continue;
@@ -487,8 +532,7 @@ void TestPlayer::addPanelOffers(engine::GameObject& hit, const std::string& tag,
                                               [&](const ShownUpgrade& s) { return s.name == name; }) -
                                  again.begin());
             const bool same = at < again.size() && again[at].name == name && again[at].price <= price;
-            bool paid =
-                same && (!again[at].choose || game_->Tap(again[at].choose)) && game_->Tap(again[at].button);
+            bool paid = same && (!again[at].choose || tap(again[at].choose)) && tap(again[at].button);
             game_->Frame();
             if (paid && name == "MagicRelic_Btn") {
                 // The frame opens the relic's own panel, whose button pays.
@@ -497,7 +541,7 @@ void TestPlayer::addPanelOffers(engine::GameObject& hit, const std::string& tag,
                 engine::Button* unlock = relic && ui::UIMgr::IsShowing<classrooms::MagicRelicPanel>()
                                              ? ShownButton(relic->transform(), "MagicRelic_Btn")
                                              : nullptr;
-                paid = unlock && game_->Tap(unlock);
+                paid = unlock && tap(unlock);
                 game_->Frame();
             }
             closePanels();
@@ -508,7 +552,6 @@ void TestPlayer::addPanelOffers(engine::GameObject& hit, const std::string& tag,
 }
 
 std::vector<Offer> TestPlayer::scan() {
-    PlayGame::Pause look(*game_);
     std::vector<Offer> offers;
     closePanels();
     addCampusOffers(offers, true);
@@ -560,7 +603,7 @@ void TestPlayer::addCampusOffers(std::vector<Offer>& offers, bool everything) {
         o.gain = GainOf(o.kind);
         o.take = [this, hit] {
             const double before = goldNow();
-            game_->TapCampus(*hit);
+            tapCampus(*hit);
             game_->Frame();
             return goldNow() < before;
         };
@@ -580,7 +623,6 @@ void TestPlayer::lookAgainAfter(const Offer& bought, std::vector<Offer>& offers)
         offers = scan();
         return;
     }
-    PlayGame::Pause look(*game_);
     std::erase_if(offers, [&](const Offer& o) { return !o.reread || o.panel == bought.panel; });
     for (Offer& o : bought.reread()) offers.push_back(std::move(o));
     std::vector<Offer> markers;
@@ -592,7 +634,6 @@ void TestPlayer::lookAgainAfter(const Offer& bought, std::vector<Offer>& offers)
 
 // The tap that buys an offer, between two moments of play; what it sets going plays on afterwards.
 bool TestPlayer::takeNow(const Offer& offer) {
-    PlayGame::Pause tap(*game_);
     return offer.take();
 }
 
@@ -650,11 +691,11 @@ BuildItemChoice TestPlayer::lastPlotChoice() {
 // the school's grade (more students a minute); null when it does not show.
 engine::Button* TestPlayer::openAdmission(core::BigInteger& price) {
     auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>();
-    if (!home || !game_->Tap(home->forms_btn)) return nullptr;
+    if (!home || !tap(home->forms_btn)) return nullptr;
     game_->Frame();
     auto* reception = ui::UIMgr::GetUI<classrooms::ReceptionPanel>();
     if (!reception || !ui::UIMgr::IsShowing<classrooms::ReceptionPanel>()) return nullptr;
-    if (engine::Button* tab = ShownButton(reception->transform(), "Recruit_Btn")) game_->Tap(tab);
+    if (engine::Button* tab = ShownButton(reception->transform(), "Recruit_Btn")) tap(tab);
     game_->Frame();
     engine::Button* up = ShownButton(reception->transform(), "AdMissionUpgrade_Btn");
     const auto* grade =
@@ -678,7 +719,7 @@ void TestPlayer::addAdmissionOffer(std::vector<Offer>& out) {
         const double before = goldNow();
         core::BigInteger now = 0;
         engine::Button* up = openAdmission(now);
-        if (up && now <= price) game_->Tap(up);
+        if (up && now <= price) tap(up);
         game_->Frame();
         closePanels();
         return goldNow() < before;
@@ -688,7 +729,7 @@ void TestPlayer::addAdmissionOffer(std::vector<Offer>& out) {
 
 void TestPlayer::addLastPlotOffer(std::vector<Offer>& out) {
     for (const auto& [marker, hit] : markersShowing({world::WaitOpen::Sign::UnLockLastRoom})) {
-        game_->TapCampus(*hit);
+        tapCampus(*hit);
         game_->Frame();
         const BuildItemChoice choice = lastPlotChoice();
         closePanels();
@@ -700,11 +741,11 @@ void TestPlayer::addLastPlotOffer(std::vector<Offer>& out) {
         o.gain = GainOf(o.kind);
         o.take = [this, hit] {
             const double before = goldNow();
-            game_->TapCampus(*hit);
+            tapCampus(*hit);
             game_->Frame();
             const BuildItemChoice now = lastPlotChoice();
             engine::Button* build = now.item ? ShownButton(now.item->transform(), "BuildItem_Btn") : nullptr;
-            if (build) game_->Tap(build);
+            if (build) tap(build);
             game_->Frame();
             closePanels();
             return goldNow() < before;
@@ -718,7 +759,7 @@ void TestPlayer::addLastPlotOffer(std::vector<Offer>& out) {
 void TestPlayer::addShopSlotOffers(std::vector<Offer>& out) {
     auto cards = [this](engine::GameObject& hit) {
         std::vector<services::ShopItem*> shown;
-        game_->TapCampus(hit);
+        tapCampus(hit);
         game_->Frame();
         auto* panel = ui::UIMgr::GetUI<services::ShopBuildPanel>();
         if (!panel || !ui::UIMgr::IsShowing<services::ShopBuildPanel>()) return shown;
@@ -738,7 +779,7 @@ void TestPlayer::addShopSlotOffers(std::vector<Offer>& out) {
             o.gain = GainOf(o.kind);
             o.take = [this, cards, hit, slot, kind = card->ShopId] {
                 for (services::ShopItem* now : cards(*hit))
-                    if (now->ShopId == kind) game_->Tap(ShownButton(now->transform(), "Green_Btn"));
+                    if (now->ShopId == kind) tap(ShownButton(now->transform(), "Green_Btn"));
                 game_->Frame();
                 closePanels();
                 return PlayerDataMgr::IsShopRoomOpen(slot);
@@ -784,6 +825,7 @@ void TestPlayer::spend() {
         waitForSequences();
         const std::size_t events = recorder_.events().size();
         if (chosen.kind == "build") noteRooms(chosen.where, before - after);
+        noteSecondClassroom();
         if (chosen.kind == "build" && recorder_.events().size() == events)
             recorder_.Event({played() / 60, chapter_, "build", chosen.where, before - after});
         else if (chosen.kind != "build")
@@ -805,8 +847,22 @@ void TestPlayer::noteRooms(const std::string& how, double paid) {
     rooms_ = rooms;
 }
 
+// The chapter's second classroom, the first build a new chapter asks for, once.
+void TestPlayer::noteSecondClassroom() {
+    const save::Chapter* c = PlayerDataMgr::GetChapter(-1);
+    if (!c || recorder_.FirstEvent("classroom2", chapter_) >= 0) return;
+    int open = 0;
+    for (const auto& [slot, room] : c->classRoomSaveDic) open += room.roomState == save::RoomState::Open;
+    if (open >= 2)
+        recorder_.Event({played() / 60, chapter_, "classroom2",
+                         fmt::format("second classroom of chapter {} at minute {:.1f} of the chapter",
+                                     chapter_, played() / 60 - chapterEntry_),
+                         0, played() / 60 - chapterEntry_});
+}
+
 void TestPlayer::minute() {
     noteRooms("opened on its own", 0);
+    noteSecondClassroom();
     closePanels();
     claimTask();
     spend();
@@ -824,6 +880,7 @@ void TestPlayer::minute() {
     row.jewels = PlayerDataMgr::GetMagicStone();
     row.stars = PlayerDataMgr::GetSchoolStar(-1);
     row.incomePerMinute = earned;
+    row.theoreticalPerMinute = PlayerDataMgr::CalculatingTuitionBenefits().convert_to<double>();
     for (world::AILogic* ai : engine::FindObjectsOfType<world::AILogic>())
         row.students += ai->gameObject().activeInHierarchy();
     if (save::Chapter* c = PlayerDataMgr::GetChapter(-1)) {
@@ -855,12 +912,21 @@ void TestPlayer::minute() {
                                      options_.softLockMinutes, played() / 60)});
 }
 
-void TestPlayer::comeBack() {
-    awayDone_ = true;
+void TestPlayer::comeBack(const Absence& away) {
     const double before = goldNow();
+    // What the same time of play earns: the income of the last minutes played in this chapter.
+    double earned = 0;
+    int minutes = 0;
+    for (auto it = recorder_.rows().rbegin(); it != recorder_.rows().rend() && minutes < 10;
+         ++it, ++minutes) {
+        if (it->chapter != chapter_) break;
+        earned += it->incomePerMinute;
+    }
+    const double playRate = minutes ? earned / minutes : income_;
+    const double leftAt = played() / 60 - chapterEntry_;
     const save::Chapter* left = PlayerDataMgr::GetChapter(-1);
     const int roomsLeft = left ? openRooms(*left) : 0;
-    game_->Return(options_.awaySeconds);
+    game_->Return(away.hours * 3600);
     if (!waitForChapterScene(120)) {
         failures_.push_back({"boot", "the game did not come back to a chapter scene"});
         return;
@@ -875,6 +941,7 @@ void TestPlayer::comeBack() {
         auto* panel = ui::UIMgr::GetUI<progression::OfflineRevenuePanel>();
         if (panel && ui::UIMgr::IsShowing<progression::OfflineRevenuePanel>()) {
             const double shown = goldNow();
+            // The panel slides in: its buttons take taps once they are on the screen.
             if (game_->Tap(panel->Continue_btn) || game_->Tap(panel->CloseBtn_Btn)) {
                 step(3);
                 reward = goldNow() - shown;
@@ -883,13 +950,20 @@ void TestPlayer::comeBack() {
         }
         step(0.25);
     }
-    if (reward <= 0) reward = goldNow() - before;
+    if (reward <= 0) {
+        if (ui::UIMgr::IsShowing<progression::OfflineRevenuePanel>())
+            unreachable("the offline reward panel's buttons", game_->miss());
+        reward = goldNow() - before;
+    }
     offlineReward_ = reward;
     goldAtMinute_ = goldNow();
-    recorder_.Event({played() / 60, chapter_, "offline",
-                     fmt::format("{:.0f} gold after {:.1f} h away (income {:.0f}/min)", reward,
-                                 options_.awaySeconds / 3600, income_),
-                     reward});
+    const double play = playRate * away.hours * 60;
+    recorder_.Event(
+        {played() / 60, chapter_, "offline",
+         fmt::format("offline {:.0f} % of play after {:g} h away at minute {:.0f} of chapter {} "
+                     "({:.0f} gold; play {:.0f} a minute)",
+                     play > 0 ? 100 * reward / play : 0.0, away.hours, leftAt, chapter_, reward, playRate),
+         reward, play > 0 ? reward / play : 0.0});
 }
 
 // Through the chapter map, as a player moves on: the next chapter's card opens it or enters it.
@@ -897,11 +971,11 @@ bool TestPlayer::nextChapter() {
     const int next = chapter_ + 1;
     noteUnfinished();
     auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>();
-    if (!home || !game_->Tap(home->Map_btn)) return false;
+    if (!home || !tap(home->Map_btn)) return false;
     step(1);
     bool tapped = false;
     for (progression::MapUIPanelItem* card : engine::FindObjectsOfType<progression::MapUIPanelItem>())
-        if (card->curChapter == next) tapped = game_->Tap(card->orange_Btn) || game_->Tap(card->green_Btn);
+        if (card->curChapter == next) tapped = tap(card->orange_Btn) || tap(card->green_Btn);
     if (!tapped) {
         closePanels();
         return false;
@@ -916,6 +990,7 @@ bool TestPlayer::nextChapter() {
     goldAtMinute_ = goldNow();
     income_ = 0;
     lastIncomeOrPurchase_ = played();
+    chapterEntry_ = played() / 60;
     recorder_.Event({played() / 60, chapter_, "chapter", fmt::format("entered chapter {}", next), 0});
     return true;
 }
@@ -978,7 +1053,16 @@ bool TestPlayer::Play() {
         if (played() < nextMinute) continue;
         nextMinute += 60;
         minute();
-        if (options_.awayAtMinute >= 0 && !awayDone_ && played() >= options_.awayAtMinute * 60) comeBack();
+        while (nextAbsence_ < options_.absences.size()) {
+            const Absence& away = options_.absences[nextAbsence_];
+            if (away.chapter > chapter_ ||
+                (away.chapter == chapter_ && played() / 60 - chapterEntry_ < away.minute) ||
+                (away.chapter == 0 && played() / 60 < away.minute))
+                break;
+            ++nextAbsence_;
+            // An absence planned in a chapter the play left already is dropped, not made elsewhere.
+            if (away.chapter == 0 || away.chapter == chapter_) comeBack(away);
+        }
         // A complete chapter, or one with nothing left to buy for half an hour, is left through the map
         // once the next chapter opens.
         const bool exhausted = played() - lastPurchase_ > kMoveOnMinutes * 60;
@@ -995,6 +1079,10 @@ bool TestPlayer::Play() {
     }
     noteUnfinished();
     return failures_.empty();
+}
+
+std::vector<Target> TestPlayer::Verdict() const {
+    return Judge(recorder_);
 }
 
 void TestPlayer::noteUnfinished() {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "play/player/PlayGame.h"
 #include "play/player/Recorder.h"
 #include "play/player/Strategy.h"
+#include "play/player/Verdict.h"
 #include "world/WaitOpen.h"
 
 namespace engine {
@@ -35,13 +37,20 @@ struct BuildItemChoice {
     core::BigInteger cost = 0;
 };
 
+// A time away: the player quits at `minute` of `chapter` (game-minutes since it entered the chapter; chapter
+// 0: since the new save) and comes back `hours` later.
+struct Absence {
+    int chapter = 0;
+    double minute = 0;
+    double hours = 8;
+};
+
 struct PlayOptions {
     double timeScale = 10;
     double minutes = 45;  // game-minutes of play at most, time away left out
     int lastChapter = 1;  // plays until this chapter is complete
     std::string strategy = "greedy";
-    double awayAtMinute = -1;  // when to quit and come back, below 0 never
-    double awaySeconds = 8 * 3600;
+    std::vector<Absence> absences;  // in the order they come
     double softLockMinutes = 10;
     bool log = false;  // the game's log on the console
 };
@@ -66,6 +75,8 @@ public:
     const std::vector<std::string>& errors() const { return errors_; }
     bool tutorialOver() const { return tutorialOver_; }
     double offlineReward() const { return offlineReward_; }
+    // The play's targets with their figures, judged on what was recorded.
+    std::vector<Target> Verdict() const;
     double minutesPlayed() const { return played() / 60; }
     PlayGame& game() { return *game_; }
 
@@ -78,6 +89,10 @@ private:
     double played() const { return game_ ? game_->played() : 0; }
     bool waitForChapterScene(double maxSeconds);
     void step(double seconds);
+    // Taps through the screen; a target that shows but cannot be reached so is noted as unreachable.
+    bool tap(engine::Button* button);
+    bool tapCampus(engine::GameObject& hit);
+    void unreachable(const std::string& target, const std::string& why);
     bool guideShowing() const;
     bool busy() const;
     void tapGuide();
@@ -114,7 +129,8 @@ private:
     bool spendJewels(std::vector<Offer> offers);
     void minute();
     void noteRooms(const std::string& how, double paid);
-    void comeBack();
+    void comeBack(const Absence& away);
+    void noteSecondClassroom();
     bool nextChapter();
     // Which facility kinds keep the chapter from its completion, as an event.
     void noteUnfinished();
@@ -140,10 +156,14 @@ private:
     double guideSince_ = -1;                                // when the guide showing now came up
     static constexpr int kGuideStuckMinutes = 10;
     bool tutorialOver_ = false;
-    bool awayDone_ = false;
+    std::size_t nextAbsence_ = 0;
+    double chapterEntry_ = 0;  // game-minutes played when the current chapter was entered
     bool affordable_ = false;
     double offlineReward_ = -1;
     std::set<int> completed_;
+    std::set<std::string> unreached_;
+    std::map<std::string, int> misses_;  // taps missed in a row, by target
+    static constexpr int kMissesToFail = 3;
 };
 
 }  // namespace play
