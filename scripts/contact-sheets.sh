@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Contact sheets: for each language, a screenshot of every panel (and the bare HUD and home bar), laid side
 # by side into build/sheets/<CODE>.png, so a whole language can be looked at at once.
-# Usage: scripts/contact-sheets.sh [CODE ...]   (default: all 15; JOBS=N runs at once, OUT=DIR, PRESET=...)
+# Usage: scripts/contact-sheets.sh [CODE ...]   (default: all 15; JOBS=N runs at once, OUT=DIR, PRESET=... or
+# BIN=DIR, a folder holding quillmere, quillmere-tool and their bundles)
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bin="$root/build/${PRESET:-release}/src/app"
+bin="${BIN:-$root/build/${PRESET:-release}/src/app}"
 out="${OUT:-$root/build/sheets}"
 jobs="${JOBS:-6}"
 langs=("$@")

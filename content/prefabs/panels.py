@@ -53,13 +53,12 @@ def node(name, components, children=None, active=True):
 
 
 def text(name, value="", size=28, color=INK, align=MIDDLE_CENTER, bold=True, outline=0, box=None,
-         anchor=(0.5, 0.5), pos=(0, 0), lang=None, active=True, fit=True):
+         anchor=(0.5, 0.5), pos=(0, 0), lang=None, active=True, min_size=None):
     """A text in its box. It fits the box in every language: a longer translation shrinks it, down to
-    three fifths of its size (never below 12), before anything is cut."""
+    `min_size` (by default a little over half its size, never below 12), before anything is cut."""
     f = {"text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold,
          "raycastTarget": False}
-    if fit:
-        f["minFontSize"] = max(12, round(size * 0.6))
+    f["minFontSize"] = min_size or max(12, round(size * 0.55))
     if outline:
         f["outlineWidth"] = outline
         f["outlineColor"] = INK
@@ -72,7 +71,7 @@ def text(name, value="", size=28, color=INK, align=MIDDLE_CENTER, bold=True, out
 def glyph(name, emoji, size=48, pos=(0, 0), box=(90, 90), anchor=(0.5, 0.5), active=True, color=WHITE):
     """A picture drawn as text: a colour emoji ignores `color`; a plain symbol (arrows, outline stars) takes
     it, and white only reads on a dark or coloured fill."""
-    return text(name, emoji, size, color, MIDDLE_CENTER, False, 0, box, anchor, pos, active=active, fit=False)
+    return text(name, emoji, size, color, MIDDLE_CENTER, False, 0, box, anchor, pos, active=active)
 
 
 def badge(name, pos=(34, 34), active=False):

@@ -19,6 +19,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Font.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "guidance/tutorial/PastOpening.h"
@@ -83,6 +84,7 @@ TEST_P(TextFit, EveryPanelTextFitsAndHasItsGlyphs) {
     std::set<std::string> seen;  // the HUD's texts stay under every panel: each is named once
     size_t checked = 0;
     auto look = [&](const std::string& panel) {
+        engine::Canvas::ForceUpdateCanvases();  // the layout pass sizes the rects a draw would
         for (engine::Text* text : root.GetComponentsInChildren<engine::Text>()) {
             if (!text->enabled() || text->text().empty()) continue;
             engine::RectTransform* rt = text->rectTransform();
