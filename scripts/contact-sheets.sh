@@ -28,7 +28,7 @@ shot() {  # CODE PANEL
   cp -r "$work/seed" "$dir"
   [ "$2" != "-" ] && args=(--open-panel "$2")
   # The chapter shows about 5 s in (the loading bar), a panel 1 s after that, its tween done 1 s later.
-  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 "$bin/quillmere" --data-dir "$dir" --lang "$1" \
+  SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy LP_NUM_THREADS=1 "$bin/quillmere" --data-dir "$dir" --lang "$1" \
     --size 360x640 "${args[@]}" --screenshot "$work/shots/$1/$2.png" --at 8.5 > "$dir.log" 2>&1 \
     || echo "contact-sheets: $1 $2 failed (log: $dir.log)" >&2
 }
@@ -42,6 +42,6 @@ for code in "${langs[@]}"; do for p in "${panels[@]}"; do echo "$code $p"; done;
 for code in "${langs[@]}"; do
   files=()
   for p in "${panels[@]}"; do [ -f "$work/shots/$code/$p.png" ] && files+=("$work/shots/$code/$p.png"); done
-  "$bin/quillmere-tool" sheet "$out/$code.png" --columns 11 --scale 1 "${files[@]}"
+  "$bin/quillmere-tool" sheet "$out/$code.png" --columns 11 --shrink 1 "${files[@]}"
 done
 echo "contact sheets in $out (panels in file-name order, the campus alone first)"

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kUsage = "sheet OUT.png [--columns N] [--scale F] IN.png ...";
+constexpr const char* kUsage = "sheet OUT.png [--columns N] [--shrink N] IN.png ...";
 
 // A box-filtered copy `1/step` of the size (step a whole number: the screenshots are large and alike).
 engine::Bitmap Shrink(const engine::Bitmap& in, int step) {
@@ -39,7 +39,7 @@ int Sheet(const std::vector<std::string>& args) {
     int columns = 10, step = 2;
     std::vector<std::string> inputs;
     for (size_t i = 1; i < args.size(); ++i) {
-        if ((args[i] == "--columns" || args[i] == "--scale") && i + 1 < args.size()) {
+        if ((args[i] == "--columns" || args[i] == "--shrink") && i + 1 < args.size()) {
             int v = std::atoi(args[++i].c_str());
             if (v <= 0) {
                 std::fprintf(stderr, "sheet: %s wants a positive whole number\n", args[i - 1].c_str());
