@@ -1041,6 +1041,92 @@ def check_languages():
     return langs
 
 
+# The fonts of the game's text chains (engine/text/Font.cpp), each chain in both weights: a character of a
+# language table must have a glyph in some font of each.
+FONT_CHAINS = {style: [("/usr/share/fonts/truetype/noto/NotoSans-%s.ttf" % style, 0),
+                       ("/usr/share/fonts/opentype/noto/NotoSansCJK-%s.ttc" % style, 2),
+                       ("/usr/share/fonts/truetype/noto/NotoSansThai-%s.ttf" % style, 0),
+                       ("/usr/share/fonts/truetype/noto/NotoSansDevanagari-%s.ttf" % style, 0),
+                       ("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", 0)]
+               for style in ("Regular", "Bold")}
+
+
+def font_cmap(path, face=0):
+    """The code points a font (or one face of a collection) maps, from its cmap's format 4 and 12 tables."""
+    import struct
+    with open(path, "rb") as f:
+        data = f.read()
+    base = 0
+    if data[:4] == b"ttcf":
+        base = struct.unpack_from(">I", data, 12 + 4 * face)[0]
+    num = struct.unpack_from(">H", data, base + 4)[0]
+    cmap = None
+    for i in range(num):
+        tag, _, off, _ = struct.unpack_from(">4sIII", data, base + 12 + 16 * i)
+        if tag == b"cmap":
+            cmap = off
+    points = set()
+    if cmap is None:
+        return points
+    for i in range(struct.unpack_from(">H", data, cmap + 2)[0]):
+        pid, eid, off = struct.unpack_from(">HHI", data, cmap + 4 + 8 * i)
+        sub = cmap + off
+        fmt = struct.unpack_from(">H", data, sub)[0]
+        if fmt == 4 and pid in (0, 3):
+            segs = struct.unpack_from(">H", data, sub + 6)[0] // 2
+            ends = struct.unpack_from(">%dH" % segs, data, sub + 14)
+            starts = struct.unpack_from(">%dH" % segs, data, sub + 16 + 2 * segs)
+            deltas = struct.unpack_from(">%dh" % segs, data, sub + 16 + 4 * segs)
+            ro_at = sub + 16 + 6 * segs
+            ranges = struct.unpack_from(">%dH" % segs, data, ro_at)
+            for k in range(segs):
+                for c in range(starts[k], ends[k] + 1):
+                    if c == 0xFFFF:
+                        continue
+                    if ranges[k] == 0:
+                        g = (c + deltas[k]) & 0xFFFF
+                    else:
+                        at = ro_at + 2 * k + ranges[k] + 2 * (c - starts[k])
+                        g = struct.unpack_from(">H", data, at)[0]
+                        g = (g + deltas[k]) & 0xFFFF if g else 0
+                    if g:
+                        points.add(c)
+        elif fmt == 12:
+            for k in range(struct.unpack_from(">I", data, sub + 12)[0]):
+                a, b, g = struct.unpack_from(">III", data, sub + 16 + 12 * k)
+                points.update(range(a, b + 1) if g else range(a + 1, b + 1))
+    return points
+
+
+def _ignorable(c):
+    """Characters shaping hides: controls, joiners, variation selectors and emoji tags."""
+    return c < 0x20 or 0x200B <= c <= 0x200F or 0x2060 <= c <= 0x2064 or 0xFE00 <= c <= 0xFE0F or 0xE0020 <= c <= 0xE007F
+
+
+def check_language_glyphs(langs, chains=None):
+    """Every character of every language table has a glyph in the regular and in the bold chain."""
+    chains = chains or FONT_CHAINS
+    covered = {}
+    for style, fonts in chains.items():
+        points = set()
+        for path, face in fonts:
+            try:
+                points |= font_cmap(path, face)
+            except (OSError, IndexError, ValueError) as e:  # a short or missing file maps nothing
+                bad(path, f"font unreadable: {e}")
+        covered[style] = points
+    for code, data in langs.items():
+        for s, sheet in enumerate(data, 1):
+            for r, text in enumerate(sheet):
+                if not isinstance(text, str):
+                    continue
+                lacking = sorted({ch for ch in text if not _ignorable(ord(ch)) and
+                                  any(ord(ch) not in pts for pts in covered.values())})
+                if lacking:
+                    names = ", ".join(f"U+{ord(ch):04X} {ch!r}" for ch in lacking)
+                    bad(f"{code} sheet {s} row {r}", f"no font of the game has {names}")
+
+
 def check_text_keys(tables, schema, langs):
     for fam in schema["families"]:
         for col in fam["columns"]:
@@ -1429,6 +1515,7 @@ def main():
     check_daily_rewards(tables)
     check_skeletons()
     langs = check_languages()
+    check_language_glyphs(langs)
     check_text_keys(tables, schema, langs)
     check_build_choice_texts(tables, langs)
     check_relic_skill_texts(langs)

@@ -53,9 +53,12 @@ def node(name, components, children=None, active=True):
 
 
 def text(name, value="", size=28, color=INK, align=MIDDLE_CENTER, bold=True, outline=0, box=None,
-         anchor=(0.5, 0.5), pos=(0, 0), lang=None, active=True):
+         anchor=(0.5, 0.5), pos=(0, 0), lang=None, active=True, min_size=None):
+    """A text in its box. It fits the box in every language: a longer translation shrinks it, down to
+    `min_size` (by default a little over half its size, never below 12), before anything is cut."""
     f = {"text": value, "fontSize": size, "color": color, "alignment": align, "bold": bold,
          "raycastTarget": False}
+    f["minFontSize"] = min_size or max(12, round(size * 0.55))
     if outline:
         f["outlineWidth"] = outline
         f["outlineColor"] = INK

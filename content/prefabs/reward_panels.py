@@ -116,7 +116,8 @@ def jewel_mall_panel():
                                {"type": "Button"}], [
             P.node("ad_obj", [P.rect((0, 0.5), (22, 0), (34, 34))], [P.glyph("Ad", "🎬", 24, box=(34, 34))], active=False),
             P.glyph("AdIcon", "🎬", 24, (-72, 0), (34, 34)),
-            P.text("playAds_text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 30), (0.5, 0.5), (14, 12)),
+            P.text("playAds_text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 30), (0.5, 0.5), (14, 12),
+                   min_size=10),
             P.text("playAdsCount_text", "(0/1)", 16, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 20), (0.5, 0.5), (14, -16)),
         ]),
         grid, popup,

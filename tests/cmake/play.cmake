@@ -24,3 +24,8 @@ add_test(NAME play_without_a_sound_device
 set_tests_properties(play_without_a_sound_device PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=no-such-driver" TIMEOUT 120
   PASS_REGULAR_EXPRESSION "play-through records in"
   FAIL_REGULAR_EXPRESSION "error in the log|boot: |softlock: |stuck: |save: ")
+
+# Every panel's texts fit and have their glyphs, in each of the 15 languages (one test a language).
+add_executable(text_fit_tests ${CMAKE_CURRENT_SOURCE_DIR}/play/TextFitTest.cpp)
+target_link_libraries(text_fit_tests PRIVATE qm_player GTest::gtest GTest::gtest_main)
+gtest_discover_tests(text_fit_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" TIMEOUT 300)

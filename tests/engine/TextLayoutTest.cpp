@@ -1,4 +1,5 @@
-// Text: colour tags, font fallback across scripts, wrapping (also without spaces), alignment, outlines.
+// Text: colour tags, font fallback across scripts and weights, shaping, wrapping (also without spaces), best
+// fit and ellipsis, alignment, outlines.
 #include <gtest/gtest.h>
 
 #include "engine/text/RichText.h"
@@ -33,20 +34,31 @@ TEST(RichText, ColourTagsNestAndUnknownTagsStayText) {
 }
 
 TEST_F(TextLayoutTest, EveryScriptFindsAFontWithRealGlyphs) {
-    const FontChain& chain = DefaultFontChain();
-    ASSERT_EQ(chain.fonts.size(), 4u);
-    EXPECT_TRUE(chain.fonts[1]->HasGlyph(U'魔'));
-    EXPECT_TRUE(chain.fonts[2]->HasGlyph(U'ส'));
-    EXPECT_TRUE(chain.fonts[3]->IsColorBitmap());
+    for (FontStyle style : {FontStyle::Regular, FontStyle::Bold}) {
+        const FontChain& chain = DefaultFontChain(style);
+        ASSERT_EQ(chain.fonts.size(), 5u);
+        EXPECT_TRUE(chain.fonts[1]->HasGlyph(U'魔'));
+        EXPECT_TRUE(chain.fonts[2]->HasGlyph(U'ส'));
+        EXPECT_TRUE(chain.fonts[3]->HasGlyph(U'ह'));
+        EXPECT_TRUE(chain.fonts[4]->IsColorBitmap());
+        EXPECT_NE(chain.fonts[0]->Name().find(style == FontStyle::Bold ? "Bold" : "Regular"),
+                  std::string::npos);
+    }
     GlyphAtlas atlas(512);
     TextSettings s;
     s.fontSize = 32;
-    for (const char* text : {"Wizard", "魔法学校", "สวัสดี", "🔥"}) {
-        TextLayout l = LayoutText(text, {1000, 100}, s, atlas);
-        EXPECT_GE(l.quads.size(), 1u) << text;
-        EXPECT_GT(l.size.x, 20) << text;
-        EXPECT_EQ(l.lineCount, 1) << text;
-    }
+    for (FontStyle style : {FontStyle::Regular, FontStyle::Bold})
+        for (const char* text : {"Wizard", "Волшебник", "Phù thủy", "魔法学校", "สวัสดี", "हिन्दी", "🔥"}) {
+            s.style = style;
+            TextLayout l = LayoutText(text, {1000, 100}, s, atlas);
+            EXPECT_GE(l.quads.size(), 1u) << text;
+            EXPECT_GT(l.size.x, 20) << text;
+            EXPECT_EQ(l.lineCount, 1) << text;
+            EXPECT_TRUE(l.missing.empty()) << text;
+        }
+    s.style = FontStyle::Regular;
+    // A character no font has is reported, not drawn as a silent box.
+    EXPECT_EQ(LayoutText("a\U0001E900b", {1000, 100}, s, atlas).missing, U"\U0001E900");
     // The emoji is drawn in its own colours (white vertex colour), text in the text colour.
     TextLayout e = LayoutText("🔥", {1000, 100}, s, atlas);
     EXPECT_EQ(e.quads[0].color, Color::White());
@@ -76,6 +88,104 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenChineseOrThaiWords) {
         s.wrap = true;
     }
     EXPECT_EQ(LayoutText("one\ntwo\n\nfour", {500, 500}, s, atlas).lineCount, 4);
+}
+
+TEST_F(TextLayoutTest, FontFilesAreMappedOnceAndSharedBetweenChains) {
+    // Both chains hold the one colour emoji font; a second load of a face is the same font, and mapping
+    // the same files again adds nothing.
+    EXPECT_EQ(DefaultFontChain(FontStyle::Regular).fonts.back(),
+              DefaultFontChain(FontStyle::Bold).fonts.back());
+    size_t mapped = Font::MappedBytes();
+    auto again = Font::FromFile("/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf");
+    EXPECT_EQ(again, DefaultFontChain().fonts.back());
+    ASSERT_TRUE(LoadSystemFonts());
+    EXPECT_EQ(Font::MappedBytes(), mapped);
+    // Faces of one collection share its mapping; a face it lacks, or a file that is no font, is refused.
+    const std::string cjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    auto jp = Font::FromFile(cjk, 0);
+    ASSERT_TRUE(jp);
+    EXPECT_NE(jp, DefaultFontChain().fonts[1]);
+    EXPECT_EQ(Font::MappedBytes(), mapped);
+    EXPECT_FALSE(Font::FromFile(cjk, 99));
+    EXPECT_FALSE(Font::FromFile("/etc/hostname"));
+    EXPECT_FALSE(Font::FromFile("/no/such/font.ttf"));
+}
+
+TEST_F(TextLayoutTest, DevanagariAndThaiAreShapedNotLaidOutInLogicalOrder) {
+    GlyphAtlas atlas(512);
+    TextSettings s;
+    s.fontSize = 40;
+    s.rasterize = false;
+    const Font& deva = *DefaultFontChain().fonts[3];
+    // "कि": the vowel sign i is written before its consonant; "क्ष" is one conjunct glyph, not three.
+    auto glyphsOf = [&](const char* text) {
+        TextLayout l = LayoutText(text, {1000, 100}, s, atlas);
+        return l.size.x;
+    };
+    // The conjunct is narrower than its consonant, virama and consonant side by side.
+    EXPECT_LT(glyphsOf("क्ष"), glyphsOf("क") + glyphsOf("्") + glyphsOf("ष") - 5);
+    s.rasterize = true;
+    TextLayout ki = LayoutText("कि", {1000, 100}, s, atlas);
+    TextLayout ka = LayoutText("क", {1000, 100}, s, atlas);
+    ASSERT_EQ(ki.quads.size(), 2u);
+    ASSERT_EQ(ka.quads.size(), 1u);
+    // The consonant is the second glyph from the left: the vowel sign was moved before it.
+    EXPECT_EQ(ki.quads[1].uv, ka.quads[0].uv);
+    EXPECT_NE(ki.quads[0].uv, ka.quads[0].uv);
+    EXPECT_TRUE(deva.HasGlyph(U'ि'));
+    // A Thai tone mark sits on its consonant (no advance of its own).
+    s.rasterize = false;
+    EXPECT_NEAR(glyphsOf("ก่"), glyphsOf("ก"), 0.5);
+}
+
+TEST_F(TextLayoutTest, BestFitShrinksUntilItFitsAndCutsOnlyBelowTheMinimum) {
+    GlyphAtlas atlas(512);
+    TextSettings s;
+    s.fontSize = 30;
+    s.rasterize = false;
+    struct Case {
+        const char* what;
+        const char* text;
+        glm::vec2 box;
+        bool wrap;
+        float minSize;
+        bool shrinks, ellipsized;
+    };
+    for (Case c :
+         {Case{"fits at its size", "Build", {200, 40}, false, 18, false, false},
+          Case{"a long label shrinks", "Klassenzimmer", {160, 40}, false, 18, true, false},
+          Case{"a name keeps to its one line", "Nachwuchs-Zauberlehrling", {250, 40}, true, 18, true, false},
+          Case{"too long even at the minimum",
+               "Zaubererausbildungsstätte der Oberstufe",
+               {120, 40},
+               false,
+               18,
+               true,
+               true},
+          Case{"without a minimum it only overflows", "Klassenzimmer", {160, 40}, false, 0, false, false}}) {
+        s.minFontSize = c.minSize;
+        s.wrap = c.wrap;
+        TextLayout l = LayoutText(c.text, c.box, s, atlas);
+        EXPECT_EQ(l.fontSize < 30, c.shrinks) << c.what << " at " << l.fontSize;
+        EXPECT_GE(l.fontSize, c.minSize) << c.what;
+        EXPECT_EQ(l.ellipsized, c.ellipsized) << c.what;
+        if (c.minSize > 0) {
+            EXPECT_LE(l.size.x, c.box.x + 0.5f) << c.what;
+            EXPECT_EQ(l.lineCount, 1) << c.what;
+        }
+        EXPECT_EQ(l.overflows, c.ellipsized || c.minSize == 0) << c.what;
+    }
+    // Wrapping never breaks inside a word: a word wider than the box runs past it rather than splitting.
+    s.minFontSize = 0;
+    s.wrap = true;
+    TextLayout word = LayoutText("Unterrichtsraum", {80, 200}, s, atlas);
+    EXPECT_EQ(word.lineCount, 1);
+    EXPECT_TRUE(word.overflows);
+    // Thai wraps at dictionary words: no line ends inside "ภาษา" (language) or "ไทย" (Thai).
+    s.fontSize = 20;
+    TextLayout thai = LayoutText("ภาษาไทยง่ายมาก", {70, 200}, s, atlas);
+    EXPECT_GE(thai.lineCount, 2);
+    EXPECT_FALSE(thai.overflows);
 }
 
 TEST_F(TextLayoutTest, AlignmentPlacesTheTextInsideItsBox) {

@@ -6,11 +6,15 @@
 #include <hb-ot.h>
 #include <hb.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <map>
 
 #include "engine/log/Log.h"
 
@@ -29,6 +33,55 @@ FT_Library Library() {
 uint32_t g_nextFontId = 1;
 FontChain g_chains[2];
 
+uint32_t ReadBe32(std::span<const uint8_t> b, size_t at) {
+    return at + 4 <= b.size()
+               ? uint32_t(b[at]) << 24 | uint32_t(b[at + 1]) << 16 | uint32_t(b[at + 2]) << 8 | b[at + 3]
+               : 0;
+}
+
+// Whether the bytes hold face `index`, from the file's header: a collection lists its faces, a single font
+// file has face 0. The face's own tables are read when it is opened.
+bool HasFace(std::span<const uint8_t> b, int index) {
+    if (b.size() < 12 || index < 0) return false;
+    uint32_t tag = ReadBe32(b, 0);
+    if (tag == 0x74746366)  // 'ttcf'
+        return uint32_t(index) < ReadBe32(b, 8);
+    bool sfnt = tag == 0x00010000 || tag == 0x4F54544F || tag == 0x74727565;  // 1.0, 'OTTO', 'true'
+    return sfnt && index == 0;
+}
+
+// A font file mapped read-only; faces and chains that use the same file share one mapping.
+class MappedFile {
+public:
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (data_) munmap(data_, size_);
+    }
+    static std::shared_ptr<MappedFile> Open(const std::string& path) {
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return nullptr;
+        struct stat st {};
+        void* data = nullptr;
+        if (fstat(fd, &st) == 0 && st.st_size > 0)
+            data = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        ::close(fd);
+        if (!data || data == MAP_FAILED) return nullptr;
+        return std::shared_ptr<MappedFile>(new MappedFile(data, size_t(st.st_size)));
+    }
+    std::span<const uint8_t> Bytes() const { return {static_cast<const uint8_t*>(data_), size_}; }
+
+private:
+    MappedFile(void* data, size_t size) : data_(data), size_(size) {}
+    void* data_ = nullptr;
+    size_t size_ = 0;
+};
+
+// Files by path and faces by path and index, kept while anything uses them.
+std::map<std::string, std::weak_ptr<MappedFile>> g_files;
+std::map<std::pair<std::string, int>, std::weak_ptr<Font>> g_faces;
+size_t g_mappedBytes = 0;
+
 }  // namespace
 
 Font::~Font() {
@@ -36,21 +89,51 @@ Font::~Font() {
     if (ftFace_) FT_Done_Face(static_cast<FT_Face>(ftFace_));
 }
 
+size_t Font::MappedBytes() {
+    return g_mappedBytes;
+}
+
 std::shared_ptr<Font> Font::FromFile(const std::string& path, int faceIndex) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log::Error("font not found: {}", path);
-        return nullptr;
+    if (auto it = g_faces.find({path, faceIndex}); it != g_faces.end())
+        if (auto font = it->second.lock()) return font;
+    std::shared_ptr<MappedFile> file = g_files[path].lock();
+    if (!file) {
+        file = MappedFile::Open(path);
+        if (!file) {
+            log::Error("font not found: {}", path);
+            return nullptr;
+        }
+        g_files[path] = file;
+        g_mappedBytes += file->Bytes().size();
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return FromBytes(std::move(bytes), faceIndex, std::filesystem::path(path).filename().string());
+    std::span<const uint8_t> bytes = file->Bytes();
+    auto font =
+        make(std::move(file), bytes, faceIndex, std::filesystem::path(path).filename().string(), false);
+    if (font) g_faces[{path, faceIndex}] = font;
+    return font;
 }
 
 std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, int faceIndex, std::string name) {
+    auto owner = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    std::span<const uint8_t> view(owner->data(), owner->size());
+    return make(std::move(owner), view, faceIndex, std::move(name), true);
+}
+
+std::shared_ptr<Font> Font::FromShared(std::shared_ptr<const void> owner, std::span<const uint8_t> bytes,
+                                       int faceIndex, std::string name) {
+    return make(std::move(owner), bytes, faceIndex, std::move(name), true);
+}
+
+std::shared_ptr<Font> Font::make(std::shared_ptr<const void> owner, std::span<const uint8_t> bytes,
+                                 int faceIndex, std::string name, bool openNow) {
     std::shared_ptr<Font> font(new Font());
-    font->bytes_ = std::move(bytes);
+    font->owner_ = std::move(owner);
+    font->bytes_ = bytes;
+    font->faceIndex_ = faceIndex;
     font->name_ = std::move(name);
-    if (!font->open(faceIndex)) {
+    // A lazy face is still checked now, from the header alone: a collection's face count and the magic.
+    bool ok = openNow ? font->open() : HasFace(bytes, faceIndex);
+    if (!ok) {
         log::Error("font cannot be read: {} (face {})", font->name_, faceIndex);
         return nullptr;
     }
@@ -58,11 +141,18 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, int faceIndex,
     return font;
 }
 
-bool Font::open(int faceIndex) {
+bool Font::open() const {
+    if (ftFace_) return true;
+    if (failed_) return false;
+    failed_ = !openFace();
+    return !failed_;
+}
+
+bool Font::openFace() const {
     FT_Library lib = Library();
     if (!lib || bytes_.empty()) return false;
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(lib, bytes_.data(), FT_Long(bytes_.size()), faceIndex, &face)) return false;
+    if (FT_New_Memory_Face(lib, bytes_.data(), FT_Long(bytes_.size()), faceIndex_, &face)) return false;
     ftFace_ = face;
     colorBitmap_ = FT_HAS_COLOR(face) && !FT_IS_SCALABLE(face) && face->num_fixed_sizes > 0;
     upem_ = face->units_per_EM > 0 ? face->units_per_EM : 2048;
@@ -79,7 +169,7 @@ bool Font::open(int faceIndex) {
     }
     hb_blob_t* blob = hb_blob_create(reinterpret_cast<const char*>(bytes_.data()), unsigned(bytes_.size()),
                                      HB_MEMORY_MODE_READONLY, nullptr, nullptr);
-    hb_face_t* hbFace = hb_face_create(blob, unsigned(faceIndex));
+    hb_face_t* hbFace = hb_face_create(blob, unsigned(faceIndex_));
     hb_blob_destroy(blob);
     hb_font_t* font = hb_font_create(hbFace);
     hb_face_destroy(hbFace);
@@ -92,12 +182,12 @@ bool Font::open(int faceIndex) {
 }
 
 bool Font::HasGlyph(char32_t codepoint) const {
-    return ftFace_ && FT_Get_Char_Index(static_cast<FT_Face>(ftFace_), FT_ULong(codepoint)) != 0;
+    return open() && FT_Get_Char_Index(static_cast<FT_Face>(ftFace_), FT_ULong(codepoint)) != 0;
 }
 
 bool Font::Rasterize(uint32_t glyphIndex, int pixelSize, RasterGlyph& out) {
+    if (!open() || pixelSize <= 0) return false;
     FT_Face face = static_cast<FT_Face>(ftFace_);
-    if (!face || pixelSize <= 0) return false;
     out = RasterGlyph();
     if (colorBitmap_) {
         if (FT_Load_Glyph(face, glyphIndex, FT_LOAD_COLOR)) return false;
@@ -165,15 +255,17 @@ void SetDefaultFontChain(FontStyle style, FontChain chain) {
 bool LoadSystemFonts() {
     const std::string core = "/usr/share/fonts/truetype/noto/";
     const std::string cjk = "/usr/share/fonts/opentype/noto/";
-    auto chain = [&](const char* latin, const char* cjkFile, const char* thai) {
+    auto chain = [&](const char* style) {
         FontChain c;
-        for (auto f : {Font::FromFile(core + latin), Font::FromFile(cjk + cjkFile, 2),
-                       Font::FromFile(core + thai), Font::FromFile(core + "NotoColorEmoji.ttf")})
+        for (auto f : {Font::FromFile(core + "NotoSans-" + style + ".ttf"),
+                       Font::FromFile(cjk + "NotoSansCJK-" + style + ".ttc", 2),
+                       Font::FromFile(core + "NotoSansThai-" + style + ".ttf"),
+                       Font::FromFile(core + "NotoSansDevanagari-" + style + ".ttf"),
+                       Font::FromFile(core + "NotoColorEmoji.ttf")})
             if (f) c.fonts.push_back(std::move(f));
         return c;
     };
-    FontChain regular = chain("NotoSans-Regular.ttf", "NotoSansCJK-Regular.ttc", "NotoSansThai-Regular.ttf");
-    FontChain bold = chain("NotoSans-Bold.ttf", "NotoSansCJK-Bold.ttc", "NotoSansThai-Bold.ttf");
+    FontChain regular = chain("Regular"), bold = chain("Bold");
     if (regular.Empty() || regular.fonts[0]->Name() != "NotoSans-Regular.ttf") return false;
     SetDefaultFontChain(FontStyle::Regular, std::move(regular));
     SetDefaultFontChain(FontStyle::Bold,

@@ -5,6 +5,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -37,7 +38,7 @@ struct ShapedGlyph {
     Font* font;
     uint32_t glyph;
     uint32_t cluster;       // codepoint index in the paragraph
-    float advance, dx, dy;  // pixels
+    float advance, dx, dy;  // in ems until laid out at a size, then pixels
 };
 
 // Break opportunities before each codepoint of a paragraph.
@@ -62,7 +63,8 @@ std::vector<bool> BreakOpportunities(std::u32string_view cps) {
     return can;
 }
 
-std::vector<ShapedGlyph> Shape(std::u32string_view cps, const FontChain& chain, float pixelSize) {
+// Shapes a paragraph in ems: advances scale linearly with the size (no hinting), so best fit shapes once.
+std::vector<ShapedGlyph> Shape(std::u32string_view cps, const FontChain& chain, std::u32string& missing) {
     std::vector<ShapedGlyph> out;
     if (cps.empty() || chain.Empty()) return out;
     std::vector<size_t> fontOf(cps.size(), 0);
@@ -96,20 +98,105 @@ std::vector<ShapedGlyph> Shape(std::u32string_view cps, const FontChain& chain, 
         unsigned n = 0;
         hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buf, &n);
         hb_glyph_position_t* pos = hb_buffer_get_glyph_positions(buf, &n);
-        float k = pixelSize / float(font->UnitsPerEm());
-        for (unsigned g = 0; g < n; ++g)
+        float k = 1.0f / float(font->UnitsPerEm());
+        for (unsigned g = 0; g < n; ++g) {
+            if (info[g].codepoint == 0 && info[g].cluster < cps.size() && cps[info[g].cluster] >= 0x20 &&
+                missing.find(cps[info[g].cluster]) == std::u32string::npos)
+                missing.push_back(cps[info[g].cluster]);
             out.push_back({font, info[g].codepoint, info[g].cluster, pos[g].x_advance * k,
                            pos[g].x_offset * k, pos[g].y_offset * k});
+        }
         start = end;
     }
     hb_buffer_destroy(buf);
     return out;
 }
 
-struct Line {
-    size_t first, last;  // glyph range [first, last)
-    float width;         // pixels, without trailing spaces
+// A paragraph shaped once, with its break opportunities.
+struct Paragraph {
+    size_t start;  // index of its first codepoint in the whole text
+    std::u32string_view text;
+    std::vector<ShapedGlyph> glyphs;  // in ems
+    std::vector<bool> can;
 };
+
+struct PlacedLine {
+    std::vector<ShapedGlyph> glyphs;  // in pixels
+    std::vector<size_t> cpBase;       // per glyph: index of its paragraph's first codepoint in the whole text
+    float width;                      // pixels, without trailing spaces
+};
+
+float LineWidth(const std::vector<ShapedGlyph>& glyphs, std::u32string_view para, size_t a, size_t b) {
+    while (b > a && IsSpace(para[glyphs[b - 1].cluster])) --b;
+    float w = 0;
+    for (size_t g = a; g < b; ++g) w += glyphs[g].advance;
+    return w;
+}
+
+// The lines of the paragraphs at a pixel size. A line breaks only where ICU allows (between words, between
+// ideographs, at Thai dictionary words): a word longer than the line runs past it, for best fit to shrink.
+std::vector<PlacedLine> BreakLines(const std::vector<Paragraph>& paras, float px, float limit, bool wrap) {
+    std::vector<PlacedLine> lines;
+    for (const Paragraph& p : paras) {
+        std::vector<ShapedGlyph> glyphs = p.glyphs;
+        for (ShapedGlyph& g : glyphs) g.advance *= px, g.dx *= px, g.dy *= px;
+        auto emit = [&](size_t a, size_t b) {
+            PlacedLine line;
+            line.glyphs.assign(glyphs.begin() + long(a), glyphs.begin() + long(b));
+            line.cpBase.assign(b - a, p.start);
+            line.width = LineWidth(glyphs, p.text, a, b);
+            lines.push_back(std::move(line));
+        };
+        size_t lineStart = 0;
+        float pen = 0;
+        for (size_t g = 0; g < glyphs.size(); ++g) {
+            pen += glyphs[g].advance;
+            bool overflow =
+                wrap && pen > limit + 0.01f && g > lineStart && !IsSpace(p.text[glyphs[g].cluster]);
+            if (!overflow) continue;
+            size_t cut = 0;
+            for (size_t j = g; j > lineStart; --j) {
+                if (p.can[glyphs[j].cluster] && glyphs[j].cluster != glyphs[j - 1].cluster) {
+                    cut = j;
+                    break;
+                }
+            }
+            if (cut == 0) continue;
+            emit(lineStart, cut);
+            lineStart = cut;
+            pen = 0;
+            for (size_t k = cut; k <= g; ++k) pen += glyphs[k].advance;
+        }
+        emit(lineStart, glyphs.size());
+    }
+    return lines;
+}
+
+// Cuts a line to fit `limit` with the ellipsis after it, at a cluster's edge.
+void Ellipsize(PlacedLine& line, std::u32string_view para, const std::vector<ShapedGlyph>& ellipsis,
+               float limit) {
+    float ell = 0;
+    for (const ShapedGlyph& g : ellipsis) ell += g.advance;
+    size_t end = line.glyphs.size();
+    float w = line.width;
+    auto widthTo = [&](size_t e) { return LineWidth(line.glyphs, para, 0, e); };
+    while (end > 0 &&
+           (w + ell > limit + 0.01f || IsSpace(para[line.glyphs[end - 1].cluster]) ||
+            (end < line.glyphs.size() && line.glyphs[end - 1].cluster == line.glyphs[end].cluster))) {
+        --end;
+        w = widthTo(end);
+    }
+    uint32_t cluster = end > 0 ? line.glyphs[end - 1].cluster : 0;
+    size_t base = line.cpBase.empty() ? 0 : line.cpBase[0];
+    line.glyphs.resize(end);
+    line.cpBase.resize(end);
+    for (ShapedGlyph g : ellipsis) {
+        g.cluster = cluster;
+        line.glyphs.push_back(g);
+        line.cpBase.push_back(base);
+    }
+    line.width = w + ell;
+}
 
 }  // namespace
 
@@ -169,65 +256,79 @@ TextLayout LayoutText(std::string_view text, glm::vec2 box, const TextSettings& 
     if (chain.Empty() || text.empty()) return result;
     float scale = s.rasterScale > 0 ? s.rasterScale : 1;
     int pixelSize = std::max(1, int(std::lround(s.fontSize * scale)));
-    float px = float(pixelSize);
 
     RichText rich = s.richText ? ParseRichText(text) : RichText{std::string(text), {}};
     std::vector<size_t> bytes;
     std::u32string all = DecodeUtf8(rich.plain, &bytes);
 
-    const Font& primary = *chain.fonts[0];
-    float ascender = primary.Ascender() * px, descender = primary.Descender() * px;
-    float lineHeight = (ascender - descender) * s.lineSpacing;
-    float limit = box.x * scale;
-
-    struct PlacedLine {
-        std::vector<ShapedGlyph> glyphs;
-        std::vector<size_t> cpBase;  // per glyph: index of its paragraph's first codepoint in `all`
-        float width;
-    };
-    std::vector<PlacedLine> lines;
-    size_t paraStart = 0;
-    while (paraStart <= all.size()) {
+    std::vector<Paragraph> paras;
+    for (size_t paraStart = 0; paraStart <= all.size();) {
         size_t paraEnd = all.find(U'\n', paraStart);
         if (paraEnd == std::u32string::npos) paraEnd = all.size();
         std::u32string_view para(all.data() + paraStart, paraEnd - paraStart);
         if (!para.empty() && para.back() == U'\r') para.remove_suffix(1);
-        std::vector<ShapedGlyph> glyphs = Shape(para, chain, px);
-        std::vector<bool> can = s.wrap ? BreakOpportunities(para) : std::vector<bool>(para.size() + 1, false);
-        auto emit = [&](size_t a, size_t b) {
-            PlacedLine line;
-            line.glyphs.assign(glyphs.begin() + long(a), glyphs.begin() + long(b));
-            line.cpBase.assign(b - a, paraStart);
-            size_t end = b;
-            while (end > a && IsSpace(para[glyphs[end - 1].cluster])) --end;
-            float w = 0;
-            for (size_t g = a; g < end; ++g) w += glyphs[g].advance;
-            line.width = w;
-            lines.push_back(std::move(line));
-        };
-        size_t lineStart = 0;
-        float pen = 0;
-        for (size_t g = 0; g < glyphs.size(); ++g) {
-            pen += glyphs[g].advance;
-            bool overflow =
-                s.wrap && pen > limit + 0.01f && g > lineStart && !IsSpace(para[glyphs[g].cluster]);
-            if (!overflow) continue;
-            size_t cut = g;
-            for (size_t j = g; j > lineStart; --j) {
-                if (can[glyphs[j].cluster] && glyphs[j].cluster != glyphs[j - 1].cluster) {
-                    cut = j;
-                    break;
-                }
-            }
-            emit(lineStart, cut);
-            lineStart = cut;
-            pen = 0;
-            for (size_t k = cut; k <= g; ++k) pen += glyphs[k].advance;
-        }
-        emit(lineStart, glyphs.size());
+        paras.push_back({paraStart, para, Shape(para, chain, result.missing),
+                         s.wrap ? BreakOpportunities(para) : std::vector<bool>(para.size() + 1, false)});
         if (paraEnd >= all.size()) break;
         paraStart = paraEnd + 1;
     }
+
+    const Font& primary = *chain.fonts[0];
+    float limit = box.x * scale, boxHeight = box.y * scale;
+    auto lineHeightAt = [&](float px) {
+        return (primary.Ascender() - primary.Descender()) * px * s.lineSpacing;
+    };
+    auto fits = [&](const std::vector<PlacedLine>& lines, float px) {
+        size_t room = std::max<size_t>(1, size_t(std::floor((boxHeight + 0.5f) / lineHeightAt(px))));
+        if (lines.size() > room) return false;
+        for (const PlacedLine& l : lines)
+            if (l.width > limit + 0.5f) return false;
+        return true;
+    };
+
+    std::vector<PlacedLine> lines = BreakLines(paras, float(pixelSize), limit, s.wrap);
+    result.overflows = !fits(lines, float(pixelSize));
+    int minPixels = std::max(1, int(std::lround(s.minFontSize * scale)));
+    if (result.overflows && s.minFontSize > 0 && minPixels < pixelSize && box.x > 0) {
+        // The largest whole pixel size that fits, else the minimum.
+        int lo = minPixels, hi = pixelSize - 1;
+        int best = 0;
+        while (lo <= hi) {
+            int mid = (lo + hi) / 2;
+            if (fits(BreakLines(paras, float(mid), limit, s.wrap), float(mid)))
+                best = mid, lo = mid + 1;
+            else
+                hi = mid - 1;
+        }
+        pixelSize = best > 0 ? best : minPixels;
+        lines = BreakLines(paras, float(pixelSize), limit, s.wrap);
+        result.overflows = !fits(lines, float(pixelSize));
+        if (result.overflows) {
+            // Even the minimum does not hold it: keep the lines there is room for, and end each line cut
+            // short (and the last one kept, when lines were dropped) with an ellipsis.
+            std::u32string none;
+            std::vector<ShapedGlyph> ellipsis = Shape(U"\u2026", chain, none);
+            for (ShapedGlyph& g : ellipsis)
+                g.advance *= float(pixelSize), g.dx *= float(pixelSize), g.dy *= float(pixelSize);
+            size_t room =
+                std::max<size_t>(1, size_t(std::floor((boxHeight + 0.5f) / lineHeightAt(float(pixelSize)))));
+            bool dropped = lines.size() > room;
+            if (dropped) lines.resize(room);
+            for (size_t i = 0; i < lines.size(); ++i) {
+                PlacedLine& l = lines[i];
+                if (l.width <= limit + 0.5f && !(dropped && i + 1 == lines.size())) continue;
+                size_t base = l.cpBase.empty() ? 0 : l.cpBase[0];
+                auto para = std::find_if(paras.begin(), paras.end(),
+                                         [&](const Paragraph& p) { return p.start == base; });
+                Ellipsize(l, para != paras.end() ? para->text : std::u32string_view(), ellipsis, limit);
+            }
+            result.ellipsized = true;
+        }
+    }
+    float px = float(pixelSize);
+    result.fontSize = px / scale;
+    float ascender = primary.Ascender() * px, descender = primary.Descender() * px;
+    float lineHeight = lineHeightAt(px);
 
     result.lineCount = int(lines.size());
     float widest = 0;

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct TextSettings {
     const FontChain* fonts = nullptr;  // null: the default chain of `style`
     FontStyle style = FontStyle::Regular;
     float fontSize = 24;
+    // Best fit: when above 0 (and below fontSize) the text shrinks from fontSize towards this size until it
+    // fits its box, and only a text that does not fit even at this size is cut with an ellipsis.
+    float minFontSize = 0;
     Color color = Color::Black();
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
@@ -50,6 +54,12 @@ struct TextLayout {
     std::vector<TextQuad> quads;  // outline quads first, then the glyphs
     glm::vec2 size{0};            // extent of the laid-out text (widest line, all lines)
     int lineCount = 0;
+    float fontSize = 0;  // the size laid out at (below the designed one when best fit shrank it)
+    // Wider than its box, or more lines than its height has room for (one line always has room: a label's
+    // box may be lower than its line), at that size and before any ellipsis.
+    bool overflows = false;
+    bool ellipsized = false;  // best fit cut it to fit at its minimum size
+    std::u32string missing;   // characters no font of the chain has (drawn as the missing glyph)
 };
 
 TextLayout LayoutText(std::string_view text, glm::vec2 box, const TextSettings& settings,

@@ -11,6 +11,7 @@ TextSettings Text::settings(float rasterScale, bool rasterize) const {
     s.fonts = fonts;
     s.style = fontStyle;
     s.fontSize = fontSize;
+    s.minFontSize = minFontSize;
     s.color = color;
     s.alignment = alignment;
     s.wrap = wrap;
@@ -29,13 +30,15 @@ const TextLayout& Text::CurrentLayout(float rasterScale) {
     bool rasterize = !Device().IsNull();
     Cache& c = cache_;
     if (c.text != text_ || c.box != box || c.scale != rasterScale || c.size != fontSize ||
-        c.outline != outlineWidth || c.spacing != lineSpacing || c.alignment != int(alignment) ||
-        c.style != int(fontStyle) || c.wrap != wrap || c.rich != richText || c.color != color ||
-        c.outlineColor != outlineColor || c.fonts != fonts || (rasterize && !c.rasterized)) {
+        c.minSize != minFontSize || c.outline != outlineWidth || c.spacing != lineSpacing ||
+        c.alignment != int(alignment) || c.style != int(fontStyle) || c.wrap != wrap || c.rich != richText ||
+        c.color != color || c.outlineColor != outlineColor || c.fonts != fonts ||
+        (rasterize && !c.rasterized)) {
         c.text = text_;
         c.box = box;
         c.scale = rasterScale;
         c.size = fontSize;
+        c.minSize = minFontSize;
         c.outline = outlineWidth;
         c.spacing = lineSpacing;
         c.alignment = int(alignment);
@@ -118,6 +121,7 @@ void Text::ReadFields(const Value& f) {
     Graphic::ReadFields(f);
     text_ = f["text"].AsString(text_);
     fontSize = f["fontSize"].AsFloat(fontSize);
+    minFontSize = f["minFontSize"].AsFloat(minFontSize);
     if (f["bold"].AsBool(false)) fontStyle = FontStyle::Bold;
     alignment = TextAnchor(f["alignment"].AsInt(int(alignment)));
     wrap = f["wrap"].AsBool(wrap);

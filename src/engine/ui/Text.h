@@ -17,6 +17,8 @@ public:
     void SetText(std::string text) { text_ = std::move(text); }
 
     float fontSize = 28;
+    // Best fit: above 0, the text shrinks towards this size until it fits its rect (see TextSettings).
+    float minFontSize = 0;
     FontStyle fontStyle = FontStyle::Regular;
     const FontChain* fonts = nullptr;  // null: the default chain of fontStyle
     TextAnchor alignment = TextAnchor::UpperLeft;
@@ -44,7 +46,7 @@ private:
     struct Cache {
         std::string text;
         glm::vec2 box{-1};
-        float scale = 0, size = 0, outline = 0, spacing = 0;
+        float scale = 0, size = 0, minSize = 0, outline = 0, spacing = 0;
         int alignment = -1, style = -1;
         bool wrap = false, rich = false;
         Color color, outlineColor;
