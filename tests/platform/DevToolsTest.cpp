@@ -217,6 +217,79 @@ TEST_F(DevTools, TheTaskJumpAndTheUnlockLeaveASaveThatReads) {
         for (const auto& line : desk.cashCheckItemList) EXPECT_EQ(line.serverTimeLev, deskMax);
     EXPECT_GE(c->changeClothSaveDic.at(1).changeClothItemSaveList.size(), 3u);
     for (const auto& [d, dorm] : c->liveRoomSaveDic) EXPECT_EQ(dorm.liveRoomLevel, 10);
+
+    // Chapter 1's two promotion stations, made when missing, at their rows' maxima.
+    platform::DebugUnlock::UnlockFacilities(1);
+    for (int id = 1; id <= 2; ++id) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(c->promoteSaveDic.contains(id));
+        const auto& station = c->promoteSaveDic.at(id);
+        const auto row = PlayerDataMgr::Tables().AdcancerUpMsg(1, id - 1);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(station.Recruit_lv, row->ClerkMaxLv);
+        EXPECT_EQ(station.promoteLevel, row->ClerkMaxLv);
+        EXPECT_EQ(station.Fee_lv, row->MaxFeeLv);
+        EXPECT_EQ(station.MaxLevel, row->MaxFeeLv);
+        EXPECT_EQ(station.Service_lv, row->MaxTimeLv);
+        EXPECT_GT(station.Service_Time, 0) << "the time follows the level";
+    }
+    EXPECT_TRUE(c->shopRoomSaveDic.empty()) << "chapter 1 has no shop street";
+    EXPECT_TRUE(SaveReads());
+}
+
+// In chapter 2 the unlock also raises the training ground, the special shop and the open shops of the
+// street, up to the first slot still waiting to open.
+TEST_F(DevTools, TheUnlockRaisesChapterTwosTrainingGroundAndShops) {
+    struct Reset {
+        ~Reset() { core::GameMgr::chapterOverride = 0; }
+    } reset;
+    core::GameMgr::chapterOverride = 2;
+    testutil::GameRun run(data, {.pastOpening = 2});
+    ASSERT_TRUE(run.RunUntilScene("Capter_2"));
+    save::Chapter* c = PlayerDataMgr::GetChapter(2);
+    ASSERT_TRUE(c);
+    const save::SaveTables& t = PlayerDataMgr::Tables();
+    c->shopRoomSaveDic.clear();
+    c->shopRoomSaveDic[1].shopRoomID = 1;  // one open shop of kind 1, then the street's waiting slot
+    c->shopRoomSaveDic[1].roomState = save::RoomState::Open;
+    c->shopRoomSaveDic[2].roomState = save::RoomState::WaitOpen;
+    c->shopRoomSaveDic[3].roomState = save::RoomState::Open;
+    platform::DebugUnlock::UnlockFacilities(2);
+
+    ASSERT_TRUE(c->trainRoomSaveDic.contains(1));
+    const auto row = t.AdcancerUpMsg(2, 0);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(c->trainRoomSaveDic.at(1).IncomeLevel, row->MaxFeeLv);
+    EXPECT_EQ(c->trainRoomSaveDic.at(1).TimeLevel, row->MaxTimeLv);
+    EXPECT_EQ(c->trainRoomSaveDic.at(1).unlockSitCount, 5);
+
+    ASSERT_TRUE(c->specShopRoomSaveDic.contains(1));
+    const auto& spec = c->specShopRoomSaveDic.at(1);
+    EXPECT_EQ(spec.roomState, save::RoomState::Open);
+    const auto specService = t.SpecShopService(2, 1);
+    ASSERT_TRUE(specService);
+    EXPECT_EQ(spec.ClerkLv, specService->MaxClerkLv);
+    EXPECT_EQ(spec.serviceLv, specService->MaxServiceLevel);
+    ASSERT_FALSE(spec.propDic.empty());
+    for (const auto& [id, goods] : spec.propDic)
+        EXPECT_EQ(goods.level, t.SpecShopPropMaxLevel(2, id).value_or(-1));
+
+    const auto& open = c->shopRoomSaveDic.at(1);
+    EXPECT_EQ(open.level, 10);
+    const auto service = t.ShopService(2, 1);
+    ASSERT_TRUE(service);
+    EXPECT_EQ(open.ClerkLv, service->MaxClerkLv);
+    EXPECT_EQ(open.serviceLv, service->MaxServiceLevel);
+    ASSERT_FALSE(open.propDic.empty());
+    for (const auto& [id, goods] : open.propDic)
+        EXPECT_EQ(goods.level, t.ShopPropMaxLevel(2, id).value_or(-1));
+    EXPECT_NE(c->shopRoomSaveDic.at(3).level, 10) << "the walk stops at the first slot waiting to open";
+
+    // A street without records gets its three slots, waiting to open.
+    c->shopRoomSaveDic.clear();
+    platform::DebugUnlock::UnlockFacilities(2);
+    ASSERT_EQ(c->shopRoomSaveDic.size(), 3u);
+    for (const auto& [slot, shop] : c->shopRoomSaveDic) EXPECT_EQ(shop.roomState, save::RoomState::WaitOpen);
     EXPECT_TRUE(SaveReads());
 }
 
