@@ -1,11 +1,8 @@
 // Filling and placing a world object's label.
 #include "ui/WorldLabel.h"
 
-#include <algorithm>
-
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Value.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace ui {
@@ -58,21 +55,8 @@ void WorldLabel::OnDestroy() {
     label_.Destroy();
 }
 
-float KeepUnderTopBar(float y, float labelHeight, float pivotY, float parentHeight) {
-    const float highest = parentHeight / 2 - kTopBarHeight - (1 - pivotY) * labelHeight;
-    return std::min(y, highest);
-}
-
 void WorldLabel::LateUpdate() {
     label_.Follow(transform().position() + glm::vec3(0, labelHeight, 0));
-    // An object near the top of the view would put its countdown half off the screen, over the top bar:
-    // the label stops under the bar and keeps following sideways.
-    engine::GameObject* label = label_.Label();
-    auto* rect = label ? label->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rect || !label->activeSelf()) return;
-    glm::vec2 p = rect->anchoredPosition();
-    const float y = KeepUnderTopBar(p.y, rect->sizeDelta.y, rect->pivot.y, rect->ParentRect().size.y);
-    if (y != p.y) rect->SetAnchoredPosition({p.x, y});
 }
 
 }  // namespace ui

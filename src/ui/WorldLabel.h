@@ -9,12 +9,6 @@
 
 namespace ui {
 
-// The top bar's height in interface units, from the screen's top edge (the head panel's currency pills).
-constexpr float kTopBarHeight = 110;
-// The highest label position `y` (in its parent's space, centre at 0) that keeps a label of that height and
-// pivot under the top bar.
-float KeepUnderTopBar(float y, float labelHeight, float pivotY, float parentHeight);
-
 // The template "Label" holds a Text named "Value". The label shows while the object is active and the
 // owner wants it shown.
 class WorldLabel : public engine::Component {

@@ -31,24 +31,6 @@ using living::WishHousePanel;
 using save::PlayerDataMgr;
 using testutil::GameRun;
 
-// A countdown over an object near the view's top stops under the top bar; lower down it follows freely.
-TEST(WishHouse, ACountdownLabelStaysUnderTheTopBar) {
-    struct Case {
-        const char* what;
-        float y, expected;
-    };
-    // A 44-high label on its bottom edge, in a 1280-high layer: its top may reach 640 - 110.
-    for (const Case& c :
-         {Case{"half off the top edge", 620, 640 - ui::kTopBarHeight - 44},
-          Case{"over the top bar", 520, 640 - ui::kTopBarHeight - 44}, Case{"just under the bar", 400, 400},
-          Case{"mid-screen", 0, 0}, Case{"low", -600, -600}}) {
-        SCOPED_TRACE(c.what);
-        EXPECT_FLOAT_EQ(ui::KeepUnderTopBar(c.y, 44, 0, 1280), c.expected);
-    }
-    // A centred label keeps half its height under the bar.
-    EXPECT_FLOAT_EQ(ui::KeepUnderTopBar(700, 40, 0.5f, 1280), 640 - ui::kTopBarHeight - 20);
-}
-
 TEST(WishHouse, CountdownTexts) {
     struct Case {
         int seconds;
