@@ -12,7 +12,9 @@
 #include "engine/serial/Graph.h"
 #include "engine/serial/Serial.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "platform/DebugMgr.h"
 #include "platform/DebugTools.h"
 #include "platform/DebugUnlock.h"
@@ -62,6 +64,12 @@ TEST_F(DevTools, TheChordsOpenEachPanelAtMostOnceEveryThreeSeconds) {
     ASSERT_TRUE(tools->debugPanelTrans);
     EXPECT_FALSE(tools->debugPanelTrans->gameObject().activeSelf());
     EXPECT_EQ(tools->toolsBtnArray.size(), 22u);
+    // The log grows at the box's foot and the box clips it: the newest lines show, none over the campus.
+    ASSERT_TRUE(tools->logText);
+    EXPECT_EQ(tools->logText->alignment, engine::TextAnchor::LowerLeft);
+    engine::Transform* box = tools->logText->transform().parent();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->gameObject().GetComponent<engine::RectMask2D>());
 
     run.Run(4);
     Chord("D");
@@ -263,26 +271,21 @@ TEST_F(DevTools, TheUnlockRaisesChapterTwosTrainingGroundAndShops) {
     EXPECT_EQ(c->trainRoomSaveDic.at(1).TimeLevel, row->MaxTimeLv);
     EXPECT_EQ(c->trainRoomSaveDic.at(1).unlockSitCount, 5);
 
+    // A shop at the top: both services at its row's maxima and every goods at its top level.
+    auto expectTop = [](const save::ShopFields& shop, const auto& service, const auto& topLevel) {
+        ASSERT_TRUE(service);
+        EXPECT_EQ(shop.ClerkLv, service->MaxClerkLv);
+        EXPECT_EQ(shop.serviceLv, service->MaxServiceLevel);
+        ASSERT_FALSE(shop.propDic.empty());
+        for (const auto& [id, goods] : shop.propDic) EXPECT_EQ(goods.level, topLevel(id).value_or(-1)) << id;
+    };
     ASSERT_TRUE(c->specShopRoomSaveDic.contains(1));
-    const auto& spec = c->specShopRoomSaveDic.at(1);
-    EXPECT_EQ(spec.roomState, save::RoomState::Open);
-    const auto specService = t.SpecShopService(2, 1);
-    ASSERT_TRUE(specService);
-    EXPECT_EQ(spec.ClerkLv, specService->MaxClerkLv);
-    EXPECT_EQ(spec.serviceLv, specService->MaxServiceLevel);
-    ASSERT_FALSE(spec.propDic.empty());
-    for (const auto& [id, goods] : spec.propDic)
-        EXPECT_EQ(goods.level, t.SpecShopPropMaxLevel(2, id).value_or(-1));
-
-    const auto& open = c->shopRoomSaveDic.at(1);
-    EXPECT_EQ(open.level, 10);
-    const auto service = t.ShopService(2, 1);
-    ASSERT_TRUE(service);
-    EXPECT_EQ(open.ClerkLv, service->MaxClerkLv);
-    EXPECT_EQ(open.serviceLv, service->MaxServiceLevel);
-    ASSERT_FALSE(open.propDic.empty());
-    for (const auto& [id, goods] : open.propDic)
-        EXPECT_EQ(goods.level, t.ShopPropMaxLevel(2, id).value_or(-1));
+    EXPECT_EQ(c->specShopRoomSaveDic.at(1).roomState, save::RoomState::Open);
+    expectTop(c->specShopRoomSaveDic.at(1), t.SpecShopService(2, 1),
+              [&](int id) { return t.SpecShopPropMaxLevel(2, id); });
+    EXPECT_EQ(c->shopRoomSaveDic.at(1).level, 10);
+    expectTop(c->shopRoomSaveDic.at(1), t.ShopService(2, 1),
+              [&](int id) { return t.ShopPropMaxLevel(2, id); });
     EXPECT_NE(c->shopRoomSaveDic.at(3).level, 10) << "the walk stops at the first slot waiting to open";
 
     // A street without records gets its three slots, waiting to open.
