@@ -815,6 +815,64 @@ def model_extent(name):
 CANTEEN_C_PROPS = {4: "cangting_C_4_feiqiu", 7: "cangting_C_4_feiqiu", 9: "cangting_C_9"}
 
 
+def _box(node, parent_size):
+    """A node's rectangle (left, bottom, right, top) in its parent's space, the parent's centre at 0."""
+    rt = next((c["fields"] for c in node.get("components", []) if c["type"] == "RectTransform"), {})
+    amin, amax = rt.get("anchorMin", [0.5, 0.5]), rt.get("anchorMax", [0.5, 0.5])
+    pivot, pos, size = rt.get("pivot", [0.5, 0.5]), rt.get("anchoredPosition", [0, 0]), rt.get("sizeDelta", [0, 0])
+    box = []
+    for k in (0, 1):
+        lo = (amin[k] - 0.5) * parent_size[k]
+        hi = (amax[k] - 0.5) * parent_size[k]
+        length = hi - lo + size[k]
+        start = lo + (hi - lo) * pivot[k] + pos[k] - pivot[k] * length
+        box.append((start, start + length))
+    return box[0][0], box[1][0], box[0][1], box[1][1]
+
+
+def _size(node):
+    rt = next((c["fields"] for c in node.get("components", []) if c["type"] == "RectTransform"), {})
+    return rt.get("sizeDelta", [0, 0])
+
+
+def _find(node, name):
+    if node["name"] == name:
+        return node
+    for c in node.get("children", []):
+        found = _find(c, name)
+        if found:
+            return found
+    return None
+
+
+def check_panel_layouts(prefabs=os.path.join(HERE, "prefabs")):
+    """Boxes of one card that the review found on each other stay apart: a text box and a widget beside
+    it must not overlap, a list must end inside its card and clip there, and each upgrade item of the shop
+    panels carries its own heading."""
+    apart = [("MapExplorationPanel", "baseItem", "desc_text", "TimerBg"),
+             ("MapExplorationPanel", "baseItem", "name_Text", "TimerBg")]
+    for prefab, parent, a, b in apart:
+        root = _find(read_prefab(os.path.join(prefabs, prefab + ".json")), parent)
+        ra, rb = _box(_find(root, a), _size(root)), _box(_find(root, b), _size(root))
+        if ra[0] < rb[2] and rb[0] < ra[2] and ra[1] < rb[3] and rb[1] < ra[3]:
+            bad(f"prefabs/{prefab}", f"{a} and {b} overlap in {parent}")
+    for prefab, card, box in [("AchievementPanel", "Card", "List")]:
+        root = _find(read_prefab(os.path.join(prefabs, prefab + ".json")), card)
+        node = _find(root, box)
+        w, h = _size(root)
+        left, bottom, right, top = _box(node, (w, h))
+        if left < -w / 2 or right > w / 2 or bottom < -h / 2 or top > h / 2:
+            bad(f"prefabs/{prefab}", f"{box} runs past its {card}")
+        if not any(c["type"] == "RectMask2D" for c in node["components"]):
+            bad(f"prefabs/{prefab}", f"{box} does not clip its rows")
+    for prefab in ("ShopUpgradePanel", "SpecShopUpgradePanel"):
+        root = read_prefab(os.path.join(prefabs, prefab + ".json"))
+        # The panel sets heading 1 to "Clerk" and heading 2 to "Service".
+        for item, heading in (("_ServiceItem", "Item2Hand_Text"), ("_ClerkItem", "Item1Hand_Text")):
+            if not _find(_find(root, item), heading):
+                bad(f"prefabs/{prefab}", f"{item} lacks its heading {heading}")
+
+
 def check_canteen_props():
     """Chapter 3's canteen props stand where its room model marks them ("PropPos/Prop_<foods>"): each whole
     prop on the room's floor, and no two props on the same ground."""
@@ -1514,6 +1572,7 @@ def main():
     check_tasks(tables)
     check_daily_rewards(tables)
     check_skeletons()
+    check_panel_layouts()
     langs = check_languages()
     check_language_glyphs(langs)
     check_text_keys(tables, schema, langs)

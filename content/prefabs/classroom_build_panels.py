@@ -54,6 +54,12 @@ def _tab_entry():
         _buy_button("ItemBuy_Btn", "Buy_Text", "Cost_Text", "UnBuy_Img"),
         P.node("ItemLock_Btn", [P.rect((1, 0.5), (-90, -8), (150, 72)), P.image(P.GREY, 18, 3, P.INK, 5), {"type": "Button"}],
                [P.glyph("Lock", "🔒", 30, box=(60, 60))], active=False),
+        # A built entry's state where its button stood: a tap on it falls through to the entry's body,
+        # which opens the classroom's upgrade panel.
+        P.node("ItemBuilt_Obj", [P.rect((1, 0.5), (-90, -8), (150, 72)), P.image(P.PURPLE, 18, 3, P.INK, 4, False)], [
+            P.glyph("Tick", "✓", 22, (0, -16), (140, 26), (0.5, 1), color=P.WHITE),
+            P.text("ItemBuilt_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 28), (0.5, 0), (0, 18), lang=(11, 10)),
+        ], active=False),
         P.node("ItemLine_Img", [P.rect((0.5, 0), (0, 0), (560, 3)), P.image("#d9c9a3", 1, raycast=False)], active=False),
         P.node("ItemShadow_Img", [P.stretch(), P.image("#1e162b55", 20, raycast=False)], active=False),
     ], active=False)

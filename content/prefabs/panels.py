@@ -470,9 +470,11 @@ def debug_canvas():
     tests = node("Tests", [rect((0.5, 0), (0, 600), (690, 48)), {"type": "GridLayoutGroup", "fields": {
         "cellSize": [88, 48], "spacing": [8, 8]}}],
         [small_button("Test_%d" % (i + 1), label, "#c77d2a") for i, label in enumerate(DEBUG_TESTS)])
-    log = node("ScRect", [rect((0.5, 1), (0, -260), (690, 480)), image("#000000b4", 12, 0, raycast=False)],
+    # The log grows at its foot and the box clips it: the newest lines stay in view, none run over the campus.
+    log = node("ScRect", [rect((0.5, 1), (0, -260), (690, 480)), image("#000000b4", 12, 0, raycast=False),
+                          {"type": "RectMask2D"}],
                [node("LogText", [stretch(8), {"type": "Text", "fields": {
-                   "text": "", "fontSize": 16, "color": WHITE, "alignment": UPPER_LEFT, "bold": False,
+                   "text": "", "fontSize": 16, "color": WHITE, "alignment": 6, "bold": False,
                    "richText": True, "raycastTarget": False}}])])
     task = node("TaskDebugTools", [rect((0.5, 0), (0, 30), (300, 60)), image(CREAM, 12, 3, INK),
                                    {"type": "InputField", "fields": {"contentType": 1, "characterLimit": 4}}],
@@ -500,7 +502,8 @@ def service_row(top_up=False):
         icon,
         # Wide enough for a level with its top ("LV 20/20") on one line.
         text("ReceptionLv_Text", "", 26, PURPLE, MIDDLE_LEFT, True, 0, (120, 40), (0, 1), (123, -28)),
-        text("ReceptionIndex_Text", "", 26, INK, MIDDLE_LEFT, True, 0, (240, 40), (0, 1), (300, -28)),
+        # The name runs from x 190 to 405, clear of the button at 414 (a canteen's "Roast Mushrooms" fits).
+        text("ReceptionIndex_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (215, 40), (0, 1), (297.5, -28)),
         text("ReceptionTime_Text", "", 22, "#6e6480", MIDDLE_LEFT, False, 0, (290, 34), (0, 0), (210, 26)),
         queue_meter(),
         text("UnlockCount_Text", "", 22, "#447B02", MIDDLE_CENTER, True, 0, (60, 34), (0, 0), (360, 26)),
@@ -784,8 +787,9 @@ def shop_upgrade_panel(name="ShopUpgradePanel", tab="PropItem", detail="PropData
         text("Hand_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (200, 30), (0, 1), (130, -92)),
         text("GoldCount_Text", "", 26, "#f4c542", MIDDLE_LEFT, True, 2, (220, 30), (0, 1), (330, -92)),
         tabs, prop_data_panel(),
-        upgrade_item("_ServiceItem", -700, "Item1Hand_Text", "Item1Desc_Text", "Profit2_Text", "Service_Btn", "GreenBtn2_Text", "GrayBtn2_Text"),
-        upgrade_item("_ClerkItem", -840, "Item2Hand_Text", "Item2Desc_Text", "Profit3_Text", "Train_Btn", "GreenBtn3_Text", "GrayBtn3_Text"),
+        # Heading 1 is "Clerk" and heading 2 "Service": each goes on its own item's card.
+        upgrade_item("_ServiceItem", -700, "Item2Hand_Text", "Item2Desc_Text", "Profit2_Text", "Service_Btn", "GreenBtn2_Text", "GrayBtn2_Text"),
+        upgrade_item("_ClerkItem", -840, "Item1Hand_Text", "Item1Desc_Text", "Profit3_Text", "Train_Btn", "GreenBtn3_Text", "GrayBtn3_Text"),
         text("SwitchShop_Text", "", 20, INK, MIDDLE_CENTER, True, 0, (300, 30), (0.5, 0), (0, 70)),
         # Ink arrows: a white one vanishes on the cream button.
         button("LeftArrow_btn", (0, 0), (80, 70), (80, 70), [text("L", "◀", 30, INK, MIDDLE_CENTER, False, 0, (80, 70))]),

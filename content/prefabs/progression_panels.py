@@ -75,7 +75,8 @@ def map_exploration_panel():
             P.text("Demand_text", "", 20, P.RED, P.MIDDLE_LEFT, True, 0, (170, 30), (0, 0.5), (85, 0)),
             P.text("DemandCount_text", "0", 22, P.RED, P.MIDDLE_LEFT, True, 0, (80, 30), (0, 0.5), (210, 0)),
         ], active=False),
-        P.node("TimerBg", [P.rect((1, 0.5), (-95, 40), (150, 36)), P.image(P.PILL, 18, 0, raycast=False)],
+        # The idle countdown stands under the button column, clear of the description (which runs to x 605).
+        P.node("TimerBg", [P.rect((1, 0.5), (-95, -86), (150, 36)), P.image(P.PILL, 18, 0, raycast=False)],
                [P.text("downTime_text", "00:00:00", 20, P.WHITE, P.MIDDLE_CENTER, True, 0, (146, 34))],
                active=False),
         P.node("ShadeObj", [P.stretch(0), P.image("#3a2e4a66", 26, raycast=False)], active=False),

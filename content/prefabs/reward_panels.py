@@ -239,8 +239,9 @@ def achievement_panel():
         state("over_trans", [P.node("Done", [P.stretch(0), P.image(P.GREY, 18, 0, raycast=False)],
                                     [P.text("God_text", "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 60))])], False),
     ])
-    content = P.node("Content_trans", [P.rect((0.5, 1), (0, 0), (630, 1000), (0.5, 1)),
-                                       {"type": "VerticalLayoutGroup", "fields": {"spacing": 12}}], [item])
+    content = P.node("Content_trans", [P.rect((0.5, 1), (0, 0), (630, 900), (0.5, 1)),
+                                       {"type": "VerticalLayoutGroup", "fields": {"spacing": 12}},
+                                       {"type": "ContentSizeFitter", "fields": {"verticalFit": 1}}], [item])
     medals = P.node("Medals", [P.rect((0.5, 1), (0, -80), (560, 60)), P.image(P.SAND, 30, 0, raycast=False)], [
         P.glyph("Gold", "🥇", 36, (-220, 0), (50, 50)),
         P.text("GoldCount_text", "0", 28, P.INK, P.MIDDLE_LEFT, True, 0, (80, 50), (0.5, 0.5), (-150, 0)),
@@ -249,7 +250,9 @@ def achievement_panel():
         P.glyph("Copper", "🥉", 36, (140, 0), (50, 50)),
         P.text("CuprumCount_text", "0", 28, P.INK, P.MIDDLE_LEFT, True, 0, (80, 50), (0.5, 0.5), (210, 0)),
     ])
-    inner = [medals, P.node("List", [P.rect((0.5, 1), (0, -130), (640, 960), (0.5, 1))], [content])]
+    # The list ends above the card's foot and clips there; the rows past it scroll into view.
+    inner = [medals, P.node("List", [P.rect((0.5, 1), (0, -130), (640, 900), (0.5, 1)), P.image("#00000000", 0),
+                                     {"type": "ScrollRect"}, {"type": "RectMask2D"}], [content])]
     return P.panel("AchievementPanel", P.DIALOG, P.DO_SCALE,
                    [P.dim(), P.card("Card", (680, 1060), "Title_Text", None, inner, "CloseBtn_Btn", (0, -30))],
                    {"DoAnimContent": "Card"})

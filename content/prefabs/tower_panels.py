@@ -21,12 +21,14 @@ def tower_item():
     return node("RankTowerItem", [rect((0.5, 1), (0, 0), (640, ROW_H)), image(SAND, 22, 3, INK, 4),
                                   {"type": "RankTowerItem"}], [
         text("Title_Text", "", 28, PURPLE, MIDDLE_CENTER, True, 0, (300, 40), (0, 1), (160, -26)),
-        rich(text("Need1_Text", "", 20, INK, 3, True, 0, (360, 34), (0, 0.5), (200, 10))),
-        rich(text("Need2_Text", "", 20, INK, 3, True, 0, (360, 34), (0, 0.5), (200, -28))),
+        # The needs block: a locked floor hides it whole and shows its lock in its place.
+        node("Needs_Obj", [stretch()], [
+            rich(text("Need1_Text", "", 20, INK, 3, True, 0, (360, 34), (0, 0.5), (200, 10))),
+            rich(text("Need2_Text", "", 20, INK, 3, True, 0, (360, 34), (0, 0.5), (200, -28))),
+            glyph("Warn_Obj", "⚠️", 30, (-250, 40), (44, 44), active=False)]),
         text("Reward_Text", "", 24, "#b5561c", MIDDLE_CENTER, True, 0, (200, 36), (1, 1), (-120, -26)),
         text("Players_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (120, 30), (0, 0), (70, 22)),
-        glyph("Warn_Obj", "⚠️", 30, (-250, 40), (44, 44), active=False),
-        glyph("Lock_Obj", "🔒", 40, (210, -30), (60, 60), active=False),
+        glyph("Lock_Obj", "🔒", 40, (-120, -10), (60, 60), active=False),
         node("Pass_Obj", [rect((1, 0.5), (-120, -20), (200, 60))],
              [text("Pass_Text", "", 26, GREEN, MIDDLE_CENTER, True, 0, (200, 50))], active=False),
         lang(small_button("Challenge_Btn", (210, -30), "", GREEN, (170, 60)), (85, 23)),

@@ -151,6 +151,8 @@ void ClassRoomBuidItem::SetTipText(const std::string& value, const std::string& 
 
 void ClassRoomBuidItem::UpdataBtnState(E_BuildItenBtnState s) {
     state = s;
+    // A built entry says so where its button stood; every other state draws its button.
+    show("ItemBuilt_Obj", s == E_BuildItenBtnState::E_CompleteBuid);
     switch (s) {
         case E_BuildItenBtnState::E_Unlock:
             show("ItemLock_Btn", false);

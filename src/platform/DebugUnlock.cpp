@@ -1,4 +1,4 @@
-// Opening every classroom of a chapter at its maximum, for testing late-game states.
+// Opening every building of a chapter at its maximum, for testing late-game states.
 #include "platform/DebugUnlock.h"
 
 #include <algorithm>
@@ -7,8 +7,10 @@
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "living/TrainingMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "save/SaveTables.h"
+#include "tables/TableFamilies.h"
 
 namespace platform {
 
@@ -94,12 +96,103 @@ void DebugUnlock::UnlockRecords(int chapter) {
         }
 }
 
+namespace {
+
+// The goods of a shop kind's row, each at its top level.
+template <class Row, class Levels>
+void topGoods(save::ShopFields& shop, const Row* row, const Levels& maxLevel) {
+    if (!row || !row->PropsId) return;
+    for (std::int32_t id : *row->PropsId) {
+        auto [it, added] = shop.propDic.try_emplace(id, save::ShopPropsSave(id));
+        it->second.level = std::max(1, maxLevel(id).value_or(1));
+    }
+}
+
+template <class Service>
+void topService(save::ShopFields& shop, const std::optional<Service>& service) {
+    if (!service) return;
+    shop.ClerkLv = service->MaxClerkLv;
+    shop.serviceLv = service->MaxServiceLevel;
+}
+
+// Chapter 2's training ground, or chapters 1 and 3's two promotion stations, at their top levels.
+void unlockPromotion(save::Chapter& c, int chapter, const save::SaveTables& t) {
+    if (chapter == 2) {
+        auto [it, added] = c.trainRoomSaveDic.try_emplace(1);
+        save::TrainingSave& ground = it->second;
+        if (auto row = t.AdcancerUpMsg(chapter, 0)) {
+            ground.IncomeLevel = row->MaxFeeLv;
+            ground.TimeLevel = row->MaxTimeLv;
+        }
+        ground.unlockSitCount = 5;
+        living::ComputeCurseExamTime(ground, chapter);
+        living::ComputeInComeCount(ground);
+        living::ComputeExpAward(ground);
+        return;
+    }
+    for (int id = 1; id <= 2; ++id) {
+        auto [it, added] = c.promoteSaveDic.try_emplace(id, save::PromoteSave(id));
+        save::PromoteSave& station = it->second;
+        if (auto row = t.AdcancerUpMsg(chapter, id - 1)) {
+            station.Recruit_lv = station.promoteLevel = row->ClerkMaxLv;
+            station.Fee_lv = station.MaxLevel = row->MaxFeeLv;
+            station.Service_lv = row->MaxTimeLv;
+        }
+        station.SetFee_Count();
+        station.SetExp_Count(chapter);
+        station.SetService_Time(chapter);
+    }
+}
+
+// The special shop of chapters 2 and 3: open, every goods and both services at the top.
+void unlockSpecShop(save::Chapter& c, int chapter, const save::SaveTables& t) {
+    auto [it, added] = c.specShopRoomSaveDic.try_emplace(1);
+    save::SpecShopSave& shop = it->second;
+    shop.shopRoomID = 1;
+    shop.roomState = save::RoomState::Open;
+    topGoods(shop, SpecShops_DataBase::GetPropertyByID(1, chapter),
+             [&](int id) { return t.SpecShopPropMaxLevel(chapter, id); });
+    topService(shop, t.SpecShopService(chapter, 1));
+    shop.ComputServiceUpGold();
+    shop.ComputClerkUpGold();
+    shop.ComputeShopIncome();
+}
+
+// Chapter 2's shop street: three slots made when it has none, then every open shop up to the first one
+// waiting to open at the top.
+void unlockShopStreet(save::Chapter& c, int chapter, const save::SaveTables& t) {
+    if (c.shopRoomSaveDic.empty())
+        for (int slot = 1; slot <= 3; ++slot) c.shopRoomSaveDic[slot].roomState = save::RoomState::WaitOpen;
+    for (auto& [slot, shop] : c.shopRoomSaveDic) {
+        if (shop.roomState == save::RoomState::WaitOpen) break;
+        shop.level = 10;
+        topGoods(shop, Shops_DataBase::GetPropertyByID(shop.shopRoomID, chapter),
+                 [&](int id) { return t.ShopPropMaxLevel(chapter, id); });
+        topService(shop, t.ShopService(chapter, shop.shopRoomID));
+        shop.ComputServiceUpGold();
+        shop.ComputClerkUpGold();
+        shop.ComputeShopIncome();
+    }
+}
+
+}  // namespace
+
+void DebugUnlock::UnlockFacilities(int chapter) {
+    save::Chapter* c = PlayerDataMgr::GetChapter(chapter);
+    if (!c) return;
+    const save::SaveTables& t = PlayerDataMgr::Tables();
+    if (chapter >= 1 && chapter <= 3) unlockPromotion(*c, chapter, t);
+    if (chapter == 2 || chapter == 3) unlockSpecShop(*c, chapter, t);
+    if (chapter == 2) unlockShopStreet(*c, chapter, t);
+}
+
 void DebugUnlock::UnlockAll() {
     engine::World* world = engine::World::Current();
     const std::string scene = world ? world->scenes().ActiveSceneName() : std::string();
     if (scene == "Loading" || scene == "JumpScene") return;
     const int chapter = PlayerDataMgr::GetGameChaperId();
     UnlockRecords(chapter);
+    UnlockFacilities(chapter);
     if (core::GameMgr* game = core::GameMgr::Instance()) game->ReloadGame();
     if (chapter == 1) {
         if (save::Chapter* c = PlayerDataMgr::GetChapter(1)) c->curBuildComplete = true;

@@ -1,5 +1,6 @@
 // The developer's "open everything" of the cheat panel: the current chapter's classrooms, dormitories,
-// reception desks, changing room and library at their maxima.
+// reception desks, changing room, library, promotion stations or training ground, special shop and shop
+// street at their maxima.
 #pragma once
 
 namespace platform {
@@ -7,8 +8,10 @@ namespace platform {
 struct DebugUnlock {
     // Nothing in the loading and jump scenes; otherwise raises the chapter's records, then reloads.
     static void UnlockAll();
-    // The record changes alone, without the reload (tests).
+    // The record changes alone, without the reload (tests): the rooms and desks ...
     static void UnlockRecords(int chapter);
+    // ... and the promotion stations (the training ground in chapter 2), the special shop and the street.
+    static void UnlockFacilities(int chapter);
 };
 
 }  // namespace platform

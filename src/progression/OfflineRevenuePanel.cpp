@@ -328,9 +328,8 @@ void OfflineRevenuePanel::OnInitText() {
 }
 
 void OfflineRevenuePanel::InitText() {
-    const std::vector<int32_t>& t = tierBounds();
-    setText(Desc_Text,
-            LanguageMgr::GetTranstion(79, 23, std::to_string(t.empty() ? 0 : t.back()) + text(1, 28)));
+    // One limit on the panel, the one the pay applies: the tiers' end with the tech skill's extension.
+    setText(Desc_Text, LanguageMgr::GetTranstion(79, 23, timeStr));
     setText(Tips_Text, LanguageMgr::GetTranstion(26, 5, GetOfflinrTimeText()) + " " + timeStr);
     setText(Name_Text, text(79, 22));
     if (BaseBG) BaseBG->SetSizeWithCurrentAnchors(1, 300);

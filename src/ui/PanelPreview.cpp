@@ -4,8 +4,12 @@
 
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "adventure/maps/AdventurePreview.h"
 #include "adventure/tower/TowerPreview.h"
+#include "classrooms/ClassRoomBuildInPanel.h"
+#include "engine/app/App.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -19,6 +23,8 @@
 #include "save/PlayerDataMgr.h"
 #include "services/ShopUpgradePanel.h"
 #include "tables/LanguageMgr.h"
+#include "tables/TableFamilies.h"
+#include "tables/TableRegistry.h"
 #include "ui/SkeletonSheet.h"
 #include "ui/TipsMgr.h"
 #include "ui/UICommonPopup.h"
@@ -56,7 +62,43 @@ bool previewShop() {
     return false;
 }
 
+// The chapter's three-choice plot (the one the three-choice build marker opens), 0 when it has none.
+int threeChoicePlot() {
+    for (const ClassRoomPlot_PropertyBase& plot : ClassRoomPlot_DataBase::GetArray(0, -1))
+        if (plot.ClassRoomID && plot.ClassRoomID->size() == 3) return plot.PlotID;
+    return 0;
+}
+
+// Panels of a building that not every chapter has, with the table the building's chapters carry.
+struct BuildingPanel {
+    const char* panel;
+    const char* building;
+    const char* family;  // "<family>_<chapter>_Data"; nullptr: the three-choice plot
+};
+constexpr BuildingPanel kBuildingPanels[] = {
+    {"Dormitory", "dormitory", "LiveRoomBase"},
+    {"LockerRoom", "changing room", "ChangeClothBasic"},
+    {"CanTingPanel", "canteen", "CanTingBase"},
+    {"ClassRoomBuildInPanel", "three-choice classroom plot", nullptr},
+    {"ShopBuildPanel", "shop street", "Shops"},
+    {"SpecShopUpgradePanel", "special shop", "SpecShops"},
+};
+
 }  // namespace
+
+std::string PanelPreview::MissingBuilding(const std::string& panelName, int chapter) {
+    for (const BuildingPanel& b : kBuildingPanels) {
+        if (panelName != b.panel) continue;
+        const bool has = b.family ? tables::FindTable(std::string(b.family) + "_" + std::to_string(chapter) +
+                                                      "_Data") != nullptr
+                                  : threeChoicePlot() != 0;
+        return has ? std::string() : fmt::format("chapter {} has no {}", chapter, b.building);
+    }
+    // The library stands in chapter 2 alone.
+    if (panelName == "LibraryRoomPanel" && chapter != 2)
+        return fmt::format("chapter {} has no library", chapter);
+    return {};
+}
 
 void PanelPreview::Request(engine::SceneManager& scenes, const std::string& panelName) {
     auto done = std::make_shared<bool>(false);
@@ -69,6 +111,13 @@ void PanelPreview::Request(engine::SceneManager& scenes, const std::string& pane
 }
 
 void PanelPreview::Open(const std::string& panelName) {
+    // A panel of a building the chapter lacks would draw blank: refused, naming why, and the run ends
+    // as a refused flag does.
+    if (std::string why = MissingBuilding(panelName, save::PlayerDataMgr::GetGameChaperId()); !why.empty()) {
+        engine::log::Error("--open-panel {}: {}", panelName, why);
+        if (engine::App* app = engine::App::Current()) app->Quit(2);
+        return;
+    }
     // A look at one panel: the start-up's own popups (the time-away reward, a new magician) go
     // first, so they do not cover it.
     UIMgr::HideAllUI(false);
@@ -85,6 +134,8 @@ void PanelPreview::Open(const std::string& panelName) {
         return;
     else if (panelName == "ShopUpgradePanel")
         previewShop();
+    else if (panelName == "ClassRoomBuildInPanel")  // as its build marker opens it, on the chapter's plot
+        classrooms::ClassRoomBuildInPanel::Show(threeChoicePlot(), threeChoicePlot());
     else if (panelName == "ChooseFruitPanel" || panelName == "WishHouseGifts")
         previewFacility(panelName);
     else if (progression::PreviewEventPanel(panelName))

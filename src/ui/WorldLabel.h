@@ -4,10 +4,18 @@
 
 #include <string>
 
+#include <glm/vec2.hpp>
+
 #include "engine/scene/Component.h"
 #include "ui/FollowLabel.h"
 
 namespace ui {
+
+// The top bar's depth from the screen's top edge in interface units: the currency pills end at 83.
+constexpr float kTopBarDepth = 100;
+// Where a label of `size` and `pivot`, asked for at `p` in a layer of `layerSize` drawn at `scale` about its
+// centre, stays whole on screen and under the top bar. Positions are in the layer's own units.
+glm::vec2 KeepOnScreen(glm::vec2 p, glm::vec2 size, glm::vec2 pivot, glm::vec2 layerSize, float scale);
 
 // The template "Label" holds a Text named "Value". The label shows while the object is active and the
 // owner wants it shown.

@@ -19,6 +19,7 @@
 #include "classrooms/MagicRelicPanel.h"
 #include "classrooms/ReceptionPanel.h"
 #include "classrooms/TeacherDataPanel.h"
+#include "core/GlobeFunction.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -152,6 +153,47 @@ TEST_F(BuildPanels, TheTabListsEveryPlotLocksThoseWithoutARecordAndBuildsTheNext
     reception->Close();
     run->Run(20);
     EXPECT_TRUE(room->canMoveInClassRoom) << "revealed once and open to students";
+}
+
+// Every row draws its state where its button stands, one of four: built (the "Built" mark), buildable (the
+// buy button with the price), gold short (that button greyed with its mark) and locked (the lock, with the
+// need beside it).
+TEST_F(BuildPanels, EachRowDrawsItsStateAndItsAction) {
+    PlayerDataMgr::SetSchoolStar(10000, -1);
+    classrooms::ClassRoomBuildPanel* tab = OpenBuildTab();
+    ASSERT_NE(tab, nullptr);
+    const int plot = WaitingPlot();
+    ASSERT_GT(plot, 1);
+    struct Case {
+        const char* what;
+        std::size_t entry;
+        E_BuildItenBtnState state;
+        const char* shown;  // the one state widget on screen
+    };
+    const auto waiting = static_cast<std::size_t>(plot - 1);
+    auto expectRow = [&](const Case& c) {
+        SCOPED_TRACE(c.what);
+        auto* item = tab->buildItemList[c.entry];
+        EXPECT_EQ(item->state, c.state);
+        for (const char* w : {"ItemBuilt_Obj", "ItemBuy_Btn", "ItemLock_Btn"})
+            EXPECT_EQ(Active(item, w), std::string(w) == c.shown) << w;
+        engine::GameObject* mark = Find(item, c.shown);
+        ASSERT_TRUE(mark && mark->activeInHierarchy());
+    };
+    for (const Case& c : {Case{"built", 0, E_BuildItenBtnState::E_CompleteBuid, "ItemBuilt_Obj"},
+                          Case{"buildable", waiting, E_BuildItenBtnState::E_Unlock, "ItemBuy_Btn"},
+                          Case{"locked", waiting + 1, E_BuildItenBtnState::E_Lock, "ItemLock_Btn"}})
+        expectRow(c);
+    EXPECT_EQ(Text(tab->buildItemList[0], "ItemBuilt_Text"), LanguageMgr::GetTranstion(11, 10));
+    const auto* row = tab->buildItemList[waiting]->itemInfo;
+    EXPECT_EQ(Text(tab->buildItemList[waiting], "Cost_Text"),
+              core::GlobeFunction::NumberExtension(BigInteger(row->CostGold)));
+    EXPECT_FALSE(Active(tab->buildItemList[waiting], "UnBuy_Img"));
+    EXPECT_EQ(Text(tab->buildItemList[waiting + 1], "ItemLevel_Text"), LanguageMgr::GetTranstion(1, 13));
+    // Short of gold the button stays with its price, greyed, with its mark.
+    PlayerDataMgr::SetGold(-PlayerDataMgr::GetGold(-1), -1);
+    expectRow({"gold short", waiting, E_BuildItenBtnState::E_CoinShort, "ItemBuy_Btn"});
+    EXPECT_TRUE(Active(tab->buildItemList[waiting], "UnBuy_Img"));
 }
 
 TEST_F(BuildPanels, StarLineTurnsFromRedToGreenAtTheRequirement) {

@@ -84,7 +84,6 @@ protected:
     world::AIGenerator* spawner = nullptr;
     ClassRoom* room = nullptr;
     ScriptedRandom draws{{0}};
-    std::vector<std::string> steps;
 };
 
 // One seat: the first student sits, the second waits in line. The first fails its roll, studies again
@@ -237,14 +236,33 @@ TEST_F(Lesson, OpeningAClassroomRunsTheUnlockChain) {
     ASSERT_TRUE(rooms.contains(3));
     EXPECT_EQ(rooms[3].classRoomID, 3);
     EXPECT_EQ(rooms[3].roomState, save::RoomState::WaitOpen);
-    const std::vector<std::string> checks{};
-    std::vector<std::string> seen;
-    for (const std::string& s : steps)
-        if (s.find("CheckUnlock") != std::string::npos || s.find("CheckTechTree") != std::string::npos)
-            seen.push_back(s);
-    EXPECT_EQ(seen, checks);
-    // The dormitories' chain is real: two classrooms add no dormitory in chapter 1.
+    // Two classrooms add no dormitory and no promotion station in chapter 1.
     EXPECT_TRUE(PlayerDataMgr::g_playerData->chapterDic[1].liveRoomSaveDic.empty());
+    EXPECT_TRUE(PlayerDataMgr::g_playerData->chapterDic[1].promoteSaveDic.empty());
+
+    // Then each further classroom in turn, and what the chain has opened once it stands: the next plot
+    // waiting, the left dormitory at four, the right one at five, the promotion stations at four and seven.
+    struct Step {
+        int plot;
+        std::vector<int> dorms, stations;
+    };
+    const Step chain[] = {
+        {3, {}, {}}, {4, {1}, {1}}, {5, {1, 4}, {1}}, {6, {1, 4}, {1}}, {7, {1, 4}, {1, 2}}};
+    auto keys = [](const auto& dict) {
+        std::vector<int> out;
+        for (const auto& [key, value] : dict) out.push_back(key);
+        return out;
+    };
+    for (const Step& step : chain) {
+        SCOPED_TRACE(testing::Message() << "classroom " << step.plot);
+        ASSERT_TRUE(rooms.contains(step.plot)) << "the earlier opening left no waiting plot";
+        ASSERT_EQ(rooms[step.plot].roomState, save::RoomState::WaitOpen);
+        ClassRoomMgr::Instance()->UnLockClassRoom(step.plot, rooms[step.plot].classRoomID);
+        EXPECT_EQ(rooms[step.plot].roomState, save::RoomState::Open);
+        const save::Chapter& c = PlayerDataMgr::g_playerData->chapterDic[1];
+        EXPECT_EQ(keys(c.liveRoomSaveDic), step.dorms);
+        EXPECT_EQ(keys(c.promoteSaveDic), step.stations);
+    }
 }
 
 // The fourth classroom of chapter 1 opens the first promotion station (its record, at one place).

@@ -30,6 +30,12 @@ expect 2 "--log: no folder $work/no/such" "$game" --headless --run-for 5 --log "
 [ -e "$work/no" ] && { echo "FAIL: --log made a folder"; failures=$((failures + 1)); }
 [ -e "$work/d" ] && { echo "FAIL: a refused run touched its data folder"; failures=$((failures + 1)); }
 
+# A panel of a building the chapter lacks is refused, naming why, not drawn blank.
+expect 2 "--open-panel Dormitory: chapter 4 has no dormitory" \
+    "$game" --headless --run-for 20 --chapter 4 --open-panel Dormitory --data-dir "$work/p4"
+expect 2 "--open-panel ClassRoomBuildInPanel: chapter 4 has no three-choice classroom plot" \
+    "$game" --headless --run-for 20 --chapter 4 --open-panel ClassRoomBuildInPanel --data-dir "$work/p4b"
+
 for command in "pack" "tables check" "save new" "save dump" "bundles list" "version"; do
     # shellcheck disable=SC2086
     expect 2 "usage: quillmere-tool ${command%% *}" "$tool" $command --help

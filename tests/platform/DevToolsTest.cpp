@@ -12,7 +12,9 @@
 #include "engine/serial/Graph.h"
 #include "engine/serial/Serial.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "platform/DebugMgr.h"
 #include "platform/DebugTools.h"
 #include "platform/DebugUnlock.h"
@@ -62,6 +64,12 @@ TEST_F(DevTools, TheChordsOpenEachPanelAtMostOnceEveryThreeSeconds) {
     ASSERT_TRUE(tools->debugPanelTrans);
     EXPECT_FALSE(tools->debugPanelTrans->gameObject().activeSelf());
     EXPECT_EQ(tools->toolsBtnArray.size(), 22u);
+    // The log grows at the box's foot and the box clips it: the newest lines show, none over the campus.
+    ASSERT_TRUE(tools->logText);
+    EXPECT_EQ(tools->logText->alignment, engine::TextAnchor::LowerLeft);
+    engine::Transform* box = tools->logText->transform().parent();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->gameObject().GetComponent<engine::RectMask2D>());
 
     run.Run(4);
     Chord("D");
@@ -217,6 +225,74 @@ TEST_F(DevTools, TheTaskJumpAndTheUnlockLeaveASaveThatReads) {
         for (const auto& line : desk.cashCheckItemList) EXPECT_EQ(line.serverTimeLev, deskMax);
     EXPECT_GE(c->changeClothSaveDic.at(1).changeClothItemSaveList.size(), 3u);
     for (const auto& [d, dorm] : c->liveRoomSaveDic) EXPECT_EQ(dorm.liveRoomLevel, 10);
+
+    // Chapter 1's two promotion stations, made when missing, at their rows' maxima.
+    platform::DebugUnlock::UnlockFacilities(1);
+    for (int id = 1; id <= 2; ++id) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(c->promoteSaveDic.contains(id));
+        const auto& station = c->promoteSaveDic.at(id);
+        const auto row = PlayerDataMgr::Tables().AdcancerUpMsg(1, id - 1);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(station.Recruit_lv, row->ClerkMaxLv);
+        EXPECT_EQ(station.promoteLevel, row->ClerkMaxLv);
+        EXPECT_EQ(station.Fee_lv, row->MaxFeeLv);
+        EXPECT_EQ(station.MaxLevel, row->MaxFeeLv);
+        EXPECT_EQ(station.Service_lv, row->MaxTimeLv);
+        EXPECT_GT(station.Service_Time, 0) << "the time follows the level";
+    }
+    EXPECT_TRUE(c->shopRoomSaveDic.empty()) << "chapter 1 has no shop street";
+    EXPECT_TRUE(SaveReads());
+}
+
+// In chapter 2 the unlock also raises the training ground, the special shop and the open shops of the
+// street, up to the first slot still waiting to open.
+TEST_F(DevTools, TheUnlockRaisesChapterTwosTrainingGroundAndShops) {
+    struct Reset {
+        ~Reset() { core::GameMgr::chapterOverride = 0; }
+    } reset;
+    core::GameMgr::chapterOverride = 2;
+    testutil::GameRun run(data, {.pastOpening = 2});
+    ASSERT_TRUE(run.RunUntilScene("Capter_2"));
+    save::Chapter* c = PlayerDataMgr::GetChapter(2);
+    ASSERT_TRUE(c);
+    const save::SaveTables& t = PlayerDataMgr::Tables();
+    c->shopRoomSaveDic.clear();
+    c->shopRoomSaveDic[1].shopRoomID = 1;  // one open shop of kind 1, then the street's waiting slot
+    c->shopRoomSaveDic[1].roomState = save::RoomState::Open;
+    c->shopRoomSaveDic[2].roomState = save::RoomState::WaitOpen;
+    c->shopRoomSaveDic[3].roomState = save::RoomState::Open;
+    platform::DebugUnlock::UnlockFacilities(2);
+
+    ASSERT_TRUE(c->trainRoomSaveDic.contains(1));
+    const auto row = t.AdcancerUpMsg(2, 0);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(c->trainRoomSaveDic.at(1).IncomeLevel, row->MaxFeeLv);
+    EXPECT_EQ(c->trainRoomSaveDic.at(1).TimeLevel, row->MaxTimeLv);
+    EXPECT_EQ(c->trainRoomSaveDic.at(1).unlockSitCount, 5);
+
+    // A shop at the top: both services at its row's maxima and every goods at its top level.
+    auto expectTop = [](const save::ShopFields& shop, const auto& service, const auto& topLevel) {
+        ASSERT_TRUE(service);
+        EXPECT_EQ(shop.ClerkLv, service->MaxClerkLv);
+        EXPECT_EQ(shop.serviceLv, service->MaxServiceLevel);
+        ASSERT_FALSE(shop.propDic.empty());
+        for (const auto& [id, goods] : shop.propDic) EXPECT_EQ(goods.level, topLevel(id).value_or(-1)) << id;
+    };
+    ASSERT_TRUE(c->specShopRoomSaveDic.contains(1));
+    EXPECT_EQ(c->specShopRoomSaveDic.at(1).roomState, save::RoomState::Open);
+    expectTop(c->specShopRoomSaveDic.at(1), t.SpecShopService(2, 1),
+              [&](int id) { return t.SpecShopPropMaxLevel(2, id); });
+    EXPECT_EQ(c->shopRoomSaveDic.at(1).level, 10);
+    expectTop(c->shopRoomSaveDic.at(1), t.ShopService(2, 1),
+              [&](int id) { return t.ShopPropMaxLevel(2, id); });
+    EXPECT_NE(c->shopRoomSaveDic.at(3).level, 10) << "the walk stops at the first slot waiting to open";
+
+    // A street without records gets its three slots, waiting to open.
+    c->shopRoomSaveDic.clear();
+    platform::DebugUnlock::UnlockFacilities(2);
+    ASSERT_EQ(c->shopRoomSaveDic.size(), 3u);
+    for (const auto& [slot, shop] : c->shopRoomSaveDic) EXPECT_EQ(shop.roomState, save::RoomState::WaitOpen);
     EXPECT_TRUE(SaveReads());
 }
 

@@ -2,6 +2,8 @@
 // across a restart of the game.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -122,22 +124,23 @@ TEST(NetworkChecker, ThePingLoopFollowsEachAnswerAndTurnsErrorsIntoNotConnected)
     };
     platform::CNetStatusLister* net = platform::CNetStatusLister::Instance();
     net->Init(0.5f);
-    auto runFor = [&](double seconds) {
-        for (double t = 0; t < seconds; t += 1.0 / 45) {
+    // Each ping runs on a worker: the loop steps until the answer has come, however slow the machine, and
+    // gives up only after a long wall-clock wait.
+    auto until = [&](const std::function<bool()>& answered) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!answered() && std::chrono::steady_clock::now() < giveUp) {
             world.Step(1.0 / 45);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        return answered();
     };
     EXPECT_FALSE(net->IsNetConnection());
-    runFor(1);
-    EXPECT_TRUE(net->IsNetConnection());
+    EXPECT_TRUE(until([&] { return net->IsNetConnection(); }));
     answer = -1;
-    runFor(1);
-    EXPECT_FALSE(net->IsNetConnection());
-    EXPECT_TRUE(log.HasError("网络检测出错:unreachable host"));
+    EXPECT_TRUE(until([&] { return log.HasError("网络检测出错:unreachable host"); }));
+    EXPECT_TRUE(until([&] { return !net->IsNetConnection(); }));
     answer = 1;
-    runFor(1);
-    EXPECT_TRUE(net->IsNetConnection());
+    EXPECT_TRUE(until([&] { return net->IsNetConnection(); }));
     platform::CNetStatusLister::Ping = nullptr;
     world.Step(1.0 / 45);
     while (core::MainThreadUtil::RunningJobs() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));

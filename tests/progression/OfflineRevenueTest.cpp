@@ -1,6 +1,9 @@
 // Offline revenue: the tiered gold, the cap, doubling, collecting, the stamp and a device clock set back.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "LogCapture.h"
 #include "core/DateTime.h"
 #include "core/GameRun.h"
@@ -114,6 +117,21 @@ TEST_F(OfflineRevenue, TheTechSkillExtendsTheCapAndItsTexts) {
     const std::string minuteUnit = LanguageMgr::GetTranstion(1, 19);
     EXPECT_EQ(panel->timeStr, "9" + LanguageMgr::GetTranstion(1, 28) + " 30" + minuteUnit);
     EXPECT_TRUE(TextOf(panel->Time_Text).ends_with(" 30" + minuteUnit)) << TextOf(panel->Time_Text);
+    // Every line that states the limit states this one, in the player's words: the tiers' own end (8 h)
+    // appears nowhere.
+    std::ifstream in(QM_SOURCE_DIR "/content/languages/EN.txt", std::ios::binary);
+    const std::string english((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(LanguageMgr::InitLanguagText(english));
+    panel->AgainShow();
+    const std::string limit =
+        "9" + LanguageMgr::GetTranstion(1, 28) + " 30" + LanguageMgr::GetTranstion(1, 19);
+    EXPECT_EQ(panel->timeStr, limit);
+    for (engine::Text* t : {panel->Tips_Text, panel->Desc_Text}) {
+        EXPECT_NE(TextOf(t).find(limit), std::string::npos) << TextOf(t);
+        EXPECT_EQ(TextOf(t).find("8" + LanguageMgr::GetTranstion(1, 28)), std::string::npos) << TextOf(t);
+    }
+    EXPECT_TRUE(TextOf(panel->Time_Text).ends_with(" 30" + LanguageMgr::GetTranstion(1, 19)));
+    LanguageMgr::_languageData.LanguageArray.clear();
 }
 
 TEST_F(OfflineRevenue, AdvertDoublingUsesTheSkillAndPaysOnCollect) {

@@ -213,6 +213,32 @@ TEST(ShopStreet, GoodsUpgradedInThePanelShowOnTheStandsWhenItCloses) {
     EXPECT_EQ(PlayerDataMgr::GetShopPropSave(1, id)->level, max->MaxLevel);
 }
 
+// Each upgrade item carries its own heading and line: "Service" over the service time and its button,
+// "Clerk" over the checkout time and its, each heading's box inside its own item's card.
+void ExpectHeadingsOnTheirItems(engine::Component& panel) {
+    struct Case {
+        const char* item;
+        int heading, line;  // rows of sheet 21
+    };
+    for (const Case& c : {Case{"_ServiceItem", 5, 7}, Case{"_ClerkItem", 4, 6}}) {
+        SCOPED_TRACE(c.item);
+        engine::Transform* item = panel.transform().FindDeep(c.item);
+        ASSERT_TRUE(item);
+        bool headed = false, lined = false;
+        auto visit = [&](auto&& self, engine::Transform* t) -> void {
+            if (auto* text = t->gameObject().GetComponent<engine::Text>()) {
+                headed |= text->text() == LanguageMgr::GetTranstion(21, c.heading);
+                lined |= text->text() == LanguageMgr::GetTranstion(21, c.line);
+            }
+            for (int i = 0; i < t->childCount(); ++i) self(self, t->GetChild(i));
+        };
+        visit(visit, item);
+        EXPECT_TRUE(headed) << "the heading stands on the other item";
+        EXPECT_TRUE(lined);
+        EXPECT_TRUE(item->FindDeep("Time_Text"));
+    }
+}
+
 // The preview of the shop panel shows a shop, as a tap on it does: the first open one, with its name
 // and goods; with none open it shows nothing rather than an empty card.
 TEST(ShopStreet, ThePreviewOpensTheFirstOpenShopAsItsTapDoes) {
@@ -234,6 +260,7 @@ TEST(ShopStreet, ThePreviewOpensTheFirstOpenShopAsItsTapDoes) {
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), LanguageMgr::GetTranstion(kind->ShopName));
     EXPECT_EQ(panel->propItemsList.size(), 10u);
+    ExpectHeadingsOnTheirItems(*panel);
     // A tap on the shop itself shows the same.
     ui::UIMgr::HideUI<services::ShopUpgradePanel>();
     run.Run(1);

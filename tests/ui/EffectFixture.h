@@ -1,6 +1,6 @@
 // The interface world of PanelFixture plus the campus effects: the effect templates packed from the
 // shipped prefab files, the pools, an effect manager, the camera rig with its director, a scene-anchor
-// skeleton and a log of steps (none are reported any more: every step is real code now).
+// skeleton; the sounds played are read back from the audio history.
 #pragma once
 
 #include <glm/geometric.hpp>
@@ -131,13 +131,10 @@ protected:
     // The rig stands at the look point of that kind's entry.
     bool RigAt(float base, int i = 0) const { return glm::distance(Rig(), Look(base, i)) < 1e-3f; }
     float Zoom() const { return camera->GetComponent<engine::TouchCamera>()->zoomSize(); }
-    // The steps seen so far, then forgotten.
-    std::vector<std::string> TakeSteps() { return std::exchange(steps, {}); }
 
     testutil::TempDir bundles;
     testutil::LogCapture log;
     ui::EffectMgr* effects = nullptr;
     world::CameraExcursion* camera = nullptr;
     world::LocalMgr* anchors = nullptr;
-    std::vector<std::string> steps;
 };

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "../save/ShippedTables.h"
 #include "LogCapture.h"
 #include "PanelFixture.h"
 #include "classrooms/ClassRoomUpgradePanel.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tables/LanguageMgr.h"
+#include "tables/TableFamilies.h"
 #include "ui/CoveringPanel.h"
 #include "ui/GameSettingPanel.h"
 #include "ui/HeadPanel.h"
@@ -190,9 +192,20 @@ TEST_F(PromotionOverlayTest, ResultsPromotedWhileTheOverlayShowsPlayInTurn) {
 
 TEST_F(PromotionOverlayTest, AChangedStudentPromotedShowsTheStudentsFigure) {
     testutil::LogCapture log;
+    save::test::LoadShippedTables();  // the figures' rows
     for (int changed : {10021, 10031}) {
+        SCOPED_TRACE(changed);
         skeletons->PlayPromoteSkeleton(changed, 10006, 1, true);
         ASSERT_TRUE(OverlayShowing());
+        // The robe changes nothing of who it is: the card first loads the student's own figure (10000's
+        // skeleton, not one of the changed id), then the new magician's.
+        const auto* student = WizardGuide_DataBase::GetPropertyByID(10000);
+        const auto* promoted = WizardGuide_DataBase::GetPropertyByID(10006);
+        ASSERT_TRUE(student && student->skeletonNaem && promoted && promoted->skeletonNaem);
+        EXPECT_EQ(Overlay()->unloadName,
+                  (std::vector<std::string>{*student->skeletonNaem, *promoted->skeletonNaem}));
+        EXPECT_EQ(Overlay()->shownFigureID, 10006);
+        EXPECT_EQ(Overlay()->shownNewID, 10006);
         Close();
         Frames(3 * 45);
     }

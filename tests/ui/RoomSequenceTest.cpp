@@ -42,7 +42,6 @@ protected:
         }
         effects->OnInit();
         Frames(1);
-        TakeSteps();
     }
     // The render set the plot's lesson up for its classroom (cleared again, so the next render shows).
     static bool Rendered(int slot) {
@@ -84,7 +83,8 @@ TEST_F(RoomSequenceTest, SingleRoomUnlockCoversGlidesSparklesAndOpensTheRoom) {
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);  // a single room does not hold the tutorial back
     // Nothing opens before the camera has glided to dormitory 2.
     Seconds(0.45);
-    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_EQ(dorms[2].roomState, save::RoomState::WaitOpen);
+    EXPECT_TRUE(TakeSounds().empty());
     EXPECT_FALSE(RigAt(kLiveRooms, 1));
     EXPECT_TRUE(TouchBlocked());
     Seconds(0.1);
@@ -108,7 +108,6 @@ TEST_F(RoomSequenceTest, SingleRoomUnlockCoversGlidesSparklesAndOpensTheRoom) {
     EXPECT_TRUE(RigAt(kOffice));
     EXPECT_EQ(effects->effTransDic[Eff_Id::CamTo_ClassRoom][1].get(), sparkle);
     // The office renders its own record at the end of the glide; this campus has none to show.
-    TakeSteps();
     Seconds(2.5);
     EXPECT_FALSE(Covered());
 }
@@ -119,7 +118,6 @@ TEST_F(RoomSequenceTest, CanteenUnlockWidensTheViewAndAMissingLookPointLeavesOnl
     EXPECT_FLOAT_EQ(Zoom(), 16);
     Seconds(0.55);
     EXPECT_TRUE(RigAt(kCanTing));
-    EXPECT_TRUE(TakeSteps().empty());
     EXPECT_EQ(TakeSounds(), Steps{"newbuild"});
     Seconds(2.5);
     EXPECT_FALSE(Covered());
@@ -130,7 +128,7 @@ TEST_F(RoomSequenceTest, CanteenUnlockWidensTheViewAndAMissingLookPointLeavesOnl
     effects->PlayUnlockRoomEff(9, 1, Eff_Id::CamTo_ShopRoom, &plot->transform());
     Seconds(1);
     EXPECT_EQ(Rig(), before);
-    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_TRUE(TakeSounds().empty()) << "nothing opened";
     EXPECT_TRUE(Covered());
     Seconds(ui::CoveringPanel::kLongestCover);
     EXPECT_FALSE(Covered());
@@ -143,25 +141,23 @@ TEST_F(RoomSequenceTest, ClassroomListPlaysEachRoomInTurnUnderOneCoverAndThenThe
     // The tutorial defers a side guide while the list runs.
     EffectMgr::UpRoomEffOverAction.push_back(save::GuideStep(7));
     Seconds(0.45);
-    EXPECT_TRUE(TakeSteps().empty());  // gliding to slot 1
+    EXPECT_FALSE(Rendered(1)) << "rendered while gliding to slot 1";
     Seconds(0.1);
     EXPECT_TRUE(RigAt(kClassRooms, 0));
-    EXPECT_TRUE(TakeSteps().empty());
     EXPECT_TRUE(Rendered(1));
     EXPECT_EQ(TakeSounds(), Steps{"newbuild"});
     EffectObject* sparkle = effects->effTransDic[Eff_Id::CamTo_ClassRoom][1].get();
     ASSERT_NE(sparkle, nullptr);
     EXPECT_EQ(sparkle->transform().position(), glm::vec3(10, 0, 5));  // child 0 of the slot's anchor
     Seconds(2.3);
-    EXPECT_TRUE(TakeSteps().empty());  // the second room waits for the first one's sparkle
+    EXPECT_FALSE(Rendered(2)) << "the second room waits for the first one's sparkle";
     EXPECT_TRUE(RigAt(kClassRooms, 0));
     Seconds(0.3);
     EXPECT_FALSE(RigAt(kClassRooms, 0));  // on its way to slot 2
-    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_FALSE(Rendered(2));
     EXPECT_TRUE(TouchBlocked());
     Seconds(0.5);
     EXPECT_TRUE(RigAt(kClassRooms, 1));
-    EXPECT_TRUE(TakeSteps().empty());
     EXPECT_TRUE(Rendered(2));
     EXPECT_EQ(TakeSounds(), Steps{"newbuild"});
     EXPECT_EQ(sparkle->transform().position(), glm::vec3(20, 0, 5));
@@ -170,12 +166,14 @@ TEST_F(RoomSequenceTest, ClassroomListPlaysEachRoomInTurnUnderOneCoverAndThenThe
     Seconds(2.7);
     EXPECT_FALSE(Covered());
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);
-    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_TRUE(TakeSounds().empty());
     // Classroom 2 is open already: the guide to build it ends as it starts.
     EXPECT_TRUE(save::PlayerDataMgr::GetNowGuideSave()->buideClassRoom);
     EXPECT_TRUE(EffectMgr::UpRoomEffOverAction.empty());
     Seconds(3);
-    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_FALSE(Rendered(1)) << "played twice";
+    EXPECT_FALSE(Rendered(2)) << "played twice";
+    EXPECT_TRUE(TakeSounds().empty());
 }
 
 TEST_F(RoomSequenceTest, EmptyClassroomListShowsNothing) {
@@ -184,7 +182,8 @@ TEST_F(RoomSequenceTest, EmptyClassroomListShowsNothing) {
     Frames(3);
     EXPECT_FALSE(Covered());
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);
-    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_TRUE(TakeSounds().empty());
+    EXPECT_FALSE(Rendered(1));
 }
 
 TEST_F(RoomSequenceTest, UpgradesPlayInSlotOrderOneSecondApartAndReleaseInputAfterTheLast) {
@@ -203,9 +202,8 @@ TEST_F(RoomSequenceTest, UpgradesPlayInSlotOrderOneSecondApartAndReleaseInputAft
     Seconds(0.1);
     EXPECT_TRUE(RigAt(kClassRooms, 0));
     EXPECT_TRUE(effects->roomUpgradeEffList_Less[0]->effect->isPlaying());
-    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_FALSE(Reopened(2)) << "slot 2 before slot 1";
     Seconds(0.1);
-    EXPECT_TRUE(TakeSteps().empty());
     EXPECT_TRUE(Reopened(1));
     Seconds(0.85);
     EXPECT_TRUE(RigAt(kClassRooms, 0));
@@ -213,17 +211,14 @@ TEST_F(RoomSequenceTest, UpgradesPlayInSlotOrderOneSecondApartAndReleaseInputAft
     EXPECT_FALSE(RigAt(kClassRooms, 0));  // a second after the render, on to slot 2
     Seconds(0.5);
     EXPECT_TRUE(RigAt(kClassRooms, 1));
-    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_FALSE(Reopened(1)) << "slot 1 played again";
     Seconds(0.15);
-    EXPECT_TRUE(TakeSteps().empty());
     EXPECT_TRUE(Reopened(2));
     // The sequence ends a second after the last render.
     Seconds(0.8);
     EXPECT_TRUE(EffectMgr::UpRoomEffIng);
     EXPECT_TRUE(Covered());
-    EXPECT_TRUE(TakeSteps().empty());
     Seconds(0.3);
-    EXPECT_TRUE(TakeSteps().empty());
     EXPECT_EQ(save::PlayerDataMgr::GetNowGuidePro(), save::GuideStep(9)) << "the tech-tree guide starts";
     EXPECT_TRUE(guidance::NoviceGuideMgr::isBeginGuide);
     EXPECT_FALSE(Covered());
@@ -231,7 +226,8 @@ TEST_F(RoomSequenceTest, UpgradesPlayInSlotOrderOneSecondApartAndReleaseInputAft
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);
     EXPECT_TRUE(effects->upgradeEff.empty());
     Seconds(2);
-    EXPECT_TRUE(TakeSteps().empty());  // finished once
+    EXPECT_FALSE(Reopened(1)) << "finished once";
+    EXPECT_FALSE(Reopened(2)) << "finished once";
 }
 
 // A panel that closes with nothing bought drops the pending upgrades, even while one is playing: that one
@@ -253,7 +249,6 @@ TEST_F(RoomSequenceTest, UpgradeWithoutAnchorsRendersAtOnceWithoutACameraMove) {
     Classroom(1, 10, 19);  // no new ten, no seat, no relic
     const glm::vec3 before = Rig();
     effects->ClassRoomUpgradeEff();
-    EXPECT_TRUE(TakeSteps().empty());
     EXPECT_TRUE(Reopened(1));
     Seconds(1);
     EXPECT_EQ(Rig(), before);
@@ -277,9 +272,19 @@ TEST_F(RoomSequenceTest, KeysPastTheLastSlotAreDroppedUnplayed) {
     ui::UpgradeEff& far = Classroom(9, 9, 10);
     far.buildId = 9;
     effects->ClassRoomUpgradeEff();
-    Seconds(4);
-    Steps steps = TakeSteps();
-    for (const std::string& s : steps) EXPECT_EQ(s.find(" 9"), std::string::npos) << s;
+    // Slot 1 plays; the key past the chapter's last slot gets no glide and no render: once the camera is
+    // at slot 1 it stays there to the end.
+    bool arrived = false, left = false, reopened = false;
+    for (int frame = 0; frame < 4 * 45; ++frame) {
+        Frames(1);
+        const bool there = RigAt(kClassRooms, 0);
+        left |= arrived && !there;
+        arrived |= there;
+        reopened |= Reopened(1);
+    }
+    EXPECT_TRUE(arrived);
+    EXPECT_TRUE(reopened);
+    EXPECT_FALSE(left) << "the camera glided on to the dropped key";
     EXPECT_TRUE(effects->upgradeEff.empty());
     EXPECT_FALSE(Covered());
 }
@@ -331,7 +336,6 @@ TEST_F(RoomSequenceTest, ChapterThreeBigClassroomUsesItsOwnShot) {
     EXPECT_TRUE(RigAt(kBigClassRoom, 2));  // the wide shot, not the slot's look point
     EXPECT_EQ(effects->roomUpgradeEffList_Less[0]->transform().position(), glm::vec3(6, 0, 0));
     Seconds(0.15);
-    EXPECT_TRUE(TakeSteps().empty());  // the relic shows through the room's dressing
     EXPECT_FALSE(Covered());
 }
 
@@ -352,7 +356,7 @@ TEST_F(RoomSequenceTest, PromotionRoomUpgradePlaysOnTheNextFrameWithoutCover) {
     d.oldLevel = 1;
     d.newLevel = 2;
     effects->PromoteUpgradeEff();
-    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_EQ(promote->promoteUpgradeLine->m_maxAiCount, 1) << "played before the next frame";
     Frames(1);
     EXPECT_FALSE(RigAt(kPromote, 0));
     Seconds(0.55);
@@ -379,8 +383,9 @@ TEST_F(RoomSequenceTest, LastKeyFinishesTheSequenceOnceAndStartsOneDeferredGuide
     EXPECT_EQ(save::PlayerDataMgr::GetNowGuidePro(), save::GuideStep(9));
     EXPECT_EQ(EffectMgr::UpRoomEffOverAction, std::deque<save::GuideStep>{save::GuideStep(10)});
     EXPECT_FALSE(EffectMgr::UpRoomEffIng);
+    EXPECT_TRUE(Reopened(1));
     Seconds(2);
-    EXPECT_TRUE(TakeSteps().empty());
+    EXPECT_FALSE(Reopened(1)) << "the sequence played again";
     EXPECT_EQ(EffectMgr::UpRoomEffOverAction.size(), 1u);
 }
 

@@ -1,6 +1,7 @@
 // The waypoint walk over floor markers: start and goal markers, greedy steps, early ends, repeat calls.
 #include <gtest/gtest.h>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "world/BFS_Mgr.h"
 
@@ -25,40 +26,51 @@ protected:
     engine::World world;
 };
 
-TEST_F(Waypoints, StartAndTargetAtTheSameMarkerGiveOnePoint) {
-    auto nodes = Markers({{0, 0, 0}, {1.5f, 0, 0}, {3, 0, 0}});
-    EXPECT_EQ(BFS_Mgr::GetMoveList(nodes, vec3(1.4f, 0, 0.3f), vec3(1.6f, 0, -0.2f)),
-              (std::vector<vec3>{{1.5f, 0, 0}}));
-}
-
-TEST_F(Waypoints, GreedyStepsTowardsTheGoal) {
-    // A row with a side branch: the branch marker is nearer the start but farther from the goal.
-    auto nodes = Markers({{0, 0, 0}, {0, 0, 1.5f}, {1.5f, 0, 0}, {3, 0, 0}, {4.5f, 0, 0}});
-    EXPECT_EQ(BFS_Mgr::GetMoveList(nodes, vec3(-1, 0, 0), vec3(5, 0, 0)),
-              (std::vector<vec3>{{0, 0, 0}, {1.5f, 0, 0}, {3, 0, 0}, {4.5f, 0, 0}}));
-    // The same call again starts with every marker unvisited and gives the same walk.
-    EXPECT_EQ(BFS_Mgr::GetMoveList(nodes, vec3(-1, 0, 0), vec3(5, 0, 0)).size(), 4u);
+// Each walk, and the same call again (every marker starts unvisited, so it gives the same walk).
+TEST_F(Waypoints, WalksFromTheStartMarkerTowardsTheGoal) {
+    struct Case {
+        const char* what;
+        std::vector<vec3> markers;
+        vec3 start, goal;
+        std::vector<vec3> walk;
+    };
+    const Case cases[] = {
+        {"start and goal at the same marker give one point",
+         {{0, 0, 0}, {1.5f, 0, 0}, {3, 0, 0}},
+         {1.4f, 0, 0.3f},
+         {1.6f, 0, -0.2f},
+         {{1.5f, 0, 0}}},
+        // The branch marker is nearer the start but farther from the goal.
+        {"greedy steps towards the goal past a side branch",
+         {{0, 0, 0}, {0, 0, 1.5f}, {1.5f, 0, 0}, {3, 0, 0}, {4.5f, 0, 0}},
+         {-1, 0, 0},
+         {5, 0, 0},
+         {{0, 0, 0}, {1.5f, 0, 0}, {3, 0, 0}, {4.5f, 0, 0}}},
+        {"markers too far apart give only the start",
+         {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}},
+         {0, 0, 0},
+         {4, 0, 0},
+         {{0, 0, 0}}},
+        // The goal marker is out of reach from marker 1; marker 2, 0.4 from it, is taken and ends the walk.
+        {"ends on a marker close to the goal",
+         {{0, 0, 0}, {1.5f, 0, 0}, {3.4f, 0, 0}, {3.8f, 0, 0}},
+         {0, 0, 0},
+         {3.9f, 0, 0},
+         {{0, 0, 0}, {1.5f, 0, 0}, {3.4f, 0, 0}}},
+        {"no markers, no walk", {}, {0, 0, 0}, {1, 1, 1}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto nodes = Markers(c.markers);
+        EXPECT_EQ(BFS_Mgr::GetMoveList(nodes, c.start, c.goal), c.walk);
+        EXPECT_EQ(BFS_Mgr::GetMoveList(nodes, c.start, c.goal), c.walk) << "a repeated call";
+        for (BFSNode* n : nodes) engine::DestroyImmediate(&n->gameObject());
+    }
 }
 
 TEST_F(Waypoints, TiesKeepTheLowerIndex) {
     auto nodes = Markers({{-1, 0, 0}, {1, 0, 0}, {1, 0, 1.5f}});
     EXPECT_EQ(BFS_Mgr::GetMoveList(nodes, vec3(0), vec3(1, 0, 1.6f)).front(), vec3(-1, 0, 0));
-}
-
-TEST_F(Waypoints, MarkersTooFarApartGiveOnlyTheStart) {
-    auto nodes = Markers({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}});
-    EXPECT_EQ(BFS_Mgr::GetMoveList(nodes, vec3(0), vec3(4, 0, 0)), (std::vector<vec3>{{0, 0, 0}}));
-}
-
-TEST_F(Waypoints, EndsOnAMarkerCloseToTheGoal) {
-    // The goal marker 3 is out of reach from marker 1; marker 2, 0.4 from it, is taken and ends the walk.
-    auto nodes = Markers({{0, 0, 0}, {1.5f, 0, 0}, {3.4f, 0, 0}, {3.8f, 0, 0}});
-    EXPECT_EQ(BFS_Mgr::GetMoveList(nodes, vec3(0), vec3(3.9f, 0, 0)),
-              (std::vector<vec3>{{0, 0, 0}, {1.5f, 0, 0}, {3.4f, 0, 0}}));
-}
-
-TEST_F(Waypoints, NoMarkersNoWalk) {
-    EXPECT_TRUE(BFS_Mgr::GetMoveList({}, vec3(0), vec3(1)).empty());
 }
 
 }  // namespace

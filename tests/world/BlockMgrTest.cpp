@@ -2,6 +2,8 @@
 // classroom count, scenery, dormitory sides, the vending machine and its collider.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "services/ReceiveVendingMachineUI.h"
 
 #include <string>
@@ -175,20 +177,28 @@ TEST_F(MapPieces, ChapterTwoAtTwoClassroomsLeavesG4AsItWas) {
     }
 }
 
-TEST_F(MapPieces, ChapterThreeShowsTheSeventhWallOnlyAtSix) {
-    BlockMgr& m = Load(3, {});
-    m.UnLockBlock(6);
-    EXPECT_TRUE(Shown(m, "g7_gq"));
-    m.UnLockBlock(7);
-    EXPECT_FALSE(Shown(m, "g7_gq"));
-}
-
-TEST_F(MapPieces, ChapterFourVendingColliderFromTwoClassrooms) {
-    BlockMgr& m = Load(4, {});
-    m.UnLockBlock(2);
-    EXPECT_TRUE(AutoSellCollider("ground_scence4"));
-    m.UnLockBlock(1);
-    EXPECT_FALSE(AutoSellCollider("ground_scence4"));
+// A piece that one classroom's unlock shows and the next one hides again: chapter 3's seventh wall at six,
+// chapter 4's vending collider from two classrooms.
+TEST_F(MapPieces, AnUnlockShowsItsPieceAndTheNextOneHidesIt) {
+    struct Case {
+        const char* what;
+        int chapter;
+        int shows, hides;  // the unlock that shows it, then the one that hides it
+        std::function<bool(BlockMgr&)> shown;
+    };
+    const Case cases[] = {
+        {"chapter 3's seventh wall", 3, 6, 7, [&](BlockMgr& m) { return Shown(m, "g7_gq"); }},
+        {"chapter 4's vending collider", 4, 2, 1,
+         [&](BlockMgr&) { return AutoSellCollider("ground_scence4"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BlockMgr& m = Load(c.chapter, {});
+        m.UnLockBlock(c.shows);
+        EXPECT_TRUE(c.shown(m));
+        m.UnLockBlock(c.hides);
+        EXPECT_FALSE(c.shown(m));
+    }
 }
 
 }  // namespace

@@ -25,11 +25,16 @@ using save::PlayerDataMgr;
 
 std::int32_t current(RankTowerItemNeedType t) {
     switch (t) {
-        case RankTowerItemNeedType::E_NeedAttack: return PlayerDataMgr::GetAllMagicianAttackMagic();
-        case RankTowerItemNeedType::E_NeedDefense: return PlayerDataMgr::GetAllMagicianDefenseMagic();
-        case RankTowerItemNeedType::E_NeedBless: return PlayerDataMgr::GetAllMagicianBlessingMagic();
-        case RankTowerItemNeedType::E_NeedCure: return PlayerDataMgr::GetAllMagicianLifeMagic();
-        default: return PlayerDataMgr::GetAllMagicianConbatPower();
+        case RankTowerItemNeedType::E_NeedAttack:
+            return PlayerDataMgr::GetAllMagicianAttackMagic();
+        case RankTowerItemNeedType::E_NeedDefense:
+            return PlayerDataMgr::GetAllMagicianDefenseMagic();
+        case RankTowerItemNeedType::E_NeedBless:
+            return PlayerDataMgr::GetAllMagicianBlessingMagic();
+        case RankTowerItemNeedType::E_NeedCure:
+            return PlayerDataMgr::GetAllMagicianLifeMagic();
+        default:
+            return PlayerDataMgr::GetAllMagicianConbatPower();
     }
 }
 
@@ -82,6 +87,7 @@ void RankTowerItem::Awake() {
     lockObj = find(transform(), "Lock_Obj");
     passObj = find(transform(), "Pass_Obj");
     warnObj = find(transform(), "Warn_Obj");
+    needsObj = find(transform(), "Needs_Obj");
     need2Obj = need2 ? &need2->gameObject() : nullptr;
     if (challengeBtn) challengeBtn->onClick.AddListener([this] { Challenge(); });
     if (sweepBtn) sweepBtn->onClick.AddListener([this] { Sweep(); });
@@ -94,9 +100,8 @@ void RankTowerItem::InitContent(RankTowerItemInfo i) {
     // Beyond the last floor of the table nothing can be climbed: the row is drawn locked.
     if (!row) {
         info.ItemStatues = RankTowerItemProgress::E_Lock;
-        ui::SetActive(lockObj, true);
+        showLocked(true);
         ui::SetActive(passObj, false);
-        if (challengeBtn) challengeBtn->interactable = false;
         if (need1) need1->SetText("");
         ui::SetActive(need2Obj, false);
         if (reward) reward->SetText("");
@@ -141,13 +146,18 @@ void RankTowerItem::setContent() {
         if (reward) reward->SetText(fmt::format("💠 lv.{0}", at(row->RewardGemIDAndLev, 1)));
     } else {
         // Fixed now: the win pays what this row showed.
-        amount = row->RewardDiamonds != 0
-                     ? save::BigInteger(row->RewardDiamonds)
-                     : core::GlobeFunction::Multiplication(PlayerDataMgr::CalculatingTuitionBenefits(), row->RewardCoin);
+        amount = row->RewardDiamonds != 0 ? save::BigInteger(row->RewardDiamonds)
+                                          : core::GlobeFunction::Multiplication(
+                                                PlayerDataMgr::CalculatingTuitionBenefits(), row->RewardCoin);
         if (reward)
-            reward->SetText((row->RewardDiamonds != 0 ? "💎 " : "🪙 ") + core::GlobeFunction::NumberExtension(amount));
+            reward->SetText((row->RewardDiamonds != 0 ? "💎 " : "🪙 ") +
+                            core::GlobeFunction::NumberExtension(amount));
     }
-    const bool locked = info.ItemStatues == RankTowerItemProgress::E_Lock;
+    showLocked(info.ItemStatues == RankTowerItemProgress::E_Lock);
+}
+
+void RankTowerItem::showLocked(bool locked) {
+    ui::SetActive(needsObj, !locked);
     ui::SetActive(lockObj, locked);
     if (challengeBtn) challengeBtn->interactable = !locked;
 }
@@ -155,6 +165,7 @@ void RankTowerItem::setContent() {
 void RankTowerItem::setPass() {
     ui::SetActive(challengeBtn ? &challengeBtn->gameObject() : nullptr, false);
     ui::SetActive(lockObj, false);
+    ui::SetActive(needsObj, true);
     ui::SetActive(warnObj, false);
     ui::SetActive(passObj, true);
     if (passText) passText->SetText(LanguageMgr::GetTranstion(85, 22));
@@ -163,7 +174,8 @@ void RankTowerItem::setPass() {
                        layer > AppConst_Data::DataArray.OpeanSweepTowerCount;
     ui::SetActive(sweepBtn ? &sweepBtn->gameObject() : nullptr, sweep);
     if (sweep) {
-        amount = core::GlobeFunction::Multiplication(PlayerDataMgr::CalculatingTuitionBenefits(), row->OperaRewardCoin);
+        amount = core::GlobeFunction::Multiplication(PlayerDataMgr::CalculatingTuitionBenefits(),
+                                                     row->OperaRewardCoin);
         if (reward) reward->SetText("🪙 " + core::GlobeFunction::NumberExtension(amount));
     }
 }
@@ -175,8 +187,10 @@ bool RankTowerItem::Challenge() {
         return false;
     }
     // A full store would refuse the floor's gem or weapon: the player is asked first.
-    const bool gemFull = PlayerDataMgr::GetUnlockGemCon() && at(row->RewardGemIDAndLev, 0) != 0 && !PlayerDataMgr::IsCanGetGem();
-    const bool weaponFull = PlayerDataMgr::GetUnlockWeapon() && at(row->RewardWeapon, 0) != 0 && !PlayerDataMgr::IsCanGetWeapon();
+    const bool gemFull = PlayerDataMgr::GetUnlockGemCon() && at(row->RewardGemIDAndLev, 0) != 0 &&
+                         !PlayerDataMgr::IsCanGetGem();
+    const bool weaponFull =
+        PlayerDataMgr::GetUnlockWeapon() && at(row->RewardWeapon, 0) != 0 && !PlayerDataMgr::IsCanGetWeapon();
     if ((gemFull || weaponFull) && panel && panel->confirmStoreFull) {
         panel->confirmStoreFull(gemFull, [this] { beginCombat(); });
         return true;

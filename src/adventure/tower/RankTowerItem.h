@@ -20,7 +20,13 @@ namespace adventure {
 
 class RankTowerPanel;
 
-enum class RankTowerItemNeedType : int { E_NeedCombat = 0, E_NeedAttack, E_NeedDefense, E_NeedBless, E_NeedCure };
+enum class RankTowerItemNeedType : int {
+    E_NeedCombat = 0,
+    E_NeedAttack,
+    E_NeedDefense,
+    E_NeedBless,
+    E_NeedCure
+};
 enum class RankTowerItemProgress : int { E_Lock = 0, E_InProgress, E_Complete, E_CanPassAgain };
 
 struct RankTowerItemInfo {
@@ -38,9 +44,11 @@ public:
     engine::Text *title = nullptr, *need1 = nullptr, *need2 = nullptr, *reward = nullptr, *players = nullptr,
                  *passText = nullptr;
     engine::Button *challengeBtn = nullptr, *sweepBtn = nullptr;
-    engine::GameObject *lockObj = nullptr, *passObj = nullptr, *warnObj = nullptr, *need2Obj = nullptr;
+    engine::GameObject *lockObj = nullptr, *passObj = nullptr, *warnObj = nullptr, *need2Obj = nullptr,
+                       *needsObj = nullptr;
 
-    RankTowerItemNeedType NeedType1 = RankTowerItemNeedType::E_NeedCombat, NeedType2 = RankTowerItemNeedType::E_NeedCombat;
+    RankTowerItemNeedType NeedType1 = RankTowerItemNeedType::E_NeedCombat,
+                          NeedType2 = RankTowerItemNeedType::E_NeedCombat;
     bool isPass1 = false, isPass2 = false, rawMet = false;
     std::array<std::int32_t, 5> needArr{};
     // Tries lost with the raw needs met; a row forgets it when the game restarts.
@@ -60,6 +68,8 @@ public:
 private:
     void setContent();
     void setPass();
+    // A locked floor: its needs block hidden, the lock in its place and the challenge disabled.
+    void showLocked(bool locked);
     void beginCombat();
 };
 

@@ -188,6 +188,36 @@ RankTowerPanel* openNamedTower(testutil::GameRun& run) {
     return tower && !tower->RankItemList.empty() ? tower : nullptr;
 }
 
+// The floor above the one in progress is drawn locked: its needs block hidden (no "0 / N", no warning sign),
+// the lock shown in its place and the challenge disabled; drawn in progress, the needs come back.
+TEST(TowerGame, ALockedFloorHidesItsNeedsAndShowsItsLock) {
+    testutil::TempDir data;
+    ChapterTwo reset;
+    testutil::GameRun run(data, {.pastOpening = 2});
+    RankTowerPanel* tower = openNamedTower(run);
+    ASSERT_TRUE(tower);
+    ASSERT_GE(tower->RankItemList.size(), 2u);
+    RankTowerItem* next = tower->RankItemList[1];
+    ASSERT_TRUE(next->needsObj && next->lockObj && next->challengeBtn);
+    auto shown = [](engine::GameObject* o) { return o->activeInHierarchy(); };
+    // A magician far too weak for the floor would raise the warning sign were the needs drawn.
+    auto& m = run.data().haveWizardGuideDic.at(10005);
+    m.AttackMagic = m.DefenseMagic = m.LifeMagic = m.BlessingMagic = 0;
+    m.conbatPower = 0;
+    for (const auto& [state, locked] : {std::pair{RankTowerItemProgress::E_Lock, true},
+                                        std::pair{RankTowerItemProgress::E_InProgress, false},
+                                        std::pair{RankTowerItemProgress::E_Lock, true}}) {
+        SCOPED_TRACE(locked ? "locked" : "in progress");
+        next->InitContent({2, state});
+        run.Frame();
+        EXPECT_EQ(shown(next->needsObj), !locked);
+        EXPECT_EQ(next->need1->gameObject().activeInHierarchy(), !locked);
+        EXPECT_EQ(next->warnObj->activeInHierarchy(), !locked) << "the sign belongs to the needs block";
+        EXPECT_EQ(shown(next->lockObj), locked);
+        EXPECT_EQ(next->challengeBtn->interactable, !locked);
+    }
+}
+
 // A floor whose gear a full store would refuse asks through the gear's confirmation first: "no" leaves the
 // climb untouched, "yes" runs the try. The weapon floor asks about weapons; a gem floor, once gems are open,
 // about gems.
