@@ -155,6 +155,13 @@ void fitChapter(Chapter& ch, int c, const SaveTables& t) {
     ch.achievementProgerDic.clear();
     AddMissingAchievements(ch, t, true);
 
+    // A campus monster's reward and its kind are fixed from its row on the first look at it, as a newly
+    // shown monster's are: a reward written ahead would stand with no kind.
+    for (auto& monster : ch.NewSceneEventSaveList) {
+        monster.Reward_new = -1;
+        monster.RewardType = 0;
+    }
+
     // The reception desks the chapter has, each line at its desk's top level.
     const int desks = hasTable("CashCheckBasic", c) ? CashCheckBasic_DataBase::GetArrayLenth(c) : 0;
     keepKeys(ch.cashCheckSaveDic, desks);

@@ -4,14 +4,14 @@
 set(QM_PANELS_EVERY_CHAPTER
   AchievementPanel AdvancePanel CashCheckPanel ClassRoomDetailPanel ClassRoomUpgradePanel CourseSkillPanel
   DailyDivinationPanel FountainPanel GameSettingPanel HeadPanel InstituteGloryPanel JewelMallPanel
-  LotteryPanel MagicFruitPanel MagicRelicPanel MagicianTowerPanel MakeFullPanel MapExplorationPanel
+  MagicFruitPanel MagicRelicPanel MagicianTowerPanel MakeFullPanel MapExplorationPanel
   OfficePanel RankTowerPanel ReceptionPanel SceneEventsPanel SpecialEvent_Type1_Panel
   SpecialEvent_Type2_Panel SpecialEvent_Type3_Panel TaskSystemPanel TeacherDataPanel TechtreePanel
   TouchAdPanel TowerShowPanel VendingMachinePanel WishHousePanel WizardGuidePanel)
 # Chapter 1 has the dormitories, the changing room, the canteen and the classroom build tab; chapter 4 has
-# none of them, and has the shop street.
+# none of them, and has the shop street and the lottery wheel.
 set(QM_PANELS_CHAPTER_1 ${QM_PANELS_EVERY_CHAPTER} CanTingPanel ClassRoomBuildInPanel Dormitory LockerRoom)
-set(QM_PANELS_CHAPTER_4 ${QM_PANELS_EVERY_CHAPTER} ShopUpgradePanel)
+set(QM_PANELS_CHAPTER_4 ${QM_PANELS_EVERY_CHAPTER} ShopUpgradePanel LotteryPanel)
 
 # sample name, chapter it plays, the tool's flags
 set(QM_SAMPLES
@@ -42,4 +42,4 @@ endforeach()
 add_test(NAME sample_rooms_5_has_what_play_opens
   COMMAND $<TARGET_FILE:quillmere-tool> save dump ${CMAKE_CURRENT_BINARY_DIR}/sample_rooms_5_seed/PlayerData.data)
 set_tests_properties(sample_rooms_5_has_what_play_opens PROPERTIES FIXTURES_REQUIRED sample_rooms_5
-  PASS_REGULAR_EXPRESSION "PLACEHOLDER")
+  PASS_REGULAR_EXPRESSION "Veltrum.PromoteSave \\(library.*Veltrum.LiveRoomSave \\(library.*Veltrum.LiveRoomSave \\(library")

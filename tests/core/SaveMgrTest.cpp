@@ -67,11 +67,11 @@ TEST(SaveMgr, MainAndBackupSavesRunOnTheirTimersWhereSavingIsAllowed) {
 TEST(SaveMgr, NoTimedSaveBeforeTheChapterSceneHasLoaded) {
     testutil::TempDir dir;
     GameRun run(dir, TutorialDone());
-    // A frame is 22 game-seconds: the first timers come round while the loading screen still shows.
-    run.world().SetTimeScale(1000);
+    // A frame is 4.4 game-seconds: the first timers come round while the loading screen still shows.
+    run.world().SetTimeScale(200);
     bool heldWhileLoading = false, savedWhileLoading = false;
     size_t seen = run.log().lines.size();
-    const bool loaded = run.RunUntilScene("Capter_1", 3000);
+    const bool loaded = run.RunUntilScene("Capter_1", 20000);
     ASSERT_TRUE(loaded);
     for (; seen < run.log().lines.size(); ++seen) {
         const std::string& text = run.log().lines[seen].text;

@@ -80,7 +80,8 @@ TEST_F(ContentLateGameSaveTest, EachChapterHoldsItsStationsDesksLibraryAndWaitin
 // levels, a station's fee (the promotion's pay) is its fee level's, and the achievement records are a new
 // chapter's, one per table row.
 TEST_F(ContentLateGameSaveTest, IncomesFeesAndAchievementsFollowTheGamesRules) {
-    PlayerDataMgr::g_playerData = std::make_unique<PlayerData>(ContentLateGameSave(tables_, PlayerDataMgr::Now()));
+    PlayerDataMgr::g_playerData =
+        std::make_unique<PlayerData>(ContentLateGameSave(tables_, PlayerDataMgr::Now()));
     FitLateGameEconomy();
     PlayerData& p = *PlayerDataMgr::g_playerData;
     EXPECT_EQ(p.curChapterID, 4);
@@ -99,7 +100,8 @@ TEST_F(ContentLateGameSaveTest, IncomesFeesAndAchievementsFollowTheGamesRules) {
             const auto* row = AdcancerUpMsg_DataBase::GetPropertyByIndex(id - 1, chapter);
             ASSERT_NE(row, nullptr);
             EXPECT_LE(station.Fee_lv, row->MaxFeeLv);
-            EXPECT_EQ(station.Fee_Count_new, BigInteger(row->BaseFee) + BigInteger(row->FeeUp) * (station.Fee_lv - 1));
+            EXPECT_EQ(station.Fee_Count_new,
+                      BigInteger(row->BaseFee) + BigInteger(row->FeeUp) * (station.Fee_lv - 1));
             EXPECT_LT(station.Fee_Count_new, BigInteger(std::numeric_limits<std::int32_t>::max()));
         }
         const auto rows = tables_.Achievements();
