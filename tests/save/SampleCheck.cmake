@@ -11,11 +11,10 @@ execute_process(
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "quillmere exited with ${code}")
 endif()
-# By design:
-#   "…数据成功"       a save written: the game reports each successful write at error level, as it
-#                     always has, so that it shows in a release build's log
-#   "准备播插屏广告"   the interstitial advert's timer coming due, reported the same way
-#   "广告收益加成："   the advert's gold bonus being applied, reported the same way
+# By design, each a line the game writes at error level although nothing is wrong:
+#   "保存…数据成功"   a save file written: the writer reports its success at the level of its failure
+#   "准备播插屏广告"   the interstitial advert's timer coming due
+#   "广告收益加成："   the star bonus applied to an advert's gold, with the amounts before and after
 set(by_design "数据成功$" "准备播插屏广告$" "\\] 广告收益加成：")
 file(STRINGS ${DATA}/run.log lines ENCODING UTF-8)
 set(entered FALSE)
@@ -27,7 +26,7 @@ foreach(line IN LISTS lines)
     set(entered TRUE)
   elseif(line MATCHES "Quillmere stopped after 3600")
     set(stopped TRUE)
-  elseif(line MATCHES "opening [A-Za-z_/]+ at ")
+  elseif(line MATCHES "opening [A-Za-z0-9_/]+ at ")
     math(EXPR opened "${opened} + 1")
   endif()
   if(line MATCHES "\\[error\\]")
