@@ -208,6 +208,7 @@ void fitChapter(Chapter& ch, int c, const SaveTables& t) {
 void FitLateGameEconomy() {
     PlayerData* p = PlayerDataMgr::g_playerData.get();
     if (!p) return;
+    PlayerDataMgr::LinkTables();  // the rows of "the current chapter" follow the save's
     const std::int32_t current = p->curChapterID;
     for (auto& [c, ch] : p->chapterDic) {
         // The records' own arithmetic reads the current chapter's tables.

@@ -71,6 +71,7 @@ int Check(const Args& args) {
 bool OpenRooms(int rooms) {
     engine::World world;
     auto* mgr = classrooms::ClassRoomMgr::Instance();
+    bool rebuilt = false;
     for (;;) {
         save::Chapter* c = save::PlayerDataMgr::GetChapter(-1);
         if (!c || !mgr) return false;
@@ -85,6 +86,20 @@ bool OpenRooms(int rooms) {
             }
         }
         if (open >= rooms) return true;
+        // An opening passed by hand (chapter 2's builds its first classroom) leaves no waiting plot: that
+        // classroom is built again through the game, which lays out what follows it.
+        if (!next && !rebuilt && c->classRoomSaveDic.contains(1) && !c->classRoomSaveDic.contains(2)) {
+            rebuilt = true;
+            c->classRoomSaveDic.at(1).roomState = save::RoomState::WaitOpen;
+            continue;
+        }
+        // Where the chapter's chain waits on another building (chapter 2's plots after the second), the
+        // next plot is laid out as its marker would stand, and built through the game like the others.
+        const int plots = save::PlayerDataMgr::GetMaxRoomCount(save::RoomType::ClassRoom, -1);
+        if (!next && open < plots && !c->classRoomSaveDic.contains(open + 1)) {
+            c->classRoomSaveDic[open + 1] = save::ClassRoomSave(open + 1, save::RoomState::WaitOpen);
+            continue;
+        }
         if (!next) {
             std::fprintf(stderr, "save new: chapter %d has %d classrooms to open, not %d\n",
                          save::PlayerDataMgr::GetGameChaperId(), open, rooms);
