@@ -33,6 +33,7 @@ bool WriteLateGameSave(const std::filesystem::path& dir, int chapter) {
         auto p = save::ContentLateGameSave(gameTables, save::PlayerDataMgr::Now());
         p.curChapterID = chapter;
         save::PlayerDataMgr::g_playerData = std::make_unique<save::PlayerData>(std::move(p));
+        save::FitLateGameEconomy();  // as `save new --late` writes it
         save::PlayerDataMgr::SaveData();
         save::SaveFileByThread::Flush();
     }

@@ -54,8 +54,8 @@ DateTime offlineStamp() {
 }  // namespace
 
 void SaveMgr::Start() {
-    InvokeRepeating("SaveGameData", kFirstSaveDelay, kSaveRate, [this] { SaveGameData(); });
-    InvokeRepeating("SaveBackUpGameData", kFirstSaveDelay, kBackUpRate, [this] { SaveBackUpGameData(); });
+    InvokeRepeating("SaveGameData", kFirstSaveDelay, kSaveRate, [this] { timedSave(false); });
+    InvokeRepeating("SaveBackUpGameData", kFirstSaveDelay, kBackUpRate, [this] { timedSave(true); });
     InvokeRepeating("OnlineGameTimeRend", kFirstSaveDelay, kSaveRate, [this] { OnlineGameTimeRend(); });
     adventure::TowerUpTimeDown::Sign();
 }
@@ -79,6 +79,17 @@ void SaveMgr::guardedSave(bool backup) {
         PlayerDataMgr::SaveBackUpData();
     else
         PlayerDataMgr::SaveData();
+}
+
+// At a high time scale the timers come round while the loading screen still shows: a save then would
+// stamp the offline time before the chapter's offline panel has read it.
+void SaveMgr::timedSave(bool backup) {
+    if (!chapterSceneLoaded(*this)) {
+        engine::log::Info("{} held back at {:.1f} s: the chapter scene has not loaded",
+                          backup ? "backup save" : "main save", engine::Time::time());
+        return;
+    }
+    guardedSave(backup);
 }
 
 void SaveMgr::SaveGameData() {

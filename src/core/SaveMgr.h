@@ -47,6 +47,7 @@ protected:
 
 private:
     void guardedSave(bool backup);
+    void timedSave(bool backup);
     bool hasFocus_ = true;
 };
 

@@ -9,6 +9,8 @@
 #include "core/UpgradeChecks.h"
 #include "living/LibraryRoomSave.h"
 #include "living/TrainingMgr.h"
+#include "save/CheckPlayerDate.h"
+#include "save/PlayerDataMgr.h"
 #include "save/SampleSaves.h"
 #include "save/SaveTables.h"
 #include "tables/TableFamilies.h"
@@ -135,15 +137,29 @@ void fitChapter(Chapter& ch, int c, const SaveTables& t) {
             teacher.level = std::max(1, t.TeacherMaxLevel(c, id - 1).value_or(1));
     }
 
-    // The stations the chapter's classrooms open, no more: the scene has no place for others.
+    // The stations the chapter's classrooms open, no more: the scene has no place for others. Their
+    // fees follow from their levels once the chapter is current (FitLateGameEconomy).
     int stations = 0;
     for (int k = 1; k <= classrooms; ++k) stations += core::PromoteUnlocksAt(c, k) ? 1 : 0;
     keepKeys(ch.promoteSaveDic, stations);
-    // Each station's time follows its time level, as the upgrades leave it: the panel and the ring read it.
-    for (auto& [id, station] : ch.promoteSaveDic) {
-        if (const auto* row = AdcancerUpMsg_DataBase::GetPropertyByIndex(id - 1, c))
+    for (auto& [id, station] : ch.promoteSaveDic)
+        if (const auto* row = AdcancerUpMsg_DataBase::GetPropertyByIndex(id - 1, c)) {
             station.Service_lv = std::clamp(station.Service_lv, 1, row->MaxTimeLv);
-        station.SetService_Time(c);
+            station.Fee_lv = std::clamp(station.Fee_lv, 1, row->MaxFeeLv);
+            station.Recruit_lv = std::clamp(station.Recruit_lv, 1, row->ClerkMaxLv);
+            station.SetService_Time(c);  // the panel and the ring read it
+        }
+
+    // The achievement records the chapter starts with, as a new chapter makes them: the list shows one
+    // row per record and reads each row's table line by its place.
+    ch.achievementProgerDic.clear();
+    AddMissingAchievements(ch, t, true);
+
+    // A campus monster's reward and its kind are fixed from its row on the first look at it, as a newly
+    // shown monster's are: a reward written ahead would stand with no kind.
+    for (auto& monster : ch.NewSceneEventSaveList) {
+        monster.Reward_new = -1;
+        monster.RewardType = 0;
     }
 
     // The reception desks the chapter has, each line at its desk's top level.
@@ -188,6 +204,43 @@ void fitChapter(Chapter& ch, int c, const SaveTables& t) {
 }
 
 }  // namespace
+
+void FitLateGameEconomy() {
+    PlayerData* p = PlayerDataMgr::g_playerData.get();
+    if (!p) return;
+    PlayerDataMgr::LinkTables();  // the rows of "the current chapter" follow the save's
+    const std::int32_t current = p->curChapterID;
+    for (auto& [c, ch] : p->chapterDic) {
+        // The records' own arithmetic reads the current chapter's tables.
+        p->curChapterID = c;
+        ch.VendingMachineSave.ComputeShopIncome();
+        for (auto& [slot, shop] : ch.shopRoomSaveDic) {
+            shop.ComputeShopIncome();
+            shop.ComputServiceUpGold();
+            shop.ComputClerkUpGold();
+        }
+        for (auto& [slot, shop] : ch.specShopRoomSaveDic) {
+            shop.ComputeShopIncome();
+            shop.ComputServiceUpGold();
+            shop.ComputClerkUpGold();
+        }
+        // A station as its opening makes it, then raised to the sample's levels: its fee (which pays
+        // the promotion's reward) is the one those levels give.
+        for (auto& [id, station] : ch.promoteSaveDic) {
+            PromoteSave fresh(id);
+            fresh.promoteLevel = station.promoteLevel;
+            fresh.Fee_lv = station.Fee_lv;
+            fresh.Service_lv = station.Service_lv;
+            fresh.Recruit_lv = station.Recruit_lv;
+            fresh.SetFee_Count();
+            fresh.SetExp_Count(c);
+            fresh.SetService_Time(c);
+            fresh.SetRecruit_Count();
+            station = std::move(fresh);
+        }
+    }
+    p->curChapterID = current;
+}
 
 PlayerData ContentLateGameSave(const SaveTables& tables, DateTime now) {
     PlayerData p = LateGameSave(tables, now);

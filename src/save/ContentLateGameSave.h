@@ -10,4 +10,8 @@ namespace save {
 // down to the rooms, seats, goods and teachers each chapter's tables name.
 PlayerData ContentLateGameSave(const SaveTables& tables, DateTime now);
 
+// With that sample loaded: each chapter's incomes, upgrade prices and promotion fees recomputed by the
+// records' own rules from the levels the sample holds, as the purchases that reach them leave them.
+void FitLateGameEconomy();
+
 }  // namespace save

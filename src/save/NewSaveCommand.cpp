@@ -62,10 +62,16 @@ int NewSaveCommand(const std::vector<std::string>& argsIn) {
         PlayerDataMgr::SetTables(&gameTables);
     }
     PlayerDataMgr::Configure(SaveFolder(dir), core::kGameVersion);
+    PlayerDataMgr::LinkTables();  // a row of "the current chapter" is the save's, as in the game
     PlayerDataMgr::g_playerData = std::make_unique<PlayerData>(
         late ? ContentLateGameSave(PlayerDataMgr::Tables(), PlayerDataMgr::Now())
              : PlayerData::New(PlayerDataMgr::Tables(), PlayerDataMgr::Now(), core::kGameVersion,
                                PlayerDataMgr::GetDefauleLaugaueIndex()));
+    if (late) FitLateGameEconomy();
+    if (late && LateGameHook && !LateGameHook()) {
+        std::fputs("save new: the late sample cannot be completed\n", stderr);
+        return 1;
+    }
     if (pastOpening && (!PastOpeningHook || !PastOpeningHook(chapter ? chapter : 1))) {
         std::fputs("save new: the openings cannot be passed\n", stderr);
         return 1;

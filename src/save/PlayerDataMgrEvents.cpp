@@ -2,6 +2,8 @@
 // adverts and the classroom speed-up flag.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
@@ -26,7 +28,9 @@ void placeMonster(SceneMonsterEvent& m, const Rows& rows, std::int32_t power, co
         if (rows[i].NeedCombatLowe <= power) best = static_cast<int>(i);
     const auto& row = rows[best < 0 ? 0 : static_cast<std::size_t>(best)];
     m.RewardType = row.RewardGold;
-    m.cambatCapacity = best < 0 ? row.NeedCombatLowe : power + random.Range(row.DownFloating, row.UpFloating);
+    // A school of little power can roll below nothing: a monster's strength is never negative.
+    m.cambatCapacity =
+        best < 0 ? row.NeedCombatLowe : std::max(0, power + random.Range(row.DownFloating, row.UpFloating));
     m.isShow = true;
 }
 

@@ -2,11 +2,14 @@
 // alone.
 #include "ui/PanelPreview.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "adventure/maps/AdventurePreview.h"
+#include "adventure/monsters/SceneEventsPanel.h"
 #include "adventure/tower/TowerPreview.h"
 #include "classrooms/ClassRoomBuildInPanel.h"
 #include "engine/app/App.h"
@@ -84,6 +87,23 @@ constexpr BuildingPanel kBuildingPanels[] = {
     {"SpecShopUpgradePanel", "special shop", "SpecShops"},
 };
 
+// A campus monster's panel shows one monster, as a tap on it opens it: the first one out on the campus.
+void previewSceneEvent() {
+    const auto* events = save::PlayerDataMgr::GetScenEventSave(-1);
+    if (!events || events->empty()) {
+        engine::log::Info("no campus monster to show");
+        return;
+    }
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < events->size(); ++i)
+        if ((*events)[i].isShow) {
+            at = i;
+            break;
+        }
+    UIMgr::ShowPanel<adventure::SceneEventsPanel>(
+        std::make_shared<adventure::SceneEventsPanelData>(static_cast<std::int32_t>(at + 1)));
+}
+
 }  // namespace
 
 std::string PanelPreview::MissingBuilding(const std::string& panelName, int chapter) {
@@ -100,13 +120,23 @@ std::string PanelPreview::MissingBuilding(const std::string& panelName, int chap
     return {};
 }
 
-void PanelPreview::Request(engine::SceneManager& scenes, const std::string& panelName) {
+void PanelPreview::Request(engine::SceneManager& scenes, const std::string& panelNames) {
+    // Names separated by commas open one after another, a second apart (a sample's check of every panel).
+    std::vector<std::string> names;
+    for (std::size_t from = 0; from <= panelNames.size();) {
+        const std::size_t comma = std::min(panelNames.find(',', from), panelNames.size());
+        if (comma > from) names.push_back(panelNames.substr(from, comma - from));
+        from = comma + 1;
+    }
     auto done = std::make_shared<bool>(false);
-    scenes.OnSceneLoaded([panelName, done](engine::Scene& scene) {
+    scenes.OnSceneLoaded([names, done](engine::Scene& scene) {
         if (*done || scene.name().rfind("Capter_", 0) != 0) return;
         *done = true;
-        engine::log::Info("opening {} at {:.2f} s", panelName, engine::Time::time() + 1.0);
-        engine::tween::DelayedCall(1.0, [panelName] { Open(panelName); });
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const double at = 1.0 + static_cast<double>(i);
+            engine::log::Info("opening {} at {:.2f} s", names[i], engine::Time::time() + at);
+            engine::tween::DelayedCall(at, [name = names[i]] { Open(name); });
+        }
     });
 }
 
@@ -136,6 +166,8 @@ void PanelPreview::Open(const std::string& panelName) {
         previewShop();
     else if (panelName == "ClassRoomBuildInPanel")  // as its build marker opens it, on the chapter's plot
         classrooms::ClassRoomBuildInPanel::Show(threeChoicePlot(), threeChoicePlot());
+    else if (panelName == "SceneEventsPanel")
+        previewSceneEvent();
     else if (panelName == "ChooseFruitPanel" || panelName == "WishHouseGifts")
         previewFacility(panelName);
     else if (progression::PreviewEventPanel(panelName))

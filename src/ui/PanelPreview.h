@@ -11,7 +11,8 @@ namespace ui {
 
 class PanelPreview {
 public:
-    static void Request(engine::SceneManager& scenes, const std::string& panelName);
+    // One name, or several separated by commas, opened a second apart.
+    static void Request(engine::SceneManager& scenes, const std::string& panelNames);
     // Opens it now, as its caller in the game would (a shop's panel on the first open shop). A panel of a
     // building the chapter lacks is refused: an error line naming the reason and exit code 2.
     static void Open(const std::string& panelName);

@@ -76,6 +76,44 @@ TEST_F(ContentLateGameSaveTest, EachChapterHoldsItsStationsDesksLibraryAndWaitin
     EXPECT_EQ(training.AdmissionMagicianList, *circles->CanAdvancerMagcian);
 }
 
+// What the sample holds is what purchases make: each stand's and shop's income is its goods' at their
+// levels, a station's fee (the promotion's pay) is its fee level's, and the achievement records are a new
+// chapter's, one per table row.
+TEST_F(ContentLateGameSaveTest, IncomesFeesAndAchievementsFollowTheGamesRules) {
+    PlayerDataMgr::g_playerData =
+        std::make_unique<PlayerData>(ContentLateGameSave(tables_, PlayerDataMgr::Now()));
+    FitLateGameEconomy();
+    PlayerData& p = *PlayerDataMgr::g_playerData;
+    EXPECT_EQ(p.curChapterID, 4);
+    for (const auto& [chapter, c] : p.chapterDic) {
+        SCOPED_TRACE(chapter);
+        p.curChapterID = chapter;  // the level rows are the current chapter's
+        BigInteger vending = 0;
+        for (const auto& [id, goods] : c.VendingMachineSave.propDic) {
+            EXPECT_GT(goods.level, 1) << "a product at its first level";
+            if (const auto* row = PlayerDataMgr::GetVendingPropData_Property(id, goods.level))
+                vending += BigInteger(row->Income);
+        }
+        EXPECT_EQ(c.VendingMachineSave.ShopIncome_new, vending);
+        EXPECT_GT(vending, BigInteger(240));
+        for (const auto& [id, station] : c.promoteSaveDic) {
+            const auto* row = AdcancerUpMsg_DataBase::GetPropertyByIndex(id - 1, chapter);
+            ASSERT_NE(row, nullptr);
+            EXPECT_LE(station.Fee_lv, row->MaxFeeLv);
+            EXPECT_EQ(station.Fee_Count_new,
+                      BigInteger(row->BaseFee) + BigInteger(row->FeeUp) * (station.Fee_lv - 1));
+            EXPECT_LT(station.Fee_Count_new, BigInteger(std::numeric_limits<std::int32_t>::max()));
+        }
+        const auto rows = tables_.Achievements();
+        ASSERT_EQ(c.achievementProgerDic.size(), rows.size());
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const AchievementSave& a = c.achievementProgerDic.at(static_cast<std::int32_t>(i) + 1);
+            EXPECT_EQ(a.achId, rows[i].EAchievemID);
+            EXPECT_GE(a.count, 0);
+        }
+    }
+}
+
 TEST_F(ContentLateGameSaveTest, SavesInEveryChapter) {
     for (int chapter = 1; chapter <= 4; ++chapter) {
         auto p = std::make_unique<PlayerData>(ContentLateGameSave(tables_, PlayerDataMgr::Now()));

@@ -135,8 +135,8 @@ TEST_F(EventsTest, PowerBelowEveryRowRequiresTheFirstRowsBound) {
     EXPECT_EQ(m.cambatCapacity, 100);
     EXPECT_EQ(m.RewardType, 7);
     EXPECT_TRUE(m.isShow);
-    // Monsters 3 and 5 still find their row from 0.
-    EXPECT_EQ(chapter().NewSceneEventSaveList[2].cambatCapacity, 40 - 50);
+    // Monsters 3 and 5 still find their row from 0; a roll below nothing is held at 0.
+    EXPECT_EQ(chapter().NewSceneEventSaveList[2].cambatCapacity, 0);
 
     // An empty table leaves the monster hidden.
     rows.clear();

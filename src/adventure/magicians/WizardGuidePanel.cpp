@@ -334,9 +334,11 @@ void WizardGuidePanel::draw() {
         const MagicianCar_Tab& tab = tabs[k];
         const std::string prefix = fmt::format("MagicianCar_Tab_{0}", k);
         std::string name;
-        if (const WizardGuide_Property* w = WizardGuide_DataBase::GetPropertyByID(tab.magician_id);
-            w && tab.look != MagicianCar_Tab::Look::placeholder)
-            name = LanguageMgr::GetTranstion(w->MagicianName);
+        // A placeholder tab has no magician: asking the table for id 0 would log a miss.
+        const WizardGuide_Property* w = tab.look == MagicianCar_Tab::Look::placeholder
+                                            ? nullptr
+                                            : WizardGuide_DataBase::GetPropertyByID(tab.magician_id);
+        if (w) name = LanguageMgr::GetTranstion(w->MagicianName);
         engine::Transform* t = transform().FindDeep(prefix);
         if (!t) continue;
         if (engine::Transform* n = t->FindDeep("Name_Text"))

@@ -331,8 +331,10 @@ int SceneEventMgr::ComputeEventID(SceneMonsterEvent& e) {
         const int best = ZeriviziRowFor(rows, power);
         const ZeriviziRow& row = rows[std::size_t(std::max(best, 0))];
         p.RewardType = row.RewardGold;
-        p.cambatCapacity =
-            best < 0 ? row.NeedCombatLowe : power + core::Rand().Range(row.DownFloating, row.UpFloating);
+        // A school of little power can roll below nothing: a monster's strength is never negative.
+        p.cambatCapacity = best < 0
+                               ? row.NeedCombatLowe
+                               : std::max(0, power + core::Rand().Range(row.DownFloating, row.UpFloating));
     } else {
         engine::log::Error("校园怪物表为空:{0}", partner);
     }

@@ -1,8 +1,8 @@
 // `quillmere-tool save dump|check FILE`: reads any MS-NRBF stream; prints it, or only says whether it reads.
 // `quillmere-tool save new DIR [TABLES] [--late | --past-opening [--chapter N] [--rooms K] [--canteen F]]`:
-// writes a new player's save into DIR, with the tables in TABLES; --rooms opens the chapter's first K
-// classrooms (for measuring the economy after builds), --canteen a built canteen with F foods (for looking
-// at its dressing).
+// writes a new player's save into DIR, with the tables in TABLES; --rooms builds the chapter's classrooms
+// until K stand, through the game's own build (for measuring the economy after builds), --canteen a built
+// canteen with F foods (for looking at its dressing).
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "Tool.h"
+#include "adventure/tower/RobotMgr.h"
+#include "classrooms/ClassRoomMgr.h"
+#include "engine/scene/World.h"
 #include "engine/serial/Dump.h"
 #include "engine/serial/Graph.h"
 #include "guidance/tutorial/PastOpening.h"
@@ -65,23 +68,59 @@ int Check(const Args& args) {
     return WithGraph(args, [](const engine::serial::Graph&) { return 0; });
 }
 
-// Opens plots 1 to `rooms` of the current chapter, each with the classroom of its own number, and leaves the
-// next plot's build marker waiting; no gold is taken and no stars are given. A campus has no plot past its
-// last one: a record there is trimmed, with an error, at the next start.
+// Opens the current chapter's classrooms in play's order until `rooms` stand, each through the game's own
+// build (no gold is taken): the build gives its stars and opens whatever play opens with it (the next
+// plot's marker, promotion stations, dormitories, offices, shops and the rest). The campus is not loaded,
+// so the rules run in a world of their own, where the scene's managers stand empty.
 bool OpenRooms(int rooms) {
-    save::Chapter* c = save::PlayerDataMgr::GetChapter(-1);
-    if (!c) return false;
-    auto& dic = c->classRoomSaveDic;
-    const int plots = save::PlayerDataMgr::GetMaxRoomCount(save::RoomType::ClassRoom, -1);
-    for (int plot = 1; plot <= std::min(rooms + 1, plots); ++plot) {
-        const save::RoomState state = plot <= rooms ? save::RoomState::Open : save::RoomState::WaitOpen;
-        auto it = dic.find(plot);
-        if (it == dic.end())
-            dic[plot] = save::ClassRoomSave(plot, state);
-        else if (plot <= rooms)
-            it->second.roomState = state;
+    engine::World world;
+    auto* mgr = classrooms::ClassRoomMgr::Instance();
+    bool rebuilt = false;
+    for (;;) {
+        save::Chapter* c = save::PlayerDataMgr::GetChapter(-1);
+        if (!c || !mgr) return false;
+        int open = 0, plot = 0;
+        const save::ClassRoomSave* next = nullptr;
+        for (const auto& [p, room] : c->classRoomSaveDic) {
+            if (room.roomState == save::RoomState::Open) {
+                ++open;
+            } else if (!next) {
+                next = &room;
+                plot = p;
+            }
+        }
+        if (open >= rooms) return true;
+        // An opening passed by hand (chapter 2's builds its first classroom) leaves no waiting plot: that
+        // classroom is built again through the game, which lays out what follows it.
+        if (!next && !rebuilt && c->classRoomSaveDic.contains(1) && !c->classRoomSaveDic.contains(2)) {
+            rebuilt = true;
+            c->classRoomSaveDic.at(1).roomState = save::RoomState::WaitOpen;
+            continue;
+        }
+        // Where the chapter's chain waits on another building (chapter 2's plots after the second), the
+        // next plot is laid out as its marker would stand, and built through the game like the others.
+        const int plots = save::PlayerDataMgr::GetMaxRoomCount(save::RoomType::ClassRoom, -1);
+        if (!next && open < plots && !c->classRoomSaveDic.contains(open + 1)) {
+            c->classRoomSaveDic[open + 1] = save::ClassRoomSave(open + 1, save::RoomState::WaitOpen);
+            continue;
+        }
+        if (!next) {
+            std::fprintf(stderr, "save new: chapter %d has %d classrooms to open, not %d\n",
+                         save::PlayerDataMgr::GetGameChaperId(), open, rooms);
+            return false;
+        }
+        mgr->UnLockClassRoom(plot, next->classRoomID);
+        if (!save::PlayerDataMgr::IsClassRoomOpened(plot)) return false;  // the build refused it
     }
-    return true;
+}
+
+// The late sample's ranking: its robots, as the ranking's first opening makes them.
+bool FillRanking() {
+    if (!save::PlayerDataMgr::g_playerSubData)
+        save::PlayerDataMgr::g_playerSubData = std::make_unique<save::PlayerSubData>();
+    adventure::RobotMgr::OnInit();
+    const auto* robots = adventure::RobotMgr::Robots();
+    return robots && !robots->empty();
 }
 
 // Builds the current chapter's canteen with its first `foods` foods at level 1 and as many seat units, up to
@@ -128,6 +167,7 @@ int NewSave(const Args& argsIn) {
                    stderr);
         return 2;
     }
+    save::LateGameHook = FillRanking;
     save::PastOpeningHook = [rooms, foods](int chapter) {
         return guidance::PastOpening(chapter) && (!rooms || OpenRooms(rooms)) &&
                (!foods || OpenCanteen(chapter, foods));
