@@ -233,9 +233,9 @@ protected:
             });
         }
         for (auto& th : threads) th.join();
-        std::vector<std::string> silent;
-        for (auto& f : found) silent.insert(silent.end(), f.begin(), f.end());
-        return silent;
+        std::vector<std::string> out;
+        for (auto& f : found) out.insert(out.end(), f.begin(), f.end());
+        return out;
     }
     GameSaveTables gameTables_;
 };
