@@ -26,20 +26,14 @@ void unknownKeys(const Dic& dic, std::optional<std::int32_t> last, const char* k
 }
 
 std::optional<std::int32_t> shops(const SaveTables& t, std::int32_t chapter) {
+    if (chapter != 2 && chapter != 4) return std::nullopt;  // only these have a shop street to ask about
     const int n = t.ShopsCount(chapter);
-    return n > 0 ? std::optional<std::int32_t>(n) : std::nullopt;
-}
-
-std::optional<std::int32_t> dorms(const SaveTables& t, std::int32_t chapter) {
-    std::int32_t n = 0;
-    while (n < 64 && t.LiveRoomBase(chapter, n)) ++n;
     return n > 0 ? std::optional<std::int32_t>(n) : std::nullopt;
 }
 
 void chapterProblems(const Chapter& ch, std::int32_t c, const SaveTables& t, std::vector<std::string>& out) {
     unknownKeys(ch.classRoomSaveDic, t.ClassRoomMaxCount(c - 1), "classroom", c, out);
     unknownKeys(ch.shopRoomSaveDic, shops(t, c), "shop", c, out);
-    unknownKeys(ch.liveRoomSaveDic, dorms(t, c), "dormitory", c, out);
 }
 
 template <class Dic>
@@ -84,8 +78,7 @@ std::vector<std::string> SalvageSave(PlayerData& p, const SaveTables& t, DateTim
         out.push_back(fmt::format("{} records of unknown chapters dropped", n));
     for (auto& [c, ch] : p.chapterDic) {
         std::size_t n = dropUnknown(ch.classRoomSaveDic, t.ClassRoomMaxCount(c - 1)) +
-                        dropUnknown(ch.shopRoomSaveDic, shops(t, c)) +
-                        dropUnknown(ch.liveRoomSaveDic, dorms(t, c));
+                        dropUnknown(ch.shopRoomSaveDic, shops(t, c));
         if (n) out.push_back(fmt::format("chapter {}: {} records under unknown keys dropped", c, n));
     }
     if (p.curChapterID < 1 || p.curChapterID > kLastChapter) {

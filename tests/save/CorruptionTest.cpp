@@ -233,9 +233,9 @@ protected:
             });
         }
         for (auto& th : threads) th.join();
-        std::vector<std::string> silent;
-        for (auto& f : found) silent.insert(silent.end(), f.begin(), f.end());
-        return silent;
+        std::vector<std::string> out;
+        for (auto& f : found) out.insert(out.end(), f.begin(), f.end());
+        return out;
     }
     GameSaveTables gameTables_;
 };
@@ -285,7 +285,10 @@ TEST_F(MemberNameFlipTest, AFlippedMapNameFallsBackToTheBackupAndIsKept) {
 // lengths, first keys and values), and a spread sample of the whole file. A flip is refused or changes
 // nothing; the expectation is the record the file was written from, not what a parser makes of it.
 TEST_F(MemberNameFlipTest, NoFlipOfTheLateSampleLoadsAChangedSave) {
-    const PlayerData late = LateGameSave(gameTables_, now_);
+    // The sample fitted to the shipped tables (rooms past a chapter's plots dropped): a sound save.
+    PlayerData late = LateGameSave(gameTables_, now_);
+    SalvageSave(late, gameTables_, now_);
+    ASSERT_EQ(FindLoadProblems(late, gameTables_, now_), std::vector<std::string>{});
     const auto bytes = WithDigest(engine::serial::Serialize(late));
     engine::serial::Graph g;
     ASSERT_TRUE(engine::serial::ParseGraph(bytes, g).ok());

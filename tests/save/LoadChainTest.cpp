@@ -239,6 +239,7 @@ TEST_F(LoadTest, WriterLogsSuccessAndFailure) {
 
 TEST_F(LoadTest, GameClockNeverRunsBehindTheLoadedSave) {
     core::TimeHelp::ResetForTest();
+    now_ = core::TimeHelp::GetNowTime();  // the load's sense checks measure "ahead" from the same clock
     PlayerData p = MakeSave("future");
     DateTime ahead = core::TimeHelp::GetNowTime();
     ahead.ticks += 3600LL * 10'000'000;  // an hour ahead of the clock
