@@ -13,17 +13,25 @@ IRandom*& current() {
 
 }  // namespace
 
-MtRandom::MtRandom() : engine_(std::random_device{}()) {}
+MtRandom::MtRandom() : MtRandom(std::random_device{}()) {}
+
+void MtRandom::Resume(RandomPlace place) {
+    engine_.seed(place.seed);
+    engine_.discard(place.draws);
+    seed_ = place.seed;
+    draws_ = place.draws;
+}
 
 int MtRandom::Range(int min, int max) {
     if (max <= min) return min;
     std::uniform_int_distribution<std::int64_t> dist(min, static_cast<std::int64_t>(max) - 1);
-    return static_cast<int>(dist(engine_));
+    Counted words = counted();
+    return static_cast<int>(dist(words));
 }
 
 float MtRandom::Range(float min, float max) {
     // Dividing by the largest draw lets u reach 1, so max itself can come up.
-    const double u = static_cast<double>(engine_()) / static_cast<double>(std::mt19937::max());
+    const double u = static_cast<double>(counted()()) / static_cast<double>(std::mt19937::max());
     return static_cast<float>(min + (static_cast<double>(max) - min) * u);
 }
 

@@ -2,6 +2,8 @@
 // turns, drops, the settlement's payment, and the seeded replay.
 #include "../core/ScriptedRandom.h"
 #include "AdventureFixture.h"
+#include "engine/serial/Serial.h"
+#include "save/SerializHelp.h"
 
 namespace adventure::test {
 namespace {
@@ -70,6 +72,121 @@ TEST_F(BattleTest, TheSameSeedGivesTheSameBattle) {
         engine::Destroy(&battle->gameObject());
     }
     EXPECT_FALSE(first.empty());
+}
+
+// A battle closed mid-fight and resumed from its saved record goes on as the same battle would have run
+// uninterrupted: the same hits, falls, drops and end. The view that resumes it has another seed, so only
+// the generator's place kept in the record can make them agree.
+TEST_F(BattleTest, ABattleSavedMidFightAndResumedRunsAsItWouldHaveRun) {
+    using Step = std::tuple<std::int32_t, std::int32_t, std::int32_t>;  // fallen, team health, monster health
+    auto stepOf = [](const save::CombatState& s) { return Step{s.CurMonsterCount, s.surplusHp, s.monsterSurplusHp}; };
+    auto note = [](std::vector<Step>& steps, Step step) {
+        if (steps.empty() || steps.back() != step) steps.push_back(step);
+    };
+    auto play = [&](BattleingPanel* battle, std::vector<Step>& steps, const std::function<bool()>& stop) {
+        for (int frame = 0; frame < 45 * 600 && battle->State()->playerState != PlayerBattaleState::over;
+             ++frame) {
+            world->Step(1.0 / 45);
+            advance(1.0 / 45);
+            note(steps, stepOf(*battle->State()));
+            if (stop && stop()) return;
+        }
+    };
+    auto drops = [&](std::size_t from) {
+        std::vector<std::string> out;
+        for (const std::string& line : battleLog(from))
+            if (line.rfind("冒险战斗胜利", 0) != 0) out.push_back(line);  // its time counts the pause
+        return out;
+    };
+
+    team();
+    std::size_t from = log.Lines().size();
+    BattleingPanel* whole = view(4242);
+    start(whole);
+    std::vector<Step> wholeSteps;
+    play(whole, wholeSteps, {});
+    const std::vector<std::string> wholeLog = drops(from);
+    const save::CombatState wholeEnd = *whole->State();
+    ASSERT_EQ(wholeEnd.playerState, PlayerBattaleState::over);
+    whole->ChangeToChoosePanel();
+    engine::Destroy(&whole->gameObject());
+
+    team();
+    from = log.Lines().size();
+    BattleingPanel* first = view(4242);
+    start(first);
+    std::vector<Step> steps;
+    // Closed just after a hit on the second monster, which it survives.
+    play(first, steps, [&] {
+        const save::CombatState& s = *first->State();
+        return s.CurMonsterCount == 1 && s.monsterSurplusHp > 0 && s.monsterSurplusHp < first->BaseMonsterHp();
+    });
+    ASSERT_EQ(first->State()->CurMonsterCount, 1) << "the battle ended before the second monster was hit";
+    EXPECT_GE(first->State()->randomSeed, 0);
+    EXPECT_GT(first->State()->randomDraws, 0);
+    const std::vector<std::uint8_t> bytes = engine::serial::Serialize(data());
+    engine::Destroy(&first->gameObject());
+    world->Step(1.0 / 45);
+
+    save::PlayerData reread;
+    std::string error;
+    ASSERT_EQ(save::SerializHelp::DeserializeBytes(bytes, reread, error), save::SerializHelp::ReadResult::Ok)
+        << error;
+    data() = std::move(reread);
+    BattleingPanel* resumed = view(9);
+    ASSERT_TRUE(resumed->ContinueBattle(1));
+    play(resumed, steps, {});
+    EXPECT_EQ(steps, wholeSteps);
+    EXPECT_EQ(drops(from), wholeLog);
+    const save::CombatState& end = *resumed->State();
+    EXPECT_EQ(end.playerState, PlayerBattaleState::over);
+    EXPECT_EQ(end.awardDic_new, wholeEnd.awardDic_new);
+    EXPECT_EQ(end.randomDraws, wholeEnd.randomDraws);
+    resumed->ChangeToChoosePanel();
+    engine::Destroy(&resumed->gameObject());
+}
+
+// A battle record written before the generator's place was kept: it reads, and its battle resumes on the
+// view's own generator.
+struct CombatStateWithoutPlace {
+    static constexpr save::ClassName kSerialClass = save::CombatState::kSerialClass;
+    save::CombatState s = save::CombatState::New();
+    template <class V>
+    void Visit(V& v) {
+        v("playerState", s.playerState);
+        v("CurMonsterCount", s.CurMonsterCount);
+        v("surplusHp", s.surplusHp);
+        v("monsterSurplusHp", s.monsterSurplusHp);
+        v("combatTime", s.combatTime);
+        v("awardDic", s.awardDic);
+        v("awardDic_new", s.awardDic_new);
+        v("timer", s.timer);
+    }
+};
+
+TEST_F(BattleTest, ABattleRecordWithoutTheGeneratorsPlaceStillReadsAndResumes) {
+    CombatStateWithoutPlace old;
+    old.s.playerState = PlayerBattaleState::attack;
+    old.s.CurMonsterCount = 1;
+    old.s.surplusHp = 1200;
+    old.s.monsterSurplusHp = 60;
+    save::CombatState read;
+    const engine::serial::Status status = engine::serial::Deserialize(engine::serial::Serialize(old), read);
+    ASSERT_TRUE(status.ok()) << status.ToString();
+    EXPECT_EQ(read.randomSeed, -1);
+    EXPECT_EQ(read.monsterSurplusHp, 60);
+
+    save::AdventureSave& record = team();
+    record.IsBattleing = true;
+    *record.CombatState = read;
+    record.OfflineTime = save::PlayerDataMgr::Now();
+    BattleingPanel* battle = view(5);
+    ASSERT_TRUE(battle->ContinueBattle(1));
+    EXPECT_EQ(runToEnd(battle) < 45 * 600, true);
+    // The view's generator goes on, and from now on its place is kept.
+    EXPECT_GE(record.CombatState->randomSeed, 0);
+    battle->ChangeToChoosePanel();
+    engine::Destroy(&battle->gameObject());
 }
 
 TEST_F(BattleTest, TheLastHealthSpentOnTheLastMonsterStillWins) {

@@ -28,6 +28,11 @@ namespace adventure {
 using save::PlayerBattaleState;
 using save::PlayerDataMgr;
 
+namespace {
+// Far more words than a battle of any length draws; a saved place past it is refused.
+constexpr std::int64_t kMaxResumedDraws = 10'000'000;
+}  // namespace
+
 const BattleLevelData_Property* LevelRow(std::int32_t mapId, std::int32_t level) {
     for (const auto& row : BattleLevelData_Data::DataArray)
         if (row.ID == mapId && row.Level == level) return &row;
@@ -53,7 +58,47 @@ core::IRandom& BattleingPanel::Random() {
     if (!random_.p)
         random_.p = std::make_unique<core::MtRandom>(
             static_cast<std::uint32_t>(core::Rand().Range(0, std::numeric_limits<int>::max())));
-    return *random_.p;
+    recorded_.owner_ = this;
+    return recorded_;
+}
+
+int BattleingPanel::RecordedRandom::Range(int min, int max) {
+    const int r = owner_->random_.p->Range(min, max);
+    owner_->recordRandomPlace();
+    return r;
+}
+
+float BattleingPanel::RecordedRandom::Range(float min, float max) {
+    const float r = owner_->random_.p->Range(min, max);
+    owner_->recordRandomPlace();
+    return r;
+}
+
+void BattleingPanel::recordRandomPlace() {
+    const auto* seeded = dynamic_cast<const core::MtRandom*>(random_.p.get());
+    save::CombatState* state = seeded ? State() : nullptr;
+    if (!state) return;
+    const core::RandomPlace place = seeded->Place();
+    state->randomSeed = place.seed;
+    state->randomDraws = static_cast<std::int64_t>(place.draws);
+}
+
+void BattleingPanel::resumeRandom(const save::CombatState& state) {
+    // A record from before the place was kept (or of a scripted test generator) goes on with whatever
+    // generator the view has.
+    if (state.randomSeed < 0 || state.randomSeed > std::numeric_limits<std::uint32_t>::max() ||
+        state.randomDraws < 0)
+        return;
+    // A place no battle reaches (a damaged or hand-made file) would take the twister minutes to wind on to.
+    if (state.randomDraws > kMaxResumedDraws) {
+        engine::log::Error("battle generator place {} is past any battle's draws: drawing afresh",
+                           state.randomDraws);
+        return;
+    }
+    auto resumed = std::make_unique<core::MtRandom>();
+    resumed->Resume(
+        {static_cast<std::uint32_t>(state.randomSeed), static_cast<std::uint64_t>(state.randomDraws)});
+    random_.p = std::move(resumed);
 }
 
 void BattleingPanel::ReadFields(const engine::Value& fields) {
@@ -158,6 +203,8 @@ void BattleingPanel::OnBeginBattle(std::int32_t level) {
     record->SetOfflineTime(PlayerDataMgr::Now());
     save::CombatState& state = Battle(*record);
     InitCombatState(state);
+    Random();  // a fresh battle records its generator's place before its first draw
+    recordRandomPlace();
     state.playerState = PlayerBattaleState::start;
     record->cureLevel = level;
     record->isPlayAd = false;

@@ -71,7 +71,9 @@ public:
     save::AdventureSave* Record() const;
     save::CombatState* State() const;
 
-    // Every draw of this battle. Seeded from the game's generator on first use unless a test set one.
+    // Every draw of this battle. Seeded from the game's generator on first use unless a test set one; a
+    // seeded generator keeps its place in the battle's record after each draw, and a resumed battle takes
+    // its generator back from there.
     core::IRandom& Random();
     void SetRandom(std::unique_ptr<core::IRandom> random) { random_.p = std::move(random); }
 
@@ -135,7 +137,20 @@ private:
         OwnRandom() = default;
         OwnRandom(const OwnRandom&) {}
     };
+    // Hands each draw to the generator, then writes where it stands into the record.
+    class RecordedRandom final : public core::IRandom {
+    public:
+        RecordedRandom() = default;
+        RecordedRandom(const RecordedRandom&) {}  // a copy's owner is set on its first use
+        RecordedRandom& operator=(const RecordedRandom&) { return *this; }
+        int Range(int min, int max) override;
+        float Range(float min, float max) override;
+        BattleingPanel* owner_ = nullptr;
+    };
+    void recordRandomPlace();
+    void resumeRandom(const save::CombatState& state);
     OwnRandom random_;
+    RecordedRandom recorded_;
     std::vector<std::int32_t> weights_;
     std::int32_t shownSecond_ = -1;
 };

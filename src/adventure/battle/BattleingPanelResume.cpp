@@ -40,6 +40,7 @@ bool BattleingPanel::ContinueBattle(std::int32_t map) {
         engine::log::Error("没有关卡数据:{0}_{1}", map, record->cureLevel);
         return false;
     }
+    resumeRandom(state);
     ComputeOfflineCombat();
     if (player) {
         player->battle = this;

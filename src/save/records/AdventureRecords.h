@@ -87,6 +87,11 @@ struct CombatState {
     Nullable<Dict<AwardType, std::int32_t>> awardDic;
     Dict<AwardType, CombatAward> awardDic_new;
     float timer = -1;
+    // Where the battle's generator stands (its seed, -1 for none, and the words drawn since), so that a
+    // battle closed mid-fight goes on as it would have run. Older files lack both.
+    std::int64_t randomSeed = -1;
+    std::int64_t randomDraws = 0;
+    static constexpr std::string_view kSerialOptional[] = {"randomSeed", "randomDraws"};
 
     // A fresh battle record: drop entries for jewels to gems, weapons added when first needed.
     static CombatState New() {
@@ -107,6 +112,8 @@ struct CombatState {
         v("awardDic", awardDic);
         v("awardDic_new", awardDic_new);
         v("timer", timer);
+        v("randomSeed", randomSeed);
+        v("randomDraws", randomDraws);
     }
 };
 
