@@ -66,24 +66,23 @@ TEST(SaveMgr, MainAndBackupSavesRunOnTheirTimersWhereSavingIsAllowed) {
 
 TEST(SaveMgr, NoTimedSaveBeforeTheChapterSceneHasLoaded) {
     testutil::TempDir dir;
-    GameRun run(dir, TutorialDone());
-    // A frame is 4.4 game-seconds: the first timers come round while the loading screen still shows.
+    // A login that never answers holds the loading screen while the save timers come round; sped up, the
+    // first of them falls within a few frames.
+    GameRun::Options options = TutorialDone();
+    options.login = platform::LocalGameCenter::LoginMode::Silent;
+    GameRun run(dir, options);
     run.world().SetTimeScale(200);
     bool heldWhileLoading = false, savedWhileLoading = false;
     size_t seen = run.log().lines.size();
-    const bool loaded = run.RunUntilScene("Capter_1", 20000);
-    ASSERT_TRUE(loaded);
+    run.Run(2000);
     for (; seen < run.log().lines.size(); ++seen) {
         const std::string& text = run.log().lines[seen].text;
-        if (text.starts_with("chapter scene Capter_1 loaded")) break;
+        ASSERT_FALSE(text.starts_with("chapter scene Capter_1 loaded")) << "the silent login let the chapter load";
         heldWhileLoading |= text.starts_with("main save held back") && text.ends_with("has not loaded");
         savedWhileLoading |= text.starts_with("main save at") || text.starts_with("backup save at");
     }
     EXPECT_TRUE(heldWhileLoading) << "no timer came round during the loading: the run shows nothing";
     EXPECT_FALSE(savedWhileLoading);
-    // Once the chapter stands, the timers save again.
-    run.world().SetTimeScale(1);
-    EXPECT_FALSE(TimesOf(run, 310, "main save at").empty());
 }
 
 TEST(SaveMgr, NoTimedSaveWhileTheChapterOneOpeningRuns) {
