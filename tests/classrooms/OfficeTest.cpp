@@ -179,10 +179,7 @@ class OfficeWalk : public ::testing::TestWithParam<int> {};
 TEST_P(OfficeWalk, AHiredTeacherWalksFromItsDeskOutOfTheOfficeIntoItsClassroom) {
     const int chapter = GetParam();
     testutil::TempDir dir;
-    struct Reset {
-        ~Reset() { core::GameMgr::chapterOverride = 0; }
-    } reset;
-    core::GameMgr::chapterOverride = chapter;
+    testutil::ChapterOverride enter(chapter);
     testutil::GameRun::Options options;
     options.pastOpening = chapter;
     // Chapter 3's first classroom is built, which sets its office waiting.

@@ -203,10 +203,7 @@ TEST(SceneRoads, TheCommandLineEntersAChapterAndPlaysALanguageWithoutSavingIt) {
 // (the still one); regaining focus restarts the animation without bringing back what is hidden.
 TEST(HomePage, TheShopButtonAlwaysShowsItsIcon) {
     testutil::TempDir dir;
-    struct Reset {
-        ~Reset() { core::GameMgr::chapterOverride = 0; }
-    } reset;
-    core::GameMgr::chapterOverride = 2;
+    testutil::ChapterOverride enter(2);
     GameRun run(dir, {.pastOpening = 2});
     ASSERT_TRUE(run.RunUntilScene("Capter_2"));
     run.Run(1);

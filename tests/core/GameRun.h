@@ -41,6 +41,14 @@
 
 namespace testutil {
 
+// Enters chapter N as the chapter map's jump does, for the life of the object.
+struct ChapterOverride {
+    explicit ChapterOverride(int chapter) { core::GameMgr::chapterOverride = chapter; }
+    ~ChapterOverride() { core::GameMgr::chapterOverride = 0; }
+    ChapterOverride(const ChapterOverride&) = delete;
+    ChapterOverride& operator=(const ChapterOverride&) = delete;
+};
+
 struct GameRunOptions {
     glm::vec2 screen{1080, 1920};
     platform::LocalGameCenter::LoginMode login = platform::LocalGameCenter::LoginMode::Succeed;

@@ -104,10 +104,7 @@ class CountdownOnCampus : public ::testing::TestWithParam<Screen> {};
 TEST_P(CountdownOnCampus, TheWishHouseCountdownStaysOnScreenAndOffTheTopBar) {
     const Screen s = GetParam();
     testutil::TempDir dir;
-    struct Reset {
-        ~Reset() { core::GameMgr::chapterOverride = 0; }
-    } reset;
-    core::GameMgr::chapterOverride = s.chapter;
+    testutil::ChapterOverride enter(s.chapter);
     // A school past its chapters' openings, as the player who tapped through them leaves it.
     testutil::GameRun run(dir, {.screen = s.size, .pastOpening = s.chapter});
     ASSERT_TRUE(run.RunUntilScene("Capter_" + std::to_string(s.chapter)));

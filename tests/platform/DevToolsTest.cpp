@@ -248,10 +248,7 @@ TEST_F(DevTools, TheTaskJumpAndTheUnlockLeaveASaveThatReads) {
 // In chapter 2 the unlock also raises the training ground, the special shop and the open shops of the
 // street, up to the first slot still waiting to open.
 TEST_F(DevTools, TheUnlockRaisesChapterTwosTrainingGroundAndShops) {
-    struct Reset {
-        ~Reset() { core::GameMgr::chapterOverride = 0; }
-    } reset;
-    core::GameMgr::chapterOverride = 2;
+    testutil::ChapterOverride enter(2);
     testutil::GameRun run(data, {.pastOpening = 2});
     ASSERT_TRUE(run.RunUntilScene("Capter_2"));
     save::Chapter* c = PlayerDataMgr::GetChapter(2);

@@ -48,10 +48,7 @@ void expectResultSkeleton(engine::GameObject* view, const std::string& clip) {
 
 TEST(TowerGame, AChapterTwoSchoolNamesItselfWinsFloorOneAndFindsItsRank) {
     testutil::TempDir data;
-    struct Reset {
-        ~Reset() { core::GameMgr::chapterOverride = 0; }
-    } reset;
-    core::GameMgr::chapterOverride = 2;
+    testutil::ChapterOverride enter(2);
     testutil::GameRun run(data, {.pastOpening = 2});
     ASSERT_TRUE(run.RunUntilScene("Capter_2"));
     run.Run(1);
