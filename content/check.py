@@ -1449,6 +1449,7 @@ OFFLINE_HOURS, OFFLINE_MIN_MINUTES = 8, 60  # eight hours away pay at least an h
 
 # The game reads no task table in chapter 3: nothing pays jewels there.
 CHAPTERS_WITHOUT_TASKS = (3,)
+CHIP_FEE_SHARE = 0.01  # one promotion's chips at the top fee level, of all chip upgrades together
 
 
 def check_jewels(t):
@@ -1495,6 +1496,25 @@ def check_jewels(t):
                 if task["RewarDiamond"] < need:
                     bad(f"TaskSystem_{c}_Data[{task['TaskID'] - 1}].RewarDiamond",
                         f"{task['RewarDiamond']} jewels, under classroom {i}'s relic and teacher ({need})")
+
+
+def check_chip_fees(t):
+    """The promotion ring pays its fee as wizard chips in chapters 3 and 4, and in every chapter when
+    `promoteAwardType` is 1 (chapter 2's row is the training ground, which pays gold). Chips buy the gem
+    and weapon upgrades, so one promotion at the top fee level pays at most a small share of all those
+    upgrades together: a fee on a chapter's gold scale would fill the 32-bit chip count within the hour."""
+    upgrades = sum(r["UpgradeNeedChip"] for name in ("GemAttribute_Data", "weaponAttribute_Data") for r in t[name])
+    limit = upgrades * CHIP_FEE_SHARE
+    chapters = range(1, 5) if t["AppConst_Data"]["promoteAwardType"] == 1 else (3, 4)
+    for c in chapters:
+        if c == 2:
+            continue
+        for i, row in enumerate(t[f"AdcancerUpMsg_{c}_Data"]):
+            top = row["BaseFee"] + row["FeeUp"] * (row["MaxFeeLv"] - 1)
+            if top > limit:
+                bad(f"AdcancerUpMsg_{c}_Data[{i}].BaseFee/FeeUp", f"the fee pays {top} chips a promotion at fee "
+                    f"level {row['MaxFeeLv']}, over {limit:.0f} ({CHIP_FEE_SHARE:.0%} of the {upgrades} chips all "
+                    "gem and weapon upgrades cost)")
 
 
 def check_balance(t):
@@ -1602,6 +1622,7 @@ def main():
             check_progression(tables)
             check_balance(tables)
             check_jewels(tables)
+            check_chip_fees(tables)
         except (KeyError, IndexError, TypeError) as e:
             bad("cross-table rules", f"table shape broken: {e!r}")
     for p in problems:

@@ -15,9 +15,15 @@ set_tests_properties(save_late_plays_in_chapter_4 PROPERTIES FIXTURES_REQUIRED s
   FAIL_REGULAR_EXPRESSION "越界;DataArray中没有该ID;版本号不一致;除数为0;start-up failed")
 # A game-hour of the sample in every chapter: nothing at error level but what the game logs there on
 # purpose. A room or level the content lacks shows up here as a miss, a trim or a recomputed record.
+# Chapters 3 and 4's promotion ring pays wizard chips: an hour of it earns a few thousand, far from the
+# chips all gem and weapon upgrades cost, never a gold-scale sum.
 foreach(chapter RANGE 1 4)
+  set(chips "")
+  if(chapter GREATER 2)
+    set(chips -DTOOL=$<TARGET_FILE:quillmere-tool> -DMAX_CHIP_GAIN=20000)
+  endif()
   add_test(NAME save_late_chapter_${chapter}_hour
-    COMMAND ${CMAKE_COMMAND} -DQUILLMERE=$<TARGET_FILE:quillmere> -DCHAPTER=${chapter}
+    COMMAND ${CMAKE_COMMAND} -DQUILLMERE=$<TARGET_FILE:quillmere> -DCHAPTER=${chapter} ${chips}
             -DSEED=${CMAKE_CURRENT_BINARY_DIR}/save_late_data
             -DDATA=${CMAKE_CURRENT_BINARY_DIR}/save_late_chapter_${chapter}_hour
             -P ${CMAKE_CURRENT_SOURCE_DIR}/world/ChapterHour.cmake)

@@ -1,5 +1,5 @@
 """The validator's balance rules: the first build marker within minutes of the opening, a night away worth an hour,
-jewels for what a chapter needs to complete."""
+jewels for what a chapter needs to complete, promotion fees paid as chips on the chips' scale."""
 import json
 import os
 import sys
@@ -12,7 +12,8 @@ import check  # noqa: E402
 ASSETS = ["AppConst_Data", "ClassRoomBasic_1_Data", "ClassRoomStage_1_Data", "InstituteOfPhilosophy_1_Data",
           "ChapterMap_Data", "TaskSystem_1_Data", "ShopMallAdmin_Data"] + [
           f"{family}_{c}_Data" for family in ("ClassRoomBasic", "Artifact", "TeacherLevel", "Teachers", "TaskSystem",
-                                              "ClassRoomPlot", "VendingMachine") for c in range(1, 5)]
+                                              "ClassRoomPlot", "VendingMachine", "AdcancerUpMsg") for c in range(1, 5)] + [
+          "GemAttribute_Data", "weaponAttribute_Data"]
 
 
 def shipped():
@@ -26,6 +27,7 @@ class CheckBalance(unittest.TestCase):
         edit(t)
         check.check_balance(t)
         check.check_jewels(t)
+        check.check_chip_fees(t)
         return list(check.problems)
 
     def test_the_shipped_tables_pass(self):
@@ -58,11 +60,30 @@ class CheckBalance(unittest.TestCase):
             ("no task for a plot's classroom", lambda t: t["TaskSystem_2_Data"].__setitem__(
                 slice(None), [r for r in t["TaskSystem_2_Data"] if r["ConditionValue"][:2] != [3, 10]]),
              "TaskSystem_2_Data"),
+            # The ring pays its fee as chips in chapters 3 and 4 (and everywhere with promoteAwardType 1).
+            ("chapter 4's old gold-scale fee", lambda t: t["AdcancerUpMsg_4_Data"][0].update(BaseFee=1800000, FeeUp=480000),
+             "AdcancerUpMsg_4_Data[0].BaseFee/FeeUp"),
+            ("chapter 3's second station raised too steeply", lambda t: t["AdcancerUpMsg_3_Data"][1].update(FeeUp=400),
+             "AdcancerUpMsg_3_Data[1].BaseFee/FeeUp"),
+            ("chapter 1's fee, paid as chips by promoteAwardType 1", lambda t: t["AdcancerUpMsg_1_Data"][1].update(FeeUp=900),
+             "AdcancerUpMsg_1_Data[1].BaseFee/FeeUp"),
         ]
         for name, edit, where in cases:
             with self.subTest(name):
                 found = self.problems(edit)
                 self.assertTrue(any(p.startswith(where) for p in found), found)
+
+
+class CheckChipFees(unittest.TestCase):
+    def test_gold_paying_fees_are_left_to_their_gold_scale(self):
+        t = shipped()
+        # The training ground's row pays gold; with experience rewards chapter 1's ring pays no chips either.
+        t["AdcancerUpMsg_2_Data"][0].update(BaseFee=10**9)
+        t["AdcancerUpMsg_1_Data"][1].update(FeeUp=10**6)
+        t["AppConst_Data"].update(promoteAwardType=0)
+        check.problems.clear()
+        check.check_chip_fees(t)
+        self.assertEqual(list(check.problems), [])
 
 
 class CheckTasks(unittest.TestCase):

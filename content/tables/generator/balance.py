@@ -92,6 +92,12 @@ PROMOTE_WIZARD = {
 # campus promotes in the classroom seats and opens none.
 PROMOTE_STATIONS_AT = {1: [4, 7], 2: [], 3: [4, 7], 4: [6]}
 
+# Chapters 3 and 4's promotion ring pays its fee as wizard chips, whatever the chapter's gold scale: the
+# fee (station 1's at fee level 1, its raise per level; station k pays 3^(k-1) times it) is on the chip
+# scale of the gem and weapon upgrades, so a late school earns a few thousand chips an hour. Chapter 1's
+# fee is its gold scale, which is already the chip scale.
+PROMOTE_CHIP_FEE = {3: (2, 1), 4: (3, 1)}
+
 MAX_LEVEL = 100
 STAGES = 10
 

@@ -210,12 +210,13 @@ def promotion_tables(c):
         stations = [(1, [10015, 10016], []), (2, [10017, 10016, 10015], [10017, 0, 0])]
     for k, (grade, cands, spec) in enumerate(stations, 1):
         f = 3.0 ** (k - 1)
+        fee, fee_up = B.PROMOTE_CHIP_FEE.get(c, (sc * 30, sc * 8))
         adv.append(dict(ID=k, level=grade, CanAdvancerMagcian=cands, SpecificMagcian=spec,
                         UpClerkCountCoudGold=[round(sc * 600 * f * 2.5 ** j) for j in range(4)],
                         UpTenLevelAddStar=3 if (c == 2 and k == 1) else 0))
         up.append(dict(
             id=k, FeeUpCoudGold=round(sc * 100 * f), FeeUpAddGold=round(sc * 40 * f), FeeUpAddFactor=0.2,
-            BaseFee=round(sc * 30 * f), FeeUp=round(sc * 8 * f), MaxFeeLv=30, BaseExp=10 * k, ExpUpRote=2 * k,
+            BaseFee=round(fee * f), FeeUp=round(fee_up * f), MaxFeeLv=30, BaseExp=10 * k, ExpUpRote=2 * k,
             TimeUpBaseCoudGold=round(sc * 120 * f), TimeUpAddGold=round(sc * 50 * f), TimeUpAddFactor=0.2,
             BaseTime=20.0, TimeReduse=0.5, MaxTimeLv=30, ClerkMaxLv=5,
             magicExamBasETime=12, FlyExamBaseTime=10, AdcancerBaseTime=8, ReduceTime=0.02,
