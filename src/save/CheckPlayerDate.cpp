@@ -2,6 +2,10 @@
 #include "save/CheckPlayerDate.h"
 
 #include <algorithm>
+#include <map>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
 
 #include "core/Saturating.h"
 #include "engine/log/Log.h"
@@ -71,6 +75,69 @@ void trimList(List& list, const char* what) {
     list.resize(kMaxSavedListItems);
 }
 
+// The last known value of each saved enum (each runs from 0 without gaps) and what an unknown value becomes:
+// the zero value, except a tutorial step, which becomes none so that no opening plays again.
+template <class E>
+struct KnownEnum {
+    E last;
+    E fallback{};
+};
+constexpr std::tuple kKnownEnums{
+    KnownEnum<RoomState>{RoomState::Destroyed},
+    KnownEnum<GuideStep>{GuideStep::Guide_Null, GuideStep::Guide_Null},
+    KnownEnum<TouchAdType>{TouchAdType::T_Down},
+    KnownEnum<TouchAdState>{TouchAdState::down},
+    KnownEnum<SpecialEventType>{SpecialEventType::ST_Down},
+    KnownEnum<EventState>{EventState::ES_Over},
+    KnownEnum<RewardGrade>{RewardGrade::SS},
+    KnownEnum<DivinationType>{DivinationType::ZB_Promote},
+    KnownEnum<AdvanceLevel>{AdvanceLevel::AL_Intermediate},
+    KnownEnum<E_TaskStatue>{E_TaskStatue::E_HasFinish},
+    KnownEnum<PlayerBattaleState>{PlayerBattaleState::over},
+    KnownEnum<AwardType>{AwardType::weapon},
+    KnownEnum<RankingSpecAwardType>{RankingSpecAwardType::none},
+};
+
+template <class E>
+bool isKnown(E e) {
+    using U = std::underlying_type_t<E>;
+    const auto value = static_cast<U>(e);
+    return value >= 0 && value <= static_cast<U>(std::get<KnownEnum<E>>(kKnownEnums).last);
+}
+
+template <class... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+
+// Unknown enum values become their kind's fallback, and map entries under an unknown enum key are dropped
+// (a key cannot take the fallback without clashing); one log line per kind.
+void clampEnums(PlayerData& p) {
+    std::map<std::string_view, std::size_t> changed;
+    ForEachField(p, Overloaded{
+                        [&]<engine::serial::SavedEnum E>(E& e) {
+                            if (isKnown(e)) return;
+                            e = std::get<KnownEnum<E>>(kKnownEnums).fallback;
+                            ++changed[SerialClassOf(e).name];
+                        },
+                        [&]<engine::serial::SavedEnum E, class V>(std::map<E, V>& m) {
+                            changed[SerialClassOf(E{}).name] +=
+                                std::erase_if(m, [](const auto& kv) { return !isKnown(kv.first); });
+                        },
+                    });
+    for (const auto& [kind, count] : changed)
+        if (count) engine::log::Error("存档枚举值未知:{0}，{1}处已改为默认值", kind, count);
+}
+
+// The stage table holds ten rows a classroom, in order: stage s of classroom id is row (id - 1) * 10 + s - 1.
+std::optional<std::int32_t> topStage(const SaveTables& t, std::int32_t chapter, std::int32_t classRoomId) {
+    constexpr std::int32_t kStages = 10;
+    if (classRoomId < 1 || classRoomId > 1000) return {};
+    for (std::int32_t s = kStages; s >= 1; --s)
+        if (t.ClassRoomStage(chapter, (classRoomId - 1) * kStages + s - 1)) return s;
+    return {};
+}
+
 void repairChapter(Chapter& ch, std::int32_t c, const SaveTables& t) {
     // No play spends below nothing.
     notBelow(ch.gold, std::int64_t(0));
@@ -82,6 +149,8 @@ void repairChapter(Chapter& ch, std::int32_t c, const SaveTables& t) {
     for (auto& [key, room] : ch.classRoomSaveDic) {
         if (room.classRoomLev >= 101) room.classRoomLev = 100;
         clampTo(room.unLockSitCount, t.ClassRoomSeatMax(c, core::SubSat(room.classRoomID, 1)));
+        notBelow(room.classRoomStage, 1);
+        clampTo(room.classRoomStage, topStage(t, c, room.classRoomID));
     }
 
     if (c >= 1 && c <= 3) {
@@ -195,6 +264,8 @@ void CheckPlayerDate_gem(PlayerData& p, const SaveTables& t) {
 }
 
 void CheckPlayerDate(PlayerData& p, const SaveTables& t, const PlayerDataHooks& hooks) {
+    // First, so that the room checks below read known states.
+    clampEnums(p);
     for (auto& [c, chapter] : p.chapterDic) repairChapter(chapter, c, t);
     notBelow(p.magicStone, std::int64_t(0));
     notBelow(p.holyWater, 0);

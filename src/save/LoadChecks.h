@@ -20,44 +20,51 @@ inline constexpr std::int32_t kLastChapter = 4;
 inline constexpr std::size_t kMaxSavedListItems = 10000;
 
 namespace detail {
+// Walks every field of a save: f is called on each node it accepts (a leaf, a whole map), and records,
+// optionals, lists, arrays, maps and tuples are walked on into.
 template <class F>
-struct EachDateTime {
+struct EachField {
     F& f;
     template <class X>
     void operator()(const char*, X& x) {
         walk(x);
     }
-    void walk(DateTime& t) { f(t); }
-    template <engine::serial::Record R>
-    void walk(R& r) {
-        r.Visit(*this);
+    template <class X>
+    void walk(X& x) {
+        if constexpr (requires { f(x); }) f(x);
+        if constexpr (engine::serial::Record<X>) {
+            x.Visit(*this);
+        } else if constexpr (requires {
+                                 x.has_value();
+                                 *x;
+                             }) {
+            if (x) walk(*x);
+        } else if constexpr (requires { typename X::mapped_type; }) {
+            for (auto& [k, v] : x) walk(v);
+        } else if constexpr (requires {
+                                 x.begin();
+                                 typename X::value_type;
+                             } &&
+                             !std::is_same_v<X, std::string>) {
+            for (auto&& v : x) walk(v);
+        } else if constexpr (requires { std::tuple_size<X>::value; }) {
+            std::apply([this](auto&... item) { (walk(item), ...); }, x);
+        }
     }
-    template <class T>
-    void walk(std::optional<T>& o) {
-        if (o) walk(*o);
-    }
-    template <class T>
-    void walk(std::vector<T>& v) {
-        for (auto&& x : v) walk(x);
-    }
-    template <class K, class V>
-    void walk(std::map<K, V>& m) {
-        for (auto& [k, x] : m) walk(x);
-    }
-    template <class... T>
-    void walk(std::tuple<T...>& t) {
-        std::apply([this](auto&... x) { (walk(x), ...); }, t);
-    }
-    template <class T>
-    void walk(T&&) {}
 };
 }  // namespace detail
+
+// Calls f on every node of a save that f accepts.
+template <class Root, class F>
+void ForEachField(Root& root, F&& f) {
+    detail::EachField<std::remove_reference_t<F>> walker{f};
+    root.Visit(walker);
+}
 
 // Calls f on every date-time anywhere in a save.
 template <class F>
 void ForEachDateTime(PlayerData& p, F&& f) {
-    detail::EachDateTime<std::remove_reference_t<F>> walker{f};
-    p.Visit(walker);
+    ForEachField(p, [&f](DateTime& t) { f(t); });
 }
 
 // The latest date a sound save holds: a year past `now`, and never past 2100.

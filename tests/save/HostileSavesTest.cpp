@@ -1,6 +1,7 @@
 // Saves with values no play can make, read through the start-up load and repair: each is loaded (salvaged
 // when it must be) with its values brought within the game's limits. With QM_HOSTILE_DIR set, the cases are
 // also written there, one folder each, for the headless runs of the sanitizer build.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -13,6 +14,7 @@
 #include "save/LoadChecks.h"
 #include "save/SampleSaves.h"
 #include "save/SerializHelp.h"
+#include "tables/TableFamilies.h"
 
 namespace save::test {
 namespace {
@@ -69,6 +71,8 @@ bool isLevel(std::string_view name) {
 struct Case {
     const char* name;
     std::function<void(PlayerData&)> make;
+    // What the case must load as, beyond the limits every case meets.
+    std::function<void(const PlayerData&, const SaveTables&)> check = {};
 };
 
 const std::vector<Case>& cases() {
@@ -106,6 +110,40 @@ const std::vector<Case>& cases() {
                  ch.classRoomSaveDic[99] = ClassRoomSave(99, RoomState::Open);
                  ch.shopRoomSaveDic[77] = ShopRoomSave{};
              }
+         }},
+        {"enums_77",
+         [](PlayerData& p) {
+             every(p, []<engine::serial::SavedEnum E>(const char*, E& e) { e = static_cast<E>(77); });
+             for (auto& [c, ch] : p.chapterDic) ch.touchAdSave[static_cast<TouchAdType>(77)] = TouchAdSave{};
+         },
+         [](const PlayerData& p, const SaveTables&) {
+             EXPECT_EQ(p.NoviceGuide.GuideProgres, GuideStep::Guide_Null);
+             for (const auto& [c, ch] : p.chapterDic) {
+                 EXPECT_FALSE(ch.touchAdSave.count(static_cast<TouchAdType>(77)));
+                 for (const auto& [type, ad] : ch.touchAdSave) {
+                     EXPECT_EQ(ad.touchAdType, TouchAdType::T_UpSpeed);
+                     EXPECT_EQ(ad.touchAdState, TouchAdState::Start);
+                 }
+                 for (const auto& [key, room] : ch.classRoomSaveDic)
+                     EXPECT_EQ(room.roomState, RoomState::Open);
+             }
+         }},
+        {"classroom_stage_999",
+         [](PlayerData& p) {
+             for (auto& [c, ch] : p.chapterDic)
+                 for (auto& [key, room] : ch.classRoomSaveDic) room.classRoomStage = 999;
+         },
+         [](const PlayerData& p, const SaveTables&) {
+             for (const auto& [c, ch] : p.chapterDic)
+                 for (const auto& [key, room] : ch.classRoomSaveDic) {
+                     std::int32_t top = 0;
+                     for (int i = 0; i < ClassRoomStage_DataBase::GetArrayLenth(c); ++i) {
+                         const auto* row = ClassRoomStage_DataBase::GetPropertyByIndex(i, c);
+                         if (row->ClassID == room.classRoomID) top = std::max(top, row->Stage);
+                     }
+                     EXPECT_GT(top, 0) << c << ":" << room.classRoomID;
+                     EXPECT_EQ(room.classRoomStage, top) << c << ":" << room.classRoomID;
+                 }
          }},
         {"chapter_99", [](PlayerData& p) { p.curChapterID = 99; }},
         {"chapter_0", [](PlayerData& p) { p.curChapterID = 0; }},
@@ -161,6 +199,10 @@ TEST_F(HostileSavesTest, EachLoadsWithinTheLimits) {
         EXPECT_LE(got.gemSaveList.size(), kMaxSavedListItems) << c.name;
         EXPECT_LE(got.LotteryHasRewardList.size(), kMaxSavedListItems) << c.name;
         EXPECT_TRUE(got.chapterDic.count(got.curChapterID)) << c.name;
+        if (c.check) {
+            SCOPED_TRACE(c.name);
+            c.check(got, gameTables_);
+        }
         for (const char* f : {"PlayerData.data", "PlayerData.data.corrupt", "PlayerBackUpData.data"})
             std::filesystem::remove(Path(f));
     }
