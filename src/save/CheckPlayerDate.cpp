@@ -109,6 +109,8 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // Unknown enum values become their kind's fallback, and map entries under an unknown enum key are dropped
 // (a key cannot take the fallback without clashing); one log line per kind.
