@@ -4,7 +4,7 @@ bunk beds), sleeping figures and bags, the bed holder, and the rooms' bed points
 A room is 6 x 5 with its door in the middle of the front (-z) wall. Beds stand in two rows of five (back
 row first); bed index i takes slot i. The walk to a back-row bed goes through the aisle between the rows.
 """
-from models import box, cyl, cone, sphere, room_shell, figure, WALL, WOOD, WOOD_DARK, WHITE, CREAM, GOLD, INK, \
+from shapes import box, cyl, cone, sphere, room_shell, figure, WALL, WOOD, WOOD_DARK, WHITE, CREAM, GOLD, INK, \
     PURPLE, BLUE, TEAL, PINK, ORANGE, RED, SKINS
 
 LETTERS = {"A": (BLUE, "#f6e0c8"), "B": (TEAL, "#dfe9f6"), "D": (ORANGE, "#f4e4cf"), "E": (PURPLE, "#efe2f6")}

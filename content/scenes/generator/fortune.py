@@ -1,7 +1,7 @@
 """The daily rewards on the campus: the fortune-teller's tent with its crystal ball, which the divination
 manager shows while a fortune can be drawn, and the travelling merchant's stall that opens the black
 market. The scene gets the point where the tent stands and, from chapter 2, the stall itself."""
-import models as m
+import shapes as m
 
 TENT_BOX = {"center": [0, 1.2, 0], "size": [2.2, 2.6, 2.2]}
 STALL_BOX = {"center": [0, 1.1, 0], "size": [2.6, 2.4, 1.8]}

@@ -2,7 +2,7 @@
 each chapter, with the holy-water marker, the fruit marker and the wish house's countdown and sparkle,
 and the manager's scene object with the fountain's water animation.
 """
-import models as m
+import shapes as m
 
 CHAPTERS = (1, 2, 3, 4)
 # The magic tree grows with the campus: a sapling in chapter 1, the full crown from chapter 3.

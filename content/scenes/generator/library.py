@@ -5,7 +5,7 @@ markers the students walk inside).
 Positions inside the room are given relative to the library building's centre (x right, z towards the back
 wall); the room is 8 wide and 6 deep, open at the front (-z).
 """
-import models as m
+import shapes as m
 
 # Desks in two rows of four; each desk has a chair behind it (slot 2k, facing the camera) and one in
 # front (slot 2k + 1, facing the back wall).

@@ -1,7 +1,7 @@
 """The office models the game puts on the office anchor once the office is open: "office_A" to "office_C"
 (chapters 1 to 3), the office room with a row of teacher desks under "RoomPart/office_<X>_desk" (desk k
 for teacher k; teachers 8 to 10 share desk 8) and, under the model, the two objects shown with the room."""
-from scene import obj, tapped
+from nodes import obj, tapped
 
 DESKS = 8
 TEACHERS = 10

@@ -3,7 +3,7 @@ stands by goods and level, walk nodes, cashier, a three-place checkout), the spe
 shop models with one display part per goods, the cashier and the gold bubble.
 
 Positions are relative to the shop's cell centre; the shop opens to -z, onto the walk in front of it."""
-from models import box, cone, cyl, sphere, figure, GOLD, WOOD, WOOD_DARK, CREAM, WHITE, INK, RED, BLUE, TEAL, PINK, PURPLE, WALL
+from shapes import box, cone, cyl, sphere, figure, GOLD, WOOD, WOOD_DARK, CREAM, WHITE, INK, RED, BLUE, TEAL, PINK, PURPLE, WALL
 
 GOODS = 10
 LEVELS = 10

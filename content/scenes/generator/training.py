@@ -5,7 +5,9 @@ Positions are relative to the training building's centre (x right, z towards the
 wide and 6 deep, open at the front (-z). Desks stand on the left, the flight crosses the middle, the three
 circles lie along the back.
 """
-import models as m
+import effects as fx
+import shapes as m
+from nodes import clip, clips
 
 DESKS = [(-3.4 + 0.75 * i, -0.6) for i in range(5)]
 CIRCLES = [(-2.5 + 2.5 * i, 1.2) for i in range(3)]
@@ -78,8 +80,6 @@ def prefabs(obj, tapped):
 
 def effect_prefabs(obj):
     """Each effect's played particles sit on its first child."""
-    import effects as fx
-    from scene import clip, clips
 
     def effect(name, first, extra=(), model=None):
         return obj(name, children=[first] + list(extra), model=model)
