@@ -106,16 +106,23 @@ class HouseCheck(unittest.TestCase):
             # kept: still needed
             src/core/Wiring.cpp -> world/Student.h
             src/core/Gone.cpp -> world/Student.h
+
+            # gone with the move
             core -> services
+
+            # the dormitory
+            core -> living
             """
-        extra = {"src/core/Wiring.cpp": '#include "world/Student.h"\n'}
+        extra = {"src/core/Wiring.cpp": '#include "world/Student.h"\n',
+                 "src/core/Beds.cpp": '#include "living/Dorm.h"\n'}
         code, out = self.run_check(extra, allow=allow)
         self.assertEqual(code, 1, out)
         self.assertIn("crossings.allow:3: src/core/Gone.cpp -> world/Student.h matches no crossing", out)
-        self.assertIn("crossings.allow:4: core -> services matches no crossing", out)
+        self.assertIn("crossings.allow:6: core -> services matches no crossing", out)
         code, out = self.run_check(extra, allow=allow, args=["--prune"])
         self.assertEqual(code, 0, out)
-        self.assertEqual(self.allow_after, "# kept: still needed\nsrc/core/Wiring.cpp -> world/Student.h\n")
+        self.assertEqual(self.allow_after, "# kept: still needed\nsrc/core/Wiring.cpp -> world/Student.h\n\n"
+                                           "# the dormitory\ncore -> living\n")
 
     def test_an_allowed_crossing_that_closes_a_circle_is_reported(self):
         code, out = self.run_check({"src/tables/Hook.cpp": '#include "core/Clock.h"\n'}, allow="tables -> core\n")

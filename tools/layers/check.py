@@ -311,11 +311,23 @@ def check(root, rules, allow, out):
 
 
 def prune(allow_path, allow):
+    """Drops the unused entries, and the comment over a group whose entries all went."""
     drop = {n for n, _ in allow.unused()}
     with open(allow_path, encoding="utf-8") as fh:
         lines = fh.readlines()
+    kept = []
+    for i, line in enumerate(lines + ["\n"], 1):
+        if i in drop:
+            continue
+        if i - 1 in drop and not line.strip():
+            while kept and kept[-1].lstrip().startswith("#"):
+                kept.pop()  # the group's own comment, now over nothing
+        if line.strip() or (kept and kept[-1].strip()):
+            kept.append(line)
+    while kept and not kept[-1].strip():
+        kept.pop()
     with open(allow_path, "w", encoding="utf-8") as fh:
-        fh.writelines(line for i, line in enumerate(lines, 1) if i not in drop)
+        fh.writelines(kept)
     return len(drop)
 
 
@@ -350,6 +362,9 @@ def stats(root, rules, out):
     for a, b in inside:
         out.write(f"  {a} <-> {b}  ({pairs[(a, b)]} / {pairs[(b, a)]})\n")
     line("crossings (includes the layers refuse, allowed or not)", cross)
+    fewest = sum(min(pairs[(a, b)], pairs[(b, a)]) for a, b in inside)
+    upward = sum(1 for r in includes if r[3] in known and r[4] in known and layer[r[4]] > layer[r[3]])
+    out.write(f"upward includes and the smaller side of each both-way pair inside a layer: {upward + fewest}\n")
     n = len(known)
     joined = {frozenset(p) for p in pairs}
     out.write(f"joined folder pairs inside src/: {len(pairs)} of {n * (n - 1)} ordered "
