@@ -127,7 +127,7 @@ class HouseCheck(unittest.TestCase):
     def test_an_allowed_crossing_that_closes_a_circle_is_reported(self):
         code, out = self.run_check({"src/tables/Hook.cpp": '#include "core/Clock.h"\n'}, allow="tables -> core\n")
         self.assertEqual(code, 0, out)
-        self.assertIn("include circle among core, tables, closed by the allowed crossings tables->core 1", out)
+        self.assertIn("include circle among core, tables, closed by the crossings tables->core 1", out)
 
     def test_rules_that_cannot_hold_are_refused(self):
         cases = [

@@ -295,7 +295,7 @@ def check(root, rules, allow, out):
     for part in strongly_connected({a: set(bs) for a, bs in graph.items()}):
         ties = ", ".join(f"{a}->{b} {graph[a][b]}" for a in part for b in part
                          if graph[a][b] and rules.refusal(a, b))
-        out.write(f"include circle among {', '.join(part)}, closed by the allowed crossings {ties}\n")
+        out.write(f"include circle among {', '.join(part)}, closed by the crossings {ties}\n")
     for part in strongly_connected(py_graph):
         out.write(f"Python import circle among {', '.join(rel(p) for p in part)}:\n")
         for p in part:
