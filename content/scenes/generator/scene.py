@@ -502,21 +502,21 @@ def shop_objects(campus):
 
 
 def live_objects(campus):
-    return dorms.scene_objects(campus, obj, point)
+    return dorms.scene_objects(campus)
 
 
 def small_facilities(campus):
     out = []
     if campus.has("library") and campus.n == 2:
-        out += library_room.scene_objects(campus, obj, point, points, queue_line)
+        out += library_room.scene_objects(campus)
     if campus.has("train") and campus.n == 2:
-        out += training_ground.scene_objects(campus, obj, point, points, queue_line)
+        out += training_ground.scene_objects(campus)
     out.append(promote.station_objects(campus, campus.n))
     # The office: where teachers start their day and the points they leave from.
     ox, _, oz = campus.building("office")
     out.append(obj("TeacherMgr", children=[point("OfficeDoor", campus.door("office")),
                                           obj("TeachOutPath", children=points("P", [(ox + 0.45, 0.3, oz - 2.6), campus.door("office")])),
-                                          offices.desk_paths(campus, point, points)]))
+                                          offices.desk_paths(campus)]))
     # Creatures: the horse lands by the fountain; dragons rest by classroom 6.
     fx, _, fz = campus.center(resolve(campus, "fountain"))
     cx, _, cz = campus.building(resolve(campus, "class6"))
@@ -1228,11 +1228,11 @@ def asset_prefabs(lib):
     out.update(creature_prefabs())
     out["g6_men_g"] = obj("g6_men_g", children=[obj("Door", model="Gate", scale=(0.6, 0.8, 0.6))])
     out.update(service_prefabs())
-    out.update(dorms.prefabs(obj, tapped))
-    out.update(library_room.prefabs(obj, tapped))
-    out.update(training_ground.prefabs(obj, tapped))
-    out.update(special_buildings.prefabs(obj, tapped))
-    out.update(fortune.prefabs(obj))
+    out.update(dorms.prefabs())
+    out.update(library_room.prefabs())
+    out.update(training_ground.prefabs())
+    out.update(special_buildings.prefabs())
+    out.update(fortune.prefabs())
     return out
 
 
@@ -1450,8 +1450,8 @@ def build_chapter(n, layout, lib):
     # The campus effects live and die with the chapter scene.
     objects.append(obj("EffectMgr", components=[{"type": "EffectMgr"}]))
     fx, _, fz = campus.center(resolve(campus, "fountain"))
-    objects.append(special_buildings.scene_object(obj, (fx, 0, fz + 0.5)))
-    objects += fortune.scene_objects(obj, n, (fx, 0, fz))
+    objects.append(special_buildings.scene_object((fx, 0, fz + 0.5)))
+    objects += fortune.scene_objects(n, (fx, 0, fz))
     objects.append(guide_targets.scene_object(campus))
     # The hall stands apart from the anchors: its desks are loaded into it by the reception.
     pcs = [obj("dating_pc", children=[obj(f"PC_{k}", (desk_line_x(campus, 1, k) - campus.building("hall")[0], 0, 0.4), model="DatingPC")
