@@ -4,11 +4,23 @@ from panel_kit import (CREAM, DULL, GREEN, GREEN_DARK, GREY, INK, MIDDLE_CENTER,
                     button, dim, glyph, green_button, image, node, panel, rect, stretch, text)
 
 CARD_H = 224
+# The gap between two map cards and above the first: room for a card's ribbon, which rides its top edge.
+CARD_GAP, CARD_TOP = 34, 30
+# The list runs from under the panel's title to above the home page's bottom bar (150 high).
+LIST_TOP, LIST_BOTTOM = 236, 160
 
 
 def small_button(name, pos, label, fill=GREEN, size=(150, 60), anchor=(0.5, 0.5)):
     return node(name, [rect(anchor, pos, size), image(fill, 16, 3, INK, 4), {"type": "Button"}],
                 [text(name + "_Text", label, 24, WHITE, MIDDLE_CENTER, True, 2, (size[0] - 10, size[1] - 6))])
+
+
+def team_button():
+    # Wide enough for "Choose the team" in every language at a size that still reads.
+    btn = small_button("Team_Btn", (196, -78), "Team", PURPLE, (212, 46))
+    btn["children"][0]["components"][1]["fields"]["fontSize"] = 20
+    btn["children"][0]["components"][1]["fields"]["minFontSize"] = 13
+    return btn
 
 
 def start_view():
@@ -26,8 +38,8 @@ def start_view():
         text("Count_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (200, 26), (0.5, 0.5), (180, -44)),
         small_button("NoAttempt_Btn", (180, 2), "+", GREY, (190, 60)),
         # Inside the card's bottom edge (-106 once the view's inset is taken).
-        small_button("Train_Btn", (40, -78), "Train", PURPLE, (150, 44)),
-        small_button("Team_Btn", (200, -78), "Team", PURPLE, (150, 44)),
+        small_button("Train_Btn", (14, -78), "Train", PURPLE, (130, 46)),
+        team_button(),
     ])
 
 
@@ -169,8 +181,9 @@ def battle_view():
 
 
 def map_card(k):
+    # The list stacks the cards; this place only holds before its first layout.
     return node(f"MagicianTowerItemPanel_{k}",
-                [rect((0.5, 1), (0, -260 - k * (CARD_H + 14)), (640, CARD_H), (0.5, 1)),
+                [rect((0.5, 1), (0, -CARD_TOP - k * (CARD_H + CARD_GAP)), (640, CARD_H), (0.5, 1)),
                  image(SAND, 24, 3, INK, 4), {"type": "MagicianTowerItemPanel"}], [
         # The ribbon rides the card's top edge no higher than the gap above it: higher, it would cover the
         # buttons along the bottom of the card above.
@@ -285,12 +298,26 @@ def choose_mate_panel():
     ], active=False)
 
 
+def card_list():
+    """The map cards in a list that scrolls between the title and the bottom bar: hidden cards leave no gap
+    and a taller screen shows more of the list."""
+    view = {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                                                "anchoredPosition": [0, -LIST_TOP],
+                                                "sizeDelta": [660, -(LIST_TOP + LIST_BOTTOM)]}}
+    stack = {"type": "VerticalLayoutGroup", "fields": {"spacing": CARD_GAP, "childAlignment": 1,
+                                                        "padding": {"top": CARD_TOP, "bottom": 20}}}
+    return node("CardScroll", [view, image("#00000000", 0), {"type": "ScrollRect"}, {"type": "RectMask2D"}], [
+        node("CardList", [rect((0.5, 1), (0, 0), (660, 4 * (CARD_H + CARD_GAP) + CARD_TOP), (0.5, 1)), stack,
+                          {"type": "ContentSizeFitter", "fields": {"verticalFit": 1}}],
+             [map_card(k) for k in range(4)])])
+
+
 def magician_tower_panel():
     body = node("Content", [stretch(0)], [
         node("Title", [rect((0.5, 1), (0, -190), (420, 70)), image(PURPLE, 22, 4, INK, 4, False)],
              [text("Title_Text", "", 30, WHITE, MIDDLE_CENTER, True, 2, (400, 60))]),
         button("Close_Btn", (1, 1), (-60, -190), (70, 70), [glyph("X", "✖", 30, box=(60, 60))], fill=RED),
-    ] + [map_card(k) for k in range(4)] + [choose_mate_panel()])
+        card_list(), choose_mate_panel()])
     return panel("MagicianTowerPanel", DIALOG, DO_NOTHING, [dim("BgClose_Btn"), body])
 
 

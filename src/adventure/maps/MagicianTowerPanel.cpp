@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
@@ -103,6 +104,13 @@ void MagicianTowerPanel::OnInit() {
         TowerPanelList.push_back(card);
     }
     if (auto* title = Widget<engine::Text>("Title_Text")) title->SetText(LanguageMgr::GetTranstion(82, 17));
+    // The cards scroll in their list when more of them stand than the screen holds.
+    if (engine::Transform* view = transform().FindDeep("CardScroll"))
+        if (auto* scroll = view->gameObject().GetComponent<engine::ScrollRect>())
+            if (engine::Transform* list = view->Find("CardList")) {
+                scroll->content = list->gameObject().GetComponent<engine::RectTransform>();
+                scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+            }
     InitChooser();
     for (const char* name : {"Close_Btn", "BgClose_Btn"})
         if (engine::Transform* t = transform().FindDeep(name))

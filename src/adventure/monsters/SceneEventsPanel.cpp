@@ -1,6 +1,8 @@
 // The monster dialog.
 #include "adventure/monsters/SceneEventsPanel.h"
 
+#include <algorithm>
+
 #include "adventure/monsters/SceneEventMgr.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFormat.h"
@@ -124,6 +126,12 @@ void SceneEventsPanel::InitText() {
             Icon_img->SetNativeSize();
         }
     }
+    // A monster whose picture is missing still shows one, never an empty stage.
+    const bool pictured = (Icon_img && Icon_img->gameObject().activeSelf() && Icon_img->sprite) ||
+                          std::any_of(IconList.begin(), IconList.end(),
+                                      [](engine::GameObject* o) { return o && o->activeSelf(); });
+    ui::SetActive(Obj("NoPicture"), !pictured);
+    if (Icon_img && !Icon_img->sprite) Icon_img->gameObject().SetActive(false);
     power = PlayerDataMgr::GetAllMagicianConbatPower();
     const std::int32_t strength = eventSave->cambatCapacity;
     setText(PowerCount_Text, core::NumberExtension_CombatPrower(strength));
