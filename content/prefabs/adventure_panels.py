@@ -246,11 +246,14 @@ def train_view():
 
 def change_train_panel():
     # Picks the map's trainee among all owned magicians; cards grow from the template as needed.
-    return node("ChangeTrainPanel", [stretch(0), image(CREAM, 24, 3, INK, 4), {"type": "ChangeTrainPanel"}], [
-        node("TrainList", [rect((0.5, 0.5), (-30, -4), (580, 200)),
-                           {"type": "GridLayoutGroup", "fields": {"cellSize": [60, 90], "spacing": [4, 8]}}],
-             [chooser_card("TrainMagicianItem", "TrainMagicianItem", (60, 90))]),
-        small_button("TrainChooseBack_Btn", (290, 60), "✓", GREEN, (50, 50)),
+    # It opens under the card's ribbon, so the map's name stays in view over the choice.
+    under_ribbon = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                                        "anchoredPosition": [0, -22], "sizeDelta": [0, -22]}}
+    return node("ChangeTrainPanel", [under_ribbon, image(CREAM, 24, 3, INK, 4), {"type": "ChangeTrainPanel"}], [
+        node("TrainList", [rect((0.5, 0.5), (-32, -2), (576, 180)),
+                           {"type": "GridLayoutGroup", "fields": {"cellSize": [60, 84], "spacing": [4, 8]}}],
+             [chooser_card("TrainMagicianItem", "TrainMagicianItem", (60, 84))]),
+        small_button("TrainChooseBack_Btn", (284, 0), "✓", GREEN, (50, 120)),
     ], active=False)
 
 

@@ -66,8 +66,9 @@ def fee_head(emoji, desc_lang, rate_lang, rate_emoji="⏱", fee_line=True, heigh
     """A desk's head card: its picture in a tile, the desk's kind, what each guest pays, what the desk does,
     and its throughput in a strip along the card's foot. `desc_lang` None: the panel sets the description;
     without `fee_line` (a room whose guests pay nothing there) the description moves up into its place."""
+    # Without `emoji` the tile only holds the picture the panel loads.
     tile = node("Picture", [rect((0, 1), (82, -82), (132, 132)), image(CREAM, 26, 3, INK, 3, False)], [
-        glyph("Glyph", emoji, 72, (0, 0), (120, 120)),
+    ] + ([glyph("Glyph", emoji, 72, (0, 0), (120, 120))] if emoji else []) + [
         node("Icon_Img", [stretch(10), {"type": "Image", "fields": {"color": WHITE, "raycastTarget": False,
                                                                      "preserveAspect": True}}], active=False)])
     rate = node("Rate", [rect((0, 0), (378, 30), (412, 44)), image("#e9e0f6", 22, 2, PURPLE, raycast=False)], [
@@ -163,7 +164,8 @@ def library_room_panel():
     strip = node("SeatContent_Trans", [rect((0.5, 1), (0, -640), (600, 70)), {"type": "HorizontalLayoutGroup", "fields": {
         "spacing": 10, "childAlignment": MIDDLE_CENTER, "childControlWidth": False, "childControlHeight": False,
         "childForceExpandWidth": False, "childForceExpandHeight": False}}], [item])
-    return service_panel("LibraryRoomPanel", [strip] + library_progress(), top_up=True)
+    return service_panel("LibraryRoomPanel", [strip] + library_progress(), top_up=True, head=fee_head(None, None, None, height=164),
+                         mark="📚", rows_top=-276, rows_height=330)
 
 
 def library_progress():
