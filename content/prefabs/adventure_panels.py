@@ -1,7 +1,7 @@
 """The adventure's panels, in the look of panels.py: the adventure overview with its four map cards, each
 holding a start view, a level choice and a battle view with its settlement."""
 from panel_kit import (CREAM, DULL, GREEN, GREEN_DARK, GREY, INK, MIDDLE_CENTER, PILL, PURPLE, RED, SAND, WHITE, DIALOG, DO_NOTHING,
-                    button, dim, glyph, green_button, image, node, panel, rect, stretch, text)
+                    button, card, dim, glyph, green_button, image, node, panel, rect, stretch, text)
 
 CARD_H = 224
 # The gap between two map cards and above the first: room for a card's ribbon, which rides its top edge.
@@ -301,6 +301,48 @@ def choose_mate_panel():
     ], active=False)
 
 
+def hp_bar(prefix, fill):
+    """A side's health: the lost part fades from the rear bar after the front one drops."""
+    def filled(color):
+        return {"type": "Image", "fields": {"type": "Filled", "color": color, "fillMethod": 0, "fillAmount": 1,
+                                            "raycastTarget": False}}
+    return node(prefix + "HpBar", [rect((0.5, 0.5), (0, -20), (250, 28)), image("#e4d8f0", 14, 2, INK, raycast=False)], [
+        node(prefix + "HpRear_Img", [stretch(3), filled("#f6c27a")]),
+        node(prefix + "HpFill_Img", [stretch(3), filled(fill)])])
+
+
+def battle_side(prefix, x, face, fill, extra):
+    # One side of the fight: its figure, its health and what it fights with.
+    return node(prefix + "Side", [rect((0.5, 1), (x, -318), (296, 230), (0.5, 1)), image(SAND, 22, 3, INK, 4, False)], [
+        node("Disc", [rect((0.5, 0.5), (0, 62), (90, 90)), image(CREAM, 45, 3, PURPLE, raycast=False)]),
+        glyph(prefix + "Face", face, 54, (0, 62), (86, 86)),
+        hp_bar(prefix, fill),
+        text(f"Screen{prefix}Hp_Text", "", 20, INK, MIDDLE_CENTER, True, 0, (260, 28), (0.5, 0.5), (0, -52)),
+    ] + extra)
+
+
+def battle_screen():
+    """A running battle's own screen, over the map list: the arena (the card's battle area moves in while it
+    fights and the result opens over it), then the two sides with their health, the team's two attacks (the
+    big one lights while it plays) and the monsters left. The close button sends the fight back to its card."""
+    chips = [node("NormalSkill", [rect((0.5, 0), (-50, 24), (84, 40)), image(CREAM, 14, 2, INK, raycast=False)],
+                  [glyph("Glyph", "⚔", 24, box=(80, 40), color=PURPLE)]),
+             node("BigSkill", [rect((0.5, 0), (50, 24), (84, 40)), image(CREAM, 14, 2, INK, raycast=False)], [
+                 node("BigSkillLit", [stretch(0), image("#f4c542", 14, 2, INK, raycast=False)], active=False),
+                 glyph("Glyph", "✨", 24, box=(80, 40))])]
+    left = [node("MonstersLeft", [rect((0.5, 0), (0, 24), (150, 40)), image(CREAM, 14, 2, INK, raycast=False)], [
+        glyph("Glyph", "👾", 22, (-46, 0), (36, 36)),
+        text("ScreenMonsterCount_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (100, 34), (0.5, 0.5), (18, 0))])]
+    board = card("Board", (680, 580), "BattleHeading_Text", None, [
+        node("Stage", [rect((0.5, 1), (0, -78), (640, CARD_H), (0.5, 1)), image("#00000000", 0, raycast=False)]),
+        battle_side("Player", -152, "🧙", GREEN, chips),
+        battle_side("Monster", 152, "👾", RED, left),
+        text("Versus", "VS", 30, PURPLE, MIDDLE_CENTER, True, 2, (60, 40), (0.5, 1), (0, -388)),
+    ], "BattleBack_Btn", (0, -20))
+    return node("BattleScreen", [stretch(0)], [
+        node("Shade", [stretch(-400), image("#1e162bb3", 0)]), board], active=False)
+
+
 def card_list():
     """The map cards in a list that scrolls between the title and the bottom bar: hidden cards leave no gap
     and a taller screen shows more of the list."""
@@ -320,18 +362,23 @@ def magician_tower_panel():
         node("Title", [rect((0.5, 1), (0, -190), (420, 70)), image(PURPLE, 22, 4, INK, 4, False)],
              [text("Title_Text", "", 30, WHITE, MIDDLE_CENTER, True, 2, (400, 60))]),
         button("Close_Btn", (1, 1), (-60, -190), (70, 70), [glyph("X", "✖", 30, box=(60, 60))], fill=RED),
-        card_list(), choose_mate_panel()])
+        card_list(), battle_screen(), choose_mate_panel()])
     return panel("MagicianTowerPanel", DIALOG, DO_NOTHING, [dim("BgClose_Btn"), body])
 
 
 
 def magician_tab(k):
+    # A collection card: the magician's portrait on its disc, the name beside it and the combat power on a
+    # band along the foot; the star-up mark rides the top corner.
     col, row = k % 3, k // 3
     return node(f"MagicianCar_Tab_{k}", [rect((0.5, 1), (-205 + 205 * col, -330 - 118 * row), (196, 108)),
                                            image(SAND, 18, 3, INK, 3), {"type": "Button"}], [
-        glyph("Icon", "🧙", 40, (-62, 8), (64, 64)),
-        text("Name_Text", "", 18, INK, MIDDLE_CENTER, True, 0, (120, 50), (0.5, 0.5), (28, 16)),
-        text("Power_Text", "", 18, "#b5561c", MIDDLE_CENTER, True, 0, (120, 28), (0.5, 0.5), (28, -24)),
+        node("Disc", [rect((0, 0.5), (40, 10), (66, 66)), image(CREAM, 33, 3, PURPLE, raycast=False)]),
+        glyph("Icon", "🧙", 40, (-58, 10), (60, 60)),
+        text("Name_Text", "", 18, INK, MIDDLE_CENTER, True, 0, (116, 56), (0.5, 0.5), (36, 14)),
+        node("PowerBand", [rect((0.5, 0), (0, 16), (180, 26)), image("#fbe3c8", 13, 2, "#b5561c", raycast=False)], [
+            glyph("Sword", "⚔", 16, (-74, 0), (24, 24), color="#b5561c"),
+            text("Power_Text", "", 18, "#b5561c", MIDDLE_CENTER, True, 0, (140, 24), (0.5, 0.5), (10, 0))]),
         glyph("UpStar_Mark", "⬆", 20, (82, 36), (28, 28), active=False, color=GREEN_DARK),
     ])
 
@@ -395,6 +442,9 @@ def wizard_guide_panel():
         node("Title", [rect((0.5, 1), (0, -190), (420, 70)), image(PURPLE, 22, 4, INK, 4, False)],
              [text("Title_Text", "", 30, WHITE, MIDDLE_CENTER, True, 2, (400, 60))]),
         button("Close_Btn", (1, 1), (-60, -190), (70, 70), [glyph("X", "✖", 30, box=(60, 60))], fill=RED),
+        # The school's totals on a dark bar, the magicians on a board under it, clear of the campus behind.
+        node("Board", [rect((0.5, 1), (0, -262), (650, 742), (0.5, 1)), image(CREAM, 28, 4, INK, 6, False)]),
+        node("Bar", [rect((0.5, 1), (0, -250), (640, 52)), image(PILL, 26, 0, raycast=False)]),
         text("TotalPower_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (400, 36), (0.5, 1), (-80, -250)),
         text("Fruit_Text", "", 22, WHITE, MIDDLE_CENTER, True, 2, (220, 36), (0.5, 1), (220, -250)),
         small_button("Total_Btn", (-270, -250), "📊", PURPLE, (70, 50), (0.5, 1)),

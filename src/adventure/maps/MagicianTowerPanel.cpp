@@ -112,6 +112,15 @@ void MagicianTowerPanel::OnInit() {
                 scroll->movementType = engine::ScrollRect::MovementType::Clamped;
             }
     InitChooser();
+    if (engine::Transform* t = transform().FindDeep("BattleBack_Btn"))
+        if (auto* b = t->gameObject().GetComponent<engine::Button>())
+            b->onClick.AddListener([this] {
+                playSound("return");
+                if (MagicianTowerItemPanel* card = battleScreenCard) {
+                    card->battleOnStrip = true;
+                    ReturnBattleArea(card);
+                }
+            });
     for (const char* name : {"Close_Btn", "BgClose_Btn"})
         if (engine::Transform* t = transform().FindDeep(name))
             if (auto* b = t->gameObject().GetComponent<engine::Button>())
