@@ -257,9 +257,12 @@ def change_train_panel():
     ], active=False)
 
 
-def mate_place(name, x):
-    # One team place: filled (icon, level, name, power, stars, share), empty, or locked.
-    return node(name, [rect((0.5, 1), (x, -330), (200, 250)), image(SAND, 20, 3, INK, 4)], [
+def mate_place(name, x, captain=False):
+    # One team place: filled (icon, level, name, power, stars, share), empty, or locked. The captain's place
+    # wears a gold frame and a crown.
+    frame = [node("CaptainFrame", [stretch(-4), image("#00000000", 24, 5, "#f4c542", raycast=False)]),
+             glyph("Crown", "👑", 30, (-76, 108), (40, 40))] if captain else []
+    return node(name, [rect((0.5, 1), (x, -340), (200, 250)), image(SAND, 20, 3, INK, 4)], frame + [
         node("Filled", [stretch(0)], [
             glyph("Icon", "🧙", 60, (0, 60), (100, 90)),
             head_image((0, 60), 90),
@@ -272,6 +275,7 @@ def mate_place(name, x):
                                 {"type": "Image", "fields": {"type": "Simple", "color": WHITE,
                                                              "raycastTarget": False}}], active=False)
              for k in range(3)], active=False),
+        node("ShareTag", [rect((0.5, 1), (0, -16), (104, 28)), image(PURPLE, 14, 2, WHITE, raycast=False)]),
         text("Share_Text", "", 18, WHITE, MIDDLE_CENTER, True, 2, (100, 26), (0.5, 1), (0, -16)),
         text("Empty_Text", "", 20, GREY, MIDDLE_CENTER, True, 0, (180, 80), active=False),
         text("Locked_Text", "", 20, GREY, MIDDLE_CENTER, True, 0, (180, 80), active=False),
@@ -285,13 +289,18 @@ def choose_tip():
 
 
 def choose_mate_panel():
-    return node("ChooseMatePanel", [rect((0.5, 0.5), (0, 0), (680, 1000)), image(CREAM, 30, 4, INK, 8)], [
+    # Clear of the bottom bar (150 high) and of the top bar's pills.
+    return node("ChooseMatePanel", [rect((0.5, 0.5), (0, 12), (680, 976)), image(CREAM, 30, 4, INK, 8)], [
         node("Ribbon", [rect((0.5, 1), (0, -10), (420, 70)), image(PURPLE, 22, 4, INK, 4, False)],
              [text("Chooser_Text", "", 30, WHITE, MIDDLE_CENTER, True, 2, (400, 60))]),
-        text("MagicValue_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (300, 30), (0.5, 1), (-120, -100)),
-        text("TeamPower_Text", "", 26, "#b5561c", MIDDLE_CENTER, True, 0, (300, 34), (0.5, 1), (120, -100)),
-        text("Skill_Text", "", 18, INK, MIDDLE_CENTER, False, 0, (640, 50), (0.5, 1), (0, -150)),
-        mate_place("CaptainPlace", -215), mate_place("MatePlace_1", 0), mate_place("MatePlace_2", 215),
+        # The team's power on a band, what each place adds under it, the three places, then the magicians.
+        node("PowerBand", [rect((0.5, 1), (0, -102), (600, 50)), image("#fbe3c8", 25, 2, "#b5561c", raycast=False)], [
+            glyph("Sword", "⚔", 24, (-270, 0), (36, 36), color="#b5561c")]),
+        text("MagicValue_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (300, 30), (0.5, 1), (-110, -102)),
+        text("TeamPower_Text", "", 26, "#b5561c", MIDDLE_CENTER, True, 0, (260, 34), (0.5, 1), (150, -102)),
+        text("Skill_Text", "", 18, INK, MIDDLE_CENTER, False, 0, (640, 40), (0.5, 1), (0, -150)),
+        mate_place("CaptainPlace", -215, True), mate_place("MatePlace_1", 0), mate_place("MatePlace_2", 215),
+        node("Well", [rect((0.5, 0), (0, 290), (640, 380)), image(SAND, 22, 0, raycast=False)]),
         # Three rows of magicians above the confirm button (which reaches 125 up from the card's bottom).
         node("MateList", [rect((0.5, 0), (0, 300), (620, 360)),
                           {"type": "GridLayoutGroup", "fields": {"cellSize": [96, 110], "spacing": [8, 10]}}],
