@@ -188,13 +188,21 @@ def course_skill_panel():
             P.text("Wizardbonus2Unlock_Text", "", 22, P.GREEN_DARK, P.MIDDLE_LEFT, True, 0, (480, 60), (0, 1), (310, -36)),
         ], active=False),
     ])
-    body = P.card("Card", (640, 920), "CourseSkillTitle_Text", None, [
-        P.node("IconFrame", [P.rect((0.5, 1), (0, -190), (170, 170)), P.image(P.CREAM, 85, 4, "#f4c542", 4, False)], [
+    # The skill's medallion on a lit disc, then what it gives in its own box: the power it adds, what it does
+    # and the promotion it helps; the second skill (bought with jewels) in the box under it.
+    first = P.node("Wizardbonus1BG", [P.rect((0.5, 1), (0, -290), (580, 200), (0.5, 1)), P.image(P.SAND, 22, 3, P.INK, 3, False)], [
+        P.node("Band", [P.rect((0.5, 1), (0, -34), (520, 46)), P.image("#efe6fb", 23, 2, P.PURPLE, raycast=False)]),
+        P.text("PowerBonus_Text", "", 26, P.PURPLE, P.MIDDLE_CENTER, True, 0, (500, 40), (0.5, 1), (0, -34)),
+        P.text("CourseSkillDesc_Text", "", 20, "#6e6480", P.MIDDLE_CENTER, False, 0, (540, 60), (0.5, 1), (0, -98)),
+        P.glyph("Up", "⬆", 22, (-250, 38), (30, 30), (0.5, 0), color=P.GREEN_DARK),
+        P.text("Wizardbonus_Text", "", 22, P.GREEN_DARK, P.MIDDLE_CENTER, True, 0, (480, 44), (0.5, 0), (0, 38)),
+    ])
+    second["components"][0]["fields"]["anchoredPosition"] = [0, -506]
+    body = P.card("Card", (640, 880), "CourseSkillTitle_Text", None, [
+        P.node("Glow", [P.rect((0.5, 1), (0, -180), (210, 210)), P.image("#f4c54233", 105, raycast=False)]),
+        P.node("IconFrame", [P.rect((0.5, 1), (0, -180), (170, 170)), P.image(P.CREAM, 85, 4, "#f4c542", 4, False)], [
             P.node("CourseSkillIcon_Image", [P.rect((0.5, 0.5), (0, 0), (150, 150)), _sprite()])]),
-        P.text("PowerBonus_Text", "", 24, P.PURPLE, P.MIDDLE_CENTER, True, 0, (560, 34), (0.5, 1), (0, -300)),
-        P.text("CourseSkillDesc_Text", "", 20, "#6e6480", P.MIDDLE_CENTER, False, 0, (560, 90), (0.5, 1), (0, -370)),
-        P.text("Wizardbonus_Text", "", 22, P.GREEN_DARK, P.MIDDLE_CENTER, True, 0, (560, 60), (0, 1), (320, -470)),
-        second,
+        first, second,
     ], "CourseSkillClose_Btn")
     return P.panel("CourseSkillPanel", P.DIALOG, P.DO_SCALE, [P.dim("BgCloseBtn"), body], {"DoAnimContent": "Card"})
 

@@ -211,7 +211,7 @@ def exam_room_panel():
             text(f"Magician{i}Rate_Text", "", 18, INK, MIDDLE_CENTER, True, 0, (176, 40), (0.5, 0), (0, 22))])
     strip = node("Magicians", [rect((0.5, 1), (0, -440), (600, 140)), image(SAND, 22, 0, raycast=False)],
                  [magician(i, x) for i, x in ((1, -195), (2, 0), (3, 195))])
-    out = service_panel("ExamRoomPanel", [strip] + exam_room_head())
+    out = service_panel("ExamRoomPanel", [strip] + exam_room_head(), mark="📝")
     # The upgrade rows go under the exams and the magicians.
     for n in walk(out):
         if n["name"] == "RowScroll":
