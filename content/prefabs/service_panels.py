@@ -62,13 +62,14 @@ def default_head():
             text("PaymentValue_Text", "", 28, "#447B02", MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -190))]
 
 
-def fee_head(emoji, desc_lang, rate_lang, rate_emoji="⏱", fee_line=True, height=200):
+def fee_head(emoji, desc_lang, rate_lang, rate_emoji="⏱", fee_line=True, height=200, tile_side=132):
     """A desk's head card: its picture in a tile, the desk's kind, what each guest pays, what the desk does,
     and its throughput in a strip along the card's foot. `desc_lang` None: the panel sets the description;
     without `fee_line` (a room whose guests pay nothing there) the description moves up into its place."""
     # Without `emoji` the tile only holds the picture the panel loads.
-    tile = node("Picture", [rect((0, 1), (82, -82), (132, 132)), image(CREAM, 26, 3, INK, 3, False)], [
-    ] + ([glyph("Glyph", emoji, 72, (0, 0), (120, 120))] if emoji else []) + [
+    half = 16 + tile_side / 2
+    tile = node("Picture", [rect((0, 1), (half, -half), (tile_side, tile_side)), image(CREAM, 26, 3, INK, 3, False)], [
+    ] + ([glyph("Glyph", emoji, tile_side * 0.55, (0, 0), (tile_side - 12, tile_side - 12))] if emoji else []) + [
         node("Icon_Img", [stretch(10), {"type": "Image", "fields": {"color": WHITE, "raycastTarget": False,
                                                                      "preserveAspect": True}}], active=False)])
     rate = node("Rate", [rect((0, 0), (378, 30), (412, 44)), image("#e9e0f6", 22, 2, PURPLE, raycast=False)], [
