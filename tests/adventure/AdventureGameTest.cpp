@@ -62,6 +62,13 @@ bool ownsTheFirstCaptain(testutil::GameRun& run) {
     return true;
 }
 
+// The adventure opened from the home page by such a school; none when it does not open.
+MagicianTowerPanel* openWithTheFirstCaptain(testutil::GameRun& run) {
+    if (!ownsTheFirstCaptain(run)) return nullptr;
+    run.Run(1);
+    return openAdventure(run);
+}
+
 TEST(AdventureGame, AChapterTwoSchoolPicksItsTeamAndTrainsAMagicianFromTheButtons) {
     testutil::TempDir data;
     ChapterTwo chapter;
@@ -152,9 +159,7 @@ TEST(AdventureGame, DropsFlyIntoTheBagThatListsThem) {
 TEST(AdventureGame, ABattlePlaysOnItsOwnScreenUntilSentBackOrOver) {
     testutil::TempDir data;
     testutil::GameRun run(data, {.pastOpening = 1});
-    ASSERT_TRUE(ownsTheFirstCaptain(run));
-    run.Run(1);
-    MagicianTowerPanel* panel = openAdventure(run);
+    MagicianTowerPanel* panel = openWithTheFirstCaptain(run);
     ASSERT_TRUE(panel);
     adventure::MagicianTowerItemPanel* card = panel->TowerPanelList[0];
     engine::Transform* screen = panel->transform().FindDeep("BattleScreen");
@@ -189,9 +194,7 @@ TEST(AdventureGame, ABattlePlaysOnItsOwnScreenUntilSentBackOrOver) {
 TEST(AdventureGame, TheCaptainFightsALevelToASettlementThatPaysJewels) {
     testutil::TempDir data;
     testutil::GameRun run(data, {.pastOpening = 1});
-    ASSERT_TRUE(ownsTheFirstCaptain(run));
-    run.Run(1);
-    MagicianTowerPanel* panel = openAdventure(run);
+    MagicianTowerPanel* panel = openWithTheFirstCaptain(run);
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->uiIsOpen);
     ASSERT_FALSE(panel->TowerPanelList.empty());
