@@ -99,8 +99,15 @@ void SceneEventsPanel::OnShow(const ui::UIDataPtr& data) {
     eventProper = nullptr;
     auto* list = PlayerDataMgr::GetScenEventSave(-1);
     const std::int32_t id = args ? args->magicianID : 0;
-    if (!list || id < 1 || std::size_t(id) > list->size()) {
+    const bool known = list && id >= 1 && std::size_t(id) <= list->size();
+    // Without its monster the dialog offers nothing: no picture, no table and no button to press.
+    for (const char* part : {"Stage", "Table"}) ui::SetActive(Obj(part), known);
+    if (!known) {
         engine::log::Error("场景事件不存在:{0}", id);
+        ui::SetActive(GreenBtn_btn ? &GreenBtn_btn->gameObject() : nullptr, false);
+        ui::SetActive(GrayBtn_btn ? &GrayBtn_btn->gameObject() : nullptr, false);
+        ui::SetActive(cond_Obj, false);
+        setText(Desc_text, "");
         return;
     }
     eventSave = &(*list)[std::size_t(id - 1)];
