@@ -1,14 +1,26 @@
 """The adventure's panels, in the look of panels.py: the adventure overview with its four map cards, each
 holding a start view, a level choice and a battle view with its settlement."""
 from panel_kit import (CREAM, DULL, GREEN, GREEN_DARK, GREY, INK, MIDDLE_CENTER, PILL, PURPLE, RED, SAND, WHITE, DIALOG, DO_NOTHING,
-                    button, dim, glyph, green_button, image, node, panel, rect, stretch, text)
+                    button, card, dim, glyph, green_button, image, node, panel, rect, stretch, text)
 
 CARD_H = 224
+# The gap between two map cards and above the first: room for a card's ribbon, which rides its top edge.
+CARD_GAP, CARD_TOP = 34, 30
+# The list runs from under the panel's title to above the home page's bottom bar (150 high).
+LIST_TOP, LIST_BOTTOM = 236, 160
 
 
 def small_button(name, pos, label, fill=GREEN, size=(150, 60), anchor=(0.5, 0.5)):
     return node(name, [rect(anchor, pos, size), image(fill, 16, 3, INK, 4), {"type": "Button"}],
                 [text(name + "_Text", label, 24, WHITE, MIDDLE_CENTER, True, 2, (size[0] - 10, size[1] - 6))])
+
+
+def team_button():
+    # Wide enough for "Choose the team" in every language at a size that still reads.
+    btn = small_button("Team_Btn", (196, -78), "Team", PURPLE, (212, 46))
+    btn["children"][0]["components"][1]["fields"]["fontSize"] = 20
+    btn["children"][0]["components"][1]["fields"]["minFontSize"] = 13
+    return btn
 
 
 def start_view():
@@ -26,8 +38,8 @@ def start_view():
         text("Count_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (200, 26), (0.5, 0.5), (180, -44)),
         small_button("NoAttempt_Btn", (180, 2), "+", GREY, (190, 60)),
         # Inside the card's bottom edge (-106 once the view's inset is taken).
-        small_button("Train_Btn", (40, -78), "Train", PURPLE, (150, 44)),
-        small_button("Team_Btn", (200, -78), "Team", PURPLE, (150, 44)),
+        small_button("Train_Btn", (14, -78), "Train", PURPLE, (130, 46)),
+        team_button(),
     ])
 
 
@@ -169,8 +181,9 @@ def battle_view():
 
 
 def map_card(k):
+    # The list stacks the cards; this place only holds before its first layout.
     return node(f"MagicianTowerItemPanel_{k}",
-                [rect((0.5, 1), (0, -260 - k * (CARD_H + 14)), (640, CARD_H), (0.5, 1)),
+                [rect((0.5, 1), (0, -CARD_TOP - k * (CARD_H + CARD_GAP)), (640, CARD_H), (0.5, 1)),
                  image(SAND, 24, 3, INK, 4), {"type": "MagicianTowerItemPanel"}], [
         # The ribbon rides the card's top edge no higher than the gap above it: higher, it would cover the
         # buttons along the bottom of the card above.
@@ -233,17 +246,23 @@ def train_view():
 
 def change_train_panel():
     # Picks the map's trainee among all owned magicians; cards grow from the template as needed.
-    return node("ChangeTrainPanel", [stretch(0), image(CREAM, 24, 3, INK, 4), {"type": "ChangeTrainPanel"}], [
-        node("TrainList", [rect((0.5, 0.5), (-30, -4), (580, 200)),
-                           {"type": "GridLayoutGroup", "fields": {"cellSize": [60, 90], "spacing": [4, 8]}}],
-             [chooser_card("TrainMagicianItem", "TrainMagicianItem", (60, 90))]),
-        small_button("TrainChooseBack_Btn", (290, 60), "✓", GREEN, (50, 50)),
+    # It opens under the card's ribbon, so the map's name stays in view over the choice.
+    under_ribbon = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                                        "anchoredPosition": [0, -22], "sizeDelta": [0, -22]}}
+    return node("ChangeTrainPanel", [under_ribbon, image(CREAM, 24, 3, INK, 4), {"type": "ChangeTrainPanel"}], [
+        node("TrainList", [rect((0.5, 0.5), (-32, -2), (576, 180)),
+                           {"type": "GridLayoutGroup", "fields": {"cellSize": [60, 84], "spacing": [4, 8]}}],
+             [chooser_card("TrainMagicianItem", "TrainMagicianItem", (60, 84))]),
+        small_button("TrainChooseBack_Btn", (284, 0), "✓", GREEN, (50, 120)),
     ], active=False)
 
 
-def mate_place(name, x):
-    # One team place: filled (icon, level, name, power, stars, share), empty, or locked.
-    return node(name, [rect((0.5, 1), (x, -330), (200, 250)), image(SAND, 20, 3, INK, 4)], [
+def mate_place(name, x, captain=False):
+    # One team place: filled (icon, level, name, power, stars, share), empty, or locked. The captain's place
+    # wears a gold frame and a crown.
+    frame = [node("CaptainFrame", [stretch(-4), image("#00000000", 24, 5, "#f4c542", raycast=False)]),
+             glyph("Crown", "👑", 30, (-76, 108), (40, 40))] if captain else []
+    return node(name, [rect((0.5, 1), (x, -340), (200, 250)), image(SAND, 20, 3, INK, 4)], frame + [
         node("Filled", [stretch(0)], [
             glyph("Icon", "🧙", 60, (0, 60), (100, 90)),
             head_image((0, 60), 90),
@@ -256,6 +275,7 @@ def mate_place(name, x):
                                 {"type": "Image", "fields": {"type": "Simple", "color": WHITE,
                                                              "raycastTarget": False}}], active=False)
              for k in range(3)], active=False),
+        node("ShareTag", [rect((0.5, 1), (0, -16), (104, 28)), image(PURPLE, 14, 2, WHITE, raycast=False)]),
         text("Share_Text", "", 18, WHITE, MIDDLE_CENTER, True, 2, (100, 26), (0.5, 1), (0, -16)),
         text("Empty_Text", "", 20, GREY, MIDDLE_CENTER, True, 0, (180, 80), active=False),
         text("Locked_Text", "", 20, GREY, MIDDLE_CENTER, True, 0, (180, 80), active=False),
@@ -269,13 +289,18 @@ def choose_tip():
 
 
 def choose_mate_panel():
-    return node("ChooseMatePanel", [rect((0.5, 0.5), (0, 0), (680, 1000)), image(CREAM, 30, 4, INK, 8)], [
+    # Clear of the bottom bar (150 high) and of the top bar's pills.
+    return node("ChooseMatePanel", [rect((0.5, 0.5), (0, 12), (680, 976)), image(CREAM, 30, 4, INK, 8)], [
         node("Ribbon", [rect((0.5, 1), (0, -10), (420, 70)), image(PURPLE, 22, 4, INK, 4, False)],
              [text("Chooser_Text", "", 30, WHITE, MIDDLE_CENTER, True, 2, (400, 60))]),
-        text("MagicValue_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (300, 30), (0.5, 1), (-120, -100)),
-        text("TeamPower_Text", "", 26, "#b5561c", MIDDLE_CENTER, True, 0, (300, 34), (0.5, 1), (120, -100)),
-        text("Skill_Text", "", 18, INK, MIDDLE_CENTER, False, 0, (640, 50), (0.5, 1), (0, -150)),
-        mate_place("CaptainPlace", -215), mate_place("MatePlace_1", 0), mate_place("MatePlace_2", 215),
+        # The team's power on a band, what each place adds under it, the three places, then the magicians.
+        node("PowerBand", [rect((0.5, 1), (0, -102), (600, 50)), image("#fbe3c8", 25, 2, "#b5561c", raycast=False)], [
+            glyph("Sword", "⚔", 24, (-270, 0), (36, 36), color="#b5561c")]),
+        text("MagicValue_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (300, 30), (0.5, 1), (-110, -102)),
+        text("TeamPower_Text", "", 26, "#b5561c", MIDDLE_CENTER, True, 0, (260, 34), (0.5, 1), (150, -102)),
+        text("Skill_Text", "", 18, INK, MIDDLE_CENTER, False, 0, (640, 40), (0.5, 1), (0, -150)),
+        mate_place("CaptainPlace", -215, True), mate_place("MatePlace_1", 0), mate_place("MatePlace_2", 215),
+        node("Well", [rect((0.5, 0), (0, 290), (640, 380)), image(SAND, 22, 0, raycast=False)]),
         # Three rows of magicians above the confirm button (which reaches 125 up from the card's bottom).
         node("MateList", [rect((0.5, 0), (0, 300), (620, 360)),
                           {"type": "GridLayoutGroup", "fields": {"cellSize": [96, 110], "spacing": [8, 10]}}],
@@ -285,23 +310,84 @@ def choose_mate_panel():
     ], active=False)
 
 
+def hp_bar(prefix, fill):
+    """A side's health: the lost part fades from the rear bar after the front one drops."""
+    def filled(color):
+        return {"type": "Image", "fields": {"type": "Filled", "color": color, "fillMethod": 0, "fillAmount": 1,
+                                            "raycastTarget": False}}
+    return node(prefix + "HpBar", [rect((0.5, 0.5), (0, -20), (250, 28)), image("#e4d8f0", 14, 2, INK, raycast=False)], [
+        node(prefix + "HpRear_Img", [stretch(3), filled("#f6c27a")]),
+        node(prefix + "HpFill_Img", [stretch(3), filled(fill)])])
+
+
+def battle_side(prefix, x, face, fill, extra):
+    # One side of the fight: its figure, its health and what it fights with.
+    return node(prefix + "Side", [rect((0.5, 1), (x, -318), (296, 230), (0.5, 1)), image(SAND, 22, 3, INK, 4, False)], [
+        node("Disc", [rect((0.5, 0.5), (0, 62), (90, 90)), image(CREAM, 45, 3, PURPLE, raycast=False)]),
+        glyph(prefix + "Face", face, 54, (0, 62), (86, 86)),
+        hp_bar(prefix, fill),
+        text(f"Screen{prefix}Hp_Text", "", 20, INK, MIDDLE_CENTER, True, 0, (260, 28), (0.5, 0.5), (0, -52)),
+    ] + extra)
+
+
+def battle_screen():
+    """A running battle's own screen, over the map list: the arena (the card's battle area moves in while it
+    fights and the result opens over it), then the two sides with their health, the team's two attacks (the
+    big one lights while it plays) and the monsters left. The close button sends the fight back to its card."""
+    chips = [node("NormalSkill", [rect((0.5, 0), (-50, 24), (84, 40)), image(CREAM, 14, 2, INK, raycast=False)],
+                  [glyph("Glyph", "⚔", 24, box=(80, 40), color=PURPLE)]),
+             node("BigSkill", [rect((0.5, 0), (50, 24), (84, 40)), image(CREAM, 14, 2, INK, raycast=False)], [
+                 node("BigSkillLit", [stretch(0), image("#f4c542", 14, 2, INK, raycast=False)], active=False),
+                 glyph("Glyph", "✨", 24, box=(80, 40))])]
+    left = [node("MonstersLeft", [rect((0.5, 0), (0, 24), (150, 40)), image(CREAM, 14, 2, INK, raycast=False)], [
+        glyph("Glyph", "👾", 22, (-46, 0), (36, 36)),
+        text("ScreenMonsterCount_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (100, 34), (0.5, 0.5), (18, 0))])]
+    board = card("Board", (680, 580), "BattleHeading_Text", None, [
+        node("Stage", [rect((0.5, 1), (0, -78), (640, CARD_H), (0.5, 1)), image("#00000000", 0, raycast=False)]),
+        battle_side("Player", -152, "🧙", GREEN, chips),
+        battle_side("Monster", 152, "👾", RED, left),
+        text("Versus", "VS", 30, PURPLE, MIDDLE_CENTER, True, 2, (60, 40), (0.5, 1), (0, -388)),
+    ], "BattleBack_Btn", (0, -20))
+    return node("BattleScreen", [stretch(0)], [
+        node("Shade", [stretch(-400), image("#1e162bb3", 0)]), board], active=False)
+
+
+def card_list():
+    """The map cards in a list that scrolls between the title and the bottom bar: hidden cards leave no gap
+    and a taller screen shows more of the list."""
+    view = {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                                                "anchoredPosition": [0, -LIST_TOP],
+                                                "sizeDelta": [660, -(LIST_TOP + LIST_BOTTOM)]}}
+    stack = {"type": "VerticalLayoutGroup", "fields": {"spacing": CARD_GAP, "childAlignment": 1,
+                                                        "padding": {"top": CARD_TOP, "bottom": 20}}}
+    return node("CardScroll", [view, image("#00000000", 0), {"type": "ScrollRect"}, {"type": "RectMask2D"}], [
+        node("CardList", [rect((0.5, 1), (0, 0), (660, 4 * (CARD_H + CARD_GAP) + CARD_TOP), (0.5, 1)), stack,
+                          {"type": "ContentSizeFitter", "fields": {"verticalFit": 1}}],
+             [map_card(k) for k in range(4)])])
+
+
 def magician_tower_panel():
     body = node("Content", [stretch(0)], [
         node("Title", [rect((0.5, 1), (0, -190), (420, 70)), image(PURPLE, 22, 4, INK, 4, False)],
              [text("Title_Text", "", 30, WHITE, MIDDLE_CENTER, True, 2, (400, 60))]),
         button("Close_Btn", (1, 1), (-60, -190), (70, 70), [glyph("X", "✖", 30, box=(60, 60))], fill=RED),
-    ] + [map_card(k) for k in range(4)] + [choose_mate_panel()])
+        card_list(), battle_screen(), choose_mate_panel()])
     return panel("MagicianTowerPanel", DIALOG, DO_NOTHING, [dim("BgClose_Btn"), body])
 
 
 
 def magician_tab(k):
+    # A collection card: the magician's portrait on its disc, the name beside it and the combat power on a
+    # band along the foot; the star-up mark rides the top corner.
     col, row = k % 3, k // 3
     return node(f"MagicianCar_Tab_{k}", [rect((0.5, 1), (-205 + 205 * col, -330 - 118 * row), (196, 108)),
                                            image(SAND, 18, 3, INK, 3), {"type": "Button"}], [
-        glyph("Icon", "🧙", 40, (-62, 8), (64, 64)),
-        text("Name_Text", "", 18, INK, MIDDLE_CENTER, True, 0, (120, 50), (0.5, 0.5), (28, 16)),
-        text("Power_Text", "", 18, "#b5561c", MIDDLE_CENTER, True, 0, (120, 28), (0.5, 0.5), (28, -24)),
+        node("Disc", [rect((0, 0.5), (40, 10), (66, 66)), image(CREAM, 33, 3, PURPLE, raycast=False)]),
+        glyph("Icon", "🧙", 40, (-58, 10), (60, 60)),
+        text("Name_Text", "", 18, INK, MIDDLE_CENTER, True, 0, (116, 56), (0.5, 0.5), (36, 14)),
+        node("PowerBand", [rect((0.5, 0), (0, 16), (180, 26)), image("#fbe3c8", 13, 2, "#b5561c", raycast=False)], [
+            glyph("Sword", "⚔", 16, (-74, 0), (24, 24), color="#b5561c"),
+            text("Power_Text", "", 18, "#b5561c", MIDDLE_CENTER, True, 0, (140, 24), (0.5, 0.5), (10, 0))]),
         glyph("UpStar_Mark", "⬆", 20, (82, 36), (28, 28), active=False, color=GREEN_DARK),
     ])
 
@@ -365,6 +451,9 @@ def wizard_guide_panel():
         node("Title", [rect((0.5, 1), (0, -190), (420, 70)), image(PURPLE, 22, 4, INK, 4, False)],
              [text("Title_Text", "", 30, WHITE, MIDDLE_CENTER, True, 2, (400, 60))]),
         button("Close_Btn", (1, 1), (-60, -190), (70, 70), [glyph("X", "✖", 30, box=(60, 60))], fill=RED),
+        # The school's totals on a dark bar, the magicians on a board under it, clear of the campus behind.
+        node("Board", [rect((0.5, 1), (0, -262), (650, 742), (0.5, 1)), image(CREAM, 28, 4, INK, 6, False)]),
+        node("Bar", [rect((0.5, 1), (0, -250), (640, 52)), image(PILL, 26, 0, raycast=False)]),
         text("TotalPower_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (400, 36), (0.5, 1), (-80, -250)),
         text("Fruit_Text", "", 22, WHITE, MIDDLE_CENTER, True, 2, (220, 36), (0.5, 1), (220, -250)),
         small_button("Total_Btn", (-270, -250), "📊", PURPLE, (70, 50), (0.5, 1)),

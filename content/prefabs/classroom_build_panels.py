@@ -188,13 +188,21 @@ def course_skill_panel():
             P.text("Wizardbonus2Unlock_Text", "", 22, P.GREEN_DARK, P.MIDDLE_LEFT, True, 0, (480, 60), (0, 1), (310, -36)),
         ], active=False),
     ])
-    body = P.card("Card", (640, 920), "CourseSkillTitle_Text", None, [
-        P.node("IconFrame", [P.rect((0.5, 1), (0, -190), (170, 170)), P.image(P.CREAM, 85, 4, "#f4c542", 4, False)], [
+    # The skill's medallion on a lit disc, then what it gives in its own box: the power it adds, what it does
+    # and the promotion it helps; the second skill (bought with jewels) in the box under it.
+    first = P.node("Wizardbonus1BG", [P.rect((0.5, 1), (0, -290), (580, 200), (0.5, 1)), P.image(P.SAND, 22, 3, P.INK, 3, False)], [
+        P.node("Band", [P.rect((0.5, 1), (0, -34), (520, 46)), P.image("#efe6fb", 23, 2, P.PURPLE, raycast=False)]),
+        P.text("PowerBonus_Text", "", 26, P.PURPLE, P.MIDDLE_CENTER, True, 0, (500, 40), (0.5, 1), (0, -34)),
+        P.text("CourseSkillDesc_Text", "", 20, "#6e6480", P.MIDDLE_CENTER, False, 0, (540, 60), (0.5, 1), (0, -98)),
+        P.glyph("Up", "⬆", 22, (-250, 38), (30, 30), (0.5, 0), color=P.GREEN_DARK),
+        P.text("Wizardbonus_Text", "", 22, P.GREEN_DARK, P.MIDDLE_CENTER, True, 0, (480, 44), (0.5, 0), (0, 38)),
+    ])
+    second["components"][0]["fields"]["anchoredPosition"] = [0, -506]
+    body = P.card("Card", (640, 880), "CourseSkillTitle_Text", None, [
+        P.node("Glow", [P.rect((0.5, 1), (0, -180), (210, 210)), P.image("#f4c54233", 105, raycast=False)]),
+        P.node("IconFrame", [P.rect((0.5, 1), (0, -180), (170, 170)), P.image(P.CREAM, 85, 4, "#f4c542", 4, False)], [
             P.node("CourseSkillIcon_Image", [P.rect((0.5, 0.5), (0, 0), (150, 150)), _sprite()])]),
-        P.text("PowerBonus_Text", "", 24, P.PURPLE, P.MIDDLE_CENTER, True, 0, (560, 34), (0.5, 1), (0, -300)),
-        P.text("CourseSkillDesc_Text", "", 20, "#6e6480", P.MIDDLE_CENTER, False, 0, (560, 90), (0.5, 1), (0, -370)),
-        P.text("Wizardbonus_Text", "", 22, P.GREEN_DARK, P.MIDDLE_CENTER, True, 0, (560, 60), (0, 1), (320, -470)),
-        second,
+        first, second,
     ], "CourseSkillClose_Btn")
     return P.panel("CourseSkillPanel", P.DIALOG, P.DO_SCALE, [P.dim("BgCloseBtn"), body], {"DoAnimContent": "Card"})
 
@@ -234,20 +242,30 @@ def magic_relic_panel():
 
 
 def teacher_data_panel():
+    """A teacher's page: the portrait in its frame with the level badge at its foot, the name and the classroom
+    the teacher serves, then the skills under their own heading."""
     P = _p()
-    head = P.node("Head", [P.rect((0.5, 1), (0, -110), (600, 230), (0.5, 1)), P.image(P.SAND, 22, 3, P.INK, 3, False)], [
-        P.node("IconBG_img", [P.rect((0, 0.5), (110, 0), (180, 180)), _sprite()]),
-        P.node("MgicianIcon_img", [P.rect((0, 0.5), (110, 0), (160, 160)), _sprite()]),
-        P.node("LevelIcon_img", [P.rect((0, 0.5), (180, -70), (48, 48)), _sprite()], active=False),
-        P.text("MgicianName_Text", "", 30, P.PURPLE, P.MIDDLE_LEFT, True, 0, (340, 44), (0, 1), (400, -50)),
-        P.text("Levl_Text", "", 24, P.INK, P.MIDDLE_LEFT, True, 0, (120, 34), (0, 1), (290, -100)),
-        P.node("ClassRoomIcon_Img", [P.rect((0, 1), (250, -160), (56, 56)), _sprite()]),
+    portrait = P.node("Portrait", [P.rect((0, 0.5), (120, 6), (190, 190)), P.image(P.CREAM, 30, 4, "#f4c542", 4, False)], [
+        P.node("IconBG_img", [P.stretch(5), _sprite()]),
+        P.node("MgicianIcon_img", [P.rect((0.5, 0.5), (0, 0), (160, 160)), _sprite()]),
+        P.node("LevelIcon_img", [P.rect((1, 0), (-14, 14), (48, 48)), _sprite()], active=False)])
+    level = P.node("LevelBadge", [P.rect((0, 0.5), (120, -92), (120, 36)), P.image(P.PURPLE, 18, 3, P.WHITE, 3, False)], [
+        P.text("LvMark", "LV", 18, "#d9ccf5", P.MIDDLE_LEFT, True, 0, (40, 30), (0, 0.5), (26, 0)),
+        P.text("Levl_Text", "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (70, 32), (0.5, 0.5), (16, 0))])
+    room = P.node("Room", [P.rect((0, 1), (290, -126), (90, 76)), P.image(P.CREAM, 20, 3, P.INK, 0, False)], [
+        P.node("ClassRoomIcon_Img", [P.rect((0.5, 0.5), (0, 0), (60, 60)), _sprite()])])
+    head = P.node("Head", [P.rect((0.5, 1), (0, -104), (600, 250), (0.5, 1)), P.image(P.SAND, 22, 0, raycast=False)], [
+        portrait, level,
+        P.text("MgicianName_Text", "", 32, P.PURPLE, P.MIDDLE_LEFT, True, 0, (330, 46), (0, 1), (405, -52)),
+        room])
+    band = P.node("Band", [P.rect((0.5, 1), (0, 0), (600, 52)), P.image(P.PURPLE, 22, 0, raycast=False)], [
+        P.glyph("Spark", "✨", 24, (-150, 0), (36, 36)),
+        P.text("Top_text", "", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (240, 40))])
+    skills = P.node("Skills", [P.rect((0.5, 1), (0, -374), (600, 420), (0.5, 1)), P.image(P.CREAM, 22, 3, P.INK, 3, False)], [
+        band,
+        _rich(P.text("CurDesc1_Text", "", 21, P.INK, P.UPPER_LEFT, False, 0, (560, 340), (0.5, 1), (0, -236))),
     ])
-    skills = P.node("Skills", [P.rect((0.5, 1), (0, -360), (600, 560), (0.5, 1)), P.image(P.CREAM, 22, 3, P.INK, 3, False)], [
-        P.text("Top_text", "", 24, P.PURPLE, P.MIDDLE_CENTER, True, 0, (560, 36), (0.5, 1), (0, -28)),
-        _rich(P.text("CurDesc1_Text", "", 19, P.INK, P.UPPER_LEFT, False, 0, (560, 480), (0.5, 1), (0, -290))),
-    ])
-    body = P.card("Card", (660, 1000), "Hand_Text", None, [head, skills], "Close_Btn")
+    body = P.card("Card", (660, 840), "Hand_Text", None, [head, skills], "Close_Btn")
     return P.panel("TeacherDataPanel", P.DIALOG, P.DO_SCALE, [P.dim("CloseBG_Btn"), body], {"DoAnimContent": "Card"})
 
 

@@ -325,8 +325,10 @@ def _teacher_card():
         P.node("isFocused_btn", [P.rect((1, 1), (-30, -30), (44, 44)), P.image("#00000000", 0), {"type": "Button"}], [
             P.node("isFocused2_btn", [P.stretch(), P.image("#f4c542", 22, 2, P.INK), {"type": "Button"}], [P.glyph("Pin", "📌", 24, box=(40, 40))])], active=False),
         cond(1, -80), cond(2, -125), cond(3, -170, active=False),
-        P.node("UpgradeSkillDesc_Obj", [P.rect((0, 1), (330, -120), (300, 110)), {"type": "VerticalLayoutGroup"}], [
-            P.text(f"Skill{k}_Text", "", 16, P.INK, P.MIDDLE_LEFT, False, 0, (300, 30)) for k in (1, 2, 3)], active=False),
+        # What the teacher gives, on a light well between the name and the price.
+        P.node("UpgradeSkillDesc_Obj", [P.rect((0, 1), (310, -126), (248, 116)), P.image(P.CREAM, 14, 2, "#e3d3ad", raycast=False),
+                                         {"type": "VerticalLayoutGroup", "fields": {"padding": {"left": 10, "top": 6}}}], [
+            P.text(f"Skill{k}_Text", "", 18, P.INK, P.MIDDLE_LEFT, False, 0, (234, 34)) for k in (1, 2, 3)], active=False),
         price("greenBtn_btn", P.GREEN, "greenBtnCountGold_tex", "GreenBtn_Text", False),
         price("grayBtn_btn", P.GREY, "grayBtnCountGold_tex", "GrayBtn_Text", True),
         P.node("Learned_obj", [P.rect((1, 0), (-90, 50), (160, 74)), P.image(P.PURPLE, 18, 3, P.INK, 4, False)],

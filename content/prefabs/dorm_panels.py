@@ -135,7 +135,9 @@ def _hide(node, name):
 
 def dormitory():
     import panel_kit as P
-    out = service_panels.service_panel("Dormitory", [_prop_list(P), _desc_box(P), _seats(P), _sleep_time(P), _select_box(P)])
+    head = service_panels.fee_head("🛏️", None, None, height=124, tile_side=96)
+    out = service_panels.service_panel("Dormitory", [_prop_list(P), _desc_box(P), _seats(P), _sleep_time(P), _select_box(P)],
+                                       head=head)
     # The room's own modules stand where the shared rows would; the panel makes no rows.
     _hide(out, "RowScroll")
     _resize(out, "Card", size=(660, 1100))

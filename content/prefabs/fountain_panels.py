@@ -177,9 +177,9 @@ def wish_house_panel():
 
     choose = P.node("ChooseGift_obj", [P.rect((0.5, 0.5), (0, 0), (620, 300))],
                     [gift_box(i, x) for i, x in enumerate((-205, 0, 205))], active=False)
-    take_one = P.green_button("Receive_btn", (0.5, 0.5), (-140, -250), (240, 90))
+    take_one = P.green_button("Receive_btn", (0.5, 0.5), (-140, -240), (240, 90))
     take_one["children"][1]["name"] = "ReceiveButton_Text"
-    take_all = P.green_button("Ad_btn", (0.5, 0.5), (140, -250), (260, 90), fill=P.PURPLE, shade=P.PURPLE_DARK)
+    take_all = P.green_button("Ad_btn", (0.5, 0.5), (140, -240), (260, 90), fill=P.PURPLE, shade=P.PURPLE_DARK)
     take_all["children"][1]["name"] = "AdButton_Text"
     take_all["children"][1]["components"][0]["fields"]["anchoredPosition"] = [18, 0]
     take_all["children"].append(P.node("AdIcon_btn", [P.rect((0, 0.5), (34, 0), (44, 44)), P.image("#00000000", 0, raycast=False),
@@ -187,12 +187,17 @@ def wish_house_panel():
     over = P.node("ChooseOver_obj", [P.rect((0.5, 0.5), (0, 0), (620, 620))],
                   [P.node("Gifts", [P.rect((0.5, 0.5), (0, 0), (620, 300))], [opened(i, x) for i, x in enumerate((-205, 0, 205))]),
                    take_one, take_all], active=False)
-    inner = [P.glyph("House", "🏯", 90, (0, -150), (140, 120), (0.5, 1)),
-             P.text("OpenHandName_Text", "", 26, P.INK, P.MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -240)),
-             choose, over]
+    # The house on its lawn at the top, the wish under it, and the gifts on a lit stage below.
+    lawn = P.node("Lawn", [P.rect((0.5, 1), (0, -100), (600, 130), (0.5, 1)), P.image("#dff0c8", 26, 3, "#8cc46a", raycast=False)],
+                  [P.node("Sun", [P.rect((0.5, 0.5), (0, 0), (124, 124)), P.image("#f4c54240", 62, raycast=False)]),
+                   P.glyph("House", "🏯", 84, (0, 0), (130, 116))])
+    stage = P.node("Stage", [P.rect((0.5, 0.5), (0, -10), (630, 320)), P.image("#efe6fb", 30, 3, P.PURPLE, raycast=False)])
+    inner = [lawn,
+             P.text("OpenHandName_Text", "", 26, P.PURPLE, P.MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -262)),
+             stage, choose, over]
     return P.panel("WishHousePanel", P.DIALOG, P.DO_SCALE,
                    [P.node("BG_obj", [P.stretch(-400), P.image("#1e162b8c", 0)]),
-                    P.card("Card", (680, 900), "Title_Text", (14, 0), inner, "closeUI_btn")],
+                    P.card("Card", (680, 860), "Title_Text", (14, 0), inner, "closeUI_btn")],
                    {"DoAnimContent": "Card"})
 
 

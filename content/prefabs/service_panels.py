@@ -4,55 +4,95 @@ import json
 
 import progression_panels
 from panel_kit import (CREAM, DIALOG, DO_SCALE, GREEN, GREEN_DARK, GREY, GREY_DARK, INK, MIDDLE_CENTER, MIDDLE_LEFT,
-                       MIDDLE_RIGHT, PURPLE, RED, SAND, WHITE, button, card, dim, glyph, green_button, image, node,
+                       MIDDLE_RIGHT, PURPLE, RED, SAND, UPPER_LEFT, WHITE, button, card, dim, glyph, green_button, image, node,
                        panel, pill, radial_fill, rect, sprite_image, stretch, text)
 
 
-def service_row(top_up=False):
-    """One line, food, seat or time row of the service panels: name, level, time, queue, buy button."""
+def service_row(top_up=False, mark="🪟"):
+    """One line, food, seat or time row of the service panels: the line's tile with its level badge, name,
+    time, queue and buy button. The tile shows the row's own mark, or the row's texture (a canteen food)
+    over it once loaded."""
     btn = node("Upgrade_Btn", [rect((1, 0.5), (-16, 0), (170, 76), (1, 0.5)), image(GREEN, 18, 3, INK, 6), {"type": "Button"}],
-               [text("Upgrade_Text", "", 22, WHITE, MIDDLE_CENTER, True, 2, (160, 30), (0.5, 1), (0, -20)),
-                text("Cost_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (160, 34), (0.5, 0), (0, 20))])
+               [node("Shade", [rect((0.5, 0), (0, 7), (156, 8)), image(GREEN_DARK, 4, raycast=False)]),
+                text("Upgrade_Text", "", 22, WHITE, MIDDLE_CENTER, True, 2, (160, 30), (0.5, 1), (0, -20)),
+                glyph("Coin", "🪙", 20, (-58, -18), (28, 28)),
+                text("Cost_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (120, 34), (0.5, 0), (12, 20))])
     done = node("Complete_Btn", [rect((1, 0.5), (-16, 0), (170, 76), (1, 0.5)), image(GREY, 18, 3, INK, 4)],
                 [text("Complete_Text", "MAX", 28, WHITE, MIDDLE_CENTER, True, 2, (160, 60))], active=False)
-    stars = node("StarGroup", [rect((1, 0.5), (-196, 0), (90, 40), (1, 0.5))],
-                 [glyph("Star", "⭐", 24, (-28, 0), (36, 36)), text("NeedStar_Text", "", 24, INK, MIDDLE_LEFT, True, 0, (60, 36), (0.5, 0.5), (18, 0))],
+    # The star need sits on the bottom line, left of the button.
+    stars = node("StarGroup", [rect((1, 0), (-196, 24), (80, 36), (1, 0.5))],
+                 [glyph("Star", "⭐", 22, (-28, 0), (32, 32)), text("NeedStar_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (60, 32), (0.5, 0.5), (18, 0))],
                  active=False)
-    # The row's picture (a food of the canteen) at its left.
-    icon = node("Icon_Img", [rect((0, 0.5), (32, 0), (52, 52)), {"type": "Image", "fields": {"color": WHITE,
-                                                                                         "raycastTarget": False}}],
-                active=False)
+    tile = node("Tile", [rect((0, 0.5), (60, 8), (84, 84)), image(CREAM, 20, 3, INK, 2, False)],
+                [glyph("Mark", mark, 42, (0, 4), (76, 70))])
+    icon = node("Icon_Img", [rect((0, 0.5), (60, 10), (70, 70)), {"type": "Image", "fields": {
+        "color": WHITE, "raycastTarget": False, "preserveAspect": True}}], active=False)
+    badge = node("LvBadge", [rect((0, 0.5), (60, -34), (92, 28)), image(PURPLE, 14, 2, WHITE, raycast=False)])
+    clock = glyph("Clock", "⏱", 18, (130, 28), (26, 26), anchor=(0, 0), color="#6e6480")
     return node("Item", [rect((0.5, 1), (0, 0), (600, 104), (0.5, 1)), image(SAND, 22, 0, raycast=False)], [
-        icon,
-        # Wide enough for a level with its top ("LV 20/20") on one line.
-        text("ReceptionLv_Text", "", 26, PURPLE, MIDDLE_LEFT, True, 0, (120, 40), (0, 1), (123, -28)),
-        # The name runs from x 190 to 405, clear of the button at 414 (a canteen's "Roast Mushrooms" fits).
-        text("ReceptionIndex_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (215, 40), (0, 1), (297.5, -28)),
-        text("ReceptionTime_Text", "", 22, "#6e6480", MIDDLE_LEFT, False, 0, (290, 34), (0, 0), (210, 26)),
+        tile, icon, badge,
+        # On the badge: wide enough for a level with its top ("LV 20/20").
+        text("ReceptionLv_Text", "", 18, WHITE, MIDDLE_CENTER, True, 2, (88, 26), (0, 0.5), (60, -34)),
+        # The name runs from x 116 to 330, clear of the queue meter (a canteen's "Roast Mushrooms" fits).
+        text("ReceptionIndex_Text", "", 24, INK, MIDDLE_LEFT, True, 0, (214, 36), (0, 1), (223, -30)),
+        clock,
+        # Ends where the star need starts (x 324).
+        text("ReceptionTime_Text", "", 20, "#6e6480", MIDDLE_LEFT, False, 0, (176, 32), (0, 0), (234, 28)),
         queue_meter(),
-        text("UnlockCount_Text", "", 22, "#447B02", MIDDLE_CENTER, True, 0, (60, 34), (0, 0), (360, 26)),
+        text("UnlockCount_Text", "", 20, "#447B02", MIDDLE_CENTER, True, 0, (50, 28), (0, 1), (392, -30)),
         btn, done, stars] + ([progression_panels.make_full_btn()] if top_up else []), active=False)
 
 
 def queue_meter():
-    """A line's queue under its count: red while the line is long, green over it while fewer than four wait."""
-    pill = (0, 0), (80, 28)
-    return node("Program_Img", [rect((0, 0), (350, 26), (80, 28)), image(RED, 14, 2, WHITE, raycast=False)], [
+    """A line's queue beside its name: red while the line is long, green over it while fewer than four wait."""
+    pill = (0, 0), (84, 28)
+    return node("Program_Img", [rect((0, 1), (380, -30), (84, 28)), image(RED, 14, 2, WHITE, raycast=False)], [
         node("Programred_Img", [rect((0.5, 0.5), *pill), image("#f6b4ad", 14, raycast=False)]),
         node("Programgreen_Img", [rect((0.5, 0.5), *pill), image("#cdeeb8", 14, 2, GREEN_DARK, raycast=False)],
              active=False),
-        glyph("Queue", "👥", 16, (-22, 0), (26, 26))], active=False)
+        glyph("Queue", "👥", 16, (-24, 0), (26, 26))], active=False)
 
 
-def service_panel(name, extra, top_up=False):
-    inner = [node("Icon_Img", [rect((0.5, 1), (-236, -150), (96, 96)), {"type": "Image", "fields": {
-                 "color": WHITE, "raycastTarget": False}}], active=False),
-             text("Recept_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -110)),
-             text("Info_Text", "", 24, "#6e6480", MIDDLE_CENTER, False, 0, (560, 40), (0.5, 1), (0, -150)),
-             text("PaymentValue_Text", "", 28, "#447B02", MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -190)),
-             node("RowScroll", [rect((0.5, 1), (0, -230), (610, 640), (0.5, 1)), image("#00000000", 0),
+def default_head():
+    """The shared head: the panel's picture, its name, what it earns and its rate, stacked."""
+    return [node("Icon_Img", [rect((0.5, 1), (-236, -150), (96, 96)), {"type": "Image", "fields": {
+                "color": WHITE, "raycastTarget": False}}], active=False),
+            text("Recept_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -110)),
+            text("Info_Text", "", 24, "#6e6480", MIDDLE_CENTER, False, 0, (560, 40), (0.5, 1), (0, -150)),
+            text("PaymentValue_Text", "", 28, "#447B02", MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -190))]
+
+
+def fee_head(emoji, desc_lang, rate_lang, rate_emoji="⏱", fee_line=True, height=200, tile_side=132):
+    """A desk's head card: its picture in a tile, the desk's kind, what each guest pays, what the desk does,
+    and its throughput in a strip along the card's foot. `desc_lang` None: the panel sets the description;
+    without `fee_line` (a room whose guests pay nothing there) the description moves up into its place."""
+    # Without `emoji` the tile only holds the picture the panel loads.
+    half = 16 + tile_side / 2
+    tile = node("Picture", [rect((0, 1), (half, -half), (tile_side, tile_side)), image(CREAM, 26, 3, INK, 3, False)], [
+    ] + ([glyph("Glyph", emoji, tile_side * 0.55, (0, 0), (tile_side - 12, tile_side - 12))] if emoji else []) + [
+        node("Icon_Img", [stretch(10), {"type": "Image", "fields": {"color": WHITE, "raycastTarget": False,
+                                                                     "preserveAspect": True}}], active=False)])
+    rate = node("Rate", [rect((0, 0), (378, 30), (412, 44)), image("#e9e0f6", 22, 2, PURPLE, raycast=False)], [
+        glyph("RateIcon", rate_emoji, 22, (-184, 0), (34, 34), color=PURPLE),
+        text("Payment_Text", "", 20, PURPLE, MIDDLE_LEFT, True, 0, (220, 36), (0, 0.5), (146, 0), lang=rate_lang),
+        text("PaymentValue_Text", "", 24, "#447B02", MIDDLE_RIGHT, True, 0, (150, 36), (1, 0.5), (-87, 0))])
+    if rate_lang is None:
+        # No throughput to show: the value stays (the panel may write it) but nothing frames it.
+        rate = text("PaymentValue_Text", "", 24, "#447B02", MIDDLE_RIGHT, True, 0, (150, 36), (1, 0), (-90, 30), active=False)
+    return [node("Head", [rect((0.5, 1), (0, -100), (600, height), (0.5, 1)), image(SAND, 22, 0, raycast=False)], [
+        tile,
+        text("Recept_Text", "", 28, PURPLE, MIDDLE_LEFT, True, 0, (412, 38), (0, 1), (378, -30)),
+        text("Info_Text", "", 24, INK, MIDDLE_LEFT, True, 0, (412, 34), (0, 1), (378, -68), active=fee_line),
+        text("TuitionDesc_Text", "", 19, "#6e6480", UPPER_LEFT, False, 0, (412, 50), (0, 1),
+             (378, -112 if fee_line else -78), lang=desc_lang),
+        rate])]
+
+
+def service_panel(name, extra, top_up=False, head=None, mark="🪟", rows_top=-230, rows_height=640):
+    inner = (head or default_head()) + [
+             node("RowScroll", [rect((0.5, 1), (0, rows_top), (610, rows_height), (0.5, 1)), image("#00000000", 0),
                                 {"type": "RectMask2D"}],
-                  [node("MidBG_Trans", [rect((0.5, 1), (0, 0), (600, 640), (0.5, 1))], [service_row(top_up)])]),
+                  [node("MidBG_Trans", [rect((0.5, 1), (0, 0), (600, rows_height), (0.5, 1))], [service_row(top_up, mark)])]),
              node("LeftArrow_Obj", [rect((0, 0), (60, 50), (80, 70)), image(PURPLE, 20, 3, INK, 4), {"type": "Button"}],
                   [glyph("Arrow", "◀", 30, box=(70, 60))]),
              node("RightArrow_Obj", [rect((1, 0), (-60, 50), (80, 70)), image(PURPLE, 20, 3, INK, 4), {"type": "Button"}],
@@ -61,21 +101,30 @@ def service_panel(name, extra, top_up=False):
                  {"DoAnimContent": "Card", "UIBackGround": "BgCloseBtn"})
 
 
+def room_arrow_label(row):
+    """The room the right arrow leads to, under the rows between the arrows."""
+    return text("SwitchShop_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (400, 34), (0.5, 0), (0, 68), lang=row)
+
+
 def cash_check_panel():
-    return service_panel("CashCheckPanel", [])
+    # The desk's windows, one row each, under the desk's head card.
+    return service_panel("CashCheckPanel", [room_arrow_label((10, 12))], head=fee_head("📝", None, (10, 5)),
+                         mark="🪟", rows_top=-316, rows_height=560)
 
 
 def locker_room():
-    return service_panel("LockerRoom", [])
+    return service_panel("LockerRoom", [room_arrow_label((8, 12))], head=fee_head("👘", (8, 4), (8, 5), fee_line=False), mark="🚪",
+                         rows_top=-316, rows_height=560)
 
 
 def seat_cells(name, count, active):
     """The canteen's seat units: one cell per desk, empty, half taken or full (children named so)."""
-    cells = [node(f"Cell_{i}", [rect((0.5, 0.5), ((i - (count - 1) / 2) * 74, 0), (64, 64)), image(CREAM, 14, 3, INK)],
-                  [glyph("SeaType_None", "🪑", 30, box=(60, 60)),
-                   glyph("SeaType_Half", "🍲", 30, box=(60, 60), active=False),
-                   glyph("SeaType_All", "🍱", 30, box=(60, 60), active=False)]) for i in range(count)]
-    return node(name, [rect((0.5, 1), (0, -196), (74 * count, 70))], cells, active=active)
+    pitch, side = (76, 68) if count <= 4 else (64, 58)
+    cells = [node(f"Cell_{i}", [rect((0.5, 0.5), ((i - (count - 1) / 2) * pitch, 0), (side, side)), image(CREAM, 16, 3, INK)],
+                  [glyph("SeaType_None", "🪑", side * 0.6, box=(side - 4, side - 4)),
+                   glyph("SeaType_Half", "🍲", side * 0.6, box=(side - 4, side - 4), active=False),
+                   glyph("SeaType_All", "🍱", side * 0.6, box=(side - 4, side - 4), active=False)]) for i in range(count)]
+    return node(name, [rect((1, 0.5), (-16 - pitch * count / 2, 0), (pitch * count, 72))], cells, active=active)
 
 
 def time_track(y, splash=False):
@@ -96,8 +145,14 @@ def time_track(y, splash=False):
 
 
 def canting_panel():
-    return service_panel("CanTingPanel", [seat_cells("SeatContent_Trans", 4, True), seat_cells("SeatContent2_Trans", 6, False),
-                                          time_track(-912, splash=True)], top_up=True)
+    """The canteen's head card (its dishes and what a meal earns), its seat strip with one cell per desk, the
+    food, seat and time rows, and the service-time track at the foot."""
+    seats = node("Seats", [rect((0.5, 1), (0, -276), (600, 88), (0.5, 1)), image(SAND, 22, 0, raycast=False)], [
+        glyph("SeatIcon", "🪑", 34, (44, 0), (50, 50), anchor=(0, 0.5)),
+        text("SeatName_Text", "", 22, PURPLE, MIDDLE_LEFT, True, 0, (100, 34), (0, 0.5), (126, 0), lang=(38, 4)),
+        seat_cells("SeatContent_Trans", 4, True), seat_cells("SeatContent2_Trans", 6, False)])
+    return service_panel("CanTingPanel", [seats, time_track(-912, splash=True)], top_up=True,
+                         head=fee_head("🍽", None, None, height=164), mark="🍽", rows_top=-376, rows_height=500)
 
 
 def library_room_panel():
@@ -110,7 +165,8 @@ def library_room_panel():
     strip = node("SeatContent_Trans", [rect((0.5, 1), (0, -640), (600, 70)), {"type": "HorizontalLayoutGroup", "fields": {
         "spacing": 10, "childAlignment": MIDDLE_CENTER, "childControlWidth": False, "childControlHeight": False,
         "childForceExpandWidth": False, "childForceExpandHeight": False}}], [item])
-    return service_panel("LibraryRoomPanel", [strip] + library_progress(), top_up=True)
+    return service_panel("LibraryRoomPanel", [strip] + library_progress(), top_up=True, head=fee_head(None, None, None, height=164),
+                         mark="📚", rows_top=-276, rows_height=330)
 
 
 def library_progress():
@@ -156,7 +212,7 @@ def exam_room_panel():
             text(f"Magician{i}Rate_Text", "", 18, INK, MIDDLE_CENTER, True, 0, (176, 40), (0.5, 0), (0, 22))])
     strip = node("Magicians", [rect((0.5, 1), (0, -440), (600, 140)), image(SAND, 22, 0, raycast=False)],
                  [magician(i, x) for i, x in ((1, -195), (2, 0), (3, 195))])
-    out = service_panel("ExamRoomPanel", [strip] + exam_room_head())
+    out = service_panel("ExamRoomPanel", [strip] + exam_room_head(), mark="📝")
     # The upgrade rows go under the exams and the magicians.
     for n in walk(out):
         if n["name"] == "RowScroll":

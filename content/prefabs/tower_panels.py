@@ -1,7 +1,7 @@
 """The ranking tower's panels, in the look of panels.py: the tower column with its result popup and
 advert offer, the school naming panel, the ranking reward's collection and the campus monster dialog."""
 from panel_kit import (CREAM, GREEN, GREY, INK, MIDDLE_CENTER, PURPLE, RED, SAND, WHITE, DIALOG, VIEW, DO_NOTHING,
-                    DO_SCALE, card, dim, glyph, image, node, panel, rect, stretch, text)
+                    DO_SCALE, card, dim, glyph, image, node, panel, rect, sprite_image, stretch, text)
 from adventure_panels import small_button
 
 ROW_H = 170
@@ -218,26 +218,40 @@ def ranking_receive_panel():
 
 
 def scene_events_panel():
-    icons = [glyph(f"EventIcon_{i}", e, 90, (0, 110), (140, 140), active=False)
+    """The campus monster: its picture over its words, then a table of its strength, the school's power and
+    the reward (the coin marks a gold reward), and the fight or chase button."""
+    icons = [glyph(f"EventIcon_{i}", e, 90, (0, 0), (140, 140), active=False)
              for i, e in enumerate(["🌸", "🌼", "🌺", "👾", "🐙", "🦎"], start=1)]
-    gold = node("Item2Gold_btn", [rect((0.5, 0.5), (-150, -40), (60, 60)), image("#00000000", 0), {"type": "Button"}],
-                [glyph("GoldIcon", "🪙", 34, box=(60, 60))])
-    body = card("Card", (600, 620), "Hand_text", (73, 1), icons + [
-        node("Icon_img", [rect((0.5, 0.5), (0, 110), (140, 140)), image("#00000000", 0)], active=False),
-        text("Desc_text", "", 22, INK, MIDDLE_CENTER, False, 0, (520, 60), (0.5, 0.5), (0, 10)),
-        text("Item3_Text", "", 24, INK, 5, True, 0, (220, 36), (0.5, 0.5), (-120, -40)),
-        rich(text("PowerCount_Text", "", 26, RED, 3, True, 0, (220, 36), (0.5, 0.5), (10, -40))),
-        text("Item1Hand_Text", "", 22, INK, 5, False, 0, (220, 34), (0.5, 0.5), (-120, -84)),
-        text("Item1RightCount_Text", "", 24, INK, 3, True, 0, (220, 34), (0.5, 0.5), (10, -84)),
-        text("Item2Hand_Text", "", 22, INK, 5, False, 0, (220, 34), (0.5, 0.5), (-120, -128)),
-        gold,
-        text("Item2Prower_Text", "", 26, "#b5561c", 3, True, 0, (220, 34), (0.5, 0.5), (10, -128)),
-        node("cond_Obj", [rect((0.5, 0), (0, 140), (400, 30))],
-             [text("CondText", "", 20, RED, MIDDLE_CENTER, False, 0, (400, 30), lang=(73, 14))], active=False),
-        node("GreenBtn_btn", [rect((0.5, 0), (0, 70), (220, 70)), image(GREEN, 18, 3, INK, 4), {"type": "Button"}],
-             [text("GreenChose_Text", "", 28, WHITE, MIDDLE_CENTER, True, 2, (210, 60))]),
-        node("GrayBtn_btn", [rect((0.5, 0), (0, 70), (220, 70)), image(GREY, 18, 3, INK, 4), {"type": "Button"}],
-             [text("GrayBtn_Text", "", 28, WHITE, MIDDLE_CENTER, True, 2, (210, 60))], active=False),
+    stage = node("Stage", [rect((0.5, 1), (0, -170), (200, 170)), image("#efe6fb", 40, 3, PURPLE, raycast=False)],
+                 icons + [node("Icon_img", [rect((0.5, 0.5), (0, 0), (140, 140)), sprite_image()], active=False),
+                          # Stands in when the monster's own picture is missing.
+                          glyph("NoPicture", "👾", 90, (0, 0), (140, 140), active=False)])
+
+    def row(y, children):
+        return node(f"Row{-y}", [rect((0.5, 1), (0, y), (520, 50)), image(SAND, 16, 0, raycast=False)], children)
+    # Labels end at the table's middle, values start there: the school's power against the monster's
+    # strength (green once it is enough), then the reward.
+    rows = node("Table", [rect((0.5, 1), (0, -392), (520, 110), (0.5, 1))], [
+        row(-25, [text("Item3_Text", "", 22, INK, 5, True, 0, (240, 40), (0.5, 0.5), (-135, 0)),
+                  text("Item1RightCount_Text", "", 24, INK, MIDDLE_CENTER, True, 0, (110, 40), (0.5, 0.5), (62, 0)),
+                  glyph("Versus", "⚔", 22, (136, 0), (36, 36), color=PURPLE),
+                  rich(text("PowerCount_Text", "", 24, RED, MIDDLE_CENTER, True, 0, (110, 40), (0.5, 0.5), (204, 0)))]),
+        row(-85, [text("Item2Hand_Text", "", 22, INK, 5, False, 0, (240, 40), (0.5, 0.5), (-135, 0)),
+                  node("Item2Gold_btn", [rect((0.5, 0.5), (26, 0), (40, 40)), image("#00000000", 0), {"type": "Button"}],
+                       [glyph("GoldIcon", "🪙", 26, box=(40, 40))]),
+                  text("Item2Prower_Text", "", 24, "#b5561c", 3, True, 0, (200, 40), (0.5, 0.5), (152, 0))])])
+    body = card("Card", (600, 720), "Hand_text", (73, 1), [
+        stage,
+        text("Item1Hand_Text", "", 20, PURPLE, MIDDLE_CENTER, True, 0, (520, 30), (0.5, 1), (0, -285)),
+        text("Desc_text", "", 22, INK, MIDDLE_CENTER, False, 0, (520, 60), (0.5, 1), (0, -330)),
+        rows,
+        node("cond_Obj", [rect((0.5, 0), (0, 150), (500, 30))],
+             [text("CondText", "", 20, RED, MIDDLE_CENTER, False, 0, (500, 30), lang=(73, 14))], active=False),
+        node("GreenBtn_btn", [rect((0.5, 0), (0, 70), (240, 76)), image(GREEN, 18, 3, INK, 6), {"type": "Button"}],
+             [node("Shade", [rect((0.5, 0), (0, 7), (226, 8)), image("#4e9a35", 4, raycast=False)]),
+              text("GreenChose_Text", "", 28, WHITE, MIDDLE_CENTER, True, 2, (230, 64))]),
+        node("GrayBtn_btn", [rect((0.5, 0), (0, 70), (240, 76)), image(GREY, 18, 3, INK, 6), {"type": "Button"}],
+             [text("GrayBtn_Text", "", 28, WHITE, MIDDLE_CENTER, True, 2, (230, 64))], active=False),
     ], "Close_Btn")
     return panel("SceneEventsPanel", DIALOG, DO_SCALE, [dim("BgCloseBtn"), body])
 

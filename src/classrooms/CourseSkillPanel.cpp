@@ -10,6 +10,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "platform/SDKManager.h"
@@ -86,7 +87,14 @@ void CourseSkillPanel::RushUIData() {
     else
         setText("Wizardbonus_Text", fmt::format("{0}{1}{2}%", MagicianNameOf(s.AddWizardID),
                                                 LanguageMgr::GetTranstion(68, 3), s.AddSuccRate));
-    if (s.AddCapacityWizardID == 0) {
+    // The card ends under the last box it shows.
+    const bool second = s.AddCapacityWizardID != 0;
+    if (engine::GameObject* card = Obj("Card"))
+        if (auto* rect = card->GetComponent<engine::RectTransform>()) {
+            rect->sizeDelta.y = second ? 880.0f : 560.0f;
+            rect->Recalculate();
+        }
+    if (!second) {
         show("Wizardbonus2BG_obk", false);
         return;
     }

@@ -50,6 +50,9 @@ void CashCheckPanel::OnShow(const ui::UIDataPtr& data) {
     if (LeftArrow_Btn) LeftArrow_Btn->interactable = false;
     if (RightArrow_Btn) RightArrow_Btn->interactable = CashCheckID == 1 && ChapterID != 4;
     if (Title_Text) Title_Text->SetText(LanguageMgr::GetTranstion(10, CashCheckID == 1 ? 1 : 17));
+    // What the desk does: the sign-up fee's note on desk 1, the check-in note on the others.
+    if (auto* desc = Widget<engine::Text>("TuitionDesc_Text"))
+        desc->SetText(LanguageMgr::GetTranstion(10, CashCheckID == 1 ? 4 : 16));
     ShowIcon(Icon_Img, "cashcheck", SignIcon(ChapterID, CashCheckID));
     if (ui::EffectMgr* effects = ui::EffectMgr::Instance(); effects && !effects->upgradeEff.contains(0)) {
         auto eff = std::make_shared<ui::UpgradeEff>();

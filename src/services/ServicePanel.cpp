@@ -146,6 +146,9 @@ void ServicePanel::SetRows(std::vector<RowInfo> infos) {
         engine::GameObject* row = rows[i];
         row->SetActive(true);
         setText(row, "ReceptionLv_Text", info.level);
+        // A row that buys something new has no level: its badge goes with it.
+        if (engine::Transform* badge = row->transform().Find("LvBadge"))
+            badge->gameObject().SetActive(!info.level.empty());
         setText(row, "ReceptionIndex_Text", info.title);
         setText(row, "ReceptionTime_Text", info.time);
         setText(row, "UnlockCount_Text", info.queued >= 0 ? std::to_string(info.queued) : info.count);

@@ -17,10 +17,13 @@
 #include "adventure/maps/MateItem.h"
 #include "core/GameMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/ChildLookup.h"
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
 
@@ -57,6 +60,13 @@ bool ownsTheFirstCaptain(testutil::GameRun& run) {
     run.Run(1);
     save::PlayerDataMgr::AddWizarGuide_toPromote(0, 10005, 1);
     return true;
+}
+
+// The adventure opened from the home page by such a school; none when it does not open.
+MagicianTowerPanel* openWithTheFirstCaptain(testutil::GameRun& run) {
+    if (!ownsTheFirstCaptain(run)) return nullptr;
+    run.Run(1);
+    return openAdventure(run);
 }
 
 TEST(AdventureGame, AChapterTwoSchoolPicksItsTeamAndTrainsAMagicianFromTheButtons) {
@@ -135,19 +145,56 @@ TEST(AdventureGame, DropsFlyIntoTheBagThatListsThem) {
     EXPECT_TRUE(flew) << "the first fall's drops fly";
     run.Run(2);
     EXPECT_GE(battle->awardAnimat->arrived, 1);
-    ASSERT_TRUE(tap(card->transform(), "Bag_Btn"));
+    // The running battle plays on the battle screen: its buttons are under the battle area, wherever it
+    // stands.
+    ASSERT_TRUE(tap(card->battleArea->transform(), "Bag_Btn"));
     EXPECT_TRUE(battle->combatBag->gameObject().activeSelf());
     EXPECT_GE(battle->combatBag->shownTabs, 1) << "experience at least";
-    ASSERT_TRUE(tap(card->transform(), "BagClose_Btn"));
+    ASSERT_TRUE(tap(card->battleArea->transform(), "BagClose_Btn"));
     EXPECT_FALSE(battle->combatBag->gameObject().activeSelf());
+}
+
+// A running battle moves onto the panel's own battle screen with both sides' health; sent back, it plays on
+// in its card; once it is over the card holds its battle area again and the screen is closed.
+TEST(AdventureGame, ABattlePlaysOnItsOwnScreenUntilSentBackOrOver) {
+    testutil::TempDir data;
+    testutil::GameRun run(data, {.pastOpening = 1});
+    MagicianTowerPanel* panel = openWithTheFirstCaptain(run);
+    ASSERT_TRUE(panel);
+    adventure::MagicianTowerItemPanel* card = panel->TowerPanelList[0];
+    engine::Transform* screen = panel->transform().FindDeep("BattleScreen");
+    ASSERT_TRUE(screen);
+    card->OnFight();
+    run.Run(0.5);
+    EXPECT_FALSE(screen->gameObject().activeSelf()) << "the level choice stays in the card";
+    ASSERT_TRUE(card->battleArea->chooseLevel->StartBattle());
+    run.Run(3);
+    engine::Transform& area = card->battleArea->transform();
+    ASSERT_EQ(panel->battleScreenCard, card);
+    EXPECT_TRUE(screen->gameObject().activeSelf());
+    EXPECT_EQ(area.parent(), screen->FindDeep("Stage"));
+    adventure::BattleingPanel* battle = card->battleArea->battle;
+    EXPECT_EQ(battle->player->hpBar, ui::DeepChild<engine::Image>(*screen, "PlayerHpFill_Img"));
+    EXPECT_FALSE(ui::DeepChild<engine::Text>(*screen, "ScreenPlayerHp_Text")->text().empty());
+
+    ASSERT_TRUE(tap(*screen, "BattleBack_Btn"));
+    run.Run(1);
+    EXPECT_FALSE(screen->gameObject().activeSelf());
+    EXPECT_EQ(area.parent(), &card->transform());
+    EXPECT_EQ(battle->player->hpBar, nullptr);
+    EXPECT_TRUE(battle->gameObject().activeInHierarchy()) << "the battle plays on in its card";
+
+    battle->OnLeaveConfirm(true);
+    run.Run(2);
+    EXPECT_FALSE(screen->gameObject().activeSelf());
+    EXPECT_EQ(panel->battleScreenCard, nullptr);
+    EXPECT_EQ(area.parent(), &card->transform());
 }
 
 TEST(AdventureGame, TheCaptainFightsALevelToASettlementThatPaysJewels) {
     testutil::TempDir data;
     testutil::GameRun run(data, {.pastOpening = 1});
-    ASSERT_TRUE(ownsTheFirstCaptain(run));
-    run.Run(1);
-    MagicianTowerPanel* panel = openAdventure(run);
+    MagicianTowerPanel* panel = openWithTheFirstCaptain(run);
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->uiIsOpen);
     ASSERT_FALSE(panel->TowerPanelList.empty());

@@ -36,6 +36,9 @@ public:
     std::int32_t ChapterID = 0;
     MagicianTowerPanel* towerPanel = nullptr;
     BattlePanel* battleArea = nullptr;
+    // Sent back from the battle screen by the player: the running battle stays in the strip until it ends.
+    bool battleOnStrip = false;
+    int battleAreaIndex = -1;  // the area's place among the card's children while it is on the screen
     adventure::ChangeTrainPanel* trainChooser = nullptr;
     TrainViewState trainView;
     // The start button rests after a collection.
@@ -94,5 +97,9 @@ private:
 // Joins a card of the panel's prefab to its views, texts and buttons; redraws them from the card's state.
 void WireCard(MagicianTowerItemPanel* card);
 void DrawCard(MagicianTowerItemPanel* card);
+// The panel's battle screen: a card's running battle plays there, one card at a time; the others play in
+// their strips. `ReturnBattleArea` sends the card's battle area back into its card.
+void DrawBattleScreen(MagicianTowerItemPanel* card);
+void ReturnBattleArea(MagicianTowerItemPanel* card);
 
 }  // namespace adventure

@@ -11,6 +11,7 @@
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
@@ -103,7 +104,23 @@ void MagicianTowerPanel::OnInit() {
         TowerPanelList.push_back(card);
     }
     if (auto* title = Widget<engine::Text>("Title_Text")) title->SetText(LanguageMgr::GetTranstion(82, 17));
+    // The cards scroll in their list when more of them stand than the screen holds.
+    if (engine::Transform* view = transform().FindDeep("CardScroll"))
+        if (auto* scroll = view->gameObject().GetComponent<engine::ScrollRect>())
+            if (engine::Transform* list = view->Find("CardList")) {
+                scroll->content = list->gameObject().GetComponent<engine::RectTransform>();
+                scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+            }
     InitChooser();
+    if (engine::Transform* t = transform().FindDeep("BattleBack_Btn"))
+        if (auto* b = t->gameObject().GetComponent<engine::Button>())
+            b->onClick.AddListener([this] {
+                playSound("return");
+                if (MagicianTowerItemPanel* card = battleScreenCard) {
+                    card->battleOnStrip = true;
+                    ReturnBattleArea(card);
+                }
+            });
     for (const char* name : {"Close_Btn", "BgClose_Btn"})
         if (engine::Transform* t = transform().FindDeep(name))
             if (auto* b = t->gameObject().GetComponent<engine::Button>())

@@ -41,6 +41,8 @@ public:
     MagicianTowerItemPanel* addCountCard = nullptr;
     bool addCountShown = false;
     bool jewelsShort = false;
+    // The card whose battle plays on the battle screen; none while the screen is closed.
+    MagicianTowerItemPanel* battleScreenCard = nullptr;
 
     // The instance parked off-screen, or null before the first show.
     static MagicianTowerPanel* Current();

@@ -2,6 +2,8 @@
 // and buttons by name, and its texts are redrawn from what the card computed each frame.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "adventure/battle/BattlePanel.h"
 #include "adventure/battle/BattleingPanel.h"
 #include "adventure/battle/CombatFighters.h"
@@ -226,8 +228,76 @@ void drawTrainView(MagicianTowerItemPanel* card, engine::Transform& root) {
 }
 }  // namespace
 
+namespace {
+engine::Transform* battleScreen(MagicianTowerItemPanel* card) {
+    return card->towerPanel ? card->towerPanel->transform().FindDeep("BattleScreen") : nullptr;
+}
+
+float share(std::int32_t part, std::int32_t whole) {
+    return part <= 0 || whole <= 0 ? 0.0f : std::min(1.0f, float(part) / float(whole));
+}
+}  // namespace
+
+void ReturnBattleArea(MagicianTowerItemPanel* card) {
+    MagicianTowerPanel* panel = card->towerPanel;
+    if (!panel || panel->battleScreenCard != card || !card->battleArea) return;
+    engine::Transform& area = card->battleArea->transform();
+    area.SetParent(&card->transform(), false);
+    if (card->battleAreaIndex >= 0) area.SetSiblingIndex(card->battleAreaIndex);
+    if (auto* rect = area.gameObject().GetComponent<engine::RectTransform>()) rect->Recalculate();
+    if (BattleingPanel* battle = card->battleArea->battle) {
+        if (battle->player) battle->player->hpBar = nullptr;
+        if (battle->monster) battle->monster->hpFront = battle->monster->hpRear = nullptr;
+    }
+    panel->battleScreenCard = nullptr;
+    if (engine::Transform* screen = battleScreen(card)) screen->gameObject().SetActive(false);
+}
+
+void DrawBattleScreen(MagicianTowerItemPanel* card) {
+    MagicianTowerPanel* panel = card->towerPanel;
+    engine::Transform* screen = battleScreen(card);
+    engine::Transform* stage = screen ? screen->FindDeep("Stage") : nullptr;
+    if (!panel || !stage || !card->battleArea) return;
+    BattleingPanel* battle = card->battleArea->battle;
+    const bool fighting =
+        battle && card->battleArea->gameObject().activeSelf() && battle->gameObject().activeSelf();
+    if (!fighting) {
+        card->battleOnStrip = false;
+        ReturnBattleArea(card);
+        return;
+    }
+    if (!panel->battleScreenCard && !card->battleOnStrip) {
+        engine::Transform& area = card->battleArea->transform();
+        card->battleAreaIndex = area.GetSiblingIndex();
+        area.SetParent(stage, false);
+        if (auto* rect = area.gameObject().GetComponent<engine::RectTransform>()) rect->Recalculate();
+        panel->battleScreenCard = card;
+        screen->gameObject().SetActive(true);
+        // The screen's bars follow the fighters from now on; they start at the health the fight is at.
+        if (Combat_Player* p = battle->player) {
+            p->hpBar = ui::DeepChild<engine::Image>(*screen, "PlayerHpFill_Img");
+            if (auto* rear = ui::DeepChild<engine::Image>(*screen, "PlayerHpRear_Img")) rear->fillAmount = 0;
+            if (p->hpBar) p->hpBar->fillAmount = share(p->curHP, p->totalHP);
+        }
+        if (Combat_Monster* m = battle->monster) {
+            m->hpFront = ui::DeepChild<engine::Image>(*screen, "MonsterHpFill_Img");
+            m->hpRear = ui::DeepChild<engine::Image>(*screen, "MonsterHpRear_Img");
+            for (engine::Image* bar : {m->hpFront, m->hpRear})
+                if (bar) bar->fillAmount = share(m->curHP, m->totalHP);
+        }
+    }
+    if (panel->battleScreenCard != card) return;
+    setText(*screen, "BattleHeading_Text", card->heading);
+    setText(*screen, "ScreenPlayerHp_Text", battle->player ? battle->player->hpString : std::string());
+    setText(*screen, "ScreenMonsterHp_Text", battle->monster ? battle->monster->hpString : std::string());
+    setText(*screen, "ScreenMonsterCount_Text", battle->monsterCountString);
+    if (engine::GameObject* lit = ui::DeepChildObject(*screen, "BigSkillLit"))
+        lit->SetActive(battle->player && battle->player->isPlayBigSkill);
+}
+
 // Redraws a card's texts and views from its state.
 void DrawCard(MagicianTowerItemPanel* card) {
+    DrawBattleScreen(card);
     engine::Transform& root = card->transform();
     const bool training = card->battlePanelState == BattlePanelState::TrainPanel;
     const bool start = card->battlePanelState == BattlePanelState::startPanel || training;
@@ -240,16 +310,18 @@ void DrawCard(MagicianTowerItemPanel* card) {
         card->battleArea->gameObject().SetActive(!start);
     setText(root, "Heading_Text", card->heading);
     setText(root, "Tips_Text", card->tips);
-    if (!start) {
-        if (ChooseLevelPanel* c = card->battleArea ? card->battleArea->chooseLevel : nullptr) {
-            setText(root, "LevelName_Text", c->heading);
-            setText(root, "Tip_Text", c->tip);
+    if (!start && card->battleArea) {
+        // The battle area may stand on the battle screen: its texts are found under it, not the card.
+        engine::Transform& area = card->battleArea->transform();
+        if (ChooseLevelPanel* c = card->battleArea->chooseLevel) {
+            setText(area, "LevelName_Text", c->heading);
+            setText(area, "Tip_Text", c->tip);
             // The page's five levels: the selected one marked, the locked ones with a lock.
             const save::AdventureSave* record = card->Record();
             for (int k = 0; k < 5; ++k) {
                 const std::int32_t level = (c->curLevelChapter - 1) * 5 + k + 1;
                 const bool locked = !record || level > record->battleLevel();
-                setText(root, fmt::format("Level_{0}_Text", k),
+                setText(area, fmt::format("Level_{0}_Text", k),
                         level == c->curIldeLevel
                             ? fmt::format("🧙{0}", level)
                             : (locked ? fmt::format("🔒{0}", level) : std::to_string(level)));
@@ -257,7 +329,7 @@ void DrawCard(MagicianTowerItemPanel* card) {
         }
         if (BattleingPanel* b = card->battleArea ? card->battleArea->battle : nullptr)
             if (Combat_AwardPanel* a = b->awardPanel; a && a->IsShown()) {
-                setText(root, "Result_Text", LanguageMgr::GetTranstion(82, a->isWin ? 8 : 9));
+                setText(area, "Result_Text", LanguageMgr::GetTranstion(82, a->isWin ? 8 : 9));
                 // The shown reward items in award-type order, each with its icon.
                 static constexpr const char* kIcons[6] = {"💎", "💧", "🍎", "✨", "🔮", "🗡"};
                 std::string items;
@@ -265,12 +337,12 @@ void DrawCard(MagicianTowerItemPanel* card) {
                     if (a->itemShown[k])
                         items +=
                             fmt::format("{0}{1} {2}", items.empty() ? "" : "   ", kIcons[k], a->itemTexts[k]);
-                setText(root, "Award_Text", items);
-                if (engine::GameObject* o = ui::DeepChildObject(root, "Double_Btn")) o->SetActive(a->isWin);
-                if (engine::GameObject* o = ui::DeepChildObject(root, "Receive_Btn")) o->SetActive(a->isWin);
-                if (engine::GameObject* o = ui::DeepChildObject(root, "Revive_Btn"))
+                setText(area, "Award_Text", items);
+                if (engine::GameObject* o = ui::DeepChildObject(area, "Double_Btn")) o->SetActive(a->isWin);
+                if (engine::GameObject* o = ui::DeepChildObject(area, "Receive_Btn")) o->SetActive(a->isWin);
+                if (engine::GameObject* o = ui::DeepChildObject(area, "Revive_Btn"))
                     o->SetActive(a->reviveOffered);
-                if (engine::GameObject* o = ui::DeepChildObject(root, "Exit_Btn")) o->SetActive(!a->isWin);
+                if (engine::GameObject* o = ui::DeepChildObject(area, "Exit_Btn")) o->SetActive(!a->isWin);
             }
         return;
     }

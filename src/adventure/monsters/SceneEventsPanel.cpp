@@ -1,6 +1,8 @@
 // The monster dialog.
 #include "adventure/monsters/SceneEventsPanel.h"
 
+#include <algorithm>
+
 #include "adventure/monsters/SceneEventMgr.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFormat.h"
@@ -97,8 +99,15 @@ void SceneEventsPanel::OnShow(const ui::UIDataPtr& data) {
     eventProper = nullptr;
     auto* list = PlayerDataMgr::GetScenEventSave(-1);
     const std::int32_t id = args ? args->magicianID : 0;
-    if (!list || id < 1 || std::size_t(id) > list->size()) {
+    const bool known = list && id >= 1 && std::size_t(id) <= list->size();
+    // Without its monster the dialog offers nothing: no picture, no table and no button to press.
+    for (const char* part : {"Stage", "Table"}) ui::SetActive(Obj(part), known);
+    if (!known) {
         engine::log::Error("场景事件不存在:{0}", id);
+        ui::SetActive(GreenBtn_btn ? &GreenBtn_btn->gameObject() : nullptr, false);
+        ui::SetActive(GrayBtn_btn ? &GrayBtn_btn->gameObject() : nullptr, false);
+        ui::SetActive(cond_Obj, false);
+        setText(Desc_text, "");
         return;
     }
     eventSave = &(*list)[std::size_t(id - 1)];
@@ -124,6 +133,12 @@ void SceneEventsPanel::InitText() {
             Icon_img->SetNativeSize();
         }
     }
+    // A monster whose picture is missing still shows one, never an empty stage.
+    const bool pictured = (Icon_img && Icon_img->gameObject().activeSelf() && Icon_img->sprite) ||
+                          std::any_of(IconList.begin(), IconList.end(),
+                                      [](engine::GameObject* o) { return o && o->activeSelf(); });
+    ui::SetActive(Obj("NoPicture"), !pictured);
+    if (Icon_img && !Icon_img->sprite) Icon_img->gameObject().SetActive(false);
     power = PlayerDataMgr::GetAllMagicianConbatPower();
     const std::int32_t strength = eventSave->cambatCapacity;
     setText(PowerCount_Text, core::NumberExtension_CombatPrower(strength));

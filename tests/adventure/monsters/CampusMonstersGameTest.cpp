@@ -91,4 +91,22 @@ TEST(CampusMonsters, AThirdClassroomBringsThreeMonstersOutAndATapOnOnePays) {
     EXPECT_EQ(events[1].eventState, EventState::ES_Start);
 }
 
+// A dialog asked for a monster the campus does not have shows no button to press.
+TEST(CampusMonsters, TheDialogOfAMissingMonsterOffersNothing) {
+    testutil::TempDir data;
+    testutil::GameRun run(data, {.pastOpening = 1});
+    ASSERT_TRUE(run.RunUntilScene("Capter_1"));
+    run.Run(1);
+    auto args = std::make_shared<adventure::SceneEventsPanelData>();
+    args->magicianID = 99;
+    ui::UIMgr::ShowPanel<adventure::SceneEventsPanel>(args);
+    run.Run(0.5);
+    auto* dialog = ui::UIMgr::GetUI<adventure::SceneEventsPanel>();
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->eventSave);
+    EXPECT_FALSE(dialog->GreenBtn_btn->gameObject().activeSelf());
+    EXPECT_FALSE(dialog->GrayBtn_btn->gameObject().activeSelf());
+    EXPECT_TRUE(run.log().HasError("场景事件不存在:99"));
+}
+
 }  // namespace
