@@ -17,7 +17,6 @@
 #include "core/GameMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/TimeHelp.h"
-#include "engine/app/HeapPages.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/Audio.h"
 #include "engine/log/Log.h"
@@ -46,7 +45,6 @@ inline std::unique_ptr<engine::World> StartGameServices(const std::filesystem::p
     // These runs are headless, as the game's --headless is: they never open a sound device, so a machine
     // without one plays them as any other does.
     engine::Audio::SetSilent(true);
-    engine::PrepareHeapForHugePages();  // as the game's start does
     core::TimeHelp::ResetForTest();
     save::PlayerDataMgr::Reset();
     platform::ZoSDKMgr::ResetForTests();

@@ -1,6 +1,7 @@
 // Command-line flags of the game executable.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@ struct Options {
     bool headless = false;
     bool fineSteps = false;  // headless: step every frame of 45 a second, not the coarser step
     std::optional<double> runFor;
+    std::optional<std::uint32_t> seed;  // the game's random numbers from this seed; from the device if unset
     double timeScale = 1.0;
     std::string dataDir;
     std::string assetsDir;  // the packed bundle folder, in place of StreamingAssets beside the binary

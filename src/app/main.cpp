@@ -14,10 +14,10 @@
 #include "core/GlobeFunction.h"
 #include "engine/app/App.h"
 #include "engine/app/FramesDrawn.h"
-#include "engine/app/HeapPages.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/random/Random.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/text/Font.h"
@@ -38,7 +38,7 @@ const char* Usage() {
            "                 [--assets DIR] [--lang CODE] [--screenshot FILE --at S] [--log FILE]\n"
            "                 [--login ok|fail[:CODE]|silent|absent] [--gallery] [--chapter N]\n"
            "                 [--size WxH] [--open-panel NAME]\n"
-           "                 [--ads ok|nofill|error|playback-error] [--debug-panel]\n";
+           "                 [--ads ok|nofill|error|playback-error] [--debug-panel] [--seed N]\n";
 }
 
 namespace {
@@ -100,6 +100,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                                     kMaxTimeScale, text);
                 return std::nullopt;
             }
+        } else if (a == "--seed") {
+            std::string text;
+            if (!value(text)) return std::nullopt;
+            std::uint32_t seed = 0;
+            auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+            if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) {
+                error = "--seed: expected a whole number from 0 to 4294967295, not " + text;
+                return std::nullopt;
+            }
+            o.seed = seed;
         } else if (a == "--at") {
             if (!number(o.screenshotAt, 0)) return std::nullopt;
         } else if (a == "--data-dir") {
@@ -177,6 +187,8 @@ static int Play(const app::Options& opts) {
     if (!opts.screenshot.empty()) appOptions.drawFrom = opts.screenshotAt - 1.0;
     appOptions.width = opts.width;
     appOptions.height = opts.height;
+    // Two runs on one seed draw the same numbers, so that what they earn can be compared closely.
+    if (opts.seed) engine::Random::InitState(*opts.seed);
     engine::App application(appOptions);
     application.SetTargetFrameRate(45);
     application.SetClearColor(0.56f, 0.78f, 0.45f);
@@ -231,7 +243,6 @@ static int Play(const app::Options& opts) {
 }
 
 int main(int argc, char** argv) {
-    engine::PrepareHeapForHugePages();  // before the game allocates anything of size
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::ParseOptions(args, error);

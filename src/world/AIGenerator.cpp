@@ -1,5 +1,8 @@
 // The student spawner.
 #include "world/AIGenerator.h"
+
+#include <algorithm>
+
 #include "world/CampusAssets.h"
 
 #include "classrooms/ClassRoomMgr.h"
@@ -160,8 +163,14 @@ void AIGenerator::singleCountdown(float dt, bool drawStudyType) {
                        ? StudyType::Mugua_1
                        : StudyType::Mugua_2;
         GeneratorAI(m_chapterID, type);
-        m_generaAI_Time = m_recordGeneraAI_Time;
+        m_generaAI_Time = nextCountdown();
     }
+}
+
+float AIGenerator::nextCountdown() const {
+    // The time the countdown ran past zero counts toward the next one, so a frame of any length lets the
+    // same students in: reset to the full interval, a coarse frame would lengthen each by up to a frame.
+    return std::max(0.0f, m_generaAI_Time + m_recordGeneraAI_Time);
 }
 
 void AIGenerator::SetChapter4_GenCount() {
@@ -194,7 +203,7 @@ void AIGenerator::waveCountdown(float dt) {
     if (m_generaAI_Time < 0) {
         if (chapter4_genCount >= 1) StartCoroutine(waveRoutine(chapter4_genCount));
         chapter4_showEff = true;
-        m_generaAI_Time = m_recordGeneraAI_Time;
+        m_generaAI_Time = nextCountdown();
     }
 }
 

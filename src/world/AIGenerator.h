@@ -80,6 +80,7 @@ private:
     // Chapter 2 draws each new student's study type.
     void singleCountdown(float deltaTime, bool drawStudyType);
     void waveCountdown(float deltaTime);
+    float nextCountdown() const;
     void findPoints();
 
     static inline engine::Ref<AIGenerator> instance_;

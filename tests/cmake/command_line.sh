@@ -23,6 +23,10 @@ for scale in 0 -1 abc nan -nan inf -inf 1e-30 0.001 10001 1e300; do
         "$game" --headless --run-for 5 --time-scale "$scale" --data-dir "$work/d"
 done
 expect 2 "usage: quillmere" "$game" --headless --run-for nan --data-dir "$work/d"
+for seed in -1 4294967296 1.5 abc ""; do
+    expect 2 "--seed: expected a whole number from 0 to 4294967295, not $seed" \
+        "$game" --headless --run-for 5 --seed "$seed" --data-dir "$work/d"
+done
 expect 2 "the codes are CN, EN, TEN, DE, JP, KR, FR, RU, ES, PT, Thai, Itl, IND, ID, Vi" \
     "$game" --headless --run-for 5 --lang XX --data-dir "$work/d"
 expect 2 "--log: no folder $work/no/such" "$game" --headless --run-for 5 --log "$work/no/such/game.log" \

@@ -4,17 +4,19 @@
 # the short one's. Usage: soak_memory.py QUILLMERE TOOL TABLES WORKDIR SHORT_HOURS LONG_HOURS [MARGIN_MIB]
 # CTest plays a game-hour against a game-day; a longer soak (say 1 against 72 hours) runs by hand.
 import os
+import random
 import shutil
 import subprocess
 import sys
 import time
 
 
-def start(quillmere, seed, data, hours):
+def start(quillmere, seed, data, hours, game_seed):
     shutil.rmtree(data, ignore_errors=True)
     shutil.copytree(seed, data)
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
-    cmd = [quillmere, "--headless", "--run-for", str(hours * 3600), "--data-dir", data]
+    cmd = [quillmere, "--headless", "--run-for", str(hours * 3600), "--data-dir", data,
+           "--seed", str(game_seed)]
     return subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
@@ -32,9 +34,12 @@ def main():
     seed = os.path.join(work, "seed")
     shutil.rmtree(seed, ignore_errors=True)
     subprocess.run([tool, "save", "new", seed, tables, "--late"], check=True, stdout=subprocess.DEVNULL)
+    # Both runs draw the same numbers, so the long one plays the short one's hours first.
+    game_seed = int(os.environ.get("QUILLMERE_TEST_SEED") or random.randrange(2**32))
+    print(f"game seed {game_seed} (QUILLMERE_TEST_SEED to replay)")
     began = time.monotonic()
-    short = start(quillmere, seed, os.path.join(work, "short"), short_hours)
-    long = start(quillmere, seed, os.path.join(work, "long"), long_hours)
+    short = start(quillmere, seed, os.path.join(work, "short"), short_hours, game_seed)
+    long = start(quillmere, seed, os.path.join(work, "long"), long_hours, game_seed)
     short_code, short_peak = wait_peak(short)
     long_code, long_peak = wait_peak(long)
     print(f"{short_hours:g} game-hours: peak {short_peak:.1f} MiB (exit {short_code}); "

@@ -86,6 +86,20 @@ TEST_F(Spawner, AnIntervalOfAboutZeroBringsNobody) {
     EXPECT_NEAR(arrivals[1] - arrivals[0], 3, 2 * GameRun::kFrame);
 }
 
+// A frame that runs the countdown past zero lends the rest to the next one: the flow keeps its interval at
+// the headless game's coarse frame as at the window's, where rounding each interval up to whole frames
+// would let in 27 students in a minute instead of 30.
+TEST_F(Spawner, TheFlowKeepsItsIntervalWhateverTheFrameLength) {
+    for (double frame : {GameRun::kFrame, 9 * GameRun::kFrame}) {
+        spawner->SetAiGeneraTime(2.01);
+        arrivals.clear();
+        const double start = run->world().time();
+        while (run->world().time() - start < 60 - 1e-9) run->world().Step(frame);
+        EXPECT_GE(arrivals.size(), 29u) << "frame " << frame;
+        EXPECT_LE(arrivals.size(), 31u) << "frame " << frame;
+    }
+}
+
 // Chapter 4 at 12 students a minute: four waves of exactly three, 15 s apart; the first 1.1 s after the
 // spawner starts counting and from the left, the next from the right; the students of a wave come 0.5 s
 // apart, and the side's particle shows from just before the wave until 0.5 s after its last student.

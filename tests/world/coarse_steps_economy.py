@@ -3,17 +3,18 @@
 # both ways must earn the same gold, serve the same students, sell as much and save as often, within the
 # tolerance below. Usage: coarse_steps_economy.py QUILLMERE TOOL TABLES WORKDIR [SECONDS]
 import os
+import random
 import re
 import shutil
 import subprocess
 import sys
 
-# Each run draws its own random numbers, so two fine runs already differ by a percent or two in gold and a
-# percent in students. The coarse step (nine frames of 45) lets a countdown end or a walk's last point come
-# up to a frame later; over half an hour the means of three runs each came within 2 % of the fine ones,
-# and single runs within 4 %; on the late sample's richer economy a single run's gold has come 7.3 % apart,
-# so the gold tolerance stands above that.
-COUNT_TOLERANCE = 0.07  # of the fine run's count, and never less than 3 events
+# Both runs start from one seed (QUILLMERE_TEST_SEED replays a run exactly), but a frame of another length
+# draws the numbers at other moments, so the two plays part after the first few students: over half an
+# hour, fourteen paired runs came 0 to 4 % apart in students and up to 6.7 % in gold, either way round now
+# that the spawn countdowns carry what a frame ran past zero (before, the coarse runs came in 2 to 4 %
+# short every time). The tolerances stand above that spread.
+COUNT_TOLERANCE = 0.06  # of the fine run's count, and never less than 3 events
 GOLD_TOLERANCE = 0.10  # of the fine run's gold and sales earned over the run
 
 BIGINT_FIELD = re.compile(r"^\s+(\w+): System\.Numerics\.BigInteger \(library \d+\) = -> #(-?\d+)$")
@@ -66,8 +67,11 @@ def main():
     seed = os.path.join(work, "seed")
     shutil.rmtree(seed, ignore_errors=True)
     subprocess.run([tool, "save", "new", seed, tables, "--late"], check=True, stdout=subprocess.DEVNULL)
-    fine = play(quillmere, tool, seed, os.path.join(work, "fine"), seconds, ["--fine-steps"])
-    coarse = play(quillmere, tool, seed, os.path.join(work, "coarse"), seconds, [])
+    game_seed = int(os.environ.get("QUILLMERE_TEST_SEED") or random.randrange(2**32))
+    print(f"game seed {game_seed} (QUILLMERE_TEST_SEED to replay)")
+    same = ["--seed", str(game_seed)]
+    fine = play(quillmere, tool, seed, os.path.join(work, "fine"), seconds, ["--fine-steps"] + same)
+    coarse = play(quillmere, tool, seed, os.path.join(work, "coarse"), seconds, same)
     failed = []
     for key in fine:
         f, c = fine[key], coarse[key]

@@ -5,10 +5,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <random>
 
 #include "engine/app/FramesDrawn.h"
 #include "engine/random/Random.h"
@@ -168,14 +170,33 @@ glm::vec3 ParticleSystem::WorldPosition(const Particle& p) const {
     return simulationSpace == Space::World ? p.position : transform().TransformPoint(p.position);
 }
 
+std::uint64_t ParticleSystem::KeyOf(std::uint64_t seed) {
+    // SplitMix64's finalizer: nearby seeds give unrelated keys.
+    std::uint64_t z = seed + 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+std::uint32_t ParticleSystem::Output(std::uint64_t key, std::uint64_t n) {
+    return static_cast<std::uint32_t>(KeyOf(key + n * 0xD1B54A32D192ED03ull) >> 32);
+}
+
+std::uint64_t ParticleSystem::FreshKey() {
+    // A different sequence for each system of each run, without asking the device every time.
+    static const std::uint64_t base = (std::uint64_t(std::random_device{}()) << 32) | std::random_device{}();
+    static std::atomic<std::uint64_t> made{0};
+    return KeyOf(base + made.fetch_add(1, std::memory_order_relaxed));
+}
+
 ParticleSystem::Draws ParticleSystem::drawSpawn() {
-    Draws d;
-    for (std::uint32_t& x : d.out) x = static_cast<std::uint32_t>(rng_());
+    const Draws d{key_, nextDraw_};
+    nextDraw_ += kDrawsPerSpawn;
     return d;
 }
 
 float ParticleSystem::lifetimeOf(const Draws& d) const {
-    return std::max(0.01f, Random::RangeOf(d.out[5], startLifetime.min, startLifetime.max));
+    return std::max(0.01f, Random::RangeOf(d.out(5), startLifetime.min, startLifetime.max));
 }
 
 ParticleSystem::Particle ParticleSystem::make(const Draws& d, bool held) const {
@@ -184,13 +205,13 @@ ParticleSystem::Particle ParticleSystem::make(const Draws& d, bool held) const {
     float k = scale;
     // A direction within the cone around the local up axis, from a point of the shape's disc.
     float spread = coneAngle * std::numbers::pi_v<float> / 180;
-    float tilt = std::acos(1 - Random::RangeOf(d.out[0], 0.0f, 1.0f) * (1 - std::cos(spread)));
-    float turn = Random::RangeOf(d.out[1], 0.0f, kTurn);
+    float tilt = std::acos(1 - Random::RangeOf(d.out(0), 0.0f, 1.0f) * (1 - std::cos(spread)));
+    float turn = Random::RangeOf(d.out(1), 0.0f, kTurn);
     glm::vec3 dir{std::sin(tilt) * std::cos(turn), std::cos(tilt), std::sin(tilt) * std::sin(turn)};
-    float r = shapeRadius * std::sqrt(Random::RangeOf(d.out[2], 0.0f, 1.0f));
-    float at = Random::RangeOf(d.out[3], 0.0f, kTurn);
+    float r = shapeRadius * std::sqrt(Random::RangeOf(d.out(2), 0.0f, 1.0f));
+    float at = Random::RangeOf(d.out(3), 0.0f, kTurn);
     p.position = glm::vec3(std::cos(at) * r, 0, std::sin(at) * r) * k;
-    p.velocity = dir * Random::RangeOf(d.out[4], startSpeed.min, startSpeed.max) * k;
+    p.velocity = dir * Random::RangeOf(d.out(4), startSpeed.min, startSpeed.max) * k;
     if (simulationSpace == Space::World && held) {
         // As TransformPoint and TransformDirection, from the placement the step was held back with.
         p.position = glm::vec3(MatrixTimes(heldPlace_, glm::vec4(p.position, 1.0f)));
@@ -200,7 +221,7 @@ ParticleSystem::Particle ParticleSystem::make(const Draws& d, bool held) const {
         p.velocity = transform().TransformDirection(p.velocity);
     }
     p.lifetime = lifetimeOf(d);
-    p.size = Random::RangeOf(d.out[6], startSize.min, startSize.max);
+    p.size = Random::RangeOf(d.out(6), startSize.min, startSize.max);
     p.color = startColor;
     return p;
 }
@@ -261,7 +282,7 @@ void ParticleSystem::settle(bool keep) {
             total += spawns[size_t(s)];
         }
         if (most + (long long)particles_.size() <= maxParticles) {
-            rng_.discard(std::size(Draws{}.out) * (unsigned long long)total);
+            nextDraw_ += std::uint64_t(kDrawsPerSpawn) * std::uint64_t(total);
             particles_.clear();
             return;
         }
@@ -396,7 +417,10 @@ void ParticleSystem::ReadFields(const Value& f) {
 }
 
 void ParticleSystem::Awake() {
-    if (randomSeed) rng_.seed(randomSeed);
+    if (randomSeed) {
+        key_ = KeyOf(randomSeed);
+        nextDraw_ = 0;
+    }
     std::sort(bursts.begin(), bursts.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; });
 }
 

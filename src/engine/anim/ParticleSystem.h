@@ -8,7 +8,6 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "engine/render/Color.h"
@@ -129,10 +128,18 @@ protected:
 
 private:
     // The seven outputs of the sequence a spawn takes, in order: the cone's tilt and turn, the disc's
-    // radius and angle, the speed, lifetime and size. Mapped to their ranges only where used.
+    // radius and angle, the speed, lifetime and size. Each is worked out only where used: a held spawn
+    // whose particle dies unseen needs only its lifetime.
+    static constexpr int kDrawsPerSpawn = 7;
     struct Draws {
-        std::uint32_t out[7];
+        std::uint64_t key, first;
+        std::uint32_t out(int i) const { return Output(key, first + std::uint64_t(i)); }
     };
+    // The sequence is counter-based: output n is a hash of the key and n, so the outputs of spawns that
+    // are never seen are passed over without being made.
+    static std::uint32_t Output(std::uint64_t key, std::uint64_t n);
+    static std::uint64_t KeyOf(std::uint64_t seed);
+    static std::uint64_t FreshKey();
     std::vector<ParticleSystem*> family(bool withChildren);
     void step(float dt);
     // The spawns and the cycle's clock of one step: `spawnOne` is called for each particle due.
@@ -163,8 +170,9 @@ private:
     size_t nextBurst_ = 0;       // bursts of this cycle already made
     glm::mat4 heldPlace_{1.0f};  // in world space, the emitter's placement the held spawns take
     glm::quat heldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    std::mt19937 rng_{std::random_device{}()};
-    size_t drawSlot_ = 0;  // its place in the scene source's list while enabled
+    std::uint64_t key_ = FreshKey();
+    std::uint64_t nextDraw_ = 0;  // the sequence's next output
+    size_t drawSlot_ = 0;         // its place in the scene source's list while enabled
 };
 
 // Draws the particle system of its object inside a canvas: each particle a round dot of its size in

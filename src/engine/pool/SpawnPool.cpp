@@ -138,6 +138,9 @@ void SpawnPool::cull(Pool& pool, double dt) {
     pool.cullTimer += dt;
     if (pool.cullTimer < pool.description.cullDelay) return;
     pool.cullTimer = 0;
+    // Pruned only when the count matters: asking each Ref whether its instance lives reads its life token,
+    // a cache miss per returned student on every frame otherwise.
+    std::erase_if(pool.despawned, [](const Ref<GameObject>& o) { return !o; });
     int extra = int(pool.despawned.size()) - pool.description.cullAbove;
     for (int k = 0; k < std::min(extra, pool.description.cullMaxPerPass); ++k) {
         Destroy(pool.despawned.front().get());
@@ -149,7 +152,7 @@ void SpawnPool::Update() {
     double dt = Time::deltaTime();
     clock_ += dt;
     // No prune here: every query skips destroyed instances and each spawn prunes, so a frame need not
-    // visit every live instance; only the despawned lists a cull counts are pruned, below.
+    // visit every live instance; only the despawned lists a cull counts are pruned, when it counts.
     // Due returns, in the order they were asked for; one for an instance returned (and perhaps
     // spawned again) since then is dropped.
     std::vector<DelayedReturn> due;
@@ -166,10 +169,7 @@ void SpawnPool::Update() {
             }
         }
     }
-    for (auto& [name, pool] : culled_) {
-        std::erase_if(pool->despawned, [](const Ref<GameObject>& o) { return !o; });
-        cull(*pool, dt);
-    }
+    for (auto& [name, pool] : culled_) cull(*pool, dt);
 }
 
 }  // namespace engine::pool

@@ -16,10 +16,13 @@ public:
     // `slot` is the member's own index field, kept up to date while it is in the list.
     void Add(T* member, size_t& slot) {
         slot = items_.size();
-        items_.push_back({member, &slot});
+        items_.push_back({member, &slot, member});
     }
     void Remove(const T* member, const size_t& slot) {
-        if (slot >= items_.size() || items_[slot].member.get() != member) return;
+        // The address alone decides: a member that calls this is alive, and a stale item of a freed one at
+        // its address and slot is a gap either way. Asking the Ref would read its life token, a cache miss
+        // for every renderer of a pose switched off.
+        if (slot >= items_.size() || items_[slot].address != member) return;
         items_[slot] = {};
         if (++holes_ > 16 && holes_ * 2 > items_.size()) compact();
     }
@@ -36,6 +39,7 @@ private:
     struct Item {
         Ref<T> member;
         size_t* slot = nullptr;
+        const T* address = nullptr;
     };
     void compact() {
         size_t out = 0;

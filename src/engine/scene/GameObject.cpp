@@ -73,8 +73,9 @@ Component* GameObject::GetComponentAt(int index) const {
 }
 
 void GameObject::wake(Component& c) {
-    Ref<Component> alive(&c);
     if (!c.awoken_) {
+        // Only Awake can free it before the checks below: a woken one needs no watch on its life.
+        Ref<Component> alive(&c);
         c.awoken_ = true;
         if (World* w = World::Current()) w->registerComponent(c);
         c.Awake();
@@ -115,11 +116,20 @@ void GameObject::refreshActive() {
         // A callback may have freed or re-toggled this object: stop where its state no longer holds.
         if (!self || activeInHierarchy_ != now) return;
     }
-    std::vector<Ref<GameObject>> children;
-    children.reserve(transform_.children_.size());
-    for (auto& child : transform_.children_) children.emplace_back(child.get());
-    for (auto& ref : children) {
-        GameObject* child = ref.get();
+    // The children are held by Refs, since a callback may free or move them; most objects have a few,
+    // which fit on the stack (a figure's pose switch visits dozens of objects).
+    const size_t count = transform_.children_.size();
+    constexpr size_t kInline = 8;
+    Ref<GameObject> inlineChildren[kInline];
+    std::vector<Ref<GameObject>> manyChildren;
+    Ref<GameObject>* children = inlineChildren;
+    if (count > kInline) {
+        manyChildren.resize(count);
+        children = manyChildren.data();
+    }
+    for (size_t i = 0; i < count; ++i) children[i] = transform_.children_[i].get();
+    for (size_t i = 0; i < count; ++i) {
+        GameObject* child = children[i].get();
         if (child && child->transform_.parent_ == &transform_) child->refreshActive();
         if (!self || activeInHierarchy_ != now) return;
     }

@@ -232,8 +232,10 @@ void World::compactRunning(RunList& list) {
 
 void World::compact() {
     // Stopped entries are skipped by the passes and reused when their component starts again: squeeze
-    // them out only once they are a quarter of a list, or when the slots are renumbered.
-    const bool renumber = holes_ > 0;
+    // them out only once they are a quarter of a list, or when the slots are renumbered. Renumbering
+    // writes to every component (a cache miss each on a full campus), so the slots of freed components
+    // wait until they are a quarter of the list too: the order of the rest holds either way.
+    const bool renumber = holes_ * 4 > updates_.size();
     if (renumber) {
         size_t out = 0;
         for (Component* c : updates_) {
