@@ -16,7 +16,7 @@ def service_row(top_up=False):
     done = node("Complete_Btn", [rect((1, 0.5), (-16, 0), (170, 76), (1, 0.5)), image(GREY, 18, 3, INK, 4)],
                 [text("Complete_Text", "MAX", 28, WHITE, MIDDLE_CENTER, True, 2, (160, 60))], active=False)
     stars = node("StarGroup", [rect((1, 0.5), (-196, 0), (90, 40), (1, 0.5))],
-                 [glyph("Star", "⭐", 24, (-28, 0), (36, 36)), text("NeedStar_Text", "", 24, INK, MIDDLE_LEFT, True, 0, (60, 36), (0.5, 0.5), (18, 0))],
+                 [glyph("Star", "star", 24, (-28, 0), (36, 36)), text("NeedStar_Text", "", 24, INK, MIDDLE_LEFT, True, 0, (60, 36), (0.5, 0.5), (18, 0))],
                  active=False)
     # The row's picture (a food of the canteen) at its left.
     icon = node("Icon_Img", [rect((0, 0.5), (32, 0), (52, 52)), {"type": "Image", "fields": {"color": WHITE,
@@ -41,7 +41,7 @@ def queue_meter():
         node("Programred_Img", [rect((0.5, 0.5), *pill), image("#f6b4ad", 14, raycast=False)]),
         node("Programgreen_Img", [rect((0.5, 0.5), *pill), image("#cdeeb8", 14, 2, GREEN_DARK, raycast=False)],
              active=False),
-        glyph("Queue", "👥", 16, (-22, 0), (26, 26))], active=False)
+        glyph("Queue", "people", 16, (-22, 0), (26, 26))], active=False)
 
 
 def service_panel(name, extra, top_up=False):
@@ -54,9 +54,9 @@ def service_panel(name, extra, top_up=False):
                                 {"type": "RectMask2D"}],
                   [node("MidBG_Trans", [rect((0.5, 1), (0, 0), (600, 640), (0.5, 1))], [service_row(top_up)])]),
              node("LeftArrow_Obj", [rect((0, 0), (60, 50), (80, 70)), image(PURPLE, 20, 3, INK, 4), {"type": "Button"}],
-                  [glyph("Arrow", "◀", 30, box=(70, 60))]),
+                  [glyph("Arrow", "arrow_left", 30, box=(70, 60))]),
              node("RightArrow_Obj", [rect((1, 0), (-60, 50), (80, 70)), image(PURPLE, 20, 3, INK, 4), {"type": "Button"}],
-                  [glyph("Arrow", "▶", 30, box=(70, 60))])] + extra
+                  [glyph("Arrow", "arrow_right", 30, box=(70, 60))])] + extra
     return panel(name, DIALOG, DO_SCALE, [dim("BgCloseBtn"), card("Card", (660, 1000), "Title_Text", None, inner, "CloseBtn_Btn")],
                  {"DoAnimContent": "Card", "UIBackGround": "BgCloseBtn"})
 
@@ -72,9 +72,9 @@ def locker_room():
 def seat_cells(name, count, active):
     """The canteen's seat units: one cell per desk, empty, half taken or full (children named so)."""
     cells = [node(f"Cell_{i}", [rect((0.5, 0.5), ((i - (count - 1) / 2) * 74, 0), (64, 64)), image(CREAM, 14, 3, INK)],
-                  [glyph("SeaType_None", "🪑", 30, box=(60, 60)),
-                   glyph("SeaType_Half", "🍲", 30, box=(60, 60), active=False),
-                   glyph("SeaType_All", "🍱", 30, box=(60, 60), active=False)]) for i in range(count)]
+                  [glyph("SeaType_None", "chair", 30, box=(60, 60)),
+                   glyph("SeaType_Half", "stew", 30, box=(60, 60), active=False),
+                   glyph("SeaType_All", "bento", 30, box=(60, 60), active=False)]) for i in range(count)]
     return node(name, [rect((0.5, 1), (0, -196), (74 * count, 70))], cells, active=active)
 
 
@@ -84,13 +84,13 @@ def time_track(y, splash=False):
     marks = []
     for k in range(4):
         x = -180 + 360 * (k + 1) / 4
-        marks.append(glyph(f"TimeIconDi_{k}", "⭐", 26, (x, 22), (34, 34), active=False))
+        marks.append(glyph(f"TimeIconDi_{k}", "star", 26, (x, 22), (34, 34), active=False))
     dull = [text(f"Dull_{k}", "☆", 26, "#cfc8dc", MIDDLE_CENTER, False, 0, (34, 34), (0.5, 0.5), (-180 + 90 * (k + 1), 22))
             for k in range(4)]
     fill = node("UpgradeImg_Img", [stretch(3), {"type": "Image", "fields": {
         "type": "Filled", "color": GREEN, "fillMethod": 0, "fillAmount": 0, "raycastTarget": False}}])
     flash = [node("StudyTimeSplash", [rect((0.5, 0.5), (-180, 0), (34, 34)), {"type": "AutoHide"}],
-                  [glyph("Spark", "✨", 26, box=(34, 34))], active=False)] if splash else []
+                  [glyph("Spark", "sparkles", 26, box=(34, 34))], active=False)] if splash else []
     return node("TimeIcon_Trans", [rect((0.5, 1), (0, y), (360, 22))], [
         node("TimeBar", [stretch(), image("#e4d8f0", 11, 2, INK, raycast=False)], [fill])] + dull + marks + flash)
 
@@ -106,7 +106,7 @@ def library_room_panel():
     def state(name, emoji, active):
         return node(name, [stretch()], [glyph("Glyph", emoji, 30, box=(60, 60))], active=active)
     item = node("LibrarySeatItem", [rect((0.5, 0.5), (0, 0), (84, 64)), image(CREAM, 14, 3, INK), {"type": "LibrarySeatItem"}],
-                [state("NotUnlock_obj", "🔒", True), state("OneUnlock_obj", "📖", False), state("AllUnlock_obj", "📚", False)])
+                [state("NotUnlock_obj", "lock", True), state("OneUnlock_obj", "book_open", False), state("AllUnlock_obj", "books", False)])
     strip = node("SeatContent_Trans", [rect((0.5, 1), (0, -640), (600, 70)), {"type": "HorizontalLayoutGroup", "fields": {
         "spacing": 10, "childAlignment": MIDDLE_CENTER, "childControlWidth": False, "childControlHeight": False,
         "childForceExpandWidth": False, "childForceExpandHeight": False}}], [item])
@@ -122,7 +122,7 @@ def library_progress():
         node("LvProgramFill_img", [stretch(3), fill]),
         node("LvProgramPaticle_Obj", [rect((0.5, 0.5), (-180, 0), (10, 10))]),
         node("ProgramFillSplash", [rect((0.5, 0.5), (-180, 0), (34, 34)), {"type": "AutoHide"}],
-             [glyph("Spark", "✨", 26, box=(34, 34))], active=False)])
+             [glyph("Spark", "sparkles", 26, box=(34, 34))], active=False)])
     level = node("LevelProgress", [rect((0.5, 1), (0, -740), (600, 100)), image(SAND, 22, 0, raycast=False)], [
         text("ClassStageName_Text", "", 26, PURPLE, MIDDLE_LEFT, True, 0, (400, 36), (0, 1), (216, -26)),
         text("ClassRoomLv_Text", "", 26, INK, MIDDLE_RIGHT, True, 0, (140, 36), (1, 1), (-86, -26)),
@@ -133,15 +133,15 @@ def library_progress():
     dial_fill = radial_fill("#5fb0e8", 124 - 16)
     icons = [node(f"TimeIcon_{i + 1}", [rect((0, 0.5), (230 + 90 * i, 0), (70, 70)), image(CREAM, 35, 3, INK, raycast=False)],
                   [node("Off", [stretch(), {"type": "CanvasGroup", "fields": {"alpha": 0.25}}],
-                        [glyph("Star", "⭐", 34, box=(70, 70))]),
-                   node("On", [stretch()], [glyph("Star", "⭐", 34, box=(70, 70))], active=False)]) for i in range(4)]
+                        [glyph("Star", "star", 34, box=(70, 70))]),
+                   node("On", [stretch()], [glyph("Star", "star", 34, box=(70, 70))], active=False)]) for i in range(4)]
     dial = node("StudyTime", [rect((0.5, 1), (0, -862), (600, 130)), image(SAND, 22, 0, raycast=False)], [
         node("Dial", [rect((0, 0.5), (90, 0), (124, 124)), image(CREAM, 62, 3, INK, raycast=False)], [
             node("UpgradeImg_Img", [stretch(8), dial_fill]),
             node("StudyTimeSplashImg", [rect((0.5, 0.5), (0, 0), (30, 110)), {"type": "AutoHide"}],
-                 [glyph("Hand", "✨", 26, (0, 40), (30, 30))], active=False),
+                 [glyph("Hand", "sparkles", 26, (0, 40), (30, 30))], active=False),
             # The library's book on the dial, as the dormitory's dial holds its moon; the seconds under it.
-            glyph("Book", "📖", 40, (0, 14), (60, 56)),
+            glyph("Book", "book_open", 40, (0, 14), (60, 56)),
             text("DormUpgradeSeconds_Text", "", 22, WHITE, MIDDLE_CENTER, True, 2, (110, 30), (0.5, 0.5), (0, -30))]),
         text("StudyTimeName_Text", "", 20, "#6e6480", MIDDLE_LEFT, False, 0, (360, 28), (0, 1), (350, -18)),
     ] + icons)
@@ -177,7 +177,7 @@ def exam_room_head():
         text("HeadName_Text", "", 24, PURPLE, MIDDLE_LEFT, True, 0, (400, 34), (0, 1), (220, -24)),
         text("HeadDesc_Text", "", 30, INK, MIDDLE_LEFT, True, 0, (440, 50), (0, 0), (240, 34)),
         node("GoldIcon_btn", [rect((1, 0.5), (-60, 0), (80, 80)), image(CREAM, 40, 3, INK, 3), {"type": "Button"}],
-             [glyph("Gold", "🪙", 40, box=(80, 80), active=False), glyph("Exp", "✨", 40, box=(80, 80), active=False)])])
+             [glyph("Gold", "coin", 40, box=(80, 80), active=False), glyph("Exp", "sparkles", 40, box=(80, 80), active=False)])])
 
     # Each exam: its name and a line under it; the advanced exam's line points at the magicians' cards
     # below, which carry its chances.
@@ -207,7 +207,7 @@ def shop_card():
         text("NeedMagicianIDText", "", 20, INK, MIDDLE_LEFT, True, 0, (330, 34), (0, 1), (265, -100)),
         text("demandCount_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (90, 30), (0, 1), (45, -126)),
         node("ShopIcon_img", [rect((0, 1), (48, -58), (76, 76)), image(CREAM, 38, 3, INK, raycast=False)],
-             [glyph("Glyph", "🏪", 44, box=(76, 76)), node("Sprite", [stretch(4), {"type": "Image", "fields": {"color": WHITE, "raycastTarget": False}}], active=False)]),
+             [glyph("Glyph", "shop", 44, box=(76, 76)), node("Sprite", [stretch(4), {"type": "Image", "fields": {"color": WHITE, "raycastTarget": False}}], active=False)]),
         green_button("Green_Btn", (1, 0.5), (-90, -10), (150, 70), label_name="UnlockGold_green_Text"),
         node("gray_Btn", [rect((1, 0.5), (-90, -10), (150, 70)), image(GREY, 18, 3, INK, 6)],
              [text("UnlockGold_gray_Text", "", 26, WHITE, MIDDLE_CENTER, True, 2, (150, 70))], active=False),
@@ -215,9 +215,9 @@ def shop_card():
         node("Learned_trans", [rect((1, 0.5), (-90, -10), (150, 70)), image(PURPLE, 18, 3, INK, 4, False)],
              [glyph("Mark", "✓", 36, box=(150, 70))], active=False),
         node("Lock_Trans", [rect((1, 0.5), (-90, -10), (70, 70)), image(GREY_DARK, 35, 3, INK, raycast=False)],
-             [glyph("Lock", "🔒", 34, box=(70, 70))], active=False),
+             [glyph("Lock", "lock", 34, box=(70, 70))], active=False),
         node("recommend_trans", [rect((1, 1), (-40, -20), (120, 34)), image(RED, 14, 2, WHITE, raycast=False)],
-             [glyph("Star", "👍", 22, box=(120, 34))], active=False),
+             [glyph("Star", "thumbs_up", 22, box=(120, 34))], active=False),
         node("Shade_Trans", [stretch(), image("#1e162b40", 22, raycast=False)], active=False),
     ])
 
@@ -235,15 +235,15 @@ def prop_tab():
     return node("_basePropItem", [rect((0, 1), (50, -50), (92, 92)), image(CREAM, 18, 3, INK, 3), {"type": "PropItem"}], [
         node("bg_Img", [stretch(4), image(SAND, 16, raycast=False)]),
         node("propIcon_Img", [rect((0.5, 0.5), (0, 4), (64, 64)), image("#00000000", 0, raycast=False)],
-             [glyph("Glyph", "🎁", 40, box=(64, 64)), node("Sprite", [stretch(4), {"type": "Image", "fields": {"color": WHITE, "raycastTarget": False}}], active=False)]),
+             [glyph("Glyph", "gift", 40, box=(64, 64)), node("Sprite", [stretch(4), {"type": "Image", "fields": {"color": WHITE, "raycastTarget": False}}], active=False)]),
         node("Light_Obj", [stretch(-4), image("#00000000", 20, 4, "#f4c542", raycast=False)], active=False),
         text("lv_Text", "", 18, WHITE, MIDDLE_CENTER, True, 2, (90, 24), (0.5, 0), (0, 12), active=False),
         node("Arrow_Btn", [rect((1, 1), (-14, -14), (28, 28)), image(GREEN, 14, 2, WHITE, raycast=False)],
-             [glyph("Up", "⬆", 18, box=(28, 28))], active=False),
+             [glyph("Up", "arrow_up", 18, box=(28, 28))], active=False),
         node("unlockIcon_Img", [rect((1, 1), (-14, -14), (28, 28)), image(GREEN, 14, 2, WHITE, raycast=False)],
-             [glyph("Plus", "➕", 16, box=(28, 28))], active=False),
+             [glyph("Plus", "plus", 16, box=(28, 28))], active=False),
         node("notlockIcon_obj", [rect((1, 1), (-14, -14), (28, 28)), image(GREY, 14, 2, WHITE, raycast=False)],
-             [glyph("Lock", "🔒", 16, box=(28, 28))], active=False),
+             [glyph("Lock", "lock", 16, box=(28, 28))], active=False),
         node("MaxLevl_Img", [rect((0.5, 0), (0, 12), (60, 24)), image(PURPLE, 10, 2, WHITE, raycast=False)],
              [text("Max", "MAX", 16, WHITE, MIDDLE_CENTER, True, 1, (60, 24))], active=False),
         node("Msg_Btn", [stretch(), image("#00000000", 18), {"type": "Button"}]),
@@ -277,7 +277,7 @@ def prop_data_panel():
         text("Profit1_Text", "", 20, INK, MIDDLE_LEFT, True, 0, (120, 30), (0, 1), (220, -100)),
         text("profit_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (200, 30), (0, 1), (380, -100)),
         node("StarGroup_Obj", [rect((0, 0), (90, 36), (140, 40))], [
-            glyph("Star", "⭐", 26, (-40, 0), (40, 40)),
+            glyph("Star", "star", 26, (-40, 0), (40, 40)),
             text("NeedStar_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (90, 36), (0.5, 0.5), (20, 0)),
             node("StarShort_Img", [rect((1, 0.5), (10, 0), (24, 24)), image(RED, 12, raycast=False)], active=False)]),
         node("GreenBtn", [rect((1, 0), (-90, 50), (150, 70)), image(GREEN, 18, 3, INK, 6), {"type": "Button"}],
@@ -315,10 +315,9 @@ def shop_upgrade_panel(name="ShopUpgradePanel", tab="PropItem", detail="PropData
         upgrade_item("_ServiceItem", -700, "Item2Hand_Text", "Item2Desc_Text", "Profit2_Text", "Service_Btn", "GreenBtn2_Text", "GrayBtn2_Text"),
         upgrade_item("_ClerkItem", -840, "Item1Hand_Text", "Item1Desc_Text", "Profit3_Text", "Train_Btn", "GreenBtn3_Text", "GrayBtn3_Text"),
         text("SwitchShop_Text", "", 20, INK, MIDDLE_CENTER, True, 0, (300, 30), (0.5, 0), (0, 70)),
-        # Ink arrows: a white one vanishes on the cream button.
-        button("LeftArrow_btn", (0, 0), (80, 70), (80, 70), [text("L", "◀", 30, INK, MIDDLE_CENTER, False, 0, (80, 70))]),
-        button("RightArrow_btn", (1, 0), (-80, 70), (80, 70), [text("R", "▶", 30, INK, MIDDLE_CENTER, False, 0, (80, 70))]),
-        button("Destroy_Btn", (0.5, 0), (0, 130), (200, 60), [text("Label", "🔨", 28, INK, MIDDLE_CENTER, False, 0, (200, 60))],
+        button("LeftArrow_btn", (0, 0), (80, 70), (80, 70), [glyph("L", "arrow_left", 34, box=(80, 70))]),
+        button("RightArrow_btn", (1, 0), (-80, 70), (80, 70), [glyph("R", "arrow_right", 34, box=(80, 70))]),
+        button("Destroy_Btn", (0.5, 0), (0, 130), (200, 60), [glyph("Label", "hammer", 32, box=(200, 60))],
                fill="#f2c7c0"),
     ], "CloseBtn_Btn")
     prefab = panel(name, DIALOG, DO_SCALE, [dim(), body, destroy_box], {"DoAnimContent": "Card"})
@@ -338,18 +337,18 @@ def vending_tab():
         node("ItemBG_img", [stretch(4), image(SAND, 16, raycast=False)]),
         node("PropIcon_Img", [rect((0.5, 0.5), (0, 4), (64, 64)), sprite_image()]),
         node("lockIcon", [rect((0.5, 0.5), (0, 4), (48, 48)), image("#00000000", 0, raycast=False)],
-             [glyph("Lock", "🔒", 30, box=(48, 48))], active=False),
+             [glyph("Lock", "lock", 30, box=(48, 48))], active=False),
         text("Level_Text", "", 18, WHITE, MIDDLE_CENTER, True, 2, (90, 24), (0.5, 0), (0, 12), active=False),
         node("MaxImage", [rect((0.5, 0), (0, 12), (60, 24)), image(PURPLE, 10, 2, WHITE, raycast=False)],
              [text("Max", "MAX", 16, WHITE, MIDDLE_CENTER, True, 1, (60, 24))], active=False),
         node("lightObj", [stretch(-4), image("#00000000", 20, 4, "#f4c542", raycast=False)], active=False),
         node("UpIconObj", [rect((1, 1), (-14, -14), (28, 28)), image(GREEN, 14, 2, WHITE, raycast=False)],
-             [glyph("Up", "⬆", 18, box=(28, 28))], active=False),
+             [glyph("Up", "arrow_up", 18, box=(28, 28))], active=False),
         node("mask_Obj", [stretch(), image("#1e162b59", 18, raycast=False)], active=False),
-        node("NotUnlock_Obj", [rect((0.5, 0.5), (0, 0), (40, 40))], [glyph("Lock", "🔒", 26, box=(40, 40))], active=False),
+        node("NotUnlock_Obj", [rect((0.5, 0.5), (0, 0), (40, 40))], [glyph("Lock", "lock", 26, box=(40, 40))], active=False),
         node("ChoseBtn", [stretch(), image("#00000000", 18), {"type": "Button"}]),
         node("CanUnlockIconObj", [rect((1, 1), (-14, -14), (28, 28)), image(GREEN, 14, 2, WHITE), {"type": "Button"}],
-             [glyph("Plus", "➕", 16, box=(28, 28))], active=False),
+             [glyph("Plus", "plus", 16, box=(28, 28))], active=False),
     ])
 
 
@@ -361,14 +360,14 @@ def vending_detail():
     return node("vendingPropMsg", [rect((0.5, 1), (0, -480), (600, 200)), image(SAND, 20, 3, INK, 3), {"type": "VendingPropMsg"}], [
         node("PropIcon_BG", [rect((0, 1), (70, -70), (100, 100)), image(CREAM, 20, 3, INK, raycast=False)], [
             node("PropIcon", [stretch(6), sprite_image()]),
-            node("lockIcon_img", [stretch(), image("#00000000", 0, raycast=False)], [glyph("Lock", "🔒", 40, box=(100, 100))],
+            node("lockIcon_img", [stretch(), image("#00000000", 0, raycast=False)], [glyph("Lock", "lock", 40, box=(100, 100))],
                  active=False)]),
         text("propName", "", 28, INK, MIDDLE_LEFT, True, 0, (330, 36), (0, 1), (300, -28)),
         text("PropDesc", "", 18, INK, MIDDLE_LEFT, False, 0, (330, 30), (0, 1), (300, -62)),
         text("PropProfit", "", 20, INK, MIDDLE_LEFT, True, 0, (120, 30), (0, 1), (200, -100)),
         text("GoldCountText", "", 22, INK, MIDDLE_LEFT, True, 0, (260, 30), (0, 1), (390, -100)),
         node("StartObj", [rect((0, 0), (90, 36), (140, 40))], [
-            glyph("Star", "⭐", 26, (-40, 0), (40, 40)),
+            glyph("Star", "star", 26, (-40, 0), (40, 40)),
             text("StartCountText", "", 22, INK, MIDDLE_LEFT, True, 0, (90, 36), (0.5, 0.5), (20, 0)),
             node("StartShortObj", [rect((1, 0.5), (10, 0), (24, 24)), image(RED, 12, raycast=False)], active=False)]),
         btn("GreenBtn", GREEN, "GreenBtnText", "GreenBtnCountText"),
@@ -415,4 +414,4 @@ def dorm_seats():
     grid = {"type": "GridLayoutGroup", "fields": {"cellSize": [46, 46], "spacing": [22, 12.5], "constraint": 1,
                                                   "constraintCount": 4, "childAlignment": MIDDLE_CENTER}}
     return node("SeatContent_Trans", [rect((0.5, 0.5), (-40, 0), (290, 130)), grid],
-                [icon("SeatItem_Obj", "🛏️", "🛏️"), icon("SeatItem2_Obj", "🛏️", "🛌")])
+                [icon("SeatItem_Obj", "bed", "bed"), icon("SeatItem2_Obj", "bed", "bed_sleeper")])

@@ -1088,7 +1088,9 @@ def marker_label():
         return ui(name, {"type": "RectTransform"}, [
             {"type": "HorizontalLayoutGroup", "fields": {"spacing": 4, "childAlignment": 4, "childControlWidth": True,
                                                          "childControlHeight": True}}],
-            [text("Icon", glyph, 20, "#ffffff", bold=False), text("Value", "", 23, colour, outline=3)], active=False)
+            [ui("Icon", {"type": "RectTransform", "fields": {"sizeDelta": [26, 26]}}, [icon_image(glyph),
+             {"type": "LayoutElement", "fields": {"preferredWidth": 26, "preferredHeight": 26}}]),
+             text("Value", "", 23, colour, outline=3)], active=False)
 
     return ui("Label", rect_t((0.5, 0.5), (0.5, 0.5), (0, 0), (160, 70), pivot=(0.5, 0)), [
         {"type": "Image", "fields": {"type": "RoundedRect", "color": "#fdf5e2", "cornerRadius": 14, "borderWidth": 3,
@@ -1098,8 +1100,8 @@ def marker_label():
                                                    "childAlignment": 4, "childControlWidth": True,
                                                    "childControlHeight": True}},
         {"type": "ContentSizeFitter", "fields": {"horizontalFit": 1, "verticalFit": 1}}],
-        [text("Title", "", 18, "#4f3a91"), row("CanOpen", "🪙", gold), row("CoinShort", "🪙", red),
-         row("LVShort", "⭐", red)], active=False)
+        [text("Title", "", 18, "#4f3a91"), row("CanOpen", "coin", gold), row("CoinShort", "coin", red),
+         row("LVShort", "star", red)], active=False)
 
 
 def marker_prefabs():
@@ -1239,7 +1241,8 @@ def bubble_template():
 
 def bubble_label():
     """The words of a speech bubble as the interface draws them over the student: a cream card with a
-    tail-side shadow, the face and the words in ink, wrapped to the card's width and growing with them."""
+    tail-side shadow, the words in ink, wrapped to the card's width and growing with them, and the face
+    as a drawn badge on the card's top left corner."""
     ink = "#3a2e4a"
     words = ui("Text", rect_t((0.5, 0.5), (0.5, 0.5), (0, 0), (226, 30)), [{"type": "Text", "fields": {
         "text": "", "fontSize": 16, "color": ink, "alignment": 4, "bold": True, "wrap": True,
@@ -1252,7 +1255,9 @@ def bubble_label():
                                                    "childAlignment": 4, "childControlWidth": True,
                                                    "childControlHeight": True}},
         {"type": "ContentSizeFitter", "fields": {"horizontalFit": 0, "verticalFit": 1}}],
-        [words], active=False)
+        [words, ui("Face", rect_t((0, 1), (0, 1), (4, -2), (34, 34)), [
+            icon_image("face_happy"), {"type": "LayoutElement", "fields": {"ignoreLayout": True}}], active=False)],
+        active=False)
 
 
 def student_template():
@@ -1584,6 +1589,12 @@ def rect_t(anchor_min, anchor_max, pos, size, pivot=(0.5, 0.5)):
                                                 "pivot": list(pivot), "anchoredPosition": list(pos), "sizeDelta": list(size)}}
 
 
+def icon_image(icon):
+    """An image showing a drawn icon by name (content/art/icons.py), fitted to its rect."""
+    return {"type": "Image", "fields": {"type": "Simple", "icon": icon, "color": "#FFFFFF", "raycastTarget": False,
+                                        "preserveAspect": True}}
+
+
 def ui(name, rt, comps=(), children=None, active=True):
     o = {"name": name, "components": [rt] + list(comps)}
     if children:
@@ -1606,9 +1617,7 @@ def build_jump_scene():
                 {"type": "Text", "fields": {"text": "New Campus", "fontSize": 40, "bold": True, "alignment": 4,
                                             "color": "#FFFFFF", "outlineWidth": 3, "outlineColor": "#3B2A4A",
                                             "raycastTarget": False}}])]),
-        ui("Emblem", rect_t(mid, mid, (0, 40), (200, 160)), [
-            {"type": "Text", "fields": {"text": "🏰", "fontSize": 110, "alignment": 4, "color": "#FFFFFF",
-                                        "raycastTarget": False}}]),
+        ui("Emblem", rect_t(mid, mid, (0, 40), (150, 150)), [icon_image("castle")]),
         ui("Hint", rect_t(mid, mid, (0, -70), (540, 50)), [
             {"type": "Text", "fields": {"text": "Packing the trunks…", "fontSize": 28, "alignment": 4,
                                         "color": "#6E6480", "raycastTarget": False}}]),
