@@ -799,12 +799,12 @@ def check_panel_legibility(prefabs=os.path.join(HERE, "prefabs")):
 
 
 sys.path.insert(0, os.path.join(HERE, "art"))
-from emoji_icons import pictographs  # noqa: E402
+from emoji_icons import has_pictograph, pictographs  # noqa: E402
 
 # Where emoji may stand: the engine's own showcase of its text rendering, and the table that maps them.
 EMOJI_ALLOWED = {os.path.join("src", "app", "Gallery.cpp"), os.path.join("content", "art", "emoji_icons.py"),
                  os.path.join("content", "art", "emoji_to_icons.py")}
-EMOJI_SOURCES = ("content/prefabs", "content/scenes", "content/tables", "content/resources", "content/art",
+EMOJI_SOURCES = ("content/prefabs", "content/scenes", "content/tables", "content/resources", "content/art", "content/languages",
                  "scripts", "src")
 
 
@@ -822,11 +822,14 @@ def check_no_emoji(root=ROOT, where=EMOJI_SOURCES, allowed=EMOJI_ALLOWED):
                 if rel in allowed:
                     continue
                 with open(path, encoding="utf-8", errors="replace") as fh:
-                    for i, line in enumerate(fh, 1):
-                        found = pictographs(line)
-                        if found:
-                            bad(f"{rel}:{i}", f"emoji {' '.join(found)} stands for a picture; name a drawn icon "
-                                              "(content/art/emoji_icons.py maps them, emoji_to_icons.py rewrites them)")
+                    body = fh.read()
+                if not has_pictograph(body):
+                    continue
+                for i, line in enumerate(body.splitlines(), 1):
+                    found = pictographs(line)
+                    if found:
+                        bad(f"{rel}:{i}", f"emoji {' '.join(found)} stands for a picture; name a drawn icon "
+                                          "(content/art/emoji_icons.py maps them, emoji_to_icons.py rewrites them)")
 
 
 def drawn_art(art=os.path.join(HERE, "art")):

@@ -35,6 +35,8 @@ EMOJI_ICONS = {
     "😠": "face_angry",
 }
 
+import re
+
 VS16, ZWJ = "\ufe0f", "\u200d"
 
 # Extended_Pictographic, as the Unicode emoji data gives it (ranges of code points).
@@ -58,14 +60,22 @@ _PICTOGRAPHIC = [
 ]
 
 
+_PICTOGRAPH_RE = re.compile("[" + "".join(f"\\U{a:08x}-\\U{b:08x}" for a, b in _PICTOGRAPHIC) + "]")
+
+
 def is_pictograph(ch):
-    cp = ord(ch)
-    return any(a <= cp <= b for a, b in _PICTOGRAPHIC)
+    return bool(_PICTOGRAPH_RE.match(ch))
+
+
+def has_pictograph(text):
+    return _PICTOGRAPH_RE.search(text) is not None
 
 
 def pictographs(text):
     """The emoji pictographs of a text, in order (a joined sequence counts as one)."""
     out, i = [], 0
+    if not has_pictograph(text):
+        return out
     while i < len(text):
         if is_pictograph(text[i]):
             j = i + 1

@@ -21,7 +21,7 @@ def start_view():
         text("Progress_Text", "0%", 26, INK, MIDDLE_CENTER, True, 0, (150, 36), (0.5, 0.5), (-60, 40)),
         text("Power_Text", "0", 26, "#b5561c", MIDDLE_CENTER, True, 0, (200, 36), (0.5, 0.5), (-60, 0)),
         text("Countdown_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (200, 30), (0.5, 0.5), (-60, -40)),
-        # Unlit stars in the dull grey of the other panels' marks; lit, they become the star emoji.
+        # Outline stars in the dull grey of the other panels' marks until the card draws its stars inline.
         glyph("Star1", "☆", 28, (90, 60), (40, 40), color=DULL), glyph("Star2", "☆", 28, (130, 60), (40, 40), color=DULL),
         glyph("Star3", "☆", 28, (170, 60), (40, 40), color=DULL),
         small_button("Fight_Btn", (180, 2), "Fight", size=(190, 60)),
