@@ -345,6 +345,9 @@ void WizardGuidePanel::draw() {
         if (engine::Transform* n = t->FindDeep("Name_Text"))
             if (auto* text = n->gameObject().GetComponent<engine::Text>())
                 text->SetText(tab.look == MagicianCar_Tab::Look::locked ? "<icon=lock> " + name : name);
+        if (engine::Transform* n = t->FindDeep("Icon"))
+            if (auto* image = n->gameObject().GetComponent<engine::Image>())
+                image->SetIcon(w ? fmt::format("magician_{0}", tab.magician_id) : "magician");
         if (engine::Transform* n = t->FindDeep("Power_Text"))
             if (auto* text = n->gameObject().GetComponent<engine::Text>()) text->SetText(tab.power);
         if (engine::Transform* n = t->FindDeep("UpStar_Mark")) n->gameObject().SetActive(tab.upStarMark);

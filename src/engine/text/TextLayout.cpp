@@ -78,7 +78,7 @@ std::vector<ShapedGlyph> Shape(std::u32string_view cps, const FontChain& chain, 
             fontOf[i] = pictureRun;
             continue;
         }
-        if (i > 0 && (JoinsPrevious(cps[i]) || cps[i - 1] == 0x200D)) {
+        if (i > 0 && fontOf[i - 1] != pictureRun && (JoinsPrevious(cps[i]) || cps[i - 1] == 0x200D)) {
             fontOf[i] = fontOf[i - 1];
             continue;
         }
@@ -89,7 +89,9 @@ std::vector<ShapedGlyph> Shape(std::u32string_view cps, const FontChain& chain, 
                 break;
             }
         // Spaces stay with the run they are in, so a run is not cut around every space.
-        if (i > 0 && IsSpace(cps[i]) && chain.fonts[fontOf[i - 1]]->HasGlyph(cps[i])) pick = fontOf[i - 1];
+        if (i > 0 && IsSpace(cps[i]) && fontOf[i - 1] != pictureRun &&
+            chain.fonts[fontOf[i - 1]]->HasGlyph(cps[i]))
+            pick = fontOf[i - 1];
         fontOf[i] = pick;
     }
     hb_buffer_t* buf = hb_buffer_create();
