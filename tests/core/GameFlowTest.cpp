@@ -214,10 +214,10 @@ TEST(HomePage, TheShopButtonAlwaysShowsItsIcon) {
     auto bagShown = [&] {
         engine::GameObject* shown =
             home->illicitMarketTips ? home->JewelShopSkeleton_obj : home->JewelShopIcon_obj;
-        engine::Image* icon = nullptr;
+        bool bag = false;  // the bags, with or without the sparkle beside them
         for (engine::Image* image : shown->GetComponentsInChildren<engine::Image>())
-            if (!image->Icon().empty()) icon = image;
-        return shown->activeInHierarchy() && icon && icon->Icon() == "shopping_bags";
+            bag = bag || image->Icon() == "shopping_bags";
+        return shown->activeInHierarchy() && bag;
     };
     EXPECT_TRUE(home->illicitMarketTips) << "a new chapter-2 save has black-market news";
     EXPECT_TRUE(bagShown());
