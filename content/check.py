@@ -798,6 +798,71 @@ def check_panel_legibility(prefabs=os.path.join(HERE, "prefabs")):
         walk(body, body.get("name"), None)
 
 
+sys.path.insert(0, os.path.join(HERE, "art"))
+from emoji_icons import has_pictograph, pictographs  # noqa: E402
+
+# Where emoji may stand: the engine's own showcase of its text rendering, and the table that maps them.
+EMOJI_ALLOWED = {os.path.join("src", "app", "Gallery.cpp"), os.path.join("content", "art", "emoji_icons.py"),
+                 os.path.join("content", "art", "emoji_to_icons.py")}
+EMOJI_SOURCES = ("content/prefabs", "content/scenes", "content/tables", "content/resources", "content/art", "content/languages",
+                 "scripts", "src")
+
+
+def check_no_emoji(root=ROOT, where=EMOJI_SOURCES, allowed=EMOJI_ALLOWED):
+    """No emoji pictograph stands for a picture: the prefabs, scenes, tables and code show drawn icons (by
+    name, from the "icons" and "portraits" atlases), and generator sources name icons, not emoji."""
+    for folder in where:
+        for dirpath, dirs, files in os.walk(os.path.join(root, folder)):
+            dirs[:] = sorted(d for d in dirs if not d.startswith(".") and d != "__pycache__")
+            for f in sorted(files):
+                if not f.endswith((".json", ".py", ".cpp", ".h", ".txt")):
+                    continue
+                path = os.path.join(dirpath, f)
+                rel = os.path.relpath(path, root)
+                if rel in allowed:
+                    continue
+                with open(path, encoding="utf-8", errors="replace") as fh:
+                    body = fh.read()
+                if not has_pictograph(body):
+                    continue
+                for i, line in enumerate(body.splitlines(), 1):
+                    found = pictographs(line)
+                    if found:
+                        bad(f"{rel}:{i}", f"emoji {' '.join(found)} stands for a picture; name a drawn icon "
+                                          "(content/art/emoji_icons.py maps them, emoji_to_icons.py rewrites them)")
+
+
+def drawn_art(art=os.path.join(HERE, "art")):
+    names = set()
+    for folder in ("icons", "portraits"):
+        d = os.path.join(art, folder)
+        if os.path.isdir(d):
+            names |= {f[:-4] for f in os.listdir(d) if f.endswith(".svg")}
+    return names
+
+
+def check_icon_names(prefabs=os.path.join(HERE, "prefabs"), art=os.path.join(HERE, "art")):
+    """Every image's "icon" names a drawn picture, and no text shows an icon's name as words (a symbol
+    passed to a text where a picture belongs)."""
+    names = drawn_art(art)
+    for f in sorted(os.listdir(prefabs)):
+        if not f.endswith(".json"):
+            continue
+
+        def walk(node, path):
+            for c in node.get("components", []):
+                fields = c.get("fields") or {}
+                if c.get("type") == "Image" and "icon" in fields and fields["icon"] not in names:
+                    bad(f"prefabs/{f}", f"{path}: icon {fields['icon']!r} is not drawn (content/art/icons.py)")
+                if c.get("type") == "Text" and fields.get("text") in names:
+                    bad(f"prefabs/{f}", f"{path}: the text shows the icon name {fields['text']!r}; draw it as an icon")
+            for k in node.get("children", []):
+                walk(k, f"{path}/{k.get('name')}")
+
+        body = read_prefab(os.path.join(prefabs, f))
+        walk(body, body.get("name"))
+
+
 def model_extent(name):
     """A drawn model's ground footprint (min x, min z, max x, max z) from its parts; None when missing."""
     path = os.path.join(HERE, "models", "models", name + ".json")
@@ -1551,7 +1616,7 @@ def check_balance(t):
 
 def main():
     if "--no-regen" not in sys.argv:
-        for script in ("languages/generate.py", "tables/generate.py"):
+        for script in ("languages/generate.py", "tables/generate.py", "art/generate.py"):
             res = subprocess.run([sys.executable, os.path.join(HERE, script), "--check"], capture_output=True, text=True)
             if res.returncode:
                 bad(script, (res.stderr or res.stdout).strip())
@@ -1593,6 +1658,8 @@ def main():
     check_daily_rewards(tables)
     check_skeletons()
     check_panel_layouts()
+    check_no_emoji()
+    check_icon_names()
     langs = check_languages()
     check_language_glyphs(langs)
     check_text_keys(tables, schema, langs)

@@ -1,5 +1,6 @@
 """The adventure's panels, in the look of panels.py: the adventure overview with its four map cards, each
 holding a start view, a level choice and a battle view with its settlement."""
+from panel_kit import is_icon_name
 from panel_kit import (CREAM, DULL, GREEN, GREEN_DARK, GREY, INK, MIDDLE_CENTER, PILL, PURPLE, RED, SAND, WHITE, DIALOG, DO_NOTHING,
                     button, card, dim, glyph, green_button, image, node, panel, rect, stretch, text)
 
@@ -12,7 +13,8 @@ LIST_TOP, LIST_BOTTOM = 236, 160
 
 def small_button(name, pos, label, fill=GREEN, size=(150, 60), anchor=(0.5, 0.5)):
     return node(name, [rect(anchor, pos, size), image(fill, 16, 3, INK, 4), {"type": "Button"}],
-                [text(name + "_Text", label, 24, WHITE, MIDDLE_CENTER, True, 2, (size[0] - 10, size[1] - 6))])
+                [glyph(name + "_Text", label, 26, box=(size[0] - 10, size[1] - 6)) if is_icon_name(label) else
+                 text(name + "_Text", label, 24, WHITE, MIDDLE_CENTER, True, 2, (size[0] - 10, size[1] - 6))])
 
 
 def team_button():
@@ -25,13 +27,13 @@ def team_button():
 
 def start_view():
     return node("StartView", [stretch(6)], [
-        glyph("Captain", "🧙", 70, (-230, 10), (110, 110)),
+        glyph("Captain", "magician", 70, (-230, 10), (110, 110)),
         text("Level_Text", "Lv.1", 22, INK, MIDDLE_CENTER, True, 0, (120, 30), (0.5, 0.5), (-230, -60)),
         text("Exp_Text", "", 18, INK, MIDDLE_CENTER, False, 0, (160, 26), (0.5, 0.5), (-230, -88)),
         text("Progress_Text", "0%", 26, INK, MIDDLE_CENTER, True, 0, (150, 36), (0.5, 0.5), (-60, 40)),
         text("Power_Text", "0", 26, "#b5561c", MIDDLE_CENTER, True, 0, (200, 36), (0.5, 0.5), (-60, 0)),
         text("Countdown_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (200, 30), (0.5, 0.5), (-60, -40)),
-        # Unlit stars in the dull grey of the other panels' marks; lit, they become the star emoji.
+        # Outline stars in the dull grey of the other panels' marks until the card draws its stars inline.
         glyph("Star1", "☆", 28, (90, 60), (40, 40), color=DULL), glyph("Star2", "☆", 28, (130, 60), (40, 40), color=DULL),
         glyph("Star3", "☆", 28, (170, 60), (40, 40), color=DULL),
         small_button("Fight_Btn", (180, 2), "Fight", size=(190, 60)),
@@ -46,8 +48,8 @@ def start_view():
 def choose_level():
     return node("ChooseLevelPanel", [stretch(6), {"type": "ChooseLevelPanel"}], [
         text("LevelName_Text", "", 24, INK, MIDDLE_CENTER, True, 0, (520, 40), (0.5, 0.5), (0, 60)),
-        small_button("Left_Btn", (-230, 0), "◀", PURPLE, (70, 60)),
-        small_button("Right_Btn", (230, 0), "▶", PURPLE, (70, 60)),
+        small_button("Left_Btn", (-230, 0), "arrow_left", PURPLE, (70, 60)),
+        small_button("Right_Btn", (230, 0), "arrow_right", PURPLE, (70, 60)),
     ] + [small_button(f"Level_{k}", (-160 + 80 * k, 0), "", SAND, (70, 70)) for k in range(5)] + [
         small_button("Go_Btn", (90, -85), "Go"),
         small_button("Back_Btn", (-90, -85), "Back", GREY),
@@ -76,7 +78,7 @@ def skeleton_loader(name):
                                                        "IsAutoPlay": False}}
 
 
-FLY_ICONS = ["💎", "💧", "🍎", "✨", "🔮", "🗡"]
+FLY_ICONS = ["gem", "drop", "apple", "sparkles", "crystal_ball", "dagger"]
 
 
 def fly_in():
@@ -89,8 +91,12 @@ def start_banner():
     return node("Combat_BattleStartAnimae", [rect((0.5, 0.5), (0, 20), (460, 70)), image(PURPLE, 20, 3, INK, 4, False),
                                              {"type": "CanvasGroup", "fields": {"alpha": 0}},
                                              {"type": "Combat_BattleStartAnimae"}], [
-        text("Start", "⚔ Fight! ⚔", 34, WHITE, MIDDLE_CENTER, True, 2, (440, 60)),
-        text("Boss", "☠ Boss ☠", 34, "#ffd54a", MIDDLE_CENTER, True, 2, (440, 60), active=False),
+        node("Start", [rect((0.5, 0.5), (0, 0), (440, 60))], [
+            glyph("L", "swords", 34, (-150, 0), (50, 50)), text("T", "Fight!", 34, WHITE, MIDDLE_CENTER, True, 2, (240, 60)),
+            glyph("R", "swords", 34, (150, 0), (50, 50))]),
+        node("Boss", [rect((0.5, 0.5), (0, 0), (440, 60))], [
+            glyph("L", "skull", 34, (-150, 0), (50, 50)), text("T", "Boss", 34, "#ffd54a", MIDDLE_CENTER, True, 2, (240, 60)),
+            glyph("R", "skull", 34, (150, 0), (50, 50))], active=False),
     ], active=False)
 
 
@@ -116,7 +122,7 @@ def bag_panel():
         node("Tabs", [rect((0.5, 0.5), (-20, 0), (480, 100)),
                       {"type": "GridLayoutGroup", "fields": {"cellSize": [84, 84], "spacing": [8, 8]}}], tabs + [gem]),
         node("Filler", [rect((0.5, 0.5), (-20, 0), (480, 100)), image("#00000000", 14, 0, raycast=False)]),
-        small_button("BagClose_Btn", (250, 50), "✖", RED, (44, 44)),
+        small_button("BagClose_Btn", (250, 50), "close", RED, (44, 44)),
     ], active=False)
 
 
@@ -167,10 +173,10 @@ def battle_view():
         text("Clock_Text", "00:00", 22, INK, MIDDLE_CENTER, True, 0, (120, 30), (0.5, 1), (-220, -20)),
         text("MonsterCount_Text", "0/0", 22, INK, MIDDLE_CENTER, True, 0, (120, 30), (0.5, 1), (0, -20)),
         node("Bag_Btn", [rect((0.5, 1), (150, -24), (70, 44)), image(SAND, 14, 3, INK, 3), {"type": "Button"}], [
-            glyph("BagIcon", "🎒", 24, (-14, 0), (36, 40)),
+            glyph("BagIcon", "backpack", 24, (-14, 0), (36, 40)),
             text("Bag_Text", "0", 20, INK, MIDDLE_CENTER, True, 0, (34, 30), (0.5, 0.5), (18, 0)),
         ]),
-        small_button("Leave_Btn", (220, -20), "✖", RED, (60, 44), (0.5, 1)),
+        small_button("Leave_Btn", (220, -20), "close", RED, (60, 44), (0.5, 1)),
         start_banner(),
         bag_panel(),
         leave_box(),
@@ -210,12 +216,12 @@ def chooser_card(name, component, size=(66, 92)):
     return node(name, [rect((0.5, 0.5), (0, 0), size), image(CREAM, 14, 3, INK, 3), {"type": "Button"},
                        {"type": component}], [
         node("Chosen", [stretch(-3), image("#00000000", 16, 4, GREEN, None, False)], active=False),
-        glyph("Icon", "🧙", 34, (0, 12), (56, 50)),
+        glyph("Icon", "magician", 34, (0, 12), (56, 50)),
         head_image((0, 12), 50),
         text("Level_Text", "Lv.1", 16, INK, MIDDLE_CENTER, True, 0, (64, 24), (0.5, 0), (0, 14)),
-        glyph("Captain", "👑", 18, (-20, 36), (28, 26), active=False),
+        glyph("Captain", "crown", 18, (-20, 36), (28, 26), active=False),
         node("Busy", [rect((0.5, 0.5), (0, 0), (60, 26)), image("#3a2e4acc", 10, 0, raycast=False)],
-             [text("Busy_Text", "⚔", 16, WHITE, MIDDLE_CENTER, True, 0, (60, 26))], active=False),
+             [glyph("Busy_Text", "swords", 18, box=(60, 26))], active=False),
     ])
 
 
@@ -231,7 +237,7 @@ def train_view():
         text("TrainCountdown_Text", "", 24, "#b5561c", MIDDLE_CENTER, True, 0, (300, 34), (0.5, 0.5), (0, 0)),
         node("LevelCap", [rect((0.5, 0.5), (30, 10), (300, 90))], [
             text("LevelCap_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (300, 50), (0.5, 0.5), (0, 20)),
-            glyph("MaxStar", "🌟", 30, (0, -25), (50, 40), active=False),
+            glyph("MaxStar", "star_glow", 30, (0, -25), (50, 40), active=False),
         ], active=False),
         small_button("TrainStart_Btn", (180, -10), "", size=(190, 64)),
         small_button("TrainStartGray_Btn", (180, -10), "", GREY, (190, 64)),
@@ -240,7 +246,7 @@ def train_view():
         small_button("StarUp_Btn", (180, -10), "", size=(190, 64)),
         small_button("StarUpGray_Btn", (180, -10), "", GREY, (190, 64)),
         small_button("ChangeTrainee_Btn", (40, -90), "⇄", PURPLE, (150, 52)),
-        small_button("TrainBack_Btn", (200, -90), "◀", GREY, (150, 52)),
+        small_button("TrainBack_Btn", (200, -90), "arrow_left", GREY, (150, 52)),
     ], active=False)
 
 
@@ -261,10 +267,10 @@ def mate_place(name, x, captain=False):
     # One team place: filled (icon, level, name, power, stars, share), empty, or locked. The captain's place
     # wears a gold frame and a crown.
     frame = [node("CaptainFrame", [stretch(-4), image("#00000000", 24, 5, "#f4c542", raycast=False)]),
-             glyph("Crown", "👑", 30, (-76, 108), (40, 40))] if captain else []
+             glyph("Crown", "crown", 30, (-76, 108), (40, 40))] if captain else []
     return node(name, [rect((0.5, 1), (x, -340), (200, 250)), image(SAND, 20, 3, INK, 4)], frame + [
         node("Filled", [stretch(0)], [
-            glyph("Icon", "🧙", 60, (0, 60), (100, 90)),
+            glyph("Icon", "magician", 60, (0, 60), (100, 90)),
             head_image((0, 60), 90),
             text("Lv_Text", "", 20, INK, MIDDLE_CENTER, True, 0, (180, 28), (0.5, 0.5), (0, 0)),
             text("Name_Text", "", 20, INK, MIDDLE_CENTER, True, 0, (190, 28), (0.5, 0.5), (0, -28)),
@@ -295,7 +301,7 @@ def choose_mate_panel():
              [text("Chooser_Text", "", 30, WHITE, MIDDLE_CENTER, True, 2, (400, 60))]),
         # The team's power on a band, what each place adds under it, the three places, then the magicians.
         node("PowerBand", [rect((0.5, 1), (0, -102), (600, 50)), image("#fbe3c8", 25, 2, "#b5561c", raycast=False)], [
-            glyph("Sword", "⚔", 24, (-270, 0), (36, 36), color="#b5561c")]),
+            glyph("Sword", "swords", 24, (-270, 0), (36, 36), color="#b5561c")]),
         text("MagicValue_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (300, 30), (0.5, 1), (-110, -102)),
         text("TeamPower_Text", "", 26, "#b5561c", MIDDLE_CENTER, True, 0, (260, 34), (0.5, 1), (150, -102)),
         text("Skill_Text", "", 18, INK, MIDDLE_CENTER, False, 0, (640, 40), (0.5, 1), (0, -150)),
@@ -335,17 +341,17 @@ def battle_screen():
     fights and the result opens over it), then the two sides with their health, the team's two attacks (the
     big one lights while it plays) and the monsters left. The close button sends the fight back to its card."""
     chips = [node("NormalSkill", [rect((0.5, 0), (-50, 24), (84, 40)), image(CREAM, 14, 2, INK, raycast=False)],
-                  [glyph("Glyph", "⚔", 24, box=(80, 40), color=PURPLE)]),
+                  [glyph("Glyph", "swords", 24, box=(80, 40), color=PURPLE)]),
              node("BigSkill", [rect((0.5, 0), (50, 24), (84, 40)), image(CREAM, 14, 2, INK, raycast=False)], [
                  node("BigSkillLit", [stretch(0), image("#f4c542", 14, 2, INK, raycast=False)], active=False),
-                 glyph("Glyph", "✨", 24, box=(80, 40))])]
+                 glyph("Glyph", "sparkles", 24, box=(80, 40))])]
     left = [node("MonstersLeft", [rect((0.5, 0), (0, 24), (150, 40)), image(CREAM, 14, 2, INK, raycast=False)], [
-        glyph("Glyph", "👾", 22, (-46, 0), (36, 36)),
+        glyph("Glyph", "space_monster", 22, (-46, 0), (36, 36)),
         text("ScreenMonsterCount_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (100, 34), (0.5, 0.5), (18, 0))])]
     board = card("Board", (680, 580), "BattleHeading_Text", None, [
         node("Stage", [rect((0.5, 1), (0, -78), (640, CARD_H), (0.5, 1)), image("#00000000", 0, raycast=False)]),
-        battle_side("Player", -152, "🧙", GREEN, chips),
-        battle_side("Monster", 152, "👾", RED, left),
+        battle_side("Player", -152, "magician", GREEN, chips),
+        battle_side("Monster", 152, "space_monster", RED, left),
         text("Versus", "VS", 30, PURPLE, MIDDLE_CENTER, True, 2, (60, 40), (0.5, 1), (0, -388)),
     ], "BattleBack_Btn", (0, -20))
     return node("BattleScreen", [stretch(0)], [
@@ -370,7 +376,7 @@ def magician_tower_panel():
     body = node("Content", [stretch(0)], [
         node("Title", [rect((0.5, 1), (0, -190), (420, 70)), image(PURPLE, 22, 4, INK, 4, False)],
              [text("Title_Text", "", 30, WHITE, MIDDLE_CENTER, True, 2, (400, 60))]),
-        button("Close_Btn", (1, 1), (-60, -190), (70, 70), [glyph("X", "✖", 30, box=(60, 60))], fill=RED),
+        button("Close_Btn", (1, 1), (-60, -190), (70, 70), [glyph("X", "close", 30, box=(60, 60))], fill=RED),
         card_list(), battle_screen(), choose_mate_panel()])
     return panel("MagicianTowerPanel", DIALOG, DO_NOTHING, [dim("BgClose_Btn"), body])
 
@@ -383,12 +389,12 @@ def magician_tab(k):
     return node(f"MagicianCar_Tab_{k}", [rect((0.5, 1), (-205 + 205 * col, -330 - 118 * row), (196, 108)),
                                            image(SAND, 18, 3, INK, 3), {"type": "Button"}], [
         node("Disc", [rect((0, 0.5), (40, 10), (66, 66)), image(CREAM, 33, 3, PURPLE, raycast=False)]),
-        glyph("Icon", "🧙", 40, (-58, 10), (60, 60)),
+        glyph("Icon", "magician", 40, (-58, 10), (60, 60)),
         text("Name_Text", "", 18, INK, MIDDLE_CENTER, True, 0, (116, 56), (0.5, 0.5), (36, 14)),
         node("PowerBand", [rect((0.5, 0), (0, 16), (180, 26)), image("#fbe3c8", 13, 2, "#b5561c", raycast=False)], [
-            glyph("Sword", "⚔", 16, (-74, 0), (24, 24), color="#b5561c"),
+            glyph("Sword", "swords", 16, (-74, 0), (24, 24), color="#b5561c"),
             text("Power_Text", "", 18, "#b5561c", MIDDLE_CENTER, True, 0, (140, 24), (0.5, 0.5), (10, 0))]),
-        glyph("UpStar_Mark", "⬆", 20, (82, 36), (28, 28), active=False, color=GREEN_DARK),
+        glyph("UpStar_Mark", "arrow_up", 20, (82, 36), (28, 28), active=False, color=GREEN_DARK),
     ])
 
 
@@ -404,19 +410,19 @@ def magician_card():
     return node("Card", [rect((0.5, 0.5), (0, 0), (600, 720)), image(CREAM, 30, 4, INK, 8)], [
         text("CardName_Text", "", 30, INK, MIDDLE_CENTER, True, 0, (440, 50), (0.5, 1), (0, -50)),
         text("Stars_Text", "", 30, INK, MIDDLE_CENTER, False, 0, (300, 44), (0.5, 1), (0, -100)),
-        glyph("Figure", "🧙", 110, (0, 150), (180, 180)),
+        glyph("Figure", "magician", 110, (0, 150), (180, 180)),
         text("CardLevel_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (200, 36), (0.5, 0.5), (-160, 40)),
         text("CardExp_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (260, 30), (0.5, 0.5), (120, 40)),
         text("CardPower_Text", "", 30, "#b5561c", MIDDLE_CENTER, True, 0, (300, 40), (0.5, 0.5), (0, -10)),
         text("CardStats_Text", "", 22, INK, MIDDLE_CENTER, False, 0, (560, 36), (0.5, 0.5), (0, -60)),
-        gear_slot("GemSlot_Btn", (-100, -130), "💎", "GemEff"),
-        gear_slot("WeaponSlot_Btn", (100, -130), "🗡", "WeaponEff"),
+        gear_slot("GemSlot_Btn", (-100, -130), "gem", "GemEff"),
+        gear_slot("WeaponSlot_Btn", (100, -130), "dagger", "WeaponEff"),
         text("UpStar_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (540, 50), (0.5, 0), (0, 150)),
         small_button("UpStar_Btn", (0, 80), "", size=(260, 70), anchor=(0.5, 0)),
         small_button("UpStarGray_Btn", (0, 80), "", GREY, (260, 70), (0.5, 0)),
-        small_button("Last_Btn", (-250, 0), "◀", PURPLE, (60, 80)),
-        small_button("Next_Btn", (250, 0), "▶", PURPLE, (60, 80)),
-        button("CardClose_Btn", (1, 1), (-20, -20), (64, 64), [glyph("X", "✖", 28, box=(56, 56))], fill=RED),
+        small_button("Last_Btn", (-250, 0), "arrow_left", PURPLE, (60, 80)),
+        small_button("Next_Btn", (250, 0), "arrow_right", PURPLE, (60, 80)),
+        button("CardClose_Btn", (1, 1), (-20, -20), (64, 64), [glyph("X", "close", 28, box=(56, 56))], fill=RED),
     ], active=False)
 
 
@@ -431,8 +437,8 @@ def chose_gem_panel():
     return node("ChoseGemPanel", [rect((0.5, 0.5), (0, 0), (640, 900)), image(CREAM, 30, 4, INK, 8),
                                   {"type": "ChoseGemPanel"}], [
         text("GemTitle_Text", "", 30, INK, MIDDLE_CENTER, True, 0, (440, 50), (0.5, 1), (0, -50)),
-        small_button("GemTab_Btn", (-90, -110), "💎", PURPLE, (150, 56), (0.5, 1)),
-        small_button("WeaponTab_Btn", (90, -110), "🗡", PURPLE, (150, 56), (0.5, 1)),
+        small_button("GemTab_Btn", (-90, -110), "gem", PURPLE, (150, 56), (0.5, 1)),
+        small_button("WeaponTab_Btn", (90, -110), "dagger", PURPLE, (150, 56), (0.5, 1)),
         text("Chip_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (300, 30), (0.5, 1), (0, -150)),
     ] + [gem_item(k) for k in range(20)] + [
         text("Detail_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (600, 80), (0.5, 0), (0, 160)),
@@ -442,7 +448,7 @@ def chose_gem_panel():
         small_button("TakeOff_Btn", (-75, 70), "", GREY, (140, 64), (0.5, 0)),
         small_button("Upgrade_Btn", (75, 70), "", PURPLE, (140, 64), (0.5, 0)),
         small_button("FenJie_Btn", (225, 70), "", RED, (140, 64), (0.5, 0)),
-        button("GemClose_Btn", (1, 1), (-20, -20), (64, 64), [glyph("X", "✖", 28, box=(56, 56))], fill=RED),
+        button("GemClose_Btn", (1, 1), (-20, -20), (64, 64), [glyph("X", "close", 28, box=(56, 56))], fill=RED),
     ], active=False)
 
 
@@ -450,14 +456,14 @@ def wizard_guide_panel():
     body = node("Content", [stretch(0)], [
         node("Title", [rect((0.5, 1), (0, -190), (420, 70)), image(PURPLE, 22, 4, INK, 4, False)],
              [text("Title_Text", "", 30, WHITE, MIDDLE_CENTER, True, 2, (400, 60))]),
-        button("Close_Btn", (1, 1), (-60, -190), (70, 70), [glyph("X", "✖", 30, box=(60, 60))], fill=RED),
+        button("Close_Btn", (1, 1), (-60, -190), (70, 70), [glyph("X", "close", 30, box=(60, 60))], fill=RED),
         # The school's totals on a dark bar, the magicians on a board under it, clear of the campus behind.
         node("Board", [rect((0.5, 1), (0, -262), (650, 742), (0.5, 1)), image(CREAM, 28, 4, INK, 6, False)]),
         node("Bar", [rect((0.5, 1), (0, -250), (640, 52)), image(PILL, 26, 0, raycast=False)]),
         text("TotalPower_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (400, 36), (0.5, 1), (-80, -250)),
         text("Fruit_Text", "", 22, WHITE, MIDDLE_CENTER, True, 2, (220, 36), (0.5, 1), (220, -250)),
-        small_button("Total_Btn", (-270, -250), "📊", PURPLE, (70, 50), (0.5, 1)),
-        small_button("Gem_Btn", (270, -290), "💎", PURPLE, (70, 50), (0.5, 1)),
+        small_button("Total_Btn", (-270, -250), "chart", PURPLE, (70, 50), (0.5, 1)),
+        small_button("Gem_Btn", (270, -290), "gem", PURPLE, (70, 50), (0.5, 1)),
         node("Drawer", [rect((0.5, 1), (0, -300), (600, 60)), image(PILL, 20, 0, raycast=False)], [
             text(f"Total{i}_Text", "", 18, WHITE, MIDDLE_CENTER, False, 0, (150, 50), (0.5, 0.5),
                  (-225 + 150 * (i - 1), 0)) for i in range(1, 5)], active=False),

@@ -22,7 +22,7 @@ def _rich(node):
 def _star_group(pos, anchor=(0, 0.5)):
     P = _p()
     return P.node("starGroup", [P.rect(anchor, pos, (150, 36), (0, 0.5))], [
-        P.glyph("Star", "⭐", 22, (16, 0), (32, 32), (0, 0.5)),
+        P.glyph("Star", "star", 22, (16, 0), (32, 32), (0, 0.5)),
         _rich(P.text("needStar", "", 22, P.INK, P.MIDDLE_LEFT, True, 0, (80, 32), (0, 0.5), (74, 0))),
         P.node("starShort", [P.rect((0, 0.5), (126, 0), (24, 24)), P.image(P.RED, 12, 2, P.WHITE, raycast=False)],
                [P.text("Mark", "!", 18, P.WHITE, P.MIDDLE_CENTER, True, 0, (24, 24))], active=False),
@@ -33,7 +33,7 @@ def _buy_button(name, label, cost, short):
     P = _p()
     return P.node(name, [P.rect((1, 0.5), (-90, -8), (150, 72)), P.image(P.GREEN, 18, 3, P.INK, 5), {"type": "Button"}], [
         P.text(label, "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 26), (0.5, 1), (0, -16)),
-        P.glyph("Coin", "🪙", 18, (-40, 18), (26, 26), (0.5, 0)),
+        P.glyph("Coin", "coin", 18, (-40, 18), (26, 26), (0.5, 0)),
         P.text(cost, "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (100, 28), (0.5, 0), (14, 18)),
         P.node(short, [P.rect((1, 1), (-6, -6), (26, 26)), P.image(P.RED, 13, 2, P.WHITE, raycast=False)],
                [P.text("Mark", "!", 18, P.WHITE, P.MIDDLE_CENTER, True, 0, (26, 26))], active=False),
@@ -53,7 +53,7 @@ def _tab_entry():
         P.text("Tips_text", "", 16, "#6e6480", P.MIDDLE_LEFT, False, 0, (260, 28), (0, 0), (270, 22), active=False),
         _buy_button("ItemBuy_Btn", "Buy_Text", "Cost_Text", "UnBuy_Img"),
         P.node("ItemLock_Btn", [P.rect((1, 0.5), (-90, -8), (150, 72)), P.image(P.GREY, 18, 3, P.INK, 5), {"type": "Button"}],
-               [P.glyph("Lock", "🔒", 30, box=(60, 60))], active=False),
+               [P.glyph("Lock", "lock", 30, box=(60, 60))], active=False),
         # A built entry's state where its button stood: a tap on it falls through to the entry's body,
         # which opens the classroom's upgrade panel.
         P.node("ItemBuilt_Obj", [P.rect((1, 0.5), (-90, -8), (150, 72)), P.image(P.PURPLE, 18, 3, P.INK, 4, False)], [
@@ -97,11 +97,11 @@ def _choice():
         P.text("Tips_text", "", 15, "#6e6480", P.MIDDLE_LEFT, False, 0, (240, 40), (0, 0), (270, 30)),
         P.node("BuildItem_Btn", [P.rect((1, 0.5), (-85, -10), (140, 72)), P.image(P.GREEN, 18, 3, P.INK, 5), {"type": "Button"}], [
             P.text("BuildItemBtnName_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (130, 26), (0.5, 1), (0, -16)),
-            P.glyph("Coin", "🪙", 18, (-38, 18), (26, 26), (0.5, 0)),
+            P.glyph("Coin", "coin", 18, (-38, 18), (26, 26), (0.5, 0)),
             P.text("BuildItemCost_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (90, 28), (0.5, 0), (14, 18)),
             P.node("BuildItemShortGold_Img", [P.rect((1, 1), (-6, -6), (26, 26)), P.image(P.RED, 13, 2, P.WHITE, raycast=False)],
                    [P.text("Mark", "!", 18, P.WHITE, P.MIDDLE_CENTER, True, 0, (26, 26))], active=False),
-            P.node("BuildLock_Img", [P.stretch(), P.image("#8e889cd0", 18, raycast=False)], [P.glyph("Lock", "🔒", 28, box=(50, 50))], active=False),
+            P.node("BuildLock_Img", [P.stretch(), P.image("#8e889cd0", 18, raycast=False)], [P.glyph("Lock", "lock", 28, box=(50, 50))], active=False),
         ]),
     ], active=False)
 
@@ -121,8 +121,8 @@ def class_room_build_tip_bar():
     bar = P.node("Shadow_Img", [P.rect((0.5, 0.5), (0, 120), (560, 120)), P.image("#332b42e0", 30, 3, P.WHITE, 6, False)], [
         P.node("ClassIcon_Img", [P.rect((0, 0.5), (70, 0), (96, 96)), _sprite()]),
         P.text("ClassName_Text", "", 26, P.WHITE, P.MIDDLE_LEFT, True, 2, (300, 36), (0, 0.5), (280, 24)),
-        P.node("Coin_Img", [P.rect((0, 0.5), (150, -24), (34, 34)), P.image("#00000000", 0, raycast=False)], [P.glyph("Coin", "🪙", 26, box=(34, 34))]),
-        P.node("Lv_Img", [P.rect((0, 0.5), (150, -24), (34, 34)), P.image("#332b42", 17, raycast=False)], [P.glyph("Star", "⭐", 26, box=(34, 34))]),
+        P.node("Coin_Img", [P.rect((0, 0.5), (150, -24), (34, 34)), P.image("#00000000", 0, raycast=False)], [P.glyph("Coin", "coin", 26, box=(34, 34))]),
+        P.node("Lv_Img", [P.rect((0, 0.5), (150, -24), (34, 34)), P.image("#332b42", 17, raycast=False)], [P.glyph("Star", "star", 26, box=(34, 34))]),
         P.text("Tip_Text", "", 24, "#ffd75e", P.MIDDLE_LEFT, True, 2, (340, 34), (0, 0.5), (350, -24)),
     ])
     return P.panel("ClassRoomBuildTipBar", P.TIPS, P.DO_NOTHING, [bar], components=[{"type": "CanvasGroup"}])
@@ -151,7 +151,7 @@ def class_room_detail_panel():
         P.node("CourseCanUp_Img", [P.rect((1, 1), (-24, -24), (34, 34)), P.image(P.GREEN, 17, 2, P.WHITE, raycast=False)],
                [P.glyph("Tick", "✓", 18, box=(34, 34))], active=False),
         P.node("CourseCannotUp_Img", [P.rect((1, 1), (-24, -24), (34, 34)), P.image(P.GREY, 17, 2, P.WHITE, raycast=False)],
-               [P.glyph("Lock", "🔒", 18, box=(34, 34))], active=False),
+               [P.glyph("Lock", "lock", 18, box=(34, 34))], active=False),
     ], active=False)
     scroll = P.node("Scroll", [P.rect((0.5, 1), (0, -250), (620, 780), (0.5, 1)), P.image("#00000000", 0), {"type": "ScrollRect"}, {"type": "RectMask2D"}], [
         P.node("DetailContent_Trans", [P.rect((0.5, 1), (0, 0), (620, 780), (0.5, 1)),
@@ -159,7 +159,7 @@ def class_room_detail_panel():
                                        {"type": "ContentSizeFitter", "fields": {"verticalFit": 1}}])])
     body = P.card("Card", (680, 1100), "DetailTitle_Text", None, [
         P.node("DetailTitle_Img", [P.rect((0.5, 1), (0, -60), (10, 10)), P.image("#00000000", 0, raycast=False)]),
-        _figure("Tuition", "🪙", -225), _figure("Hard", "📚", -75), _figure("Stage", "✨", 75), _figure("Star", "⭐", 225),
+        _figure("Tuition", "coin", -225), _figure("Hard", "books", -75), _figure("Stage", "sparkles", 75), _figure("Star", "star", 225),
         scroll, row,
     ], "DetailClose_Btn")
     return P.panel("ClassRoomDetailPanel", P.DIALOG, P.DO_SCALE, [P.dim("BgCloseBtn"), body], {"DoAnimContent": "Card"})
@@ -169,7 +169,7 @@ def _price_button(name, label, price, fill, active=True):
     P = _p()
     return P.node(name, [P.rect((0.5, 0), (0, 70), (260, 84)), P.image(fill, 20, 3, P.INK, 6), {"type": "Button"}], [
         P.text(label, "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (240, 30), (0.5, 1), (0, -20)),
-        P.glyph("Gem", "💎", 20, (-40, 20), (28, 28), (0.5, 0)),
+        P.glyph("Gem", "gem", 20, (-40, 20), (28, 28), (0.5, 0)),
         P.text(price, "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 30), (0.5, 0), (20, 20)),
     ], active)
 
@@ -178,7 +178,7 @@ def course_skill_panel():
     P = _p()
     second = P.node("Wizardbonus2BG_obk", [P.rect((0.5, 1), (0, -560), (580, 300), (0.5, 1)), P.image(P.SAND, 22, 3, P.INK, 3, False)], [
         P.node("Skill2Lock_obj", [P.stretch()], [
-            P.glyph("Lock", "🔒", 30, (40, -36), (44, 44), (0, 1)),
+            P.glyph("Lock", "lock", 30, (40, -36), (44, 44), (0, 1)),
             P.text("Wizardbonus2lock_Text", "", 20, "#6e6480", P.MIDDLE_LEFT, True, 0, (480, 60), (0, 1), (310, -36)),
             _price_button("UnlockSkill_btn", "UnlockSkill_Text", "UnlockSkillJewel_Text", "#4d8fe0"),
             _price_button("GrayUnlockSkill_btn", "UnlockSkillGray_Text", "UnlockSkillJewelGray_Text", P.GREY, False),
@@ -194,7 +194,7 @@ def course_skill_panel():
         P.node("Band", [P.rect((0.5, 1), (0, -34), (520, 46)), P.image("#efe6fb", 23, 2, P.PURPLE, raycast=False)]),
         P.text("PowerBonus_Text", "", 26, P.PURPLE, P.MIDDLE_CENTER, True, 0, (500, 40), (0.5, 1), (0, -34)),
         P.text("CourseSkillDesc_Text", "", 20, "#6e6480", P.MIDDLE_CENTER, False, 0, (540, 60), (0.5, 1), (0, -98)),
-        P.glyph("Up", "⬆", 22, (-250, 38), (30, 30), (0.5, 0), color=P.GREEN_DARK),
+        P.glyph("Up", "arrow_up", 22, (-250, 38), (30, 30), (0.5, 0), color=P.GREEN_DARK),
         P.text("Wizardbonus_Text", "", 22, P.GREEN_DARK, P.MIDDLE_CENTER, True, 0, (480, 44), (0.5, 0), (0, 38)),
     ])
     second["components"][0]["fields"]["anchoredPosition"] = [0, -506]
@@ -224,7 +224,7 @@ def magic_relic_panel():
     ])
     unlock = P.node("MagicRelic_Btn", [P.rect((0.5, 0), (0, 70), (280, 88)), P.image("#4d8fe0", 20, 3, P.INK, 6), {"type": "Button"}], [
         P.text("MagicRelicBtnName_Text", "", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (260, 32), (0.5, 1), (0, -20)),
-        P.glyph("Gem", "💎", 20, (-40, 20), (28, 28), (0.5, 0)),
+        P.glyph("Gem", "gem", 20, (-40, 20), (28, 28), (0.5, 0)),
         P.text("MagicRelicCost_Text", "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 30), (0.5, 0), (20, 20)),
         P.node("MagicRelicShortGold_Img", [P.rect((1, 1), (-8, -8), (28, 28)), P.image(P.RED, 14, 2, P.WHITE, raycast=False)],
                [P.text("Mark", "!", 18, P.WHITE, P.MIDDLE_CENTER, True, 0, (28, 28))], active=False),
@@ -259,7 +259,7 @@ def teacher_data_panel():
         P.text("MgicianName_Text", "", 32, P.PURPLE, P.MIDDLE_LEFT, True, 0, (330, 46), (0, 1), (405, -52)),
         room])
     band = P.node("Band", [P.rect((0.5, 1), (0, 0), (600, 52)), P.image(P.PURPLE, 22, 0, raycast=False)], [
-        P.glyph("Spark", "✨", 24, (-150, 0), (36, 36)),
+        P.glyph("Spark", "sparkles", 24, (-150, 0), (36, 36)),
         P.text("Top_text", "", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (240, 40))])
     skills = P.node("Skills", [P.rect((0.5, 1), (0, -374), (600, 420), (0.5, 1)), P.image(P.CREAM, 22, 3, P.INK, 3, False)], [
         band,

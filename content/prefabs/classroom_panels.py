@@ -19,7 +19,7 @@ def _state_marker(name, pos, label, fill, size=(190, 84), active=False, raycast=
 def _top_up(name, pos):
     P = _p()
     return P.node(name, [P.rect((1, 0.5), pos, (70, 70), (1, 0.5)), P.image("#f5a623", 35, 3, P.INK, 4), {"type": "Button"}],
-                  [P.glyph("Gem", "💎", 30, box=(60, 60))], active=False)
+                  [P.glyph("Gem", "gem", 30, box=(60, 60))], active=False)
 
 
 def _level_module():
@@ -46,17 +46,17 @@ def _level_module():
         P.text("SuccessRate_Text", "", 22, P.INK, P.MIDDLE_LEFT, True, 0, (200, 30), (0, 1), (460, -222)),
         P.node("NextStage", [P.rect((0, 0), (150, 50), (280, 40))], [
             P.text("NextStage_Text", "", 18, P.INK, P.MIDDLE_LEFT, True, 0, (140, 30), (0, 0.5), (70, 0)),
-            P.node("GoldIcon_Img", [P.rect((0, 0.5), (160, 0), (30, 30)), P.image("#00000000", 0, raycast=False)], [P.glyph("Coin", "🪙", 22, box=(30, 30))]),
+            P.node("GoldIcon_Img", [P.rect((0, 0.5), (160, 0), (30, 30)), P.image("#00000000", 0, raycast=False)], [P.glyph("Coin", "coin", 22, box=(30, 30))]),
             P.text("NextStageRate_Text", "", 22, "#447B02", P.MIDDLE_LEFT, True, 0, (100, 30), (0, 0.5), (230, 0)),
         ]),
         P.node("StarGroup_Obj", [P.rect((1, 0), (-250, 50), (100, 40))], [
-            P.glyph("Star", "⭐", 24, (-30, 0), (36, 36)),
+            P.glyph("Star", "star", 24, (-30, 0), (36, 36)),
             P.text("NeedStar_Text", "", 22, P.INK, P.MIDDLE_LEFT, True, 0, (60, 36), (0.5, 0.5), (18, 0)),
             P.node("StarShort_Img", [P.rect((1, 0.5), (6, 0), (22, 22)), P.image(P.RED, 11, raycast=False)], active=False),
         ], active=False),
         P.node("ClassUpGrade_Btn", [P.rect((1, 0), (-16, 50), (190, 84), (1, 0.5)), P.image(P.GREEN, 18, 3, P.INK, 6), {"type": "Button"}, {"type": "ButtonClick"}], [
             P.text("ClassUpgradeName_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (180, 30), (0.5, 1), (0, -20)),
-            P.glyph("Coin", "🪙", 22, (-60, -14), (30, 30)),
+            P.glyph("Coin", "coin", 22, (-60, -14), (30, 30)),
             P.text("ClassUpgradeCost_Text", "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 34), (0.5, 0), (14, 22)),
             P.node("ClassRequieGold_Btn", [P.stretch(), P.image("#8e889c99", 18, raycast=False)], active=False),
         ]),
@@ -70,19 +70,19 @@ def _level_module():
 def _seat_module():
     P = _p()
     seat = P.node("SitItem_Obj", [P.rect((0.5, 0.5), (0, 0), (56, 56)), P.image(P.CREAM, 14, 2, P.INK, raycast=False)], [
-        P.glyph("Chair", "🪑", 32, box=(52, 52)),
-        P.node("WaitOpen", [P.stretch(), P.image("#3a2e4a99", 14, raycast=False)], [P.glyph("Lock", "🔒", 22, box=(52, 52))], active=False),
+        P.glyph("Chair", "chair", 32, box=(52, 52)),
+        P.node("WaitOpen", [P.stretch(), P.image("#3a2e4a99", 14, raycast=False)], [P.glyph("Lock", "lock", 22, box=(52, 52))], active=False),
     ], active=False)
     grid = P.node("SitLayout_Trans", [P.rect((0, 0.5), (0, 35), (250, 140)),
                                       {"type": "GridLayoutGroup", "fields": {"cellSize": [56, 56], "spacing": [6, 6]}}])
     return P.node("SeatModule", [P.rect((0.5, 1), (0, -440), (620, 200), (0.5, 1)), P.image(P.SAND, 22, 0, raycast=False)], [
-        P.glyph("Chair", "🪑", 44, (80, 20), (70, 70), anchor=(0, 0.5)),
+        P.glyph("Chair", "chair", 44, (80, 20), (70, 70), anchor=(0, 0.5)),
         P.text("SitCount_Text", "", 30, P.INK, P.MIDDLE_CENTER, True, 0, (150, 50), (0, 0.5), (80, -36)),
         P.node("SitGrid", [P.rect((0, 0.5), (290, -35), (250, 140))], [grid]),
         seat,
         P.node("SitUpGrade_Btn", [P.rect((1, 0.5), (-16, 0), (190, 84), (1, 0.5)), P.image(P.GREEN, 18, 3, P.INK, 6), {"type": "Button"}], [
             P.text("SitUpgradeName_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (180, 30), (0.5, 1), (0, -20)),
-            P.glyph("Coin", "🪙", 22, (-60, -14), (30, 30)),
+            P.glyph("Coin", "coin", 22, (-60, -14), (30, 30)),
             P.text("SitUpgradeCost_Text", "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 34), (0.5, 0), (14, 22)),
             P.node("SitRequieGold_Btn", [P.stretch(), P.image("#8e889c99", 18, raycast=False)], active=False),
         ]),
@@ -95,19 +95,19 @@ def _seat_module():
 def _time_module():
     P = _p()
     marks = P.node("TimeIcon_Trans", [P.rect((0, 0.5), (100, 0), (150, 150))], [
-        P.node(f"Mark{k}", [P.rect((0.5, 0.5), pos, (30, 30)), P.image("#00000000", 0, raycast=False)], [P.glyph("Star", "⭐", 20, box=(30, 30))], active=False)
+        P.node(f"Mark{k}", [P.rect((0.5, 0.5), pos, (30, 30)), P.image("#00000000", 0, raycast=False)], [P.glyph("Star", "star", 20, box=(30, 30))], active=False)
         for k, pos in enumerate([(62, 0), (0, -62), (-62, 0), (0, 62)])])
     return P.node("TimeModule", [P.rect((0.5, 1), (0, -650), (620, 200), (0.5, 1)), P.image(P.SAND, 22, 0, raycast=False)], [
         P.node("Gauge", [P.rect((0, 0.5), (100, 0), (130, 130)), P.image(P.GREY, 65, 3, P.INK, raycast=False)], [
             P.node("StudyTimeSlider_Img", [P.stretch(6), P.radial_fill("#5fb0e8", 130 - 12)]),
             P.node("StudyTimeSplash_Img", [P.rect((0.5, 0.5), (0, 0), (20, 150)), P.image("#fff4b0c0", 10, raycast=False), {"type": "AutoHide"}], active=False),
-            P.glyph("Clock", "⏳", 44, box=(80, 80)),
+            P.glyph("Clock", "hourglass", 44, box=(80, 80)),
         ]),
         marks,
         P.text("StudyTime_Text", "", 30, P.INK, P.MIDDLE_LEFT, True, 0, (200, 50), (0, 0.5), (290, 0)),
         P.node("StudyTimeUpGrade_Btn", [P.rect((1, 0.5), (-16, 0), (190, 84), (1, 0.5)), P.image(P.GREEN, 18, 3, P.INK, 6), {"type": "Button"}], [
             P.text("StudyTimeUpgradeName_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (180, 30), (0.5, 1), (0, -20)),
-            P.glyph("Coin", "🪙", 22, (-60, -14), (30, 30)),
+            P.glyph("Coin", "coin", 22, (-60, -14), (30, 30)),
             P.text("StudyTimeUpgradeCost_Text", "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 34), (0.5, 0), (14, 22)),
             P.node("StudyTimeRequieGold_Btn", [P.stretch(), P.image("#8e889c99", 18, raycast=False)], active=False),
         ]),
@@ -122,7 +122,7 @@ def _skill_strip():
     for i in range(4):
         slots.append(P.node(f"SkillItem{i + 1}_Btn", [P.rect((0.5, 0.5), (-225 + i * 125, 0), (96, 96)), P.image(P.CREAM, 20, 3, P.INK, 3), {"type": "Button"}], [
             P.node(f"SkillItem{i + 1}Icon_Img", [P.rect((0.5, 0.5), (0, 0), (80, 80)), _sprite_image(False)], active=False),
-            P.glyph("Lock", "🔒", 34, box=(80, 80)),
+            P.glyph("Lock", "lock", 34, box=(80, 80)),
             P.node(f"SkillItem{i + 1}Unlock_obj", [P.rect((1, 0), (-14, 14), (28, 28)), P.image(P.GREEN, 14, 2, P.WHITE, raycast=False)],
                    [P.glyph("Tick", "✓", 16, box=(28, 28))], active=False),
             P.node(f"SkillItem{i + 1}CanUnlock_obj", [P.rect((1, 1), (-12, -12), (24, 24)), P.image(P.RED, 12, 2, P.WHITE, raycast=False)], active=False),
@@ -160,9 +160,9 @@ def class_room_upgrade_panel():
     bottom = [
         P.text("SwitchShop_Text", "", 20, P.INK, P.MIDDLE_CENTER, True, 0, (300, 30), (0.5, 0), (0, 60)),
         P.node("LeftArrow_Obj", [P.rect((0, 0), (70, 60), (80, 70)), P.image(P.PURPLE, 20, 3, P.INK, 4), {"type": "Button"}],
-               [P.glyph("Arrow", "◀", 30, box=(70, 60))]),
+               [P.glyph("Arrow", "arrow_left", 30, box=(70, 60))]),
         P.node("RightArrow_Obj", [P.rect((1, 0), (-70, 60), (80, 70)), P.image(P.PURPLE, 20, 3, P.INK, 4), {"type": "Button"}],
-               [P.glyph("Arrow", "▶", 30, box=(70, 60))]),
+               [P.glyph("Arrow", "arrow_right", 30, box=(70, 60))]),
     ]
     body = P.card("Card", (680, 1120), "Title_Text", None,
                   [_level_module(), _seat_module(), _time_module(), _skill_strip()] + bottom, "CloseBtn_Btn")
@@ -177,7 +177,7 @@ def _admission_tab():
     def t(name, size=20, color=None, box=(560, 30), pos=(0, 0), anchor=(0.5, 1), align=None, bold=True, active=True):
         return P.text(name, "", size, color or P.INK, align if align is not None else P.MIDDLE_LEFT, bold, 0, box, anchor, pos, active=active)
     items = []
-    for k, emoji in enumerate(["📣", "📰", "🎪", "📺"]):
+    for k, emoji in enumerate(["megaphone", "newspaper", "circus_tent", "tv"]):
         items.append(P.node(f"item{k + 1}_Btn", [P.rect((0.5, 0.5), (-210 + k * 140, 0), (110, 110)), P.image(P.CREAM, 20, 3, P.INK, 3), {"type": "Button"}], [
             P.glyph("Glyph", emoji, 54, box=(100, 100)),
             P.node("itemImg", [P.stretch(-5), P.image("#00000000", 24, 5, "#f4c542", raycast=False)], active=False),
@@ -189,7 +189,7 @@ def _admission_tab():
             t("HeadDesc_Text", 20, None, (500, 60), (0, -100), bold=False),
             P.node("MidDesc_Text", [P.rect((0.5, 1), (0, -150), (500, 220), (0.5, 1))], mid),
             t("DowmDesc_Text", 18, "#6e6480", (500, 60), (0, -400), bold=False),
-            P.node("close_btn", [P.rect((1, 1), (-14, -14), (64, 64)), P.image(P.RED, 32, 4, P.WHITE, 4), {"type": "Button"}], [P.glyph("X", "✖", 28, box=(56, 56))]),
+            P.node("close_btn", [P.rect((1, 1), (-14, -14), (64, 64)), P.image(P.RED, 32, 4, P.WHITE, 4), {"type": "Button"}], [P.glyph("X", "close", 28, box=(56, 56))]),
         ])], active=False)
     return P.node("AdmissionPanel_Obj", [P.rect((0.5, 1), (0, -180), (620, 900), (0.5, 1)), {"type": "AdmissionPanel"}], [
         P.node("Head", [P.rect((0.5, 1), (0, 0), (620, 380), (0.5, 1)), P.image(P.SAND, 22, 0, raycast=False)], [
@@ -206,7 +206,7 @@ def _admission_tab():
             P.text("MidLevel_Text", "", 22, P.INK, P.MIDDLE_LEFT, True, 0, (160, 30), (0, 0), (120, 70)),
             P.node("AdMissionUpgrade_Btn", [P.rect((1, 0), (-16, 90), (200, 84), (1, 0.5)), P.image(P.GREEN, 18, 3, P.INK, 6), {"type": "Button"}], [
                 P.text("AdMissionUpgrade_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (190, 30), (0.5, 1), (0, -20)),
-                P.glyph("Coin", "🪙", 22, (-64, -14), (30, 30)),
+                P.glyph("Coin", "coin", 22, (-64, -14), (30, 30)),
                 P.text("AdMissionUpgradeCost_Text", "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0), (14, 22)),
                 P.node("AdMissionCoinShort_Img", [P.stretch(), P.image("#8e889c99", 18, raycast=False)], active=False)]),
             _state_marker("AdMissionUpgradeMax_Img", (-16, 90), "MAX", P.PURPLE, (200, 84), raycast=False),
@@ -224,16 +224,16 @@ def _admission_tab():
                 P.node("BottomSliderValue_Img", [P.stretch(2), {"type": "Image", "fields": {"type": "Filled", "color": "#5fb0e8", "fillMethod": 0, "fillAmount": 1, "raycastTarget": False}}])]),
             P.node("BottomStart_Btn", [P.rect((0.5, 0), (-120, 80), (220, 84)), P.image(P.GREEN, 18, 3, P.INK, 6), {"type": "Button"}], [
                 P.text("BottonStartName_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (210, 30), (0.5, 1), (0, -20)),
-                P.glyph("Coin", "🪙", 22, (-70, -14), (30, 30)),
+                P.glyph("Coin", "coin", 22, (-70, -14), (30, 30)),
                 P.text("BottonStartCost_Text", "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (160, 34), (0.5, 0), (14, 22)),
                 P.node("BottonStartShort_Img", [P.stretch(), P.image("#8e889c99", 18, raycast=False)], active=False)]),
             P.node("BottomStartAD_Btn", [P.rect((0.5, 0), (120, 80), (220, 84)), P.image("#f5a623", 18, 3, P.INK, 6), {"type": "Button"}], [
                 P.node("AdJewel_obj", [P.stretch()], [
                     P.text("BottomStartAD_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (210, 30), (0.5, 1), (0, -20)),
-                    P.node("AdcostIcon_btn", [P.rect((0.5, 0), (-70, 26), (30, 30)), P.image("#00000000", 0), {"type": "Button"}], [P.glyph("Gem", "💎", 22, box=(30, 30))]),
+                    P.node("AdcostIcon_btn", [P.rect((0.5, 0), (-70, 26), (30, 30)), P.image("#00000000", 0), {"type": "Button"}], [P.glyph("Gem", "gem", 22, box=(30, 30))]),
                     P.text("BottomStartADCost_Text", "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (160, 34), (0.5, 0), (14, 22))]),
                 P.node("AdText_obj", [P.stretch()], [P.text("BottomStartAD2_Text", "", 22, P.WHITE, P.MIDDLE_CENTER, True, 2, (210, 70))], active=False),
-                P.node("AdIcon_btn", [P.rect((0, 0.5), (24, 0), (36, 36)), P.image("#00000000", 0), {"type": "Button"}], [P.glyph("Ad", "🎬", 24, box=(36, 36))], active=False),
+                P.node("AdIcon_btn", [P.rect((0, 0.5), (24, 0), (36, 36)), P.image("#00000000", 0), {"type": "Button"}], [P.glyph("Ad", "video", 24, box=(36, 36))], active=False),
                 P.node("BottonStartADGray_obj", [P.stretch(), P.image("#8e889c99", 18, raycast=False)], active=False)], active=False),
             P.text("BottomStartComplete_Text", "", 22, P.PURPLE, P.MIDDLE_CENTER, True, 0, (540, 70), (0.5, 0), (0, 80), active=False),
         ]),
@@ -246,8 +246,8 @@ def _evaluation_tab():
     item = P.node("EvaluaItem_Obj", [P.rect((0.5, 1), (0, 0), (600, 90)), P.image(P.CREAM, 18, 2, P.INK, 2, False), {"type": "EvaluationItem"}], [
         P.node("EvaluaItemIcon_Img", [P.rect((0, 0.5), (50, 0), (70, 70)), _sprite_image(False)]),
         P.text("EvaluaItemDesc_Text", "", 20, P.INK, P.MIDDLE_LEFT, False, 0, (420, 80), (0, 0.5), (310, 0)),
-        P.node("EvaluaItemGood_Img", [P.rect((1, 0.5), (-40, 0), (44, 44))], [P.glyph("Good", "👍", 30, box=(44, 44))], active=False),
-        P.node("EvaluaItemBad_Img", [P.rect((1, 0.5), (-40, 0), (44, 44))], [P.glyph("Bad", "👎", 30, box=(44, 44))], active=False),
+        P.node("EvaluaItemGood_Img", [P.rect((1, 0.5), (-40, 0), (44, 44))], [P.glyph("Good", "thumbs_up", 30, box=(44, 44))], active=False),
+        P.node("EvaluaItemBad_Img", [P.rect((1, 0.5), (-40, 0), (44, 44))], [P.glyph("Bad", "thumbs_down", 30, box=(44, 44))], active=False),
     ], active=False)
     switch = P.node("EvaluaOn_Btn", [P.rect((1, 1), (-80, -150), (110, 50)), P.image("#00000000", 25), {"type": "Button"}], [
         P.node("EvaluaValueOn_Img", [P.stretch(), P.image(P.GREEN, 25, 3, P.INK, raycast=False)], [P.node("Knob", [P.rect((1, 0.5), (-25, 0), (40, 40)), P.image(P.WHITE, 20, 2, P.INK, raycast=False)])]),
@@ -309,7 +309,7 @@ def _teacher_card():
         return P.node(name, [P.rect((1, 0), (-90, 50), (160, 74)), P.image(fill, 18, 3, P.INK, 6), {"type": "Button"}], [
             P.text(label, "", 18, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 26), (0.5, 1), (0, -18)),
             P.node(name.replace("Btn_btn", "BtnGoldIcon_btn").replace("greenBtn_btn", "greenBtnGoldIcon_btn").replace("grayBtn_btn", "grayBtnGoldIcon_btn"),
-                   [P.rect((0.5, 0), (-52, 20), (28, 28)), P.image("#00000000", 0), {"type": "Button"}], [P.glyph("Coin", "🪙", 20, box=(28, 28))]),
+                   [P.rect((0.5, 0), (-52, 20), (28, 28)), P.image("#00000000", 0), {"type": "Button"}], [P.glyph("Coin", "coin", 20, box=(28, 28))]),
             P.text(count, "", 22, P.WHITE, P.MIDDLE_CENTER, True, 2, (110, 30), (0.5, 0), (14, 20)),
         ], active)
     return P.node("Teacheritem", [P.rect((0.5, 1), (0, 0), (620, 230), (0.5, 1)), P.image(P.SAND, 22, 3, P.INK, 4), {"type": "OfficeTeacherItem"}], [
@@ -323,7 +323,7 @@ def _teacher_card():
         P.node("Msg_btn", [P.rect((0, 1), (160, -40), (40, 40)), P.image(P.PURPLE, 20, 2, P.WHITE, 2), {"type": "Button"}],
                [P.text("Label", "i", 22, P.WHITE, P.MIDDLE_CENTER, True, 0, (40, 40))]),
         P.node("isFocused_btn", [P.rect((1, 1), (-30, -30), (44, 44)), P.image("#00000000", 0), {"type": "Button"}], [
-            P.node("isFocused2_btn", [P.stretch(), P.image("#f4c542", 22, 2, P.INK), {"type": "Button"}], [P.glyph("Pin", "📌", 24, box=(40, 40))])], active=False),
+            P.node("isFocused2_btn", [P.stretch(), P.image("#f4c542", 22, 2, P.INK), {"type": "Button"}], [P.glyph("Pin", "pin", 24, box=(40, 40))])], active=False),
         cond(1, -80), cond(2, -125), cond(3, -170, active=False),
         # What the teacher gives, on a light well between the name and the price.
         P.node("UpgradeSkillDesc_Obj", [P.rect((0, 1), (310, -126), (248, 116)), P.image(P.CREAM, 14, 2, "#e3d3ad", raycast=False),
@@ -333,7 +333,7 @@ def _teacher_card():
         price("grayBtn_btn", P.GREY, "grayBtnCountGold_tex", "GrayBtn_Text", True),
         P.node("Learned_obj", [P.rect((1, 0), (-90, 50), (160, 74)), P.image(P.PURPLE, 18, 3, P.INK, 4, False)],
                [P.text("Learned_Text", "", 22, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 64))], active=False),
-        P.node("lockPanel_obj", [P.rect((0, 1), (90, -100), (140, 140)), P.image("#1e162b40", 20, raycast=False)], [P.glyph("Lock", "🔒", 40, box=(60, 60))], active=False),
+        P.node("lockPanel_obj", [P.rect((0, 1), (90, -100), (140, 140)), P.image("#1e162b40", 20, raycast=False)], [P.glyph("Lock", "lock", 40, box=(60, 60))], active=False),
     ], active=False)
 
 

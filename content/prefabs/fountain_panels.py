@@ -9,7 +9,7 @@ def upgrade_panel(name, emoji, star_line):
         return P.node(name, [P.rect((0.5, 0), (0, 90), (260, 96)), P.image(fill, 18, 3, P.INK, 6), {"type": "Button"}], [
             P.node("Shade", [P.rect((0.5, 0), (0, 7), (246, 8)), P.image(shade, 4, raycast=False)]),
             P.text(label, "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (240, 34), (0.5, 1), (0, -24)),
-            P.glyph(icon, "💎", 26, (-50, -18), (40, 40)),
+            P.glyph(icon, "gem", 26, (-50, -18), (40, 40)),
             P.text(price, "", 28, P.WHITE, P.MIDDLE_LEFT, True, 2, (140, 40), (0.5, 0.5), (30, -18))],
             active=fill == P.GREEN)
 
@@ -20,7 +20,7 @@ def upgrade_panel(name, emoji, star_line):
     upgrade_box = P.node("UpgradeTextBg_trans", [P.rect((0.5, 0.5), (0, -40), (560, 190)), P.image(P.SAND, 24, 0, raycast=False)],
                          level_pair("OldLevel_Text", "OldCount_Text", -150) + level_pair("NewLevel_Text", "NewCount_Text", 150) +
                          # The arrow in the purple of the levels: white vanishes on the sand.
-                         [P.text("Arrow", "▶", 40, P.PURPLE, P.MIDDLE_CENTER, False, 0, (70, 70), (0.5, 0.5), (0, 10))])
+                         [P.glyph("Arrow", "arrow_right", 40, (0, 10), (70, 70))])
     max_box = P.node("MaxLevelTextBg_trans", [P.rect((0.5, 0.5), (0, -40), (560, 190)), P.image(P.SAND, 24, 0, raycast=False)],
                      level_pair("maxLevel_Text", "maxCount_Text", 0), active=False)
     inner = [P.glyph("Picture", emoji, 110, (0, -190), (160, 160), (0.5, 1)),
@@ -34,7 +34,7 @@ def upgrade_panel(name, emoji, star_line):
     if star_line:
         inner.append(P.node("StarLine", [P.rect((0.5, 0), (0, 210), (400, 44))], [
             P.text("upCond_Text", "", 22, P.INK, P.MIDDLE_RIGHT, True, 0, (200, 40), (0.5, 0.5), (-70, 0)),
-            P.glyph("Star", "⭐", 26, (50, 0), (40, 40)),
+            P.glyph("Star", "star", 26, (50, 0), (40, 40)),
             P.text("SchoolStoneCount_Text", "", 24, P.INK, P.MIDDLE_LEFT, True, 0, (140, 40), (0.5, 0.5), (140, 0))],
             active=False))
     return P.panel(name, P.DIALOG, P.DO_SCALE,
@@ -43,11 +43,11 @@ def upgrade_panel(name, emoji, star_line):
 
 
 def fountain_panel():
-    return upgrade_panel("FountainPanel", "⛲", False)
+    return upgrade_panel("FountainPanel", "fountain", False)
 
 
 def magic_fruit_panel():
-    return upgrade_panel("MagicFruitPanel", "🍎", True)
+    return upgrade_panel("MagicFruitPanel", "apple", True)
 
 
 PANELS = [fountain_panel, magic_fruit_panel]
@@ -79,7 +79,7 @@ def techtree_panel():
                                {"type": "FruitItem"}], [
         P.node("FruitIcon_img", [P.rect((0, 0.5), (46, 0), (70, 70)), sprite_image(True), {"type": "Button"}]),
         P.node("GrayAll_Obj", [P.rect((0, 0.5), (46, 0), (64, 64)), P.image("#8e889c66", 32, raycast=False)], active=False),
-        P.glyph("lock_Obj", "🔒", 28, (66, -18), (36, 36), (0, 0.5), active=False),
+        P.glyph("lock_Obj", "lock", 28, (66, -18), (36, 36), (0, 0.5), active=False),
         P.text("fruitName_text", "", 22, P.INK, P.MIDDLE_LEFT, True, 0, (170, 30), (0, 1), (175, -20)),
         P.text("fruitLevel_text", "0", 20, P.PURPLE, P.MIDDLE_LEFT, True, 0, (40, 28), (0, 0), (110, 22)),
         bar,
@@ -88,7 +88,7 @@ def techtree_panel():
         price_button("OrangeBtn_Btn", P.ORANGE if hasattr(P, "ORANGE") else "#e8843c", "#b8632a", False),
         price_button("GreenBtn_Btn", P.GREEN, P.GREEN_DARK, False),
         price_button("GrayBtn_Btn", P.GREY, P.GREY_DARK, True),
-        P.glyph("GoldIcon_Img", "💧", 18, (-116, -18), (28, 28), (1, 0.5)),
+        P.glyph("GoldIcon_Img", "drop", 18, (-116, -18), (28, 28), (1, 0.5)),
         P.node("learned_Obj", [P.rect((1, 0.5), (-70, 0), (124, 60)), P.image(P.PURPLE, 16, 3, P.INK, 4, False)],
                [P.text("Max", "MAX", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (124, 60))], active=False)])
     # The panel puts the rows' parent back at local zero on every show: the viewport keeps it at the top.
@@ -98,7 +98,7 @@ def techtree_panel():
                                                                       "childControlWidth": False, "childControlHeight": False}}],
                [row])])
     water = P.node("Water", [P.rect((0.5, 1), (0, -108), (220, 50)), P.image(P.PILL, 25, 0, raycast=False)], [
-        P.glyph("Drop", "💧", 28, (-80, 0), (44, 44)),
+        P.glyph("Drop", "drop", 28, (-80, 0), (44, 44)),
         P.text("WaterCount_Text", "0", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 44), (0.5, 0.5), (20, 0))])
     inner = [P.text("MideRank_Text", "", 22, "#6e6480", P.MIDDLE_CENTER, False, 0, (560, 32), (0.5, 1), (0, -62)),
              water, rows]
@@ -125,7 +125,7 @@ def choose_fruit_view():
             P.node("Condition2_obj", [P.rect((0.5, 1), (0, -268), (width - 20, 44))], [
                 P.text("condition_text", "", 16, P.RED, P.MIDDLE_CENTER, False, 0, (width - 20, 44))]),
             P.node("choose_Btn", [P.rect((0.5, 0), (0, 48), (width - 40, 70)), P.image("#e8843c", 16, 3, P.INK, 4), {"type": "Button"}], [
-                P.glyph("Drop", "💧", 24, (-36, 0), (36, 36)),
+                P.glyph("Drop", "drop", 24, (-36, 0), (36, 36)),
                 P.text("waterCount_text", "", 24, P.WHITE, P.MIDDLE_LEFT, True, 2, (100, 40), (0.5, 0.5), (30, 0))]),
             keep_out])
 
@@ -135,7 +135,7 @@ def choose_fruit_view():
             "childForceExpandWidth": False, "childForceExpandHeight": False}}], [item(item_name, width)], active=False)
 
     water = P.node("Water", [P.rect((0.5, 1), (0, -110), (220, 50)), P.image(P.PILL, 25, 0, raycast=False)], [
-        P.glyph("Drop", "💧", 28, (-80, 0), (44, 44)),
+        P.glyph("Drop", "drop", 28, (-80, 0), (44, 44)),
         P.text("waterCount_text", "0", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 44), (0.5, 0.5), (20, 0))])
     card = P.card("ChooseCard", (640, 680), "ChooseTitle_Text", (27, 10),
                   [water, layout("fruitChooseLayout_2", "item_layout2", 260), layout("fruitChooseLayout_3", "item_layout3", 190)],
@@ -155,7 +155,7 @@ def wish_house_panel():
 
     def gift_box(i, x):
         return P.node(f"Gift_{i}", [P.rect((0.5, 0.5), (x, 0), (180, 220)), P.image(P.SAND, 26, 3, P.INK, 6), {"type": "Button"}], [
-            P.glyph("Box", "🎁", 110, (0, 20), (160, 150)),
+            P.glyph("Box", "gift", 110, (0, 20), (160, 150)),
             P.text("Ask", "?", 34, P.PURPLE, P.MIDDLE_CENTER, True, 0, (160, 40), (0.5, 0), (0, 34))])
 
     def look(name, emoji):
@@ -168,7 +168,7 @@ def wish_house_panel():
                                                                                   "IsAutoPlay": False}}], [
             P.node("Glow", [P.rect((0.5, 0.5), (0, 10), (150, 150)), P.image("#f4c54259", 75, raycast=False)]),
             P.node("Lid", [P.rect((0.5, 0.5), (0, 64), (130, 30)), P.image("#e84a8c", 10, 3, P.INK, 0, False)]),
-            look("gold", "💰"), look("stone", "💎"), look("water", "💧")])
+            look("gold", "money_bag"), look("stone", "gem"), look("water", "drop")])
         return P.node(f"GiftItem_{i}", [P.rect((0.5, 0.5), (x, 0), (190, 250)), P.image(P.SAND, 26, 3, P.INK, 6, False),
                                         {"type": "GiftItem"}], [
             skeleton,
@@ -183,14 +183,14 @@ def wish_house_panel():
     take_all["children"][1]["name"] = "AdButton_Text"
     take_all["children"][1]["components"][0]["fields"]["anchoredPosition"] = [18, 0]
     take_all["children"].append(P.node("AdIcon_btn", [P.rect((0, 0.5), (34, 0), (44, 44)), P.image("#00000000", 0, raycast=False),
-                                                      {"type": "Button"}], [P.glyph("Tv", "📺", 30, box=(44, 44))], active=False))
+                                                      {"type": "Button"}], [P.glyph("Tv", "tv", 30, box=(44, 44))], active=False))
     over = P.node("ChooseOver_obj", [P.rect((0.5, 0.5), (0, 0), (620, 620))],
                   [P.node("Gifts", [P.rect((0.5, 0.5), (0, 0), (620, 300))], [opened(i, x) for i, x in enumerate((-205, 0, 205))]),
                    take_one, take_all], active=False)
     # The house on its lawn at the top, the wish under it, and the gifts on a lit stage below.
     lawn = P.node("Lawn", [P.rect((0.5, 1), (0, -100), (600, 130), (0.5, 1)), P.image("#dff0c8", 26, 3, "#8cc46a", raycast=False)],
                   [P.node("Sun", [P.rect((0.5, 0.5), (0, 0), (124, 124)), P.image("#f4c54240", 62, raycast=False)]),
-                   P.glyph("House", "🏯", 84, (0, 0), (130, 116))])
+                   P.glyph("House", "wish_house", 84, (0, 0), (130, 116))])
     stage = P.node("Stage", [P.rect((0.5, 0.5), (0, -10), (630, 320)), P.image("#efe6fb", 30, 3, P.PURPLE, raycast=False)])
     inner = [lawn,
              P.text("OpenHandName_Text", "", 26, P.PURPLE, P.MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -262)),

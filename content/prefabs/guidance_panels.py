@@ -7,10 +7,10 @@ def novice_guide_panel():
     import panel_kit as P
     portrait = P.node("AidIcon_obj", [P.rect((0, 1), (90, 40), (150, 150)), P.image("#c9b6f2", 75, 4, P.INK, 4, False)], [
         P.node("AidIcon_Img", [P.stretch(10), {"type": "Image", "fields": {"color": "#00000000", "raycastTarget": False}}]),
-        P.glyph("Face", "🧙", 90, box=(140, 140)),
+        P.glyph("Face", "magician", 90, box=(140, 140)),
     ])
     teacher = P.node("Teacher_obj", [P.rect((0, 1), (90, 40), (150, 150)), P.image("#f6d48b", 75, 4, P.INK, 4, False)], [
-        P.glyph("Face", "🧑‍🏫", 90, box=(140, 140)),
+        P.glyph("Face", "headmaster", 90, box=(140, 140)),
     ], active=False)
     box = P.node("DialogBox_obj", [P.rect((0.5, 0), (0, 300), (680, 260)), P.image(P.CREAM, 30, 4, P.INK, 8, False)], [
         portrait, teacher,
@@ -40,11 +40,11 @@ def task_system_panel():
         P.text("TaskSliderValue_Text", "0/1", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (470, 40)),
     ])
     coin = P.node("RewardCoin_Obj", [P.rect((0.5, 0.5), (60, -70), (220, 60))], [
-        P.glyph("Coin", "🪙", 40, (-70, 0), (60, 60)),
+        P.glyph("Coin", "coin", 40, (-70, 0), (60, 60)),
         P.text("RewardCoinNum_Text", "", 30, "#f5a623", P.MIDDLE_LEFT, True, 2, (160, 50), (0.5, 0.5), (40, 0)),
     ])
     jewel = P.node("RewardDiamon_Obj", [P.rect((0.5, 0.5), (60, -70), (220, 60))], [
-        P.glyph("Jewel", "💎", 40, (-70, 0), (60, 60)),
+        P.glyph("Jewel", "gem", 40, (-70, 0), (60, 60)),
         P.text("RewardDiamonNum_Text", "", 30, P.PURPLE, P.MIDDLE_LEFT, True, 2, (160, 50), (0.5, 0.5), (40, 0)),
     ], active=False)
     get = P.node("TaskGet_Btn", [P.rect((0.5, 0), (0, 70), (300, 90)), P.image(P.GREEN, 18, 3, P.INK, 6), {"type": "Button"}], [

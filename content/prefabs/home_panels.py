@@ -8,21 +8,21 @@ from panel_kit import (BOTTOM, CREAM, DIALOG, DO_NOTHING, DO_SCALE, FRONT, GREEN
 
 def head_panel():
     return panel("HeadPanel", BOTTOM, DO_NOTHING, [
-        pill("SchoolStar", "SchoolStar_Btn", "SchoolStar_Text", "⭐", "SchoolStatIcon_img", -232),
-        pill("Gold", "Gold_Btn", "Gold_Text", "🪙", "GoldIcon", 0),
-        pill("MagicStone", "MagicSton_Btn", "MagicStone_Text", "💎", "MagicStoneIcon", 232),
+        pill("SchoolStar", "SchoolStar_Btn", "SchoolStar_Text", "star", "SchoolStatIcon_img", -232),
+        pill("Gold", "Gold_Btn", "Gold_Text", "coin", "GoldIcon", 0),
+        pill("MagicStone", "MagicSton_Btn", "MagicStone_Text", "gem", "MagicStoneIcon", 232),
     ])
 
 
 def home_page_panel():
     left, right = (0, 1), (1, 1)
     bar_items = [
-        ("forms_btn", "🏰", (11, 0), []),
-        ("Wizar_btn", "🧙", (112, 0), [badge("MagicianUpIcon_obj", (34, 46))]),
-        ("MagicianTa_Btn", "⚔️", (82, 0), [badge("CambatTipPos_obj", (34, 46)),
-                                           glyph("CambatLock_obj", "🔒", 30, (30, -20), (44, 44), active=False)]),
-        ("Science_btn", "🌳", (27, 0), [badge("TechtreeUpIcon_obj", (34, 46))]),
-        ("JewelShop_Btn", "🛍️", (79, 0), [badge("JewelShopTips_obj", (34, 46)), jewel_shop_animated_icon()]),
+        ("forms_btn", "castle", (11, 0), []),
+        ("Wizar_btn", "magician", (112, 0), [badge("MagicianUpIcon_obj", (34, 46))]),
+        ("MagicianTa_Btn", "swords", (82, 0), [badge("CambatTipPos_obj", (34, 46)),
+                                           glyph("CambatLock_obj", "lock", 30, (30, -20), (44, 44), active=False)]),
+        ("Science_btn", "tree", (27, 0), [badge("TechtreeUpIcon_obj", (34, 46))]),
+        ("JewelShop_Btn", "shopping_bags", (79, 0), [badge("JewelShopTips_obj", (34, 46)), jewel_shop_animated_icon()]),
     ]
     bar_children = []
     for i, (name, emoji, lang, extra) in enumerate(bar_items):
@@ -42,48 +42,48 @@ def home_page_panel():
             "childForceExpandWidth": True, "childForceExpandHeight": False}}], bar_children)])
 
     task = icon_button("Task_btn", left, (62, -150), "", label=(55, 0), extra=[
-        glyph("TaskInprogress_Img", "📜", 48, box=(80, 80)),
-        glyph("TaskComplete_Img", "✅", 44, box=(80, 80), active=False)])
+        glyph("TaskInprogress_Img", "scroll", 48, box=(80, 80)),
+        glyph("TaskComplete_Img", "done", 44, box=(80, 80), active=False)])
     task["children"][0]["components"][1]["fields"]["text"] = ""
     # Image components on the two task looks, so the badge code can treat them as images.
     for child in task["children"][1:]:
         child["components"].insert(1, image("#00000000", 0, raycast=False))
-    lottery = icon_button("lottery_btn", left, (62, -150), "🎡", label=(98, 0), active=False)
+    lottery = icon_button("lottery_btn", left, (62, -150), "lucky_wheel", label=(98, 0), active=False)
     event = node("SpecialEvent_btn", [rect(left, (62, -270), (84, 84)), image(CREAM, 20, 3, INK, 5),
                                       {"type": "Button"}], [
         node("AnimaBg_obj", [stretch(-10), image("#ffd84a80", 28, raycast=False)], active=False),
         node("SpecialEventIcon_img", [rect((0.5, 0.5), (0, 0), (70, 70)), image("#00000000", 0, raycast=False)],
-             [glyph("Glyph", "🎪", 44, box=(70, 70))]),
+             [glyph("Glyph", "circus_tent", 44, box=(70, 70))]),
         text("SpecialEventName_Text", "", 18, WHITE, MIDDLE_CENTER, True, 2, (140, 26), (0.5, 0), (0, -12)),
         text("SpecialEventTime_Text", "", 18, "#ffd84a", MIDDLE_CENTER, True, 2, (140, 26), (0.5, 0), (0, -36)),
         node("SpecialEventTip_btn", [rect((0.5, 0.5), (34, 34), (26, 26)), image(RED, 13, 3, WHITE),
                                      {"type": "Button"}], active=False),
     ], active=False)
 
-    settings = icon_button("Setting_Btn", right, (-62, -150), "⚙️")
-    map_btn = icon_button("Map_btn", right, (-62, -250), "🗺️", [badge("MapTips_obj")], label=(20, 0))
-    ranking = icon_button("TowerRanking_Btn", right, (-62, -370), "🏆", [
+    settings = icon_button("Setting_Btn", right, (-62, -150), "gear")
+    map_btn = icon_button("Map_btn", right, (-62, -250), "map", [badge("MapTips_obj")], label=(20, 0))
+    ranking = icon_button("TowerRanking_Btn", right, (-62, -370), "trophy", [
         badge("TowerRankingTips_obj", (-34, 34)), badge("avatarTips"),
-        glyph("TowerRankLock", "🔒", 30, (30, -24), (44, 44), active=False),
+        glyph("TowerRankLock", "lock", 30, (30, -24), (44, 44), active=False),
         node("TowerUnlockEff_1", [stretch(-14), image("#ffd84a70", 30, raycast=False)], active=False),
-        button("TowerRankingReceive_Btn", (0, 0.5), (-40, 0), (52, 52), [glyph("Gift", "🎁", 30, box=(50, 50))],
+        button("TowerRankingReceive_Btn", (0, 0.5), (-40, 0), (52, 52), [glyph("Gift", "gift", 30, box=(50, 50))],
                radius=26),
     ], label=(85, 1), active=False)
 
     ads = []
-    for i, (name, emoji) in enumerate([("item1_btn", "⚡"), ("item2_btn", "👥"), ("item3_btn", "🎁"),
-                                       ("item4_btn", "📣"), ("item5_Btn", "🎉")]):
+    for i, (name, emoji) in enumerate([("item1_btn", "bolt"), ("item2_btn", "people"), ("item3_btn", "gift"),
+                                       ("item4_btn", "megaphone"), ("item5_Btn", "party")]):
         ads.append(node(name, [rect((0.5, 0.5), (0, 0), (76, 76)), image("#fff6d6", 38, 3, "#e0a93a", 4),
                                {"type": "Button"}], [glyph("Icon", emoji, 40, box=(70, 70))], active=False))
     touch_ads = node("TouchAd_trans", [rect((0, 0.5), (160, 220), (120, 400)),
                                        {"type": "VerticalLayoutGroup", "fields": {"spacing": 10}}], ads)
 
     boosts = node("Boosts", [rect(left, (20, -380), (10, 10), (0, 1))], [
-        slot("UpSpeed_obj", "⚡", "Time_text", "UpSpeedBtn", "UpSpeedIcon", (0, 0),
+        slot("UpSpeed_obj", "bolt", "Time_text", "UpSpeedBtn", "UpSpeedIcon", (0, 0),
              node("UpSpeedTips", [rect()], active=False)),
-        slot("UpRevenue_obj", "🎉", "UpRevenueTime_text", "UpRevenueAward_Btn", "UpRevenueIcon", (0, -74),
+        slot("UpRevenue_obj", "party", "UpRevenueTime_text", "UpRevenueAward_Btn", "UpRevenueIcon", (0, -74),
              tips_box("UpRevenueTips_obj", "UpRevenueTipsHead_text", "UpRevenueTipsDesc_text", (180, 32))),
-        slot("RankingSpecSkill_obj", "🏆", "RankingSpecSkillTime_Text", "RankingSpecSkilAward_Btn",
+        slot("RankingSpecSkill_obj", "trophy", "RankingSpecSkillTime_Text", "RankingSpecSkilAward_Btn",
              "RankingSpecSkillIcon_img", (0, -148),
              tips_box("RankingSpecSkilTips_obj", "RankingSpecSkilHead_text", "RankingSpecSkilAwardTips_text",
                       (180, 32)),
@@ -91,7 +91,7 @@ def home_page_panel():
                                                  {"type": "Image", "fields": {"type": "Filled", "fillMethod": 0,
                                                                               "color": "#ffd84a",
                                                                               "raycastTarget": False}}])]),
-        slot("DivinationAward_obj", "🔮", "DivinationAwardTime_Text", "DivinationAward_Btn",
+        slot("DivinationAward_obj", "crystal_ball", "DivinationAwardTime_Text", "DivinationAward_Btn",
              "DivinationAwardIcon_img", (0, -222),
              tips_box("DivinationAwardTips_obj", "DivinationAwardTipsHead_text", "DivinationAwardTips_text",
                       (180, 32))),
@@ -100,7 +100,7 @@ def home_page_panel():
         node("blackPanel_obj", [stretch(-400), image("#000000a0", 0)], active=False),
         node("DivinationSkeleton_Trans", [rect((0.5, 0.5), (0, 0), (160, 160))],
              [node("DivinationSkeletonIcon_Img", [stretch(), image("#00000000", 0, raycast=False)],
-                   [glyph("Glyph", "🔮", 110, box=(160, 160))])], active=False),
+                   [glyph("Glyph", "crystal_ball", 110, box=(160, 160))])], active=False),
         node("TowerUnlockEff_2", [rect((0.5, 0), (-140, 75), (150, 150)), image("#ffd84a70", 40, raycast=False)],
              active=False),
     ]
@@ -118,7 +118,7 @@ def jewel_shop_animated_icon():
     return node("JewelShopSkeleton_obj", [rect((0.5, 0.5), (0, 14), (100, 90)),
                                           {"type": "Animation", "fields": {"clips": [pulse], "clip": "pulse",
                                                                            "playAutomatically": True}}],
-                [glyph("Bag", "🛍️", 64, box=(100, 90)), glyph("Sparkle", "✨", 30, (-32, 26), (44, 44))],
+                [glyph("Bag", "shopping_bags", 64, box=(100, 90)), glyph("Sparkle", "sparkles", 30, (-32, 26), (44, 44))],
                 active=False)
 
 
@@ -154,13 +154,13 @@ def row_card(children, y, h=110):
 def game_setting_panel():
     rows = [
         row_card([text("MusicTitle_Text", "", 30, INK, MIDDLE_LEFT, True, 0, (240, 60), (0, 0.5), (220, 0)),
-                  glyph("Note", "🎵", 40, (-230, 0), (60, 60)), switch("MusicIsOn_Btn", "MusicOn_Obj", "MusicOff_Obj", 0)],
+                  glyph("Note", "music_note", 40, (-230, 0), (60, 60)), switch("MusicIsOn_Btn", "MusicOn_Obj", "MusicOff_Obj", 0)],
                  -110),
         row_card([text("SoundTitle_Text", "", 30, INK, MIDDLE_LEFT, True, 0, (240, 60), (0, 0.5), (220, 0)),
-                  glyph("Speaker", "🔔", 40, (-230, 0), (60, 60)),
+                  glyph("Speaker", "bell", 40, (-230, 0), (60, 60)),
                   switch("SoundIsOn_Btn", "SoundOn_Obj", "SoundOff_Obj", 0)], -236),
         row_card([text("LanguageTitle_Text", "", 26, INK, MIDDLE_LEFT, True, 0, (150, 60), (0, 0.5), (175, 0)),
-                  glyph("Globe", "🌐", 40, (-230, 0), (60, 60)),
+                  glyph("Globe", "globe", 40, (-230, 0), (60, 60)),
                   node("LanaguageDropSelect_Dropdown", [rect((1, 0.5), (-160, 0), (270, 64)),
                                                          image(CREAM, 16, 3, INK), {"type": "Dropdown"}],
                        [text("Label", "", 26, INK, MIDDLE_CENTER, True, 0, (220, 60), (0.5, 0.5), (-20, 0))]),
@@ -179,7 +179,7 @@ def game_setting_panel():
 
 def institute_glory_panel():
     inner = [
-        glyph("Star", "⭐", 90, (0, 120), (130, 120), (0.5, 0.5)),
+        glyph("Star", "star", 90, (0, 120), (130, 120), (0.5, 0.5)),
         text("GloryLev_Text", "0/0", 48, WHITE, MIDDLE_CENTER, True, 3, (400, 70), (0.5, 0.5), (0, 30)),
         text("GloryDesc_Text", "", 24, "#6e6480", MIDDLE_CENTER, False, 0, (440, 70), (0.5, 0.5), (0, -40)),
         node("ProgressRow", [rect((0.5, 0.5), (0, -115), (440, 64)), image(SAND, 22, 0, raycast=False)],
@@ -192,11 +192,11 @@ def institute_glory_panel():
 
 def tips_panel():
     bg = node("TipsBg_Trans", [rect((0.5, 0.5), (0, 260), (560, 96)), image(PILL, 48, 0, raycast=False)], [
-        glyph("Icon_obj", "✨", 44, (-230, 0), (70, 70)),
+        glyph("Icon_obj", "sparkles", 44, (-230, 0), (70, 70)),
         node("AvatarIcon_Obj", [rect((0.5, 0.5), (-230, 0), (72, 72)), image(CREAM, 36, 3, INK, raycast=False)],
              [node("AvatarIcon_img", [stretch(4), image("#00000000", 32, raycast=False)],
-                   [glyph("Glyph", "🧑‍🎓", 40, box=(64, 64))])], active=False),
-        glyph("BuildIcon_img", "🏗️", 44, (-230, 0), (70, 70), active=False),
+                   [glyph("Glyph", "student", 40, box=(64, 64))])], active=False),
+        glyph("BuildIcon_img", "building_site", 44, (-230, 0), (70, 70), active=False),
         text("Dec_Text", "", 28, WHITE, MIDDLE_CENTER, True, 2, (420, 86), (0.5, 0.5), (30, 0)),
     ])
     return panel("TipsPanel", TIPS, DO_NOTHING, [bg])
@@ -205,10 +205,10 @@ def tips_panel():
 def magic_tree_tips_panel():
     # The faded popup stays on screen: its card must not take the taps meant for what lies below.
     bg = node("TipsBg_Trans", [rect((0.5, 0.5), (0, 120), (560, 150)), image(CREAM, 26, 4, INK, 6, raycast=False)], [
-        glyph("Info", "💡", 44, (-230, 0), (70, 70)),
+        glyph("Info", "bulb", 44, (-230, 0), (70, 70)),
         text("Dec_Text", "", 28, INK, MIDDLE_CENTER, True, 0, (420, 130), (0.5, 0.5), (30, 0)),
         node("Close_Btn", [rect((1, 1), (-8, -8), (56, 56)), image(RED, 28, 3, WHITE, 3), {"type": "Button"}],
-             [glyph("X", "✖", 24, box=(50, 50))]),
+             [glyph("X", "close", 24, box=(50, 50))]),
     ])
     return panel("MagicTreeTipsPanel", TIPS, DO_NOTHING, [bg], components=[{"type": "CanvasGroup"}])
 
@@ -217,7 +217,7 @@ def common_popup():
     bg = node("PopupBg", [rect((0.5, 0.5), (0, 0), (580, 220)), image(CREAM, 30, 4, INK, 8)], [
         text("PopContent_Text", "", 30, INK, MIDDLE_CENTER, True, 0, (500, 170)),
         node("CloseBtn", [rect((1, 1), (-10, -10), (60, 60)), image(RED, 30, 3, WHITE, 3), {"type": "Button"}],
-             [glyph("X", "✖", 26, box=(50, 50))]),
+             [glyph("X", "close", 26, box=(50, 50))]),
     ])
     return panel("UICommonPopup", TIPS, DO_NOTHING, [bg], components=[{"type": "CanvasGroup"}])
 
@@ -282,22 +282,23 @@ def add_gold_anim_panel():
         ]),
     ], active=False)
     return panel("AddGoldAnimPanel", FRONT, DO_NOTHING, [
-        flight("AddGoldAnim_Obj", "GoldCount_Text", "🪙", "fly_gold", 0, top),
-        flight("AddJeweAnim_Obj", "JewwlCount_Text", "💎", "fly_jewel", 232, top),
-        flight("AddWaterAnim_Obj", "WaterCount_Text", "💧", "fly_water", 0, 200),
-        flight("AddSchoolStartAnim_Obj", "SchoolStart_Text", "⭐", "fly_star", -232, top),
-        flight("AddMagicFruitAnim_Obj", "MagicFruit_Text", "🍎", "fly_fruit", 0, 200),
-        flight("AddChallegeAnim_Obj", "ChallegeCount_Text", "🎟️", "fly_ticket", 0, 200),
-        flight("AddChipAnima_Obj", "Chip_Text", "🧩", "fly_chip", 0, 200),
+        flight("AddGoldAnim_Obj", "GoldCount_Text", "coin", "fly_gold", 0, top),
+        flight("AddJeweAnim_Obj", "JewwlCount_Text", "gem", "fly_jewel", 232, top),
+        flight("AddWaterAnim_Obj", "WaterCount_Text", "drop", "fly_water", 0, 200),
+        flight("AddSchoolStartAnim_Obj", "SchoolStart_Text", "star", "fly_star", -232, top),
+        flight("AddMagicFruitAnim_Obj", "MagicFruit_Text", "apple", "fly_fruit", 0, 200),
+        flight("AddChallegeAnim_Obj", "ChallegeCount_Text", "ticket", "fly_ticket", 0, 200),
+        flight("AddChipAnima_Obj", "Chip_Text", "puzzle", "fly_chip", 0, 200),
         award,
-        flight("AddMagic_Obj", None, "🧙", "fly_magician", 0, -400),
-        flight("SpectEvent_obj", None, "🎉", "fly_event", 0, 200),
+        flight("AddMagic_Obj", None, "magician", "fly_magician", 0, -400),
+        flight("SpectEvent_obj", None, "party", "fly_event", 0, 200),
     ])
 
 
 def review_panel():
     body = node("Card", [rect((0.5, 0.5), (0, 0), (560, 420)), image(CREAM, 34, 4, INK, 8)], [
-        glyph("Stars", "⭐⭐⭐⭐⭐", 40, (0, 130), (460, 70)),
+        node("Stars", [rect((0.5, 0.5), (0, 130), (460, 70))], [glyph(f"Star{k}", "star", 40, (-120 + 60 * k, 0), (56, 56))
+                                                               for k in range(5)]),
         text("Desc_Text", "", 28, INK, MIDDLE_CENTER, True, 0, (480, 150), (0.5, 0.5), (0, 20)),
         green_button("Refuse_Btn", (0.5, 0), (-130, 70), (220, 84), None, "", GREY, GREY_DARK),
         green_button("Confirm_Btn", (0.5, 0), (130, 70), (220, 84)),

@@ -7,6 +7,15 @@ buttons. Positions are in the 720 x 1280 reference canvas; objects anchor to the
 tall screens only add room in the middle.
 """
 
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+from icons import ICONS  # noqa: E402
+from portraits import all_portraits  # noqa: E402
+
+ICON_NAMES = frozenset(ICONS) | frozenset(all_portraits())
+
 CREAM, SAND, PURPLE, PURPLE_DARK, INK = "#fdf5e2", "#f3e6c6", "#6b4fbb", "#4f3a91", "#3a2e4a"
 GREEN, GREEN_DARK, GREY, GREY_DARK, RED = "#6cc04a", "#4e9a35", "#b9b4c4", "#8e889c", "#e84a3c"
 PILL = "#332b42c8"
@@ -64,10 +73,25 @@ def text(name, value="", size=28, color=INK, align=MIDDLE_CENTER, bold=True, out
     return node(name, comps, active=active)
 
 
-def glyph(name, emoji, size=48, pos=(0, 0), box=(90, 90), anchor=(0.5, 0.5), active=True, color=WHITE):
-    """A picture drawn as text: a colour emoji ignores `color`; a plain symbol (arrows, outline stars) takes
-    it, and white only reads on a dark or coloured fill."""
-    return text(name, emoji, size, color, MIDDLE_CENTER, False, 0, box, anchor, pos, active=active)
+def is_icon_name(value):
+    """An icon of the drawn set ("coin", "arrow_left") rather than a word or a symbol typed as text ("✓", "☆")."""
+    return value in ICON_NAMES
+
+
+def glyph(name, icon, size=48, pos=(0, 0), box=(90, 90), anchor=(0.5, 0.5), active=True, color=WHITE):
+    """A small picture in its box: an icon of the drawn set by name (content/art/icons.py), `size` across as
+    a letter of that size would be, keeping its shape and colours. A plain symbol that is not an icon
+    ("✓", "☆") is still drawn as text in `color`, and white only reads on a dark or coloured fill."""
+    if not is_icon_name(icon):
+        return text(name, icon, size, color, MIDDLE_CENTER, False, 0, box, anchor, pos, active=active)
+    side = min(round(size * 1.2), max(box))
+    return node(name, [rect(anchor, pos, (side, side)), icon_image(icon)], active=active)
+
+
+def icon_image(icon, color=WHITE):
+    """An image showing icon `icon` of the drawn set, fitted to its rect."""
+    return {"type": "Image", "fields": {"type": "Simple", "icon": icon, "color": color, "raycastTarget": False,
+                                        "preserveAspect": True}}
 
 
 def badge(name, pos=(34, 34), active=False):
@@ -79,8 +103,8 @@ def button(name, anchor, pos, size, children, fill=CREAM, radius=20, border=3, s
                 children, active)
 
 
-def icon_button(name, anchor, pos, emoji, extra=(), label=None, active=True):
-    kids = [glyph("Icon", emoji, 48)]
+def icon_button(name, anchor, pos, icon, extra=(), label=None, active=True):
+    kids = [glyph("Icon", icon, 48)]
     if label:
         kids.append(text("Label", "", 18, WHITE, MIDDLE_CENTER, True, 2, (120, 28), (0.5, 0), (0, -12),
                          lang=label))
@@ -88,10 +112,12 @@ def icon_button(name, anchor, pos, emoji, extra=(), label=None, active=True):
 
 
 def green_button(name, anchor, pos, size, label_lang=None, label="", fill=GREEN, shade=GREEN_DARK, label_name=None):
+    """A raised button with its label; a label that names an icon shows the icon, its text left empty."""
+    picture = [glyph("Icon", label, 30, box=(size[0], size[1] - 8))] if is_icon_name(label) else []
     return node(name, [rect(anchor, pos, size), image(fill, 18, 3, INK, 6), {"type": "Button"}],
-                [node("Shade", [rect((0.5, 0), (0, 7), (size[0] - 14, 8)), image(shade, 4, raycast=False)]),
-                 text(label_name or name + "_Text", label, 28, WHITE, MIDDLE_CENTER, True, 2, (size[0], size[1]),
-                      lang=label_lang)])
+                [node("Shade", [rect((0.5, 0), (0, 7), (size[0] - 14, 8)), image(shade, 4, raycast=False)])] + picture +
+                [text(label_name or name + "_Text", "" if picture else label, 28, WHITE, MIDDLE_CENTER, True, 2,
+                      (size[0], size[1]), lang=label_lang)])
 
 
 def card(name, size, title_name, title_lang, children, close_name, pos=(0, 0)):
@@ -100,7 +126,7 @@ def card(name, size, title_name, title_lang, children, close_name, pos=(0, 0)):
     ribbon = node("Ribbon", [rect((0.5, 1), (0, 0), (w - 120, 78)), image(PURPLE, 22, 4, INK, 4, False)],
                   [text(title_name, "", 36, WHITE, MIDDLE_CENTER, True, 2, (w - 140, 70), lang=title_lang)])
     close = node(close_name, [rect((1, 1), (-14, -14), (72, 72)), image(RED, 36, 4, WHITE, 4), {"type": "Button"}],
-                 [glyph("X", "✖", 30, box=(60, 60))])
+                 [glyph("X", "close", 30, box=(60, 60))])
     return node(name, [rect((0.5, 0.5), pos, size), image(CREAM, 34, 4, INK, 8)],
                 [node("Inner", [stretch(0), {"type": "CanvasGroup"}], children), ribbon, close])
 
@@ -116,9 +142,9 @@ def panel(name, level, anim, children, fields=None, components=()):
     return node(name, [stretch(), {"type": name, "fields": f}] + list(components), children)
 
 
-def pill(name, button_name, text_name, emoji, icon_name, x):
+def pill(name, button_name, text_name, picture, icon_name, x):
     icon = node(icon_name, [rect((0, 0.5), (34, 2), (70, 70)), image("#00000000", 0, raycast=False)],
-                [glyph("Glyph", emoji, 46, box=(70, 70))])
+                [glyph("Glyph", picture, 46, box=(70, 70))])
     return node(name, [rect((0.5, 1), (x, -52), (212, 62)), image(PILL, 31, 0)],
                 [icon, text(text_name, "0", 32, WHITE, MIDDLE_CENTER, True, 3, (136, 60), (0.5, 0.5), (24, 0)),
                  node(button_name, [stretch(), image("#00000000", 31), {"type": "Button"}])])
@@ -131,9 +157,9 @@ def tips_box(name, head, desc, pos, anchor=(0, 1)):
     ], active=False)
 
 
-def slot(name, emoji, time_name, btn_name, icon_name, pos, tips, extra=()):
+def slot(name, picture, time_name, btn_name, icon_name, pos, tips, extra=()):
     icon = node(icon_name, [rect((0, 0.5), (34, 0), (60, 60)), image("#00000000", 0, raycast=False),
-                            {"type": "CanvasGroup"}], [glyph("Glyph", emoji, 38, box=(60, 60))])
+                            {"type": "CanvasGroup"}], [glyph("Glyph", picture, 38, box=(60, 60))])
     return node(name, [rect((0, 1), pos, (170, 64), (0, 0.5)), image(PILL, 32, 0)], [
         icon, text(time_name, "00:00", 24, WHITE, MIDDLE_CENTER, True, 2, (100, 56), (0.5, 0.5), (28, 0)),
         node(btn_name, [stretch(), image("#00000000", 32), {"type": "Button"}]), tips] + list(extra), active=False)

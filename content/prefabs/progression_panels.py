@@ -13,7 +13,7 @@ def offline_revenue_panel():
 
     gold_row = P.node("BaseBG", [P.rect((0.5, 0.5), (0, 70), (520, 300)), P.image(P.SAND, 24, 0, raycast=False)], [
         P.text("DuringSchool_Text", "", 26, "#6e6480", P.MIDDLE_CENTER, True, 0, (480, 40), (0.5, 1), (0, -30)),
-        P.glyph("Coin", "🪙", 64, (-150, 40), (90, 90)),
+        P.glyph("Coin", "coin", 64, (-150, 40), (90, 90)),
         P.text("Revenue_Text", "+0", 52, "#f5c542", P.MIDDLE_LEFT, True, 3, (320, 80), (0.5, 0.5), (60, 40)),
         # The two lines under the amount stay clear of the skill box along the bottom (its top at -82).
         P.text("Tips_Text", "", 22, P.INK, P.MIDDLE_CENTER, False, 0, (480, 34), (0.5, 0.5), (0, -20)),
@@ -32,9 +32,9 @@ def offline_revenue_panel():
         P.text("x2Text_text", "x2", 40, "#f5c542", P.MIDDLE_CENTER, True, 3, (140, 60), (0.5, 0.5), (200, 110),
                active=False),
         labelled_button("Ad_Btn", "AdBtn_Text", (0, -190), (300, 86), "#f5a623", "#c77f10",
-                        [P.glyph("AdIcon", "🎬", 34, (-120, 0), (50, 50))]),
+                        [P.glyph("AdIcon", "video", 34, (-120, 0), (50, 50))]),
         P.node("AdIcon_btn", [P.rect((0.5, 0.5), (150, -160), (60, 60)), P.image("#00000000", 0), {"type": "Button"}],
-               [P.glyph("Glyph", "▶", 30, box=(50, 50), color=P.PURPLE)], active=False),
+               [P.glyph("Glyph", "arrow_right", 30, box=(50, 50), color=P.PURPLE)], active=False),
         labelled_button("Jewel_Btn", "JewelBtn_Text", (0, -290), (300, 86), P.PURPLE, P.PURPLE_DARK,
                         [P.text("JewelCount_text", "0", 22, P.WHITE, P.MIDDLE_RIGHT, True, 2, (100, 40),
                                 (1, 0.5), (-60, 0))], active=False),
@@ -66,9 +66,9 @@ def map_exploration_panel():
         P.text("name_Text", "", 32, P.PURPLE, P.MIDDLE_LEFT, True, 0, (380, 44), (0, 1), (395, -36)),
         P.text("desc_text", "", 20, "#6e6480", P.UPPER_LEFT, False, 0, (400, 50), (0, 1), (405, -80)),
         P.node("Gold_obj", [P.rect((0, 0), (300, 40), (220, 60))], [
-            P.glyph("StarIcon", "⭐", 26, (-95, 14), (34, 34)),
+            P.glyph("StarIcon", "star", 26, (-95, 14), (34, 34)),
             P.text("SchoolStar_text", "0", 22, P.INK, P.MIDDLE_LEFT, True, 0, (150, 30), (0.5, 0.5), (0, 14)),
-            P.glyph("CoinIcon", "🪙", 26, (-95, -16), (34, 34)),
+            P.glyph("CoinIcon", "coin", 26, (-95, -16), (34, 34)),
             P.text("Gold_text", "0", 22, P.INK, P.MIDDLE_LEFT, True, 0, (150, 30), (0.5, 0.5), (0, -16)),
         ]),
         P.node("Demand_obj", [P.rect((0, 0), (345, 92), (250, 34))], [
@@ -86,7 +86,7 @@ def map_exploration_panel():
         P.node("posIcon", [P.rect((1, 0.5), (-95, -30), (150, 64)), P.image(P.PURPLE, 32, 3, P.INK, raycast=False)],
                [P.text("pos_text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (146, 60))], active=False),
         P.node("Achievement_btn", [P.rect((0, 0), (100, 30), (150, 40)), P.image(P.PURPLE, 20, 3, P.INK, 3),
-                                   {"type": "Button"}], [P.glyph("Cup", "🏆", 24, (-55, 0), (36, 36)),
+                                   {"type": "Button"}], [P.glyph("Cup", "trophy", 24, (-55, 0), (36, 36)),
                                                          P.text("AchBtn_Text", "", 18, P.WHITE, P.MIDDLE_CENTER, True, 2,
                                                                 (110, 36), (0.5, 0.5), (15, 0))]),
         P.node("buildComplete_obj", [P.rect((1, 1), (-30, -30), (56, 56)), P.image(P.GREEN, 28, 3, P.WHITE, 3, False)],
@@ -104,7 +104,7 @@ def map_exploration_panel():
     ]
     icons = [P.node("MapIcon_%d" % i, [P.rect((0.5, 1), (0, -120), (150, 150)), P.image(P.SAND, 30, 3, P.INK, 4),
                                          {"type": "Button"}], [P.glyph("Glyph", e, 80, box=(140, 140), color="#5fb0e8")], active=False)
-             for i, e in zip(range(1, 5), ["🏰", "🌲", "🏜", "❄"])]  # the snowflake is a plain symbol: ice blue
+             for i, e in zip(range(1, 5), ["castle", "pine_tree", "desert", "snowflake"])]  # the snowflake is a plain symbol: ice blue
     fill = P.node("FillBg", [P.rect((0.5, 1), (0, -400), (460, 36)), P.image(P.SAND, 18, 3, P.INK, raycast=False)], [
         P.node("achiFilled_img", [P.stretch(3), {"type": "Image", "fields": {"color": P.GREEN, "type": "Filled",
                                                                              "fillMethod": 0,
@@ -123,7 +123,7 @@ def map_exploration_panel():
             P.text("peporName", "", 20, "#6e6480", P.MIDDLE_RIGHT, False, 0, (480, 30), (0.5, 1), (0, -610)),
             P.text("DownDescText", "", 18, "#6e6480", P.MIDDLE_CENTER, False, 0, (500, 30), (0.5, 0), (0, 30)),
             P.node("AchClose_btn", [P.rect((1, 1), (-14, -14), (64, 64)), P.image(P.RED, 32, 3, P.WHITE, 3),
-                                    {"type": "Button"}], [P.glyph("X", "✖", 26, box=(56, 56))]),
+                                    {"type": "Button"}], [P.glyph("X", "close", 26, box=(56, 56))]),
         ]),
     ], active=False)
     return P.panel("MapExplorationPanel", P.VIEW, P.DO_SCALE,
@@ -138,7 +138,7 @@ def make_full_btn(anchor=(1, 0.5), pos=(-196, 0), size=(170, 76), pivot=(1, 0.5)
     return P.node("MakeFull_Btn", [P.rect(anchor, pos, size, pivot), P.image("#f5a623", 18, 3, P.INK, 6),
                                    {"type": "Button"}, {"type": "MakeFullBtn"}], [
         P.node("Pulse", [P.rect((0, 1), (8, -8), (40, 40)), P.image("#00000000", 0, raycast=False)],
-               [P.glyph("Gem", "💎", 26, box=(40, 40))]),
+               [P.glyph("Gem", "gem", 26, box=(40, 40))]),
         P.text("click_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (w - 40, 30), (0.5, 1), (14, -20)),
         P.text("Gold_Text", "", 24, P.WHITE, P.MIDDLE_CENTER, True, 2, (w - 10, 34), (0.5, 0), (0, 20)),
     ], active=False)
@@ -154,9 +154,9 @@ def make_full_panel():
             P.text(label_name, "", 30, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 80), (0.5, 0.5), (20, 0)),
         ] + list(extra), active)
 
-    gem = [P.glyph("Gem", "💎", 34, (-70, 0), (50, 50))]
+    gem = [P.glyph("Gem", "gem", 34, (-70, 0), (50, 50))]
     inner = [
-        P.glyph("Coin", "🪙", 96, (0, 150), (140, 140)),
+        P.glyph("Coin", "coin", 96, (0, 150), (140, 140)),
         P.text("Desc_Text", "", 28, P.INK, P.MIDDLE_CENTER, True, 0, (480, 80), (0.5, 0.5), (0, 40)),
         P.text("Desc2_Text", "", 22, "#6e6480", P.MIDDLE_CENTER, False, 0, (480, 50), (0.5, 0.5), (0, -40)),
         P.text("MakeCount_Text", "", 22, P.PURPLE, P.MIDDLE_CENTER, True, 0, (480, 40), (0.5, 0.5), (0, -90)),

@@ -9,9 +9,9 @@ def _stars(P, prefix, y, x0=-50, step=50):
     for i in range(3):
         x = x0 + step * i
         out.append(P.node(f"{prefix}Gray{i}", [P.rect((0.5, 0.5), (x, y), (42, 42)), P.image("#00000000", 0, raycast=False)],
-                          [P.text("G", "★", 30, "#cfc8dc", P.MIDDLE_CENTER, False, 0, (42, 42))]))
+                          [P.glyph("G", "star_unlit", 30, box=(42, 42))]))
         out.append(P.node(f"{prefix}Star{i}", [P.rect((0.5, 0.5), (x, y), (42, 42)), P.image("#00000000", 0, raycast=False)],
-                          [P.glyph("S", "⭐", 30, box=(42, 42))]))
+                          [P.glyph("S", "star", 30, box=(42, 42))]))
     return out
 
 
@@ -32,7 +32,7 @@ def _primary(P):
         P.text("PrimaryLv_Text", "LV.0", 28, P.INK, P.MIDDLE_LEFT, True, 0, (300, 40), (0.5, 0.5), (110, 50)),
         P.node("PrimaryStars", [P.rect((0.5, 0.5), (110, 0), (200, 50))], _stars(P, "P", 0)),
         P.text("PrimarySuccess_Text", "", 26, P.INK, P.MIDDLE_LEFT, True, 0, (320, 40), (0.5, 0.5), (120, -60)),
-        P.button("Prob1_btn", (1, 0), (-50, 40), (64, 64), [P.glyph("Q", "❔", 34, box=(60, 60))]),
+        P.button("Prob1_btn", (1, 0), (-50, 40), (64, 64), [P.glyph("Q", "question", 34, box=(60, 60))]),
     ])
 
 
@@ -45,7 +45,7 @@ def _card(P, k, x):
         # Placed from the card's top edge at 0.55 (the panel sets the place per magician).
         _figure(P, f"CardSkeleton{k}", (0, -145), 240, (0.5, 1)),
         P.node(f"GrayIcon{k}", [P.rect((0.5, 0.5), (0, 30), (120, 120)), P.image("#c9c4d4", 60, raycast=False)],
-               [P.glyph("Lock", "🔒", 54, box=(110, 110))]),
+               [P.glyph("Lock", "lock", 54, box=(110, 110))]),
         P.node(f"Stars{k}", [P.rect((0.5, 0.5), (0, -55), (180, 40))], _stars(P, f"C{k}", 0, -40, 40)),
         P.text(f"Lv{k}_Text", "0", 20, P.INK, P.MIDDLE_CENTER, True, 0, (160, 28), (0.5, 0.5), (0, -85)),
         P.text(f"ProbLabel{k}_Text", "", 18, P.INK, P.MIDDLE_CENTER, False, 0, (170, 26), (0.5, 0), (0, 50)),
@@ -57,7 +57,7 @@ def _intermediate(P):
     return P.node("Intermediate_obj", [P.rect((0.5, 1), (0, -330), (600, 330)), P.image(P.SAND, 24, 3, P.INK, 3),
                                        {"type": "IntermediateAdvance"}], [
         _card(P, 1, -196), _card(P, 2, 0), _card(P, 3, 196),
-        P.button("Prob2_btn", (1, 1), (-20, 20), (56, 56), [P.glyph("Q", "❔", 30, box=(52, 52))]),
+        P.button("Prob2_btn", (1, 1), (-20, 20), (56, 56), [P.glyph("Q", "question", 30, box=(52, 52))]),
     ], active=False)
 
 
@@ -82,10 +82,10 @@ def _row(P, key, k, y, icons=False):
                [P.text(f"{key}MakeFull_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (130, 60))], active=False),
     ]
     if icons:
-        kids += [P.glyph("Glod_obj", "🪙", 40, (62, -60), (60, 60), (0, 1)),
-                 P.glyph("Chip_obj", "🧩", 40, (62, -60), (60, 60), (0, 1), active=False)]
+        kids += [P.glyph("Glod_obj", "coin", 40, (62, -60), (60, 60), (0, 1)),
+                 P.glyph("Chip_obj", "puzzle", 40, (62, -60), (60, 60), (0, 1), active=False)]
     else:
-        kids.append(P.glyph(f"{key}Icon", "⏱️" if key == "Time" else "👥", 40, (62, -60), (60, 60), (0, 1)))
+        kids.append(P.glyph(f"{key}Icon", "stopwatch" if key == "Time" else "people", 40, (62, -60), (60, 60), (0, 1)))
     return P.node(f"{key}_Item", [P.rect((0.5, 1), (0, y), (600, 120)), P.image(P.SAND, 20, 3, P.INK, 3),
                                   {"type": "Advance_UpgradeItem"}], kids)
 
@@ -106,7 +106,7 @@ def _prob_list(P):
                                {"type": "RrobItem"}], [
         P.node("_bg", [P.stretch(5), P.image("#efe2f6", 12, raycast=False)]),
         P.node("_Icon", [P.rect((0.5, 0.5), (0, 16), (90, 90)), P.image("#00000000", 0, raycast=False)],
-               [P.glyph("Figure", "🧙", 60, box=(90, 90))]),
+               [P.glyph("Figure", "magician", 60, box=(90, 90))]),
         P.node("GrayBG", [P.rect((0.5, 0.5), (0, 16), (90, 90)), P.image("#8e889c99", 45, raycast=False)], active=False),
         P.text("_prob", "0.0%", 22, "#2e9a2e", P.MIDDLE_CENTER, True, 0, (110, 30), (0.5, 0), (0, 20)),
     ], active=False)
@@ -118,7 +118,7 @@ def _prob_list(P):
         P.text("ProbDesc_Text", "", 20, P.INK, P.MIDDLE_CENTER, False, 0, (540, 50), (0.5, 1), (0, -100)),
         content,
         P.node("ProbClose_Btn", [P.rect((1, 1), (-14, -14), (72, 72)), P.image(P.RED, 36, 4, P.WHITE, 4), {"type": "Button"}],
-               [P.glyph("X", "✖", 30, box=(60, 60))]),
+               [P.glyph("X", "close", 30, box=(60, 60))]),
     ])
     return P.node("MagicianProbPanel", [P.stretch(), {"type": "MagicianProbPanel"}], [
         P.node("ProbBg_Btn", [P.stretch(-400), P.image("#1e162b8c", 0), {"type": "Button"}]), box], active=False)
@@ -144,7 +144,7 @@ def promote_up_skeleton_panel():
                                                                           "skeletonAssetName": "promote_up_eff",
                                                                           "IsAutoPlay": False}}],
                     [P.node("Glow", [P.rect((0.5, 0.5), (0, 0), (420, 420)), P.image("#ffe27a59", 210, 0, raycast=False)]),
-                     P.glyph("Sparkles", "✨", 120, (150, 150), (160, 160))])
+                     P.glyph("Sparkles", "sparkles", 120, (150, 150), (160, 160))])
     figure = _figure(P, "MagicianSkeleton", (0, 100), 300)
     texts = P.node("TextObj_Alpha", [P.rect((0.5, 0.5), (0, -280), (600, 320)), {"type": "CanvasGroup", "fields": {"alpha": 0.05}}], [
         P.node("Plate", [P.stretch(), P.image(P.CREAM, 30, 4, P.INK, 8)]),

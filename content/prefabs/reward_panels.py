@@ -22,7 +22,7 @@ def daily_divination_panel():
                                    {"type": "SkeletonHelp_UIAnim", "fields": {"skeletonAssetBundleName": "fortuneteller"}}], [
         P.node("Halo", [P.rect((0.5, 0.5), (0, 0), (280, 280)), P.image("#b89cf055", 140, 0, raycast=False)]),
     ])
-    star = P.node("Star_trans", [P.rect((0.5, 0.5), (0, 0), (44, 44))], [P.glyph("Glyph", "⭐", 34, box=(44, 44))],
+    star = P.node("Star_trans", [P.rect((0.5, 0.5), (0, 0), (44, 44))], [P.glyph("Glyph", "star", 34, box=(44, 44))],
                   active=False)
     award = P.node("Award_obj", [P.rect((0.5, 0.5), (0, 0), (560, 640)), P.image(P.CREAM, 30, 4, P.INK, 8)], [
         P.node("Ribbon", [P.rect((0.5, 1), (0, 0), (420, 70)), P.image(P.PURPLE, 22, 4, P.INK, 4, False)],
@@ -36,9 +36,9 @@ def daily_divination_panel():
                [P.text("Canteen_Text", "", 22, P.WHITE, P.MIDDLE_CENTER, True, 0, (210, 38))]),
         P.text("AwardDesc_text", "", 26, P.INK, P.MIDDLE_CENTER, True, 0, (500, 90), (0.5, 1), (0, -470)),
         _wide_button(P, "ADs_btn", "ad_Text", "#f5a623", "#c77f10", (-135, 40), (240, 86),
-                     [P.glyph("AdIcon", "🎬", 30, (-95, 0), (44, 44))]),
+                     [P.glyph("AdIcon", "video", 30, (-95, 0), (44, 44))]),
         _wide_button(P, "doubleAd_btn", "doubleAd_Text", "#f5a623", "#c77f10", (-135, 40), (240, 86), active=False),
-        P.node("AdIcon_obj", [P.rect((0.5, 0), (-230, 110), (40, 40))], [P.glyph("Glyph", "▶", 24, box=(40, 40), color=P.PURPLE)],
+        P.node("AdIcon_obj", [P.rect((0.5, 0), (-230, 110), (40, 40))], [P.glyph("Glyph", "arrow_right", 24, box=(40, 40), color=P.PURPLE)],
                active=False),
         _wide_button(P, "ok_btn", "Chose_Text", P.GREEN, P.GREEN_DARK, (135, 40), (240, 86)),
     ], active=False)
@@ -46,7 +46,7 @@ def daily_divination_panel():
         teller,
         P.text("Desc_text", "", 26, P.INK, P.MIDDLE_CENTER, True, 0, (520, 80), (0.5, 0.5), (0, -70)),
         _wide_button(P, "Test_btn", "TestBtn_text", P.PURPLE, P.PURPLE_DARK, (0, 60), (300, 96),
-                     [P.glyph("Ball", "🔮", 34, (-110, 0), (50, 50))]),
+                     [P.glyph("Ball", "crystal_ball", 34, (-110, 0), (50, 50))]),
     ]
     black = P.node("blackBG", [P.stretch(-400), P.image("#1e162bb0", 0)], active=False)
     return P.panel("DailyDivinationPanel", P.DIALOG, P.DO_SCALE,
@@ -68,11 +68,11 @@ def _goods_cell(P):
                  [P.text("BuyLabel", "✓", 26, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 46))])
     locked = P.node("NotUnlock_Obj", [P.stretch(0), P.image("#d9d2e6", 22, 3, P.INK, raycast=False)], [
         P.node("lockobj", [P.rect((0.5, 0.5), (0, 0), (150, 150))], [
-            P.glyph("Lock", "🔒", 56, (0, 20), (80, 80)),
+            P.glyph("Lock", "lock", 56, (0, 20), (80, 80)),
             P.text("Notlock_text", "", 22, "#6e6480", P.MIDDLE_CENTER, True, 0, (150, 34), (0.5, 0.5), (0, -40))]),
         P.node("ExtendJewel_btn", [P.rect((0.5, 0.5), (0, 0), (160, 180)), P.image(P.PURPLE, 20, 3, P.INK, 4),
                                    {"type": "Button"}], [
-            P.glyph("Plus", "➕", 48, (0, 40), (70, 70)),
+            P.glyph("Plus", "plus", 48, (0, 40), (70, 70)),
             P.text("Extendjewel_Text", "", 22, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0.5), (0, -20)),
             P.text("ExtendjewelCount_Text", "", 22, P.WHITE, P.MIDDLE_CENTER, True, 2, (150, 34), (0.5, 0.5), (0, -56))],
                active=False),
@@ -81,7 +81,7 @@ def _goods_cell(P):
                                 {"type": "IllicitMarketItem"}], [
         P.node("EffBg_Img", [P.rect((0.5, 1), (0, -90), (150, 150)), P.image("#f5c54266", 75, 0, raycast=False)],
                active=False),
-        P.node("Eff_Img", [P.rect((0.5, 1), (55, -40), (36, 36))], [P.glyph("Spark", "✨", 28, box=(36, 36))],
+        P.node("Eff_Img", [P.rect((0.5, 1), (55, -40), (36, 36))], [P.glyph("Spark", "sparkles", 28, box=(36, 36))],
                active=False),
         P.node("data_btn", [P.rect((0.5, 1), (0, -90), (120, 120)), P.image("#00000000", 0), {"type": "Button"}],
                [_sprite(P, "Icon_img", (0, 0), (110, 110))]),
@@ -106,7 +106,7 @@ def jewel_mall_panel():
     ], active=False)
     market = P.node("IllicitMarketPanel_obj", [P.stretch(0)], [
         P.node("Merchant", [P.rect((0.5, 1), (0, -60), (600, 130)), P.image(P.SAND, 24, 0, raycast=False)], [
-            P.glyph("Face", "🧞", 80, (-230, 0), (110, 110)),
+            P.glyph("Face", "genie", 80, (-230, 0), (110, 110)),
             P.text("IllicitMarkethand_Text", "", 22, P.PURPLE, P.MIDDLE_LEFT, True, 0, (440, 36), (0.5, 0.5), (60, 34)),
             P.text("IllicitMarketDesc_Text", "", 19, "#6e6480", P.UPPER_LEFT, False, 0, (440, 64), (0.5, 0.5), (60, -22)),
         ]),
@@ -114,8 +114,8 @@ def jewel_mall_panel():
                [P.text("IllicitMarketDTime_Text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 0, (350, 40))]),
         P.node("playAds_btn", [P.rect((0.5, 1), (190, -168), (200, 70)), P.image("#f5a623", 18, 3, P.INK, 5),
                                {"type": "Button"}], [
-            P.node("ad_obj", [P.rect((0, 0.5), (22, 0), (34, 34))], [P.glyph("Ad", "🎬", 24, box=(34, 34))], active=False),
-            P.glyph("AdIcon", "🎬", 24, (-72, 0), (34, 34)),
+            P.node("ad_obj", [P.rect((0, 0.5), (22, 0), (34, 34))], [P.glyph("Ad", "video", 24, box=(34, 34))], active=False),
+            P.glyph("AdIcon", "video", 24, (-72, 0), (34, 34)),
             P.text("playAds_text", "", 20, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 30), (0.5, 0.5), (14, 12),
                    min_size=10),
             P.text("playAdsCount_text", "(0/1)", 16, P.WHITE, P.MIDDLE_CENTER, True, 2, (140, 20), (0.5, 0.5), (14, -16)),
@@ -169,22 +169,22 @@ def lottery_panel():
                                           P.image("#f5a623", 260, 6, P.INK, 8, False)],
                    [P.node("Face", [P.rect((0.5, 0.5), (0, 0), (490, 490)), P.image(P.CREAM, 245, 0, raycast=False)])]
                    + slices + segments)
-    pointer = P.node("Pointer", [P.rect((0.5, 0.5), (0, 350), (70, 90))], [P.glyph("Arrow", "🔻", 64, box=(70, 90))])
+    pointer = P.node("Pointer", [P.rect((0.5, 0.5), (0, 350), (70, 90))], [P.glyph("Arrow", "triangle_down", 64, box=(70, 90))])
     hub = P.node("Hub", [P.rect((0.5, 0.5), (0, 80), (110, 110)), P.image(P.PURPLE, 55, 4, P.INK, 4, False)],
-                 [P.glyph("Star", "⭐", 52, box=(100, 100))])
+                 [P.glyph("Star", "star", 52, box=(100, 100))])
     spin = P.node("Lottery_Btn", [P.rect((0.5, 0), (0, 90), (300, 96)), P.image(P.GREEN, 20, 3, P.INK, 6),
                                   {"type": "Button"}], [
         P.node("Shade", [P.rect((0.5, 0), (0, 7), (286, 8)), P.image(P.GREEN_DARK, 4, raycast=False)]),
         P.node("Ad_obj", [P.stretch(0)], [
             P.text("Lottery_Text", "", 32, P.WHITE, P.MIDDLE_CENTER, True, 2, (260, 80)),
-            P.node("ad_icon", [P.rect((0, 0.5), (36, 0), (40, 40))], [P.glyph("G", "🎬", 28, box=(40, 40))], active=False),
-            P.node("adGray_icon", [P.rect((0, 0.5), (36, 0), (40, 40))], [P.glyph("G", "🎬", 28, box=(40, 40))],
+            P.node("ad_icon", [P.rect((0, 0.5), (36, 0), (40, 40))], [P.glyph("G", "video", 28, box=(40, 40))], active=False),
+            P.node("adGray_icon", [P.rect((0, 0.5), (36, 0), (40, 40))], [P.glyph("G", "video", 28, box=(40, 40))],
                    active=False)]),
         P.node("jewel_obj", [P.stretch(0)], [
-            P.glyph("Gem", "💎", 36, (-50, 0), (50, 50)),
+            P.glyph("Gem", "gem", 36, (-50, 0), (50, 50)),
             P.text("jewel_text", "", 34, P.WHITE, P.MIDDLE_CENTER, True, 2, (120, 80), (0.5, 0.5), (30, 0))], active=False),
         P.node("jewelGray_obj", [P.stretch(0)], [
-            P.glyph("Gem", "💎", 36, (-50, 0), (50, 50)),
+            P.glyph("Gem", "gem", 36, (-50, 0), (50, 50)),
             P.text("jewelGray_text", "", 34, "#c9c4d4", P.MIDDLE_CENTER, True, 2, (120, 80), (0.5, 0.5), (30, 0))],
                active=False),
         P.node("LotteryGary_Image", [P.stretch(0), P.image("#8e889cc0", 20, 0, raycast=False)], active=False),
@@ -192,7 +192,7 @@ def lottery_panel():
     cards = [_lottery_item(P, f"Reward_{i}", (0, 40), 0, (220, 240), False) for i in range(8)]
     reward = P.node("rewardPanel_btn", [P.stretch(-400), P.image("#1e162bc8", 0), {"type": "Button"}], [
         P.node("Glow", [P.rect((0.5, 0.5), (0, 40), (340, 340)), P.image("#f5c54255", 170, 0, raycast=False)]),
-    ] + cards + [P.text("TapText", "👆", 40, P.WHITE, P.MIDDLE_CENTER, False, 0, (100, 60), (0.5, 0.5), (0, -160))],
+    ] + cards + [P.glyph("TapText", "pointer", 40, (0, -160), (100, 60))],
                     active=False)
     box = P.node("boxPanel_btn", [P.stretch(-400), P.image("#1e162bc8", 0), {"type": "Button"}], [
         P.node("boxAnim", [P.rect((0.5, 0.5), (0, 60), (260, 260)), {"type": "SkeletonGraphic"},
@@ -243,11 +243,11 @@ def achievement_panel():
                                        {"type": "VerticalLayoutGroup", "fields": {"spacing": 12}},
                                        {"type": "ContentSizeFitter", "fields": {"verticalFit": 1}}], [item])
     medals = P.node("Medals", [P.rect((0.5, 1), (0, -80), (560, 60)), P.image(P.SAND, 30, 0, raycast=False)], [
-        P.glyph("Gold", "🥇", 36, (-220, 0), (50, 50)),
+        P.glyph("Gold", "medal_gold", 36, (-220, 0), (50, 50)),
         P.text("GoldCount_text", "0", 28, P.INK, P.MIDDLE_LEFT, True, 0, (80, 50), (0.5, 0.5), (-150, 0)),
-        P.glyph("Silver", "🥈", 36, (-40, 0), (50, 50)),
+        P.glyph("Silver", "medal_silver", 36, (-40, 0), (50, 50)),
         P.text("SilverCount_text", "0", 28, P.INK, P.MIDDLE_LEFT, True, 0, (80, 50), (0.5, 0.5), (30, 0)),
-        P.glyph("Copper", "🥉", 36, (140, 0), (50, 50)),
+        P.glyph("Copper", "medal_bronze", 36, (140, 0), (50, 50)),
         P.text("CuprumCount_text", "0", 28, P.INK, P.MIDDLE_LEFT, True, 0, (80, 50), (0.5, 0.5), (210, 0)),
     ])
     # The list ends above the card's foot and clips there; the rows past it scroll into view.
@@ -265,4 +265,4 @@ def achievements_button():
     """The chapter map's button that opens the achievements list."""
     import panel_kit as P
     return P.node("Achievements_Btn", [P.rect((1, 1), (-80, -110), (90, 64)), P.image(P.PURPLE, 18, 3, P.INK, 4),
-                                       {"type": "Button"}], [P.glyph("Cup", "🏆", 40, box=(60, 60))])
+                                       {"type": "Button"}], [P.glyph("Cup", "trophy", 40, box=(60, 60))])

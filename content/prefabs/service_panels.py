@@ -8,27 +8,27 @@ from panel_kit import (CREAM, DIALOG, DO_SCALE, GREEN, GREEN_DARK, GREY, GREY_DA
                        panel, pill, radial_fill, rect, sprite_image, stretch, text)
 
 
-def service_row(top_up=False, mark="🪟"):
+def service_row(top_up=False, mark="window"):
     """One line, food, seat or time row of the service panels: the line's tile with its level badge, name,
     time, queue and buy button. The tile shows the row's own mark, or the row's texture (a canteen food)
     over it once loaded."""
     btn = node("Upgrade_Btn", [rect((1, 0.5), (-16, 0), (170, 76), (1, 0.5)), image(GREEN, 18, 3, INK, 6), {"type": "Button"}],
                [node("Shade", [rect((0.5, 0), (0, 7), (156, 8)), image(GREEN_DARK, 4, raycast=False)]),
                 text("Upgrade_Text", "", 22, WHITE, MIDDLE_CENTER, True, 2, (160, 30), (0.5, 1), (0, -20)),
-                glyph("Coin", "🪙", 20, (-58, -18), (28, 28)),
+                glyph("Coin", "coin", 20, (-58, -18), (28, 28)),
                 text("Cost_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (120, 34), (0.5, 0), (12, 20))])
     done = node("Complete_Btn", [rect((1, 0.5), (-16, 0), (170, 76), (1, 0.5)), image(GREY, 18, 3, INK, 4)],
                 [text("Complete_Text", "MAX", 28, WHITE, MIDDLE_CENTER, True, 2, (160, 60))], active=False)
     # The star need sits on the bottom line, left of the button.
     stars = node("StarGroup", [rect((1, 0), (-196, 24), (80, 36), (1, 0.5))],
-                 [glyph("Star", "⭐", 22, (-28, 0), (32, 32)), text("NeedStar_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (60, 32), (0.5, 0.5), (18, 0))],
+                 [glyph("Star", "star", 22, (-28, 0), (32, 32)), text("NeedStar_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (60, 32), (0.5, 0.5), (18, 0))],
                  active=False)
     tile = node("Tile", [rect((0, 0.5), (60, 8), (84, 84)), image(CREAM, 20, 3, INK, 2, False)],
                 [glyph("Mark", mark, 42, (0, 4), (76, 70))])
     icon = node("Icon_Img", [rect((0, 0.5), (60, 10), (70, 70)), {"type": "Image", "fields": {
         "color": WHITE, "raycastTarget": False, "preserveAspect": True}}], active=False)
     badge = node("LvBadge", [rect((0, 0.5), (60, -34), (92, 28)), image(PURPLE, 14, 2, WHITE, raycast=False)])
-    clock = glyph("Clock", "⏱", 18, (130, 28), (26, 26), anchor=(0, 0), color="#6e6480")
+    clock = glyph("Clock", "stopwatch", 18, (130, 28), (26, 26), anchor=(0, 0), color="#6e6480")
     return node("Item", [rect((0.5, 1), (0, 0), (600, 104), (0.5, 1)), image(SAND, 22, 0, raycast=False)], [
         tile, icon, badge,
         # On the badge: wide enough for a level with its top ("LV 20/20").
@@ -50,7 +50,7 @@ def queue_meter():
         node("Programred_Img", [rect((0.5, 0.5), *pill), image("#f6b4ad", 14, raycast=False)]),
         node("Programgreen_Img", [rect((0.5, 0.5), *pill), image("#cdeeb8", 14, 2, GREEN_DARK, raycast=False)],
              active=False),
-        glyph("Queue", "👥", 16, (-24, 0), (26, 26))], active=False)
+        glyph("Queue", "people", 16, (-24, 0), (26, 26))], active=False)
 
 
 def default_head():
@@ -62,7 +62,7 @@ def default_head():
             text("PaymentValue_Text", "", 28, "#447B02", MIDDLE_CENTER, True, 0, (560, 40), (0.5, 1), (0, -190))]
 
 
-def fee_head(emoji, desc_lang, rate_lang, rate_emoji="⏱", fee_line=True, height=200, tile_side=132):
+def fee_head(emoji, desc_lang, rate_lang, rate_emoji="stopwatch", fee_line=True, height=200, tile_side=132):
     """A desk's head card: its picture in a tile, the desk's kind, what each guest pays, what the desk does,
     and its throughput in a strip along the card's foot. `desc_lang` None: the panel sets the description;
     without `fee_line` (a room whose guests pay nothing there) the description moves up into its place."""
@@ -88,15 +88,15 @@ def fee_head(emoji, desc_lang, rate_lang, rate_emoji="⏱", fee_line=True, heigh
         rate])]
 
 
-def service_panel(name, extra, top_up=False, head=None, mark="🪟", rows_top=-230, rows_height=640):
+def service_panel(name, extra, top_up=False, head=None, mark="window", rows_top=-230, rows_height=640):
     inner = (head or default_head()) + [
              node("RowScroll", [rect((0.5, 1), (0, rows_top), (610, rows_height), (0.5, 1)), image("#00000000", 0),
                                 {"type": "RectMask2D"}],
                   [node("MidBG_Trans", [rect((0.5, 1), (0, 0), (600, rows_height), (0.5, 1))], [service_row(top_up, mark)])]),
              node("LeftArrow_Obj", [rect((0, 0), (60, 50), (80, 70)), image(PURPLE, 20, 3, INK, 4), {"type": "Button"}],
-                  [glyph("Arrow", "◀", 30, box=(70, 60))]),
+                  [glyph("Arrow", "arrow_left", 30, box=(70, 60))]),
              node("RightArrow_Obj", [rect((1, 0), (-60, 50), (80, 70)), image(PURPLE, 20, 3, INK, 4), {"type": "Button"}],
-                  [glyph("Arrow", "▶", 30, box=(70, 60))])] + extra
+                  [glyph("Arrow", "arrow_right", 30, box=(70, 60))])] + extra
     return panel(name, DIALOG, DO_SCALE, [dim("BgCloseBtn"), card("Card", (660, 1000), "Title_Text", None, inner, "CloseBtn_Btn")],
                  {"DoAnimContent": "Card", "UIBackGround": "BgCloseBtn"})
 
@@ -108,12 +108,12 @@ def room_arrow_label(row):
 
 def cash_check_panel():
     # The desk's windows, one row each, under the desk's head card.
-    return service_panel("CashCheckPanel", [room_arrow_label((10, 12))], head=fee_head("📝", None, (10, 5)),
-                         mark="🪟", rows_top=-316, rows_height=560)
+    return service_panel("CashCheckPanel", [room_arrow_label((10, 12))], head=fee_head("memo", None, (10, 5)),
+                         mark="window", rows_top=-316, rows_height=560)
 
 
 def locker_room():
-    return service_panel("LockerRoom", [room_arrow_label((8, 12))], head=fee_head("👘", (8, 4), (8, 5), fee_line=False), mark="🚪",
+    return service_panel("LockerRoom", [room_arrow_label((8, 12))], head=fee_head("robe", (8, 4), (8, 5), fee_line=False), mark="door",
                          rows_top=-316, rows_height=560)
 
 
@@ -121,9 +121,9 @@ def seat_cells(name, count, active):
     """The canteen's seat units: one cell per desk, empty, half taken or full (children named so)."""
     pitch, side = (76, 68) if count <= 4 else (64, 58)
     cells = [node(f"Cell_{i}", [rect((0.5, 0.5), ((i - (count - 1) / 2) * pitch, 0), (side, side)), image(CREAM, 16, 3, INK)],
-                  [glyph("SeaType_None", "🪑", side * 0.6, box=(side - 4, side - 4)),
-                   glyph("SeaType_Half", "🍲", side * 0.6, box=(side - 4, side - 4), active=False),
-                   glyph("SeaType_All", "🍱", side * 0.6, box=(side - 4, side - 4), active=False)]) for i in range(count)]
+                  [glyph("SeaType_None", "chair", side * 0.6, box=(side - 4, side - 4)),
+                   glyph("SeaType_Half", "stew", side * 0.6, box=(side - 4, side - 4), active=False),
+                   glyph("SeaType_All", "bento", side * 0.6, box=(side - 4, side - 4), active=False)]) for i in range(count)]
     return node(name, [rect((1, 0.5), (-16 - pitch * count / 2, 0), (pitch * count, 72))], cells, active=active)
 
 
@@ -133,13 +133,13 @@ def time_track(y, splash=False):
     marks = []
     for k in range(4):
         x = -180 + 360 * (k + 1) / 4
-        marks.append(glyph(f"TimeIconDi_{k}", "⭐", 26, (x, 22), (34, 34), active=False))
+        marks.append(glyph(f"TimeIconDi_{k}", "star", 26, (x, 22), (34, 34), active=False))
     dull = [text(f"Dull_{k}", "☆", 26, "#cfc8dc", MIDDLE_CENTER, False, 0, (34, 34), (0.5, 0.5), (-180 + 90 * (k + 1), 22))
             for k in range(4)]
     fill = node("UpgradeImg_Img", [stretch(3), {"type": "Image", "fields": {
         "type": "Filled", "color": GREEN, "fillMethod": 0, "fillAmount": 0, "raycastTarget": False}}])
     flash = [node("StudyTimeSplash", [rect((0.5, 0.5), (-180, 0), (34, 34)), {"type": "AutoHide"}],
-                  [glyph("Spark", "✨", 26, box=(34, 34))], active=False)] if splash else []
+                  [glyph("Spark", "sparkles", 26, box=(34, 34))], active=False)] if splash else []
     return node("TimeIcon_Trans", [rect((0.5, 1), (0, y), (360, 22))], [
         node("TimeBar", [stretch(), image("#e4d8f0", 11, 2, INK, raycast=False)], [fill])] + dull + marks + flash)
 
@@ -148,11 +148,11 @@ def canting_panel():
     """The canteen's head card (its dishes and what a meal earns), its seat strip with one cell per desk, the
     food, seat and time rows, and the service-time track at the foot."""
     seats = node("Seats", [rect((0.5, 1), (0, -276), (600, 88), (0.5, 1)), image(SAND, 22, 0, raycast=False)], [
-        glyph("SeatIcon", "🪑", 34, (44, 0), (50, 50), anchor=(0, 0.5)),
+        glyph("SeatIcon", "chair", 34, (44, 0), (50, 50), anchor=(0, 0.5)),
         text("SeatName_Text", "", 22, PURPLE, MIDDLE_LEFT, True, 0, (100, 34), (0, 0.5), (126, 0), lang=(38, 4)),
         seat_cells("SeatContent_Trans", 4, True), seat_cells("SeatContent2_Trans", 6, False)])
     return service_panel("CanTingPanel", [seats, time_track(-912, splash=True)], top_up=True,
-                         head=fee_head("🍽", None, None, height=164), mark="🍽", rows_top=-376, rows_height=500)
+                         head=fee_head("plate", None, None, height=164), mark="plate", rows_top=-376, rows_height=500)
 
 
 def library_room_panel():
@@ -161,12 +161,12 @@ def library_room_panel():
     def state(name, emoji, active):
         return node(name, [stretch()], [glyph("Glyph", emoji, 30, box=(60, 60))], active=active)
     item = node("LibrarySeatItem", [rect((0.5, 0.5), (0, 0), (84, 64)), image(CREAM, 14, 3, INK), {"type": "LibrarySeatItem"}],
-                [state("NotUnlock_obj", "🔒", True), state("OneUnlock_obj", "📖", False), state("AllUnlock_obj", "📚", False)])
+                [state("NotUnlock_obj", "lock", True), state("OneUnlock_obj", "book_open", False), state("AllUnlock_obj", "books", False)])
     strip = node("SeatContent_Trans", [rect((0.5, 1), (0, -640), (600, 70)), {"type": "HorizontalLayoutGroup", "fields": {
         "spacing": 10, "childAlignment": MIDDLE_CENTER, "childControlWidth": False, "childControlHeight": False,
         "childForceExpandWidth": False, "childForceExpandHeight": False}}], [item])
     return service_panel("LibraryRoomPanel", [strip] + library_progress(), top_up=True, head=fee_head(None, None, None, height=164),
-                         mark="📚", rows_top=-276, rows_height=330)
+                         mark="books", rows_top=-276, rows_height=330)
 
 
 def library_progress():
@@ -178,7 +178,7 @@ def library_progress():
         node("LvProgramFill_img", [stretch(3), fill]),
         node("LvProgramPaticle_Obj", [rect((0.5, 0.5), (-180, 0), (10, 10))]),
         node("ProgramFillSplash", [rect((0.5, 0.5), (-180, 0), (34, 34)), {"type": "AutoHide"}],
-             [glyph("Spark", "✨", 26, box=(34, 34))], active=False)])
+             [glyph("Spark", "sparkles", 26, box=(34, 34))], active=False)])
     level = node("LevelProgress", [rect((0.5, 1), (0, -740), (600, 100)), image(SAND, 22, 0, raycast=False)], [
         text("ClassStageName_Text", "", 26, PURPLE, MIDDLE_LEFT, True, 0, (400, 36), (0, 1), (216, -26)),
         text("ClassRoomLv_Text", "", 26, INK, MIDDLE_RIGHT, True, 0, (140, 36), (1, 1), (-86, -26)),
@@ -189,15 +189,15 @@ def library_progress():
     dial_fill = radial_fill("#5fb0e8", 124 - 16)
     icons = [node(f"TimeIcon_{i + 1}", [rect((0, 0.5), (230 + 90 * i, 0), (70, 70)), image(CREAM, 35, 3, INK, raycast=False)],
                   [node("Off", [stretch(), {"type": "CanvasGroup", "fields": {"alpha": 0.25}}],
-                        [glyph("Star", "⭐", 34, box=(70, 70))]),
-                   node("On", [stretch()], [glyph("Star", "⭐", 34, box=(70, 70))], active=False)]) for i in range(4)]
+                        [glyph("Star", "star", 34, box=(70, 70))]),
+                   node("On", [stretch()], [glyph("Star", "star", 34, box=(70, 70))], active=False)]) for i in range(4)]
     dial = node("StudyTime", [rect((0.5, 1), (0, -862), (600, 130)), image(SAND, 22, 0, raycast=False)], [
         node("Dial", [rect((0, 0.5), (90, 0), (124, 124)), image(CREAM, 62, 3, INK, raycast=False)], [
             node("UpgradeImg_Img", [stretch(8), dial_fill]),
             node("StudyTimeSplashImg", [rect((0.5, 0.5), (0, 0), (30, 110)), {"type": "AutoHide"}],
-                 [glyph("Hand", "✨", 26, (0, 40), (30, 30))], active=False),
+                 [glyph("Hand", "sparkles", 26, (0, 40), (30, 30))], active=False),
             # The library's book on the dial, as the dormitory's dial holds its moon; the seconds under it.
-            glyph("Book", "📖", 40, (0, 14), (60, 56)),
+            glyph("Book", "book_open", 40, (0, 14), (60, 56)),
             text("DormUpgradeSeconds_Text", "", 22, WHITE, MIDDLE_CENTER, True, 2, (110, 30), (0.5, 0.5), (0, -30))]),
         text("StudyTimeName_Text", "", 20, "#6e6480", MIDDLE_LEFT, False, 0, (360, 28), (0, 1), (350, -18)),
     ] + icons)
@@ -212,7 +212,7 @@ def exam_room_panel():
             text(f"Magician{i}Rate_Text", "", 18, INK, MIDDLE_CENTER, True, 0, (176, 40), (0.5, 0), (0, 22))])
     strip = node("Magicians", [rect((0.5, 1), (0, -440), (600, 140)), image(SAND, 22, 0, raycast=False)],
                  [magician(i, x) for i, x in ((1, -195), (2, 0), (3, 195))])
-    out = service_panel("ExamRoomPanel", [strip] + exam_room_head(), mark="📝")
+    out = service_panel("ExamRoomPanel", [strip] + exam_room_head(), mark="memo")
     # The upgrade rows go under the exams and the magicians.
     for n in walk(out):
         if n["name"] == "RowScroll":
@@ -233,7 +233,7 @@ def exam_room_head():
         text("HeadName_Text", "", 24, PURPLE, MIDDLE_LEFT, True, 0, (400, 34), (0, 1), (220, -24)),
         text("HeadDesc_Text", "", 30, INK, MIDDLE_LEFT, True, 0, (440, 50), (0, 0), (240, 34)),
         node("GoldIcon_btn", [rect((1, 0.5), (-60, 0), (80, 80)), image(CREAM, 40, 3, INK, 3), {"type": "Button"}],
-             [glyph("Gold", "🪙", 40, box=(80, 80), active=False), glyph("Exp", "✨", 40, box=(80, 80), active=False)])])
+             [glyph("Gold", "coin", 40, box=(80, 80), active=False), glyph("Exp", "sparkles", 40, box=(80, 80), active=False)])])
 
     # Each exam: its name and a line under it; the advanced exam's line points at the magicians' cards
     # below, which carry its chances.
@@ -263,7 +263,7 @@ def shop_card():
         text("NeedMagicianIDText", "", 20, INK, MIDDLE_LEFT, True, 0, (330, 34), (0, 1), (265, -100)),
         text("demandCount_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (90, 30), (0, 1), (45, -126)),
         node("ShopIcon_img", [rect((0, 1), (48, -58), (76, 76)), image(CREAM, 38, 3, INK, raycast=False)],
-             [glyph("Glyph", "🏪", 44, box=(76, 76)), node("Sprite", [stretch(4), {"type": "Image", "fields": {"color": WHITE, "raycastTarget": False}}], active=False)]),
+             [glyph("Glyph", "shop", 44, box=(76, 76)), node("Sprite", [stretch(4), {"type": "Image", "fields": {"color": WHITE, "raycastTarget": False}}], active=False)]),
         green_button("Green_Btn", (1, 0.5), (-90, -10), (150, 70), label_name="UnlockGold_green_Text"),
         node("gray_Btn", [rect((1, 0.5), (-90, -10), (150, 70)), image(GREY, 18, 3, INK, 6)],
              [text("UnlockGold_gray_Text", "", 26, WHITE, MIDDLE_CENTER, True, 2, (150, 70))], active=False),
@@ -271,9 +271,9 @@ def shop_card():
         node("Learned_trans", [rect((1, 0.5), (-90, -10), (150, 70)), image(PURPLE, 18, 3, INK, 4, False)],
              [glyph("Mark", "✓", 36, box=(150, 70))], active=False),
         node("Lock_Trans", [rect((1, 0.5), (-90, -10), (70, 70)), image(GREY_DARK, 35, 3, INK, raycast=False)],
-             [glyph("Lock", "🔒", 34, box=(70, 70))], active=False),
+             [glyph("Lock", "lock", 34, box=(70, 70))], active=False),
         node("recommend_trans", [rect((1, 1), (-40, -20), (120, 34)), image(RED, 14, 2, WHITE, raycast=False)],
-             [glyph("Star", "👍", 22, box=(120, 34))], active=False),
+             [glyph("Star", "thumbs_up", 22, box=(120, 34))], active=False),
         node("Shade_Trans", [stretch(), image("#1e162b40", 22, raycast=False)], active=False),
     ])
 
@@ -291,15 +291,15 @@ def prop_tab():
     return node("_basePropItem", [rect((0, 1), (50, -50), (92, 92)), image(CREAM, 18, 3, INK, 3), {"type": "PropItem"}], [
         node("bg_Img", [stretch(4), image(SAND, 16, raycast=False)]),
         node("propIcon_Img", [rect((0.5, 0.5), (0, 4), (64, 64)), image("#00000000", 0, raycast=False)],
-             [glyph("Glyph", "🎁", 40, box=(64, 64)), node("Sprite", [stretch(4), {"type": "Image", "fields": {"color": WHITE, "raycastTarget": False}}], active=False)]),
+             [glyph("Glyph", "gift", 40, box=(64, 64)), node("Sprite", [stretch(4), {"type": "Image", "fields": {"color": WHITE, "raycastTarget": False}}], active=False)]),
         node("Light_Obj", [stretch(-4), image("#00000000", 20, 4, "#f4c542", raycast=False)], active=False),
         text("lv_Text", "", 18, WHITE, MIDDLE_CENTER, True, 2, (90, 24), (0.5, 0), (0, 12), active=False),
         node("Arrow_Btn", [rect((1, 1), (-14, -14), (28, 28)), image(GREEN, 14, 2, WHITE, raycast=False)],
-             [glyph("Up", "⬆", 18, box=(28, 28))], active=False),
+             [glyph("Up", "arrow_up", 18, box=(28, 28))], active=False),
         node("unlockIcon_Img", [rect((1, 1), (-14, -14), (28, 28)), image(GREEN, 14, 2, WHITE, raycast=False)],
-             [glyph("Plus", "➕", 16, box=(28, 28))], active=False),
+             [glyph("Plus", "plus", 16, box=(28, 28))], active=False),
         node("notlockIcon_obj", [rect((1, 1), (-14, -14), (28, 28)), image(GREY, 14, 2, WHITE, raycast=False)],
-             [glyph("Lock", "🔒", 16, box=(28, 28))], active=False),
+             [glyph("Lock", "lock", 16, box=(28, 28))], active=False),
         node("MaxLevl_Img", [rect((0.5, 0), (0, 12), (60, 24)), image(PURPLE, 10, 2, WHITE, raycast=False)],
              [text("Max", "MAX", 16, WHITE, MIDDLE_CENTER, True, 1, (60, 24))], active=False),
         node("Msg_Btn", [stretch(), image("#00000000", 18), {"type": "Button"}]),
@@ -333,7 +333,7 @@ def prop_data_panel():
         text("Profit1_Text", "", 20, INK, MIDDLE_LEFT, True, 0, (120, 30), (0, 1), (220, -100)),
         text("profit_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (200, 30), (0, 1), (380, -100)),
         node("StarGroup_Obj", [rect((0, 0), (90, 36), (140, 40))], [
-            glyph("Star", "⭐", 26, (-40, 0), (40, 40)),
+            glyph("Star", "star", 26, (-40, 0), (40, 40)),
             text("NeedStar_Text", "", 22, INK, MIDDLE_LEFT, True, 0, (90, 36), (0.5, 0.5), (20, 0)),
             node("StarShort_Img", [rect((1, 0.5), (10, 0), (24, 24)), image(RED, 12, raycast=False)], active=False)]),
         node("GreenBtn", [rect((1, 0), (-90, 50), (150, 70)), image(GREEN, 18, 3, INK, 6), {"type": "Button"}],
@@ -371,10 +371,9 @@ def shop_upgrade_panel(name="ShopUpgradePanel", tab="PropItem", detail="PropData
         upgrade_item("_ServiceItem", -700, "Item2Hand_Text", "Item2Desc_Text", "Profit2_Text", "Service_Btn", "GreenBtn2_Text", "GrayBtn2_Text"),
         upgrade_item("_ClerkItem", -840, "Item1Hand_Text", "Item1Desc_Text", "Profit3_Text", "Train_Btn", "GreenBtn3_Text", "GrayBtn3_Text"),
         text("SwitchShop_Text", "", 20, INK, MIDDLE_CENTER, True, 0, (300, 30), (0.5, 0), (0, 70)),
-        # Ink arrows: a white one vanishes on the cream button.
-        button("LeftArrow_btn", (0, 0), (80, 70), (80, 70), [text("L", "◀", 30, INK, MIDDLE_CENTER, False, 0, (80, 70))]),
-        button("RightArrow_btn", (1, 0), (-80, 70), (80, 70), [text("R", "▶", 30, INK, MIDDLE_CENTER, False, 0, (80, 70))]),
-        button("Destroy_Btn", (0.5, 0), (0, 130), (200, 60), [text("Label", "🔨", 28, INK, MIDDLE_CENTER, False, 0, (200, 60))],
+        button("LeftArrow_btn", (0, 0), (80, 70), (80, 70), [glyph("L", "arrow_left", 34, box=(80, 70))]),
+        button("RightArrow_btn", (1, 0), (-80, 70), (80, 70), [glyph("R", "arrow_right", 34, box=(80, 70))]),
+        button("Destroy_Btn", (0.5, 0), (0, 130), (200, 60), [glyph("Label", "hammer", 32, box=(200, 60))],
                fill="#f2c7c0"),
     ], "CloseBtn_Btn")
     prefab = panel(name, DIALOG, DO_SCALE, [dim(), body, destroy_box], {"DoAnimContent": "Card"})
@@ -394,18 +393,18 @@ def vending_tab():
         node("ItemBG_img", [stretch(4), image(SAND, 16, raycast=False)]),
         node("PropIcon_Img", [rect((0.5, 0.5), (0, 4), (64, 64)), sprite_image()]),
         node("lockIcon", [rect((0.5, 0.5), (0, 4), (48, 48)), image("#00000000", 0, raycast=False)],
-             [glyph("Lock", "🔒", 30, box=(48, 48))], active=False),
+             [glyph("Lock", "lock", 30, box=(48, 48))], active=False),
         text("Level_Text", "", 18, WHITE, MIDDLE_CENTER, True, 2, (90, 24), (0.5, 0), (0, 12), active=False),
         node("MaxImage", [rect((0.5, 0), (0, 12), (60, 24)), image(PURPLE, 10, 2, WHITE, raycast=False)],
              [text("Max", "MAX", 16, WHITE, MIDDLE_CENTER, True, 1, (60, 24))], active=False),
         node("lightObj", [stretch(-4), image("#00000000", 20, 4, "#f4c542", raycast=False)], active=False),
         node("UpIconObj", [rect((1, 1), (-14, -14), (28, 28)), image(GREEN, 14, 2, WHITE, raycast=False)],
-             [glyph("Up", "⬆", 18, box=(28, 28))], active=False),
+             [glyph("Up", "arrow_up", 18, box=(28, 28))], active=False),
         node("mask_Obj", [stretch(), image("#1e162b59", 18, raycast=False)], active=False),
-        node("NotUnlock_Obj", [rect((0.5, 0.5), (0, 0), (40, 40))], [glyph("Lock", "🔒", 26, box=(40, 40))], active=False),
+        node("NotUnlock_Obj", [rect((0.5, 0.5), (0, 0), (40, 40))], [glyph("Lock", "lock", 26, box=(40, 40))], active=False),
         node("ChoseBtn", [stretch(), image("#00000000", 18), {"type": "Button"}]),
         node("CanUnlockIconObj", [rect((1, 1), (-14, -14), (28, 28)), image(GREEN, 14, 2, WHITE), {"type": "Button"}],
-             [glyph("Plus", "➕", 16, box=(28, 28))], active=False),
+             [glyph("Plus", "plus", 16, box=(28, 28))], active=False),
     ])
 
 
@@ -417,14 +416,14 @@ def vending_detail():
     return node("vendingPropMsg", [rect((0.5, 1), (0, -480), (600, 200)), image(SAND, 20, 3, INK, 3), {"type": "VendingPropMsg"}], [
         node("PropIcon_BG", [rect((0, 1), (70, -70), (100, 100)), image(CREAM, 20, 3, INK, raycast=False)], [
             node("PropIcon", [stretch(6), sprite_image()]),
-            node("lockIcon_img", [stretch(), image("#00000000", 0, raycast=False)], [glyph("Lock", "🔒", 40, box=(100, 100))],
+            node("lockIcon_img", [stretch(), image("#00000000", 0, raycast=False)], [glyph("Lock", "lock", 40, box=(100, 100))],
                  active=False)]),
         text("propName", "", 28, INK, MIDDLE_LEFT, True, 0, (330, 36), (0, 1), (300, -28)),
         text("PropDesc", "", 18, INK, MIDDLE_LEFT, False, 0, (330, 30), (0, 1), (300, -62)),
         text("PropProfit", "", 20, INK, MIDDLE_LEFT, True, 0, (120, 30), (0, 1), (200, -100)),
         text("GoldCountText", "", 22, INK, MIDDLE_LEFT, True, 0, (260, 30), (0, 1), (390, -100)),
         node("StartObj", [rect((0, 0), (90, 36), (140, 40))], [
-            glyph("Star", "⭐", 26, (-40, 0), (40, 40)),
+            glyph("Star", "star", 26, (-40, 0), (40, 40)),
             text("StartCountText", "", 22, INK, MIDDLE_LEFT, True, 0, (90, 36), (0.5, 0.5), (20, 0)),
             node("StartShortObj", [rect((1, 0.5), (10, 0), (24, 24)), image(RED, 12, raycast=False)], active=False)]),
         btn("GreenBtn", GREEN, "GreenBtnText", "GreenBtnCountText"),
@@ -471,4 +470,4 @@ def dorm_seats():
     grid = {"type": "GridLayoutGroup", "fields": {"cellSize": [46, 46], "spacing": [22, 12.5], "constraint": 1,
                                                   "constraintCount": 4, "childAlignment": MIDDLE_CENTER}}
     return node("SeatContent_Trans", [rect((0.5, 0.5), (-40, 0), (290, 130)), grid],
-                [icon("SeatItem_Obj", "🛏️", "🛏️"), icon("SeatItem2_Obj", "🛏️", "🛌")])
+                [icon("SeatItem_Obj", "bed", "bed"), icon("SeatItem2_Obj", "bed", "bed_sleeper")])

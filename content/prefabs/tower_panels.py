@@ -25,10 +25,10 @@ def tower_item():
         node("Needs_Obj", [stretch()], [
             rich(text("Need1_Text", "", 20, INK, 3, True, 0, (360, 34), (0, 0.5), (200, 10))),
             rich(text("Need2_Text", "", 20, INK, 3, True, 0, (360, 34), (0, 0.5), (200, -28))),
-            glyph("Warn_Obj", "⚠️", 30, (-250, 40), (44, 44), active=False)]),
+            glyph("Warn_Obj", "warning", 30, (-250, 40), (44, 44), active=False)]),
         text("Reward_Text", "", 24, "#b5561c", MIDDLE_CENTER, True, 0, (200, 36), (1, 1), (-120, -26)),
         text("Players_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (120, 30), (0, 0), (70, 22)),
-        glyph("Lock_Obj", "🔒", 40, (-120, -10), (60, 60), active=False),
+        glyph("Lock_Obj", "lock", 40, (-120, -10), (60, 60), active=False),
         node("Pass_Obj", [rect((1, 0.5), (-120, -20), (200, 60))],
              [text("Pass_Text", "", 26, GREEN, MIDDLE_CENTER, True, 0, (200, 50))], active=False),
         lang(small_button("Challenge_Btn", (210, -30), "", GREEN, (170, 60)), (85, 23)),
@@ -62,8 +62,8 @@ def ads_offer():
         text("AdsHead_Text", "", 30, PURPLE, MIDDLE_CENTER, True, 0, (460, 44), (0.5, 1), (0, -40), lang=(89, 6)),
         text("AdsDesc_Text", "", 24, INK, MIDDLE_CENTER, False, 0, (460, 80), (0.5, 0.5), (0, 30), lang=(89, 5)),
         text("Ads_Text", "", 24, INK, MIDDLE_CENTER, True, 0, (300, 36), (0.5, 0.5), (0, -30)),
-        small_button("Ads_Btn", (100, -110), "▶", GREEN, (180, 64)),
-        small_button("AdsClose_Btn", (-100, -110), "✖", GREY, (180, 64)),
+        small_button("Ads_Btn", (100, -110), "arrow_right", GREEN, (180, 64)),
+        small_button("AdsClose_Btn", (-100, -110), "close", GREY, (180, 64)),
     ])
     return node("PlayAdsPanel", [stretch()], [dim("AdsBg"), body], active=False)
 
@@ -75,13 +75,13 @@ def head_image(name, pos, size):
 
 def ranking_item():
     medals = [glyph(f"Medal_{i}", m, 40, (50, 0), (64, 64), (0, 0.5), active=False)
-              for i, m in enumerate(["🥇", "🥈", "🥉"], start=1)]
+              for i, m in enumerate(["medal_gold", "medal_silver", "medal_bronze"], start=1)]
     return node("RankingListItem", [rect((0.5, 1), (0, 0), (620, 84)), image(SAND, 18, 3, INK, 3),
                                     {"type": "RankingListItem"}], [
         node("PlayerBg", [stretch(4), image("#ffe08a", 14, 0, INK, None, False)], active=False),
         *medals,
         text("Rank_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (80, 40), (0, 0.5), (50, 0)),
-        glyph("Head_Glyph", "🏰", 34, (130, 0), (60, 60), (0, 0.5)),
+        glyph("Head_Glyph", "castle", 34, (130, 0), (60, 60), (0, 0.5)),
         head_image("Head_Img", (130, 0), (64, 64)),
         text("Name_Text", "", 24, PURPLE, 3, True, 0, (250, 36), (0, 0.5), (300, 14)),
         text("Power_Text", "", 20, "#b5561c", 3, True, 0, (250, 30), (0, 0.5), (300, -20)),
@@ -104,7 +104,7 @@ def reward_item():
         text("BandProb_Text", "", 22, GREEN, MIDDLE_CENTER, True, 0, (90, 30), (0.5, 0.5), (-30, 0)),
         text("BandTime_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (80, 30), (0.5, 0.5), (55, 0)),
         node("BandTip_Btn", [rect((0.5, 0.5), (110, 0), (44, 44)), image(PURPLE, 22, 2, WHITE), {"type": "Button"}],
-             [glyph("BandTipMark", "❔", 22, box=(40, 40))]),
+             [glyph("BandTipMark", "question", 22, box=(40, 40))]),
     ])
     return node("RewardListItem", [rect((0.5, 1), (0, 0), (600, 74)), image(SAND, 18, 3, INK, 3),
                                    {"type": "RewardListItem"}], [
@@ -145,12 +145,12 @@ def rename_panel():
         text("RenameCaption_Text", "", 24, INK, MIDDLE_CENTER, False, 0, (520, 40), (0.5, 1), (0, -110)),
         name,
         node("RenameRandom_Btn", [rect((0.5, 0.5), (250, 20), (70, 70)), image("#00000000", 0), {"type": "Button"}],
-             [glyph("RenameRandomIcon", "🎲", 40, box=(70, 70))]),
+             [glyph("RenameRandomIcon", "dice", 40, box=(70, 70))]),
         node("RenameConfirm_Btn", [rect((0.5, 0), (0, 70), (240, 76)), image(GREEN, 18, 3, INK, 4), {"type": "Button"}],
-             [glyph("RenameJewel", "💎", 28, (-60, 0), (44, 44)),
+             [glyph("RenameJewel", "gem", 28, (-60, 0), (44, 44)),
               text("RenameCost_Text", "", 28, WHITE, MIDDLE_CENTER, True, 2, (120, 60), (0.5, 0.5), (20, 0))]),
         node("RenameNoJewel_Btn", [rect((0.5, 0), (0, 70), (240, 76)), image(GREY, 18, 3, INK, 4), {"type": "Button"}],
-             [glyph("RenameNoJewelIcon", "💎", 28, (-60, 0), (44, 44)),
+             [glyph("RenameNoJewelIcon", "gem", 28, (-60, 0), (44, 44)),
               text("RenameNoJewel_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (150, 60), (0.5, 0.5), (20, 0),
                    lang=(85, 17))], active=False),
     ], "RenameClose_Btn")
@@ -171,10 +171,10 @@ def rank_tower_panel():
         text("Count_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (140, 34), (1, 0.5), (-120, 22)),
         rich(text("CountDown_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (220, 30), (1, 0.5), (-140, -24))),
         node("Rename_Btn", [rect((0, 0.5), (345, 22), (52, 52)), image(PURPLE, 26, 3, WHITE, 3), {"type": "Button"}],
-             [glyph("RenameIcon", "✏️", 26, box=(48, 48))]),
+             [glyph("RenameIcon", "pencil", 26, box=(48, 48))]),
     ])
     ranks = node("RankList_Btn", [rect((0.5, 0), (0, 46), (260, 70)), image(PURPLE, 18, 3, INK, 4), {"type": "Button"}],
-                 [glyph("RankListIcon", "🏆", 30, (-90, 0), (48, 48)),
+                 [glyph("RankListIcon", "trophy", 30, (-90, 0), (48, 48)),
                   text("RankList_Text", "", 26, WHITE, MIDDLE_CENTER, True, 2, (180, 60), (0.5, 0.5), (20, 0),
                        lang=(85, 1))])
     body = card("Card", (700, 1160), "Title_Text", (85, 1), [head, column, ranks], "Close_Btn")
@@ -190,7 +190,7 @@ def tower_show_panel():
     body = card("Card", (600, 520), "Title_Text", (85, 1), [
         text("Desc_Text", "", 24, INK, MIDDLE_CENTER, False, 0, (520, 90), (0.5, 1), (0, -120)),
         name,
-        glyph("RandomIcon", "🎲", 40, (260, -10), (70, 70)),
+        glyph("RandomIcon", "dice", 40, (260, -10), (70, 70)),
         node("Random_Btn", [rect((0.5, 0.5), (260, -10), (70, 70)), image("#00000000", 0), {"type": "Button"}]),
         text("RenameDesc_Text", "", 20, GREY, MIDDLE_CENTER, False, 0, (520, 30), (0.5, 0.5), (0, -70)),
         node("Confirm_Btn", [rect((0.5, 0), (0, 70), (220, 70)), image(GREEN, 18, 3, INK, 4), {"type": "Button"}],
@@ -209,7 +209,7 @@ def ranking_receive_panel():
             text("Prob_Text", "", 26, GREEN, MIDDLE_CENTER, True, 0, (160, 40), (0.5, 0.5), (-70, 0)),
             text("Time_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (140, 40), (0.5, 0.5), (80, 0)),
             node("SpecTip_Btn", [rect((0.5, 0.5), (190, 0), (50, 50)), image(PURPLE, 25, 2, WHITE), {"type": "Button"}],
-                 [glyph("SpecTipMark", "❔", 24, box=(46, 46))]),
+                 [glyph("SpecTipMark", "question", 24, box=(46, 46))]),
         ]),
         node("Receive_Btn", [rect((0.5, 0), (0, 70), (220, 70)), image(GREEN, 18, 3, INK, 4), {"type": "Button"}],
              [text("Receive_Text", "", 28, WHITE, MIDDLE_CENTER, True, 2, (210, 60), lang=(85, 12))]),
@@ -221,11 +221,11 @@ def scene_events_panel():
     """The campus monster: its picture over its words, then a table of its strength, the school's power and
     the reward (the coin marks a gold reward), and the fight or chase button."""
     icons = [glyph(f"EventIcon_{i}", e, 90, (0, 0), (140, 140), active=False)
-             for i, e in enumerate(["🌸", "🌼", "🌺", "👾", "🐙", "🦎"], start=1)]
+             for i, e in enumerate(["monster_1", "monster_2", "monster_3", "monster_4", "monster_5", "monster_6"], start=1)]
     stage = node("Stage", [rect((0.5, 1), (0, -170), (200, 170)), image("#efe6fb", 40, 3, PURPLE, raycast=False)],
                  icons + [node("Icon_img", [rect((0.5, 0.5), (0, 0), (140, 140)), sprite_image()], active=False),
                           # Stands in when the monster's own picture is missing.
-                          glyph("NoPicture", "👾", 90, (0, 0), (140, 140), active=False)])
+                          glyph("NoPicture", "space_monster", 90, (0, 0), (140, 140), active=False)])
 
     def row(y, children):
         return node(f"Row{-y}", [rect((0.5, 1), (0, y), (520, 50)), image(SAND, 16, 0, raycast=False)], children)
@@ -234,11 +234,11 @@ def scene_events_panel():
     rows = node("Table", [rect((0.5, 1), (0, -392), (520, 110), (0.5, 1))], [
         row(-25, [text("Item3_Text", "", 22, INK, 5, True, 0, (240, 40), (0.5, 0.5), (-135, 0)),
                   text("Item1RightCount_Text", "", 24, INK, MIDDLE_CENTER, True, 0, (110, 40), (0.5, 0.5), (62, 0)),
-                  glyph("Versus", "⚔", 22, (136, 0), (36, 36), color=PURPLE),
+                  glyph("Versus", "swords", 22, (136, 0), (36, 36), color=PURPLE),
                   rich(text("PowerCount_Text", "", 24, RED, MIDDLE_CENTER, True, 0, (110, 40), (0.5, 0.5), (204, 0)))]),
         row(-85, [text("Item2Hand_Text", "", 22, INK, 5, False, 0, (240, 40), (0.5, 0.5), (-135, 0)),
                   node("Item2Gold_btn", [rect((0.5, 0.5), (26, 0), (40, 40)), image("#00000000", 0), {"type": "Button"}],
-                       [glyph("GoldIcon", "🪙", 26, box=(40, 40))]),
+                       [glyph("GoldIcon", "coin", 26, box=(40, 40))]),
                   text("Item2Prower_Text", "", 24, "#b5561c", 3, True, 0, (200, 40), (0.5, 0.5), (152, 0))])])
     body = card("Card", (600, 720), "Hand_text", (73, 1), [
         stage,
@@ -280,14 +280,14 @@ def tower_unlock():
         node("Ribbon", [rect((0.5, 1), (0, 0), (400, 74)), image(PURPLE, 22, 4, INK, 4, False)],
              [text("title", "", 32, WHITE, MIDDLE_CENTER, True, 2, (380, 66))]),
         node("icon", [rect((0.5, 0.5), (0, 40), (150, 150)), {"type": "Image", "fields": {"color": "#ffffff00"}}],
-             [glyph("iconGlyph", "🏆", 100, box=(150, 150))]),
+             [glyph("iconGlyph", "trophy", 100, box=(150, 150))]),
         text("desc", "", 28, INK, MIDDLE_CENTER, True, 0, (460, 44), (0.5, 0.5), (0, -70)),
         node("CloseBtn", [rect((0.5, 0), (0, 60), (220, 70)), image(GREEN, 18, 3, INK, 4), {"type": "Button"}],
              [text("CloseText", "", 28, WHITE, MIDDLE_CENTER, True, 2, (210, 60), lang=(85, 16))]),
     ])
     flying = node("animaIcon", [rect((0.5, 0.5), (0, 40), (120, 120)),
                                 {"type": "Image", "fields": {"color": "#ffffff00", "raycastTarget": False}}],
-                  [glyph("animaGlyph", "🏆", 80, box=(120, 120))])
+                  [glyph("animaGlyph", "trophy", 80, box=(120, 120))])
     pictures = [node(n, [rect((0.5, 0.5), (0, 0), (10, 10)), {"type": "Image", "fields": {"color": "#ffffff00"}}],
                      active=False) for n in ("icon1", "icon2")]
     return node("TowerUnlock", [stretch(),

@@ -66,13 +66,14 @@ void EvaluationPanel::RushHeadMoudle() {
 engine::assets::SpritePtr EvaluationPanel::portrait(int w) {
     if (auto it = evalItemSprite.find(w); it != evalItemSprite.end()) return it->second;
     std::string name;
+    engine::assets::SpritePtr sprite;
     if (w == 10031 || (w == 10000 && PlayerDataMgr::GetGameChaperId() == 3)) {
         name = std::to_string(w);
-    } else if (const auto* row = WizardGuide_DataBase::GetPropertyByID(w); row && row->smallIcon) {
-        name = *row->smallIcon;
+    } else if (WizardGuide_DataBase::GetPropertyByID(w)) {
+        sprite = engine::ResolveSprite("magician_" + std::to_string(w));  // the magician's drawn portrait
     }
-    auto sprite =
-        name.empty() ? nullptr : core::AssetMgr::Instance().LoadTexture("magiciancollegehead", name);
+    if (!sprite && !name.empty())
+        sprite = core::AssetMgr::Instance().LoadTexture("magiciancollegehead", name);
     evalItemSprite[w] = sprite;
     return sprite;
 }

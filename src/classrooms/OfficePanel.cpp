@@ -79,8 +79,9 @@ void OfficeTeacherItem::InitText() {
     setText("teacherName_Text", LanguageMgr::GetTranstion(teacher_property->Name));
     if (auto* img = widget<engine::Image>("classRoomIcon_img"); img && classRoomBasic)
         img->sprite = sprite("classroomicon", classRoomBasic->icon);
+    // The teacher's drawn portrait carries the table's icon name.
     if (auto* img = widget<engine::Image>("teacherIcon_img"))
-        img->sprite = sprite("teachericon", teacher_property->Icon);
+        img->SetIcon(teacher_property->Icon.value_or(""));
     if (auto* img = widget<engine::Image>("teacherBGIcon_img"))
         img->sprite = sprite("teachericon", teacher_property->BGIcon);
     for (const char* n : {"Learned_obj", "Condition1_Obj", "Condition2_Obj", "Condition3_Obj", "LevelIcon",

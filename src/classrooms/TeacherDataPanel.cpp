@@ -149,10 +149,14 @@ void TeacherDataPanel::InitRender() {
     }
     auto& assets = core::AssetMgr::Instance();
     const bool hired = UnlockTeacher != nullptr;
-    for (auto [name, tex] : {std::pair{"MgicianIcon_img", teacher_property->TeacherDescIcon},
+    for (auto [name, tex] : {std::pair{"MgicianIcon_img", teacher_property->Icon},
                              std::pair{"IconBG_img", teacher_property->BGIcon}})
         if (auto* img = Widget<engine::Image>(name)) {
-            img->sprite = assets.LoadTexture("teachericon", tex.value_or(""));
+            // The portrait is drawn art (named as the table's icon), the backdrop a bundle texture.
+            if (std::string_view(name) == "MgicianIcon_img")
+                img->SetIcon(tex.value_or(""));
+            else
+                img->sprite = assets.LoadTexture("teachericon", tex.value_or(""));
             if (hired)
                 ui::ShaderHelp::SetSpriteNormal(img);
             else

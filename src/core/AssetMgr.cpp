@@ -8,6 +8,7 @@
 #include "core/BundleStamps.h"
 #include "core/PoolMgr.h"
 #include "engine/app/App.h"
+#include "engine/assets/ArtAtlas.h"
 #include "engine/assets/BundleSceneSource.h"
 #include "engine/assets/ContentLayout.h"
 #include "engine/log/Log.h"
@@ -51,6 +52,9 @@ void AssetMgr::UseBundleScenes(engine::SceneManager& scenes) {
         engine::assets::MakeBundlePrefabResolver(dir, save::SerializHelp::GetKey()));
     engine::ModelCache::Get().SetLoader(
         engine::assets::MakeBundleModelLoader(dir, save::SerializHelp::GetKey()));
+    // Drawn icons and portraits: an image's "icon" names a picture of these atlases.
+    engine::SetSpriteResolver(
+        engine::assets::MakeBundleSpriteResolver(dir, save::SerializHelp::GetKey(), {"icons", "portraits"}));
 }
 
 bool AssetMgr::Init(AssetLoadMode mode) {

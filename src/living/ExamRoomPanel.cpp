@@ -210,8 +210,10 @@ void ExamRoomPanel::ShowMagicians(const save::TrainingSave& r) {
             i < ids.size() && std::find(admitted.begin(), admitted.end(), ids[i]) != admitted.end();
         if (i < ids.size() && !known) engine::log::Info("数据未导入");
         const WizardGuide_PropertyBase* w = known ? WizardGuide_DataBase::GetPropertyByID(ids[i]) : nullptr;
-        ShowIcon(Widget<engine::Image>(fmt::format("MagicianIcon{}_Img", i + 1)), "magiciancollegehead",
-                 w && w->smallIcon ? *w->smallIcon : std::string());
+        if (auto* icon = Widget<engine::Image>(fmt::format("MagicianIcon{}_Img", i + 1))) {
+            icon->SetIcon(w ? fmt::format("magician_{0}", ids[i]) : std::string());
+            icon->gameObject().SetActive(w != nullptr);
+        }
         if (auto* rate = Widget<engine::Text>(fmt::format("Magician{}Rate_Text", i + 1)))
             rate->SetText(
                 known ? fmt::format("{}<color=#508010>{}%</color>", LanguageMgr::GetTranstion(81, 8),

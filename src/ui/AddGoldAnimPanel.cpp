@@ -172,10 +172,8 @@ void AddExpEffItem::Awake() {
 
 void AddExpEffItem::Init(int magicianId, int experience) {
     gameObject().SetActive(true);
-    if (icon)
-        if (const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(magicianId);
-            row && row->smallIcon)
-            icon->sprite = core::AssetMgr::Instance().LoadTexture("MagicianCollegeHead", *row->smallIcon);
+    if (icon && WizardGuide_DataBase::GetPropertyByID(magicianId))
+        icon->SetIcon("magician_" + std::to_string(magicianId));
     if (exp) exp->SetText("+" + std::to_string(experience));
     // A badge shown again rises from the start of its clip.
     if (auto* clip = GetComponent<engine::Animation>()) clip->Play();

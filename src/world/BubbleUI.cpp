@@ -2,6 +2,7 @@
 #include "world/BubbleUI.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/ScreenToWorldMgr.h"
@@ -19,17 +20,17 @@ void show(engine::GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }
 
-// The face each bubble kind shows beside its words on the card.
+// The drawn face each bubble kind shows on the corner of its card; none for other kinds.
 const char* faceOf(int emoj) {
     switch (emoj) {
         case 1:
-            return "😊 ";
+            return "face_happy";
         case 2:
-            return "😟 ";
+            return "face_worried";
         case 3:
-            return "😠 ";
+            return "face_angry";
         case 4:
-            return "💡 ";
+            return "bulb";
         default:
             return "";
     }
@@ -51,7 +52,7 @@ void BubbleUI::Awake() {
     }
 }
 
-void BubbleUI::showLabel(const std::string& words, bool firstLayer) {
+void BubbleUI::showLabel(const std::string& words, bool firstLayer, const std::string& face) {
     engine::GameObject* source = template_.get();
     if (!source) return;
     if (!layers_.get()) layers_ = findLayers();
@@ -73,6 +74,10 @@ void BubbleUI::showLabel(const std::string& words, bool firstLayer) {
         label_ = card;
     }
     if (engine::Text* text = card->GetComponentInChildren<engine::Text>(true)) text->SetText(words);
+    if (engine::Transform* badge = card->transform().Find("Face")) {
+        if (auto* image = badge->gameObject().GetComponent<engine::Image>()) image->SetIcon(face);
+        badge->gameObject().SetActive(!face.empty());
+    }
     if (!card->activeSelf()) card->SetActive(true);
     follow();
 }
@@ -122,7 +127,7 @@ void BubbleUI::ShowBubbleContent(const std::string& text, int emoj) {
     text_ = text;
     if (BubbleText) BubbleText->SetText(text);
     // Guide speech stands with the emoji bubbles on the first layer, reactions on the second.
-    showLabel(faceOf(emoj) + text, emoj == 4);
+    showLabel(text, emoj == 4, faceOf(emoj));
     show(HappyImg, emoj == 1);
     show(SadImg, emoj == 2);
     show(AngryImg, emoj == 3);

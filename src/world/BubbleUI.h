@@ -49,7 +49,7 @@ protected:
 
 private:
     void findParts();
-    void showLabel(const std::string& words, bool firstLayer);
+    void showLabel(const std::string& words, bool firstLayer, const std::string& face);
     void hideLabel();
     void follow();
     std::string text_;

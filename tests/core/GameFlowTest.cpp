@@ -13,6 +13,7 @@
 #include "core/SceneLoadingMgr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/serial/Serial.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tables/LanguageMgr.h"
@@ -213,8 +214,10 @@ TEST(HomePage, TheShopButtonAlwaysShowsItsIcon) {
     auto bagShown = [&] {
         engine::GameObject* shown =
             home->illicitMarketTips ? home->JewelShopSkeleton_obj : home->JewelShopIcon_obj;
-        engine::Text* icon = shown->GetComponentInChildren<engine::Text>();
-        return shown->activeInHierarchy() && icon && icon->text() == "🛍️";
+        bool bag = false;  // the bags, with or without the sparkle beside them
+        for (engine::Image* image : shown->GetComponentsInChildren<engine::Image>())
+            bag = bag || image->Icon() == "shopping_bags";
+        return shown->activeInHierarchy() && bag;
     };
     EXPECT_TRUE(home->illicitMarketTips) << "a new chapter-2 save has black-market news";
     EXPECT_TRUE(bagShown());

@@ -229,3 +229,28 @@ TEST(Utf8, RoundTripsAndReplacesBrokenBytes) {
                          "b"),
               U"a\uFFFDb");
 }
+
+TEST_F(TextLayoutTest, InlinePicturesTakeASquareEmInTheLine) {
+    GlyphAtlas atlas(512);
+    TextSettings s;
+    s.fontSize = 20;
+    // Spaces and words on both sides of a picture, two pictures side by side, and one at the very start.
+    TextLayout l = LayoutText("<icon=gem> 120 <icon=coin><icon=star> x", {1000, 100}, s, atlas);
+    EXPECT_TRUE(l.missing.empty()) << "a picture is no missing character";
+    ASSERT_EQ(l.icons, (std::vector<std::string>{"gem", "coin", "star"}));
+    std::vector<TextQuad> pictures;
+    for (const TextQuad& q : l.quads)
+        if (q.icon >= 0) pictures.push_back(q);
+    ASSERT_EQ(pictures.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(pictures[size_t(k)].icon, k);
+        EXPECT_NEAR(pictures[size_t(k)].max.x - pictures[size_t(k)].min.x, 20, 0.5);
+        EXPECT_NEAR(pictures[size_t(k)].max.y - pictures[size_t(k)].min.y, 20, 0.5);
+    }
+    EXPECT_LT(pictures[0].max.x, pictures[1].min.x);
+    EXPECT_LE(pictures[1].max.x, pictures[2].min.x + 0.01f);
+    // The line is as wide as its words and pictures.
+    float words = LayoutText(" 120  x", {1000, 100}, s, atlas).size.x;
+    EXPECT_NEAR(l.size.x, words + 3 * 1.2f * 20, 2);
+    EXPECT_EQ(ParseRichText("<icon=>a").plain, "<icon=>a") << "a nameless tag stays text";
+}

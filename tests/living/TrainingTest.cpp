@@ -284,7 +284,8 @@ TEST_F(Training, EachMagicianCardShowsItsRowMagicianWhateverTheRecordOrderAndAnU
             << rate;
         engine::GameObject& icon = paneltest::Find(*panel, fmt::format("MagicianIcon{}_Img", k + 1));
         EXPECT_TRUE(icon.activeSelf());
-        EXPECT_NE(icon.GetComponent<engine::Image>()->sprite, nullptr) << "the magician's head is drawn";
+        EXPECT_EQ(icon.GetComponent<engine::Image>()->Icon(), fmt::format("magician_{}", ids[k]))
+            << "the card shows its own magician's portrait";
     }
     EXPECT_EQ(paneltest::Text(*panel, "Magician3Rate_Text"), "");
     EXPECT_FALSE(paneltest::Find(*panel, "MagicianIcon3_Img").activeSelf()) << "no blank picture";

@@ -5,7 +5,7 @@ flashes. A pop-up label is a gold "+amount" with the ink outline of the interfac
 The anchor asset "scenemodeleffertpos_<n>" mirrors the rooms of chapter n: its groups are named after the
 fields of the anchor component, and every anchor is a point in the scene-anchors object's space.
 """
-from nodes import obj, point, resolve, seat_grid
+from nodes import icon_image, obj, point, resolve, seat_grid
 
 # Goods per shop kind and in the special shop, as the shop tables carry them: one anchor group each, so that
 # an upgrade of any goods finds where its sparkle plays.
@@ -47,7 +47,7 @@ def sparkle(name, main, accent, count=22, radius=0.6, play=False, big=False, chi
     return root
 
 
-def label(colour=GOLD, glyph="🪙"):
+def label(colour=GOLD, glyph="coin"):
     """The floating "+amount": the holder follows the effect, the amount rises and fades."""
     rise = {"name": "Rise", "length": 1.4, "wrapMode": "Once", "curves": [
         {"path": "", "property": "anchoredPosition.y", "keys": [[0, 0], [0.3, 34], [1.4, 74]]},
@@ -65,14 +65,13 @@ def label(colour=GOLD, glyph="🪙"):
         "children": [{"name": "Coin", "components": [
             {"type": "RectTransform", "fields": {"anchorMin": [0, 0.5], "anchorMax": [0, 0.5],
                                                  "anchoredPosition": [-22, 0], "sizeDelta": [44, 44]}},
-            {"type": "Text", "fields": {"text": glyph, "fontSize": 32, "color": "#ffffff", "alignment": 4,
-                                        "bold": False, "raycastTarget": False}}]}]}
+            icon_image(glyph)]}]}
     return {"name": "Label", "components": [
         {"type": "RectTransform", "fields": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [240, 56]}}],
         "children": [amount]}
 
 
-def popup(name, colour=GOLD, glyph="🪙", main=GOLD, accent=CREAM):
+def popup(name, colour=GOLD, glyph="coin", main=GOLD, accent=CREAM):
     return sparkle(name, main, accent, count=14, radius=0.35, children=(label(colour, glyph),))
 
 
@@ -93,8 +92,8 @@ def effect_prefabs():
         # "Money_Eff" is also the template "money_eff": asset names answer in any letter case.
         "Money_Eff": popup("Money_Eff"),
         "MoneyPool_Eff": popup("MoneyPool_Eff"),
-        "PromoteGold_Eff": popup("PromoteGold_Eff", LAVENDER, "✨", LAVENDER, CREAM),
-        "Chip_Eff": popup("Chip_Eff", LAVENDER, "🔮", LAVENDER, PINK),
+        "PromoteGold_Eff": popup("PromoteGold_Eff", LAVENDER, "sparkles", LAVENDER, CREAM),
+        "Chip_Eff": popup("Chip_Eff", LAVENDER, "crystal_ball", LAVENDER, PINK),
     }
     return out
 

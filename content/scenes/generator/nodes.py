@@ -101,3 +101,9 @@ def clip(name, length, curves, wrap="Loop"):
 
 def clips(default, *items):
     return {"type": "Animation", "fields": {"clips": list(items), "clip": default}}
+
+
+def icon_image(icon):
+    """An image showing a drawn icon by name (content/art/icons.py), fitted to its rect."""
+    return {"type": "Image", "fields": {"type": "Simple", "icon": icon, "color": "#FFFFFF", "raycastTarget": False,
+                                        "preserveAspect": True}}

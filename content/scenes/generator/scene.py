@@ -13,7 +13,7 @@ import offices
 import promote
 import shops as street
 import training as training_ground
-from nodes import clip, clips, desk_pos, obj, point, points, queue_line, resolve, seat_grid, tapped
+from nodes import clip, clips, desk_pos, icon_image, obj, point, points, queue_line, resolve, seat_grid, tapped
 
 CELL_X, CELL_Z = 9.5, 8.6  # a cell: the room (7 x 6), a garden gap beside it, its walk in front
 WALK_W = 2.2
@@ -1004,7 +1004,9 @@ def marker_label():
         return ui(name, {"type": "RectTransform"}, [
             {"type": "HorizontalLayoutGroup", "fields": {"spacing": 4, "childAlignment": 4, "childControlWidth": True,
                                                          "childControlHeight": True}}],
-            [text("Icon", glyph, 20, "#ffffff", bold=False), text("Value", "", 23, colour, outline=3)], active=False)
+            [ui("Icon", {"type": "RectTransform", "fields": {"sizeDelta": [26, 26]}}, [icon_image(glyph),
+             {"type": "LayoutElement", "fields": {"preferredWidth": 26, "preferredHeight": 26}}]),
+             text("Value", "", 23, colour, outline=3)], active=False)
 
     return ui("Label", rect_t((0.5, 0.5), (0.5, 0.5), (0, 0), (160, 70), pivot=(0.5, 0)), [
         {"type": "Image", "fields": {"type": "RoundedRect", "color": "#fdf5e2", "cornerRadius": 14, "borderWidth": 3,
@@ -1014,8 +1016,8 @@ def marker_label():
                                                    "childAlignment": 4, "childControlWidth": True,
                                                    "childControlHeight": True}},
         {"type": "ContentSizeFitter", "fields": {"horizontalFit": 1, "verticalFit": 1}}],
-        [text("Title", "", 18, "#4f3a91"), row("CanOpen", "🪙", gold), row("CoinShort", "🪙", red),
-         row("LVShort", "⭐", red)], active=False)
+        [text("Title", "", 18, "#4f3a91"), row("CanOpen", "coin", gold), row("CoinShort", "coin", red),
+         row("LVShort", "star", red)], active=False)
 
 
 def marker_prefabs():
@@ -1155,7 +1157,8 @@ def bubble_template():
 
 def bubble_label():
     """The words of a speech bubble as the interface draws them over the student: a cream card with a
-    tail-side shadow, the face and the words in ink, wrapped to the card's width and growing with them."""
+    tail-side shadow, the words in ink, wrapped to the card's width and growing with them, and the face
+    as a drawn badge on the card's top left corner."""
     ink = "#3a2e4a"
     words = ui("Text", rect_t((0.5, 0.5), (0.5, 0.5), (0, 0), (226, 30)), [{"type": "Text", "fields": {
         "text": "", "fontSize": 16, "color": ink, "alignment": 4, "bold": True, "wrap": True,
@@ -1168,7 +1171,9 @@ def bubble_label():
                                                    "childAlignment": 4, "childControlWidth": True,
                                                    "childControlHeight": True}},
         {"type": "ContentSizeFitter", "fields": {"horizontalFit": 0, "verticalFit": 1}}],
-        [words], active=False)
+        [words, ui("Face", rect_t((0, 1), (0, 1), (4, -2), (34, 34)), [
+            icon_image("face_happy"), {"type": "LayoutElement", "fields": {"ignoreLayout": True}}], active=False)],
+        active=False)
 
 
 def student_template():
@@ -1510,9 +1515,7 @@ def build_jump_scene():
                 {"type": "Text", "fields": {"text": "New Campus", "fontSize": 40, "bold": True, "alignment": 4,
                                             "color": "#FFFFFF", "outlineWidth": 3, "outlineColor": "#3B2A4A",
                                             "raycastTarget": False}}])]),
-        ui("Emblem", rect_t(mid, mid, (0, 40), (200, 160)), [
-            {"type": "Text", "fields": {"text": "🏰", "fontSize": 110, "alignment": 4, "color": "#FFFFFF",
-                                        "raycastTarget": False}}]),
+        ui("Emblem", rect_t(mid, mid, (0, 40), (150, 150)), [icon_image("castle")]),
         ui("Hint", rect_t(mid, mid, (0, -70), (540, 50)), [
             {"type": "Text", "fields": {"text": "Packing the trunks…", "fontSize": 28, "alignment": 4,
                                         "color": "#6E6480", "raycastTarget": False}}]),

@@ -230,7 +230,8 @@ void ChoseGemPanel::draw() {
         if (engine::Transform* t = transform().FindDeep(name))
             if (engine::Transform* n = t->FindDeep("Item_Text"))
                 if (auto* label = n->gameObject().GetComponent<engine::Text>())
-                    label->SetText((index == selected ? "▶ " : "") + text + (wearer(index) ? " ✓" : ""));
+                    label->SetText((index == selected ? "<icon=arrow_right> " : "") + text +
+                                   (wearer(index) ? " ✓" : ""));
     }
     setText("Detail_Text", describe(selected));
     const std::int32_t who = wearer(selected);

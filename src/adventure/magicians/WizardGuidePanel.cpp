@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
@@ -343,7 +344,10 @@ void WizardGuidePanel::draw() {
         if (!t) continue;
         if (engine::Transform* n = t->FindDeep("Name_Text"))
             if (auto* text = n->gameObject().GetComponent<engine::Text>())
-                text->SetText(tab.look == MagicianCar_Tab::Look::locked ? "🔒 " + name : name);
+                text->SetText(tab.look == MagicianCar_Tab::Look::locked ? "<icon=lock> " + name : name);
+        if (engine::Transform* n = t->FindDeep("Icon"))
+            if (auto* image = n->gameObject().GetComponent<engine::Image>())
+                image->SetIcon(w ? fmt::format("magician_{0}", tab.magician_id) : "magician");
         if (engine::Transform* n = t->FindDeep("Power_Text"))
             if (auto* text = n->gameObject().GetComponent<engine::Text>()) text->SetText(tab.power);
         if (engine::Transform* n = t->FindDeep("UpStar_Mark")) n->gameObject().SetActive(tab.upStarMark);
@@ -351,23 +355,27 @@ void WizardGuidePanel::draw() {
     setActive("Card", cardShown);
     if (!cardShown) return;
     std::string stars;
-    for (int i = 0; i < 3; ++i) stars += i < card.lit ? "⭐" : "☆";
+    for (int i = 0; i < 3; ++i) stars += i < card.lit ? "<icon=star>" : "<icon=star_unlit>";
     setText("Stars_Text", stars);
     setText("CardLevel_Text", "Lv." + card.level);
     setText("CardExp_Text", card.exp);
     setText("CardPower_Text", card.power);
-    setText("CardStats_Text", fmt::format("⚔ {0}   🛡 {1}   ❤ {2}   ✨ {3}", card.attack, card.defense,
-                                          card.life, card.blessing));
-    if (const WizardGuide_Property* w = WizardGuide_DataBase::GetPropertyByID(card.magicianId))
-        setText("CardName_Text", LanguageMgr::GetTranstion(w->MagicianName));
+    setText("CardStats_Text",
+            fmt::format("<icon=swords> {0}   <icon=shield> {1}   <icon=heart> {2}   <icon=sparkles> {3}",
+                        card.attack, card.defense, card.life, card.blessing));
+    const WizardGuide_Property* shown = WizardGuide_DataBase::GetPropertyByID(card.magicianId);
+    if (shown) setText("CardName_Text", LanguageMgr::GetTranstion(shown->MagicianName));
+    if (engine::Transform* figure = transform().FindDeep("Figure"))
+        if (auto* image = figure->gameObject().GetComponent<engine::Image>())
+            image->SetIcon(shown ? fmt::format("magician_{0}", card.magicianId) : "magician");
     setText("UpStar_Text", card.maxStar ? LanguageMgr::GetTranstion(82, 14) : card.upgradeText);
     ShowGearEffect(transform(), "GemEff", card.gemEffect);
     ShowGearEffect(transform(), "WeaponEff", card.weaponEffect);
     setActive("GemSlot_Btn_Text", !card.gemEffect.hideIcon);
     setActive("UpStar_Btn", card.upStarGreen);
     setActive("UpStarGray_Btn", card.upStarGray);
-    setText("UpStar_Btn_Text", LanguageMgr::GetTranstion(1, 25) + " 🍎" + card.fruitCost);
-    setText("UpStarGray_Btn_Text", LanguageMgr::GetTranstion(1, 25) + " 🍎" + card.fruitCost);
+    setText("UpStar_Btn_Text", LanguageMgr::GetTranstion(1, 25) + " <icon=apple>" + card.fruitCost);
+    setText("UpStarGray_Btn_Text", LanguageMgr::GetTranstion(1, 25) + " <icon=apple>" + card.fruitCost);
 }
 
 }  // namespace adventure

@@ -118,7 +118,7 @@ void MagicianTowerPanel::drawStars(engine::Transform* place, std::int32_t starLe
         "wizardstaricon", fmt::format("star_level{0}", StarTier(starLevel)));
     // Without the star sprites (a bare build) the stars are drawn as text.
     std::string stars;
-    for (int k = 0; k < 3; ++k) stars += k < lit ? "⭐" : "☆";
+    for (int k = 0; k < 3; ++k) stars += k < lit ? "<icon=star>" : "<icon=star_unlit>";
     setText(place, "Stars_Text", sprite ? "" : stars);
     for (int k = 0; k < 3; ++k) {
         engine::Transform* star = child(place, fmt::format("Star_{0}", k));

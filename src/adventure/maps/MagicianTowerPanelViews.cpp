@@ -217,11 +217,11 @@ void drawTrainView(MagicianTowerItemPanel* card, engine::Transform& root) {
     setText(root, "TrainCountdown_Text", card->trainCountdownText);
     setText(root, "TrainStart_Btn_Text", card->trainStartText);
     setText(root, "TrainStartGray_Btn_Text", card->trainStartText);
-    const std::string price = fmt::format("💎 {0}", card->finishEarlyPrice);
+    const std::string price = fmt::format("<icon=gem> {0}", card->finishEarlyPrice);
     setText(root, "FinishEarly_Btn_Text", price);
     setText(root, "FinishEarlyGray_Btn_Text", price);
-    setText(root, "StarUp_Btn_Text", "🍎 " + v.starUpNeed);
-    setText(root, "StarUpGray_Btn_Text", "🍎 " + v.starUpNeed);
+    setText(root, "StarUp_Btn_Text", "<icon=apple> " + v.starUpNeed);
+    setText(root, "StarUpGray_Btn_Text", "<icon=apple> " + v.starUpNeed);
     setText(root, "LevelCap_Text", LanguageMgr::GetTranstion(82, v.maxStarShown ? 14 : 28));
     if (auto* button = ui::DeepChild<engine::Button>(root, "TrainStart_Btn"))
         button->interactable = v.startInteractive;
@@ -323,15 +323,17 @@ void DrawCard(MagicianTowerItemPanel* card) {
                 const bool locked = !record || level > record->battleLevel();
                 setText(area, fmt::format("Level_{0}_Text", k),
                         level == c->curIldeLevel
-                            ? fmt::format("🧙{0}", level)
-                            : (locked ? fmt::format("🔒{0}", level) : std::to_string(level)));
+                            ? fmt::format("<icon=magician>{0}", level)
+                            : (locked ? fmt::format("<icon=lock>{0}", level) : std::to_string(level)));
             }
         }
         if (BattleingPanel* b = card->battleArea ? card->battleArea->battle : nullptr)
             if (Combat_AwardPanel* a = b->awardPanel; a && a->IsShown()) {
                 setText(area, "Result_Text", LanguageMgr::GetTranstion(82, a->isWin ? 8 : 9));
                 // The shown reward items in award-type order, each with its icon.
-                static constexpr const char* kIcons[6] = {"💎", "💧", "🍎", "✨", "🔮", "🗡"};
+                static constexpr const char* kIcons[6] = {"<icon=gem>",          "<icon=drop>",
+                                                          "<icon=apple>",        "<icon=sparkles>",
+                                                          "<icon=crystal_ball>", "<icon=dagger>"};
                 std::string items;
                 for (std::size_t k = 0; k < a->itemTexts.size(); ++k)
                     if (a->itemShown[k])
@@ -356,7 +358,8 @@ void DrawCard(MagicianTowerItemPanel* card) {
     if (engine::GameObject* o = ui::DeepChildObject(root, "Fight_Btn")) o->SetActive(card->fightShown);
     if (engine::GameObject* o = ui::DeepChildObject(root, "NoAttempt_Btn"))
         o->SetActive(card->noAttemptShown);
-    for (int i = 0; i < 3; ++i) setText(root, fmt::format("Star{0}", i + 1), card->starLit[i] ? "⭐" : "☆");
+    for (int i = 0; i < 3; ++i)
+        setText(root, fmt::format("Star{0}", i + 1), card->starLit[i] ? "<icon=star>" : "<icon=star_unlit>");
 }
 
 }  // namespace adventure

@@ -30,13 +30,12 @@ void Fill(engine::Component& card, std::int32_t magicianId) {
 void ShowHead(engine::Transform& root, std::int32_t magicianId) {
     engine::Transform* head = root.FindDeep("Head");
     if (!head) return;
-    const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(magicianId);
-    auto sprite = row && row->smallIcon
-                      ? core::AssetMgr::Instance().LoadTexture("MagicianCollegeHead", *row->smallIcon)
-                      : nullptr;
-    if (auto* image = head->gameObject().GetComponent<engine::Image>()) image->sprite = sprite;
-    head->gameObject().SetActive(sprite != nullptr);
-    if (engine::Transform* glyph = root.FindDeep("Icon")) glyph->gameObject().SetActive(sprite == nullptr);
+    // Each magician's drawn portrait; the plain magician icon only for an id the tables lack.
+    const bool known = WizardGuide_DataBase::GetPropertyByID(magicianId) != nullptr;
+    if (auto* image = head->gameObject().GetComponent<engine::Image>())
+        image->SetIcon(known ? fmt::format("magician_{0}", magicianId) : std::string());
+    head->gameObject().SetActive(known);
+    if (engine::Transform* glyph = root.FindDeep("Icon")) glyph->gameObject().SetActive(!known);
 }
 
 std::vector<std::int32_t> OwnedInTableOrder() {

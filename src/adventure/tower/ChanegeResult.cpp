@@ -83,7 +83,9 @@ void ChanegeResult::PayWin(const RankTower_PropertyBase* floor, const save::BigI
             PlayerDataMgr::AddGem(at(floor->RewardGemIDAndLev, 0), at(floor->RewardGemIDAndLev, 1));
             break;
         case Kind::Jewels:
-            if (amount > 0) PlayerDataMgr::SetMagicStone(std::min<save::BigInteger>(amount, INT32_MAX).convert_to<std::int32_t>());
+            if (amount > 0)
+                PlayerDataMgr::SetMagicStone(
+                    std::min<save::BigInteger>(amount, INT32_MAX).convert_to<std::int32_t>());
             break;
         case Kind::Gold:
             if (amount > 0) PlayerDataMgr::SetGold(amount, -1);
@@ -128,7 +130,8 @@ engine::Routine ChanegeResult::play() {
         else if (kind == Kind::Gem)
             setText(RewardCount, fmt::format("lv.{0}", at(rankTower_proper->RewardGemIDAndLev, 1)));
         else
-            setText(RewardCount, (kind == Kind::Gold ? "🪙 " : "💎 ") + core::GlobeFunction::NumberExtension(rewardCount));
+            setText(RewardCount, (kind == Kind::Gold ? "<icon=coin> " : "<icon=gem> ") +
+                                     core::GlobeFunction::NumberExtension(rewardCount));
         ui::SetActive(winRewardContent, true);
     } else {
         engine::log::Info("失败动画！");
@@ -148,9 +151,11 @@ void ChanegeResult::Close() {
     engine::log::Info("战斗胜利回调");
     const Kind kind = kindOf(rankTower_proper, isPassAgain);
     if (kind == Kind::Gold && rewardCount > 0)
-        ui::EffectMgr::PlayGoldUIEff(ui::UIEffType::Ui_Gold, core::GlobeFunction::NumberExtension(rewardCount));
+        ui::EffectMgr::PlayGoldUIEff(ui::UIEffType::Ui_Gold,
+                                     core::GlobeFunction::NumberExtension(rewardCount));
     else if (kind == Kind::Jewels && rewardCount > 0)
-        ui::EffectMgr::PlayGoldUIEff(ui::UIEffType::Ui_Jewel, core::GlobeFunction::NumberExtension(rewardCount));
+        ui::EffectMgr::PlayGoldUIEff(ui::UIEffType::Ui_Jewel,
+                                     core::GlobeFunction::NumberExtension(rewardCount));
     isSuccess = false;
     if (!isPassAgain && onFloorWon) onFloorWon();
 }

@@ -38,7 +38,8 @@ std::int32_t current(RankTowerItemNeedType t) {
     }
 }
 
-constexpr const char* kNeedIcons[] = {"⚔️", "🔥", "🛡️", "✨", "❤️"};
+constexpr const char* kNeedIcons[] = {"<icon=swords>", "<icon=fire>", "<icon=shield>", "<icon=sparkles>",
+                                      "<icon=heart>"};
 
 std::string needText(RankTowerItemNeedType t, std::int32_t need, std::int32_t cur) {
     const std::string value = cur < need ? fmt::format("<color=red>{0}</color>", cur) : std::to_string(cur);
@@ -118,7 +119,7 @@ void RankTowerItem::InitContent(RankTowerItemInfo i) {
             for (const auto& r : *robots) n += r.floos() == i.Floor ? 1 : 0;
         if (i.Floor <= PlayerRanking_DataBase::GetArrayLenth())
             if (const auto* p = PlayerRanking_DataBase::GetPropertyByIndex(i.Floor - 1)) n += p->people;
-        players->SetText(n > 0 ? fmt::format("👤 {0}", n) : "");
+        players->SetText(n > 0 ? fmt::format("<icon=person> {0}", n) : "");
     }
     if (info.ItemStatues == RankTowerItemProgress::E_Complete)
         setPass();
@@ -140,17 +141,17 @@ void RankTowerItem::setContent() {
     ui::SetActive(warnObj, !(isPass1 && isPass2));
     if (at(row->RewardWeapon, 0) != 0) {
         amount = 0;
-        if (reward) reward->SetText(fmt::format("🗡️ lv.{0}", at(row->RewardWeapon, 1)));
+        if (reward) reward->SetText(fmt::format("<icon=dagger> lv.{0}", at(row->RewardWeapon, 1)));
     } else if (at(row->RewardGemIDAndLev, 0) != 0 && PlayerDataMgr::GetUnlockGemCon()) {
         amount = 0;
-        if (reward) reward->SetText(fmt::format("💠 lv.{0}", at(row->RewardGemIDAndLev, 1)));
+        if (reward) reward->SetText(fmt::format("<icon=crystal> lv.{0}", at(row->RewardGemIDAndLev, 1)));
     } else {
         // Fixed now: the win pays what this row showed.
         amount = row->RewardDiamonds != 0 ? save::BigInteger(row->RewardDiamonds)
                                           : core::GlobeFunction::Multiplication(
                                                 PlayerDataMgr::CalculatingTuitionBenefits(), row->RewardCoin);
         if (reward)
-            reward->SetText((row->RewardDiamonds != 0 ? "💎 " : "🪙 ") +
+            reward->SetText((row->RewardDiamonds != 0 ? "<icon=gem> " : "<icon=coin> ") +
                             core::GlobeFunction::NumberExtension(amount));
     }
     showLocked(info.ItemStatues == RankTowerItemProgress::E_Lock);
@@ -176,7 +177,7 @@ void RankTowerItem::setPass() {
     if (sweep) {
         amount = core::GlobeFunction::Multiplication(PlayerDataMgr::CalculatingTuitionBenefits(),
                                                      row->OperaRewardCoin);
-        if (reward) reward->SetText("🪙 " + core::GlobeFunction::NumberExtension(amount));
+        if (reward) reward->SetText("<icon=coin> " + core::GlobeFunction::NumberExtension(amount));
     }
 }
 

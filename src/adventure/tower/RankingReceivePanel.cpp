@@ -57,14 +57,16 @@ void RankingReceivePanel::OnShow(const ui::UIDataPtr&) {
     setText(Rank_Text, fmt::format(fmt::runtime(r.curRanking >= 500 ? "No.{0}+" : "No.{0}"), r.curRanking));
     Tower_RankingAward = ranking::BandOf(r.curRanking);
     if (!Tower_RankingAward) return;
-    setText(Jewel_Text, "💎 " + std::to_string(Tower_RankingAward->JewelAward));
+    setText(Jewel_Text, "<icon=gem> " + std::to_string(Tower_RankingAward->JewelAward));
     const bool special = Tower_RankingAward->SpecAwardTime > 1e-4f;
     const auto& coe = Tower_RankingAward->SpecAwardCoe;
     const std::size_t next = std::size_t(r.NextSpecRewardType);
     ui::SetActive(Spec_Obj, special);
     if (special) SetSpecAwardIcon(SpecIcon_img, r.NextSpecRewardType);
     setText(Prob_Text, special && coe && next < coe->size() ? fmt::format("+{0}%", (*coe)[next]) : "");
-    setText(Time_Text, special ? fmt::format("{0}{1}", Tower_RankingAward->SpecAwardTime, LanguageMgr::GetTranstion(1, 28)) : "");
+    setText(Time_Text, special ? fmt::format("{0}{1}", Tower_RankingAward->SpecAwardTime,
+                                             LanguageMgr::GetTranstion(1, 28))
+                               : "");
 }
 
 bool RankingReceivePanel::Collect() {

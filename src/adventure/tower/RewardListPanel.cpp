@@ -99,7 +99,7 @@ void RewardListItem::Onbegain(std::int32_t position) {
     }
     const Tower_RankingAward_Property& row = *rankingAward_prop;
     setText(rankText, BandRankText(position, count, row));
-    setText(jewelText, "💎 " + std::to_string(row.JewelAward));
+    setText(jewelText, "<icon=gem> " + std::to_string(row.JewelAward));
     const bool special = row.SpecAwardTime > 0;
     ui::SetActive(specObj, special);
     if (!special) return;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Tool.h"
+#include "app/art/SvgRaster.h"
 #include "engine/assets/BundlePrefix.h"
 #include "engine/assets/Packer.h"
 #include "engine/log/Log.h"
@@ -39,6 +40,7 @@ bool TablesSound(const std::vector<std::string>& roots) {
 int pack(const std::vector<std::string>& args) {
     engine::assets::PackOptions options;
     options.prefixLength = engine::assets::kDefaultBundlePrefix;
+    options.rasteriseSvg = art::RasteriseSvg;
     std::vector<std::string> paths;
     bool quiet = false;
     bool checkTables = true;

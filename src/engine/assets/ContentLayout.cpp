@@ -23,6 +23,8 @@ const std::vector<ContentKind>& ContentKinds() {
         {"models", AssetType::Model, {".json"}},
         {"textures", AssetType::Texture, {".png", ".jpg"}},
         {"atlases", AssetType::SpriteAtlas, {".json", ".png"}},
+        // Vector pictures: each folder's SVGs are rasterised into one atlas at pack time.
+        {"art", AssetType::SpriteAtlas, {".svg"}},
         {"fonts", AssetType::Font, {".ttf", ".otf", ".ttc"}},
         {"sounds", AssetType::AudioClip, {".wav", ".ogg", ".json"}},
         {"materials", AssetType::Material, {".json"}},

@@ -46,9 +46,10 @@ std::uint64_t fnv(std::uint64_t h, std::string_view bytes) {
 }
 
 std::string fingerprint(const std::string& bundle, const std::vector<ContentFile>& files,
-                        std::uint64_t prefix, std::string& error) {
+                        std::uint64_t prefix, float artScale, std::string& error) {
     std::uint64_t h = 14695981039346656037ull;
     h = fnv(h, std::uint64_t(kBundleVersion));
+    h = fnv(h, std::uint64_t(artScale * 1000));
     h = fnv(h, prefix);
     h = fnv(h, std::string_view(bundle));
     for (const ContentFile& f : files) {
@@ -106,11 +107,50 @@ bool checkTextNesting(const ContentFile& f, std::string_view text, std::string& 
     return false;
 }
 
-bool packBundle(const fs::path& out, const std::vector<ContentFile>& files, std::uint64_t prefix,
-                std::vector<std::string>& errors) {
-    BundleWriter writer;
-    bool ok = true;
+// The bundle's SVG pictures, rasterised and packed into its atlas texture and index.
+bool packArt(const std::string& bundle, const std::vector<ContentFile>& files, const PackOptions& options,
+             BundleWriter& writer, std::vector<std::string>& errors) {
+    std::vector<ArtPicture> pictures;
     for (const ContentFile& f : files) {
+        if (f.type != AssetType::SpriteAtlas || f.ext != ".svg") continue;
+        if (!options.rasteriseSvg) {
+            errors.push_back(fmt::format("{}: no SVG rasteriser to draw it with", f.authored.string()));
+            return false;
+        }
+        std::vector<std::uint8_t> bytes;
+        ArtPicture picture{f.name, {}};
+        std::string error;
+        if (!readFile(f.source, bytes)) {
+            errors.push_back(fmt::format("{}: cannot read", f.source.string()));
+            return false;
+        }
+        std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        if (!options.rasteriseSvg(text, options.artScale, picture.image, error) || picture.image.Empty()) {
+            errors.push_back(
+                fmt::format("{}: {}", f.authored.string(), error.empty() ? "draws nothing" : error));
+            return false;
+        }
+        pictures.push_back(std::move(picture));
+    }
+    if (pictures.empty()) return true;
+    PackedAtlas atlas;
+    std::string error;
+    if (!PackAtlas(std::move(pictures), options.artScale, atlas, error)) {
+        errors.push_back(fmt::format("art bundle {}: {}", bundle, error));
+        return false;
+    }
+    writer.Add(bundle, ".png", AssetType::Texture, std::move(atlas.png));
+    writer.Add(bundle, ".json", AssetType::SpriteAtlas, std::string_view(atlas.index));
+    return true;
+}
+
+bool packBundle(const fs::path& out, const std::string& bundle, const std::vector<ContentFile>& files,
+                const PackOptions& options, std::vector<std::string>& errors) {
+    const std::uint64_t prefix = options.prefixLength;
+    BundleWriter writer;
+    bool ok = packArt(bundle, files, options, writer, errors);
+    for (const ContentFile& f : files) {
+        if (f.type == AssetType::SpriteAtlas && f.ext == ".svg") continue;
         std::vector<std::uint8_t> bytes;
         if (!readFile(f.source, bytes)) {
             errors.push_back(fmt::format("{}: cannot read", f.source.string()));
@@ -155,7 +195,7 @@ void packInto(const PackOptions& options, const ContentScan& scan, const fs::pat
     bool changed = false;
     for (const auto& [bundle, files] : scan.bundles) {
         std::string error;
-        std::string hash = fingerprint(bundle, files, options.prefixLength, error);
+        std::string hash = fingerprint(bundle, files, options.prefixLength, options.artScale, error);
         if (hash.empty()) {
             result.errors.push_back(error);
             continue;
@@ -166,7 +206,7 @@ void packInto(const PackOptions& options, const ContentScan& scan, const fs::pat
         if (it != old.end() && it->second.hash == hash && it->second.size == size) {
             ++result.upToDate;
         } else {
-            if (!packBundle(out, files, options.prefixLength, result.errors)) continue;
+            if (!packBundle(out, bundle, files, options, result.errors)) continue;
             size = fs::file_size(out, ec);
             ++result.written;
             changed = true;

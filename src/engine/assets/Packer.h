@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ArtAtlas.h"
+
 namespace engine::assets {
 
 // Name of the manifest bundle's file in the bundle folder.
@@ -16,6 +18,11 @@ struct PackOptions {
     std::filesystem::path outDir;  // the bundle folder itself
     std::uint64_t prefixLength = 0;
     bool force = false;  // rewrite every bundle
+    // Vector art (CONTENT/art/<Bundle>/<Name>.svg) becomes one atlas per bundle: texture <Bundle> and
+    // its index, atlas <Bundle>, each picture drawn at `artScale` pixels per SVG unit (twice the canvas
+    // size, so a dense screen shows it sharp). Without a rasteriser, art is an error.
+    SvgRasteriser rasteriseSvg;
+    float artScale = 2;
 };
 
 struct PackResult {

@@ -72,4 +72,18 @@ bool WritePng(const std::string& path, const Bitmap& image) {
     return true;
 }
 
+std::vector<uint8_t> EncodePng(const Bitmap& image) {
+    std::vector<uint8_t> out;
+    if (image.Empty()) return out;
+    auto append = [](void* context, void* data, int size) {
+        auto* bytes = static_cast<uint8_t*>(data);
+        static_cast<std::vector<uint8_t>*>(context)->insert(
+            static_cast<std::vector<uint8_t>*>(context)->end(), bytes, bytes + size);
+    };
+    if (!stbi_write_png_to_func(append, &out, image.width, image.height, 4, image.pixels.data(),
+                                image.width * 4))
+        out.clear();
+    return out;
+}
+
 }  // namespace engine

@@ -31,5 +31,7 @@ struct Bitmap {
 Bitmap DecodeImage(std::span<const uint8_t> bytes);
 Bitmap LoadImageFile(const std::string& path);
 bool WritePng(const std::string& path, const Bitmap& image);
+// The image as PNG bytes; empty when it cannot be encoded.
+std::vector<uint8_t> EncodePng(const Bitmap& image);
 
 }  // namespace engine

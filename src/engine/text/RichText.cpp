@@ -14,7 +14,7 @@ std::optional<Color> RichText::ColorAt(size_t byte) const {
 // The colour names rich text accepts besides hex values.
 std::string_view NamedColour(std::string_view value) {
     static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
-        {"red", "#ff0000"}, {"green", "#008000"}, {"blue", "#0000ff"},   {"white", "#ffffff"},
+        {"red", "#ff0000"},   {"green", "#008000"},  {"blue", "#0000ff"},  {"white", "#ffffff"},
         {"black", "#000000"}, {"yellow", "#ffff00"}, {"orange", "#ffa500"}};
     for (const auto& [name, hex] : kNames)
         if (value == name) return hex;
@@ -41,6 +41,11 @@ RichText ParseRichText(std::string_view text) {
                         i = close + 1;
                         continue;
                     }
+                } else if (tag.starts_with("icon=") && tag.size() > 5) {
+                    out.icons.push_back({out.plain.size(), std::string(tag.substr(5))});
+                    out.plain += "\xEF\xBF\xBC";  // U+FFFC
+                    i = close + 1;
+                    continue;
                 } else if (tag.starts_with("size=") || tag == "/size") {
                     // Size tags are dropped: a line is drawn in its widget's one size.
                     i = close + 1;

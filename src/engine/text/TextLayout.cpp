@@ -41,6 +41,9 @@ struct ShapedGlyph {
     float advance, dx, dy;  // in ems until laid out at a size, then pixels
 };
 
+// An inline picture's advance: a square em with a little room on either side.
+constexpr float kIconAdvance = 1.2f;
+
 // Break opportunities before each codepoint of a paragraph.
 std::vector<bool> BreakOpportunities(std::u32string_view cps) {
     std::vector<bool> can(cps.size() + 1, false);
@@ -67,9 +70,15 @@ std::vector<bool> BreakOpportunities(std::u32string_view cps) {
 std::vector<ShapedGlyph> Shape(std::u32string_view cps, const FontChain& chain, std::u32string& missing) {
     std::vector<ShapedGlyph> out;
     if (cps.empty() || chain.Empty()) return out;
+    // An inline picture is a run of its own (the font slot past the chain's), shaped as one square em.
+    const size_t pictureRun = chain.fonts.size();
     std::vector<size_t> fontOf(cps.size(), 0);
     for (size_t i = 0; i < cps.size(); ++i) {
-        if (i > 0 && (JoinsPrevious(cps[i]) || cps[i - 1] == 0x200D)) {
+        if (cps[i] == kIconMark) {
+            fontOf[i] = pictureRun;
+            continue;
+        }
+        if (i > 0 && fontOf[i - 1] != pictureRun && (JoinsPrevious(cps[i]) || cps[i - 1] == 0x200D)) {
             fontOf[i] = fontOf[i - 1];
             continue;
         }
@@ -80,7 +89,9 @@ std::vector<ShapedGlyph> Shape(std::u32string_view cps, const FontChain& chain, 
                 break;
             }
         // Spaces stay with the run they are in, so a run is not cut around every space.
-        if (i > 0 && IsSpace(cps[i]) && chain.fonts[fontOf[i - 1]]->HasGlyph(cps[i])) pick = fontOf[i - 1];
+        if (i > 0 && IsSpace(cps[i]) && fontOf[i - 1] != pictureRun &&
+            chain.fonts[fontOf[i - 1]]->HasGlyph(cps[i]))
+            pick = fontOf[i - 1];
         fontOf[i] = pick;
     }
     hb_buffer_t* buf = hb_buffer_create();
@@ -88,6 +99,11 @@ std::vector<ShapedGlyph> Shape(std::u32string_view cps, const FontChain& chain, 
     while (start < cps.size()) {
         size_t end = start + 1;
         while (end < cps.size() && fontOf[end] == fontOf[start]) ++end;
+        if (fontOf[start] == pictureRun) {
+            for (size_t i = start; i < end; ++i) out.push_back({nullptr, 0, uint32_t(i), kIconAdvance, 0, 0});
+            start = end;
+            continue;
+        }
         Font* font = chain.fonts[fontOf[start]].get();
         hb_buffer_clear_contents(buf);
         hb_buffer_add_utf32(buf, reinterpret_cast<const uint32_t*>(cps.data()), int(cps.size()),
@@ -257,7 +273,7 @@ TextLayout LayoutText(std::string_view text, glm::vec2 box, const TextSettings& 
     float scale = s.rasterScale > 0 ? s.rasterScale : 1;
     int pixelSize = std::max(1, int(std::lround(s.fontSize * scale)));
 
-    RichText rich = s.richText ? ParseRichText(text) : RichText{std::string(text), {}};
+    RichText rich = s.richText ? ParseRichText(text) : RichText{std::string(text), {}, {}};
     std::vector<size_t> bytes;
     std::u32string all = DecodeUtf8(rich.plain, &bytes);
 
@@ -342,6 +358,7 @@ TextLayout LayoutText(std::string_view text, glm::vec2 box, const TextSettings& 
     int outline = s.outlineWidth > 0 ? std::max(1, int(std::lround(s.outlineWidth * scale))) : 0;
 
     std::vector<TextQuad> fills, outlines;
+    for (const IconSpan& icon : rich.icons) result.icons.push_back(icon.name);
     for (size_t li = 0; li < lines.size(); ++li) {
         const PlacedLine& line = lines[li];
         float baseline =
@@ -353,6 +370,25 @@ TextLayout LayoutText(std::string_view text, glm::vec2 box, const TextSettings& 
             Color color = s.color;
             if (cpIndex < bytes.size())
                 if (auto c = rich.ColorAt(bytes[cpIndex])) color = c->WithAlpha(c->a * s.color.a);
+            if (!sg.font) {
+                // The picture's index counts the marks before it in the plain text.
+                size_t byte = cpIndex < bytes.size() ? bytes[cpIndex] : 0;
+                auto it = std::find_if(rich.icons.begin(), rich.icons.end(),
+                                       [&](const IconSpan& icon) { return icon.byte == byte; });
+                if (it != rich.icons.end()) {
+                    float side = px, gap = (sg.advance - side) * 0.5f;
+                    float mid = baseline + (ascender + descender) * 0.5f;
+                    TextQuad q;
+                    q.min = glm::vec2(x + gap, mid - side * 0.5f) / scale;
+                    q.max = glm::vec2(x + gap + side, mid + side * 0.5f) / scale;
+                    q.uv = glm::vec4(0, 0, 1, 1);
+                    q.color = Color(1, 1, 1, color.a);
+                    q.icon = int(it - rich.icons.begin());
+                    fills.push_back(q);
+                }
+                x += sg.advance;
+                continue;
+            }
             if (s.rasterize) {
                 auto place = [&](const AtlasGlyph& ag, Color c, std::vector<TextQuad>& into) {
                     if (!ag.valid) return;

@@ -48,6 +48,7 @@ struct TextQuad {
     glm::vec2 min, max;  // in box units, origin at the box's bottom left, y up
     glm::vec4 uv;        // u0, v0 (top), u1, v1 (bottom)
     Color color;
+    int icon = -1;  // an inline picture: index into TextLayout::icons (uv unused)
 };
 
 struct TextLayout {
@@ -58,8 +59,9 @@ struct TextLayout {
     // Wider than its box, or more lines than its height has room for (one line always has room: a label's
     // box may be lower than its line), at that size and before any ellipsis.
     bool overflows = false;
-    bool ellipsized = false;  // best fit cut it to fit at its minimum size
-    std::u32string missing;   // characters no font of the chain has (drawn as the missing glyph)
+    bool ellipsized = false;         // best fit cut it to fit at its minimum size
+    std::u32string missing;          // characters no font of the chain has (drawn as the missing glyph)
+    std::vector<std::string> icons;  // names of the inline pictures the quads show
 };
 
 TextLayout LayoutText(std::string_view text, glm::vec2 box, const TextSettings& settings,

@@ -26,6 +26,14 @@ glm::vec2 EdgePoint(glm::vec2 c, float a, glm::vec2 mn, glm::vec2 mx) {
 }
 }  // namespace
 
+void Image::SetIcon(std::string name) {
+    if (name == icon_ && (iconLooked_ || name.empty())) return;
+    icon_ = std::move(name);
+    iconLooked_ = false;
+    sprite = nullptr;
+    if (!icon_.empty()) preserveAspect = true;
+}
+
 void Image::SetNativeSize() {
     auto& s = activeSprite();
     RectTransform* rt = rectTransform();
@@ -37,7 +45,8 @@ void Image::SetNativeSize() {
 
 glm::vec2 Image::PreferredSize() {
     auto& s = activeSprite();
-    if (!s || type == Type::RoundedRect) return {-1, -1};
+    // An icon fills the rect it is given: its atlas pixels are drawn at twice the canvas size.
+    if (!s || type == Type::RoundedRect || !icon_.empty()) return {-1, -1};
     return s->Size();
 }
 
@@ -148,6 +157,15 @@ void Image::Populate(UiBatch& batch, const UiDrawContext& ctx) {
         batch.SetTransform(glm::mat3(1.0f));
         return;
     }
+    if (!icon_.empty() && !iconLooked_ && !sprite) {
+        iconLooked_ = true;
+        sprite = ResolveSprite(icon_);
+    }
+    // An icon not (yet) found draws nothing rather than a white square.
+    if (!icon_.empty() && !activeSprite()) {
+        batch.SetTransform(glm::mat3(1.0f));
+        return;
+    }
     const std::shared_ptr<Sprite>& s = activeSprite();
     Texture* tex = s ? s->texture.get() : nullptr;
     glm::vec4 uv{0, 0, 1, 1};
@@ -206,6 +224,7 @@ void Graphic::ReadFields(const Value& f) {
 void Image::ReadFields(const Value& f) {
     Graphic::ReadFields(f);
     if (auto sp = ResolveSprite(f["sprite"].AsString())) sprite = sp;
+    if (f.Has("icon")) SetIcon(f["icon"].AsString());
     std::string t = f["type"].AsString();
     if (t == "Simple") type = Type::Simple;
     if (t == "Sliced") type = Type::Sliced;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
@@ -19,6 +20,10 @@ public:
 
     std::shared_ptr<Sprite> sprite;
     std::shared_ptr<Sprite> overrideSprite;  // drawn instead of `sprite` while set
+    // A drawn picture by name, found through the sprite resolver (the atlases) when first drawn; it fills
+    // the rect keeping its shape. Setting `sprite` directly wins over it.
+    void SetIcon(std::string name);
+    const std::string& Icon() const { return icon_; }
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;
@@ -41,6 +46,8 @@ public:
     void ReadFields(const Value& fields) override;
 
 private:
+    std::string icon_;
+    bool iconLooked_ = false;
     void fillGeometry(UiBatch& batch, const UiRect& r, glm::vec4 uv, Texture* tex, Color c, bool rounded,
                       Color border);
 };

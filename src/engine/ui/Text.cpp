@@ -67,6 +67,7 @@ std::vector<UIVertex> Text::GlyphStream(float rasterScale) {
     const TextLayout& layout = CurrentLayout(rasterScale);
     stream.reserve(layout.quads.size() * 6);
     for (const TextQuad& q : layout.quads) {
+        if (q.icon >= 0) continue;  // pictures are drawn on their own
         const Color32 c = Color32::From(q.color);
         UIVertex tl{{q.min.x, q.max.y, 0}, {0, 0, -1}, {1, 0, 0, -1}, c, {q.uv.x, q.uv.y}, {0, 0}};
         UIVertex tr{{q.max.x, q.max.y, 0}, {0, 0, -1}, {1, 0, 0, -1}, c, {q.uv.z, q.uv.y}, {0, 0}};
@@ -106,15 +107,28 @@ void Text::Populate(UiBatch& batch, const UiDrawContext& ctx) {
             }
             batch.Triangles(tex, p, uv, colors, 3, isGrey);
         }
-        batch.SetTransform(glm::mat3(1.0f));
-        return;
     }
     for (const TextQuad& q : layout.quads) {
         Color c = q.color * stateTint;
         c.a *= ctx.alpha;
-        batch.Rect(tex, origin + q.min, origin + q.max, q.uv, c, isGrey);
+        if (q.icon >= 0) {
+            if (size_t(q.icon) >= layout.icons.size()) continue;
+            if (const Sprite* sprite = iconSprite(layout.icons[size_t(q.icon)])) {
+                glm::vec2 a = sprite->Uv({0, 1}), b = sprite->Uv({1, 0});
+                batch.Rect(sprite->texture.get(), origin + q.min, origin + q.max, {a.x, a.y, b.x, b.y}, c,
+                           isGrey);
+            }
+            continue;
+        }
+        if (effects.empty()) batch.Rect(tex, origin + q.min, origin + q.max, q.uv, c, isGrey);
     }
     batch.SetTransform(glm::mat3(1.0f));
+}
+
+const Sprite* Text::iconSprite(const std::string& name) {
+    auto it = icons_.find(name);
+    if (it == icons_.end()) it = icons_.emplace(name, ResolveSprite(name)).first;
+    return it->second.get();
 }
 
 void Text::ReadFields(const Value& f) {

@@ -1,8 +1,11 @@
 // The text widget: shaped, wrapped and aligned in its rect, with colour tags and an outline.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 
+#include "engine/render/Sprite.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/MeshEffect.h"
@@ -42,6 +45,9 @@ public:
     void ReadFields(const Value& fields) override;
 
 private:
+    // Inline pictures of the text, found once by name (null when unknown).
+    const Sprite* iconSprite(const std::string& name);
+    std::map<std::string, std::shared_ptr<Sprite>> icons_;
     TextSettings settings(float rasterScale, bool rasterize) const;
     struct Cache {
         std::string text;
