@@ -13,7 +13,6 @@
 namespace world {
 class AILogic;
 class QueueLineBase;
-class TeacherLogic;
 }  // namespace world
 
 namespace classrooms {
