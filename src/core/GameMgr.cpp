@@ -4,6 +4,7 @@
 #include "adventure/AdventureRegistry.h"
 #include "adventure/magicians/WizardGuideRules.h"
 #include "adventure/tower/TowerHooks.h"
+#include "classrooms/ClassroomPanels.h"
 #include "core/AssetMgrTextSource.h"
 #include "core/GameVersion.h"
 #include "core/GlobeFunction.h"
@@ -27,6 +28,8 @@
 #include "guidance/GuidanceRegistry.h"
 #include "living/FountainRegistry.h"
 #include "living/LibraryRegistry.h"
+#include "living/LiveRoomRegistry.h"
+#include "living/PromoteRegistry.h"
 #include "platform/MyLibraryMgr.h"
 #include "platform/PlatformRegistry.h"
 #include "platform/ZoSDKMgr.h"
@@ -34,6 +37,8 @@
 #include "progression/RewardsRegistry.h"
 #include "save/GameSaveTables.h"
 #include "save/PlayerDataMgr.h"
+#include "services/ServiceRegistry.h"
+#include "services/ShopRegistry.h"
 #include "tables/GameLink.h"
 #include "tables/JsonDataLoaderMgr.h"
 #include "tables/LanguageMgr.h"
@@ -57,6 +62,12 @@ void GameMgr::RegisterComponents() {
     engine::ComponentRegistry::Register<HangUpPanel>("HangUpPanel");
     ui::RegisterComponents();
     world::RegisterComponents();
+    // The facilities on the campus, after the world they stand on.
+    services::RegisterServiceComponents();
+    living::RegisterPromoteComponents();
+    living::RegisterLiveRoomComponents();
+    services::RegisterShopComponents();
+    classrooms::RegisterClassroomPanels();
     platform::RegisterComponents();
     adventure::RegisterComponents();
     living::RegisterLibraryComponents();

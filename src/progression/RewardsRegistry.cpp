@@ -1,19 +1,37 @@
 // The daily rewards' component names and campus taps.
 #include "progression/RewardsRegistry.h"
 
+#include "classrooms/ClassRoomHooks.h"
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "progression/AchievementPanel.h"
 #include "progression/DailyDivinationMgr.h"
 #include "progression/DailyDivinationPanel.h"
+#include "progression/DataPanel.h"
 #include "progression/JewelMallPanel.h"
 #include "progression/LotteryPanel.h"
+#include "progression/MakeFullBtn.h"
 #include "services/IllicitMarketItem.h"
+#include "services/TopUp.h"
 #include "world/RaycastMgr.h"
 
 namespace progression {
 
 void RegisterRewardComponents() {
+    // The top-up button stands behind the upgrade panels' top-up offers.
+    services::TopUp().on = [](engine::GameObject* slot, bool add) -> engine::Component* {
+        auto* btn = slot->GetComponent<MakeFullBtn>();
+        return btn || !add ? btn : slot->AddComponent<MakeFullBtn>();
+    };
+    services::TopUp().refresh = [](engine::Component* topUp, engine::Button* upgrade,
+                                   const std::string& label, const core::BigInteger& price, bool possible) {
+        MakeFullBtn::Refresh(dynamic_cast<MakeFullBtn*>(topUp), upgrade, label, price, possible);
+    };
+    classrooms::Hooks().divinationNow = [] { DailyDivinationMgr::ComputeDivinationTimeNow(); };
+    classrooms::Hooks().statisticsTab = [](engine::GameObject& tab) {
+        if (!tab.GetComponent<DataPanel>()) tab.AddComponent<DataPanel>();
+    };
     using engine::ComponentRegistry;
     using world::RaycastMgr;
     using world::TagType;
