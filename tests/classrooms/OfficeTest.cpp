@@ -16,7 +16,7 @@
 #include "classrooms/OfficePanel.h"
 #include "classrooms/OfficeRoomMgr.h"
 #include "classrooms/TeacherDataPanel.h"
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
