@@ -1,6 +1,6 @@
 """The adventure's panels, in the look of panels.py: the adventure overview with its four map cards, each
 holding a start view, a level choice and a battle view with its settlement."""
-from panels import (CREAM, DULL, GREEN, GREEN_DARK, GREY, INK, MIDDLE_CENTER, PILL, PURPLE, RED, SAND, WHITE, DIALOG, DO_NOTHING,
+from panel_kit import (CREAM, DULL, GREEN, GREEN_DARK, GREY, INK, MIDDLE_CENTER, PILL, PURPLE, RED, SAND, WHITE, DIALOG, DO_NOTHING,
                     button, dim, glyph, green_button, image, node, panel, rect, stretch, text)
 
 CARD_H = 224

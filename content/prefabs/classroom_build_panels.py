@@ -4,7 +4,7 @@ Written out by panels.py with the others."""
 
 
 def _p():
-    import panels as P
+    import panel_kit as P
     return P
 
 

@@ -2,7 +2,7 @@
 
 
 def _p():
-    import panels as P
+    import panel_kit as P
     return P
 
 

@@ -1,6 +1,8 @@
 """The dormitory panel ("Dormitory"): the ten dress items as a grid of entries ("PropItem_Obj", one
 `PropItem_1` each) over the chosen item's description and purchase, then the bed places and the sleep time,
 each with its purchase. Written out by panels.py with the others."""
+import service_panels
+
 
 
 def _entry(P):
@@ -77,7 +79,7 @@ def _seats(P):
     return P.node("SeatModule", [P.rect((0.5, 1), (0, -664), (600, 150), (0.5, 1)), P.image(P.SAND, 22, 0, raycast=False)], [
         P.text("SeatTitle_Text", "", 22, "#6e6480", P.MIDDLE_LEFT, True, 0, (120, 30), (0, 1), (76, -24)),
         P.text("SeatNum_Text", "", 40, P.PURPLE, P.MIDDLE_LEFT, True, 0, (120, 50), (0, 1), (76, -62)),
-        P.dorm_seats(),
+        service_panels.dorm_seats(),
         _buy_button(P, "SeatUpgradeBtn_Btn", "SeatUpgradeTxt_Text", "SeatUpgradePrice_Text", cover, (-16, 0)),
         _max_mark(P, "SeatMaxLv_Img", (-16, 0)),
         top_up,
@@ -132,8 +134,8 @@ def _hide(node, name):
 
 
 def dormitory():
-    import panels as P
-    out = P.service_panel("Dormitory", [_prop_list(P), _desc_box(P), _seats(P), _sleep_time(P), _select_box(P)])
+    import panel_kit as P
+    out = service_panels.service_panel("Dormitory", [_prop_list(P), _desc_box(P), _seats(P), _sleep_time(P), _select_box(P)])
     # The room's own modules stand where the shared rows would; the panel makes no rows.
     _hide(out, "RowScroll")
     _resize(out, "Card", size=(660, 1100))

@@ -15,7 +15,7 @@ def _row(P, name, y, children, h=70, w=520, fill=None, active=True):
 
 
 def touch_ad_panel():
-    import panels as P
+    import panel_kit as P
     icon = P.node("IconFrame", [P.rect((0.5, 0.5), (0, 150), (150, 150)), P.image(P.SAND, 75, 4, P.INK, 4, False)], [
         P.node("icon_img", [P.rect((0.5, 0.5), (0, 0), (120, 120)), {"type": "Image", "fields": {
             "color": "#ffffff", "raycastTarget": False}}]),
@@ -77,7 +77,7 @@ def _event_panel(P, name, kind, inner, size=(640, 900)):
 
 
 def special_event_type1_panel():
-    import panels as P
+    import panel_kit as P
     rows = []
     for i, y in zip((1, 2, 3), (-40, -170, -300)):
         fill = "#f5a623" if i == 3 else P.GREEN
@@ -116,7 +116,7 @@ def _band_rows(P, power_emoji):
 
 
 def special_event_type2_panel():
-    import panels as P
+    import panel_kit as P
     buttons = [
         _wide(P, "Chose1_btn", "Chose1_Text", "#f5a623", "#c77f10", (-140, 110), (250, 110), label_y=14, extra=[
             P.text("Chose1Reward_Text", "", 16, P.WHITE, P.MIDDLE_LEFT, False, 1, (120, 26), (0.5, 0), (-50, 18)),
@@ -131,7 +131,7 @@ def special_event_type2_panel():
 
 
 def special_event_type3_panel():
-    import panels as P
+    import panel_kit as P
     fee = [P.glyph("Coin", "🪙", 22, (-50, -30), (30, 30))]
     buttons = [
         _wide(P, "Chose1_btn", "Chose1_Text", P.GREY, P.GREY_DARK, (-140, 110), (250, 100)),
@@ -146,7 +146,7 @@ def special_event_type3_panel():
 
 
 def special_event_reward_panel():
-    import panels as P
+    import panel_kit as P
     exchange = P.node("CommentReward_obj", [P.rect((0.5, 0.5), (0, 0), (560, 620))], [
         P.node("FristImage_obj", [P.rect((0.5, 1), (0, -110), (300, 150)), P.image(P.SAND, 30, 0, raycast=False)], [
             P.text("FristRankingText_Text", "", 24, P.INK, P.MIDDLE_CENTER, True, 0, (280, 40), (0.5, 1), (0, -26)),
@@ -194,7 +194,7 @@ PANELS = [touch_ad_panel, special_event_type1_panel, special_event_type2_panel, 
 
 def data_panel_children():
     """The school statistics inside the reception panel's data tab: head, figure bar and classroom rows."""
-    import panels as P
+    import panel_kit as P
     head = P.node("DataHead", [P.rect((0.5, 1), (0, 0), (620, 230), (0.5, 1)), P.image(P.SAND, 22, 0, raycast=False)], [
         P.text("DataTitle_Text", "", 28, P.PURPLE, P.MIDDLE_LEFT, True, 0, (560, 40), (0.5, 1), (0, -30)),
         P.text("DataDesc_Text", "", 18, "#6e6480", P.MIDDLE_LEFT, False, 0, (560, 34), (0.5, 1), (0, -68)),

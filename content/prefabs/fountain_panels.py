@@ -3,7 +3,7 @@ maximum view, and the green and grey upgrade buttons. Written out by panels.py w
 
 
 def upgrade_panel(name, emoji, star_line):
-    import panels as P
+    import panel_kit as P
 
     def price_button(name, fill, shade, label, icon, price):
         return P.node(name, [P.rect((0.5, 0), (0, 90), (260, 96)), P.image(fill, 18, 3, P.INK, 6), {"type": "Button"}], [
@@ -54,7 +54,7 @@ PANELS = [fountain_panel, magic_fruit_panel]
 
 
 def sprite_image(raycast=False):
-    import panels as P
+    import panel_kit as P
     image = P.sprite_image()
     image["fields"]["raycastTarget"] = raycast
     return image
@@ -63,7 +63,7 @@ def sprite_image(raycast=False):
 def techtree_panel():
     """The fruits in one column: icon, name and level with its bar, the next level's gain and the current
     bonus, and the plant (orange), upgrade (green) or waiting (grey) button with its holy-water price."""
-    import panels as P
+    import panel_kit as P
 
     def price_button(name, fill, shade, active):
         return P.node(name, [P.rect((1, 0.5), (-70, 0), (124, 70)), P.image(fill, 16, 3, P.INK, 4), {"type": "Button"}], [
@@ -111,7 +111,7 @@ def choose_fruit_view():
     """The fruit choice over the tech tree: the holy water, then one card per fruit the tree place allows
     (two to a row below three, three otherwise): picture, name, skill, price, premise and the plant button,
     covered with the reason when it cannot be chosen."""
-    import panels as P
+    import panel_kit as P
 
     def item(name, width):
         keep_out = P.node("keepOut_obj", [P.stretch(), P.image("#3a2e4aa6", 22, raycast=False)],
@@ -151,7 +151,7 @@ def wish_house_panel():
     """Three closed gifts to pick from; once picked, the three opened gifts (the picked one larger, each a
     "wishgift" skeleton whose skin shows gold, a jewel or water) with their amounts, and the two ways out:
     take the picked gift, or all three through the advert."""
-    import panels as P
+    import panel_kit as P
 
     def gift_box(i, x):
         return P.node(f"Gift_{i}", [P.rect((0.5, 0.5), (x, 0), (180, 220)), P.image(P.SAND, 26, 3, P.INK, 6), {"type": "Button"}], [

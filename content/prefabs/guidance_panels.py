@@ -4,7 +4,7 @@ GUIDE = 5
 
 
 def novice_guide_panel():
-    import panels as P
+    import panel_kit as P
     portrait = P.node("AidIcon_obj", [P.rect((0, 1), (90, 40), (150, 150)), P.image("#c9b6f2", 75, 4, P.INK, 4, False)], [
         P.node("AidIcon_Img", [P.stretch(10), {"type": "Image", "fields": {"color": "#00000000", "raycastTarget": False}}]),
         P.glyph("Face", "🧙", 90, box=(140, 140)),
@@ -32,7 +32,7 @@ def novice_guide_panel():
 
 
 def task_system_panel():
-    import panels as P
+    import panel_kit as P
     bar = P.node("Slider", [P.rect((0.5, 0.5), (0, 10), (480, 40)), P.image("#d9cfe8", 20, 3, P.INK, 0, False)], [
         P.node("TaskSliderValue_Img", [P.stretch(4), {"type": "Image", "fields": {"type": "Filled", "fillMethod": 0,
                                                                                   "fillAmount": 0, "color": P.GREEN,

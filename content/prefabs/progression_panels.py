@@ -3,7 +3,7 @@ panels.py with the others."""
 
 
 def offline_revenue_panel():
-    import panels as P
+    import panel_kit as P
 
     def labelled_button(name, label_name, pos, size, fill, shade, extra=(), active=True):
         kids = [P.node("Shade", [P.rect((0.5, 0), (0, 7), (size[0] - 14, 8)), P.image(shade, 4, raycast=False)]),
@@ -50,7 +50,7 @@ def offline_revenue_panel():
 
 
 def map_exploration_panel():
-    import panels as P
+    import panel_kit as P
 
     def small_button(name, label_name, fill, shade, active=True):
         return P.node(name, [P.rect((1, 0.5), (-95, -30), (150, 64)), P.image(fill, 16, 3, P.INK, 5),
@@ -133,7 +133,7 @@ def map_exploration_panel():
 
 def make_full_btn(anchor=(1, 0.5), pos=(-196, 0), size=(170, 76), pivot=(1, 0.5)):
     """The top-up button an upgrade row places beside its upgrade button; hidden until an offer runs."""
-    import panels as P
+    import panel_kit as P
     w, h = size
     return P.node("MakeFull_Btn", [P.rect(anchor, pos, size, pivot), P.image("#f5a623", 18, 3, P.INK, 6),
                                    {"type": "Button"}, {"type": "MakeFullBtn"}], [
@@ -145,7 +145,7 @@ def make_full_btn(anchor=(1, 0.5), pos=(-196, 0), size=(170, 76), pivot=(1, 0.5)
 
 
 def make_full_panel():
-    import panels as P
+    import panel_kit as P
 
     def wide_button(name, label_name, fill, shade, pos, extra=(), active=True):
         comps = [P.rect((0.5, 0), pos, (230, 86)), P.image(fill, 18, 3, P.INK, 6), {"type": "Button"}]

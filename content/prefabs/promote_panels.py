@@ -125,7 +125,7 @@ def _prob_list(P):
 
 
 def advance_panel():
-    import panels as P
+    import panel_kit as P
     body = P.card("Card", (660, 1140), "Title_Text", None, [
         P.text("MideRank_Text", "", 24, P.INK, P.MIDDLE_CENTER, True, 0, (560, 34), (0.5, 1), (0, -110)),
         P.text("Success_Text", "", 22, "#6e6480", P.MIDDLE_LEFT, True, 0, (300, 30), (0, 1), (40, -140), active=False),
@@ -138,7 +138,7 @@ def advance_panel():
 def promote_up_skeleton_panel():
     """A student became a magician not owned before: the effect plays over the figure, which turns into the
     new magician at the effect's "change"; its "bt" brings in the name, the promotion text and the tip."""
-    import panels as P
+    import panel_kit as P
     effect = P.node("Effect", [P.rect((0.5, 0.5), (0, 120), (520, 520)), {"type": "SkeletonGraphic"},
                                {"type": "SkeletonHelp_UIAnim", "fields": {"skeletonAssetBundleName": "promote_up_eff",
                                                                           "skeletonAssetName": "promote_up_eff",

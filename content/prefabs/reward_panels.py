@@ -16,7 +16,7 @@ def _sprite(P, name, pos, size, anchor=(0.5, 0.5), active=True):
 
 
 def daily_divination_panel():
-    import panels as P
+    import panel_kit as P
     teller = P.node("Teller_obj", [P.rect((0.5, 0.5), (0, 150), (300, 300)),
                                    {"type": "SkeletonGraphic", "fields": {"animation": "idle3", "loop": True}},
                                    {"type": "SkeletonHelp_UIAnim", "fields": {"skeletonAssetBundleName": "fortuneteller"}}], [
@@ -94,7 +94,7 @@ def _goods_cell(P):
 
 
 def jewel_mall_panel():
-    import panels as P
+    import panel_kit as P
     grid = P.node("Goods_Grid", [P.rect((0.5, 1), (0, -230), (640, 620), (0.5, 1)),
                                  {"type": "GridLayoutGroup", "fields": {"cellSize": [150, 300], "spacing": [10, 16],
                                                                         "constraint": 1, "constraintCount": 4}}],
@@ -158,7 +158,7 @@ def _lottery_item(P, name, pos=(0, 0), rot=0, size=(120, 130), active=True):
 
 def lottery_panel():
     import math
-    import panels as P
+    import panel_kit as P
     colours = ["#ffd8a8", "#d7c4ff", "#c8f0c0", "#ffc6d9"]
     slices = [P.node(f"Slice_{i}", [P.rect((0.5, 0.5), (-math.sin(math.radians(45 * i)) * 150,
                                                          math.cos(math.radians(45 * i)) * 150), (150, 150)),
@@ -214,7 +214,7 @@ PANELS.append(lottery_panel)
 
 
 def achievement_panel():
-    import panels as P
+    import panel_kit as P
     fill = P.node("progressBar", [P.rect((0, 0), (250, 36), (250, 30)), P.image(P.SAND, 15, 3, P.INK, raycast=False)], [
         P.node("progreFilled_img", [P.stretch(3), {"type": "Image", "fields": {"color": P.GREEN, "type": "Filled",
                                                                                "fillMethod": 0, "raycastTarget": False}}]),
@@ -263,6 +263,6 @@ PANELS.append(achievement_panel)
 
 def achievements_button():
     """The chapter map's button that opens the achievements list."""
-    import panels as P
+    import panel_kit as P
     return P.node("Achievements_Btn", [P.rect((1, 1), (-80, -110), (90, 64)), P.image(P.PURPLE, 18, 3, P.INK, 4),
                                        {"type": "Button"}], [P.glyph("Cup", "🏆", 40, box=(60, 60))])

@@ -1,6 +1,6 @@
 """The ranking tower's panels, in the look of panels.py: the tower column with its result popup and
 advert offer, the school naming panel, the ranking reward's collection and the campus monster dialog."""
-from panels import (CREAM, GREEN, GREY, INK, MIDDLE_CENTER, PURPLE, RED, SAND, WHITE, DIALOG, VIEW, DO_NOTHING,
+from panel_kit import (CREAM, GREEN, GREY, INK, MIDDLE_CENTER, PURPLE, RED, SAND, WHITE, DIALOG, VIEW, DO_NOTHING,
                     DO_SCALE, card, dim, glyph, image, node, panel, rect, stretch, text)
 from adventure_panels import small_button
 

@@ -7,8 +7,8 @@ spot of our room, by the walls and away from the seats: the item's root sits whe
 model where the room has space.
 """
 from effects import CREAM, GOLD, LAVENDER, MINT, PINK, SKY, particles, sparkle
-from models import BLUE, GOLD as MGOLD, LEAF, ORANGE, PURPLE, RED, STONE, TEAL, WATER, WOOD, WOOD_DARK, box, cone, cyl, sphere
-from scene import clip, clips, obj
+from shapes import BLUE, GOLD as MGOLD, LEAF, ORANGE, PURPLE, RED, STONE, TEAL, WATER, WOOD, WOOD_DARK, box, cone, cyl, sphere
+from nodes import clip, clips, obj
 
 FIRE = "#FF8A3D"
 ICE = "#BFEFFF"

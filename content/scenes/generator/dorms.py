@@ -4,7 +4,8 @@ bunk beds), sleeping figures and bags, the bed holder, and the rooms' bed points
 A room is 6 x 5 with its door in the middle of the front (-z) wall. Beds stand in two rows of five (back
 row first); bed index i takes slot i. The walk to a back-row bed goes through the aisle between the rows.
 """
-from models import box, cyl, cone, sphere, room_shell, figure, WALL, WOOD, WOOD_DARK, WHITE, CREAM, GOLD, INK, \
+from nodes import obj, point, tapped
+from shapes import box, cyl, cone, sphere, room_shell, figure, WALL, WOOD, WOOD_DARK, WHITE, CREAM, GOLD, INK, \
     PURPLE, BLUE, TEAL, PINK, ORANGE, RED, SKINS
 
 LETTERS = {"A": (BLUE, "#f6e0c8"), "B": (TEAL, "#dfe9f6"), "D": (ORANGE, "#f4e4cf"), "E": (PURPLE, "#efe2f6")}
@@ -114,7 +115,7 @@ def models():
 
 # ---------------------------------------------------------------- templates
 
-def prefabs(obj, tapped):
+def prefabs():
     out = {}
     for name in ROOMS:
         parts = [obj("Part_0", children=[obj(f"Floor_{f}", model=f"live_floor_{f + 1}", active=f == 0) for f in range(3)])]
@@ -132,7 +133,7 @@ def prefabs(obj, tapped):
             turn = None if side == "a" else (0, 180, 0)
             for level in (1, 2, 3, 4):
                 name = f"live_{letter}_desk_{level}_{side}"
-                out[name] = obj(name, children=bed_children(obj, letter, level, side, turn))
+                out[name] = obj(name, children=bed_children(letter, level, side, turn))
     return out
 
 
@@ -142,19 +143,19 @@ def merge(tap, component):
     return tap
 
 
-def ring(obj, name, y):
+def ring(name, y):
     """A sleep ring: a frame with its fill "Program" (x scale = fill), turned to face the camera."""
     return obj(name, (0, y, 0), [obj("Program", (-0.5, 0, -0.01), model="Bar_Green")], model="Bar_Back",
                rot=(0, 45, 0), scale=(0.8, 0.8, 0.8), active=False)
 
 
-def bed_children(obj, letter, level, side, turn):
-    kids = [obj("Model", model=f"live_{letter}_desk_{level}_{side}"), ring(obj, "LiveRoomCircle1", 2.2 if level == 4 else 1.5),
+def bed_children(letter, level, side, turn):
+    kids = [obj("Model", model=f"live_{letter}_desk_{level}_{side}"), ring("LiveRoomCircle1", 2.2 if level == 4 else 1.5),
             obj("Bag1", (0.25, 1.45 if level == 4 else 0.6, 0), model="LiveBag", active=False)]
     lie = 1.42 if level == 4 else 0.58
     fig = f"LiveSleeper_{'ABDE'.index(letter)}"
     if level == 4:
-        kids += [ring(obj, "LiveRoomCircle2", 1.7), obj("Bag2", (0.25, 0.6, 0), model="LiveBag", active=False)]
+        kids += [ring("LiveRoomCircle2", 1.7), obj("Bag2", (0.25, 0.6, 0), model="LiveBag", active=False)]
         for s in "ab":
             kids.append(obj(f"live_{letter}_desk_4_{s}_sleep_up", (0, lie, 0), model=fig, rot=turn, active=False))
             kids.append(obj(f"live_{letter}_desk_4_{s}_sleep_down", (0, 0.58, 0), model=fig, rot=turn, active=False))
@@ -167,7 +168,7 @@ def bed_children(obj, letter, level, side, turn):
 
 # ---------------------------------------------------------------- scene objects
 
-def scene_objects(campus, obj, point):
+def scene_objects(campus):
     """The manager with one room per dormitory of the campus, and the path manager with the rooms' points."""
     rooms, points = [], []
     for i in range(1, campus.count("live") + 1):

@@ -5,7 +5,7 @@ flashes. A pop-up label is a gold "+amount" with the ink outline of the interfac
 The anchor asset "scenemodeleffertpos_<n>" mirrors the rooms of chapter n: its groups are named after the
 fields of the anchor component, and every anchor is a point in the scene-anchors object's space.
 """
-from scene import obj, point, resolve, seat_grid
+from nodes import obj, point, resolve, seat_grid
 
 # Goods per shop kind and in the special shop, as the shop tables carry them: one anchor group each, so that
 # an upgrade of any goods finds where its sparkle plays.

@@ -1,7 +1,8 @@
 """The daily rewards on the campus: the fortune-teller's tent with its crystal ball, which the divination
 manager shows while a fortune can be drawn, and the travelling merchant's stall that opens the black
 market. The scene gets the point where the tent stands and, from chapter 2, the stall itself."""
-import models as m
+from nodes import obj
+import shapes as m
 
 TENT_BOX = {"center": [0, 1.2, 0], "size": [2.2, 2.6, 2.2]}
 STALL_BOX = {"center": [0, 1.1, 0], "size": [2.6, 2.4, 1.8]}
@@ -24,13 +25,13 @@ def add_models(lib):
                             m.cone(m.PURPLE_DARK, (0, 1.45, 0.9), 0.32, 0.45, 8)]
 
 
-def prefabs(obj):
+def prefabs():
     return {"DaliyDivinationUI": obj("DaliyDivinationUI", children=[obj("Model", model="FortuneTent")],
                                      tag="DaliyDivinationUI",
                                      components=[{"type": "BoxCollider", "fields": TENT_BOX}])}
 
 
-def scene_objects(obj, chapter, fountain):
+def scene_objects(chapter, fountain):
     """The tent's point beside the fountain and, from chapter 2 on, the merchant's stall across from it."""
     fx, _, fz = fountain
     out = [obj("DaliyDivinationPos", (fx - 3.5, 0, fz - 1.5))]

@@ -2,7 +2,8 @@
 each chapter, with the holy-water marker, the fruit marker and the wish house's countdown and sparkle,
 and the manager's scene object with the fountain's water animation.
 """
-import models as m
+from nodes import obj, tapped
+import shapes as m
 
 CHAPTERS = (1, 2, 3, 4)
 # The magic tree grows with the campus: a sapling in chapter 1, the full crown from chapter 3.
@@ -30,7 +31,7 @@ def add_models(lib):
                                for x, y, z in ((-1.0, 2.6, -0.4), (0.9, 3.1, 0.2), (0.2, 4.2, -0.6))]
 
 
-def marker(obj, name, tag, component, y, children, extra=()):
+def marker(name, tag, component, y, children, extra=()):
     box = {"center": [0, y, 0], "size": [1.4, 1.4, 1.4]}
     return obj(name, children=children, tag=tag,
                components=[{"type": "BoxCollider", "fields": box}, {"type": component}] + list(extra))
@@ -50,7 +51,7 @@ def countdown_label():
                                    "borderColor": "#fff3d6", "raycastTarget": False}}]}
 
 
-def prefabs(obj, tapped):
+def prefabs():
     out = {}
     for n in CHAPTERS:
         out[f"Fountain_{n}"] = obj(f"Fountain_{n}", children=[obj("Model", model="Fountain")],
@@ -59,9 +60,9 @@ def prefabs(obj, tapped):
                                     **tapped("WishHouse", {"center": [0, 1.5, 0], "size": [4.0, 3.0, 4.0]}))
         out[f"TechTree_{n}"] = obj(f"TechTree_{n}", children=[obj("Model", model=TREE_MODEL[n])],
                                    **tapped("TechTree", {"center": [0, 2, 0], "size": [3.0, 4.0, 3.0]}))
-    out["FountaninUI"] = marker(obj, "FountaninUI", "ReceiveHolyWaterUI", "ReceiveHolyWaterUI", FOUNTAIN_MARK_Y,
+    out["FountaninUI"] = marker("FountaninUI", "ReceiveHolyWaterUI", "ReceiveHolyWaterUI", FOUNTAIN_MARK_Y,
                                 [obj("receiveWater_btn", (0, FOUNTAIN_MARK_Y, 0), model="HolyWaterDrop", active=False)])
-    out["MagicFruitClickUI"] = marker(obj, "MagicFruitClickUI", "MagicTreeUI", "MagicFruitClickUI", TREE_MARK_Y, [
+    out["MagicFruitClickUI"] = marker("MagicFruitClickUI", "MagicTreeUI", "MagicFruitClickUI", TREE_MARK_Y, [
         obj("GryImg_obj", (0, TREE_MARK_Y, 0), model="FruitBud"),
         obj("FruitImg_obj", (0, TREE_MARK_Y, 0), model="FruitRipe", active=False), countdown_label()],
         [{"type": "WorldLabel", "fields": {"labelHeight": TREE_MARK_Y + 0.5}}])
@@ -73,7 +74,7 @@ def prefabs(obj, tapped):
     return out
 
 
-def scene_object(obj, fountain_point):
+def scene_object(fountain_point):
     """The manager with the fountain's water animation, shown once the fountain is placed."""
     anim = obj("fountainAnimationObj", fountain_point, [obj("Spray", model="FountainSpray")], active=False)
     return obj("FountainMgr", children=[anim], components=[{"type": "FountainMgr"}])

@@ -9,14 +9,13 @@
 
 Every position is a campus position: the root and "GuidePoints" stand at the origin.
 """
+import nodes
 
 DESK_HEIGHT = 0.3  # the markers over the desks and the changing room stand on their raised floor
 
 
 def _desk(campus, i):
-    import scene  # the scene builder calls in here
-
-    x, _, z = scene.desk_pos(campus, i)
+    x, _, z = nodes.desk_pos(campus, i)
     return (x, DESK_HEIGHT, z)
 
 
@@ -81,9 +80,7 @@ def marker_points(campus):
 
 
 def scene_object(campus):
-    import scene
-
     places = _places(campus)
-    kids = [scene.point(name, places[word]) for name, word in TARGETS if word in places]
-    marks = [scene.point(f"GuidePoint_{n}", p) for n, p in sorted(marker_points(campus).items())]
-    return scene.obj("GuideTargets", children=kids + [scene.obj("GuidePoints", children=marks)])
+    kids = [nodes.point(name, places[word]) for name, word in TARGETS if word in places]
+    marks = [nodes.point(f"GuidePoint_{n}", p) for n, p in sorted(marker_points(campus).items())]
+    return nodes.obj("GuideTargets", children=kids + [nodes.obj("GuidePoints", children=marks)])

@@ -5,7 +5,8 @@ markers the students walk inside).
 Positions inside the room are given relative to the library building's centre (x right, z towards the back
 wall); the room is 8 wide and 6 deep, open at the front (-z).
 """
-import models as m
+from nodes import obj, point, queue_line, tapped
+import shapes as m
 
 # Desks in two rows of four; each desk has a chair behind it (slot 2k, facing the camera) and one in
 # front (slot 2k + 1, facing the back wall).
@@ -51,7 +52,7 @@ def add_models(lib):
         lib[f"LibraryShelf_{k}"] = shelf(k)
 
 
-def prefabs(obj, tapped):
+def prefabs():
     parts = [obj(f"Part_{k}", (x, 0, z), model=f"LibraryShelf_{k}", rot=(0, rot, 0), active=False)
              for k, (x, z, rot) in enumerate(SHELVES)]
     tap = tapped("LibrayRoom")
@@ -71,7 +72,7 @@ def stand_points(k):
     return spots, FACING[rot]
 
 
-def scene_objects(campus, obj, point, points, queue_line):
+def scene_objects(campus):
     bx, _, bz = campus.building("library")
     dx, _, dz = campus.door("library")
 

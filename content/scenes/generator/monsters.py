@@ -1,7 +1,7 @@
 """The campus monsters: the chapter-1 flower and creature models with their shared template
 "Zerivizi_Basic", and the monster models of chapters 2 to 4, each a template of its own with its head
 display, tap box and behaviour."""
-from models import (BLUE, CREAM, GOLD, INK, LEAF, ORANGE, PINK, PURPLE, PURPLE_DARK, RED, TEAL, WHITE, box,
+from shapes import (BLUE, CREAM, GOLD, INK, LEAF, ORANGE, PINK, PURPLE, PURPLE_DARK, RED, TEAL, WHITE, box,
                     cone, cyl, sphere)
 from layouts import CHAPTERS
 from scene import CELL_X, CELL_Z, obj

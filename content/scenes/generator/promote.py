@@ -9,8 +9,8 @@ parent; the templates carry the opposite offset so that every station stands on 
 import math
 
 from effects import particles, LAVENDER, GOLD, CREAM, PINK, MINT, SKY
-from models import box, cyl, cone, sphere, STONE, PURPLE, PURPLE_DARK, WOOD, INK
-from scene import clip, clips, obj, point, queue_line
+from nodes import clip, clips, obj, point, queue_line
+from shapes import box, cyl, cone, sphere, STONE, PURPLE, PURPLE_DARK, WOOD, INK
 
 # Stations per chapter (chapter 2 promotes in its training ground).
 STATIONS = {1: 2, 2: 0, 3: 2, 4: 1}

@@ -1,51 +1,24 @@
 """Turns a campus layout into scene data: ground, buildings, scenery and every named object the game
 looks up (routes, anchors, map pieces, queue lines, spawn points, point sets of the facilities)."""
-import shops as street  # noqa: E402
-import dorms  # noqa: E402
-import library as library_room  # noqa: E402
-import training as training_ground  # noqa: E402
-import fountain as special_buildings  # noqa: E402
 import math
 import random
+
+import dorms
+import effects
+import fortune
+import fountain as special_buildings
+import guide_targets
+import library as library_room
+import offices
+import promote
+import shops as street
+import training as training_ground
+from nodes import clip, clips, desk_pos, obj, point, points, queue_line, resolve, seat_grid, tapped
 
 CELL_X, CELL_Z = 9.5, 8.6  # a cell: the room (7 x 6), a garden gap beside it, its walk in front
 WALK_W = 2.2
 
 # ---------------------------------------------------------------- scene objects
-
-
-def obj(name, pos=(0, 0, 0), children=None, model=None, rot=None, scale=None, active=True, tag=None,
-        components=None):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if tag:
-        o["tag"] = tag
-    t = {}
-    if any(abs(v) > 1e-9 for v in pos):
-        t["position"] = [round(v, 3) for v in pos]
-    if rot:
-        t["rotation"] = [round(v, 3) for v in rot]
-    if scale:
-        t["scale"] = [round(v, 3) for v in scale]
-    if t:
-        o["transform"] = t
-    comps = list(components or [])
-    if model:
-        comps.append({"type": "ModelRenderer", "fields": {"model": model}})
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
-
-def point(name, p):
-    return obj(name, p)
-
-
-def points(prefix, pts):
-    return [point(f"{prefix}{i}", p) for i, p in enumerate(pts)]
 
 
 def localize(o, parent=(0, 0, 0)):
@@ -172,23 +145,6 @@ class Campus:
     def node_of(self, w):
         c, r = self.cells[w]
         return f"D{c}_{r}"
-
-
-FALLBACK = {"cloth": "hall", "canteen": "hall", "library": "office", "special": "shop1", "train": "class1",
-            "shop1": "special", "shop3": "shop1", "shop4": "shop1", "live1": "hall", "live2": "live1", "live3": "live1",
-            "live4": "live1", "live5": "live4", "live6": "live4", "class5": "class1", "class6": "class5",
-            "class7": "class5", "class4": "class1", "promote2": "promote1", "autosell": "hall", "office": "hall",
-            "fountain": "hall"}
-
-
-def resolve(campus, key):
-    seen = set()
-    while key not in ("gate", "east") and not campus.has(key) and key not in seen:
-        seen.add(key)
-        key = FALLBACK.get(key, "hall")
-    if key not in ("gate", "east") and not campus.has(key):
-        key = "hall"
-    return key
 
 
 def route_points(campus, a, b):
@@ -321,40 +277,10 @@ def road_path_mgr(campus):
 # ---------------------------------------------------------------- facilities
 
 
-def desk_pos(campus, i, front=0.0):
-    x, _, z = campus.building("hall")
-    n = campus.layout["desks"]
-    dx = (i - (n + 1) / 2) * 2.4
-    return (x + dx, 0, z + 0.6 - front)
-
-
-def queue_line(name, head, step=(0, 0, -0.9), places=5, up=True, turn_west=True, components=None):
-    """Five places from the head outwards, then the line-check point (and the upper one)."""
-    pts, p = [], head
-    for i in range(places):
-        pts.append(p)
-        nxt = (p[0] + step[0], 0, p[2] + step[2])
-        p = nxt
-    kids = points("Pos_", pts)
-    kids.append(point("LineCheck", (p[0] + step[0] * 0.5, 0, p[2] + step[2] * 0.5)))
-    if up:
-        kids.append(point("LineCheck_Up", (p[0] - 0.8, 0, p[2])))
-    return obj(name, children=kids, components=components)
-
-
 def door_queue(campus, w, name="QueueLine", places=5):
     x, _, z = campus.door(w)
     head = (x + 1.4, 0, z + 0.5)
     return queue_line(name, head, step=(0.8, 0, 0), places=places)
-
-
-def seat_grid(campus, w, count, cols=3):
-    x, _, z = campus.building(w)
-    out = []
-    for s in range(count):
-        col, row = s % cols, s // cols
-        out.append((x - 1.8 + col * 1.2, 0.3, z - 1.6 + row * 1.1))
-    return out
 
 
 PER_SEAT_EXIT_ROOMS = {(2, 2), (2, 8)}  # (chapter, classroom id) whose exit walks by seat, not by row
@@ -576,23 +502,21 @@ def shop_objects(campus):
 
 
 def live_objects(campus):
-    return dorms.scene_objects(campus, obj, point)
+    return dorms.scene_objects(campus)
 
 
 def small_facilities(campus):
     out = []
     if campus.has("library") and campus.n == 2:
-        out += library_room.scene_objects(campus, obj, point, points, queue_line)
+        out += library_room.scene_objects(campus)
     if campus.has("train") and campus.n == 2:
-        out += training_ground.scene_objects(campus, obj, point, points, queue_line)
-    import promote
+        out += training_ground.scene_objects(campus)
     out.append(promote.station_objects(campus, campus.n))
     # The office: where teachers start their day and the points they leave from.
     ox, _, oz = campus.building("office")
-    import offices
     out.append(obj("TeacherMgr", children=[point("OfficeDoor", campus.door("office")),
                                           obj("TeachOutPath", children=points("P", [(ox + 0.45, 0.3, oz - 2.6), campus.door("office")])),
-                                          offices.desk_paths(campus, point, points)]))
+                                          offices.desk_paths(campus)]))
     # Creatures: the horse lands by the fountain; dragons rest by classroom 6.
     fx, _, fz = campus.center(resolve(campus, "fountain"))
     cx, _, cz = campus.building(resolve(campus, "class6"))
@@ -614,14 +538,6 @@ def spawner(campus):
 
 ROOM_MODEL = {"hall": "Hall", "cloth": "ChangeClothRoom", "canteen": "CanTingRoom", "office": "OfficeRoom",
               "library": "tushuguan_A", "special": "SpecShop_1", "train": "xunlianchang_A", "autosell": "AutoSell"}
-
-
-ROOM_BOX = {"center": [0, 1.5, 0], "size": [7.0, 3.0, 6.0]}
-
-
-def tapped(tag, box=None):
-    """What a tap on a building needs: its scene tag and a box for the ray."""
-    return {"tag": tag, "components": [{"type": "BoxCollider", "fields": box or ROOM_BOX}]}
 
 
 def anchor(name, pos, shown=None, second=None, tag=None):
@@ -1312,11 +1228,11 @@ def asset_prefabs(lib):
     out.update(creature_prefabs())
     out["g6_men_g"] = obj("g6_men_g", children=[obj("Door", model="Gate", scale=(0.6, 0.8, 0.6))])
     out.update(service_prefabs())
-    out.update(dorms.prefabs(obj, tapped))
-    out.update(library_room.prefabs(obj, tapped))
-    out.update(training_ground.prefabs(obj, tapped))
-    out.update(special_buildings.prefabs(obj, tapped))
-    out.update(__import__("fortune").prefabs(obj))
+    out.update(dorms.prefabs())
+    out.update(library_room.prefabs())
+    out.update(training_ground.prefabs())
+    out.update(special_buildings.prefabs())
+    out.update(fortune.prefabs())
     return out
 
 
@@ -1364,7 +1280,6 @@ def door_prefab(n, hinge):
     """A changing booth by chapter and stage. Chapter 2's finer booths have a fan that turns while someone
     changes (child 2) and a steam vent that puffs as they step out (child 3, its child 0); chapter 3's carry a
     lantern whose sparks (under the body's first child's first child) fly when the door rattles."""
-    from effects import particles
     chapter, stage = (n - 1) // 3 + 1, (n - 1) % 3 + 1
     top = 0.5 + 0.2 * stage + 1.5
     body = obj("Model", model=f"Door_{n}")
@@ -1372,13 +1287,13 @@ def door_prefab(n, hinge):
     if chapter == 2 and stage >= 2:
         spin = clips("idle", clip("idle", 1.0, [("", "localEulerAngles.y", [(0, 0), (0.5, 180), (1.0, 360)])]))
         kids.append(obj("Fan", (0, top, 0.25), model="DoorFan", components=[spin]))
-        puff = particles(12, "#FFFFFF", "#E8F4FF", size=(0.12, 0.26), speed=(0.5, 1.1), life=(0.8, 1.4), radius=0.25,
+        puff = effects.particles(12, "#FFFFFF", "#E8F4FF", size=(0.12, 0.26), speed=(0.5, 1.1), life=(0.8, 1.4), radius=0.25,
                          cone=25, gravity=-0.1)
         kids.append(obj("Steam", (0, top - 0.1, -0.1), [obj("Puff", components=[puff])]))
     if chapter == 3:
-        sparks = particles(10, "#B79BFF", "#FFD84A", size=(0.05, 0.12), speed=(0.4, 1.0), life=(0.5, 0.9), radius=0.2,
+        sparks = effects.particles(10, "#B79BFF", "#FFD84A", size=(0.05, 0.12), speed=(0.4, 1.0), life=(0.5, 0.9), radius=0.2,
                            cone=70)
-        glow = obj("Glow", (0, 0.18, 0), [obj("Sparks", components=[particles(5, "#FFD84A", "#FFF3C4", size=(0.04, 0.08),
+        glow = obj("Glow", (0, 0.18, 0), [obj("Sparks", components=[effects.particles(5, "#FFD84A", "#FFF3C4", size=(0.04, 0.08),
                                                                                 speed=(0.2, 0.6), radius=0.1)])],
                    components=[sparks])
         body["children"] = [obj("Crown", (0, top, 0.0), [glow], model=f"DoorLamp_{stage}")]
@@ -1403,17 +1318,6 @@ def creature_routes(campus):
             obj("FlyHorse-1", children=points("P", [touchdown, land])),
             obj("FlyHorse-2", children=points("P", [land, place])),
             obj("FlyHorse-3", children=points("P", [place, lift, lerp(lift, sky_out, 0.5), sky_out]))]
-
-
-def clip(name, length, curves, wrap="Loop"):
-    """A clip of keyframed curves: curves are (path, property, [(time, value), ...])."""
-    return {"name": name, "length": length, "wrapMode": wrap,
-            "curves": [{"path": p, "property": prop, "keys": [[round(t, 3), round(v, 3)] for t, v in keys]}
-                       for p, prop, keys in curves]}
-
-
-def clips(default, *items):
-    return {"type": "Animation", "fields": {"clips": list(items), "clip": default}}
 
 
 def flap(period, high, low, wings=("WingL", "WingR")):
@@ -1546,9 +1450,9 @@ def build_chapter(n, layout, lib):
     # The campus effects live and die with the chapter scene.
     objects.append(obj("EffectMgr", components=[{"type": "EffectMgr"}]))
     fx, _, fz = campus.center(resolve(campus, "fountain"))
-    objects.append(special_buildings.scene_object(obj, (fx, 0, fz + 0.5)))
-    objects += __import__("fortune").scene_objects(obj, n, (fx, 0, fz))
-    objects.append(__import__("guide_targets").scene_object(campus))
+    objects.append(special_buildings.scene_object((fx, 0, fz + 0.5)))
+    objects += fortune.scene_objects(n, (fx, 0, fz))
+    objects.append(guide_targets.scene_object(campus))
     # The hall stands apart from the anchors: its desks are loaded into it by the reception.
     pcs = [obj("dating_pc", children=[obj(f"PC_{k}", (desk_line_x(campus, 1, k) - campus.building("hall")[0], 0, 0.4), model="DatingPC")
                                       for k in range(DESK_LINES[1])])] if n == 1 else []

@@ -3,7 +3,8 @@ stands by goods and level, walk nodes, cashier, a three-place checkout), the spe
 shop models with one display part per goods, the cashier and the gold bubble.
 
 Positions are relative to the shop's cell centre; the shop opens to -z, onto the walk in front of it."""
-from models import box, cone, cyl, sphere, figure, GOLD, WOOD, WOOD_DARK, CREAM, WHITE, INK, RED, BLUE, TEAL, PINK, PURPLE, WALL
+from nodes import obj, points
+from shapes import box, cone, cyl, sphere, figure, GOLD, WOOD, WOOD_DARK, CREAM, WHITE, INK, RED, BLUE, TEAL, PINK, PURPLE, WALL
 
 GOODS = 10
 LEVELS = 10
@@ -19,28 +20,6 @@ def shelf(g):
     return (-2.4 + 1.2 * i, 2.3 if g <= 5 else 0.6)
 
 
-def _o(name, pos=(0, 0, 0), children=None, components=None, model=None, tag=None, active=True):
-    o = {"name": name}
-    if not active:
-        o["active"] = False
-    if tag:
-        o["tag"] = tag
-    if any(abs(v) > 1e-9 for v in pos):
-        o["transform"] = {"position": [round(v, 3) for v in pos]}
-    comps = list(components or [])
-    if model:
-        comps.append({"type": "ModelRenderer", "fields": {"model": model}})
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
-
-def _pts(prefix, pts):
-    return [_o(f"{prefix}{i}", p) for i, p in enumerate(pts)]
-
-
 def layout(name, bx, bz, kind):
     """One kind's layout in a slot (or the special shop's, kind None): stands, walk nodes, cashier, line."""
     goods = []
@@ -48,23 +27,23 @@ def layout(name, bx, bz, kind):
         sx, sz = shelf(g)
         groups = []
         for lv in range(1, LEVELS + 1):
-            spots = [_o(f"Pos_{k}", (bx + sx + dx, 0, bz + sz + dz), [_o(str(UP))])
+            spots = [obj(f"Pos_{k}", (bx + sx + dx, 0, bz + sz + dz), [obj(str(UP))])
                      for k, (dx, dz) in enumerate(STAND_LEVELS.get(lv, []))]
-            groups.append(_o(f"Lv_{lv}", children=spots))
-        goods.append(_o(f"Goods_{g}", children=groups))
+            groups.append(obj(f"Lv_{lv}", children=spots))
+        goods.append(obj(f"Goods_{g}", children=groups))
     # Columns a little closer than rows: a diagonal step between nodes is never exactly 45°, where a walker's
     # facing (the larger of its x and z steps) would flip from frame to frame on rounding.
-    nodes = [_o(f"Node_{r}_{c}", (bx - 2.3 + 1.15 * c, 0, bz - 1.6 + 1.2 * r)) for r in range(4) for c in range(5)]
-    line = _pts("Pos_", [(bx + 1.9 - 0.8 * k, 0, bz - 1.6) for k in range(3)])
-    kids = [_o("StandarPos", children=goods), _o("Circle", children=nodes),
-            _o("CashChecker", (bx + 2.7, 0, bz - 1.6)), _o("QueueLine", children=line)]
-    return _o(name, children=kids)
+    nodes = [obj(f"Node_{r}_{c}", (bx - 2.3 + 1.15 * c, 0, bz - 1.6 + 1.2 * r)) for r in range(4) for c in range(5)]
+    line = points("Pos_", [(bx + 1.9 - 0.8 * k, 0, bz - 1.6) for k in range(3)])
+    kids = [obj("StandarPos", children=goods), obj("Circle", children=nodes),
+            obj("CashChecker", (bx + 2.7, 0, bz - 1.6)), obj("QueueLine", children=line)]
+    return obj(name, children=kids)
 
 
 def door_points(bx, bz):
-    return [_o("AreaCheck", (bx - 2.0, 0, bz - 3.0)),
-            _o("MoveInPath", children=_pts("P", [(bx - 2.0, 0, bz - 2.3), (bx - 1.8, 0, bz - 1.4)])),
-            _o("MoveOutPath", children=_pts("P", [(bx + 1.4, 0, bz - 2.4), (bx + 1.4, 0, bz - 3.1)]))]
+    return [obj("AreaCheck", (bx - 2.0, 0, bz - 3.0)),
+            obj("MoveInPath", children=points("P", [(bx - 2.0, 0, bz - 2.3), (bx - 1.8, 0, bz - 1.4)])),
+            obj("MoveOutPath", children=points("P", [(bx + 1.4, 0, bz - 2.4), (bx + 1.4, 0, bz - 3.1)]))]
 
 
 def street_objects(campus):
@@ -75,11 +54,11 @@ def street_objects(campus):
         slots, points = [], []
         for i in range(1, campus.count("shop") + 1):
             bx, _, bz = campus.building(f"shop{i}")
-            slots.append(_o(f"ShopRoom_{i}", children=door_points(bx, bz)))
-            points.append(_o(f"ShopRoomPoint_{i}", children=[layout(f"TypePoint_{k}", bx, bz, k)
+            slots.append(obj(f"ShopRoom_{i}", children=door_points(bx, bz)))
+            points.append(obj(f"ShopRoomPoint_{i}", children=[layout(f"TypePoint_{k}", bx, bz, k)
                                                                for k in range(1, SHOP_KINDS + 1)]))
         if slots:
-            out += [_o("ShopRoomMgr", children=slots), _o("ShopRoomPathMgr", children=points)]
+            out += [obj("ShopRoomMgr", children=slots), obj("ShopRoomPathMgr", children=points)]
     if campus.has("special"):
         bx, _, bz = campus.building("special")
         special = layout("SpecShopMgr", bx, bz, None)
@@ -133,9 +112,9 @@ def library(lib):
 def goods_part(g, kind):
     """Display part of goods g: its shelf and one item per goods level along the shelf top."""
     sx, sz = shelf(g)
-    items = [_o(f"Item_{p}", (-0.4 + 0.09 * p, 0.75, 0.0 if p % 2 == 0 else 0.12),
+    items = [obj(f"Item_{p}", (-0.4 + 0.09 * p, 0.75, 0.0 if p % 2 == 0 else 0.12),
                 model=f"ShopGoods_{(g + p + kind) % len(GOODS_COLOURS)}", active=p == 0) for p in range(LEVELS)]
-    return _o(f"Part_{g}", (sx, 0, sz), items, model="ShopShelf", active=False)
+    return obj(f"Part_{g}", (sx, 0, sz), items, model="ShopShelf", active=False)
 
 
 def collider(tag):
@@ -146,15 +125,15 @@ def prefabs():
     out = {}
     for kind in range(1, SHOP_KINDS + 1):
         name = f"Shop_{kind}"
-        out[name] = _o(name, children=[_o("Model", model=name),
-                                       _o("RoomPart", children=[goods_part(g, kind) for g in range(1, GOODS + 1)])],
+        out[name] = obj(name, children=[obj("Model", model=name),
+                                       obj("RoomPart", children=[goods_part(g, kind) for g in range(1, GOODS + 1)])],
                        components=[collider("ShopRoom"), {"type": "ShopRoomViewBind"}], tag="ShopRoom")
     for name in ("qijudian_A", "qijudian_B"):
-        out[name] = _o(name, children=[_o("Model", model=name),
-                                       _o("RoomPart", children=[goods_part(g, 5) for g in range(1, GOODS + 1)])],
+        out[name] = obj(name, children=[obj("Model", model=name),
+                                       obj("RoomPart", children=[goods_part(g, 5) for g in range(1, GOODS + 1)])],
                        components=[collider("SpecShopRoom"), {"type": "SpecShopRoomViewBind"}], tag="SpecShopRoom")
-    out["ShopRoomCasher"] = _o("ShopRoomCasher", children=[_o("Model", model="ShopRoomCasher")])
-    out["ShopRoomGoldUI"] = _o("ShopRoomGoldUI", children=[_o("Coin", (0, 0.3, 0), model="ShopRoomGoldUI")],
+    out["ShopRoomCasher"] = obj("ShopRoomCasher", children=[obj("Model", model="ShopRoomCasher")])
+    out["ShopRoomGoldUI"] = obj("ShopRoomGoldUI", children=[obj("Coin", (0, 0.3, 0), model="ShopRoomGoldUI")],
                                components=[{"type": "BoxCollider", "fields": {"center": [0, 0.6, 0], "size": [1.4, 1.4, 1.4]}},
                                            {"type": "ShopRoomGoldClickUI"}], tag="ShopRoomGoldUI")
     return out

@@ -5,7 +5,9 @@ Positions are relative to the training building's centre (x right, z towards the
 wide and 6 deep, open at the front (-z). Desks stand on the left, the flight crosses the middle, the three
 circles lie along the back.
 """
-import models as m
+import effects as fx
+from nodes import clip, clips, obj, point, points, queue_line, tapped
+import shapes as m
 
 DESKS = [(-3.4 + 0.75 * i, -0.6) for i in range(5)]
 CIRCLES = [(-2.5 + 2.5 * i, 1.2) for i in range(3)]
@@ -63,7 +65,7 @@ def add_models(lib):
     lib["TrainSign_Fail"] = [m.sphere(m.RED, (0, 0, 0), 0.16, 6, 3)]
 
 
-def prefabs(obj, tapped):
+def prefabs():
     tap = tapped("TrainingRoom")
     room = obj("xunlianchang_A", children=[obj("Model", model="xunlianchang_A"), obj("RoomPart")],
                tag=tap["tag"], components=tap["components"] + [{"type": "TraningRoomViewBind"}])
@@ -72,14 +74,12 @@ def prefabs(obj, tapped):
                                                    obj("Pass", (0, 1.3, 0), model="TrainSign_Pass", active=False),
                                                    obj("Fail", (0, 1.3, 0), model="TrainSign_Fail", active=False)])
     out = {"xunlianchang_A": room, "xunlianchang_A_desk_1": deskp}
-    out.update(effect_prefabs(obj))
+    out.update(effect_prefabs())
     return out
 
 
-def effect_prefabs(obj):
+def effect_prefabs():
     """Each effect's played particles sit on its first child."""
-    import effects as fx
-    from scene import clip, clips
 
     def effect(name, first, extra=(), model=None):
         return obj(name, children=[first] + list(extra), model=model)
@@ -112,7 +112,7 @@ def effect_prefabs(obj):
     return out
 
 
-def scene_objects(campus, obj, point, points, queue_line):
+def scene_objects(campus):
     bx, _, bz = campus.building("train")
     dx, _, dz = campus.door("train")
 
