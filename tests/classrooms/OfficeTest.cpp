@@ -17,7 +17,7 @@
 #include "classrooms/OfficeRoomMgr.h"
 #include "classrooms/TeacherDataPanel.h"
 #include "classrooms/TeacherLogic.h"
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"

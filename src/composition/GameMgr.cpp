@@ -1,20 +1,21 @@
 // The one-time start-up in its fixed order, each step relying on the ones before it.
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
 
 #include "adventure/AdventureRegistry.h"
 #include "adventure/magicians/WizardGuideRules.h"
 #include "adventure/tower/TowerHooks.h"
 #include "classrooms/ClassroomPanels.h"
+#include "composition/HangUpPanel.h"
+#include "composition/SceneJumpMgr.h"
+#include "composition/SceneLoadingMgr.h"
+#include "composition/Wiring.h"
 #include "core/AssetMgrTextSource.h"
 #include "core/GameVersion.h"
 #include "core/GlobeFunction.h"
-#include "core/HangUpPanel.h"
 #include "core/MainThreadUtil.h"
 #include "core/Saturating.h"
 #include "core/SaveClock.h"
 #include "core/SaveMgr.h"
-#include "core/SceneJumpMgr.h"
-#include "core/SceneLoadingMgr.h"
 #include "core/SceneLoadingParm.h"
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
@@ -53,6 +54,7 @@
 namespace core {
 
 void GameMgr::RegisterComponents() {
+    WireFrameworkHooks();
     engine::ComponentRegistry::Register<GameMgr>("GameMgr");
     engine::ComponentRegistry::Register<SceneLoadingMgr>("SceneLoadingMgr");
     engine::ComponentRegistry::Register<SceneLoadingParm>("SceneLoadingParm");
@@ -78,6 +80,7 @@ void GameMgr::RegisterComponents() {
 }
 
 void GameMgr::Awake() {
+    WireFrameworkHooks();
     LoadMode = AssetLoadMode::AssetBundleMode;
     if (engine::World* world = engine::World::Current())
         sceneLoadedSubscription_ = world->scenes().OnSceneLoaded(

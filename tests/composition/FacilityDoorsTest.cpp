@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "classrooms/ClassRoomHooks.h"
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
 #include "engine/ui/UiComponents.h"
 #include "services/ServiceHooks.h"
 #include "services/TopUp.h"
