@@ -2,9 +2,9 @@
 // chapters built) over the shipped tables.
 #include <benchmark/benchmark.h>
 
+#include "composition/ContentLateGameSave.h"
 #include "engine/log/Log.h"
 #include "progression/MapAchievementPanel.h"
-#include "save/ContentLateGameSave.h"
 #include "save/GameSaveTables.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/FolderTableSource.h"

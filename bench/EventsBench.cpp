@@ -2,12 +2,12 @@
 // late-game sample (every room of the four chapters built) over the shipped tables.
 #include <benchmark/benchmark.h>
 
+#include "composition/ContentLateGameSave.h"
 #include "core/TimeHelp.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "progression/DataPanel.h"
 #include "progression/TouchAdMgr.h"
-#include "save/ContentLateGameSave.h"
 #include "save/GameSaveTables.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/FolderTableSource.h"

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "BenchGame.h"
+#include "composition/ContentLateGameSave.h"
 #include "core/GameVersion.h"
 #include "engine/app/FramesDrawn.h"
-#include "save/ContentLateGameSave.h"
 #include "save/GameSaveTables.h"
 #include "tables/FolderTableSource.h"
 #include "tables/JsonDataLoaderMgr.h"

@@ -8,9 +8,9 @@
 
 #include "BenchGame.h"
 #include "classrooms/ClassRoomMgr.h"
+#include "composition/GameMgr.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
-#include "core/GameMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/TimeHelp.h"
 #include "engine/assets/Resources.h"

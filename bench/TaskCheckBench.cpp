@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "composition/ContentLateGameSave.h"
 #include "guidance/tasks/TaskDecideCheck.h"
-#include "save/ContentLateGameSave.h"
 #include "save/GameSaveTables.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/FolderTableSource.h"

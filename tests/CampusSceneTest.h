@@ -8,9 +8,9 @@
 #include <string>
 
 #include "LogCapture.h"
+#include "composition/GameMgr.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
-#include "core/GameMgr.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiComponents.h"

@@ -9,8 +9,9 @@
 
 #include "app/Gallery.h"
 #include "app/Options.h"
+#include "composition/GameMgr.h"
+#include "composition/PanelPreview.h"
 #include "core/AssetMgr.h"
-#include "core/GameMgr.h"
 #include "core/GlobeFunction.h"
 #include "engine/app/App.h"
 #include "engine/app/FramesDrawn.h"
@@ -28,7 +29,6 @@
 #include "platform/ZoAdSdkMgr.h"
 #include "save/SaveFileByThread.h"
 #include "tables/LanguageMgr.h"
-#include "ui/PanelPreview.h"
 #include "world/BubblePreview.h"
 
 namespace app {

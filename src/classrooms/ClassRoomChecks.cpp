@@ -9,6 +9,7 @@
 #include "core/UpgradeChecks.h"
 #include "engine/log/Log.h"
 #include "save/PlayerDataMgr.h"
+#include "services/ShopChecks.h"
 #include "tables/TableFamilies.h"
 #include "ui/TipsMgr.h"
 
@@ -91,7 +92,8 @@ void CheckBuildRote() {
 }
 
 CompletionHooks& Completion() {
-    static CompletionHooks hooks;
+    static CompletionHooks hooks{&core::CheckPromoteRoom, &services::CheckVendingMachine,
+                                 &services::CheckShopRoom, &services::CheckSpecShopRoom};
     return hooks;
 }
 

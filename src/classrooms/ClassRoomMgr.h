@@ -13,7 +13,6 @@
 namespace world {
 class AILogic;
 class QueueLineBase;
-class TeacherLogic;
 }  // namespace world
 
 namespace classrooms {
@@ -66,7 +65,7 @@ public:
     static void MoveToClassRoom(int buildIndex, world::AILogic* student);
     // Seats students in the open classrooms at scene start and lines up one to four more.
     static void AddFakeAI(int chapterID);
-    void FakeAiMoveInClassFromQueue(world::QueueLineBase* line, int buildIndex, int count);
+    void FakeAiMoveInClassFromQueue(ClassRoomQueueLine* line, int buildIndex, int count);
     // The plot's classroom, as GetClassRoom; null without a manager.
     static ClassRoom* FindClassRoom(int buildIndex);
 

@@ -4,24 +4,24 @@
 
 #include "adventure/monsters/SceneEventMgr.h"
 #include "adventure/tower/TowerUnlock.h"
+#include "classrooms/ClassRoomHooks.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassRoomPathMgr.h"
 #include "classrooms/ClassRoomViewBind.h"
 #include "classrooms/OfficeRoomMgr.h"
+#include "classrooms/TeacherLogic.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/Saturating.h"
 #include "core/SaveMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "guidance/tutorial/NoviceGuideMgr.h"
 #include "living/FountainMgr.h"
 #include "living/LibraryRoomMgr.h"
 #include "living/LiveRoomMgr.h"
 #include "living/PromoteMgr.h"
 #include "living/TrainingMgr.h"
 #include "platform/SDKManager.h"
-#include "progression/DailyDivinationMgr.h"
 #include "services/ServiceRegistry.h"
 #include "services/ShopRoomGoldUIMgr.h"
 #include "services/ShopRoomMgr.h"
@@ -34,7 +34,6 @@
 #include "world/BlockMgr.h"
 #include "world/LocalMgr.h"
 #include "world/TagType.h"
-#include "world/TeacherLogic.h"
 #include "world/WaitOpen.h"
 
 namespace classrooms {
@@ -111,10 +110,7 @@ void ClassRoomMgr::VendingHint(bool checkConditions) {
     }
     services::ShopRoomGoldUIMgr::OnInit(services::ShopIndexKey::ID_Vending, 1,
                                         services::ShopType::Ty_Vending);
-    if (!ui::EffectMgr::UpRoomEffIng && !guidance::NoviceGuideMgr::isBeginGuide) {
-        guidance::NoviceGuideMgr::PlayThouchGuide(save::GuideStep::Guide_VendingMachine);
-        return;
-    }
+    if (!ui::EffectMgr::UpRoomEffIng && Hooks().vendingMachineGuide && Hooks().vendingMachineGuide()) return;
     auto& waiting = ui::EffectMgr::UpRoomEffOverAction;
     if (std::find(waiting.begin(), waiting.end(), save::GuideStep::Guide_VendingMachine) == waiting.end())
         waiting.push_back(save::GuideStep::Guide_VendingMachine);
@@ -313,7 +309,7 @@ void ClassRoomMgr::UnLockClassRoom(int buildIndex, int classRoomID) {
                     home->OpenMagicianTowerIcon();
             }
             if (classRoomID == APPConst::unlockDailyDivin())
-                progression::DailyDivinationMgr::ComputeDivinationTimeNow();
+                if (const auto& now = Hooks().divinationNow) now();
             break;
         case 2:
             if (classRoomID == 2) {

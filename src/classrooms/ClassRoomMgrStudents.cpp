@@ -99,7 +99,7 @@ void ClassRoomMgr::AddFakeAI(int chapterID) {
     }
 }
 
-void ClassRoomMgr::FakeAiMoveInClassFromQueue(world::QueueLineBase* line, int buildIndex, int count) {
+void ClassRoomMgr::FakeAiMoveInClassFromQueue(ClassRoomQueueLine* line, int buildIndex, int count) {
     for (int i = 0; i < count; ++i)
         if (line && line->GetFirstQueueAi()) line->ClassRoomQueueOut(GetClassRoom(buildIndex));
 }

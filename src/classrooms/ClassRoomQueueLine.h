@@ -19,7 +19,7 @@ public:
     void Init(int classRoomIndex);
     void OnAiTimeOut(world::AILogic& student) override;
     // The head walks into the room; the rest step up.
-    void ClassRoomQueueOut(ClassRoom* classRoom) override;
+    void ClassRoomQueueOut(ClassRoom* classRoom);
     glm::vec3 GetLineCheckPoint(bool up) const { return up ? upLineCheckPos : lineCheckPoint; }
 
     // Only the patience of the last place: there is no countdown at the head.

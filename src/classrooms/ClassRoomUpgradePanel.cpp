@@ -27,8 +27,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "living/FruitSkillMgr.h"
-#include "progression/MakeFullBtn.h"
 #include "save/PlayerDataMgr.h"
+#include "services/TopUp.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/AutoHide.h"
@@ -150,11 +150,10 @@ void ClassRoomUpgradePanel::OnInit() {
         levelHold_ = o->GetComponent<ui::ButtonClick>();
         if (!levelHold_) levelHold_ = o->AddComponent<ui::ButtonClick>();
     }
-    auto topUp = [this](const char* name) -> progression::MakeFullBtn* {
+    auto topUp = [this](const char* name) -> engine::Component* {
         engine::GameObject* o = Obj(name);
         if (!o) return nullptr;
-        auto* b = o->GetComponent<progression::MakeFullBtn>();
-        return b ? b : o->AddComponent<progression::MakeFullBtn>();
+        return services::TopUpOn(o, true);
     };
     MakeFullBtn1_UpSit = topUp("MakeFullBtn1_UpSit");
     MakeFullBtn3_UpRoomLev = topUp("MakeFullBtn3_UpRoomLev");
@@ -308,8 +307,8 @@ void ClassRoomUpgradePanel::RushAdvanMoudle() {
     show("ClassRequieGold_Btn", !goldOk);
     setInteractable("ClassUpGrade_Btn", goldOk && starsOk);
     // Only a breakthrough with its stars is topped up.
-    progression::MakeFullBtn::Refresh(MakeFullBtn3_UpRoomLev, button("ClassUpGrade_Btn"), label, cost,
-                                      !max && gradle % 10 == 9 && starsOk);
+    services::RefreshTopUp(MakeFullBtn3_UpRoomLev, button("ClassUpGrade_Btn"), label, cost,
+                           !max && gradle % 10 == 9 && starsOk);
     UpdateLvProgram();
     if (!max && gradle % 10 == 9) {
         engine::log::Info("##gradle:{0},star:{1}", gradle, need);
@@ -358,8 +357,8 @@ void ClassRoomUpgradePanel::RushSitMoudle() {
         show("SitRequieGold_Btn", !goldOk);
         setInteractable("SitUpGrade_Btn", goldOk);
     }
-    progression::MakeFullBtn::Refresh(MakeFullBtn1_UpSit, button("SitUpGrade_Btn"),
-                                      LanguageMgr::GetTranstion(1, 3), mUpSitCost, open);
+    services::RefreshTopUp(MakeFullBtn1_UpSit, button("SitUpGrade_Btn"), LanguageMgr::GetTranstion(1, 3),
+                           mUpSitCost, open);
     engine::Transform* layout = Child("SitLayout_Trans");
     engine::GameObject* templ = Obj("SitItem_Obj");
     if (!layout || !templ) return;

@@ -71,8 +71,8 @@ public:
     bool isUnloadMagic = false;
     float timeInterval = -100;
     std::vector<engine::GameObject*> TimeIconDi;
-    progression::MakeFullBtn* MakeFullBtn1_UpSit = nullptr;
-    progression::MakeFullBtn* MakeFullBtn3_UpRoomLev = nullptr;
+    engine::Component* MakeFullBtn1_UpSit = nullptr;
+    engine::Component* MakeFullBtn3_UpRoomLev = nullptr;
     glm::vec3 layout3Vec{0, 35, 0};
     glm::vec3 layout4Vec{-40, 35, 0};
 

@@ -4,6 +4,8 @@
 #include "classrooms/ClassRoomBuildInPanel.h"
 #include "classrooms/ClassRoomChecks.h"
 #include "classrooms/ClassRoomDetailPanel.h"
+#include "classrooms/ClassRoomDoors.h"
+#include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassRoomUpgradePanel.h"
 #include "classrooms/ClassRoomViewBind.h"
 #include "classrooms/CourseSkillPanel.h"
@@ -13,6 +15,7 @@
 #include "classrooms/OfficeRoomMgr.h"
 #include "classrooms/ReceptionPanel.h"
 #include "classrooms/TeacherDataPanel.h"
+#include "classrooms/TeacherLogic.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "save/PlayerDataMgr.h"
@@ -21,9 +24,12 @@
 namespace classrooms {
 
 void RegisterClassroomPanels() {
+    OpenClassRoomDoors();
     using engine::ComponentRegistry;
     using world::RaycastMgr;
     using world::TagType;
+    ComponentRegistry::Register<ClassRoomMgr>("ClassRoomMgr");
+    ComponentRegistry::Register<TeacherLogic>("TeacherLogic");
     ComponentRegistry::Register<ClassRoomUpgradePanel>("ClassRoomUpgradePanel");
     // A tapped classroom: its view knows the plot and the classroom built on it.
     RaycastMgr::SetTagAction(TagType::ClassRoom, [](engine::GameObject& hit) {

@@ -1,5 +1,5 @@
-// The completion checks that live in later subsystems (promotion stations, shops, special shops, the
-// vending machine), connected by those subsystems when they start.
+// The completion checks of the rooms other subsystems keep (promotion stations, shops, special shops, the
+// vending machine); each starts as that room's own check.
 #pragma once
 
 #include <functional>

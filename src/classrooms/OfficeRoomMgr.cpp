@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "classrooms/ClassRoomChecks.h"
+#include "classrooms/TeacherLogic.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "engine/log/Log.h"
@@ -15,7 +16,6 @@
 #include "ui/EffectMgr.h"
 #include "ui/UpgradeEff.h"
 #include "world/LocalMgr.h"
-#include "world/TeacherLogic.h"
 #include "world/WaitOpen.h"
 
 namespace classrooms {
@@ -275,7 +275,7 @@ engine::Transform* OfficeRoomMgr::InstantiateTeacherOrGolst(int teachID, bool is
     model->SetLocalPosition(glm::vec3(0));
     int index = 0, id = 0;
     GetTargetClassRoomIndex(teachID, index, id);
-    if (auto* walker = actor->gameObject().GetComponent<world::TeacherLogic>())
+    if (auto* walker = actor->gameObject().GetComponent<classrooms::TeacherLogic>())
         walker->Init(walkerId, model, index, id, moveToClassRoom, isTeacher);
     assets.UnloadAsset(name, false, false);
     assets.UnloadAsset("Teacher_Basic", false, false);
@@ -287,7 +287,7 @@ engine::Transform* OfficeRoomMgr::InstantiateTeacherOrGolst(int teachID, bool is
 void OfficeRoomMgr::setTeachPosInClassRoom(int, engine::Transform* figure) {
     figure->SetParent(TeacherParentTrans(), true);
     // It starts in its classroom, at the end of its way in.
-    if (auto* walker = figure->gameObject().GetComponent<world::TeacherLogic>())
+    if (auto* walker = figure->gameObject().GetComponent<classrooms::TeacherLogic>())
         if (!walker->teacherMoveInClassList.empty())
             walker->TeleporToTarget(walker->teacherMoveInClassList.back());
 }

@@ -2,6 +2,7 @@
 #include "classrooms/ReceptionPanel.h"
 
 #include "classrooms/ClassRoomBuildPanel.h"
+#include "classrooms/ClassRoomHooks.h"
 #include "classrooms/EvaluationPanel.h"
 
 #include <fmt/format.h>
@@ -14,7 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "progression/DataPanel.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -362,7 +362,7 @@ void ReceptionPanel::SetBtnListener() {
     if (engine::GameObject* evaluations = PanelArray[3])
         if (!evaluations->GetComponent<EvaluationPanel>()) evaluations->AddComponent<EvaluationPanel>();
     if (engine::GameObject* stats = PanelArray[1])
-        if (!stats->GetComponent<progression::DataPanel>()) stats->AddComponent<progression::DataPanel>();
+        if (const auto& tab = Hooks().statisticsTab) tab(*stats);
     if (engine::GameObject* build = PanelArray[0]) {
         auto* tab = build->GetComponent<ClassRoomBuildPanel>();
         if (!tab) tab = build->AddComponent<ClassRoomBuildPanel>();

@@ -2,6 +2,7 @@
 // outside calls that land here.
 #include "core/GlobeFunction.h"
 
+#include "core/Analytics.h"
 #include "core/AssetMgr.h"
 #include "core/DelayTaskManager.h"
 #include "core/GlobeFormat.h"
@@ -16,11 +17,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "living/FruitSkillMgr.h"
-#include "platform/AnalyticsHooks.h"
-#include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
-#include "ui/MusicMgr.h"
 
 namespace core {
 
@@ -50,19 +47,18 @@ void GlobeFunction::WireSaveHooks() {
     if (!h.ResAvatar) h.ResAvatar = [] { save::PlayerDataMgr::ResAvatar(); };
     if (!h.SendEvent)
         h.SendEvent = [](std::string_view event, std::string_view key, std::string_view value) {
-            platform::SDKManager::SendEvent(event, key, value);
+            Analytics::Send(event, key, value);
         };
     if (!h.LogActionEvent)
         h.LogActionEvent = [](std::string_view action, std::string_view label, std::string_view value) {
-            platform::FaceBookManager::LogActionEvent(action, label, value);
+            Analytics::Action(action, label, value);
         };
     h.aiSpeedChangeEven = [](float speed) { aiSpeedChangeEven.Invoke(speed); };
     h.ResyncFruit = [](save::TechTreeSave& fruit) {
         fruit.CompcutSkill();
         fruit.SynchronizeToSave();
     };
-    living::FruitSkillMgr::SetClassRoomHooks();
-    living::FruitSkillMgr::ConnectPromoteHooks();
+    if (WireFacilityHooks) WireFacilityHooks();
 }
 
 void GlobeFunction::Awake() {
@@ -74,7 +70,7 @@ void GlobeFunction::Awake() {
     if (engine::Prefs::GetInt(isAndoridDevice, 999) == 999) {
         const std::string key = isAndoridDevice;
         DelayTaskManager::Instance()->DelayToDo(kDeviceReportDelay, [key] {
-            platform::SDKManager::SendEvent(platform::E_EventAnalysis::device_Android, "", "");
+            Analytics::Send("device_Android", "", "");
             engine::Prefs::SetInt(key, 1);
         });
     }
@@ -123,7 +119,7 @@ void GlobeFunction::applyMusicSwitch() {
     const bool musicOn = save::PlayerDataMgr::g_playerData
                              ? std::get<0>(save::PlayerDataMgr::g_playerData->GameSetting)
                              : true;
-    if (ui::MusicMgr* music = ui::MusicMgr::Instance()) music->SetIsPauseBG(!musicOn);
+    if (MusicSwitch) MusicSwitch(musicOn);
 }
 
 void GlobeFunction::OnSceneLoaded(const std::string& sceneName) {
@@ -142,8 +138,8 @@ void GlobeFunction::OnSceneLoaded(const std::string& sceneName) {
         for (int n = 1; n <= 4; ++n) {
             if (sceneName != "Capter_" + std::to_string(n) || *visited[n - 1]) continue;
             const std::string value = "map_ " + std::to_string(n);
-            platform::SDKManager::SendEvent(platform::E_EventAnalysis::other_map, "map_num", value);
-            platform::FaceBookManager::LogActionEvent("other_map", "map_num", value);
+            Analytics::Send("other_map", "map_num", value);
+            Analytics::Action("other_map", "map_num", value);
             *visited[n - 1] = true;
         }
     }

@@ -141,6 +141,13 @@ public:
     // The facing of a stand number: 1 to 4 as they are (Up, Down, Left, Right), anything else Up.
     static int GetAiDir(int n);
 
+    // What the layers above do at the global state's moments; each may stay empty. The facilities' save
+    // hooks (wired with the save's), the music switch, the black market's tip, the end of a campaign.
+    static inline std::function<void()> WireFacilityHooks;
+    static inline std::function<void(bool musicOn)> MusicSwitch;
+    static inline std::function<void()> IllicitMarketTipsShown;
+    static inline std::function<void()> CampaignEnded;
+
     // Where the tick reads input and idle settings; tests replace it.
     static inline std::function<bool()> AnyInputDown;
 

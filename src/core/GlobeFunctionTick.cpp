@@ -2,21 +2,17 @@
 // idle detection, top-up offer, interstitial timer, black-market tip; and the two retention reports.
 #include <array>
 
+#include "core/Analytics.h"
 #include "core/GlobeFunction.h"
-#include "core/HangUpPanel.h"
+#include "core/SceneFlow.h"
 #include "core/SchoolRates.h"
 #include "core/TimeHelp.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
-#include "platform/AnalyticsHooks.h"
-#include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
-#include "ui/HomePagePanel.h"
-#include "ui/UIMgr.h"
-#include "world/AIGenerator.h"
 
 namespace core {
 
@@ -66,7 +62,7 @@ void GlobeFunction::Tick(float dt, bool anyInputDown) {
         if (anyInputDown) HangUpTime = 0;
         if (HangUpTime >= float(AppConst_Data::DataArray.MaxHangUpTime) * 60.0f) {
             engine::Time::SetTimeScale(kHangUpTimeScale);
-            HangUpPanel::Show();
+            if (SceneFlow::ShowHangUpPanel) SceneFlow::ShowHangUpPanel();
             isOpenHangPanel = true;
             HangUpTime = 0;
         }
@@ -102,7 +98,7 @@ void GlobeFunction::Tick(float dt, bool anyInputDown) {
     const CivilTime ref = ToCivil(data->IllicitMarket->refTime);
     const CivilTime now = ToCivil(nowTime);
     if (ref.day >= now.day && ref.month >= now.month && ref.year >= now.year) return;
-    if (auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>()) home->SetIllicitMarketTips();
+    if (IllicitMarketTipsShown) IllicitMarketTipsShown();
     illicitMarketTips = true;
 }
 
@@ -124,8 +120,7 @@ void GlobeFunction::ChecActivityTimeDown(float dt) {
     }
     engine::log::Info("##倒计时结束++：{}", CurrentActivituId);
     CurrentActivituId = 0;
-    if (world::AIGenerator* spawner = world::AIGenerator::Instance())
-        spawner->SetAiGeneraTime(GetStudentConmeInterval());
+    if (CampaignEnded) CampaignEnded();
     isTimeDowning = false;
     PlayLightningAnim.Invoke(false);
 }
@@ -186,14 +181,10 @@ void GlobeFunction::HandleUserKeepEvent() {
     const int reported = engine::Prefs::GetInt("UserKeepLoginDays", 999);
     const int day = int(days) + 1;
     if (reported == day) return;
-    static constexpr platform::E_EventAnalysis kRetention[] = {
-        platform::E_EventAnalysis::Retention_2, platform::E_EventAnalysis::Retention_3,
-        platform::E_EventAnalysis::Retention_4, platform::E_EventAnalysis::Retention_5,
-        platform::E_EventAnalysis::Retention_6, platform::E_EventAnalysis::Retention_7};
-    platform::SDKManager::SendEvent(kRetention[day - 2], "", "");
+    Analytics::Send("Retention_" + std::to_string(day), "", "");
     if (day == 2) {
-        platform::FaceBookManager::LogRetention();
-        platform::FireBaseSDKManager::SendEvent("retained", "GameName", "Quillmere");
+        if (Analytics::LogRetention) Analytics::LogRetention();
+        if (Analytics::VendorEvent) Analytics::VendorEvent("retained", "GameName", "Quillmere");
     }
     engine::Prefs::SetInt("UserKeepLoginDays", day);
 }
@@ -211,7 +202,7 @@ void GlobeFunction::HandleUerTimeEvent() {
         engine::log::Info("/// 计算上次存入时间至今间隔：{0}天", days);
         if (days <= 0) return;
     }
-    platform::FaceBookManager::LogActionEvent("oltime_30", "GameName", "Quillmere");
+    Analytics::Action("oltime_30", "GameName", "Quillmere");
     engine::Prefs::SetString("UserKeepTimeSign", FormatDateTime(now));
 }
 

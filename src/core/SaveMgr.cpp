@@ -1,31 +1,17 @@
-// When the game saves, and what a chapter scene starts once its campus is set up.
+// When the game saves, and the moments around the saves that the layers above hook into.
 #include "core/SaveMgr.h"
-
-#include "adventure/maps/MagicianTowerPanel.h"
-#include "adventure/monsters/SceneEventMgr.h"
-#include "adventure/tower/TowerUpTimeDown.h"
 
 #include <array>
 #include <utility>
 
+#include "core/Analytics.h"
 #include "core/DateTime.h"
 #include "core/GlobeFunction.h"
 #include "core/TimeHelp.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
-#include "guidance/tutorial/NoviceGuideMgr.h"
-#include "platform/AnalyticsHooks.h"
-#include "platform/SDKManager.h"
-#include "progression/DailyDivinationMgr.h"
-#include "progression/OfflineRevenuePanel.h"
-#include "progression/SpecialEventMgr.h"
-#include "progression/TouchAdMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
-#include "ui/CoveringPanel.h"
-#include "ui/HomePagePanel.h"
-#include "ui/UIMgr.h"
-#include "world/CameraExcursion.h"
 
 namespace core {
 
@@ -57,7 +43,7 @@ void SaveMgr::Start() {
     InvokeRepeating("SaveGameData", kFirstSaveDelay, kSaveRate, [this] { timedSave(false); });
     InvokeRepeating("SaveBackUpGameData", kFirstSaveDelay, kBackUpRate, [this] { timedSave(true); });
     InvokeRepeating("OnlineGameTimeRend", kFirstSaveDelay, kSaveRate, [this] { OnlineGameTimeRend(); });
-    adventure::TowerUpTimeDown::Sign();
+    if (OnStart) OnStart();
 }
 
 bool SaveMgr::CanSaveGameData() {
@@ -117,8 +103,8 @@ void SaveMgr::OnlineGameTimeRend() {
         if (minutes < minutesNeeded || *flag) continue;
         *flag = true;
         const std::string name = "OnlineGameTime_" + std::to_string(minutesNeeded);
-        platform::SDKManager::SendEvent(*platform::EventOfName(name), "OnlineGameTime", name);
-        platform::FaceBookManager::LogActionEvent(name, "OnlineGameTime", name);
+        Analytics::Send(name, "OnlineGameTime", name);
+        Analytics::Action(name, "OnlineGameTime", name);
     }
 }
 
@@ -136,12 +122,8 @@ void SaveMgr::OnApplicationPause(bool paused) {
 
 void SaveMgr::HandleFocus(bool focus) {
     if (focus) {
-        if (chapterSceneLoaded(*this)) {
-            ShowOfflinePanel();
-            progression::DailyDivinationMgr::SetDownTineNow();
-            if (auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>()) home->RefreshBtn();
-        }
-        adventure::TowerUpTimeDown::Instance()->CalcuOffLineTime();
+        if (chapterSceneLoaded(*this)) ShowOfflinePanel();
+        if (OnFocusBack) OnFocusBack(chapterSceneLoaded(*this));
     } else {
         PlayerDataMgr::SetTowerTime();
         const int chapter = PlayerDataMgr::GetGameChaperId();
@@ -163,8 +145,7 @@ void SaveMgr::HandleFocus(bool focus) {
             SaveGameData();
         }
     }
-    if (chapterSceneLoaded(*this) && guideStep() >= 6)
-        progression::SpecialEventMgr::Instance()->AppLicationFocus(focus);
+    if (chapterSceneLoaded(*this) && guideStep() >= 6 && OnFocusChange) OnFocusChange(focus);
 }
 
 void SaveMgr::ShowOfflinePanel() {
@@ -173,58 +154,19 @@ void SaveMgr::ShowOfflinePanel() {
     if (away < AppConst_Data::DataArray.OfflineTime) return;
     if (GlobeFunction::IsOpenOfflineUI) return;
     GlobeFunction::IsOpenOfflineUI = true;
-    ui::UIMgr::ShowPanel<ui::CoveringPanel>();
+    if (CoverScreen) CoverScreen();
     Invoke("OpenOfflineUI", kOfflinePanelDelay, [this] { OpenOfflineUI(); });
 }
 
 void SaveMgr::OpenOfflineUI() {
-    ui::UIMgr::HideUI<ui::CoveringPanel>();
-    if (auto* adventure = adventure::MagicianTowerPanel::Current()) adventure->OfflineRevenue();
-    progression::OfflineRevenuePanel::ShowOrAgainShow();
+    if (OpenOfflineRevenue) OpenOfflineRevenue();
 }
 
 void SaveMgr::SceneManager_sceneLoaded(const std::string& sceneName) {
     m_isLoadingScene = sceneName == "Loading" || sceneName == "JumpScene";
     GlobeFunction::IsOpenOfflineUI = false;
     if (m_isLoadingScene) return;
-    world::CameraExcursion::Instance()->OnInit();
-
-    const int g = guideStep();
-    const int c = PlayerDataMgr::GetGameChaperId();
-    const save::NoviceGuideSave* guide = PlayerDataMgr::GetNowGuideSave();
-    const bool chapter2Done = guide && guide->Chaper2_BeginGame;
-    const bool chapter3Done = guide && guide->Chaper3_GameStart;
-    const int kNull = static_cast<int>(GuideStep::Guide_Null);
-    std::optional<GuideStep> opening;
-    if (c == 1 && g <= 5)
-        opening = GuideStep::start;  // an unfinished opening starts again from its beginning
-    else if (c == 2 && g != kNull && !chapter2Done)
-        opening = GuideStep::Guide_Chaper2_BeginGame;
-    else if (c == 3 && g != kNull && !chapter3Done)
-        opening = GuideStep::Guide_Chaper3_GameStart;
-    if (opening) {
-        PlayerDataMgr::SetNowGuidePro(*opening);
-        guidance::NoviceGuideMgr::PlayGameBeginGuide();
-        world::CameraExcursion::Instance()->NovuceGuidChangeCamPos(ui::Eff_Id::CamTo_Door, 0);
-        return;
-    }
-
-    GlobeFunction::Instance()->ResFruitSkill();
-    if (g >= 6) {
-        ShowOfflinePanel();
-        progression::SpecialEventMgr::Instance()->Init();
-        progression::TouchAdMgr::Instance()->Init();
-        adventure::SceneEventMgr::Instance()->Init();
-    }
-    int open = 0;
-    if (save::Chapter* chapter = PlayerDataMgr::GetChapter(-1))
-        for (const auto& [index, room] : chapter->classRoomSaveDic)
-            if (room.roomState == save::RoomState::Open) ++open;
-    if (g < 6) return;
-    if (open > 0)
-        world::CameraExcursion::Instance()->UpdateChangeCamPos(ui::Eff_Id::CamTo_ClassRoom, open, true);
-    else
-        world::CameraExcursion::Instance()->UpdateChangeCamPos(ui::Eff_Id::CamTo_Door, 0, false);
+    if (OnChapterScene) OnChapterScene(sceneName);
 }
 
 int SaveMgr::GetPlayerOfflineSceonds() {

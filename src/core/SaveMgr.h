@@ -2,6 +2,7 @@
 // loses focus, the offline-revenue trigger, and the chapter scene's hand-over to the tutorial or the game.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/Singleton.h"
@@ -32,6 +33,18 @@ public:
     // The focus change: saving on loss, the offline check on return.
     void HandleFocus(bool focus);
     int GetPlayerOfflineSceonds();
+
+    // What the rest of the game does around the saves; the start-up wires them, and each may stay empty.
+    static inline std::function<void()> OnStart;  // with the timers
+    // The focus came back: after the offline check, with whether a chapter scene is up.
+    static inline std::function<void(bool chapterSceneUp)> OnFocusBack;
+    // A focus change once the chapter's opening is done, after the saving.
+    static inline std::function<void(bool focus)> OnFocusChange;
+    // The cover over the screen while the offline panel is on its way, and that panel's opening.
+    static inline std::function<void()> CoverScreen;
+    static inline std::function<void()> OpenOfflineRevenue;
+    // A chapter scene has loaded (after the manager's own reset).
+    static inline std::function<void(const std::string& sceneName)> OnChapterScene;
 
     // Panels call these after upgrades, unlocks and builds; the change reaches the disk with the next
     // timed save.

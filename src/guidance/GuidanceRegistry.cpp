@@ -1,6 +1,7 @@
 // Registers the guide and task panels, the script host, the task chain and the guide markers.
 #include "guidance/GuidanceRegistry.h"
 
+#include "classrooms/ClassRoomHooks.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassRoomUpgradePanel.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -10,6 +11,7 @@
 #include "guidance/tutorial/GuideArrows.h"
 #include "guidance/tutorial/NoviceGuideMgr.h"
 #include "guidance/tutorial/NoviceGuidePanel.h"
+#include "services/ServiceHooks.h"
 #include "ui/UIMgr.h"
 
 namespace guidance {
@@ -48,6 +50,16 @@ void ConnectClassRoomUpgradePanel() {
 }  // namespace
 
 void RegisterComponents() {
+    // The tutorial steps that the reception, the changing room and the vending machine start.
+    services::ServiceHooks& services = services::Hooks();
+    services.nextGuide = [] { NoviceGuideMgr::OnStartNextGuide(); };
+    services.lockerRoomGuideOver = [] { NoviceGuideMgr::OverLockerRoomGuide(); };
+    services.chapter2BuildClassGuide = [] { NoviceGuideMgr::BeginBuildClass_Chaper2(); };
+    classrooms::Hooks().vendingMachineGuide = [] {
+        if (NoviceGuideMgr::isBeginGuide) return false;
+        NoviceGuideMgr::PlayThouchGuide(save::GuideStep::Guide_VendingMachine);
+        return true;
+    };
     using engine::ComponentRegistry;
     ComponentRegistry::Register<NoviceGuidePanel>("NoviceGuidePanel");
     ComponentRegistry::Register<GameBeginGuide>("GameBeginGuide");

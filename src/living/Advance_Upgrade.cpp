@@ -12,9 +12,9 @@
 #include "engine/ui/Text.h"
 #include "living/FruitSkillMgr.h"
 #include "living/PromoteMgr.h"
-#include "progression/MakeFullBtn.h"
 #include "save/PlayerDataHooks.h"
 #include "save/PlayerDataMgr.h"
+#include "services/TopUp.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/ChildLookup.h"
@@ -56,8 +56,7 @@ void Advance_UpgradeItem::Awake() {
     Glod_obj = ui::ChildObjectAt(root, "Glod_obj");
     Chip_obj = ui::ChildObjectAt(root, "Chip_obj");
     if (engine::GameObject* full = ui::ChildObjectAt(root, "MakeFull_Btn")) {
-        makeFull = full->GetComponent<progression::MakeFullBtn>();
-        if (!makeFull) makeFull = full->AddComponent<progression::MakeFullBtn>();
+        makeFull = services::TopUpOn(full, true);
     }
     label = LanguageMgr::GetTranstion(1, 3);
 }
@@ -78,7 +77,7 @@ void Advance_UpgradeItem::BtnRenderOrHide(int curLevel, int maxLevel, const save
     show(Glod_obj, chapter <= 2);
     show(Chip_obj, chapter >= 3);
     if (result_btn) result_btn->interactable = AppConst_Data::DataArray.promoteAwardType != 1;
-    progression::MakeFullBtn::Refresh(makeFull, Updrage_btn, label, nextUpGold, open);
+    services::RefreshTopUp(makeFull, Updrage_btn, label, nextUpGold, open);
 }
 
 // ---- the three rows

@@ -37,7 +37,7 @@ public:
     engine::GameObject* Tick_btn = nullptr;
     engine::GameObject* Glod_obj = nullptr;
     engine::GameObject* Chip_obj = nullptr;
-    progression::MakeFullBtn* makeFull = nullptr;  // the gold top-up beside the upgrade
+    engine::Component* makeFull = nullptr;         // the gold top-up beside the upgrade
     std::string label;                             // the upgrade button's text, for the top-up
 
     void BtnRenderOrHide(int curLevel, int maxLevel, const save::BigInteger& nextUpGold,

@@ -15,9 +15,9 @@
 #include "engine/ui/Text.h"
 #include "living/FruitSkillMgr.h"
 #include "living/LiveRoomMgr.h"
-#include "progression/MakeFullBtn.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ServicePanelMath.h"
+#include "services/TopUp.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/EffectMgr.h"
@@ -167,13 +167,10 @@ void Dormitory::RushSeatStatue(int maxSeats, int bought) {
 
 void Dormitory::OnInit() {
     ServicePanel::OnInit();
-    auto offer = [this](const char* name) -> progression::MakeFullBtn* {
+    auto offer = [this](const char* name) -> engine::Component* {
         engine::GameObject* o = Obj(name);
         if (!o) return nullptr;
-        auto* btn = o->GetComponent<progression::MakeFullBtn>();
-        if (!btn) btn = o->AddComponent<progression::MakeFullBtn>();
-        btn->makeClick_btn = o->GetComponent<engine::Button>();
-        return btn;
+        return services::TopUpOn(o, true);
     };
     MakeFullBtn1_UpSit = offer("MakeFullBtn1_UpSit");
     MakeFullBtn3_UpRoomLev = offer("MakeFullBtn3_UpRoomLev");
@@ -399,14 +396,14 @@ void Dormitory::RushTimeMoudle(int room) {
 void Dormitory::RefreshMakeFull() {
     // The seat offer follows the seat purchase; the dress offer the item the description shows.
     const std::optional<BigInteger> seat = seatPurchase_.priceNow ? seatPurchase_.priceNow() : std::nullopt;
-    progression::MakeFullBtn::Refresh(MakeFullBtn1_UpSit, Widget<engine::Button>("SeatUpgradeBtn_Btn"),
-                                      LanguageMgr::GetTranstion(1, 3), seat.value_or(0), seat.has_value());
+    services::RefreshTopUp(MakeFullBtn1_UpSit, Widget<engine::Button>("SeatUpgradeBtn_Btn"),
+                           LanguageMgr::GetTranstion(1, 3), seat.value_or(0), seat.has_value());
     const DressEntry* chosen = Chosen();
     const bool offer =
         chosen && !chosen->info.maxed && chosen->info.starNeed <= PlayerDataMgr::GetSchoolStar(-1);
-    progression::MakeFullBtn::Refresh(MakeFullBtn3_UpRoomLev, Widget<engine::Button>("UnLockBtn_Btn"),
-                                      chosen ? chosen->info.buttonText : "",
-                                      chosen ? chosen->info.cost : save::BigInteger(0), offer);
+    services::RefreshTopUp(MakeFullBtn3_UpRoomLev, Widget<engine::Button>("UnLockBtn_Btn"),
+                           chosen ? chosen->info.buttonText : "",
+                           chosen ? chosen->info.cost : save::BigInteger(0), offer);
 }
 
 const Dormitory::DressEntry* Dormitory::EntryAt(int index) const {

@@ -36,8 +36,8 @@ class Dormitory : public services::ServicePanel {
 public:
     int LiveRoomID = 1;
     // The top-up offers of the seat purchase and of the dress purchases.
-    progression::MakeFullBtn* MakeFullBtn1_UpSit = nullptr;
-    progression::MakeFullBtn* MakeFullBtn3_UpRoomLev = nullptr;
+    engine::Component* MakeFullBtn1_UpSit = nullptr;
+    engine::Component* MakeFullBtn3_UpRoomLev = nullptr;
 
     void OnInit() override;
     void OnShow(const ui::UIDataPtr& data) override;

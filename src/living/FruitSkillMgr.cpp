@@ -4,6 +4,7 @@
 
 #include "core/GlobeMath.h"
 #include "save/PlayerDataMgr.h"
+#include "save/RecordHooks.h"
 #include "tables/TableFamilies.h"
 
 namespace living {
@@ -16,6 +17,22 @@ FruitSkillMgr& FruitSkillMgr::Instance() {
     static FruitSkillMgr instance;
     return instance;
 }
+
+namespace {
+// The save's skill records add up here whenever the calculator is part of the program, before any record
+// is read.
+[[maybe_unused]] const bool kRecordsWired = [] {
+    save::RecordHooks& r = save::Records();
+    r.SetStockpileProb = [](E_TreeFruitSkill skill, std::int32_t functionID) {
+        FruitSkillMgr::Instance().SetStockpileProb(skill, functionID);
+    };
+    r.SetTeacherStockpileProb = [](TeacherSkill skill, std::int32_t functionID) {
+        FruitSkillMgr::Instance().SetTeacherStockpileProb(skill, functionID);
+    };
+    r.DestroyAllFruitSkill = [] { FruitSkillMgr::Instance().DestroyAllFruitSkill(); };
+    return true;
+}();
+}  // namespace
 
 float FruitSkillMgr::GetFruilSkillEffect(E_TreeFruitSkill skill, std::int32_t functionID) {
     allSkillProb_.clear();

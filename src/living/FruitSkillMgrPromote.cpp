@@ -2,7 +2,6 @@
 // the hooks through which the save reaches them and the station records' recomputations.
 #include <algorithm>
 
-#include "classrooms/CompletionHooks.h"
 #include "core/GlobeFunction.h"
 #include "core/GlobeMath.h"
 #include "core/UpgradeChecks.h"
@@ -112,7 +111,6 @@ save::BigInteger FruitSkillMgr::GetCanTingRevenue(std::int32_t buildIndex, const
 
 void FruitSkillMgr::ConnectPromoteHooks() {
     auto& h = PlayerDataMgr::Hooks();
-    classrooms::Completion().CheckPromoteRoom = &core::CheckPromoteRoom;
     h.FruitSkillGetPromoteProb = [](std::int32_t magicianId, float prob) {
         return Instance().GetPromoteProb(magicianId, prob);
     };

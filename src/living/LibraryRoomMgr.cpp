@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-#include "classrooms/ClassRoomMgr.h"
 #include "core/AssetMgr.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -18,7 +17,9 @@
 #include "ui/UpgradeEff.h"
 #include "world/AILogic.h"
 #include "world/BlockMgr.h"
+#include "world/CampusHooks.h"
 #include "world/LocalMgr.h"
+#include "world/StudentDoors.h"
 #include "world/WaitOpen.h"
 
 namespace living {
@@ -131,7 +132,7 @@ void LibraryRoomMgr::UnlockLibraryRoom() {
     if (mgr) mgr->SetMaxAiCount(1);
     if (auto* classes = PlayerDataMgr::GetClassRoomDataList(-1)) {
         (*classes)[3] = save::ClassRoomSave(3, save::RoomState::WaitOpen);
-        if (classrooms::ClassRoomMgr* rooms = classrooms::ClassRoomMgr::Instance()) rooms->HandleWaitOpen(3);
+        if (const auto& wait = world::Hooks().classRoomPlotWaits) wait(3);
     }
     if (mgr) mgr->UnLockLibraryRoom(*record);
 }
@@ -434,9 +435,10 @@ void LibraryRoomMgr::MoveToCanTing(AILogic* student) {
 }
 
 void LibraryRoomMgr::MoveToClassRoom(AILogic* student, int buildIndex) {
-    if (buildIndex < 4) return classrooms::ClassRoomMgr::MoveToClassRoom(buildIndex, student);
-    services::WalkRoute(student, "Class_4_5_Stair_Up",
-                        [buildIndex](AILogic* a) { classrooms::ClassRoomMgr::MoveToClassRoom(buildIndex, a); });
+    if (buildIndex < 4) return world::EnterDoor(world::Door::ClassRoom, student, buildIndex);
+    services::WalkRoute(student, "Class_4_5_Stair_Up", [buildIndex](AILogic* a) {
+        world::EnterDoor(world::Door::ClassRoom, a, buildIndex);
+    });
 }
 
 }  // namespace living

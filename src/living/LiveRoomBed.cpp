@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "classrooms/ClassRoomMgr.h"
 #include "core/AssetMgr.h"
 #include "core/Random.h"
 #include "engine/log/Log.h"
@@ -17,6 +16,7 @@
 #include "world/AILogic.h"
 #include "world/BubbleSituation.h"
 #include "world/RoadPathMgr.h"
+#include "world/StudentDoors.h"
 
 namespace living {
 
@@ -365,13 +365,13 @@ void LiveRoomBed::MoveToClassRoom_Chapter_1(AILogic* student) {
 
 void LiveRoomBed::OnMoveOutLiveRoomByMoveToClass(AILogic* student) {
     CanTingMgr::MoveToClassFromLive_CanTingPoint(
-        student, [](AILogic* a) { classrooms::ClassRoomMgr::MoveToClassRoom(NextClassRoom(*a), a); });
+        student, [](AILogic* a) { world::EnterDoor(world::Door::ClassRoom, a, NextClassRoom(*a)); });
 }
 
 void LiveRoomBed::MoveToClassRoom_Chapter_2(AILogic* student) {
     const int k = student->m_studyClassIndex;
     const auto roads = Chapter2Roads(k, student->GetTargetLiveRoomID());
-    auto toClass = [k](AILogic* a) { classrooms::ClassRoomMgr::MoveToClassRoom(std::max(1, k), a); };
+    auto toClass = [k](AILogic* a) { world::EnterDoor(world::Door::ClassRoom, a, std::max(1, k)); };
     if (roads.size() == 1) return WalkRoute(student, roads[0], toClass);
     const std::string second = roads[1];
     WalkRoute(student, roads[0], [second, toClass](AILogic* a) { WalkRoute(a, second, toClass); });
@@ -395,7 +395,7 @@ void LiveRoomBed::MoveToCanting_Chapter3(AILogic* student) {
 
 void LiveRoomBed::MoveToClassRoom_Chapter_3(AILogic* student) {
     WalkRoute(student, "Live-CanTing-MoveInClass",
-              [](AILogic* a) { classrooms::ClassRoomMgr::MoveToClassRoom(NextClassRoom(*a), a); });
+              [](AILogic* a) { world::EnterDoor(world::Door::ClassRoom, a, NextClassRoom(*a)); });
 }
 
 }  // namespace living

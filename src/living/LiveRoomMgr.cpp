@@ -90,9 +90,7 @@ LiveRoom* LiveRoomMgr::GetLiveRoom(int liveRoomID) {
 }
 
 void LiveRoomMgr::GetUnLockCount(const save::Dict<std::int32_t, LiveRoomSave>* dic, int& left, int& right) {
-    left = right = 0;
-    if (!dic) return;
-    for (const auto& [id, record] : *dic) (id < 4 ? left : right)++;
+    world::BlockMgr::CountLiveRoomSides(dic, left, right);
 }
 
 // ---- unlock chains

@@ -8,6 +8,7 @@
 #include "living/LiveRoomMgr.h"
 #include "living/LiveRoomPathMgr.h"
 #include "living/LiveRoomViewBind.h"
+#include "living/LivingDoors.h"
 #include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
 #include "world/RaycastMgr.h"
@@ -15,6 +16,7 @@
 namespace living {
 
 void RegisterLiveRoomComponents() {
+    OpenLivingDoors();
     using engine::ComponentRegistry;
     ComponentRegistry::Register<LiveRoomMgr>("LiveRoomMgr");
     ComponentRegistry::Register<LiveRoom>("LiveRoom");

@@ -9,7 +9,9 @@
 #include "living/Advance_Upgrade.h"
 #include "living/Promote.h"
 #include "living/PromoteMgr.h"
+#include "living/PromoteUpSkeletonPanel.h"
 #include "living/PromoteUpgradeLine.h"
+#include "living/UISkeletonAnimaMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
@@ -33,6 +35,18 @@ void RegisterPromoteComponents() {
     ComponentRegistry::Register<RrobItem>("RrobItem");
     ComponentRegistry::Register<Advance_Upgrade>("Advance_Upgrade");
     ComponentRegistry::Register<Advance_UpgradeItem>("Advance_UpgradeItem");
+    ComponentRegistry::Register<PromoteUpSkeletonPanel>("PromoteUpSkeletonPanel");
+    ComponentRegistry::Register<UISkeletonAnimaMgr>("UISkeletonAnimaMgr");
+    // The save's promotion results reach the overlay that shows them in turn.
+    save::PlayerDataHooks& hooks = save::PlayerDataMgr::Hooks();
+    hooks.PlayPromoteSkeleton = [](std::int32_t oldId, std::int32_t newId, std::int32_t place,
+                                   bool fromPromotion) {
+        if (auto* skeletons = UISkeletonAnimaMgr::Instance())
+            skeletons->PlayPromoteSkeleton(oldId, newId, place, fromPromotion);
+    };
+    hooks.SetAdventureUnlockAction = [](std::function<void()> action) {
+        if (auto* skeletons = UISkeletonAnimaMgr::Instance()) skeletons->SetAction(std::move(action));
+    };
     world::RaycastMgr::SetTagAction(world::TagType::Promote, [](engine::GameObject& hit) {
         auto* band = hit.GetComponentInParent<PromoteBandID>();
         const int id = band ? band->PromoteID : 1;

@@ -1,4 +1,4 @@
-// The promotion stations' components and the station tap, for the scene loader and the tap picker.
+// The promotion stations' components, the station tap and the promotion overlay's save hooks.
 #pragma once
 
 namespace living {

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "living/UISkeletonAnimaMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -18,7 +19,6 @@
 #include "ui/EffectMgr.h"
 #include "ui/SkeletonHelp.h"
 #include "ui/UIMgr.h"
-#include "ui/UISkeletonAnimaMgr.h"
 #include "world/CameraExcursion.h"
 
 namespace living {
@@ -162,7 +162,7 @@ void PromoteUpSkeletonPanel::Update() {
 void PromoteUpSkeletonPanel::ClosePromoteUI() {
     if (trackEntry && trackEntry->AnimationEnd() - trackEntry->AnimationTime() >= 1) return;
     trackEntry = nullptr;
-    if (auto* skeletons = ui::UISkeletonAnimaMgr::Instance()) skeletons->CloseUI();
+    if (auto* skeletons = UISkeletonAnimaMgr::Instance()) skeletons->CloseUI();
     ui::EffectMgr::PlayGoldUIEff(ui::UIEffType::Ui_AddMagician, "");
 }
 

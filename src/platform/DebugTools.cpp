@@ -5,8 +5,8 @@
 #include <charconv>
 
 #include "core/DelayTaskManager.h"
-#include "core/GameMgr.h"
 #include "core/Random.h"
+#include "core/SceneFlow.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -20,8 +20,6 @@
 #include "platform/DebugMgr.h"
 #include "platform/DebugUnlock.h"
 #include "platform/ServiceStubs.h"
-#include "progression/DailyDivinationPanel.h"
-#include "progression/JewelMallPanel.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/UIMgr.h"
@@ -210,7 +208,7 @@ void DebugTools::Cheat(int number) {
         case 17:
             if (save::Chapter* c = PlayerDataMgr::GetChapter(-1))
                 for (auto& [id, room] : c->classRoomSaveDic) room.classRoomLev = 1;
-            if (core::GameMgr* game = core::GameMgr::Instance()) game->ReloadGame();
+            if (core::SceneFlow::ReloadGame) core::SceneFlow::ReloadGame();
             break;
         case 18: {
             const int id = core::Rand().Range(1, 21);
@@ -229,11 +227,13 @@ void DebugTools::Cheat(int number) {
             data->MagicFruit = 0;
             break;
         case 21:
-            if (data->chapterDic.size() > 1 && ui::UIMgr::IsShowing<progression::JewelMallPanel>())
-                if (auto* mall = ui::UIMgr::GetUI<progression::JewelMallPanel>()) mall->RefreshIllicitGoods();
+            if (data->chapterDic.size() > 1)
+                if (auto found = FeatureCheats.find(21); found != FeatureCheats.end() && found->second)
+                    found->second();
             break;
         case 22:
-            progression::DailyDivinationPanel::Open();
+            if (auto found = FeatureCheats.find(22); found != FeatureCheats.end() && found->second)
+                found->second();
             break;
         default:
             break;

@@ -2,6 +2,8 @@
 // Only a developer start (the --debug-panel flag) creates it.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -40,6 +42,9 @@ public:
     static constexpr std::size_t kLogCapacity = 5000;
     static constexpr std::string_view kSeparator = "&*#";
     static constexpr int kCheatCount = 22;
+    // The cheats that act on a feature's panel (the black market's goods, the divination), by number;
+    // each feature's entry is wired by the start-up, and a missing one does nothing.
+    static inline std::map<int, std::function<void()>> FeatureCheats;
 
     DebugTools() = default;
     // A copy of the template starts with an empty log and finds its parts in Init.

@@ -3,11 +3,10 @@
 
 #include <algorithm>
 
-#include "core/GameMgr.h"
+#include "core/SceneFlow.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "living/TrainingMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "save/SaveTables.h"
 #include "tables/TableFamilies.h"
@@ -125,9 +124,7 @@ void unlockPromotion(save::Chapter& c, int chapter, const save::SaveTables& t) {
             ground.TimeLevel = row->MaxTimeLv;
         }
         ground.unlockSitCount = 5;
-        living::ComputeCurseExamTime(ground, chapter);
-        living::ComputeInComeCount(ground);
-        living::ComputeExpAward(ground);
+        if (DebugUnlock::RecomputeTraining) DebugUnlock::RecomputeTraining(ground, chapter);
         return;
     }
     for (int id = 1; id <= 2; ++id) {
@@ -193,7 +190,7 @@ void DebugUnlock::UnlockAll() {
     const int chapter = PlayerDataMgr::GetGameChaperId();
     UnlockRecords(chapter);
     UnlockFacilities(chapter);
-    if (core::GameMgr* game = core::GameMgr::Instance()) game->ReloadGame();
+    if (core::SceneFlow::ReloadGame) core::SceneFlow::ReloadGame();
     if (chapter == 1) {
         if (save::Chapter* c = PlayerDataMgr::GetChapter(1)) c->curBuildComplete = true;
     } else if (chapter == 2) {

@@ -8,6 +8,7 @@
 #include "progression/SpecialEventRewardPanel.h"
 #include "progression/TouchAdMgr.h"
 #include "progression/TouchAdPanel.h"
+#include "progression/TransferDoors.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/UIMgr.h"
@@ -16,6 +17,7 @@
 namespace progression {
 
 void RegisterEventComponents() {
+    OpenTransferDoors();
     using engine::ComponentRegistry;
     ComponentRegistry::Register<TouchAdMgr>("TouchAdMgr");
     ComponentRegistry::Register<TouchAdPanel>("TouchAdPanel");

@@ -5,9 +5,9 @@
 
 #include "adventure/monsters/SceneEventMgr.h"
 #include "core/AssetMgr.h"
-#include "core/GameMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
+#include "core/SceneFlow.h"
 #include "core/TimeHelp.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -190,11 +190,11 @@ void MapUIPanelItem::ChangeScene() {
     if (world::AIGenerator* spawner = world::AIGenerator::Instance()) spawner->SetDonGenAi();
     GlobeFunction::beginMakeFull_btn = {};
     GlobeFunction::isBeginMakeFull = false;
-    if (core::GameMgr* game = core::GameMgr::Instance()) game->LoadJumpScene(curChapter);
+    if (core::SceneFlow::LoadJumpScene) core::SceneFlow::LoadJumpScene(curChapter);
 }
 
 void MapUIPanelItem::AddSceneAndChangeScene() {
-    if (core::GameMgr* game = core::GameMgr::Instance()) game->AddNewChapter(curChapter);
+    if (core::SceneFlow::AddNewChapter) core::SceneFlow::AddNewChapter(curChapter);
     ChangeScene();
 }
 

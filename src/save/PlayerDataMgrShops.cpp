@@ -4,7 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "save/PlayerDataMgr.h"
-#include "services/ShopRoomMgr.h"
+#include "save/RecordHooks.h"
 #include "tables/TableFamilies.h"
 
 namespace save {
@@ -271,7 +271,13 @@ void PlayerDataMgr::DestroyShopRoom(std::int32_t buildIndex, std::int32_t chapte
         engine::log::Error("店铺没有解锁");
         return;
     }
-    services::ShopRoomMgr::DestroyShopRoom(buildIndex);
+    if (const auto& campus = Records().DestroyShopRoom; !campus || !campus(buildIndex))
+        for (auto& [slot, shop] : c->shopRoomSaveDic) {
+            if (slot == buildIndex)
+                shop.roomState = RoomState::Destroyed;
+            else if (slot > buildIndex && shop.roomState != RoomState::Open)
+                shop.roomState = RoomState::WaitOpen;
+        }
     SetSchoolStar(-s->AddSchoolStar, -1);
     s->InitShopRoomData(0);
     s->propDic.clear();

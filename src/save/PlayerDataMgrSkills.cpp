@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
-#include "living/FruitSkillMgr.h"
 #include "save/PlayerDataMgr.h"
+#include "save/RecordHooks.h"
 #include "tables/TableFamilies.h"
 
 namespace save {
@@ -366,7 +366,7 @@ void PlayerDataMgr::DestroyAllFruit() {
         return;
     }
     g_playerData->TechTreeFruitDic.clear();
-    living::FruitSkillMgr::Instance().DestroyAllFruitSkill();
+    if (Records().DestroyAllFruitSkill) Records().DestroyAllFruitSkill();
 }
 
 const FruitLevelData_PropertyBase* PlayerDataMgr::GetFruitLevelData(std::int32_t id, std::int32_t level) {

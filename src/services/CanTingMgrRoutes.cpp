@@ -1,12 +1,8 @@
 // Where a student goes after the canteen, and chapter 3's drink desks and game spots on the way.
 #include <algorithm>
 
-#include "classrooms/ClassRoomMgr.h"
 #include "core/Random.h"
 #include "engine/log/Log.h"
-#include "living/LiveRoomMgr.h"
-#include "living/PromoteMgr.h"
-#include "living/TrainingMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "services/CanTingMgr.h"
 #include "services/CanTingRoomPathMgr.h"
@@ -17,6 +13,7 @@
 #include "world/AILogic.h"
 #include "world/BFS_Mgr.h"
 #include "world/RoadPathMgr.h"
+#include "world/StudentDoors.h"
 
 namespace services {
 
@@ -77,18 +74,18 @@ void CanTingMgr::MoveToClassOrPromote_Chapter_1(AILogic* student) {
                             next = t->m_studyClassIndex;
                         if (high) t->studyType = world::StudyType::None;
                         next = std::min(next, PlayerDataMgr::GetMaxRoomCount(save::RoomType::ClassRoom, -1));
-                        classrooms::ClassRoomMgr::MoveToClassRoom(next, t);
+                        world::EnterDoor(world::Door::ClassRoom, t, next);
                     });
                 });
             });
         case AiMoveTaget::Promote:
             return WalkRoute(student, "Live-CanTing-MoveOut", [id](AILogic* a) {
                 WalkRoute(a, "Live-CanTing-MoveInClass",
-                          [id](AILogic* s) { living::PromoteMgr::MoveToPromote(id, s, false); });
+                          [id](AILogic* s) { world::EnterDoor(world::Door::PromoteFromCanteen, s, id); });
             });
         case AiMoveTaget::Despwan:
             if (student->GetHaveLiveRoomBag())
-                return living::LiveRoomMgr::TakeBag(student->GetTargetLiveRoomID(), student);
+                return world::EnterDoor(world::Door::TakeBag, student, student->GetTargetLiveRoomID());
             {
                 const bool vending = student->MoveToAutoSell();
                 return WalkRoute(student, "Live-CanTing-MoveOut", [vending](AILogic* a) {
@@ -112,8 +109,8 @@ void CanTingMgr::MoveToClassOrPromote_Chapter_2(AILogic* student) {
         case AiMoveTaget::ClassRoom:
             return WalkRoute(student, "LiveRoom_To_Classroom_4", [](AILogic* a) {
                 const int next = a->m_studyClassIndex + 1;
-                if (next > 5) return living::TrainingMgr::MoveIn(a, 1);
-                classrooms::ClassRoomMgr::MoveToClassRoom(next, a);
+                if (next > 5) return world::EnterDoor(world::Door::Training, a, 1);
+                world::EnterDoor(world::Door::ClassRoom, a, next);
             });
         case AiMoveTaget::Despwan:
             engine::log::Error("错误，此处不应该去销毁");
@@ -133,7 +130,7 @@ void CanTingMgr::MoveToClassOrPromote_Chapter_3(AILogic* student) {
         case AiMoveTaget::ClassRoom:
             return WalkRoute(student, "Shop-Out", [](AILogic* a) {
                 WalkRoute(a, "ShopToClass-5-8", [](AILogic* s) {
-                    classrooms::ClassRoomMgr::MoveToClassRoom(std::min(s->m_studyClassIndex + 1, 7), s);
+                    world::EnterDoor(world::Door::ClassRoom, s, std::min(s->m_studyClassIndex + 1, 7));
                 });
             });
         case AiMoveTaget::Promote:

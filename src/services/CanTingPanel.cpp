@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "classrooms/ClassRoomUpgradePanel.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/UpgradeChecks.h"
@@ -231,8 +230,7 @@ void CanTingPanel::PlayTimeSplash(int lv, int m) {
     splash->transform().SetLocalPosition(glm::vec3(f * 360 - 180, 0, 0));
     if (auto* hide = splash->GetComponent<ui::AutoHide>()) hide->OnShow();
     if (ui::UIParticlEffMgr* particles = ui::UIParticlEffMgr::Instance())
-        classrooms::ClassRoomUpgradePanel::playParticle(particles->SliderEff2, &splash->transform(),
-                                                        glm::vec3(0));
+        ui::UIParticlEffMgr::PlayLent(particles->SliderEff2, &splash->transform(), glm::vec3(0));
 }
 
 void CanTingPanel::Close() {

@@ -8,8 +8,8 @@
 #include "core/UpgradeChecks.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
-#include "living/LiveRoomMgr.h"
 #include "save/PlayerDataMgr.h"
+#include "services/ServiceHooks.h"
 #include "services/ServiceWalks.h"
 #include "tables/TableFamilies.h"
 #include "ui/UpgradeEff.h"
@@ -394,8 +394,9 @@ void CashCheckMgr::StartCashCheck1() {
 int CashCheckMgr::GetTargetCashCheckID() const {
     auto* desks = PlayerDataMgr::GetCashCheckDataDic(-1);
     if (!desks || !desks->contains(3)) return 2;
-    const bool free2 = living::LiveRoomMgr::GetEmptyLiveRoomID_Chapter_1(2) != -1;
-    const bool free3 = living::LiveRoomMgr::GetEmptyLiveRoomID_Chapter_1(3) != -1;
+    const auto& freeRoom = Hooks().freeRoomChapter1;
+    const bool free2 = freeRoom && freeRoom(2) != -1;
+    const bool free3 = freeRoom && freeRoom(3) != -1;
     if (free2 != free3) return free2 ? 2 : 3;
     return GetTargetCashIdByQueueNum();
 }

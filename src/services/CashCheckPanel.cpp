@@ -9,11 +9,10 @@
 #include "engine/log/Log.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "living/FruitSkillMgr.h"
-#include "living/LiveRoomMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "services/CashCheckMgr.h"
 #include "services/LockerRoom.h"
+#include "services/ServiceHooks.h"
 #include "services/ServicePanelMath.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -84,9 +83,11 @@ void CashCheckPanel::Refresh() {
         if (Info_Text)
             Info_Text->SetText(fmt::format(
                 "{} {}", LanguageMgr::GetTranstion(10, 3),
-                core::GlobeFunction::NumberExtension(living::FruitSkillMgr::Instance().GetSignUpRevenue())));
+                core::GlobeFunction::NumberExtension(Hooks().signUpRevenue ? Hooks().signUpRevenue()
+                                                                           : core::BigInteger(0))));
     } else if (Info_Text) {
-        const auto [beds, guests] = living::LiveRoomMgr::GetCashCheckLiveRoomGuestNum(CashCheckID);
+        const auto [beds, guests] =
+            Hooks().bedsAndGuests ? Hooks().bedsAndGuests(CashCheckID) : std::pair<int, int>(0, 0);
         Info_Text->SetText(fmt::format("{}<color={}>{}</color>/{}", LanguageMgr::GetTranstion(10, 22),
                                        beds < guests ? "#2A7213" : "#CB3128", guests, beds));
     }

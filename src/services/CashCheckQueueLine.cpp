@@ -4,18 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "classrooms/ClassRoomMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/Random.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
 #include "engine/time/Time.h"
-#include "guidance/tutorial/NoviceGuideMgr.h"
-#include "living/FruitSkillMgr.h"
-#include "living/LiveRoomMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "services/CashCheckMgr.h"
 #include "services/ChangeClothMgr.h"
+#include "services/ServiceHooks.h"
 #include "services/ServiceIncome.h"
 #include "services/ServiceWalks.h"
 #include "ui/E_GuidePoint.h"
@@ -23,6 +20,7 @@
 #include "ui/MusicSup.h"
 #include "world/AILogic.h"
 #include "world/LocalMgr.h"
+#include "world/StudentDoors.h"
 
 namespace services {
 
@@ -32,6 +30,36 @@ using world::AILogic;
 using world::StudyCD_Color;
 
 namespace {
+
+// The dormitories and bonuses, through the hooks their folder fills.
+int freeRoomChapter1(int desk) {
+    const auto& find = Hooks().freeRoomChapter1;
+    return find ? find(desk) : -1;
+}
+
+int freeRoomChapter2() {
+    const auto& find = Hooks().freeRoomChapter2;
+    return find ? find() : -1;
+}
+
+bool roomHolds(int room, AILogic* student) {
+    const auto& holds = Hooks().roomHolds;
+    return holds && holds(room, student);
+}
+
+void reserveBed(int room, AILogic* student) {
+    if (const auto& reserve = Hooks().reserveBed) reserve(room, student);
+}
+
+save::BigInteger signUpRevenue() {
+    const auto& revenue = Hooks().signUpRevenue;
+    return revenue ? revenue() : save::BigInteger(0);
+}
+
+save::BigInteger liveRoomRevenue(int room) {
+    const auto& revenue = Hooks().liveRoomRevenue;
+    return revenue ? revenue(room) : save::BigInteger(0);
+}
 
 int guideStep() {
     return static_cast<int>(PlayerDataMgr::GetNowGuidePro());
@@ -59,7 +87,7 @@ engine::GameObject* bedSign(int deskID) {
 }
 
 void toClass(AILogic* ai, int buildIndex) {
-    classrooms::ClassRoomMgr::MoveToClassRoom(buildIndex, ai);
+    world::EnterDoor(world::Door::ClassRoom, ai, buildIndex);
 }
 
 }  // namespace
@@ -99,7 +127,7 @@ void CashCheckQueueLine::turnHead(AILogic& student) {
 
 void CashCheckQueueLine::StartCD(AILogic& student) {
     auto dormSearch = [&](bool chapter2) {
-        const int room = living::LiveRoomMgr::GetEmptyLiveRoomID_Chapter_2();
+        const int room = freeRoomChapter2();
         if (room < 0) {
             if (chapter2) {
                 showIndicator(lockerSign(0), true);
@@ -111,11 +139,10 @@ void CashCheckQueueLine::StartCD(AILogic& student) {
             return;
         }
         if (chapter2) {
-            living::LiveRoom* live = living::LiveRoomMgr::GetLiveRoom(room);
-            if (!live || !live->Holds(&student)) {
+            if (!roomHolds(room, &student)) {
                 student.SetTargetLiveRoomID(room);
                 student.SetIsFirstQueueAndArrived(false);
-                if (live) live->AddAiToLiveRoom(&student);
+                reserveBed(room, &student);
                 OnStartCD(student);
             }
             showIndicator(lockerSign(0), false);
@@ -124,7 +151,7 @@ void CashCheckQueueLine::StartCD(AILogic& student) {
         showIndicator(bedSign(2), false);
         student.SetTargetLiveRoomID(room);
         // The place is the student's from now on, so a second line counting down cannot take it too.
-        if (living::LiveRoom* live = living::LiveRoomMgr::GetLiveRoom(room)) live->AddAiToLiveRoom(&student);
+        reserveBed(room, &student);
         OnStartCD(student);
     };
     switch (m_chapterID) {
@@ -138,7 +165,7 @@ void CashCheckQueueLine::StartCD(AILogic& student) {
                 OnStartCD(student);
                 showIndicator(lockerSign(CashIndex), false);
             } else {
-                const int room = living::LiveRoomMgr::GetEmptyLiveRoomID_Chapter_1(CashCheckID);
+                const int room = freeRoomChapter1(CashCheckID);
                 if (room < 0) {
                     showIndicator(bedSign(CashCheckID), true);
                     student.ShowBubbleBox(world::E_BubbleSituation::E_Dorm_Full, CashCheckID);
@@ -147,8 +174,7 @@ void CashCheckQueueLine::StartCD(AILogic& student) {
                 }
                 showIndicator(bedSign(CashCheckID), false);
                 student.SetTargetLiveRoomID(room);
-                if (living::LiveRoom* live = living::LiveRoomMgr::GetLiveRoom(room))
-                    live->AddAiToLiveRoom(&student);
+                reserveBed(room, &student);
                 OnStartCD(student);
             }
             return;
@@ -193,7 +219,7 @@ void CashCheckQueueLine::Tick(float dt) {
         m_cdTime -= dt;
         setRingFill(recoedCD > 0 ? 1 - m_cdTime / recoedCD : 1);
         if (guideStep() <= 1 && curFill > 0.4f && !startGuide) {
-            guidance::NoviceGuideMgr::OnStartNextGuide();
+            if (const auto& next = Hooks().nextGuide) next();
             startGuide = true;
             m_isShowCD = false;
         } else {
@@ -201,7 +227,7 @@ void CashCheckQueueLine::Tick(float dt) {
                 const save::NoviceGuideSave* guide = PlayerDataMgr::GetNowGuideSave();
                 if (guide && !guide->Chaper2_BeginGame) {
                     FristGuide = false;
-                    guidance::NoviceGuideMgr::BeginBuildClass_Chaper2();
+                    if (const auto& guide = Hooks().chapter2BuildClassGuide) guide();
                 }
             }
             if (m_cdTime < 0) {
@@ -226,13 +252,11 @@ void CashCheckQueueLine::PlayCashCheckEffect() {
     int key = CashIndex;
     if (dorm) {
         const int room = ai ? ai->GetTargetLiveRoomID() : -1;
-        amount = core::GlobeFunction::Multiplication(
-            living::FruitSkillMgr::Instance().GetLiveRoomRevenue(room), ComputeLiveRoomFactor());
+        amount = core::GlobeFunction::Multiplication(liveRoomRevenue(room), ComputeLiveRoomFactor());
         key = m_chapterID == 1 ? (CashCheckID == 2 ? 3 : 4) : (m_chapterID == 2 ? 4 : 5);
     } else {
-        amount =
-            core::GlobeFunction::Multiplication(living::FruitSkillMgr::Instance().GetSignUpRevenue(),
-                                                IncomeFactor(save::DivinationType::ZB_none, OwnAward::None));
+        amount = core::GlobeFunction::Multiplication(
+            signUpRevenue(), IncomeFactor(save::DivinationType::ZB_none, OwnAward::None));
         PlayerDataMgr::SetAchievemenyCount_ToEnum(save::EAchievemId::ID_SignUpStudent, 1);
     }
     if (m_chapterID != 1 || dorm)
@@ -276,8 +300,8 @@ void CashCheckQueueLine::toChangingRoom(AILogic* ai) {
 
 void CashCheckQueueLine::toDormitory(AILogic* ai, const char* route) {
     const int room = ai->GetTargetLiveRoomID();
-    if (living::LiveRoom* live = living::LiveRoomMgr::GetLiveRoom(room)) live->AddAiToLiveRoom(ai);
-    WalkRoute(ai, route, [room](AILogic* a) { living::LiveRoomMgr::MoveInLiveRoom(room, a); });
+    reserveBed(room, ai);
+    WalkRoute(ai, route, [room](AILogic* a) { world::EnterDoor(world::Door::LiveRoom, a, room); });
 }
 
 void CashCheckQueueLine::QueueOut_Chapter_1(int deskID, AILogic* ai) {
@@ -318,7 +342,7 @@ void CashCheckQueueLine::QueueOut_Chapter_2(AILogic* ai) {
     if (!boarder) return ai->LeaveStranded("no dormitory for this student");
     const int room = ai->GetTargetLiveRoomID();
     WalkRoute(ai, "LiveRoom_Stair_Up_1",
-              [room](AILogic* a) { living::LiveRoomMgr::MoveInLiveRoom(room, a); });
+              [room](AILogic* a) { world::EnterDoor(world::Door::LiveRoom, a, room); });
 }
 
 void CashCheckQueueLine::QueueOut_Chapter_3(int deskID, AILogic* ai) {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "classrooms/ClassRoomMgr.h"
 #include "core/AssetMgr.h"
 #include "core/Random.h"
 #include "engine/anim/Animation.h"
@@ -13,13 +12,14 @@
 #include "engine/time/Time.h"
 #include "save/PlayerDataMgr.h"
 #include "services/CashCheckMgr.h"
+#include "services/ServiceHooks.h"
 #include "services/ServiceWalks.h"
 #include "tables/TableFamilies.h"
 #include "ui/UpgradeEff.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
 #include "world/LocalMgr.h"
-#include "guidance/tutorial/NoviceGuideMgr.h"
+#include "world/StudentDoors.h"
 
 namespace services {
 
@@ -105,7 +105,7 @@ void ChangeClothQueueLine::Tick(float dt) {
         }
         setRingFill(1 - m_cdTime / m_recordCD);
         if (guideStep() <= 2 && !startGuide) {
-            guidance::NoviceGuideMgr::OnStartNextGuide();
+            if (const auto& next = Hooks().nextGuide) next();
             startGuide = true;
             m_isShowCD = false;
         } else if (m_cdTime < 0) {
@@ -123,7 +123,7 @@ void ChangeClothQueueLine::Tick(float dt) {
 void ChangeClothQueueLine::NoviceGuideOver() {
     if (PlayerDataMgr::GetNowGuidePro() != save::GuideStep::Guide_lockerRoom || !isFirstGuide) return;
     isFirstGuide = false;
-    guidance::NoviceGuideMgr::OverLockerRoomGuide();
+    if (const auto& over = Hooks().lockerRoomGuideOver) over();
 }
 
 void ChangeClothQueueLine::ContinueGuideCD() {
@@ -167,7 +167,7 @@ void ChangeClothQueueLine::CD_QueueOut() {
         ai->SetAi_Walk();
         ai->MoveToTarget(backOffPoint, [](AILogic* a) {
             WalkRoute(a, "ChangeCloth-MoveToClassRoom",
-                      [](AILogic* s) { classrooms::ClassRoomMgr::MoveToClassRoom(1, s); });
+                      [](AILogic* s) { world::EnterDoor(world::Door::ClassRoom, s, 1); });
         });
     }
     if (isActiveAndEnabled()) StartCoroutine(LateMoveInNext(0));
@@ -492,7 +492,7 @@ void ChangeClothMgr::MoveIn(int roomID, AILogic* student) {
             if (r && r->m_changeClothID == roomID && !r->changeClothQueueLineArray.empty()) room = r;
     // Chapter 2's scene has no changing room though its save has one: the student goes on to its class.
     if (!room) {
-        if (student) classrooms::ClassRoomMgr::MoveToClassRoom(1, student);
+        if (student) world::EnterDoor(world::Door::ClassRoom, student, 1);
         return;
     }
     room->MoveIn(student);

@@ -14,9 +14,9 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "progression/MakeFullBtn.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ServicePanelMath.h"
+#include "services/TopUp.h"
 #include "ui/EffectMgr.h"
 #include "ui/MusicMgr.h"
 #include "ui/UpgradeEff.h"
@@ -171,9 +171,10 @@ void ServicePanel::SetRows(std::vector<RowInfo> infos) {
         if (engine::Transform* done = row->transform().Find("Complete_Btn"))
             done->gameObject().SetActive(info.maxed);
         ShowIcon(under<engine::Image>(row, "Icon_Img"), info.iconBundle, info.icon);
-        auto* topUp = under<progression::MakeFullBtn>(row, "MakeFull_Btn");
-        progression::MakeFullBtn::Refresh(topUp, under<engine::Button>(row, "Upgrade_Btn"), info.buttonText,
-                                          info.cost, info.offerTopUp && !info.maxed && !starsShort);
+        engine::Transform* slot = row->transform().Find("MakeFull_Btn");
+        engine::Component* topUp = TopUpOn(slot ? &slot->gameObject() : nullptr, false);
+        RefreshTopUp(topUp, under<engine::Button>(row, "Upgrade_Btn"), info.buttonText, info.cost,
+                     info.offerTopUp && !info.maxed && !starsShort);
         // The top-up button sits where the star need shows; the stars are met whenever it is offered.
         if (topUp && topUp->gameObject().activeSelf())
             if (engine::Transform* group = row->transform().Find("StarGroup"))

@@ -16,10 +16,6 @@ class Image;
 class Text;
 }  // namespace engine
 
-namespace progression {
-class MakeFullBtn;
-}
-
 namespace services {
 
 class ServicePanel : public ui::UIBase {

@@ -4,8 +4,6 @@
 #include "engine/log/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Value.h"
-#include "living/FruitSkillMgr.h"
-#include "living/LiveRoomMgr.h"
 #include "services/CanTingMgr.h"
 #include "services/CanTingPanel.h"
 #include "services/CanTingRoomPathMgr.h"
@@ -13,6 +11,8 @@
 #include "services/CashCheckPanel.h"
 #include "services/ChangeClothMgr.h"
 #include "services/LockerRoom.h"
+#include "services/ServiceDoors.h"
+#include "services/ServiceHooks.h"
 #include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
 #include "world/RaycastMgr.h"
@@ -20,6 +20,7 @@
 namespace services {
 
 void RegisterServiceComponents() {
+    OpenServiceDoors();
     using engine::ComponentRegistry;
     ComponentRegistry::Register<CashCheckQueueLine>("CashCheckQueueLine");
     ComponentRegistry::Register<CashCheckMgr>("CashCheckMgr");
@@ -61,8 +62,7 @@ void InitServicePaths() {
 }
 
 void InitServiceRooms() {
-    living::FruitSkillMgr::ConnectServiceIncomeHooks();
-    living::LiveRoomMgr::Init();
+    if (const auto& init = Hooks().initRooms) init();
     CanTingMgr::Instance()->Init();
     CashCheckMgr::Instance()->Init();
     ChangeClothMgr::Instance()->Init();

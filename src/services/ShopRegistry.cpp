@@ -1,7 +1,6 @@
 // The shops' component types and what a tap on a shop bubble does.
 #include "services/ShopRegistry.h"
 
-#include "classrooms/CompletionHooks.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "save/PlayerDataMgr.h"
@@ -50,9 +49,6 @@ void RegisterShopComponents() {
         ShopUpgradePanel::Show(view->GetShopRoomIndex());
     });
     save::PlayerDataMgr::Hooks().CheckShopRoom = &CheckShopRoom;
-    classrooms::Completion().CheckShopRoom = &CheckShopRoom;
-    classrooms::Completion().CheckSpecShopRoom = &CheckSpecShopRoom;
-    classrooms::Completion().CheckVendingMachine = &CheckVendingMachine;
     world::RaycastMgr::SetTagAction(world::TagType::ShopRoomGoldUI, [](engine::GameObject& hit) {
         ShopRoomGoldClickUI* bubble = hit.GetComponent<ShopRoomGoldClickUI>();
         if (!bubble) bubble = hit.GetComponentInParent<ShopRoomGoldClickUI>();

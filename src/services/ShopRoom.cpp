@@ -223,7 +223,8 @@ void ShopRoom::MoveToAreaCheck_Chapter4(AILogic* ai) {
 
 void ShopRoom::StartShopping(AILogic* ai, ShopRoom*) {
     const save::ShopRoomSave* record = PlayerDataMgr::GetShopRoomData(m_buildIndex);
-    ai->ShowShopingCD(record ? record->serviceTime : 0, this);
+    ai->ShowShopingCD(record ? record->serviceTime : 0, this,
+                      ShopRoomPathMgr::GetShopRoomTypePoint(m_buildIndex, m_shopRoomID));
     ai->isInShop = true;
 }
 

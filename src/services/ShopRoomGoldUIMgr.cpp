@@ -1,19 +1,19 @@
 // The gold bubbles: made per key on first show, a sale scaled by the facility multiplier, a tap pays out.
 #include "services/ShopRoomGoldUIMgr.h"
 
+#include <optional>
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "living/FruitSkillMgr.h"
 #include "save/PlayerDataMgr.h"
+#include "services/ServiceHooks.h"
 #include "services/ShopRoomMgr.h"
 #include "services/ShopRoomTypePoint.h"
 #include "services/SpecShopMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/AddGoldAnimPanel.h"
 #include "ui/EffectMgr.h"
-#include <optional>
 #include "world/LocalMgr.h"
 #include "world/RoadPathMgr.h"
 #include "world/TagMgr.h"
@@ -191,7 +191,7 @@ void ShopRoomGoldUIMgr::AddGold(int key, ShopType type) {
         case ShopType::Ty_Shop: {
             const save::ShopRoomSave* shop = PlayerDataMgr::GetShopRoomData(key);
             if (!shop) return;
-            sale = living::FruitSkillMgr::Instance().GetShopRoomSavedRevenue(shop->shopIndex);
+            sale = Hooks().shopRevenue ? Hooks().shopRevenue(shop->shopIndex) : save::BigInteger(0);
             break;
         }
         case ShopType::Ty_SpecShop: {

@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
+#include "save/RecordHooks.h"
 #include "services/ShopRoomTypePoint.h"
 #include "services/ShopRoomViewBind.h"
 #include "tables/TableFamilies.h"
@@ -224,6 +225,18 @@ void ShopRoomMgr::UpgradeItem(int slot, int goods, int before, int after) {
     if (ShopRoomViewBind* view = room ? room->m_shopRoomViewBind.get() : nullptr)
         view->UpgradeItem(goods, before, after);
 }
+
+namespace {
+// The save takes a shop's models off the campus through its records' hooks.
+[[maybe_unused]] const bool kRecordsWired = [] {
+    save::Records().DestroyShopRoom = [](std::int32_t slot) {
+        if (!ShopRoomMgr::GetShopRoom(slot)) return false;
+        ShopRoomMgr::DestroyShopRoom(slot);
+        return true;
+    };
+    return true;
+}();
+}  // namespace
 
 void ShopRoomMgr::DestroyShopRoom(std::int32_t slot) {
     if (ShopRoom* room = GetShopRoom(slot)) return room->DestoryShop();

@@ -1,7 +1,7 @@
 // The shop upgrade panel, its goods tabs, goods detail and the service and clerk items.
 #include "services/ShopUpgradePanel.h"
 #include "engine/ui/Image.h"
-#include "progression/MakeFullBtn.h"
+#include "services/ServiceHooks.h"
 #include "services/ServicePanel.h"
 
 #include <fmt/format.h>
@@ -13,12 +13,11 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "living/FruitSkillMgr.h"
-#include "progression/MakeFullBtn.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ShopChecks.h"
 #include "services/ShopRoomGoldUIMgr.h"
 #include "services/ShopRoomMgr.h"
+#include "services/TopUp.h"
 #include "services/UpgradePanelRows.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -269,9 +268,8 @@ void PropDataPanel::refreshTopUp(int need) {
     const bool possible =
         (!upgrading || goods->level < ShopProps->MaxLevel) && PlayerDataMgr::GetSchoolStar(-1) >= need;
     engine::GameObject* topUp = obj("MakeFull_Btn");
-    progression::MakeFullBtn::Refresh(topUp ? topUp->GetComponent<progression::MakeFullBtn>() : nullptr,
-                                      button("GreenBtn"), LanguageMgr::GetTranstion(1, upgrading ? 3 : 9),
-                                      price, possible);
+    services::RefreshTopUp(services::TopUpOn(topUp, false), button("GreenBtn"),
+                           LanguageMgr::GetTranstion(1, upgrading ? 3 : 9), price, possible);
 }
 
 void PropDataPanel::UpgradeOrUnlock() {
@@ -493,7 +491,7 @@ void ShopUpgradePanel::ComputeShopIncome() {
     shopRoomSave->ComputeShopIncome();
     if (auto* t = Widget<engine::Text>("GoldCount_Text"))
         t->SetText(
-            amount(living::FruitSkillMgr::Instance().GetShopRoomSavedRevenue(shopRoomSave->shopIndex)));
+            amount(Hooks().shopRevenue ? Hooks().shopRevenue(shopRoomSave->shopIndex) : save::BigInteger(0)));
 }
 
 void ShopUpgradePanel::RenderPropMsg(const ShopPropsData_PropertyBase* row, int tab) {

@@ -3,13 +3,10 @@
 
 #include <algorithm>
 
-#include "classrooms/ClassRoomMgr.h"
 #include "core/AssetMgr.h"
 #include "core/SaveMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "living/LiveRoomMgr.h"
-#include "living/TrainingMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ShopRoomGoldUIMgr.h"
 #include "services/ShopRoomViewBind.h"
@@ -17,6 +14,7 @@
 #include "tables/TableFamilies.h"
 #include "world/AILogic.h"
 #include "world/LocalMgr.h"
+#include "world/StudentDoors.h"
 #include "world/TagType.h"
 #include "world/WaitOpen.h"
 
@@ -270,8 +268,9 @@ void SpecShopMgr::MoveIn(AILogic* ai) {
 void SpecShopMgr::HandFull_Chapter2(AILogic* ai) {
     WalkThen(ai, "ShopRoom_To_ClassRoom_4", [](AILogic* a) {
         if (a->GetHaveLiveRoomBag())
-            return WalkThen(a, "Class_4_To_LiveRoom",
-                            [](AILogic* b) { living::LiveRoomMgr::TakeBag(b->GetTargetLiveRoomID(), b); });
+            return WalkThen(a, "Class_4_To_LiveRoom", [](AILogic* b) {
+                world::EnterDoor(world::Door::TakeBag, b, b->GetTargetLiveRoomID());
+            });
         a->MoveBackToDestroyPosFromClass(a, 4);
     });
 }
@@ -282,8 +281,9 @@ void SpecShopMgr::HandFull_Chapter3(AILogic* ai) {
     WalkThen(ai, &first, [](AILogic* a) {
         if (a->GetHaveLiveRoomBag())
             return WalkThen(a, "ShopToClass-5-8", [](AILogic* b) {
-                WalkThen(b, "Live-CanTing-MoveIn",
-                         [](AILogic* c) { living::LiveRoomMgr::TakeBag(c->GetTargetLiveRoomID(), c); });
+                WalkThen(b, "Live-CanTing-MoveIn", [](AILogic* c) {
+                    world::EnterDoor(world::Door::TakeBag, c, c->GetTargetLiveRoomID());
+                });
             });
         WalkThen(a, "ShopToClass-1-4", [](AILogic* b) { b->MoveBackToDestroyPosFromClass(b, 4); });
     });
@@ -328,26 +328,19 @@ void SpecShopMgr::CdFinishThenMoveOut(AILogic* ai) {
 }
 
 void SpecShopMgr::CdFinishThenMoveOut_Chapter_2(AILogic* ai) {
-    using living::TrainingMgr;
     switch (ai->traingStep) {
         case 0:
             return WalkThen(ai, "ShopRoom_To_ClassRoom_4", [](AILogic* a) {
                 const int index = a->GetStudyedClassRoomIndex();
                 if (index == 3)
                     return WalkThen(a, "Class_4_5_Stair_Down",
-                                    [](AILogic* b) { classrooms::ClassRoomMgr::MoveToClassRoom(3, b); });
-                classrooms::ClassRoomMgr::MoveToClassRoom(index, a);
+                                    [](AILogic* b) { world::EnterDoor(world::Door::ClassRoom, b, 3); });
+                world::EnterDoor(world::Door::ClassRoom, a, index);
             });
         case 1:
-            return WalkThen(ai, TrainingMgr::ReTrainStep_1(),
-                            [](AILogic* a) { TrainingMgr::MoveToStep_1(a); });
         case 2:
-            return WalkThen(ai, TrainingMgr::ReTrainStep_1(), [](AILogic* a) {
-                WalkThen(a, TrainingMgr::ReTrainStep_2(),
-                         [](AILogic* b) { TrainingMgr::MoveIn(b, 2); });
-            });
         case 3:
-            return TrainingMgr::MoveIn(ai, 3);
+            return world::EnterDoor(world::Door::BackToTraining, ai, ai->traingStep);
         default:
             // A step outside the training ground's has no way on: the student leaves and frees its bed.
             return ai->LeaveStranded("a training step outside 0 to 3");
@@ -362,7 +355,7 @@ void SpecShopMgr::CdFinishThenMoveOut_Chapter_3(AILogic* ai) {
         if (a->GetAiMoveTarget(id) != world::AiMoveTaget::Despwan) {
             a->SetAiMoveTarget(world::AiMoveTaget::Despwan, 0);
             return WalkThen(a, "ShopToClass-5-8", [](AILogic* b) {
-                classrooms::ClassRoomMgr::MoveToClassRoom(b->GetStudyedClassRoomIndex(), b);
+                world::EnterDoor(world::Door::ClassRoom, b, b->GetStudyedClassRoomIndex());
             });
         }
         if (a->GetHaveLiveRoomBag()) return a->LeaveStranded("a leaving student with a bag");

@@ -30,6 +30,29 @@ class SceneModelEffertPos;
 struct AddGoldAnimPanelData;
 enum class UIEffType : int;
 
+// What the room sequences ask of the campus and its rooms; the start-up fills these in, and an empty one
+// is skipped.
+struct RoomSequenceHooks {
+    // The camera's glide to a room, calling back on arrival; the two classroom glides of chapters 3 and 4
+    // that pass by the building first.
+    std::function<void(Eff_Id, int32_t index, bool, std::function<void()>)> glide;
+    std::function<void(const UpgradeEff&, std::function<void()>)> glideChapter3Room7, glideChapter4Room6;
+    // The campus root the anchors hang under, and a classroom's view parent.
+    std::function<engine::Transform*()> campusRoot;
+    std::function<engine::Transform*(int32_t slot)> classRoomView;
+    // A classroom shown open, and the next one shown waiting (its record may be missing).
+    std::function<void(int32_t slot, save::ClassRoomSave&)> classRoomOpened;
+    std::function<void(int32_t slot, save::ClassRoomSave*)> classRoomWaiting;
+    // Per room kind: its unlock once the camera is there, the start of its upgrade sparkles, and the swap of
+    // its models when they end.
+    std::map<Eff_Id, std::function<void(int32_t index, int32_t roomId)>> unlocked;
+    std::map<Eff_Id, std::function<void()>> upgradeBegins;
+    std::map<Eff_Id, std::function<void(const UpgradeEff&)>> renderModel;
+    // The tutorial: whether one runs, and the touch guide that waited for the sequence.
+    std::function<bool()> guideRunning;
+    std::function<void(save::GuideStep)> playGuide;
+};
+
 class EffectMgr : public core::Singleton<EffectMgr> {
 public:
     using ObjectRef = engine::Ref<EffectObject>;
@@ -93,6 +116,7 @@ public:
     static void PlayOfflineEff(const std::string& text, std::map<int, int> magicianExp);
 
     // ---- room sequences ------------------------------------------------------------------------------
+    static inline RoomSequenceHooks Rooms;
     void PlayUnlockRoomEff(int32_t index, int32_t roomId, Eff_Id eff, engine::Transform* parent);
     void PlayRoomListEff(const std::vector<std::pair<int32_t, int32_t>>& list);
     void ClassRoomUpgradeEff();

@@ -4,23 +4,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "classrooms/ClassRoomMgr.h"
-#include "classrooms/ClassRoomViewBind.h"
-#include "classrooms/OfficeRoomMgr.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "engine/log/Log.h"
-#include "guidance/tutorial/NoviceGuideMgr.h"
-#include "living/LibraryRoomMgr.h"
-#include "living/LiveRoomMgr.h"
-#include "living/PromoteMgr.h"
-#include "living/TrainingMgr.h"
 #include "save/PlayerDataMgr.h"
-#include "services/CanTingMgr.h"
-#include "services/CashCheckMgr.h"
-#include "services/ChangeClothMgr.h"
-#include "services/ShopRoomMgr.h"
-#include "services/SpecShopMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/CoveringPanel.h"
 #include "ui/EffectMgr.h"
@@ -28,12 +15,9 @@
 #include "ui/MusicMgr.h"
 #include "ui/SceneModelEffertPos.h"
 #include "ui/UIMgr.h"
-#include "world/CameraExcursion.h"
-#include "world/LocalMgr.h"
 
 namespace ui {
 
-using guidance::NoviceGuideMgr;
 using save::PlayerDataMgr;
 
 namespace {
@@ -45,8 +29,11 @@ void showCover() {
 void hideCover() {
     UIMgr::HideUI<CoveringPanel>();
 }
-world::CameraExcursion& camera() {
-    return *world::CameraExcursion::Instance();
+RoomSequenceHooks& rooms() {
+    return EffectMgr::Rooms;
+}
+void glide(Eff_Id eff, int32_t index, bool flag, std::function<void()> arrived) {
+    if (rooms().glide) rooms().glide(eff, index, flag, std::move(arrived));
 }
 // A glide's tween lives on the camera rig, which can outlast this manager (a scene change mid-glide); a late
 // arrival then does nothing.
@@ -79,10 +66,10 @@ void EffectMgr::RemoveAllPos() {
 }
 
 void EffectMgr::startDeferredGuide() {
-    if (NoviceGuideMgr::isBeginGuide || UpRoomEffOverAction.empty()) return;
+    if ((rooms().guideRunning && rooms().guideRunning()) || UpRoomEffOverAction.empty()) return;
     save::GuideStep step = UpRoomEffOverAction.front();
     UpRoomEffOverAction.pop_front();
-    NoviceGuideMgr::PlayThouchGuide(step);
+    if (rooms().playGuide) rooms().playGuide(step);
 }
 
 void EffectMgr::Update() {
@@ -90,8 +77,8 @@ void EffectMgr::Update() {
         if (roomIdListIndex < int32_t(roomIdList.size())) {
             beginUnlock = false;
             const int32_t slot = roomIdList[size_t(roomIdListIndex)].first;
-            camera().UpdateChangeCamPos(Eff_Id::CamTo_ClassRoom, slot, false,
-                                        whileAlive(this, [](EffectMgr& m) { m.roomListStep(); }));
+            glide(Eff_Id::CamTo_ClassRoom, slot, false,
+                  whileAlive(this, [](EffectMgr& m) { m.roomListStep(); }));
         } else {
             roomListDone();
         }
@@ -107,11 +94,10 @@ void EffectMgr::Update() {
 void EffectMgr::PlayUnlockRoomEff(int32_t index, int32_t roomId, Eff_Id eff, engine::Transform* parent) {
     showCover();
     engine::Ref<engine::GameObject> where = parent ? &parent->gameObject() : nullptr;
-    camera().UpdateChangeCamPos(eff, index, false,
-                                whileAlive(this, [index, roomId, eff, where](EffectMgr& m) {
-                                    engine::GameObject* p = where.get();
-                                    m.unlockArrived(index, roomId, eff, p ? &p->transform() : nullptr);
-                                }));
+    glide(eff, index, false, whileAlive(this, [index, roomId, eff, where](EffectMgr& m) {
+              engine::GameObject* p = where.get();
+              m.unlockArrived(index, roomId, eff, p ? &p->transform() : nullptr);
+          }));
 }
 
 void EffectMgr::unlockArrived(int32_t index, int32_t roomId, Eff_Id eff, engine::Transform* parent) {
@@ -120,39 +106,8 @@ void EffectMgr::unlockArrived(int32_t index, int32_t roomId, Eff_Id eff, engine:
         if (eff == Eff_Id::CamTo_CanTingRoom) checkReview(core::RevieCheckType::CanTing);
     });
     MusicMgr::Play("newbuild");
-    switch (eff) {
-        case Eff_Id::CamTo_ShopRoom: {
-            auto* shops = PlayerDataMgr::GetShopRoomDataList(-1, 0);
-            save::ShopRoomSave* record = nullptr;
-            if (shops)
-                if (auto it = shops->find(index); it != shops->end()) record = &it->second;
-            services::ShopRoomMgr::RenderOpenShopRoom(index, record);
-            if (shops && shops->size() <= 3)
-                for (auto& [slot, shop] : *shops)
-                    if (shop.roomState == save::RoomState::WaitOpen) {
-                        services::ShopRoomMgr::RenderWaitOpenShopRoom(shop.shopIndex, &shop);
-                        break;
-                    }
-            break;
-        }
-        case Eff_Id::CamTo_OfficeRoom:
-            classrooms::OfficeRoomMgr::UnLockOfficeRoom(PlayerDataMgr::GetOfficeRoomData(1));
-            break;
-        case Eff_Id::CamTo_LiveRoom:
-            living::LiveRoomMgr::UnlockLiveRoom(roomId);
-            break;
-        case Eff_Id::CamTo_Library:
-            if (const LibraryRoomBasic_PropertyBase* row = LibraryRoomBasic_DataBase::GetPropertyByIndex(0))
-                PlayerDataMgr::SetSchoolStar(row->buildLibraryAddStar + row->UnlockSitAddStart);
-            living::LibraryRoomMgr::SetCanMoveIn(true);
-            break;
-        case Eff_Id::CamTo_SpecShop:
-            if (const SpecShops_PropertyBase* row = SpecShops_DataBase::GetPropertyByIndex(0))
-                PlayerDataMgr::SetSchoolStar(row->UnlockGodAddStar);
-            break;
-        default:
-            break;
-    }
+    if (auto found = rooms().unlocked.find(eff); found != rooms().unlocked.end() && found->second)
+        found->second(index, roomId);
 }
 
 // ---- classroom list ----------------------------------------------------------------------------------
@@ -180,12 +135,12 @@ void EffectMgr::roomListStep() {
         if (auto it = classRoomSaveDic->find(slot); it != classRoomSaveDic->end()) record = &it->second;
     if (!record || record->roomState != save::RoomState::Open)
         engine::log::Error("classroom {} is not open before its unlock is shown", slot);
-    if (record) classrooms::ClassRoomMgr::Instance()->RenderOpenClassRoom(slot, *record);
-    PlayEffect(Eff_Id::CamTo_ClassRoom, 1, world::LocalMgr::Instance()->GetClassRoomViewParentTrans(slot, 0),
-               0, [this] {
-                   roomIdListIndex += 1;
-                   beginUnlock = true;
-               });
+    if (record && rooms().classRoomOpened) rooms().classRoomOpened(slot, *record);
+    engine::Transform* view = rooms().classRoomView ? rooms().classRoomView(slot) : nullptr;
+    PlayEffect(Eff_Id::CamTo_ClassRoom, 1, view, 0, [this] {
+        roomIdListIndex += 1;
+        beginUnlock = true;
+    });
 }
 
 void EffectMgr::roomListDone() {
@@ -194,7 +149,7 @@ void EffectMgr::roomListDone() {
         save::ClassRoomSave* next = nullptr;
         if (classRoomSaveDic)
             if (auto it = classRoomSaveDic->find(last + 1); it != classRoomSaveDic->end()) next = &it->second;
-        classrooms::ClassRoomMgr::Instance()->RenderWaitOpenClassRoom(last + 1, next);
+        if (rooms().classRoomWaiting) rooms().classRoomWaiting(last + 1, next);
     }
     hideCover();
     checkReview(core::RevieCheckType::Class);
@@ -213,7 +168,7 @@ void EffectMgr::ensureAnchors() {
         core::AssetMgr::Instance().LoadGameobj("scenemodeleffertpos_" + std::to_string(chapter));
     if (!t) return;
     ModelEffPos = t->gameObject().GetComponent<SceneModelEffertPos>();
-    t->SetParent(&world::LocalMgr::Instance()->transform(), false);
+    t->SetParent(rooms().campusRoot ? rooms().campusRoot() : nullptr, false);
 }
 
 void EffectMgr::ClassRoomUpgradeEff() {
@@ -246,12 +201,13 @@ void EffectMgr::IPlayRoomPropEff() {
             ClearNeedlessEffPos(buildProp_EffParent);
             const int chapter = PlayerDataMgr::GetGameChaperId();
             auto arrived = whileAlive(this, [](EffectMgr& m) { m.WaitLookRoom(); });
-            if (chapter == 3 && eff.effid == Eff_Id::CamTo_ClassRoom && eff.buildId == 7)
-                camera().UpdateClassRoom7MoveCam(eff, arrived);
-            else if (chapter == 4 && eff.effid == Eff_Id::CamTo_ClassRoom && eff.buildId == 6)
-                camera().UpdateClassRoom7MoveCam_chapter4(eff, arrived);
-            else
-                camera().UpdateChangeCamPos(eff.effid, eff.buildId, false, arrived);
+            if (chapter == 3 && eff.effid == Eff_Id::CamTo_ClassRoom && eff.buildId == 7) {
+                if (rooms().glideChapter3Room7) rooms().glideChapter3Room7(eff, arrived);
+            } else if (chapter == 4 && eff.effid == Eff_Id::CamTo_ClassRoom && eff.buildId == 6) {
+                if (rooms().glideChapter4Room6) rooms().glideChapter4Room6(eff, arrived);
+            } else {
+                glide(eff.effid, eff.buildId, false, arrived);
+            }
             return;
         }
         if (eff.effid != Eff_Id::CamTo_OfficeRoom) RenderSceneModel(eff);
@@ -322,6 +278,9 @@ void EffectMgr::finishUpgrade() {
 std::vector<engine::Ref<engine::GameObject>> EffectMgr::GetUpgradeRoomEffectPos(const UpgradeEff& eff) {
     SceneModelEffertPos* anchors = ModelEffPos.get();
     if (!anchors) return {};
+    if (auto found = rooms().upgradeBegins.find(eff.effid);
+        found != rooms().upgradeBegins.end() && found->second)
+        found->second();
     switch (eff.effid) {
         case Eff_Id::Eff_Promote:
             return anchors->GetPromoteEffPos(eff);
@@ -332,7 +291,6 @@ std::vector<engine::Ref<engine::GameObject>> EffectMgr::GetUpgradeRoomEffectPos(
         case Eff_Id::CamTo_CanTingRoom:
             return anchors->GetCanTingRoomEffPos(eff);
         case Eff_Id::CamTo_LiveRoom:
-            living::LiveRoomMgr::beginPlayEff = true;
             return anchors->GetLiveRoomEffPos(eff);
         case Eff_Id::CamTo_CashCheck:
             return anchors->GetCashCheckEffPos(eff);
@@ -363,57 +321,8 @@ void EffectMgr::ClearNeedlessEffPos(std::vector<engine::Ref<engine::GameObject>>
 }
 
 void EffectMgr::RenderSceneModel(const UpgradeEff& eff) {
-    switch (eff.effid) {
-        case Eff_Id::Eff_Promote:
-            living::PromoteMgr::RenderPromoteModel(eff);
-            break;
-        case Eff_Id::CamTo_ClassRoom:
-            if (eff.magicRelic) classrooms::ClassRoomMgr::Instance()->UnLockSpecWeapon(eff.buildId);
-            if (eff.isUpChair || eff.oldLevel != eff.newLevel) {
-                if (classrooms::ClassRoom* room =
-                        classrooms::ClassRoomMgr::Instance()->GetClassRoom(eff.buildId)) {
-                    room->ClooseUIMoveWaitAiToRoom(eff.UpChairCount);
-                    if (classrooms::ClassRoomViewBind* view = room->GetClassRoomViewBind())
-                        view->UpGradeClassRoom(eff);
-                    room->SetCanMoveInClassRoom(true);
-                }
-            }
-            break;
-        case Eff_Id::CamTo_ShopRoom:
-            services::ShopRoomMgr::ShowSceneProp(eff);
-            break;
-        case Eff_Id::CamTo_OfficeRoom:
-            classrooms::OfficeRoomMgr::isBeginUpgrade = true;
-            classrooms::OfficeRoomMgr::ShowSceneTeacher(eff);
-            classrooms::OfficeRoomMgr::isBeginUpgrade = false;
-            break;
-        case Eff_Id::CamTo_CanTingRoom:
-            services::CanTingMgr::canMoveInCanTing = true;
-            services::CanTingMgr::ShowSceneProp(eff);
-            services::CanTingMgr::isUIOpen = false;
-            break;
-        case Eff_Id::CamTo_LiveRoom:
-            living::LiveRoomMgr::ShowSceneBed(eff);
-            living::LiveRoomMgr::beginPlayEff = false;
-            break;
-        case Eff_Id::CamTo_CashCheck:
-            services::CashCheckMgr::Instance()->UnLock_RenderModel(eff);
-            break;
-        case Eff_Id::CamTo_Locker:
-            services::ChangeClothMgr::Instance()->CloseUIRenderModel(eff);
-            break;
-        case Eff_Id::CamTo_Library:
-            living::LibraryRoomMgr::ShowSceneProp(eff);
-            break;
-        case Eff_Id::CamTo_Exam:
-            living::TrainingMgr::ShowSceneProp(eff);
-            break;
-        case Eff_Id::CamTo_SpecShop:
-            services::SpecShopMgr::ShowSceneProp(eff);
-            break;
-        default:
-            break;
-    }
+    if (auto found = rooms().renderModel.find(eff.effid); found != rooms().renderModel.end() && found->second)
+        found->second(eff);
 }
 
 // ---- promotion room ----------------------------------------------------------------------------------
@@ -434,22 +343,21 @@ void EffectMgr::playPromoteUpgrade() {
         upgradeEff.clear();
         return;
     }
-    camera().UpdateChangeCamPos(
-        Eff_Id::Eff_Promote, eff->buildId, false, whileAlive(this, [eff](EffectMgr& m) {
-            const int chapter = PlayerDataMgr::GetGameChaperId();
-            const int index = chapter == 4 ? 1 : eff->buildId - 1;
-            EffectObject* e = index >= 0 && index < int(m.promoteUpEffList.size())
-                                  ? m.promoteUpEffList[size_t(index)].get()
-                                  : nullptr;
-            engine::GameObject* anchor =
-                m.buildProp_EffParent.empty() ? nullptr : m.buildProp_EffParent[0].get();
-            if (e && anchor) {
-                e->transform().SetPosition(anchor->transform().position());
-                e->PlayEff(nullptr, 0);
-            }
-            m.RenderSceneModel(*eff);
-            m.upgradeEff.clear();
-        }));
+    glide(Eff_Id::Eff_Promote, eff->buildId, false, whileAlive(this, [eff](EffectMgr& m) {
+              const int chapter = PlayerDataMgr::GetGameChaperId();
+              const int index = chapter == 4 ? 1 : eff->buildId - 1;
+              EffectObject* e = index >= 0 && index < int(m.promoteUpEffList.size())
+                                    ? m.promoteUpEffList[size_t(index)].get()
+                                    : nullptr;
+              engine::GameObject* anchor =
+                  m.buildProp_EffParent.empty() ? nullptr : m.buildProp_EffParent[0].get();
+              if (e && anchor) {
+                  e->transform().SetPosition(anchor->transform().position());
+                  e->PlayEff(nullptr, 0);
+              }
+              m.RenderSceneModel(*eff);
+              m.upgradeEff.clear();
+          }));
 }
 
 }  // namespace ui

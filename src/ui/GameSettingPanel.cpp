@@ -2,7 +2,7 @@
 #include "ui/GameSettingPanel.h"
 
 #include "core/AssetMgr.h"
-#include "core/GameMgr.h"
+#include "core/SceneFlow.h"
 #include "core/SceneLoadingFlag.h"
 #include "engine/log/Log.h"
 #include "engine/scene/SceneManager.h"
@@ -172,8 +172,8 @@ void GameSettingPanel::ChangeLanguage(int option) {
     save::PlayerDataMgr::SaveData();
     if (ReloadGame)
         ReloadGame();
-    else if (core::GameMgr* game = core::GameMgr::Instance())
-        game->ReloadGame();
+    else if (core::SceneFlow::ReloadGame)
+        core::SceneFlow::ReloadGame();
 }
 
 }  // namespace ui

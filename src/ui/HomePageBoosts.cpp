@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include "adventure/tower/RankingAward.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFormat.h"
 #include "core/GlobeMath.h"
@@ -94,7 +93,7 @@ void HomePagePanel::checkRankingReward() {
     SetActive(TowerRankingTips_obj, false);
     save::PlayerData* d = Data();
     // The award recount, the daily robot growth and the availability, in that order.
-    const bool running = adventure::ranking::ComputeReceiveAward_rankingList();
+    const bool running = Features.ComputeRankingAward && Features.ComputeRankingAward();
     if (!d || !d->wizardTower_RankingSave) return;
     RankingSave = &*d->wizardTower_RankingSave;
     if (running) BeginRankingDownTime();

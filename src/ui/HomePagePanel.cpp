@@ -5,16 +5,9 @@
 
 #include <algorithm>
 
-#include "adventure/magicians/WizardGuidePanel.h"
-#include "adventure/maps/MagicianTowerPanel.h"
-#include "adventure/tower/RankTowerPanel.h"
-#include "adventure/tower/RankingReceivePanel.h"
-#include "adventure/tower/TowerShowPanel.h"
-#include "classrooms/ReceptionPanel.h"
 #include "core/AssetMgr.h"
 #include "core/DateTime.h"
 #include "core/DelayTaskManager.h"
-#include "guidance/tasks/TaskSystemPanel.h"
 #include "core/TimeHelp.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/Tweens.h"
@@ -22,14 +15,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "progression/JewelMallPanel.h"
-#include "progression/LotteryPanel.h"
-#include "progression/RewardsRegistry.h"
-#include "progression/MakeFullBtn.h"
-#include "living/TechtreePanel.h"
-#include "progression/MapExplorationPanel.h"
-#include "progression/SpecialEventMgr.h"
-#include "progression/TouchAdPanel.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -157,6 +142,9 @@ engine::GameObject* ObjOf(engine::Component* c) {
 void Bind(engine::Button* b, std::function<void()> f) {
     if (b) b->onClick.AddListener(std::move(f));
 }
+void call(const std::function<void()>& f) {
+    if (f) f();
+}
 }  // namespace
 
 void HomePagePanel::OnInit() {
@@ -187,33 +175,33 @@ void HomePagePanel::bindButtons() {
             MapTips_obj->SetActive(false);
             IsClickMapBtn = true;
         }
-        UIMgr::ShowPanel<progression::MapExplorationPanel>();
+        call(Features.OpenMap);
     });
-    Bind(forms_btn, [] { classrooms::ReceptionPanel::Show(1); });
+    Bind(forms_btn, [] { call(Features.OpenReception); });
     Bind(Wizar_btn, [this, click] {
         click();
-        UIMgr::ShowPanel<adventure::WizardGuidePanel>();
+        call(Features.OpenMagicians);
         SetActive(MagicianUpIcon_obj, false);
         if (HasChapter(3) && engine::Prefs::GetInt("firstGetGem") == 1)
             engine::Prefs::SetInt("firstGetGem", 2);
     });
     Bind(Science_btn, [click] {
         click();
-        UIMgr::ShowPanel<living::TechtreePanel>();
+        call(Features.OpenTechTree);
     });
     Bind(SpecialEvent_btn, [this, click] {
         click();
         if (SpecialEventTip_btn && SpecialEventTip_btn->gameObject().activeSelf())
             SpecialEventTip_btn->gameObject().SetActive(false);
-        progression::SpecialEventMgr::Instance()->OpenUIPanel();
+        call(Features.OpenSpecialEvent);
     });
     Bind(Task_btn, [click] {
         click();
-        UIMgr::ShowPanel<guidance::TaskSystemPanel>();
+        call(Features.OpenTasks);
     });
     Bind(lottery_btn, [click] {
         click();
-        progression::LotteryPanel::Open();
+        call(Features.OpenLottery);
     });
     Bind(Setting_Btn, [click] {
         click();
@@ -229,19 +217,18 @@ void HomePagePanel::bindButtons() {
                 return;
             }
             touchAdType = i;
-            UIMgr::ShowPanel<progression::TouchAdPanel>(
-                std::make_shared<progression::TouchAdPanelData>(save::TouchAdType(i)));
+            if (Features.OpenTouchAd) Features.OpenTouchAd(i);
         });
     Bind(TowerRankingReceive_Btn, [this] {
-        UIMgr::ShowPanel<adventure::RankingReceivePanel>();
+        call(Features.OpenRankingReceive);
         SetActive(TowerRankingTips_obj, false);
     });
     Bind(JewelShop_Btn, [this, click] {
         click();
         SetActive(JewelShopTips_obj, false);
-        progression::JewelMallPanel::Open();
+        call(Features.OpenJewelShop);
         if (illicitMarketTips) {
-            if (auto* mall = UIMgr::GetUI<progression::JewelMallPanel>()) mall->ShowIllicitMarketTips();
+            call(Features.ShowIllicitMarketTips);
             illicitMarketTips = false;
             SetActive(JewelShopIcon_obj, true);
             SetActive(JewelShopSkeleton_obj, false);
@@ -251,7 +238,7 @@ void HomePagePanel::bindButtons() {
         click();
         if (OwnsMagician(kTowerMagician)) {
             // Shown once, then brought back from its parking place off-screen.
-            adventure::MagicianTowerPanel::Open();
+            call(Features.OpenMagicianTower);
             SetActive(CambatTipPos_obj, false);
             return;
         }
@@ -263,9 +250,9 @@ void HomePagePanel::bindButtons() {
             TipsMgr::Instance()->OpenMagicTreeTipsUI(TipsType::CommonTips,
                                                      LanguageMgr::GetTranstion(109, 10));
         else if (save::PlayerDataMgr::GetSchoolName().empty())
-            UIMgr::ShowPanel<adventure::TowerShowPanel>();
+            call(Features.OpenTowerShow);
         else
-            UIMgr::ShowPanel<adventure::RankTowerPanel>();
+            call(Features.OpenRankTower);
     });
 }
 
@@ -278,8 +265,7 @@ void HomePagePanel::OnEnable() {
     IsClickMapBtn = false;
     if (save::Chapter* c = save::PlayerDataMgr::GetChapter(-1)) eventSave = &c->specialEventSave;
     BeginDailyDivinationAward();
-    progression::OnHomePageActive();
-    progression::MakeFullBtn::ComputeMakeFullTime();
+    call(Features.OnActive);
     int chapter = CurrentChapter();
     SetActive(ObjOf(Task_btn), chapter <= 2);
     SetActive(ObjOf(lottery_btn), chapter >= 3);
@@ -393,7 +379,7 @@ void HomePagePanel::OpenMagicianTowerIcon() {
     }
     SetActive(CambatLock_obj, false);
     // Built once off-screen, so that its cards count down and resume their battles from the start.
-    adventure::MagicianTowerPanel::PreShow();
+    call(Features.PreShowMagicianTower);
 }
 
 void HomePagePanel::OpenAvatarTips() {

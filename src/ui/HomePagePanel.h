@@ -25,8 +25,23 @@ struct HomePagePanelData : UIDataBase {};
 
 enum class UnlockNewFeature : int { E_TowerRank = 0, E_Adventrue = 1 };
 
+// What the home page's buttons open and what it asks of the features behind them; the composition
+// fills these in, and an empty one does nothing.
+struct HomePageFeatures {
+    std::function<void()> OpenMap, OpenReception, OpenMagicians, OpenTechTree, OpenSpecialEvent, OpenTasks,
+        OpenLottery, OpenRankingReceive, OpenJewelShop, ShowIllicitMarketTips, OpenMagicianTower,
+        OpenTowerShow, OpenRankTower, PreShowMagicianTower;
+    std::function<void(int touchAdType)> OpenTouchAd;
+    // Each time the page comes up.
+    std::function<void()> OnActive;
+    // The ranking's award recount; true while its special award runs.
+    std::function<bool()> ComputeRankingAward;
+};
+
 class HomePagePanel : public UIBase {
 public:
+    static inline HomePageFeatures Features;
+
     // Outside services the home page reports to; empty until their owners start.
     static inline std::function<void(float speedPercent)> aiSpeedChangeEven;
 

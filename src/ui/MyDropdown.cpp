@@ -1,7 +1,6 @@
 // The level drop-down's click: the list, then its toggles to the chooser.
 #include "ui/MyDropdown.h"
 
-#include "adventure/maps/ChooseLevelPanel.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Toggle.h"
@@ -11,21 +10,15 @@ namespace ui {
 void MyDropdown::OnPointerClick(engine::PointerEventData&) {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
     if (!IsExpanded()) Show();
-    if (!chooseLevelPanel) {
-        if (engine::Transform* parent = transform().parent())
-            chooseLevelPanel = parent->gameObject().GetComponent<adventure::ChooseLevelPanel>();
-        if (!chooseLevelPanel) {
-            engine::log::Error("获取不到脚本");
-            return;
-        }
-    }
+    engine::Transform* parent = transform().parent();
     std::vector<engine::Toggle*> toggles;
     if (engine::GameObject* list = List())
         if (engine::Transform* content = list->transform().Find("Viewport/Content"))
             for (engine::Toggle* toggle :
                  content->gameObject().GetComponentsInChildren<engine::Toggle>(false))
                 toggles.push_back(toggle);
-    chooseLevelPanel->SetDropdown(std::move(toggles));
+    if (!parent || !HandToggles || !HandToggles(parent->gameObject(), std::move(toggles)))
+        engine::log::Error("获取不到脚本");
 }
 
 }  // namespace ui

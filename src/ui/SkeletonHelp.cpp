@@ -2,8 +2,6 @@
 // course-skill players on top of it.
 #include "ui/SkeletonHelp.h"
 
-#include "classrooms/ClassRoomUpgradePanel.h"
-#include "classrooms/MagicRelicPanel.h"
 #include "core/AssetMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/assets/ContentLayout.h"
@@ -104,8 +102,7 @@ void MagicRelicAnim::Awake() {
     anim->onComplete = [](engine::TrackEntry& entry) {
         engine::log::Info("动画播放完成{}", entry.animationName);
         if (entry.animationName != "unlocking") return;
-        if (engine::GameObject* again = classrooms::MagicRelicPanel::LoadedSkeletonAgain())
-            again->SetActive(true);
+        if (engine::GameObject* again = AgainLoop ? AgainLoop() : nullptr) again->SetActive(true);
     };
 }
 
@@ -129,7 +126,7 @@ void PlaySkillAnim::Awake() {
 void PlaySkillAnim::Start() {
     if (anim)
         anim->onEvent = [](engine::TrackEntry&, const engine::SkeletonEvent& event) {
-            classrooms::ClassRoomUpgradePanel::AnimState(event.name);
+            if (OnSkillEvent) OnSkillEvent(event.name);
         };
 }
 

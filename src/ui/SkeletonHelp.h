@@ -2,6 +2,7 @@
 // the magic relic and the course skill.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/IAssetLoader.h"
@@ -61,6 +62,8 @@ private:
 // loops.
 class MagicRelicAnim : public engine::Component {
 public:
+    // The panel's "again" loop, shown once the unlocking has played; wired by the start-up.
+    static inline std::function<engine::GameObject*()> AgainLoop;
     engine::SkeletonGraphic* anim = nullptr;
     SkeletonHelp_UIAnim* skeletonHelp = nullptr;
 
@@ -74,6 +77,8 @@ protected:
 // The course-skill animation of the classroom upgrade panel; its custom events go to the panel.
 class PlaySkillAnim : public engine::Component {
 public:
+    // Where the custom events go (the classroom upgrade panel); wired by the start-up.
+    static inline std::function<void(const std::string& eventName)> OnSkillEvent;
     engine::SkeletonGraphic* anim = nullptr;
 
     void PlayAnim(const std::string& animation, bool loop);

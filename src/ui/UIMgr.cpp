@@ -6,7 +6,6 @@
 #include "ui/HeadPanel.h"
 #include "ui/HomePagePanel.h"
 #include "ui/MusicMgr.h"
-#include "ui/UISkeletonAnimaMgr.h"
 
 namespace ui {
 
@@ -46,14 +45,6 @@ void UIMgr::Init() {
     };
     hooks.SetMagicianTipsObj_weapon = [] {
         if (HomePagePanel* home = HomePagePanel::Open()) home->SetMagicianTipsObj_weapon();
-    };
-    hooks.PlayPromoteSkeleton = [](std::int32_t oldId, std::int32_t newId, std::int32_t place,
-                                   bool fromPromotion) {
-        if (auto* skeletons = UISkeletonAnimaMgr::Instance())
-            skeletons->PlayPromoteSkeleton(oldId, newId, place, fromPromotion);
-    };
-    hooks.SetAdventureUnlockAction = [](std::function<void()> action) {
-        if (auto* skeletons = UISkeletonAnimaMgr::Instance()) skeletons->SetAction(std::move(action));
     };
     hooks.UnlockAvatar = [](save::AvatarType type, std::int32_t id, std::int32_t count) {
         AvatarMgr::Instance()->UnlockAvatar(type, id, count);

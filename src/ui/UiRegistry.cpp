@@ -1,15 +1,9 @@
 // Component names of the interface root and of every panel prefab.
 #include "ui/UiRegistry.h"
 
+#include "core/GlobeFunction.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "living/PromoteUpSkeletonPanel.h"
-#include "progression/ChapterItem.h"
-#include "progression/MakeFullBtn.h"
-#include "progression/MakeFullPanel.h"
-#include "progression/MapAchievementPanel.h"
-#include "progression/MapExplorationPanel.h"
-#include "progression/OfflineRevenuePanel.h"
 #include "ui/AddGoldAnimPanel.h"
 #include "ui/AutoHide.h"
 #include "ui/AutoMachCanvasScaler.h"
@@ -36,9 +30,9 @@
 #include "ui/SpriteAnimations.h"
 #include "ui/TipsPanel.h"
 #include "ui/UICommonPopup.h"
+#include "ui/UIMgr.h"
 #include "ui/UIPanelManager.h"
 #include "ui/UIParticlEffMgr.h"
-#include "ui/UISkeletonAnimaMgr.h"
 #include "ui/WorldLabel.h"
 
 namespace ui {
@@ -67,9 +61,20 @@ void registerClipEvents() {
     });
 }
 
+// The global state's moments that the interface shows.
+void wireGlobalState() {
+    core::GlobeFunction::MusicSwitch = [](bool musicOn) {
+        if (MusicMgr* music = MusicMgr::Instance()) music->SetIsPauseBG(!musicOn);
+    };
+    core::GlobeFunction::IllicitMarketTipsShown = [] {
+        if (auto* home = UIMgr::GetUI<HomePagePanel>()) home->SetIllicitMarketTips();
+    };
+}
+
 }  // namespace
 
 void RegisterComponents() {
+    wireGlobalState();
     using engine::ComponentRegistry;
     ComponentRegistry::Register<UIPanelManager>("UIPanelManager");
     ComponentRegistry::Register<AutoMachCanvasScaler>("AutoMachCanvasScaler");
@@ -77,13 +82,6 @@ void RegisterComponents() {
     ComponentRegistry::Register<HeadPanel>("HeadPanel");
     ComponentRegistry::Register<HomePagePanel>("HomePagePanel");
     ComponentRegistry::Register<InstituteGloryPanel>("InstituteGloryPanel");
-    ComponentRegistry::Register<progression::OfflineRevenuePanel>("OfflineRevenuePanel");
-    ComponentRegistry::Register<progression::MapExplorationPanel>("MapExplorationPanel");
-    ComponentRegistry::Register<progression::MapUIPanelItem>("MapUIPanelItem");
-    ComponentRegistry::Register<progression::ChapterItem>("ChapterItem");
-    ComponentRegistry::Register<progression::MakeFullBtn>("MakeFullBtn");
-    ComponentRegistry::Register<progression::MapAchievementPanel>("MapAchievementPanel");
-    ComponentRegistry::Register<progression::MakeFullPanel>("MakeFullPanel");
     ComponentRegistry::Register<GameSettingPanel>("GameSettingPanel");
     ComponentRegistry::Register<TipsPanel>("TipsPanel");
     ComponentRegistry::Register<MagicTreeTipsPanel>("MagicTreeTipsPanel");
@@ -121,12 +119,10 @@ void RegisterComponents() {
     ComponentRegistry::Register<IphoneXCutRact>("IphoneXCutRact");
     ComponentRegistry::Register<IphoneXSetting>("IphoneXSetting");
     ComponentRegistry::Register<UIParticlEffMgr>("UIParticlEffMgr");
-    ComponentRegistry::Register<UISkeletonAnimaMgr>("UISkeletonAnimaMgr");
     ComponentRegistry::Register<SkeletonHelp_Animtion>("SkeletonHelp_Animtion");
     ComponentRegistry::Register<SkeletonHelp_UIAnim>("SkeletonHelp_UIAnim");
     ComponentRegistry::Register<MagicRelicAnim>("MagicRelicAnim");
     ComponentRegistry::Register<PlaySkillAnim>("PlaySkillAnim");
-    ComponentRegistry::Register<living::PromoteUpSkeletonPanel>("PromoteUpSkeletonPanel");
     registerClipEvents();
     ComponentRegistry::Register<EffectMgr>("EffectMgr");
     ComponentRegistry::Register<EffectObject>("EffectObject");

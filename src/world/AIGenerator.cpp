@@ -5,7 +5,6 @@
 
 #include "world/CampusAssets.h"
 
-#include "classrooms/ClassRoomMgr.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
@@ -13,13 +12,9 @@
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
 #include "engine/time/Time.h"
-#include "living/LiveRoomMgr.h"
-#include "progression/TouchAdMgr.h"
 #include "save/PlayerDataMgr.h"
-#include "services/CashCheckMgr.h"
-#include "services/ChangeClothMgr.h"
-#include "services/ShopRoomMgr.h"
 #include "tables/TableFamilies.h"
+#include "world/CampusHooks.h"
 #include "world/RoadPathMgr.h"
 
 namespace world {
@@ -116,13 +111,16 @@ void AIGenerator::Init() {
 }
 
 void AIGenerator::GeneraFakeAi(int chapter) {
+    auto seat = [chapter](FakeCrowd crowd) {
+        if (const auto& fill = Hooks().fakeCrowd[static_cast<int>(crowd)]) fill(chapter);
+    };
     if (chapter != 4) {
-        living::LiveRoomMgr::AddFakeAI(chapter);
-        services::ChangeClothMgr::AddFakeAI(chapter);
+        seat(FakeCrowd::LiveRooms);
+        seat(FakeCrowd::ChangeCloth);
     }
-    classrooms::ClassRoomMgr::AddFakeAI(chapter);
-    services::CashCheckMgr::AddFakeAI(chapter);
-    if (chapter == 2 || chapter == 4) services::ShopRoomMgr::AddFakeAI();
+    seat(FakeCrowd::ClassRooms);
+    seat(FakeCrowd::CashCheck);
+    if (chapter == 2 || chapter == 4) seat(FakeCrowd::Shops);
 }
 
 void AIGenerator::Update() {
@@ -394,7 +392,7 @@ engine::Routine AIGenerator::GeneraFlyHorseAi(engine::Component*) {
         }
         student->transform().SetPosition(landing);
         if (count <= 0) {
-            progression::TouchAdMgr::Instance()->FlyHorseEventOver();
+            if (const auto& over = Hooks().flyHorseOver) over();
             co_return;
         }
     }

@@ -4,7 +4,6 @@
 
 #include <exception>
 
-#include "classrooms/ClassRoomMgr.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/Random.h"
@@ -16,13 +15,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "living/LiveRoomMgr.h"
-#include "progression/TouchAdMgr.h"
 #include "save/PlayerDataMgr.h"
-#include "services/CashCheckMgr.h"
-#include "services/ShopRoomMgr.h"
 #include "world/MiniDragonAction.h"
 #include "world/SimpleNavigate.h"
+#include "world/StudentDoors.h"
 
 namespace world {
 
@@ -171,7 +167,7 @@ void AILogic::Init(int modelID, engine::Transform* modelTrans, AiInitMoveTaget t
 
 void AILogic::BeginFirstErrand(AiInitMoveTaget target) {
     const int chapter = PlayerDataMgr::GetGameChaperId();
-    auto toCashCheck = [](AILogic* ai) { services::CashCheckMgr::MoveToCashCheck(1, ai); };
+    auto toCashCheck = [](AILogic* ai) { EnterDoor(Door::CashCheck, ai, 1); };
     auto chapter4MoveIn = [&] {
         MoveToTarget(
             spawnSide ? roads()->CashCheck_MoveIn_LeftChapter4() : roads()->CashCheck_MoveIn_RightChapter4(),
@@ -199,7 +195,7 @@ void AILogic::BeginFirstErrand(AiInitMoveTaget target) {
             return;
         case AiInitMoveTaget::ShoppingEven:
             MoveToTarget(roads()->ShopingGroup(), [chapter](AILogic* ai) {
-                if (chapter != 4) return services::ShopRoomMgr::MoveToShop(ai);
+                if (chapter != 4) return EnterDoor(Door::Shops, ai);
                 const bool first = core::Rand().Range(0, 2) == 1;
                 const size_t a = first ? 0 : 2;
                 const int slot = first ? 1 : 2;
@@ -208,8 +204,7 @@ void AILogic::BeginFirstErrand(AiInitMoveTaget target) {
                 if (!routePoint(in, a, p0, "ShopInPath") || !routePoint(in, a + 1, p1, "ShopInPath"))
                     return ai->LeaveStranded("no way to the shops");
                 ai->MoveToTarget(p0, [p1, slot](AILogic* ai) {
-                    ai->MoveToTarget(
-                        p1, [slot](AILogic* ai) { services::ShopRoomMgr::MoveToShop_Chapter4(ai, slot); });
+                    ai->MoveToTarget(p1, [slot](AILogic* ai) { EnterDoor(Door::ShopsChapter4, ai, slot); });
                 });
             });
             return;
@@ -217,7 +212,7 @@ void AILogic::BeginFirstErrand(AiInitMoveTaget target) {
             isTransfer = true;
             MoveToTarget(roads()->MoveTransferIn(), [chapter](AILogic* ai) {
                 ai->SetAi_Idle(chapter == 4 ? AiDir::Left : AiDir::Up);
-                progression::TouchAdMgr::Instance()->ShowTransferTouchAdUI(ai);
+                EnterDoor(Door::TransferOffer, ai);
             });
             return;
         case AiInitMoveTaget::FlyHorseEven:
@@ -232,10 +227,8 @@ void AILogic::BeginFirstErrand(AiInitMoveTaget target) {
 void AILogic::FlyHorseToClassRoom() {
     const int chapter = PlayerDataMgr::GetGameChaperId();
     const int i = m_studyClassIndex;
-    auto toClass = [](int index) {
-        return [index](AILogic* ai) { classrooms::ClassRoomMgr::MoveToClassRoom(index, ai); };
-    };
-    if (chapter == 2) return classrooms::ClassRoomMgr::MoveToClassRoom(1, this);
+    auto toClass = [](int index) { return [index](AILogic* ai) { EnterDoor(Door::ClassRoom, ai, index); }; };
+    if (chapter == 2) return EnterDoor(Door::ClassRoom, this, 1);
     if (chapter == 4 && i >= 1 && i <= 4) {
         const bool leftSide = i == 1 || i == 3;
         const size_t a = leftSide ? 0 : 2;
@@ -253,7 +246,7 @@ void AILogic::FlyHorseToClassRoom() {
         MoveToTarget(p0, [p1, last](AILogic* ai) { ai->MoveToTarget(p1, last); });
         return;
     }
-    if (i < 5 || chapter == 4) return classrooms::ClassRoomMgr::MoveToClassRoom(i, this);
+    if (i < 5 || chapter == 4) return EnterDoor(Door::ClassRoom, this, i);
     glm::vec3 end;
     if (!routePoint(roads()->ShopingGroup(), 0, end, "ShopingGroup"))
         return LeaveStranded("no way to the classroom");
@@ -392,7 +385,7 @@ void AILogic::Despawn() {
     engine::log::Info("{}: leaves the campus", name());
     if ((PlayerDataMgr::GetGameChaperId() != 1 || m_studyClassIndex > 4) && m_liveRoomBag) {
         engine::log::Error("{}有包裹", name());
-        living::LiveRoomMgr::FixAiLostBag(m_targetLiveRoomID, this);
+        EnterDoor(Door::LostBag, this, m_targetLiveRoomID);
     }
     if (speedListener_) core::GlobeFunction::aiSpeedChangeEven.RemoveListener(speedListener_);
     speedListener_ = 0;

@@ -369,7 +369,8 @@ public:
     void HideStudyCD();
     void ShowEatCD(float seconds);
     void HideEatCD();
-    void ShowShopingCD(float seconds, engine::Component* shopRoom);
+    // `stands`: the shop's stand group, which the browsing student walks.
+    void ShowShopingCD(float seconds, engine::Component* shopRoom, engine::Component* stands = nullptr);
     void SetRandomShopTime();
     void HideShopingCD(bool joinPayQueue);
     void ShowShopingServerCD(float seconds);

@@ -2,13 +2,13 @@
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
-#include "living/FruitSkillMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 #include "world/AILogic.h"
 #include "world/BubbleText.h"
 #include "world/BubbleUI.h"
 #include "world/CampusAssets.h"
+#include "world/CampusHooks.h"
 
 namespace world {
 
@@ -17,6 +17,11 @@ namespace {
 std::map<int, bool>* sharedBubbleMap() {
     core::GlobeFunction* g = core::GlobeFunction::Instance();
     return g ? &g->BubbleShowDict : nullptr;
+}
+
+float negativeCommentOdds() {
+    const auto& odds = Hooks().negativeCommentOdds;
+    return odds ? odds() : 0.0f;
 }
 
 AIHpBind* binding(AILogic& ai) {
@@ -67,8 +72,7 @@ void AILogic::ShowBubbleBox(E_BubbleSituation s, int roomIndex) {
     emojIndex = bubbleData->RelevantEmoj;
     core::IRandom& random = core::Rand();
     if (bubbleData->Probability < random.Range(0, 101) || isShowwing) return;
-    if (bubbleData->RelevantEmoj > 1 &&
-        living::FruitSkillMgr::Instance().GetNegativeCommentProb() > static_cast<float>(random.Range(0, 101)))
+    if (bubbleData->RelevantEmoj > 1 && negativeCommentOdds() > static_cast<float>(random.Range(0, 101)))
         return;
     CheckBubbleStatue(s, roomIndex);
 }

@@ -2,8 +2,6 @@
 // and the call back to the facility when a countdown runs out.
 #include <cmath>
 
-#include "adventure/tower/RankingAward.h"
-#include "classrooms/ClassRoom.h"
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
 #include "core/Random.h"
@@ -11,21 +9,12 @@
 #include "engine/log/Log.h"
 #include "engine/scene/HierarchyEpoch.h"
 #include "engine/ui/Image.h"
-#include "living/LibraryRoomMgr.h"
-#include "living/TrainingMgr.h"
 #include "save/PlayerDataMgr.h"
-#include "services/CanTingMgr.h"
-#include "services/ShopRoomGoldUIMgr.h"
-#include "services/ShopRoomMgr.h"
-#include "services/ShopRoomTypePoint.h"
-#include "services/SpecShopMgr.h"
-#include "ui/E_GuidePoint.h"
-#include "ui/EffectMgr.h"
-#include "ui/MusicSup.h"
 #include "world/AILogic.h"
 #include "world/FlyDragonAction.h"
 #include "world/FlyDragonMgr.h"
 #include "world/SimpleNavigate.h"
+#include "world/StudentDoors.h"
 
 namespace world {
 
@@ -43,114 +32,15 @@ void showBar(const engine::Ref<engine::GameObject>& bar, bool on) {
     if (engine::GameObject* o = bar.get()) o->SetActive(on);
 }
 
-engine::Transform* barNode(const engine::Ref<engine::GameObject>& bar) {
-    engine::GameObject* o = bar.get();
-    return o ? &o->transform() : nullptr;
-}
-
-save::TouchAdSave* touchAd(save::TouchAdType type) {
-    save::Chapter* c = PlayerDataMgr::GetChapter(-1);
-    if (!c) return nullptr;
-    auto it = c->touchAdSave.find(type);
-    return it == c->touchAdSave.end() ? nullptr : &it->second;
-}
-
 // The chapter's classroom speed-up advert is running.
 bool classRoomSpeedUpRuns() {
     const save::Chapter* c = PlayerDataMgr::GetChapter(-1);
     return c && c->ClassRoomUpSpeed;
 }
 
-services::ShopRoomTypePoint* standGroups(AILogic& ai) {
-    return dynamic_cast<services::ShopRoomTypePoint*>(ai.recordShopRoomTypePoint.get());
-}
-
-// The stand operations of one shop, or of the special shop.
-struct Stands {
-    services::ShopRoomTypePoint* shop = nullptr;
-    bool special = false;
-    int count() const {
-        return special ? services::SpecShopMgr::GetStandPosCount() : shop ? shop->GetStandPosCount() : 0;
-    }
-    int randomSeat(const std::vector<int>& visited, int& place) const {
-        if (special) return services::SpecShopMgr::GetRandomSeat(visited, place);
-        if (shop) return shop->GetRandomSeat(visited, place);
-        place = -1;
-        return -1;
-    }
-    PointList path(AILogic& ai, glm::vec3& standPos) const {
-        if (special) return services::SpecShopMgr::GetMoveToStandPosPathList(&ai, standPos);
-        return shop ? shop->GetMoveToStandPosPathList(&ai, standPos) : PointList{};
-    }
-    bool isEmpty(int key, int place) const {
-        return special ? services::SpecShopMgr::IsSeatEmpty(key, place)
-                       : shop && shop->IsSeatEmpty(key, place);
-    }
-    void setEmpty(int key, int place, bool free) const {
-        if (special)
-            services::SpecShopMgr::SetEmptySeat(key, place, free);
-        else if (shop)
-            shop->SetEmptySeat(key, place, free);
-    }
-    AiDir dir(int key, int place) const {
-        return special ? services::SpecShopMgr::GetAiStandDir(key, place)
-               : shop  ? shop->GetAiStandDir(key, place)
-                       : AiDir::Up;
-    }
-};
-
-// One wandering step of a browsing student (shop or special shop): pick a stand, or stand and decide.
-void wander(AILogic& ai, const Stands& stands, bool& move, bool& nextMove, float dt) {
-    if (move) {
-        move = false;
-        int place = -1;
-        const int key = stands.randomSeat(ai.shopedKeyList, place);
-        if (key < 0 || place < 0) {
-            nextMove = false;  // nothing left to visit: the student stays until the countdown ends
-            return;
-        }
-        ai.shopSeatKey = key;
-        ai.shopSeatIndex = place;
-        glm::vec3 standPos{0.0f};
-        PointList path = stands.path(ai, standPos);
-        const bool special = stands.special;
-        services::ShopRoomTypePoint* shop = stands.shop;
-        ai.SetAi_Walk();
-        AiAction arrive = [key, place, standPos, special, shop](AILogic* a) {
-            Stands s{shop, special};
-            bool& again = special ? a->m_specShopingMove : a->m_shopingMove;
-            bool& standing = special ? a->m_specShopingNextMove : a->m_shopingNextMove;
-            if (!s.isEmpty(key, place)) {
-                again = true;
-                return;
-            }
-            a->shopedKeyList.push_back(key);
-            s.setEmpty(key, place, false);
-            const AiDir facing = s.dir(key, place);
-            a->MoveToTarget(standPos, [facing, &standing](AILogic* b) {
-                b->SetAi_Idle(facing);
-                standing = true;
-            });
-        };
-        if (path.empty())
-            ai.MoveToTarget(standPos, std::move(arrive));
-        else
-            ai.MoveToTarget(path, std::move(arrive));
-        return;
-    }
-    if (nextMove) {
-        ai.standTime -= dt;
-        if (ai.standTime < 0) {
-            nextMove = false;
-            ai.standTime = ai.recordStandTime;
-            const float r = core::Rand().Range(0.01f, 1.0f);
-            const int left = stands.count() - static_cast<int>(ai.shopedKeyList.size());
-            if (r <= static_cast<float>(left) * 0.25f) {
-                stands.setEmpty(ai.shopSeatKey, ai.shopSeatIndex, true);
-                move = true;
-            }
-        }
-    }
+// Hands the student to the host of the countdown that ended.
+void hostEnds(AILogic& ai, Countdown kind) {
+    if (CountdownHost* host = GetCountdownHost(kind)) host->Ended(ai, kind);
 }
 
 }  // namespace
@@ -249,8 +139,7 @@ void AILogic::HideStudyCD() {
     m_startStudyCD = false;
     SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
     showBar(curStudyCD_Obj, false);
-    if (auto* room = dynamic_cast<classrooms::ClassRoom*>(recordClassRoom.get()))
-        room->LeaveSit(this, barNode(greenCdObj));
+    hostEnds(*this, Countdown::Study);
 }
 
 // ---- canteen -------------------------------------------------------------------------------------------
@@ -263,21 +152,18 @@ void AILogic::ShowEatCD(float seconds) {
 }
 
 void AILogic::HideEatCD() {
-    services::CanTingMgr::PlayEffAndAddMoney(m_canTingSeatIndex, barNode(greenCdObj));
+    // The meal is paid where its bar still shows; the canteen sends the student on.
     m_startEatCD = false;
+    hostEnds(*this, Countdown::Eat);
     SetBarFill(greenProgramImg, greenCdObj, 0);
     showBar(greenCdObj, false);
-    services::CanTingMgr::MoveToOtherPlace(this);
 }
 
 // ---- shops ---------------------------------------------------------------------------------------------
 
-void AILogic::ShowShopingCD(float seconds, engine::Component* shopRoom) {
+void AILogic::ShowShopingCD(float seconds, engine::Component* shopRoom, engine::Component* stands) {
     recordShopRoom = shopRoom;
-    recordShopRoomTypePoint = nullptr;
-    if (auto* room = dynamic_cast<services::ShopRoom*>(shopRoom))
-        recordShopRoomTypePoint =
-            services::ShopRoomPathMgr::GetShopRoomTypePoint(room->m_buildIndex, room->m_shopRoomID);
+    recordShopRoomTypePoint = stands;
     curStudyCDImg = blueProgramImg;
     curStudyCD_Obj = blueCdObj;
     m_recordShopingTime = m_shopingTime = seconds;
@@ -300,8 +186,8 @@ void AILogic::HideShopingCD(bool joinPayQueue) {
     SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
     showBar(curStudyCD_Obj, false);
     if (!joinPayQueue) return;
-    if (services::ShopRoomTypePoint* stands = standGroups(*this))
-        stands->MoveToQueueLine(this);
+    if (GetCountdownHost(Countdown::Shopping))
+        hostEnds(*this, Countdown::Shopping);
     else
         LeaveStranded("a shop without its checkout");
 }
@@ -318,18 +204,10 @@ void AILogic::HideShopingServerCD(bool moveOut) {
     showBar(greenCdObj, false);
     // Hidden without its end (a shop taken down): no way on and no sale.
     if (!moveOut) return;
-    if (services::ShopRoomTypePoint* stands = standGroups(*this))
-        stands->CdFinishThenMoveOut(this, true);
+    if (GetCountdownHost(Countdown::ShopCheckout))
+        hostEnds(*this, Countdown::ShopCheckout);
     else
         LeaveStranded("a shop without its checkout");
-    services::ShopRoomGoldUIMgr::AddGold(targetShopIndex, services::ShopType::Ty_Shop);
-    if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
-        effects->PlayShopRoomGoldEff(targetShopIndex, barNode(greenCdObj));
-    static constexpr ui::E_GuidePoint kSoundPoints[] = {
-        ui::E_GuidePoint::E_SHOP_1, ui::E_GuidePoint::E_SHOP_2, ui::E_GuidePoint::E_SHOP_3};
-    if (targetShopIndex >= 1 && targetShopIndex <= 3)
-        if (ui::MusicSup* sounds = ui::MusicSup::Instance())
-            sounds->Play3DEffect(kSoundPoints[targetShopIndex - 1], "getgold");
 }
 
 void AILogic::ShowSpecShopingCD(float seconds) {
@@ -350,7 +228,7 @@ void AILogic::HideSpecShopingCD() {
     m_specShopingMove = m_specShopingNextMove = false;
     SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
     showBar(curStudyCD_Obj, false);
-    services::SpecShopMgr::MoveToQueueLine(this);
+    hostEnds(*this, Countdown::SpecShopping);
 }
 
 void AILogic::ShowSpecShopingServerCD(float seconds) {
@@ -363,16 +241,7 @@ void AILogic::ShowSpecShopingServerCD(float seconds) {
 void AILogic::HideSpecShopingServerCD() {
     m_specShopStartCD = false;
     showBar(greenCdObj, false);
-    services::SpecShopMgr::CdFinishThenMoveOut(this);
-    services::ShopRoomGoldUIMgr::AddGold(services::ShopIndexKey::Ty_SpecShop,
-                                         services::ShopType::Ty_SpecShop);
-    if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
-        effects->PlayShopRoomGoldEff(targetShopIndex, barNode(greenCdObj));
-    static constexpr ui::E_GuidePoint kSoundPoints[] = {
-        ui::E_GuidePoint::E_SHOP_1, ui::E_GuidePoint::E_SHOP_2, ui::E_GuidePoint::E_SHOP_3};
-    if (targetShopIndex >= 1 && targetShopIndex <= 3)
-        if (ui::MusicSup* sounds = ui::MusicSup::Instance())
-            sounds->Play3DEffect(kSoundPoints[targetShopIndex - 1], "getgold");
+    hostEnds(*this, Countdown::SpecShopCheckout);
 }
 
 // ---- training ground -----------------------------------------------------------------------------------
@@ -393,7 +262,7 @@ void AILogic::HideTrainStep_1() {
     m_trainingStartCD_Step_1 = false;
     SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
     showBar(curStudyCD_Obj, false);
-    living::TrainingMgr::OnStep_1_Finished(this);
+    hostEnds(*this, Countdown::TrainStep1);
 }
 
 void AILogic::ShowTrainStep_2(float seconds, bool success, float failSeconds) {
@@ -410,7 +279,7 @@ void AILogic::HideTrainStep_2() {
     m_trainingStartCD_Step_2 = false;
     SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
     showBar(curStudyCD_Obj, false);
-    living::TrainingMgr::OnStep_2_Finished(this, m_trainStep_2_Succes);
+    hostEnds(*this, Countdown::TrainStep2);
 }
 
 void AILogic::ShowTrainStep_3(float seconds) {
@@ -425,7 +294,7 @@ void AILogic::HideTrainStep_3() {
     m_trainingStartCD_Step_3 = false;
     SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
     showBar(curStudyCD_Obj, false);
-    living::TrainingMgr::OnStep_3_Finished(this);
+    hostEnds(*this, Countdown::TrainStep3);
 }
 
 // ---- library -------------------------------------------------------------------------------------------
@@ -453,19 +322,7 @@ void AILogic::HideLibraryCD() {
     m_libraryStartCD = false;
     SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
     showBar(curStudyCD_Obj, false);
-    // One reading's income, raised by the celebration advert and the ranking's all-buildings award.
-    save::BigInteger income = 0;
-    if (const save::LibraryRoomSave* library = PlayerDataMgr::GetLibraryRoomData())
-        income = library->Income_new;
-    float c = 0, r = 0;
-    if (const save::TouchAdSave* party = touchAd(save::TouchAdType::T_SchoolCelebration);
-        party && party->touchAdState == save::TouchAdState::inProgress)
-        c = party->AddRevenue_f;
-    r = adventure::ranking::SpecAwardIncomeTerm(save::RankingSpecAwardType::all);
-    const save::BigInteger amount = core::GlobeFunction::Multiplication(income, 1 + c / 100 + r / 100);
-    if (ui::EffectMgr* effects = ui::EffectMgr::Instance())
-        effects->PlayStudyGoldEff(barNode(curStudyCD_Obj), amount);
-    living::LibraryRoomMgr::MoveOut(this);
+    hostEnds(*this, Countdown::Reading);
 }
 
 // ---- the frame -----------------------------------------------------------------------------------------
@@ -505,12 +362,11 @@ void AILogic::stepActivityCD(float dt) {
         if (!step(m_shopingTime, m_recordShopingTime, "除数为0", curStudyCDImg, curStudyCD_Obj)) return;
         if (m_shopingTime < 0) {
             ClearAllAiActions();
-            if (services::ShopRoomTypePoint* stands = standGroups(*this))
-                stands->SetEmptySeat(shopSeatKey, shopSeatIndex, true);
-            HideShopingCD(true);
+            HideShopingCD(true);  // the shop frees the stand the student held
             return;
         }
-        wander(*this, Stands{standGroups(*this), false}, m_shopingMove, m_shopingNextMove, dt);
+        if (CountdownHost* host = GetCountdownHost(Countdown::Shopping))
+            host->During(*this, Countdown::Shopping, dt);
     } else if (m_shopStartCD) {
         if (step(m_shopCD_Time, m_shopCD_RecordTime, "除数为0-17", greenProgramImg, greenCdObj) &&
             m_shopCD_Time < 0)
@@ -537,11 +393,11 @@ void AILogic::stepActivityCD(float dt) {
             return;
         if (m_specShopingTime < 0) {
             ClearAllAiActions();
-            services::SpecShopMgr::SetEmptySeat(shopSeatKey, shopSeatIndex, true);
-            HideSpecShopingCD();
+            HideSpecShopingCD();  // the shop frees the stand the student held
             return;
         }
-        wander(*this, Stands{nullptr, true}, m_specShopingMove, m_specShopingNextMove, dt);
+        if (CountdownHost* host = GetCountdownHost(Countdown::SpecShopping))
+            host->During(*this, Countdown::SpecShopping, dt);
     } else if (m_specShopStartCD) {
         if (step(m_specShopCD_Time, m_specShopCD_RecordTime, "除数为0-17", greenProgramImg, greenCdObj) &&
             m_specShopCD_Time < 0)
@@ -560,7 +416,7 @@ void AILogic::castTrainStep1Eff() {
     if (!clip->IsPlaying("casting")) return;
     if (engine::AnimationState* casting = (*clip)["casting"]; casting && casting->normalizedTime() >= 0.8f) {
         casting->SetNormalizedTime(0);
-        living::TrainingMgr::PlayStep_1_Eff(traingSeatIndex);
+        if (CountdownHost* host = GetCountdownHost(Countdown::TrainStep1)) host->Cast(*this);
     }
 }
 

@@ -3,14 +3,11 @@
 
 #include <array>
 
-#include "classrooms/ClassRoomMgr.h"
 #include "core/AssetMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
-#include "living/FountainMgr.h"
 #include "save/PlayerDataMgr.h"
-#include "services/ReceiveVendingMachineUI.h"
-#include "services/ShopRoomGoldUIMgr.h"
+#include "world/CampusHooks.h"
 
 namespace world {
 
@@ -129,6 +126,11 @@ const char* mapRoot(int chapter) {
     }
 }
 
+// The vending machine's gold bubble.
+void showVendingGold() {
+    if (const auto& show = Hooks().vendingGoldShows) show();
+}
+
 }  // namespace
 
 bool BlockMgr::Keep(engine::Transform& root, std::string_view name) {
@@ -226,7 +228,7 @@ void BlockMgr::Init() {
 }
 
 void BlockMgr::UnLockBlock(int classRoomCount) {
-    living::FountainMgr::CheckTechTree_Fountain_WishHouse(classRoomCount);
+    if (const auto& unlocked = Hooks().blocksUnlocked) unlocked(classRoomCount);
     GrenerAdministrator();
     switch (chapter_) {
         case 1:
@@ -248,10 +250,7 @@ void BlockMgr::UnLockBlock(int classRoomCount) {
 
 // The coin timer of the vending machine, on the classroom manager's object, with its gold bubble.
 void BlockMgr::StartVendingMachine() {
-    if (auto* mgr = classrooms::ClassRoomMgr::Instance()) {
-        auto* timer = mgr->gameObject().AddComponent<services::ReceiveVendingMachineUI>();
-        timer->OnBegin();
-    }
+    if (const auto& start = Hooks().vendingMachineStarts) start();
 }
 
 void BlockMgr::UnLockBlock_Chapter_1(int n) {
@@ -262,7 +261,7 @@ void BlockMgr::UnLockBlock_Chapter_1(int n) {
         }
         Show("autosell");
         EnableAutoSellBoxClider(true);
-        services::ShopRoomGoldUIMgr::OnInit(services::ShopIndexKey::ID_Vending, 1, services::ShopType::Ty_Vending);
+        showVendingGold();
     } else {
         Hide("autosell");
         EnableAutoSellBoxClider(false);
@@ -312,7 +311,7 @@ void BlockMgr::UnLockBlock_Chapter_1(int n) {
 void BlockMgr::UnLockBlock_Chapter_2(int n) {
     if (firstGrener) {
         firstGrener = false;
-        services::ShopRoomGoldUIMgr::OnInit(services::ShopIndexKey::ID_Vending, 1, services::ShopType::Ty_Vending);
+        showVendingGold();
         StartVendingMachine();
     }
     CheckZhouBian_Chapter_2();
@@ -360,7 +359,7 @@ void BlockMgr::UnLockBlock_Chapter_2(int n) {
 void BlockMgr::UnLockBlock_Chapter_3(int n) {
     if (n >= 5 && isFristUnlock) {
         StartVendingMachine();
-        services::ShopRoomGoldUIMgr::OnInit(services::ShopIndexKey::ID_Vending, 1, services::ShopType::Ty_Vending);
+        showVendingGold();
         isFristUnlock = false;
     }
     EnableAutoSellBoxClider(n >= 5);
@@ -377,7 +376,7 @@ void BlockMgr::UnLockBlock_Chapter_3(int n) {
 void BlockMgr::UnLockBlock_Chapter_4(int n) {
     if (n >= 2 && isFristUnlock) {
         StartVendingMachine();
-        services::ShopRoomGoldUIMgr::OnInit(services::ShopIndexKey::ID_Vending, 1, services::ShopType::Ty_Vending);
+        showVendingGold();
         isFristUnlock = false;
     }
     EnableAutoSellBoxClider(n >= 2);

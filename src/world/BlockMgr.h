@@ -9,6 +9,8 @@
 #include "core/Singleton.h"
 #include "engine/input/Physics.h"
 #include "engine/scene/Object.h"
+#include "save/SaveTypes.h"
+#include "save/records/LivingRecords.h"
 
 namespace world {
 
@@ -16,6 +18,9 @@ namespace world {
 // pieces from the counts it is given or reads through the access point.
 class BlockMgr : public core::Singleton<BlockMgr> {
 public:
+    // The dormitories' records by side of the campus: ids 0 to 3 stand on the left.
+    static void CountLiveRoomSides(const save::Dict<std::int32_t, save::LiveRoomSave>* records, int& left,
+                                   int& right);
     // Finds the current chapter's pieces; chapter 2 then hides all its scenery variants.
     void Init();
 

@@ -7,7 +7,6 @@
 #include "core/AssetMgr.h"
 #include "engine/anim/Animation.h"
 #include "engine/log/Log.h"
-#include "living/LiveRoomMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "world/BlockMgr.h"
 
@@ -29,11 +28,18 @@ void BlockMgr::CheckZhouBian() {
     if (chapter_ == 2) CheckZhouBian_Chapter_2();
 }
 
+void BlockMgr::CountLiveRoomSides(const save::Dict<std::int32_t, save::LiveRoomSave>* records, int& left,
+                                  int& right) {
+    left = right = 0;
+    if (!records) return;
+    for (const auto& [id, record] : *records) (id < 4 ? left : right)++;
+}
+
 void BlockMgr::CheckZhouBian_Chapter_1() {
     const int c = PlayerDataMgr::GetClassRoomCount();
     int left = 0, right = 0;
     save::Chapter* chapter = current();
-    living::LiveRoomMgr::GetUnLockCount(chapter ? &chapter->liveRoomSaveDic : nullptr, left, right);
+    CountLiveRoomSides(chapter ? &chapter->liveRoomSaveDic : nullptr, left, right);
     if (c == 5) {
         Show("ground4_o");
         for (const char* g : {"c", "g", "cg", "chg", "gh"}) Hide(g);

@@ -10,10 +10,6 @@
 #include "engine/time/Routine.h"
 #include "world/AILogic.h"
 
-namespace classrooms {
-class ClassRoom;
-}
-
 namespace world {
 
 class QueueLineBase : public engine::Component {
@@ -45,7 +41,6 @@ public:
     virtual void OnAiTimeOut(AILogic& student);
     virtual void StartCD(AILogic& student);
     virtual void CD_QueueOut() {}
-    virtual void ClassRoomQueueOut(classrooms::ClassRoom* /*classroom*/) {}
     virtual void PromoteQueueOut() {}
     virtual void CanTingQueueOut() {}
     // Moves the students from `startIndex` on up one place each, leaveWaitTime apart.

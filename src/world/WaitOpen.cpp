@@ -3,23 +3,16 @@
 
 #include <fmt/format.h>
 
-#include "classrooms/ClassRoomBuildInPanel.h"
-#include "classrooms/ClassRoomMgr.h"
-#include "classrooms/OfficeRoomMgr.h"
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
-#include "living/LibraryRoomMgr.h"
 #include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
-#include "services/CanTingMgr.h"
-#include "services/ShopBuildPanel.h"
-#include "services/ShopRoomMgr.h"
-#include "services/SpecShopMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/EffectMgr.h"
+#include "world/CampusHooks.h"
 #include "world/WaitOpenLabel.h"
 
 namespace world {
@@ -41,6 +34,16 @@ int chapter() {
 
 std::string title(const std::string& roomName) {
     return LanguageMgr::GetTranstion(2, 1, roomName);
+}
+
+// The facility on the plot opens its building.
+void buildOnPlot(TagType tag, int buildIndex, int id) {
+    auto& builds = Hooks().buildOnPlot;
+    if (auto it = builds.find(tag); it != builds.end() && it->second) it->second(buildIndex, id);
+}
+
+void letIntoClassRoom(int buildIndex, bool open) {
+    if (const auto& let = Hooks().letIntoClassRoom) let(buildIndex, open);
 }
 
 }  // namespace
@@ -190,8 +193,10 @@ void WaitOpen::Pattern(const BigInteger& gold, int stars, const std::string& roo
 
 void WaitOpen::OpenTipsPanelAction(const std::string& roomName, bool coinShort, const std::string& tipText,
                                    const std::string& iconPath) {
-    classrooms::ClassRoomBuildTipBarData data{iconPath, roomName, coinShort, tipText};
-    RoomUnLockCallBack = [data](int, int) { classrooms::ClassRoomBuildTipBar::Show(data); };
+    PlotTip tip{iconPath, roomName, coinShort, tipText};
+    RoomUnLockCallBack = [tip](int, int) {
+        if (const auto& show = Hooks().showPlotTip) show(tip);
+    };
 }
 
 // Pays and builds when the gold still suffices at the tap. A classroom that is already open is not paid
@@ -201,8 +206,7 @@ std::function<void(int, int)> WaitOpen::BuildRoomAction(BigInteger cost) {
         if (cost > PlayerDataMgr::GetGold(-1)) return;
         if (m_tagType == TagType::ClassRoom && PlayerDataMgr::IsClassRoomOpened(m_buildIndex, -1, 0)) {
             engine::log::Error("教室存在:{}", m_buildIndex);
-            if (auto* room = classrooms::ClassRoomMgr::Instance()->GetClassRoom(m_buildIndex))
-                room->canMoveInClassRoom = true;
+            letIntoClassRoom(m_buildIndex, true);
             return;
         }
         PlayerDataMgr::SetGold(-cost, -1);
@@ -262,7 +266,7 @@ void WaitOpen::UnlockClassroom(int id) {
         build_Text2.Set(title(LanguageMgr::GetTranstion(2, 2)));
         UnLockLastRoom();
         RoomUnLockCallBack = [](int buildIndex, int buildId) {
-            classrooms::ClassRoomBuildInPanel::Show(buildIndex, buildId);
+            if (const auto& show = Hooks().showClassRoomChoice) show(buildIndex, buildId);
         };
         return;
     }
@@ -386,7 +390,8 @@ void WaitOpen::OnClickWaitOpen() {
         if (c != 2) return;
         if (ShopState && ShopState->activeSelf()) {
             engine::Transform* parent = transform().parent();
-            services::ShopBuildPanel::Show(m_buildIndex, parent ? &parent->gameObject() : nullptr);
+            if (const auto& show = Hooks().showShopChoice)
+                show(m_buildIndex, parent ? &parent->gameObject() : nullptr);
             return;
         }
     }
@@ -401,12 +406,10 @@ void WaitOpen::ShowSceneBuild() {
         case TagType::ClassRoom: {
             // The tutorial builds that classroom itself.
             if (PlayerDataMgr::GetNowGuidePro() == save::GuideStep::Guide_Chaper2_BuildClass) return;
-            auto* mgr = classrooms::ClassRoomMgr::Instance();
-            classrooms::ClassRoom* room = mgr->GetClassRoom(m_buildIndex);
-            if (room) room->canMoveInClassRoom = false;
+            letIntoClassRoom(m_buildIndex, false);
             gameObject().SetActive(false);
             if (!PlayerDataMgr::IsClassRoomOpened(m_buildIndex, -1, 0)) {
-                mgr->UnLockClassRoom(m_buildIndex, m_id);
+                buildOnPlot(TagType::ClassRoom, m_buildIndex, m_id);
                 buillist.clear();
                 buildArr = {m_buildIndex, m_id};
                 buillist.push_back(buildArr);
@@ -415,7 +418,7 @@ void WaitOpen::ShowSceneBuild() {
                 ui::EffectMgr::Instance()->PlayRoomListEff(rooms);
             } else {
                 engine::log::Error("教室存在:{}", m_buildIndex);
-                if (room) room->canMoveInClassRoom = true;
+                letIntoClassRoom(m_buildIndex, true);
             }
             break;
         }
@@ -423,23 +426,22 @@ void WaitOpen::ShowSceneBuild() {
             playUnlock(m_buildIndex + 1, m_id, Eff_Id::CamTo_LiveRoom, parent);
             break;
         case TagType::OfficeRoom:
-            classrooms::OfficeRoomMgr::UnLockOfficeRoom();
+            buildOnPlot(TagType::OfficeRoom, m_buildIndex, m_id);
             playUnlock(1, 1, Eff_Id::CamTo_OfficeRoom, parent);
             break;
         case TagType::ShopRoom:
             if (chapter() == 4) SetBuildRoomList();
             break;
         case TagType::CanTingRoom:
-            services::CanTingMgr::UnLockCanTing();
+            buildOnPlot(TagType::CanTingRoom, m_buildIndex, m_id);
             playUnlock(m_buildIndex, m_id, Eff_Id::CamTo_CanTingRoom, parent);
             break;
         case TagType::LibrayRoom:
-            living::LibraryRoomMgr::SetCanMoveIn(false);
-            living::LibraryRoomMgr::UnlockLibraryRoom();
+            buildOnPlot(TagType::LibrayRoom, m_buildIndex, m_id);
             playUnlock(m_buildIndex, m_id, Eff_Id::CamTo_Library, parent);
             break;
         case TagType::SpecShopRoom:
-            services::SpecShopMgr::UnlockSpecShopRoom();
+            buildOnPlot(TagType::SpecShopRoom, m_buildIndex, m_id);
             playUnlock(m_buildIndex, m_id, Eff_Id::CamTo_SpecShop, parent);
             break;
         default:
@@ -452,11 +454,10 @@ void WaitOpen::ShowSceneBuild() {
 void WaitOpen::SetBuildRoomList() {
     const auto* shop = Shops_DataBase::GetPropertyByID(m_buildIndex, chapter());
     if (!shop) return;
-    if (services::ShopRoomMgr::IsShopRoomAllOpened()) return;
+    if (Hooks().allShopsOpen && Hooks().allShopsOpen()) return;
     if (PlayerDataMgr::GetGold(-1) < BigInteger(shop->BuildGold)) return;
     PlayerDataMgr::SetGold(-BigInteger(shop->BuildGold), -1);
-    services::ShopRoomMgr::UnlockShopRoom(m_buildIndex, m_buildIndex);
-    services::ShopRoomMgr::AddFirstGoods(m_buildIndex, m_buildIndex);
+    buildOnPlot(TagType::ShopRoom, m_buildIndex, m_buildIndex);
     engine::Transform* parentT = transform().parent();
     if (m_id != 0)
         playUnlock(m_buildIndex, m_buildIndex, Eff_Id::CamTo_ShopRoom,

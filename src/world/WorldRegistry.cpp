@@ -1,11 +1,7 @@
 // Component names of the campus world, as the scenes and templates spell them.
 #include "world/WorldRegistry.h"
 
-#include "classrooms/ClassRoomMgr.h"
-#include "classrooms/ClassroomPanels.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "living/LiveRoomRegistry.h"
-#include "services/ServiceRegistry.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
 #include "world/BFS_Mgr.h"
@@ -22,11 +18,8 @@
 #include "world/RaycastMgr.h"
 #include "world/RoadPathMgr.h"
 #include "world/SimpleNavigate.h"
-#include "world/TeacherLogic.h"
 #include "world/WaitOpen.h"
 #include "world/WaitOpenLabel.h"
-#include "services/ShopRegistry.h"
-#include "living/PromoteRegistry.h"
 
 namespace world {
 
@@ -40,8 +33,6 @@ void RegisterComponents() {
     ComponentRegistry::Register<BlockMgr>("BlockMgr");
     ComponentRegistry::Register<WaitOpen>("WaitOpen");
     ComponentRegistry::Register<WaitOpenLabel>("WaitOpenLabel");
-    ComponentRegistry::Register<TeacherLogic>("TeacherLogic");
-    ComponentRegistry::Register<classrooms::ClassRoomMgr>("ClassRoomMgr");
     // A tapped plot: the hit collider sits on the marker's own object.
     RaycastMgr::SetTagAction(TagType::WaitOpen, [](engine::GameObject& hit) {
         if (auto* marker = hit.GetComponentInParent<WaitOpen>()) marker->OnClickWaitOpen();
@@ -50,17 +41,12 @@ void RegisterComponents() {
     ComponentRegistry::Register<QueueLineBase>("QueueLineBase");
     ComponentRegistry::Register<BubbleUI>("BubbleUI");
     ComponentRegistry::Register<AIHpBind>("AIHpBind");
-    services::RegisterServiceComponents();
-    living::RegisterPromoteComponents();
-    living::RegisterLiveRoomComponents();
     ComponentRegistry::Register<CameraExcursion>("CameraExcursion");
     ComponentRegistry::Register<CarmerMgr>("CarmerMgr");
     ComponentRegistry::Register<CameraSetting>("CameraSetting");
     ComponentRegistry::Register<LocalMgr>("LocalMgr");
     ComponentRegistry::Register<RaycastMgr>("RaycastMgr");
     RegisterCreatureComponents();
-    services::RegisterShopComponents();
-    classrooms::RegisterClassroomPanels();
 }
 
 // The campus creatures: the dragon seats and their registry, the flying horse (the mini dragon is

@@ -15,7 +15,7 @@
 #include "adventure/maps/MagicianTowerItemPanel.h"
 #include "adventure/maps/MagicianTowerPanel.h"
 #include "adventure/maps/MateItem.h"
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

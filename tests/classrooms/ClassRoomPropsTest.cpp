@@ -14,7 +14,7 @@
 #include "classrooms/ClassRoom.h"
 #include "classrooms/ClassRoomDesk.h"
 #include "classrooms/ClassRoomMgr.h"
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/scene/GameObject.h"

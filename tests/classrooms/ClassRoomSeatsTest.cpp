@@ -7,7 +7,7 @@
 #include "classrooms/ClassRoomPathMgr.h"
 #include "classrooms/ClassRoomTypePoint.h"
 #include "classrooms/ClassRoomViewBind.h"
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
 #include "ui/UpgradeEff.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"

@@ -6,7 +6,7 @@
 #include "../core/GameRun.h"
 #include "classrooms/ClassRoomMgr.h"
 #include "classrooms/ClassRoomViewBind.h"
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
 #include "core/PoolMgr.h"
 #include "tables/TableFamilies.h"
 #include "world/AIGenerator.h"

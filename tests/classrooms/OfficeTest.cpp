@@ -16,7 +16,8 @@
 #include "classrooms/OfficePanel.h"
 #include "classrooms/OfficeRoomMgr.h"
 #include "classrooms/TeacherDataPanel.h"
-#include "core/GameMgr.h"
+#include "classrooms/TeacherLogic.h"
+#include "composition/GameMgr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
@@ -27,7 +28,6 @@
 #include "world/LocalMgr.h"
 #include "world/RaycastMgr.h"
 #include "world/TagType.h"
-#include "world/TeacherLogic.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST_F(Office, AHireIsPaidOnceAndWalksToItsClassroomAfterTheClose) {
     engine::Transform* parent = OfficeRoomMgr::TeacherParentTrans();
     bool hiredWalks = false;
     for (int i = 0; i < parent->childCount(); ++i)
-        if (auto* t = parent->GetChild(i)->gameObject().GetComponent<world::TeacherLogic>())
+        if (auto* t = parent->GetChild(i)->gameObject().GetComponent<classrooms::TeacherLogic>())
             hiredWalks |= t->m_classRoomID == 1;
     EXPECT_TRUE(hiredWalks);
 }
@@ -217,15 +217,15 @@ TEST_P(OfficeWalk, AHiredTeacherWalksFromItsDeskOutOfTheOfficeIntoItsClassroom) 
     OfficePanel* panel = ui::UIMgr::GetUI<OfficePanel>();
     ASSERT_NE(panel->card(1), nullptr);
     ASSERT_TRUE(panel->card(1)->UnclockTeacher(false));
-    std::set<world::TeacherLogic*> before;
+    std::set<classrooms::TeacherLogic*> before;
     engine::Transform* parent = OfficeRoomMgr::TeacherParentTrans();
     for (int i = 0; i < parent->childCount(); ++i)
-        before.insert(parent->GetChild(i)->gameObject().GetComponent<world::TeacherLogic>());
+        before.insert(parent->GetChild(i)->gameObject().GetComponent<classrooms::TeacherLogic>());
     panel->Close();
-    world::TeacherLogic* hired = nullptr;
+    classrooms::TeacherLogic* hired = nullptr;
     run.Run(15, [&] {
         for (int i = 0; i < parent->childCount() && !hired; ++i)
-            if (auto* t = parent->GetChild(i)->gameObject().GetComponent<world::TeacherLogic>();
+            if (auto* t = parent->GetChild(i)->gameObject().GetComponent<classrooms::TeacherLogic>();
                 t && !before.contains(t) && t->m_classRoomID == 1)
                 hired = t;
         return hired != nullptr;

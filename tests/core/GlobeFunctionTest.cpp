@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "platform/PlatformRegistry.h"
 #include "platform/SDKManager.h"
 #include "save/CheckPlayerDate.h"
 #include "save/PlayerDataMgr.h"
@@ -32,6 +33,7 @@ protected:
         AppConst_Data::DataArray.MaxHangUpTime = 5;
         AppConst_Data::DataArray.PlayInterstitialAdsTime = 600;
         GlobeFunction::WireSaveHooks();
+        platform::WireAnalytics();
         gf = GlobeFunction::Instance();
     }
     void TearDown() override {

@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 #include "platform/AnalyticsHooks.h"
 #include "platform/E_EventAnalysis.h"
+#include "platform/PlatformRegistry.h"
 #include "platform/SDKManager.h"
 #include "save/PlayerDataMgr.h"
 
@@ -27,6 +28,7 @@ class AnalyticsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SDKManager::ResetForTests();
+        platform::WireAnalytics();
         save::PlayerDataMgr::g_playerData = std::make_unique<save::PlayerData>();
         save::PlayerDataMgr::g_playerData->chapterDic[1];
         save::PlayerDataMgr::g_playerData->curChapterID = 1;

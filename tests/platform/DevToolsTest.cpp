@@ -6,7 +6,7 @@
 #include <string>
 
 #include "TempDir.h"
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
 #include "core/GameRun.h"
 #include "engine/input/Input.h"
 #include "engine/serial/Graph.h"

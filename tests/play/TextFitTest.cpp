@@ -15,7 +15,8 @@
 #include <vector>
 
 #include "TempDir.h"
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
+#include "composition/PanelPreview.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Font.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/Text.h"
 #include "guidance/tutorial/PastOpening.h"
 #include "play/player/PlayGame.h"
-#include "ui/PanelPreview.h"
 #include "ui/UIMgr.h"
 #include "ui/UIPanelManager.h"
 

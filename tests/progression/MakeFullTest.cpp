@@ -12,6 +12,7 @@
 #include "progression/MakeFullBtn.h"
 #include "progression/MakeFullPanel.h"
 #include "progression/ProgressionClock.h"
+#include "progression/RewardsRegistry.h"
 #include "tables/TableFamilies.h"
 #include "ui/PanelFixture.h"
 
@@ -29,6 +30,7 @@ class MakeFull : public PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
+        progression::RegisterRewardComponents();
         core::TimeHelp::ResetForTest();
         core::TimeHelp::Start(&clock);
         savedConst = AppConst_Data::DataArray;

@@ -8,6 +8,7 @@
 #include "progression/ChapterItem.h"
 #include "progression/MapAchievementPanel.h"
 #include "progression/MapExplorationPanel.h"
+#include "progression/RewardsRegistry.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/HomePagePanel.h"
@@ -31,6 +32,7 @@ class ChapterMap : public PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
+        progression::RegisterRewardComponents();
         saved = ChapterMap_Data::DataArray;
         savedLength = ChapterMap_Data::ArrayLenth;
         ChapterMap_Data::DataArray.clear();

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "progression/OfflineRevenuePanel.h"
 #include "progression/ProgressionClock.h"
+#include "progression/RewardsRegistry.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
 #include "ui/PanelFixture.h"
@@ -32,6 +33,7 @@ class OfflineRevenue : public PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
+        progression::RegisterRewardComponents();
         GlobeFunction::WireSaveHooks();  // the stamp rules read the panel's flags, as in the game
         core::TimeHelp::ResetForTest();
         core::TimeHelp::Start(&clock);

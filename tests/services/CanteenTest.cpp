@@ -13,7 +13,7 @@
 #include "../core/ScriptedRandom.h"
 #include "ServiceCampus.h"
 #include "classrooms/ClassRoomMgr.h"
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
 #include "engine/anim/Animation.h"
 #include "living/FruitSkillMgr.h"
 #include "save/PlayerDataMgr.h"

@@ -10,7 +10,7 @@
 
 #include "ServiceCampus.h"
 #include "classrooms/ClassRoomMgr.h"
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
 #include "core/UpgradeChecks.h"
 #include "living/FruitSkillMgr.h"
 #include "living/LiveRoomMgr.h"

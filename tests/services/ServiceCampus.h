@@ -7,7 +7,7 @@
 #include <string>
 
 #include "../core/GameRun.h"
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "world/AIGenerator.h"
 

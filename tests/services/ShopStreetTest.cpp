@@ -7,7 +7,8 @@
 
 #include "ServiceCampus.h"
 #include "classrooms/ClassRoomMgr.h"
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
+#include "composition/PanelPreview.h"
 #include "core/GlobeFunction.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -25,7 +26,6 @@
 #include "services/VendingMachinePanel.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
-#include "ui/PanelPreview.h"
 #include "ui/UIMgr.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"

@@ -11,6 +11,7 @@
 
 #include "LogCapture.h"
 #include "PanelFixture.h"
+#include "composition/Wiring.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
 #include "core/PoolMgr.h"
@@ -33,6 +34,7 @@ class EffectFixture : public PanelFixture {
 protected:
     void SetUp() override {
         PanelFixture::SetUp();
+        core::WireRoomSequences();  // the sequences reach the real rooms and camera
         core::AssetMgr::RegisterComponents();
         namespace fs = std::filesystem;
         fs::create_directories(bundles.path() / "content" / "prefabs");

@@ -9,7 +9,7 @@
 
 #include "LogCapture.h"
 #include "SoundFixture.h"
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/serial/Serial.h"
 #include "engine/ui/Selectable.h"

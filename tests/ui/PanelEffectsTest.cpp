@@ -1,5 +1,5 @@
-// Effects in panels: the particle effect chosen for each use and moved onto its element, the promotion
-// results shown one after another (none lost while the overlay waits), and skeletons loaded by name.
+// Effects in panels: the particle effect chosen for each use and moved onto its element, and skeletons
+// loaded by name.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,8 +8,6 @@
 #include "../save/ShippedTables.h"
 #include "LogCapture.h"
 #include "PanelFixture.h"
-#include "classrooms/ClassRoomUpgradePanel.h"
-#include "classrooms/MagicRelicPanel.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
 #include "engine/anim/ParticleSystem.h"
@@ -26,12 +24,10 @@
 #include "ui/HeadPanel.h"
 #include "ui/SkeletonHelp.h"
 #include "ui/UIParticlEffMgr.h"
-#include "ui/UISkeletonAnimaMgr.h"
 #include "world/CameraExcursion.h"
 
 namespace {
 
-using living::PromoteUpSkeletonPanel;
 using ui::Eff_pos;
 using ui::Eff_type;
 
@@ -143,148 +139,6 @@ TEST(ParticleEffectsContent, TheInterfaceRootCarriesEveryEffect) {
     engine::assets::Resources::SetFolder(folder);
 }
 
-// ---- Promotion results ----------------------------------------------------------------------------
-
-class PromotionOverlayTest : public PanelFixture {
-protected:
-    void SetUp() override {
-        PanelFixture::SetUp();
-        skeletons = ui::UISkeletonAnimaMgr::Instance();
-        ASSERT_NE(skeletons, nullptr);
-        ui::UIMgr::ShowPanel<ui::HeadPanel>();  // the campus screen: only the top bar is up
-    }
-    PromoteUpSkeletonPanel* Overlay() const { return ui::UIMgr::GetUI<PromoteUpSkeletonPanel>(); }
-    bool OverlayShowing() const { return ui::UIMgr::IsShowing<PromoteUpSkeletonPanel>(); }
-    // The player closes the result on screen, once its cover (the camera's glide) has gone.
-    void Close() {
-        ASSERT_TRUE(OverlayShowing());
-        Frames(int(1.1 * 45));
-        Overlay()->CloseBG_Btn->Press();
-    }
-    size_t Queued() const { return skeletons->promoteUpID->size(); }
-    ui::UISkeletonAnimaMgr* skeletons = nullptr;
-};
-
-TEST_F(PromotionOverlayTest, ResultsPromotedWhileTheOverlayShowsPlayInTurn) {
-    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<world::CameraExcursion>();
-    skeletons->PlayPromoteSkeleton(10000, 10001, 1, true);
-    ASSERT_TRUE(OverlayShowing());
-    EXPECT_EQ(Overlay()->shownNewID, 10001);
-    EXPECT_GT(camera->openCameraDowdtime, 0);  // no dragging while a result shows
-    skeletons->PlayPromoteSkeleton(10000, 10002, 2, false);
-    skeletons->PlayPromoteSkeleton(10001, 10003, 1, true);
-    EXPECT_EQ(Overlay()->shownNewID, 10001);  // the one on screen stays until it is closed
-    EXPECT_EQ(Queued(), 3u);
-    Close();
-    EXPECT_EQ(Overlay()->shownNewID, 10002);
-    Close();
-    EXPECT_EQ(Overlay()->shownNewID, 10003);
-    Close();
-    EXPECT_FALSE(OverlayShowing());
-    EXPECT_EQ(Queued(), 0u);
-    EXPECT_EQ(camera->openCameraDowdtime, 0);
-    // A later promotion starts a fresh queue.
-    skeletons->PlayPromoteSkeleton(10002, 10004, 3, true);
-    EXPECT_TRUE(OverlayShowing());
-    EXPECT_EQ(Overlay()->shownNewID, 10004);
-    EXPECT_EQ(Queued(), 1u);
-}
-
-TEST_F(PromotionOverlayTest, AChangedStudentPromotedShowsTheStudentsFigure) {
-    testutil::LogCapture log;
-    save::test::LoadShippedTables();  // the figures' rows
-    for (int changed : {10021, 10031}) {
-        SCOPED_TRACE(changed);
-        skeletons->PlayPromoteSkeleton(changed, 10006, 1, true);
-        ASSERT_TRUE(OverlayShowing());
-        // The robe changes nothing of who it is: the card first loads the student's own figure (10000's
-        // skeleton, not one of the changed id), then the new magician's.
-        const auto* student = WizardGuide_DataBase::GetPropertyByID(10000);
-        const auto* promoted = WizardGuide_DataBase::GetPropertyByID(10006);
-        ASSERT_TRUE(student && student->skeletonNaem && promoted && promoted->skeletonNaem);
-        EXPECT_EQ(Overlay()->unloadName,
-                  (std::vector<std::string>{*student->skeletonNaem, *promoted->skeletonNaem}));
-        EXPECT_EQ(Overlay()->shownFigureID, 10006);
-        EXPECT_EQ(Overlay()->shownNewID, 10006);
-        Close();
-        Frames(3 * 45);
-    }
-    EXPECT_FALSE(log.HasError("DataArray中没有该ID：10021"));
-    EXPECT_FALSE(log.HasError("DataArray中没有该ID：10031"));
-}
-
-// The heading is the language's "Promotion!" text.
-TEST_F(PromotionOverlayTest, TheCardTitleComesFromTheLanguage) {
-    std::ifstream in(QM_SOURCE_DIR "/content/languages/FR.txt", std::ios::binary);
-    std::string french((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ASSERT_FALSE(LanguageMgr::InitLanguagText(french));
-    skeletons->PlayPromoteSkeleton(10000, 10001, 1, true);
-    ASSERT_TRUE(OverlayShowing());
-    engine::Transform* title = Overlay()->transform().FindDeep("Head_Text");
-    ASSERT_NE(title, nullptr);
-    auto* text = title->gameObject().GetComponent<engine::Text>();
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(), LanguageMgr::GetTranstion(56, 4));
-    EXPECT_EQ(text->text(), "Promu !");
-    LanguageMgr::_languageData.LanguageArray.clear();
-}
-
-TEST_F(PromotionOverlayTest, ResultsWaitingForAFacilityPanelAreAllKept) {
-    ui::UIMgr::ShowPanel<ui::GameSettingPanel>();  // a panel the overlay may not cover
-    skeletons->PlayPromoteSkeleton(10000, 10001, 1, true);
-    skeletons->PlayPromoteSkeleton(10000, 10002, 4, false);  // the first is still waiting: it stays queued
-    EXPECT_FALSE(OverlayShowing());
-    EXPECT_EQ(Queued(), 2u);
-    ui::UIMgr::HideUI<ui::GameSettingPanel>();
-    ASSERT_TRUE(OverlayShowing());
-    EXPECT_EQ(Overlay()->shownNewID, 10001);
-    Close();
-    EXPECT_EQ(Overlay()->shownNewID, 10002);
-    Close();
-    EXPECT_FALSE(OverlayShowing());
-}
-
-TEST_F(PromotionOverlayTest, AMagicianGainedAtTheAccessPointQueuesItsResult) {
-    save::PlayerDataMgr::AddWizarGuide_toPromote(10000, 10001, 2);
-    save::PlayerDataMgr::AddWizarGuide_toClassRoom(10000, 10002, 5);
-    ASSERT_EQ(Queued(), 2u);
-    const living::PromoteUpgradetID& first = skeletons->promoteUpID->front();
-    const living::PromoteUpgradetID& second = skeletons->promoteUpID->back();
-    EXPECT_EQ(std::tie(first.oldMaigicanID, first.newMaigicanID, first.promoteID, first.isPromote),
-              std::make_tuple(10000, 10001, 2, true));
-    EXPECT_EQ(std::tie(second.newMaigicanID, second.promoteID, second.isPromote),
-              std::make_tuple(10002, 5, false));
-    // Owning it already: no second result.
-    save::PlayerDataMgr::AddWizarGuide_toPromote(10000, 10001, 2);
-    EXPECT_EQ(Queued(), 2u);
-}
-
-TEST_F(PromotionOverlayTest, TheActionFollowsTwoSecondsAfterTheLastCloseBehindTheCover) {
-    int ran = 0;
-    skeletons->PlayPromoteSkeleton(10004, 10005, 1, true);
-    skeletons->SetAction([&] {
-        ++ran;
-        EXPECT_TRUE(ui::UIMgr::IsShowing<ui::CoveringPanel>());
-    });
-    skeletons->PlayPromoteSkeleton(10004, 10006, 1, true);
-    Close();
-    Frames(int(1.1 * 45));                                    // the next result's own cover has gone
-    EXPECT_FALSE(ui::UIMgr::IsShowing<ui::CoveringPanel>());  // not before the last result
-    Close();
-    EXPECT_TRUE(ui::UIMgr::IsShowing<ui::CoveringPanel>());
-    Frames(int(1.9 * 45));
-    EXPECT_EQ(ran, 0);
-    Frames(10);
-    EXPECT_EQ(ran, 1);
-    EXPECT_FALSE(ui::UIMgr::IsShowing<ui::CoveringPanel>());
-    EXPECT_FALSE(skeletons->UnlockTowerBtn);
-    // Forgotten: the next overlay closes without it.
-    skeletons->PlayPromoteSkeleton(10005, 10007, 1, true);
-    Close();
-    Frames(3 * 45);
-    EXPECT_EQ(ran, 1);
-}
-
 // ---- Skeleton loaders -----------------------------------------------------------------------------
 
 constexpr const char* kSkeleton = R"({"animations": {"unlocking": {"duration": 0.5}, "again": {"duration": 1},
@@ -318,8 +172,8 @@ protected:
     void TearDown() override {
         world.reset();
         core::AssetMgr::Instance().Reset();
-        classrooms::MagicRelicPanel::skeletonAgainHook = nullptr;
-        classrooms::ClassRoomUpgradePanel::animStateHook = nullptr;
+        ui::MagicRelicAnim::AgainLoop = nullptr;
+        ui::PlaySkillAnim::OnSkillEvent = nullptr;
     }
     // An object with a skeletal graphic and its loader set up before the object wakes.
     engine::GameObject* Graphic(const std::string& name, const std::string& bundle, const std::string& asset,
@@ -383,10 +237,10 @@ TEST_F(SkeletonLoaderTest, LoadsOnceUnlessAskedByNameAndAnEmptyBundleIsAnError) 
     EXPECT_NE(log.Errors()[0].find("Nameless"), std::string::npos);
 }
 
-TEST_F(SkeletonLoaderTest, TheRelicUnlockRevealsItsAgainLoopAndSkillEventsReachTheClassroomPanel) {
+TEST_F(SkeletonLoaderTest, TheRelicUnlockRevealsItsAgainLoopAndSkillEventsReachTheirListener) {
     engine::GameObject* again = engine::GameObject::Create("SkeletonAgain");
     again->SetActive(false);
-    classrooms::MagicRelicPanel::skeletonAgainHook = [again] { return again; };
+    ui::MagicRelicAnim::AgainLoop = [again] { return again; };
     engine::GameObject* open = Graphic("MagicRelicOpenAnim", "magician_10001", "relic", false);
     auto* relic = open->AddComponent<ui::MagicRelicAnim>();
     open->SetActive(true);
@@ -405,7 +259,7 @@ TEST_F(SkeletonLoaderTest, TheRelicUnlockRevealsItsAgainLoopAndSkillEventsReachT
     EXPECT_TRUE(loopRelic->anim->GetCurrent(0)->loop);
 
     std::vector<std::string> events;
-    classrooms::ClassRoomUpgradePanel::animStateHook = [&](const std::string& e) { events.push_back(e); };
+    ui::PlaySkillAnim::OnSkillEvent = [&](const std::string& e) { events.push_back(e); };
     engine::GameObject* skill = Graphic("SkillAnim", "magician_10001", "magician_10001");
     auto* player = skill->AddComponent<ui::PlaySkillAnim>();
     skill->SetActive(true);

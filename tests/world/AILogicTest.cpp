@@ -13,14 +13,13 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "classrooms/ClassRoomMgr.h"
 #include "core/GlobeFunction.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/World.h"
-#include "living/LiveRoomMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "world/AILogic.h"
 #include "world/SimpleNavigate.h"
+#include "world/StudentDoors.h"
 
 namespace {
 
@@ -121,8 +120,8 @@ protected:
         world.Step(dt);  // start pass
     }
     void TearDown() override {
-        classrooms::ClassRoomMgr::moveToClassRoomHook = nullptr;
-        living::LiveRoomMgr::fixAiLostBagHook = nullptr;
+        world::OpenDoor(world::Door::ClassRoom, nullptr);
+        world::OpenDoor(world::Door::LostBag, nullptr);
         save::PlayerDataMgr::Reset();
     }
     void Frame() {
@@ -411,7 +410,7 @@ TEST_F(Student, AFailedStudentLeavesItsClassForTheHighLevelList) {
 // Outside chapter 1's first four classrooms a bag left in a dormitory is reported and its bed freed.
 TEST_F(Student, DespawnWithABagStillInADormitory) {
     std::vector<int> freed;
-    living::LiveRoomMgr::fixAiLostBagHook = [&](int room, AILogic*) { freed.push_back(room); };
+    world::OpenDoor(world::Door::LostBag, [&](AILogic*, int room) { freed.push_back(room); });
     ai->m_liveRoomBag = true;
     ai->m_targetLiveRoomID = 5;
     ai->m_studyClassIndex = 2;
@@ -421,6 +420,55 @@ TEST_F(Student, DespawnWithABagStillInADormitory) {
     ai->Despawn();
     EXPECT_EQ(freed, std::vector<int>{5});
     EXPECT_TRUE(log.HasError("Student_7有包裹"));
+}
+
+// A door that no facility opened is logged by name and the student leaves by the first exit; the lost bag
+// that leaving gives back is itself a door, and a closed one is only logged, not left through again.
+TEST_F(Student, AClosedDoorSendsTheStudentOutOnce) {
+    world::EnterDoor(world::Door::Canteen, ai, 1);
+    EXPECT_TRUE(log.HasError("no facility behind door Canteen"));
+    EXPECT_TRUE(log.HasInfo("Student_7: no way on, leaves the campus"));
+    log.Clear();
+    ai->m_liveRoomBag = true;
+    ai->LeaveStranded("a test");
+    EXPECT_EQ(log.ErrorsWith("no facility behind door LostBag"), 1);
+    EXPECT_FALSE(ai->m_liveRoomBag);
+    EXPECT_FALSE(log.HasInfo("Student_7: no way on, leaves the campus"));
+}
+
+// Each countdown, once it runs out, calls back the host registered for its kind, once, with its flag down.
+TEST_F(Student, ACountdownEndsAtTheHostOfItsKind) {
+    using world::Countdown;
+    struct Host : world::CountdownHost {
+        std::vector<Countdown> ended;
+        void Ended(AILogic&, Countdown kind) override { ended.push_back(kind); }
+    } host;
+    struct Case {
+        Countdown kind;
+        std::function<void()> start;
+        std::function<bool()> running;
+    };
+    const Case cases[] = {
+        {Countdown::Eat, [&] { ai->ShowEatCD(0.25f); }, [&] { return ai->m_startEatCD; }},
+        {Countdown::TrainStep1, [&] { ai->ShowTrainStep_1(0.25f); },
+         [&] { return ai->m_trainingStartCD_Step_1; }},
+        {Countdown::TrainStep2, [&] { ai->ShowTrainStep_2(0.25f, true, 0); },
+         [&] { return ai->m_trainingStartCD_Step_2; }},
+        {Countdown::Reading, [&] { ai->ShowLibraryCD(0.25f); }, [&] { return ai->m_libraryStartCD; }},
+        {Countdown::SpecShopCheckout, [&] { ai->ShowSpecShopingServerCD(0.25f); },
+         [&] { return ai->m_specShopStartCD; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        host.ended.clear();
+        world::SetCountdownHost(c.kind, &host);
+        c.start();
+        ASSERT_TRUE(c.running());
+        for (int i = 0; i < 6; ++i) Frame();
+        EXPECT_FALSE(c.running());
+        EXPECT_EQ(host.ended, std::vector<Countdown>{c.kind});
+        world::SetCountdownHost(c.kind, nullptr);
+    }
 }
 
 TEST_F(Student, DisablingDropsTheQueue) {
@@ -450,10 +498,10 @@ TEST_F(Student, FlyingHorseStudentOfChapterFourToClassroomTwo) {
     route("ShopRoom_Stair_Up_2", {{9, 0, 9}});
     std::vector<int> classes;
     std::vector<vec3> where;
-    classrooms::ClassRoomMgr::moveToClassRoomHook = [&](int index, AILogic* s) {
+    world::OpenDoor(world::Door::ClassRoom, [&](AILogic* s, int index) {
         classes.push_back(index);
         where.push_back(s->transform().position());
-    };
+    });
     ai->Init(10000, &model->transform(), AiInitMoveTaget::FlyHorseEven);
     ai->m_studyClassIndex = 2;  // the spawner sets it after Init
     FramesUntil([&] { return !classes.empty(); });

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "composition/GameMgr.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
-#include "core/GameMgr.h"
 #include "engine/input/Physics.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"

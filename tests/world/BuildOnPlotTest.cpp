@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "../core/GameRun.h"
+#include "classrooms/TeacherLogic.h"
 #include "core/GlobeFormat.h"
 #include "engine/input/Input.h"
 #include "engine/render/ModelRenderer.h"
@@ -19,7 +20,6 @@
 #include "world/CarmerMgr.h"
 #include "world/RaycastMgr.h"
 #include "world/SimpleNavigate.h"
-#include "world/TeacherLogic.h"
 #include "world/WaitOpen.h"
 
 namespace {
@@ -102,8 +102,8 @@ TEST(BuildOnPlot, TappingTheNextPlotWithEnoughGoldBuildsTheRoomAndGrowsTheMap) {
     EXPECT_EQ(next->m_buildIndex, 3);
 
     // The new room's teaching assistant wanders between its points.
-    world::TeacherLogic* assistant = nullptr;
-    for (world::TeacherLogic* t : engine::FindObjectsOfType<world::TeacherLogic>())
+    classrooms::TeacherLogic* assistant = nullptr;
+    for (classrooms::TeacherLogic* t : engine::FindObjectsOfType<classrooms::TeacherLogic>())
         if (t->m_classRoomIndex == 2) assistant = t;
     ASSERT_TRUE(assistant) << "an open classroom shows its teacher";
     EXPECT_EQ(assistant->m_classRoomID, id);

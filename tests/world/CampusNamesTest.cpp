@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "LogCapture.h"
+#include "composition/GameMgr.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
-#include "core/GameMgr.h"
 #include "engine/assets/BundleSceneSource.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/SceneBatcher.h"

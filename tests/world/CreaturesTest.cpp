@@ -12,9 +12,9 @@
 
 #include "CampusSceneTest.h"
 #include "LogCapture.h"
+#include "composition/GameMgr.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
-#include "core/GameMgr.h"
 #include "core/PoolMgr.h"
 #include "engine/pool/SpawnPool.h"
 #include "engine/scene/World.h"

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
 #include "core/GameRun.h"
 #include "engine/input/Physics.h"
 #include "engine/render/ModelRenderer.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
+#include "composition/GameMgr.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
-#include "core/GameMgr.h"
 #include "engine/scene/World.h"
 #include "world/RoadPathMgr.h"
 

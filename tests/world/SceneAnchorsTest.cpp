@@ -9,9 +9,9 @@
 
 #include "CampusSceneTest.h"
 #include "LogCapture.h"
+#include "composition/GameMgr.h"
 #include "core/AB_ResFilePath.h"
 #include "core/AssetMgr.h"
-#include "core/GameMgr.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Screen.h"

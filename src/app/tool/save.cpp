@@ -14,11 +14,11 @@
 #include "Tool.h"
 #include "adventure/tower/RobotMgr.h"
 #include "classrooms/ClassRoomMgr.h"
+#include "composition/NewSaveCommand.h"
 #include "engine/scene/World.h"
 #include "engine/serial/Dump.h"
 #include "engine/serial/Graph.h"
 #include "guidance/tutorial/PastOpening.h"
-#include "save/NewSaveCommand.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 

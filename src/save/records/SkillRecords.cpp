@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "living/FruitSkillMgr.h"
 #include "save/PlayerDataMgr.h"
+#include "save/RecordHooks.h"
 #include "tables/TableFamilies.h"
 
 namespace save {
@@ -43,12 +43,12 @@ void TechTreeSave::CompcutSkill() {
 }
 
 void TechTreeSave::SynchronizeToSave() const {
-    auto& mgr = living::FruitSkillMgr::Instance();
+    const auto& total = Records().SetStockpileProb;
+    if (!total) return;
     for (std::size_t i = 0; i < skillId_Arr.size() && i < skillProb_arr.size(); ++i) {
         if (skillId_Arr[i] <= 0) continue;
         for (const FruitSikllEffect& e : skillProb_arr[i])
-            mgr.SetStockpileProb(static_cast<E_TreeFruitSkill>(skillId_Arr[i]),
-                                 static_cast<std::int32_t>(e.functionID));
+            total(static_cast<E_TreeFruitSkill>(skillId_Arr[i]), static_cast<std::int32_t>(e.functionID));
     }
 }
 
@@ -71,24 +71,25 @@ void TeachersSave::CompcutSkill() {
                                             teacherEffect(effectOf(row->Skill3Effect))};
     SynchronizeToSave();
 
-    auto& mgr = living::FruitSkillMgr::Instance();
+    const auto& total = Records().SetTeacherStockpileProb;
     std::vector<SkillPair> done;
     for (std::size_t i = 0; i < 3; ++i)
         if (skillId_Arr[i] > 0 && skillProb_arr[i].skillProb != 0)
             done.emplace_back(skillId_Arr[i], static_cast<std::int32_t>(skillProb_arr[i].functionID));
     for (const SkillPair& p : before) {
         if (std::find(done.begin(), done.end(), p) != done.end()) continue;
-        mgr.SetTeacherStockpileProb(static_cast<TeacherSkill>(p.first), p.second);
+        if (total) total(static_cast<TeacherSkill>(p.first), p.second);
         done.push_back(p);
     }
 }
 
 void TeachersSave::SynchronizeToSave() const {
-    auto& mgr = living::FruitSkillMgr::Instance();
+    const auto& total = Records().SetTeacherStockpileProb;
+    if (!total) return;
     for (std::size_t i = 0; i < skillId_Arr.size() && i < skillProb_arr.size(); ++i)
         if (skillId_Arr[i] > 0 && skillProb_arr[i].skillProb != 0)
-            mgr.SetTeacherStockpileProb(static_cast<TeacherSkill>(skillId_Arr[i]),
-                                        static_cast<std::int32_t>(skillProb_arr[i].functionID));
+            total(static_cast<TeacherSkill>(skillId_Arr[i]),
+                  static_cast<std::int32_t>(skillProb_arr[i].functionID));
 }
 
 }  // namespace save

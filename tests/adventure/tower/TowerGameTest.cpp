@@ -13,7 +13,7 @@
 #include "adventure/tower/TowerShowPanel.h"
 #include "adventure/tower/TowerUnlock.h"
 #include "classrooms/ClassRoomMgr.h"
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"

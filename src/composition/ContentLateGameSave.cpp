@@ -1,5 +1,5 @@
 // The late-game sample fitted to the loaded tables.
-#include "save/ContentLateGameSave.h"
+#include "composition/ContentLateGameSave.h"
 
 #include <algorithm>
 #include <string>

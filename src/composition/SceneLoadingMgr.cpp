@@ -1,12 +1,12 @@
 // The loading scene: canvas by screen shape, the start-up, and the bar with its login gate.
-#include "core/SceneLoadingMgr.h"
+#include "composition/SceneLoadingMgr.h"
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 
+#include "composition/GameMgr.h"
 #include "core/AB_ResFilePath.h"
-#include "core/GameMgr.h"
 #include "core/SceneLoadingFlag.h"
 #include "engine/app/App.h"
 #include "engine/assets/ContentLayout.h"

@@ -1,13 +1,13 @@
 // Writes a new save (or the late-game sample) into a folder, with the configuration tables when a table
 // folder is given.
-#include "save/NewSaveCommand.h"
+#include "composition/NewSaveCommand.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 
+#include "composition/ContentLateGameSave.h"
 #include "core/GameVersion.h"
-#include "save/ContentLateGameSave.h"
 #include "save/GameSaveTables.h"
 #include "save/PlayerDataMgr.h"
 #include "save/SaveFileByThread.h"

@@ -1,19 +1,21 @@
 // The one-time start-up in its fixed order, each step relying on the ones before it.
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
 
 #include "adventure/AdventureRegistry.h"
 #include "adventure/magicians/WizardGuideRules.h"
 #include "adventure/tower/TowerHooks.h"
+#include "classrooms/ClassroomPanels.h"
+#include "composition/HangUpPanel.h"
+#include "composition/SceneJumpMgr.h"
+#include "composition/SceneLoadingMgr.h"
+#include "composition/Wiring.h"
 #include "core/AssetMgrTextSource.h"
 #include "core/GameVersion.h"
 #include "core/GlobeFunction.h"
-#include "core/HangUpPanel.h"
 #include "core/MainThreadUtil.h"
 #include "core/Saturating.h"
 #include "core/SaveClock.h"
 #include "core/SaveMgr.h"
-#include "core/SceneJumpMgr.h"
-#include "core/SceneLoadingMgr.h"
 #include "core/SceneLoadingParm.h"
 #include "engine/app/App.h"
 #include "engine/log/Log.h"
@@ -27,6 +29,8 @@
 #include "guidance/GuidanceRegistry.h"
 #include "living/FountainRegistry.h"
 #include "living/LibraryRegistry.h"
+#include "living/LiveRoomRegistry.h"
+#include "living/PromoteRegistry.h"
 #include "platform/MyLibraryMgr.h"
 #include "platform/PlatformRegistry.h"
 #include "platform/ZoSDKMgr.h"
@@ -34,6 +38,8 @@
 #include "progression/RewardsRegistry.h"
 #include "save/GameSaveTables.h"
 #include "save/PlayerDataMgr.h"
+#include "services/ServiceRegistry.h"
+#include "services/ShopRegistry.h"
 #include "tables/GameLink.h"
 #include "tables/JsonDataLoaderMgr.h"
 #include "tables/LanguageMgr.h"
@@ -48,6 +54,7 @@
 namespace core {
 
 void GameMgr::RegisterComponents() {
+    WireFrameworkHooks();
     engine::ComponentRegistry::Register<GameMgr>("GameMgr");
     engine::ComponentRegistry::Register<SceneLoadingMgr>("SceneLoadingMgr");
     engine::ComponentRegistry::Register<SceneLoadingParm>("SceneLoadingParm");
@@ -57,6 +64,12 @@ void GameMgr::RegisterComponents() {
     engine::ComponentRegistry::Register<HangUpPanel>("HangUpPanel");
     ui::RegisterComponents();
     world::RegisterComponents();
+    // The facilities on the campus, after the world they stand on.
+    services::RegisterServiceComponents();
+    living::RegisterPromoteComponents();
+    living::RegisterLiveRoomComponents();
+    services::RegisterShopComponents();
+    classrooms::RegisterClassroomPanels();
     platform::RegisterComponents();
     adventure::RegisterComponents();
     living::RegisterLibraryComponents();
@@ -67,6 +80,7 @@ void GameMgr::RegisterComponents() {
 }
 
 void GameMgr::Awake() {
+    WireFrameworkHooks();
     LoadMode = AssetLoadMode::AssetBundleMode;
     if (engine::World* world = engine::World::Current())
         sceneLoadedSubscription_ = world->scenes().OnSceneLoaded(

@@ -9,15 +9,15 @@
 #include "core/Singleton.h"
 #include "living/PromoteUpSkeletonPanel.h"
 
-namespace ui {
+namespace living {
 
 class UISkeletonAnimaMgr : public core::Singleton<UISkeletonAnimaMgr> {
 public:
     static constexpr float kActionDelay = 2;  // seconds between the overlay's close and the action
 
-    std::shared_ptr<std::vector<living::PromoteUpgradetID>> promoteUpID =
-        std::make_shared<std::vector<living::PromoteUpgradetID>>();
-    std::shared_ptr<living::PromoteUpSkeletonPanelData> SpinePanelData;
+    std::shared_ptr<std::vector<PromoteUpgradetID>> promoteUpID =
+        std::make_shared<std::vector<PromoteUpgradetID>>();
+    std::shared_ptr<PromoteUpSkeletonPanelData> SpinePanelData;
     std::function<void()> UnlockTowerBtn;
 
     // Queues one result and shows the overlay once only the home page's own panels are up.
@@ -30,4 +30,4 @@ private:
     void waitAnimatOpenUI();
 };
 
-}  // namespace ui
+}  // namespace living

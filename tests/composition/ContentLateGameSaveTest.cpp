@@ -2,10 +2,10 @@
 // figures written, and saves in every chapter.
 #include <gtest/gtest.h>
 
-#include "ShippedTables.h"
-#include "save/ContentLateGameSave.h"
+#include "composition/ContentLateGameSave.h"
 #include "save/GameSaveTables.h"
 #include "save/PlayerDataMgr.h"
+#include "save/ShippedTables.h"
 #include "tables/TableFamilies.h"
 
 namespace save::test {

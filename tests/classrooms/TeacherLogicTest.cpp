@@ -10,20 +10,20 @@
 #include "../core/ScriptedRandom.h"
 #include "LogCapture.h"
 #include "classrooms/OfficeRoomMgr.h"
+#include "classrooms/TeacherLogic.h"
 #include "engine/anim/Animation.h"
 #include "engine/scene/World.h"
 #include "save/PlayerDataMgr.h"
 #include "world/RoadPathMgr.h"
 #include "world/SimpleNavigate.h"
-#include "world/TeacherLogic.h"
 
 namespace {
 
+using classrooms::TeacherLogic;
 using glm::vec3;
 using save::PlayerDataMgr;
 using world::AiActionState;
 using world::AiDir;
-using world::TeacherLogic;
 using Points = std::vector<vec3>;
 
 engine::GameObject* At(const std::string& name, vec3 p, engine::GameObject* parent) {

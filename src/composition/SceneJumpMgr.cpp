@@ -1,10 +1,10 @@
 // The jump bar: the loading bar's interpolation without the login gate.
-#include "core/SceneJumpMgr.h"
+#include "composition/SceneJumpMgr.h"
 
 #include <algorithm>
 
-#include "core/GameMgr.h"
-#include "core/SceneLoadingMgr.h"
+#include "composition/GameMgr.h"
+#include "composition/SceneLoadingMgr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"

@@ -1,6 +1,6 @@
 // The game manager's scene roads: the campus set-up of a chapter scene, the chapter jump through
 // "JumpScene", a new chapter's records, and the reload through "Loading".
-#include "core/GameMgr.h"
+#include "composition/GameMgr.h"
 
 #include "adventure/battle/CombatMgr.h"
 #include "classrooms/ClassRoomMgr.h"
@@ -9,17 +9,17 @@
 
 #include "core/GlobeFunction.h"
 #include "core/PoolMgr.h"
-#include "living/LibraryRoomMgr.h"
-#include "living/LibraryRoomPathMgr.h"
-#include "living/TrainingMgr.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/tween/TweenManager.h"
-#include "living/PromoteMgr.h"
-#include "living/LiveRoomPathMgr.h"
 #include "guidance/tasks/TaskManager.h"
+#include "living/LibraryRoomMgr.h"
+#include "living/LibraryRoomPathMgr.h"
+#include "living/LiveRoomPathMgr.h"
+#include "living/PromoteMgr.h"
+#include "living/TrainingMgr.h"
 #include "save/CheckPlayerDate.h"
 #include "save/PlayerDataMgr.h"
 #include "services/ServiceRegistry.h"
@@ -33,8 +33,8 @@
 #include "ui/HomePagePanel.h"
 #include "ui/MusicMgr.h"
 #include "ui/UIMgr.h"
-#include "world/BlockMgr.h"
 #include "world/AIGenerator.h"
+#include "world/BlockMgr.h"
 #include "world/LocalMgr.h"
 
 namespace core {

@@ -1,5 +1,5 @@
 // The teacher: its set-up, the walk in from the office, the wander cycle and its poses.
-#include "world/TeacherLogic.h"
+#include "classrooms/TeacherLogic.h"
 
 #include <charconv>
 #include <optional>
@@ -17,7 +17,10 @@
 #include "world/RoadPathMgr.h"
 #include "world/SimpleNavigate.h"
 
-namespace world {
+namespace classrooms {
+
+using world::FacingOf;
+using world::RoadPathMgr;
 
 namespace {
 
@@ -89,9 +92,8 @@ void TeacherLogic::Init(int /*teacherID*/, engine::Transform* modelTrans, int ta
     FindModels(modelTrans);
     m_isInit = true;
 
-    if (classrooms::ClassRoomTypePoint* point =
-            classrooms::ClassRoomPathMgr::Instance().GetClassRoomChairPoint(m_classRoomIndex,
-                                                                            m_classRoomID)) {
+    if (ClassRoomTypePoint* point =
+            ClassRoomPathMgr::Instance().GetClassRoomChairPoint(m_classRoomIndex, m_classRoomID)) {
         teacheWalkPosArray = point->teacherWalkPosArray;
         m_teacheWalkPosArrayLenth = int(teacheWalkPosArray.size());
         teacherWatchTrans = point->teacherWatchTrans;
@@ -141,7 +143,7 @@ void TeacherLogic::StartWalkIn(bool seated) {
     if (seated)
         if (std::optional<bool> up = SeatedUp(m_chapterID, m_classRoomID)) SetAi_SitDown(*up);
     // A teacher's id is its classroom's.
-    std::vector<glm::vec3> desk = classrooms::OfficePathMgr::GetDeskOutPath(m_classRoomID);
+    std::vector<glm::vec3> desk = OfficePathMgr::GetDeskOutPath(m_classRoomID);
     if (!desk.empty()) TeleporToTarget(desk.front());
     // A routine, so that deactivating the teacher ends the wait at the desk.
     if (gameObject().activeInHierarchy()) StartCoroutine(LeaveDeskAfterSitting(std::move(desk)));
@@ -161,7 +163,7 @@ void TeacherLogic::WalkInFromOfficeDoor() {
         });
         return;
     }
-    const std::vector<glm::vec3> doorPath = classrooms::OfficeRoomMgr::GetTeachOutPathList();
+    const std::vector<glm::vec3> doorPath = OfficeRoomMgr::GetTeachOutPathList();
     if (m_chapterID == 2) {
         MoveToTarget(&doorPath, [n, moveIn](TeacherLogic* t) {
             if (n > 3)
@@ -231,7 +233,7 @@ bool TeacherLogic::CanWatch() const {
 void TeacherLogic::ShowChapter1Prop(bool on) {
     if (m_chapterID != 1) return;
     const int stage = PlayerDataMgr::GetClassRoomStage(m_classRoomIndex);
-    classrooms::ClassRoom* room = classrooms::ClassRoomMgr::Instance()->GetClassRoom(m_classRoomIndex);
+    ClassRoom* room = ClassRoomMgr::Instance()->GetClassRoom(m_classRoomIndex);
     if (!room) return;
     if (m_classRoomID == 7 && stage > 6) room->ShowFireMan(on);
     if (m_classRoomID == 5 && stage > 9) room->ShowDragon(on);
@@ -387,4 +389,4 @@ void TeacherLogic::SetAi_SitDown(bool up) {
         if (a->GetClip("zuoli")) a->Play("zuoli");
 }
 
-}  // namespace world
+}  // namespace classrooms

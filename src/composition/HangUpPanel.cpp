@@ -1,6 +1,6 @@
 // The idle panel's texts, its show (a save, in front of the others), the per-frame hold of the time scale
 // and the close action.
-#include "core/HangUpPanel.h"
+#include "composition/HangUpPanel.h"
 
 #include "adventure/tower/RankingAward.h"
 #include "core/GlobeFunction.h"

@@ -1,6 +1,6 @@
 // The panel opened for a look: shown through the manager 1 s into the chapter scene, over the home page
 // alone.
-#include "ui/PanelPreview.h"
+#include "composition/PanelPreview.h"
 
 #include <algorithm>
 #include <memory>

@@ -6,11 +6,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "GameRun.h"
+#include "composition/HangUpPanel.h"
+#include "composition/SceneLoadingMgr.h"
+#include "core/GameRun.h"
 #include "core/GlobeMath.h"
-#include "core/HangUpPanel.h"
 #include "core/SceneLoadingFlag.h"
-#include "core/SceneLoadingMgr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/serial/Serial.h"
 #include "engine/ui/Image.h"

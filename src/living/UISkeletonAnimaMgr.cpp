@@ -1,6 +1,6 @@
 // Promotion results in turn: queued while the overlay shows or waits for the screen to clear, and never
 // dropped before the player has seen them.
-#include "ui/UISkeletonAnimaMgr.h"
+#include "living/UISkeletonAnimaMgr.h"
 
 #include "core/DelayTaskManager.h"
 #include "ui/AddGoldAnimPanel.h"
@@ -11,13 +11,19 @@
 #include "ui/TipsPanel.h"
 #include "ui/UIMgr.h"
 
-namespace ui {
+namespace living {
 
-using living::PromoteUpSkeletonPanel;
+using ui::AddGoldAnimPanel;
+using ui::CoveringPanel;
+using ui::HeadPanel;
+using ui::HomePagePanel;
+using ui::MagicTreeTipsPanel;
+using ui::TipsPanel;
+using ui::UIMgr;
 
 void UISkeletonAnimaMgr::PlayPromoteSkeleton(int oldID, int newID, int promotePlace, bool isPromote) {
     if (!SpinePanelData) {
-        SpinePanelData = std::make_shared<living::PromoteUpSkeletonPanelData>();
+        SpinePanelData = std::make_shared<PromoteUpSkeletonPanelData>();
         SpinePanelData->promoteUpID = promoteUpID;
     }
     promoteUpID->push_back({oldID, newID, promotePlace, isPromote});
@@ -54,4 +60,4 @@ void UISkeletonAnimaMgr::waitAnimatOpenUI() {
     UIMgr::HideUI<CoveringPanel>();
 }
 
-}  // namespace ui
+}  // namespace living

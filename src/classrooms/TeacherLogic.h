@@ -18,8 +18,14 @@ class Animation;
 }
 
 namespace world {
-
 class SimpleNavigate;
+}  // namespace world
+
+namespace classrooms {
+
+using world::AiActionState;
+using world::AiDir;
+using world::SimpleNavigate;
 
 class TeacherLogic : public engine::Component {
 public:
@@ -92,4 +98,4 @@ private:
     void ShowChapter1Prop(bool show);
 };
 
-}  // namespace world
+}  // namespace classrooms

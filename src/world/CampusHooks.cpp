@@ -1,0 +1,11 @@
+// The campus's hooks into the facilities.
+#include "world/CampusHooks.h"
+
+namespace world {
+
+CampusHooks& Hooks() {
+    static CampusHooks hooks;
+    return hooks;
+}
+
+}  // namespace world
