@@ -7,10 +7,12 @@
 #include "classrooms/ClassRoomMgr.h"
 #include "core/AssetMgr.h"
 #include "core/Random.h"
+#include "core/Saturating.h"
 #include "engine/anim/Animation.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
 #include "engine/time/Time.h"
+#include "guidance/tutorial/NoviceGuideMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "services/CashCheckMgr.h"
 #include "services/ServiceWalks.h"
@@ -19,7 +21,6 @@
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
 #include "world/LocalMgr.h"
-#include "guidance/tutorial/NoviceGuideMgr.h"
 
 namespace services {
 
@@ -418,7 +419,7 @@ void ChangeCloth::UpgradeServerTime(int lineIndex) {
         engine::log::Info("更衣室服务等级已经满级:{}", lineIndex);
         return;
     }
-    line.serverTimeLev += 1;
+    line.serverTimeLev = core::IncSat(line.serverTimeLev);
 }
 
 void ChangeCloth::UpgradeServerTime_ChangeModel(int lineIndex, int oldLevel) {
