@@ -149,6 +149,12 @@ void repairChapter(Chapter& ch, std::int32_t c, const SaveTables& t) {
     notBelow(ch.schoolStar, 0);
     trimClassrooms(ch.classRoomSaveDic, c, t);
     for (auto& [key, room] : ch.classRoomSaveDic) {
+        // A kind the chapter does not teach becomes the kind of its plot: every lookup by kind would
+        // otherwise miss, frame after frame.
+        if (!t.ClassRoomStudyTimeMaxLev(c, room.classRoomID) && t.ClassRoomStudyTimeMaxLev(c, key)) {
+            engine::log::Error("教室种类未知:{0}:{1}，改为{2}", c, room.classRoomID, key);
+            room.classRoomID = key;
+        }
         if (room.classRoomLev >= 101) room.classRoomLev = 100;
         clampTo(room.unLockSitCount, t.ClassRoomSeatMax(c, core::SubSat(room.classRoomID, 1)));
         notBelow(room.classRoomStage, 1);
