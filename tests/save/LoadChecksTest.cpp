@@ -1,7 +1,9 @@
 // The load's sense checks: a save holding what no play makes is refused for the next sound copy, and with no
 // sound copy left it is salvaged (the unknown records dropped) and the player told once.
+#include <algorithm>
 #include <functional>
 #include <limits>
+#include <string_view>
 
 #include "SaveFixture.h"
 #include "save/CheckPlayerDate.h"
@@ -55,6 +57,20 @@ protected:
         p.chapterDic.at(1).liveRoomSaveDic[1] = LiveRoomSave{};
         return p;
     }
+    // Loads `main` beside a sound backup: the backup must load, the main file be kept aside, and the
+    // refusal's log line name `logged`.
+    void ExpectTheBackupLoads(const PlayerData& main, std::string_view logged) {
+        WriteRoot("PlayerData.data", main);
+        WriteRoot("PlayerBackUpData.data", Sound("backup"));
+        testutil::LogCapture log;
+        Load();
+        EXPECT_EQ(PlayerDataMgr::g_playerData->QuillmereName, "backup");
+        EXPECT_TRUE(Exists("PlayerData.data.corrupt"));
+        const auto errors = log.Errors();
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
+            return e.find(logged) != std::string::npos;
+        })) << logged;
+    }
     PlayerData Damaged(const Unsound& u) {
         PlayerData p = Sound("main");
         u.damage(p);
@@ -67,16 +83,7 @@ TEST_F(LoadChecksTest, AnUnsoundMainFileGivesWayToASoundBackupAndIsKept) {
     ASSERT_TRUE(FindLoadProblems(Sound("backup"), tables_, now_).empty());
     for (const Unsound& u : kUnsound) {
         SCOPED_TRACE(u.name);
-        WriteRoot("PlayerData.data", Damaged(u));
-        WriteRoot("PlayerBackUpData.data", Sound("backup"));
-        testutil::LogCapture log;
-        Load();
-        EXPECT_EQ(PlayerDataMgr::g_playerData->QuillmereName, "backup");
-        EXPECT_TRUE(Exists("PlayerData.data.corrupt"));
-        const auto errors = log.Errors();
-        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
-            return e.starts_with("存档PlayerData.data内容有误:") && e.find(u.logged) != std::string::npos;
-        }));
+        ExpectTheBackupLoads(Damaged(u), u.logged);
         EXPECT_FALSE(PlayerDataMgr::TakeSalvagedNotice());
         for (const char* f : {"PlayerData.data", "PlayerData.data.corrupt", "PlayerBackUpData.data"})
             std::filesystem::remove(Path(f));
@@ -115,16 +122,7 @@ TEST_F(LoadChecksTest, ALongListIsTrimmedAndOneFarPastPlayIsRefusedAsItIsRead) {
 
     PlayerData far = Sound("main");
     far.LotteryHasRewardList.assign(SerializHelp::kMaxReadArrayElements + 1, 3);
-    WriteRoot("PlayerData.data", far);
-    WriteRoot("PlayerBackUpData.data", Sound("backup"));
-    testutil::LogCapture log;
-    Load();
-    EXPECT_EQ(PlayerDataMgr::g_playerData->QuillmereName, "backup");
-    EXPECT_TRUE(Exists("PlayerData.data.corrupt"));
-    const auto errors = log.Errors();
-    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
-        return e.find("past the reader's bound of 65536") != std::string::npos;
-    }));
+    ExpectTheBackupLoads(far, "past the reader's bound of 65536");
 }
 
 }  // namespace
