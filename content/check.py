@@ -631,6 +631,23 @@ def check_panel_lookups(prefabs=os.path.join(HERE, "prefabs"), src=os.path.join(
                         bad(f"prefabs/{'/'.join(sorted(homes))}", f"no child {child} ({who} in src/{where} asks for it)")
 
 
+# Calls that put their text argument on screen for the player.
+SHOWN_TEXT_CALL = re.compile(r'\bOpenTipsUI\s*\(\s*[^,()]+,\s*"((?:[^"\\]|\\.)+)"')
+
+
+def check_shown_texts(src=os.path.join(ROOT, "src")):
+    """A text the code shows the player in a tip is a language row, never a literal: a literal stays in one
+    language whatever the player chose."""
+    for folder, _, files in os.walk(src):
+        for f in sorted(files):
+            if not f.endswith((".cpp", ".h")):
+                continue
+            path = os.path.join(folder, f)
+            with open(path, encoding="utf-8") as fh:
+                for m in SHOWN_TEXT_CALL.finditer(fh.read()):
+                    bad(f"src/{os.path.relpath(path, src)}", f'shows "{m.group(1)}" as a literal, not a language row')
+
+
 def check_seat_exits():
     """The flying room of the second campus (classroom ids 2 and 8) sends each student out through an exit
     point of its own seat and point s of "Chapter_2_Class_2_Exit": both need a point for every seat."""
@@ -1676,6 +1693,7 @@ def main():
             check_tips_panels()
             check_panel_legibility()
             check_panel_lookups()
+            check_shown_texts()
             check_seat_exits()
             check_map_taps()
             check_dorm_anchors(tables)

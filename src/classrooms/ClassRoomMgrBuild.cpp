@@ -337,7 +337,7 @@ void ClassRoomMgr::UpgradeClassRoom(int buildIndex, int classRoomID) {
         engine::log::Info("{} 号教室满级了", classRoomID);
         return;
     }
-    const int level = ++room->classRoomLev;
+    const int level = room->classRoomLev = core::IncSat(room->classRoomLev);
     IsUpgradeCourse = true;
     if (level % 10 == 0 && level != 100) IsChangeCourseIcon = true;
     if (level % 10 == 0)
@@ -363,13 +363,14 @@ void ClassRoomMgr::UnlockClassRoomSit(int buildIndex, int classRoomID) {
         engine::log::Info("{} 号教室座椅个数已满", classRoomID);
         return;
     }
-    ++room->unLockSitCount;
+    room->unLockSitCount = core::IncSat(room->unLockSitCount);
     if (const auto* row = ClassRoomBasic_DataBase::GetPropertyByID(classRoomID, -1))
         PlayerDataMgr::SetSchoolStar(row->UnlockSitAddStart, -1);
 }
 
 void ClassRoomMgr::UpgradeStudyTime(int buildIndex, float /*studyTime*/) {
-    if (ClassRoomSave* room = PlayerDataMgr::GetClassRoomData(buildIndex)) ++room->classRoomServerTimeLev;
+    if (ClassRoomSave* room = PlayerDataMgr::GetClassRoomData(buildIndex))
+        room->classRoomServerTimeLev = core::IncSat(room->classRoomServerTimeLev);
     IsUpgradeStudyTime = true;
 }
 

@@ -246,7 +246,9 @@ void GameMgr::SceneManager_sceneLoaded(const std::string& sceneName) {
     StartGame();
     SaveMgr::Instance()->SceneManager_sceneLoaded(sceneName);
     // A salvaged save is said on screen, not only in the log.
-    if (std::string notice = save::PlayerDataMgr::TakeLoadNotice(); !notice.empty()) {
+    if (save::PlayerDataMgr::TakeSalvagedNotice()) {
+        const auto [sheet, row] = save::PlayerDataMgr::kSalvagedNoticeRow;
+        const std::string notice = LanguageMgr::GetTranstion(sheet, row);
         engine::log::Info("shown to the player: {}", notice);
         ui::TipsMgr::Instance()->OpenTipsUI(ui::TipsType::CommonTips, notice);
     }

@@ -4,6 +4,7 @@
 
 #include "core/GlobeFunction.h"
 #include "core/GlobeMath.h"
+#include "core/Saturating.h"
 #include "core/UpgradeChecks.h"
 #include "living/FruitSkillMgr.h"
 #include "living/PromoteMgr.h"
@@ -126,7 +127,7 @@ void FruitSkillMgr::ConnectPromoteHooks() {
     // The record's places rise at once; the ring and the model follow when the upgrade sequence has played.
     h.PromotePlacesChanged = [](save::PromoteSave& s) {
         s.SetRecruit_Count();
-        s.promoteLevel += 1;
+        s.promoteLevel = core::IncSat(s.promoteLevel);
     };
     h.SetPromoteMagician = [](save::PromoteSave& s) { s.SetPromoteMagician(); };
     h.SetExp_Count = [](save::PromoteSave& s, std::int32_t chapterID) { s.SetExp_Count(chapterID); };

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "core/GlobeFunction.h"
+#include "core/Saturating.h"
 #include "core/UpgradeChecks.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -56,7 +57,8 @@ std::optional<BigInteger> deskPrice(int n) {
 // The stars a promotion level asks for (levels ending in 9 other than 99), else 0.
 int starsNeeded(const save::LibraryRoomSave& r) {
     if (r.level % 10 != 9 || r.level == 99) return 0;
-    const LibraryRoomStage_Property* row = LibraryRoomStage_DataBase::GetPropertyByIndex(r.Stage - 1);
+    const LibraryRoomStage_Property* row =
+        LibraryRoomStage_DataBase::GetPropertyByIndex(core::SubSat(r.Stage, 1));
     return row ? row->StageNeedStar : 0;
 }
 
@@ -119,7 +121,8 @@ void LibraryRoomPanel::OnInitProgress(bool levelBought, bool timeBought) {
     const save::LibraryRoomSave* r = record();
     const LibraryRoomBasic_Property* b = basic();
     if (!r || !b) return;
-    const LibraryRoomStage_Property* stage = LibraryRoomStage_DataBase::GetPropertyByIndex(r->Stage - 1);
+    const LibraryRoomStage_Property* stage =
+        LibraryRoomStage_DataBase::GetPropertyByIndex(core::SubSat(r->Stage, 1));
     auto setText = [this](const char* name, const std::string& value) {
         if (auto* t = Widget<engine::Text>(name)) t->SetText(value);
     };
@@ -186,7 +189,8 @@ void LibraryRoomPanel::Refresh() {
     const save::LibraryRoomSave* r = record();
     const LibraryRoomBasic_Property* b = basic();
     if (!r || !b) return;
-    const LibraryRoomStage_Property* stage = LibraryRoomStage_DataBase::GetPropertyByIndex(r->Stage - 1);
+    const LibraryRoomStage_Property* stage =
+        LibraryRoomStage_DataBase::GetPropertyByIndex(core::SubSat(r->Stage, 1));
     if (Recept_Text && stage) Recept_Text->SetText(LanguageMgr::GetTranstion(stage->StageDescID));
     if (stage && stage->TextureName) ShowIcon(Icon_Img, "library", *stage->TextureName);
     if (Info_Text)

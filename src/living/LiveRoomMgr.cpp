@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/AssetMgr.h"
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "living/LiveRoomViewBind.h"
 #include "platform/SDKManager.h"
@@ -209,7 +210,7 @@ void LiveRoomMgr::UnlockLiveRoom(int liveRoomID) {
 void LiveRoomMgr::UnLockItem(int liveRoomID, int itemID) {
     LiveRoomSave* record = PlayerDataMgr::GetLiveRoomData(liveRoomID, -1, 0);
     if (!record) return;
-    record->liveRoomLevel += 1;
+    record->liveRoomLevel = core::IncSat(record->liveRoomLevel);
     record->liveRoomItemDic[itemID].itemLevel = 1;
     if (const auto* row = LiveRoomBase_DataBase::GetPropertyByID(liveRoomID, chapterNow()))
         PlayerDataMgr::SetSchoolStar(row->UnlockFoodAddStar, -1);
@@ -223,13 +224,13 @@ void LiveRoomMgr::UpgradeItem(int liveRoomID, int itemID) {
         engine::log::Info("需要先解锁该物品");
         return;
     }
-    it->second.itemLevel += 1;
+    it->second.itemLevel = core::IncSat(it->second.itemLevel);
 }
 
 void LiveRoomMgr::UnlockeLiveRoomSitCount(int liveRoomID) {
     LiveRoomSave* record = PlayerDataMgr::GetLiveRoomData(liveRoomID, -1, 0);
     if (!record) return;
-    record->unlockSitCount += 1;
+    record->unlockSitCount = core::IncSat(record->unlockSitCount);
     if (const auto* row = LiveRoomBase_DataBase::GetPropertyByID(liveRoomID, chapterNow()))
         PlayerDataMgr::SetSchoolStar(row->UnlockSitAddStar, -1);
 }
@@ -237,7 +238,7 @@ void LiveRoomMgr::UnlockeLiveRoomSitCount(int liveRoomID) {
 void LiveRoomMgr::UpgradeServerTime(int liveRoomID) {
     LiveRoomSave* record = PlayerDataMgr::GetLiveRoomData(liveRoomID, -1, 0);
     if (!record) return;
-    record->liveTimeLevel += 1;
+    record->liveTimeLevel = core::IncSat(record->liveTimeLevel);
     isUpgradeSleepTime = true;
 }
 

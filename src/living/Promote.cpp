@@ -5,6 +5,7 @@
 
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
+#include "core/Saturating.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/log/Log.h"
@@ -219,7 +220,7 @@ void Promote::EnterPromote(AILogic* aiLogic) {
 
 void Promote::UpGradeMaxPromoteCount() {
     if (save::PromoteSave* record = save::PlayerDataMgr::GetPromoteData(m_promoteID))
-        record->promoteLevel += 1;
+        record->promoteLevel = core::IncSat(record->promoteLevel);
 }
 
 glm::vec3 Promote::GetPromoteStepPos() const {

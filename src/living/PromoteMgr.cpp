@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Random.h"
+#include "core/Saturating.h"
 #include "core/UpgradeChecks.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -125,7 +126,8 @@ void PromoteMgr::RenderPromoteModel(const ui::UpgradeEff& upgradeEff) {
 }
 
 void PromoteMgr::UpGradeMaxPromoteCount(int promoteID) {
-    if (save::PromoteSave* record = PlayerDataMgr::GetPromoteData(promoteID)) record->promoteLevel += 1;
+    if (save::PromoteSave* record = PlayerDataMgr::GetPromoteData(promoteID))
+        record->promoteLevel = core::IncSat(record->promoteLevel);
 }
 
 void PromoteMgr::SetPromtoteTime(int id) {

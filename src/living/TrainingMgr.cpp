@@ -90,7 +90,8 @@ void ComputeCurseExamTime(save::TrainingSave& save, int chapter) {
 
 void ComputeInComeCount(save::TrainingSave& save) {
     if (const AdcancerUpMsg_PropertyBase* row = upRow())
-        save.IncomeCount_new = BigInteger(row->BaseFee) + BigInteger(row->FeeUp) * (save.IncomeLevel - 1);
+        save.IncomeCount_new =
+            BigInteger(row->BaseFee) + BigInteger(row->FeeUp) * core::SubSat(save.IncomeLevel, 1);
 }
 
 void ComputeExpAward(save::TrainingSave& save) {

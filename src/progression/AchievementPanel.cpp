@@ -231,7 +231,8 @@ std::array<int, 3> AchievementPanel::MedalCounts() {
     if (!dic) return out;
     for (const auto& [key, a] : *dic) {
         if (a.count >= 0) continue;
-        const Achievement_PropertyBase* row = Achievement_DataBase::GetPropertyByIndex(a.index - 1);
+        const Achievement_PropertyBase* row =
+            Achievement_DataBase::GetPropertyByIndex(core::SubSat(a.index, 1));
         if (row && row->Medal >= 1 && row->Medal <= 3) ++out[row->Medal - 1];
     }
     return out;

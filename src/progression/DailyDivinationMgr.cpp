@@ -3,6 +3,7 @@
 
 #include "core/AssetMgr.h"
 #include "core/Random.h"
+#include "core/Saturating.h"
 #include "core/TimeHelp.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -178,7 +179,7 @@ int DailyDivinationMgr::ComputeAward() {
     s.awardID = row->ID;
     s.first = false;
     s.doubleReve = false;
-    s.Divination_Send += 1;
+    s.Divination_Send = core::IncSat(s.Divination_Send);
     for (int milestone : {1, 5, 10, 20, 50, 100})
         if (s.Divination_Send == milestone)
             platform::SDKManager::SendEvent("other_divination", "divination_count",

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/Saturating.h"
 #include "core/UpgradeChecks.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -60,7 +61,8 @@ int MapAchievementPanel::CheckClassRoom(int chapter, int& max) {
         auto it = c->classRoomSaveDic.find(k);
         if (it == c->classRoomSaveDic.end()) continue;
         const save::ClassRoomSave& room = it->second;
-        const auto* seats = ClassRoomSeat_DataBase::GetPropertyByIndex(room.classRoomID - 1, chapter);
+        const auto* seats =
+            ClassRoomSeat_DataBase::GetPropertyByIndex(core::SubSat(room.classRoomID, 1), chapter);
         const auto* time = ClassRoomStudyTime_DataBase::GetPropertyByIndex(k - 1, chapter);
         if (room.classRoomLev == 100 && seats && room.unLockSitCount >= seats->MaxSitCount && time &&
             atTimeBound(room.classRoomServerTimeLev, time->StudyTime, time->ReduceTime, time->LimitTime) &&

@@ -149,20 +149,30 @@ void repairChapter(Chapter& ch, std::int32_t c, const SaveTables& t) {
     notBelow(ch.schoolStar, 0);
     trimClassrooms(ch.classRoomSaveDic, c, t);
     for (auto& [key, room] : ch.classRoomSaveDic) {
+        // A kind the chapter does not teach becomes the kind of its plot: every lookup by kind would
+        // otherwise miss, frame after frame.
+        if (!t.ClassRoomStudyTimeMaxLev(c, room.classRoomID) && t.ClassRoomStudyTimeMaxLev(c, key)) {
+            engine::log::Error("教室种类未知:{0}:{1}，改为{2}", c, room.classRoomID, key);
+            room.classRoomID = key;
+        }
         if (room.classRoomLev >= 101) room.classRoomLev = 100;
         clampTo(room.unLockSitCount, t.ClassRoomSeatMax(c, core::SubSat(room.classRoomID, 1)));
         notBelow(room.classRoomStage, 1);
         clampTo(room.classRoomStage, topStage(t, c, room.classRoomID));
+        // Past its top a lesson stops shortening; below 1 it would run longer than the table's base.
+        notBelow(room.classRoomServerTimeLev, 1);
+        clampTo(room.classRoomServerTimeLev, t.ClassRoomStudyTimeMaxLev(c, room.classRoomID));
     }
 
     if (c >= 1 && c <= 3) {
         for (auto& [d, dorm] : ch.liveRoomSaveDic) {
             if (dorm.roomState != RoomState::Open) continue;
             if (dorm.liveRoomLevel >= 11) dorm.liveRoomLevel = 10;
-            if (auto row = t.LiveRoomBase(c, d - 1)) clampTo(dorm.unlockSitCount, row->MaxSeatCount);
+            if (auto row = t.LiveRoomBase(c, core::SubSat(d, 1)))
+                clampTo(dorm.unlockSitCount, row->MaxSeatCount);
         }
         for (auto& [d, dorm] : ch.liveRoomSaveDic)
-            clampProps(dorm.liveRoomItemDic, t.LiveRoomBase(c, d - 1),
+            clampProps(dorm.liveRoomItemDic, t.LiveRoomBase(c, core::SubSat(d, 1)),
                        [&](int id) { return t.LiveRoomDressMaxLevel(c, id); });
 
         if (auto first = ch.cantingRoomSaveDic.find(1); first != ch.cantingRoomSaveDic.end()) {
@@ -171,14 +181,14 @@ void repairChapter(Chapter& ch, std::int32_t c, const SaveTables& t) {
             if (auto row = t.CanTingBase(c, 0)) clampTo(canteen.unlockSitCount, row->MaxSeatCount);
             for (auto& [k, room] : ch.cantingRoomSaveDic)
                 if (room.foodRoomItemDic)
-                    clampProps(*room.foodRoomItemDic, t.CanTingBase(c, k - 1),
+                    clampProps(*room.foodRoomItemDic, t.CanTingBase(c, core::SubSat(k, 1)),
                                [&](int id) { return t.CanTingPropsMaxLevel(c, id); });
         }
     }
 
     if (auto office = ch.officeRoomSaveDic.find(1); office != ch.officeRoomSaveDic.end())
         for (auto& [id, teacher] : office->second.teacherDic)
-            clampTo(teacher.level, t.TeacherMaxLevel(c, id - 1));
+            clampTo(teacher.level, t.TeacherMaxLevel(c, core::SubSat(id, 1)));
 
     if (c == 2) {
         if (auto train = ch.trainRoomSaveDic.find(1); train != ch.trainRoomSaveDic.end()) {

@@ -1,6 +1,7 @@
 // The save's view of the configuration tables.
 #include "save/GameSaveTables.h"
 
+#include "core/UpgradeChecks.h"
 #include "tables/TableFamilies.h"
 
 namespace save {
@@ -106,6 +107,18 @@ int GameSaveTables::ShopsCount(int chapter) const {
 
 std::optional<std::int32_t> GameSaveTables::ClassRoomMaxCount(int index) const {
     return field(oneRowAt<ChapterMaxRoomCount_Data>(index), [](auto& r) { return r.ClassRoomMaxCount; });
+}
+std::optional<std::int32_t> GameSaveTables::LiveRoomMaxCount(int index) const {
+    return field(oneRowAt<ChapterMaxRoomCount_Data>(index), [](auto& r) { return r.LiveRoomMaxCount; });
+}
+std::optional<std::int32_t> GameSaveTables::ClassRoomStudyTimeMaxLev(int chapter, int classRoomId) const {
+    // By id without the lookup's miss log: a hostile save may name any kind.
+    for (int i = 0, n = ClassRoomStudyTime_DataBase::GetArrayLenth(chapter); i < n; ++i) {
+        const auto* r = ClassRoomStudyTime_DataBase::GetPropertyByIndex(i, chapter);
+        if (r && r->ClassRoomID == classRoomId)
+            return core::ServiceTimeBound(r->StudyTime, r->ReduceTime, r->LimitTime);
+    }
+    return {};
 }
 std::optional<std::int32_t> GameSaveTables::ClassRoomSeatMax(int chapter, int index) const {
     return field(rowAt<ClassRoomSeat_DataBase>(chapter, index), [](auto& r) { return r.MaxSitCount; });

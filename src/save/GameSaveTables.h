@@ -27,6 +27,8 @@ public:
     int ShopsCount(int chapter) const override;
 
     std::optional<std::int32_t> ClassRoomMaxCount(int index) const override;
+    std::optional<std::int32_t> LiveRoomMaxCount(int index) const override;
+    std::optional<std::int32_t> ClassRoomStudyTimeMaxLev(int chapter, int classRoomId) const override;
     std::optional<std::int32_t> ClassRoomSeatMax(int chapter, int index) const override;
     std::optional<SeatsAndPropsRow> LiveRoomBase(int chapter, int index) const override;
     std::optional<std::int32_t> LiveRoomDressMaxLevel(int chapter, int id) const override;

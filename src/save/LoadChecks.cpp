@@ -34,6 +34,7 @@ std::optional<std::int32_t> shops(const SaveTables& t, std::int32_t chapter) {
 void chapterProblems(const Chapter& ch, std::int32_t c, const SaveTables& t, std::vector<std::string>& out) {
     unknownKeys(ch.classRoomSaveDic, t.ClassRoomMaxCount(c - 1), "classroom", c, out);
     unknownKeys(ch.shopRoomSaveDic, shops(t, c), "shop", c, out);
+    unknownKeys(ch.liveRoomSaveDic, t.LiveRoomMaxCount(c - 1), "dormitory", c, out);
 }
 
 template <class Dic>
@@ -78,7 +79,8 @@ std::vector<std::string> SalvageSave(PlayerData& p, const SaveTables& t, DateTim
         out.push_back(fmt::format("{} records of unknown chapters dropped", n));
     for (auto& [c, ch] : p.chapterDic) {
         std::size_t n = dropUnknown(ch.classRoomSaveDic, t.ClassRoomMaxCount(c - 1)) +
-                        dropUnknown(ch.shopRoomSaveDic, shops(t, c));
+                        dropUnknown(ch.shopRoomSaveDic, shops(t, c)) +
+                        dropUnknown(ch.liveRoomSaveDic, t.LiveRoomMaxCount(c - 1));
         if (n) out.push_back(fmt::format("chapter {}: {} records under unknown keys dropped", c, n));
     }
     if (p.curChapterID < 1 || p.curChapterID > kLastChapter) {

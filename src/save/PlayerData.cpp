@@ -1,6 +1,7 @@
 // A new save and a newly entered chapter: the start values of the player data.
 #include "save/PlayerData.h"
 
+#include "core/Saturating.h"
 #include "save/CheckPlayerDate.h"
 #include "save/SaveTables.h"
 
@@ -155,7 +156,7 @@ void PlayerData::InitChapterData(std::int32_t chapterID, const SaveTables& table
         default:
             break;
     }
-    if (stars != 0) c.schoolStar += stars;
+    if (stars != 0) c.schoolStar = core::AddSat(c.schoolStar, stars);
 
     c.LastWishTime = now;
     c.CurRevenuePerMinute_Gold = 1;

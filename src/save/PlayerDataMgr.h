@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "core/Random.h"
 #include "save/PlayerData.h"
@@ -50,12 +51,10 @@ public:
     void InitPlayerData();
     // Lets the tables read the current chapter, the language setting and the offline flag of the save.
     static void LinkTables();
-    // What the player must be told about the last load (a save that had to be salvaged), once; empty if
-    // nothing.
-    static std::string TakeLoadNotice();
-    static constexpr std::string_view kSalvagedNotice =
-        "Your save was damaged and no sound copy was left: what could be read was kept, and the damaged "
-        "files were set aside as .corrupt.";
+    // Whether the player must be told that the last load had to salvage the save (no copy was sound);
+    // true once. The notice itself is the language row `kSalvagedNoticeRow` (sheet, row).
+    static bool TakeSalvagedNotice();
+    static constexpr std::pair<int, int> kSalvagedNoticeRow{74, 8};
     static void SaveData();
     static void SaveBackUpData();
     static void SaveSubData();
@@ -423,7 +422,7 @@ public:
     static std::unique_ptr<PlayerSubData> g_playerSubData;
 
 private:
-    static std::string& loadNotice();
+    static bool& salvagedNotice();
     static void addWizarGuide(std::int32_t oldID, std::int32_t newId, std::int32_t place, bool fromPromotion);
     static void giveAdventureUnlockAction();
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "save/HookCalls.h"
 #include "save/PlayerDataMgr.h"
@@ -52,23 +53,24 @@ bool PlayerDataMgr::UnlockOrUpGradeLibraryProp(std::int32_t index, std::int32_t 
     LibraryRoomSave* room = library(index, chapterID);
     if (!room) return false;
     const std::int32_t old = room->level;
-    room->level += 1;
+    room->level = core::IncSat(room->level);
     // Stages change at levels 10, 20, ... 90; level 100 stays in the tenth stage.
     const bool stageUp = old % 10 == 9 && old != 99;
-    if (stageUp) room->Stage += 1;
+    if (stageUp) room->Stage = core::IncSat(room->Stage);
     call(Hooks().LibraryComputeIncome, *room);
     return stageUp;
 }
 
 void PlayerDataMgr::UpGradeLibraryServerTime(std::int32_t index, std::int32_t chapterID) {
     if (LibraryRoomSave* room = library(index, chapterID)) {
-        room->ServiceTimeLevel += 1;
+        room->ServiceTimeLevel = core::IncSat(room->ServiceTimeLevel);
         call(Hooks().LibraryComputeServerTime, *room);
     }
 }
 
 void PlayerDataMgr::UpGradeLibrarySeatCount(std::int32_t index, std::int32_t chapterID) {
-    if (LibraryRoomSave* room = library(index, chapterID)) room->unlockSeatCount += 1;
+    if (LibraryRoomSave* room = library(index, chapterID))
+        room->unlockSeatCount = core::IncSat(room->unlockSeatCount);
 }
 
 void PlayerDataMgr::GUpExamRoomTimeLevel(std::int32_t buildID, std::int32_t chapterID) {
@@ -80,7 +82,7 @@ void PlayerDataMgr::GUpExamRoomTimeLevel(std::int32_t buildID, std::int32_t chap
     }
     TrainingSave* room = findIn(c->trainRoomSaveDic, buildID);
     if (!room) return;
-    room->TimeLevel += 1;
+    room->TimeLevel = core::IncSat(room->TimeLevel);
     if (room->TimeLevel % 10 == 0) {
         room->unlockSitCount = room->TimeLevel / 10 + 1;
         const std::int32_t current = GetGameChaperId();
@@ -99,7 +101,7 @@ void PlayerDataMgr::GUpExamRoomIncomeLevel(std::int32_t buildID, std::int32_t ch
     }
     TrainingSave* room = findIn(c->trainRoomSaveDic, buildID);
     if (!room) return;
-    room->IncomeLevel += 1;
+    room->IncomeLevel = core::IncSat(room->IncomeLevel);
     call(Hooks().TrainingComputeInComeCount, *room);
     call(Hooks().TrainingComputeExpAward, *room);
 }
@@ -176,7 +178,7 @@ void PlayerDataMgr::SetAchievementToValue(std::int32_t index, std::int32_t value
 void PlayerDataMgr::AddAchievementCount(std::int32_t index, std::int32_t add, std::int32_t chapterID) {
     Dict<std::int32_t, AchievementSave>* dic = GetAchievementDic(chapterID);
     if (!dic) return;
-    if (AchievementSave* a = findIn(*dic, index)) a->count += add;
+    if (AchievementSave* a = findIn(*dic, index)) a->count = core::AddSat(a->count, add);
     InFormUIPanel(index);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
@@ -112,9 +113,9 @@ float PlayerDataMgr::GetMagicianAdvanProb(std::int32_t id) {
 void PlayerDataMgr::SetClassRoomUpSetMagicianProb(std::int32_t classRoomID, std::int32_t classRoomStage) {
     if (!g_playerData) return;
     auto& dic = g_playerData->MagicianAdvanceProbDic;
-    const int k = classRoomID * 10 + classRoomStage;
-    if (classRoomStage != 1) applyStage(stageRow(k - 12), -1.0f, dic);
-    applyStage(stageRow(k - 11), 1.0f, dic);
+    const int k = core::AddSat(core::MulSat(classRoomID, 10), classRoomStage);
+    if (classRoomStage != 1) applyStage(stageRow(core::SubSat(k, 12)), -1.0f, dic);
+    applyStage(stageRow(core::SubSat(k, 11)), 1.0f, dic);
     if (Chapter* c = GetChapter(-1))
         for (auto& [id, s] : c->promoteSaveDic) call(Hooks().SetPromoteMagician, s);
 }

@@ -38,7 +38,8 @@ std::int64_t PlayerDataMgr::GetUserOnlineTime() {
 
 void PlayerDataMgr::SetUserOnlineTime(std::int32_t time) {
     engine::log::Info("/// 设置用户总在线的游戏时间{}", time);
-    if (g_playerData) g_playerData->UserOnlineTime += time;
+    if (g_playerData)
+        g_playerData->UserOnlineTime = core::AddSat<std::int64_t>(g_playerData->UserOnlineTime, time);
 }
 
 DateTime PlayerDataMgr::GetLotteryTime(std::int32_t) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "save/HookCalls.h"
 #include "save/PlayerDataMgr.h"
@@ -128,7 +129,7 @@ std::int64_t PlayerDataMgr::GetMagicStone() {
 void PlayerDataMgr::SetMagicStone(std::int32_t amount) {
     if (!g_playerData) return;
     auto& h = Hooks();
-    g_playerData->magicStone += amount;
+    g_playerData->magicStone = core::AddSat<std::int64_t>(g_playerData->magicStone, amount);
     if (g_playerData->magicStone < 0) {
         g_playerData->magicStone = 0;
         engine::log::Error("魔力为负");
@@ -160,7 +161,7 @@ void PlayerDataMgr::SetHolyWater(std::int32_t amount) {
     if (!g_playerData) return;
     auto& h = Hooks();
     if (amount > 0) call(h.PlayMusicEff, "getwater");
-    g_playerData->holyWater += amount;
+    g_playerData->holyWater = core::AddSat(g_playerData->holyWater, amount);
     if (g_playerData->holyWater < 0) engine::log::Error("圣水为负");
     call(h.ComputeTechTreeUp);
 }
@@ -173,7 +174,7 @@ void PlayerDataMgr::SetMagicFruit(std::int32_t amount) {
     if (!g_playerData) return;
     auto& h = Hooks();
     if (amount > 0) call(h.PlayMusicEff, "getfruit");
-    g_playerData->MagicFruit += amount;
+    g_playerData->MagicFruit = core::AddSat(g_playerData->MagicFruit, amount);
     call(h.ComputeMagicianUpStar, -1);
     if (g_playerData->MagicFruit < 0) {
         g_playerData->MagicFruit = 0;

@@ -69,7 +69,7 @@ void sendCount(std::string_view event, std::string_view key, std::string_view pr
 const ClassRoomStage_PropertyBase* PlayerDataMgr::GetClassRoomStage_DataByIndex(std::int32_t classRoomID,
                                                                                 std::int32_t classRoomLevl) {
     const std::int32_t stage = std::clamp(classRoomLevl / 10 + 1, 1, 10);
-    return stageRowAt(classRoomID * 10 + stage - 11, GetGameChaperId());
+    return stageRowAt(core::AddSat(core::MulSat(classRoomID, 10), stage - 11), GetGameChaperId());
 }
 
 void PlayerDataMgr::AddLearningSuccessCount(std::int32_t buildID, std::int32_t chapterID) {
@@ -139,7 +139,7 @@ std::int32_t PlayerDataMgr::GetSchoolConceptGrade(std::int32_t chaperID) {
 void PlayerDataMgr::SetUpSchoolConceptGrade(std::int32_t chaperID) {
     RecruitInfo* r = recruit(chaperID);
     if (!r) return;
-    ++r->SchoolConceptGrade;
+    r->SchoolConceptGrade = core::IncSat(r->SchoolConceptGrade);
     auto& h = Hooks();
     if (h.CheckReception && h.CheckReception() && h.CheckBuildRote) h.CheckBuildRote();
 }
@@ -418,17 +418,21 @@ void PlayerDataMgr::SetChapterUnlockData(std::int32_t chapterId) {
 
 void PlayerDataMgr::SetOperaTeacherNum() {
     if (!g_playerData) return;
-    sendCount("other_teacher", "teacher_lv", "teacher", ++g_playerData->UnlockOrUpgradeTeacherNum);
+    sendCount(
+        "other_teacher", "teacher_lv", "teacher",
+        g_playerData->UnlockOrUpgradeTeacherNum = core::IncSat(g_playerData->UnlockOrUpgradeTeacherNum));
 }
 
 void PlayerDataMgr::SetOperaBuffNum() {
     if (!g_playerData) return;
-    sendCount("other_BUFF", "Buff_lv", "Buff", ++g_playerData->UnlockOrUpgradeBuffNum);
+    sendCount("other_BUFF", "Buff_lv", "Buff",
+              g_playerData->UnlockOrUpgradeBuffNum = core::IncSat(g_playerData->UnlockOrUpgradeBuffNum));
 }
 
 void PlayerDataMgr::SetWizardStarNum() {
     if (!g_playerData) return;
-    sendCount("other_wizard", "wizard_lv", "wizard", ++g_playerData->WizardStarNum);
+    sendCount("other_wizard", "wizard_lv", "wizard",
+              g_playerData->WizardStarNum = core::IncSat(g_playerData->WizardStarNum));
 }
 
 List<std::int32_t>* PlayerDataMgr::GetHighLevStudyIndexList(std::int32_t chaperID) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "save/HookCalls.h"
 #include "save/PlayerDataMgr.h"
@@ -239,7 +240,7 @@ void PlayerDataMgr::UpgradeGem(std::int32_t index) {
     GemSave* gem = itemForUpgrade(kGem, index);
     if (!gem) return;
     milestone("gemUpgrade", "other_gemUpgrade", "gemUpgrade_count");
-    gem->level += 1;
+    gem->level = core::IncSat(gem->level);
     if (const auto* base = GemBase_DataBase::GetPropertyByID(gem->ID))
         gem->level = std::min(gem->level, base->maxLevel);
     upgraded(kGem, index);
@@ -263,7 +264,7 @@ void PlayerDataMgr::FenJieGem(std::int32_t index, bool doubleFenJie) {
 
 void PlayerDataMgr::UnlockGemWarehouseCount() {
     if (!g_playerData) return;
-    g_playerData->GemWarehouseCount += 1;
+    g_playerData->GemWarehouseCount = core::IncSat(g_playerData->GemWarehouseCount);
     const std::int32_t backpack = prefsInt("gemBackpack") + 1;
     setPrefsInt("gemBackpack", backpack);
     call(Hooks().SendEvent, "diamond__backpack", "backpack_num", std::to_string(backpack));
@@ -305,7 +306,7 @@ void PlayerDataMgr::AddWeapon(std::int32_t id, std::int32_t level) {
 void PlayerDataMgr::UpgradeWeapon(std::int32_t index) {
     GemSave* weapon = itemForUpgrade(kWeapon, index);
     if (!weapon) return;
-    weapon->level += 1;
+    weapon->level = core::IncSat(weapon->level);
     if (const auto* base = weaponBase_DataBase::GetPropertyByID(weapon->ID))
         weapon->level = std::min(weapon->level, base->maxLevel);
     upgraded(kWeapon, index);
@@ -325,7 +326,7 @@ void PlayerDataMgr::FenJieWeapon(std::int32_t index, bool doubleFenJie) {
 }
 
 void PlayerDataMgr::UnlockWeaponWarehouseCount() {
-    if (g_playerData) g_playerData->weaponWarehouseCount += 1;
+    if (g_playerData) g_playerData->weaponWarehouseCount = core::IncSat(g_playerData->weaponWarehouseCount);
 }
 
 const weaponAttribute_Property* PlayerDataMgr::GetWeaponLevelProper(std::int32_t id, std::int32_t level) {

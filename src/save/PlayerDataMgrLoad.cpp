@@ -158,18 +158,18 @@ std::int32_t DiffSecondByTwoDateTime(DateTime a, DateTime b, std::int32_t maxSec
     return core::TimeHelp::DiffSecondByTwoDateTime(a, b, maxSecond);
 }
 
-std::string& PlayerDataMgr::loadNotice() {
-    static std::string notice;
-    return notice;
+bool& PlayerDataMgr::salvagedNotice() {
+    static bool pending = false;
+    return pending;
 }
 
-std::string PlayerDataMgr::TakeLoadNotice() {
-    return std::exchange(loadNotice(), std::string());
+bool PlayerDataMgr::TakeSalvagedNotice() {
+    return std::exchange(salvagedNotice(), false);
 }
 
 void PlayerDataMgr::InitPlayerData() {
     LinkTables();
-    loadNotice().clear();
+    salvagedNotice() = false;
     g_playerData.reset();
     g_playerSubData.reset();
     const std::string tempMain = tempName(kPlayerDataFile);
@@ -201,7 +201,7 @@ void PlayerDataMgr::InitPlayerData() {
         g_playerData = std::move(unsoundCopy());
         for (const std::string& change : SalvageSave(*g_playerData, Tables(), Now()))
             engine::log::Error("存档修复:{0}", change);
-        loadNotice() = kSalvagedNotice;
+        salvagedNotice() = true;
         SaveData();
     }
     unsoundCopy().reset();

@@ -1,4 +1,6 @@
 // The access point's tutorial progress and owned magicians: gaining, teams, experience and stars.
+#include <algorithm>
+
 #include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "save/HookCalls.h"
@@ -17,7 +19,7 @@ R callOr(R fallback, const F& f, A&&... a) {
 // One level's increments and the refreshed combat power.
 void levelUp(HaveWizardGuideSave& m) {
     auto& rules = PlayerDataMgr::Hooks().magician;
-    m.level += 1;
+    m.level = core::IncSat(m.level);
     call(rules.UpgradeLevel, m, false);
     call(rules.ComputeConbatPower, m);
 }
@@ -173,8 +175,10 @@ void PlayerDataMgr::AddWuzarGuideExp(std::int32_t id) {
         return;
     }
     if (m->level >= m->maxLevel) return;
-    m->curExp += static_cast<std::int32_t>(1.0f + g_playerData->skillBonusCount.MagicianExpProb / 100.0f);
-    if (m->curExp >= m->upNeedExp) {
+    // A saved bonus of NaN gains nothing, one past any table's reach a bounded amount.
+    const float gain = 1.0f + g_playerData->skillBonusCount.MagicianExpProb / 100.0f;
+    m->curExp = core::AddSat(m->curExp, gain > 0.0f ? static_cast<std::int32_t>(std::min(gain, 1e6f)) : 0);
+    if (m->upNeedExp > 0 && m->curExp >= m->upNeedExp) {
         m->curExp -= m->upNeedExp;
         levelUp(*m);
         call(Hooks().RecZeriviziRender);
@@ -195,11 +199,11 @@ ExpResult addExperience(std::int32_t id, std::int32_t exp, bool monsterCheck) {
         return ExpResult::NoRow;
     }
     if (m->level >= m->maxLevel) return ExpResult::AtCap;
-    m->curExp += exp;
+    m->curExp = core::AddSat(m->curExp, exp);
     // An experience need of 0 or less would never stop the loop.
     while (m->upNeedExp > 0 && m->curExp >= m->upNeedExp) {
         m->curExp -= m->upNeedExp;
-        m->level += 1;
+        m->level = core::IncSat(m->level);
         if (m->level >= m->maxLevel) m->curExp = 0;
         auto& rules = PlayerDataMgr::Hooks().magician;
         call(rules.UpgradeLevel, *m, false);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "save/PlayerDataMgr.h"
 #include "save/RecordHooks.h"
@@ -355,7 +356,7 @@ void PlayerDataMgr::UpgradeFruit(std::int32_t fruitId) {
         engine::log::Error("当前位置没有果实:{}", fruitId);
         return;
     }
-    it->second.TruitLevl += 1;
+    it->second.TruitLevl = core::IncSat(it->second.TruitLevl);
     it->second.CompcutSkill();
     it->second.SynchronizeToSave();
 }
@@ -434,7 +435,7 @@ void PlayerDataMgr::UpgradeTeacherLevel(std::int32_t teacherId, std::int32_t cha
     }
     const Teachers_PropertyBase* row =
         Teachers_DataBase::GetPropertyByIndex(teacherId - 1, GetGameChaperId());
-    t->level += 1;
+    t->level = core::IncSat(t->level);
     if (row && t->level > row->maxLevel) {
         engine::log::Error("等级已满:{}:{}", t->level, teacherId);
         t->level = row->maxLevel;

@@ -61,7 +61,7 @@ std::int32_t PlayerDataMgr::GetPlayerFloos() {
 void PlayerDataMgr::SetTowerLayer(std::int32_t addCount) {
     if (!g_playerData) return;
     auto& h = Hooks();
-    const std::int32_t layer = g_playerData->TowerLayer += addCount;
+    const std::int32_t layer = g_playerData->TowerLayer = core::AddSat(g_playerData->TowerLayer, addCount);
     if (layer == 1 || layer % 5 == 0)
         call(h.SendEvent, "event_Tower", "Tower_num", fmt::format("Floor_{0}", layer));
     call(h.UnlockAvatar, AvatarType::AP_TowerLayer, 0, layer - 1);
@@ -77,10 +77,10 @@ void PlayerDataMgr::SetTowerUpCount(std::int32_t addCount, bool isReward) {
     if (!g_playerData) return;
     PlayerData& p = *g_playerData;
     if (isReward) {
-        p.RewardAddTowerUpCount += addCount;
+        p.RewardAddTowerUpCount = core::AddSat(p.RewardAddTowerUpCount, addCount);
     } else if (addCount <= 0 && p.RewardAddTowerUpCount > 0) {
         // Reward attempts are spent first, and a spend never reaches into the normal ones.
-        p.RewardAddTowerUpCount = std::max(0, p.RewardAddTowerUpCount + addCount);
+        p.RewardAddTowerUpCount = std::max(0, core::AddSat(p.RewardAddTowerUpCount, addCount));
     } else {
         p.TowerUpCount =
             std::clamp(core::AddSat(p.TowerUpCount, addCount), 0, std::max(0, Tables().MaxTowerUpcount()));

@@ -83,6 +83,12 @@ public:
 
     // Limits read by the start-up repair.
     virtual std::optional<std::int32_t> ClassRoomMaxCount(int index) const { return {}; }
+    // Dormitories a chapter holds (ids 1 to this), from the same row as `ClassRoomMaxCount`.
+    virtual std::optional<std::int32_t> LiveRoomMaxCount(int index) const { return {}; }
+    // The study-time level at which the lessons of classroom kind `classRoomId` reach their shortest.
+    virtual std::optional<std::int32_t> ClassRoomStudyTimeMaxLev(int chapter, int classRoomId) const {
+        return {};
+    }
     virtual std::optional<std::int32_t> ClassRoomSeatMax(int chapter, int index) const { return {}; }
     virtual std::optional<SeatsAndPropsRow> LiveRoomBase(int chapter, int index) const { return {}; }
     virtual std::optional<std::int32_t> LiveRoomDressMaxLevel(int chapter, int id) const { return {}; }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/serial/GraphBounded.h"
 #include "engine/serial/Serial.h"
 #include "save/SaveFile.h"
 #include "save/SaveFileByThread.h"
@@ -18,6 +19,11 @@
 namespace save::SerializHelp {
 
 enum class ReadResult { Ok, OtherType, Unreadable };
+
+// No array of a save may hold more elements than this: play keeps its lists to thousands (the start-up
+// repair trims any past ten thousand), so a longer one is damage, refused where it starts before it costs
+// the memory of its elements.
+inline constexpr std::size_t kMaxReadArrayElements = 1 << 16;
 
 // Parses untrusted bytes (a stream, with or without its digest block) into a root of type T. `error` says why
 // when the result is Unreadable.
@@ -34,7 +40,7 @@ ReadResult DeserializeBytes(std::span<const std::uint8_t> bytes, T& out, std::st
             stream = bytes.first(bytes.size() - kDigestBlockBytes);
         }
         engine::serial::Graph g;
-        if (auto s = engine::serial::ParseGraph(stream, g); !s.ok()) {
+        if (auto s = engine::serial::ParseGraphBounded(stream, g, kMaxReadArrayElements); !s.ok()) {
             error = s.ToString();
             return ReadResult::Unreadable;
         }

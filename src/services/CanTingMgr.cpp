@@ -7,6 +7,7 @@
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
 #include "core/Random.h"
+#include "core/Saturating.h"
 #include "engine/anim/Animation.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -451,7 +452,7 @@ void CanTingMgr::ShowSceneProp(const ui::UpgradeEff& eff) {
 void CanTingMgr::UnlockeSitCount(int canTingID) {
     save::CanTingRoomSave* record = PlayerDataMgr::GetCanTingRoomData(canTingID, -1);
     if (!record) return;
-    record->unlockSitCount += 1;
+    record->unlockSitCount = core::IncSat(record->unlockSitCount);
     if (const auto* row = CanTingBase_DataBase::GetPropertyByID(1, chapterNow()))
         PlayerDataMgr::SetSchoolStar(row->UnlockSitAddStar, -1);
     Instance()->SetMaxAiCount(record->unlockSitCount);
@@ -460,7 +461,7 @@ void CanTingMgr::UnlockeSitCount(int canTingID) {
 void CanTingMgr::UpgradeServerTime(int canTingID) {
     save::CanTingRoomSave* record = PlayerDataMgr::GetCanTingRoomData(canTingID, -1);
     if (!record) return;
-    record->canTingTimeLevel += 1;
+    record->canTingTimeLevel = core::IncSat(record->canTingTimeLevel);
     Instance()->IsUpgradeSeverTime = true;
 }
 
@@ -476,7 +477,7 @@ void CanTingMgr::UnLockItem(int canTingID, int itemID) {
         engine::log::Info("餐厅食物列表已经纳入食物：{}", itemID);
         return;
     }
-    record->canTingLevel += 1;
+    record->canTingLevel = core::IncSat(record->canTingLevel);
     (*record->foodRoomItemDic)[itemID] = save::FoodItmInfo{1};
     if (const auto* row = CanTingBase_DataBase::GetPropertyByID(1, chapterNow()))
         PlayerDataMgr::SetSchoolStar(row->UnlockFoodAddStar, -1);
@@ -488,7 +489,8 @@ void CanTingMgr::UpgradeItem(int canTingRoomID, int itemID) {
         engine::log::Info("需要先解锁该物品");
         return;
     }
-    (*record->foodRoomItemDic)[itemID].itemLevel += 1;
+    auto& food = (*record->foodRoomItemDic)[itemID];
+    food.itemLevel = core::IncSat(food.itemLevel);
 }
 
 void CanTingMgr::ShowCanPang(int seatIndex, bool show) {

@@ -2,9 +2,11 @@
 // seats, the meal's payment, chapter 3's drink desks and game spots, and the way on after the meal.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
+#include "core/Saturating.h"
 #include "core/Singleton.h"
 #include "engine/scene/Object.h"
 #include "save/SaveTypes.h"
@@ -118,7 +120,8 @@ public:
     static void UpgradeItem(int canTingRoomID, int itemID);
     static void ShowCanPang(int seatIndex, bool show);
     static void SetCanMoveInCanTing(bool can) { canMoveInCanTing = can; }
-    void SetMaxAiCount(int units) { m_MaxAiCount = 2 * units; }
+    // Two students a seat; a saved seat count below none seats nobody.
+    void SetMaxAiCount(int units) { m_MaxAiCount = core::MulSat(2, std::max(0, units)); }
     bool IsCanTingRoomFull() const { return m_CurAiCount >= m_MaxAiCount; }
     static bool IsCanTingRoomMaxLevel(int level) { return level > 9; }
     glm::vec3 GetCanTingArecPos() const { return canTingAreaCheckPos; }

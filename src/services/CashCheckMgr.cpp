@@ -5,6 +5,7 @@
 
 #include "core/AssetMgr.h"
 #include "core/Random.h"
+#include "core/Saturating.h"
 #include "core/UpgradeChecks.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
@@ -103,7 +104,8 @@ void CashCheckBase::UnLock_RenderModel() {
 void CashCheckBase::UpgradeServerTime(int lineIndex) {
     auto* list = PlayerDataMgr::GetCashCheckDataList(m_cashCheckID, -1);
     if (!list || lineIndex < 0 || lineIndex >= static_cast<int>(list->size())) return;
-    (*list)[static_cast<std::size_t>(lineIndex)].serverTimeLev += 1;
+    auto& line = (*list)[static_cast<std::size_t>(lineIndex)];
+    line.serverTimeLev = core::IncSat(line.serverTimeLev);
     if (CashCheckQueueLine* line = GetCashCheckQueueLineByIndex(lineIndex)) line->SetCashCheckTime();
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/AssetMgr.h"
 #include "core/Random.h"
+#include "core/Saturating.h"
 #include "engine/anim/Animation.h"
 #include "engine/log/Log.h"
 #include "engine/scene/Value.h"
@@ -418,7 +419,7 @@ void ChangeCloth::UpgradeServerTime(int lineIndex) {
         engine::log::Info("更衣室服务等级已经满级:{}", lineIndex);
         return;
     }
-    line.serverTimeLev += 1;
+    line.serverTimeLev = core::IncSat(line.serverTimeLev);
 }
 
 void ChangeCloth::UpgradeServerTime_ChangeModel(int lineIndex, int oldLevel) {

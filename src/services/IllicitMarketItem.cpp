@@ -2,6 +2,7 @@
 #include "services/IllicitMarketItem.h"
 
 #include "core/GlobeFunction.h"
+#include "core/Saturating.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
@@ -198,7 +199,7 @@ void IllicitMarketItem::BuyExtend() {
     if (!host || !host->CanDrawExtend()) return;
     save::PlayerData* data = PlayerDataMgr::g_playerData.get();
     if (!data || !data->IllicitMarket) return;
-    data->IllicitMarket->playAdsCount_extend += 1;
+    data->IllicitMarket->playAdsCount_extend = core::IncSat(data->IllicitMarket->playAdsCount_extend);
     PlayerDataMgr::SetMagicStone(-extendPrice());
     host->UnlockNewExtend();
 }

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "core/Random.h"
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "platform/SDKManager.h"
@@ -14,12 +15,12 @@
 #include "save/RecordHooks.h"
 #include "services/ShopRoomTypePoint.h"
 #include "services/ShopRoomViewBind.h"
+#include "services/ShopWalk.h"
 #include "tables/TableFamilies.h"
 #include "world/AIGenerator.h"
 #include "world/AILogic.h"
 #include "world/BlockMgr.h"
 #include "world/RoadPathMgr.h"
-#include "services/ShopWalk.h"
 
 namespace services {
 
@@ -156,7 +157,7 @@ void ShopRoomMgr::UnlockShopRoom(int slot, int kind) {
     record->roomState = RoomState::Open;
     if (const auto* row = Shops_DataBase::GetPropertyByID(kind, c)) {
         PlayerDataMgr::SetSchoolStar(row->BuildAddStar, -1);
-        record->AddSchoolStar += row->BuildAddStar;
+        record->AddSchoolStar = core::AddSat(record->AddSchoolStar, row->BuildAddStar);
     }
     const int max = PlayerDataMgr::GetMaxRoomCount(save::RoomType::ShopRoom);
     for (int s = slot + 1; s <= max; ++s) {
@@ -180,7 +181,7 @@ void ShopRoomMgr::AddFirstGoods(int slot, int kind) {
         PlayerDataMgr::UnlockShopProp(slot, row->PropsId->front());
     record->ComputeShopIncome();
     PlayerDataMgr::SetSchoolStar(row->UnlockGodAddStar, -1);
-    record->AddSchoolStar += row->UnlockGodAddStar;
+    record->AddSchoolStar = core::AddSat(record->AddSchoolStar, row->UnlockGodAddStar);
 }
 
 void ShopRoomMgr::RenderOpenShopRoom(int slot, save::ShopRoomSave* record) {
@@ -195,12 +196,12 @@ void ShopRoomMgr::RenderWaitOpenShopRoom(int slot, save::ShopRoomSave* record) {
 
 void ShopRoomMgr::UnlockItem(int slot, save::ShopRoomSave* record) {
     if (!record) return;
-    record->level += 1;
+    record->level = core::IncSat(record->level);
     const auto* row = Shops_DataBase::GetPropertyByID(record->shopRoomID, chapter());
     int stars = row ? row->UnlockGodAddStar : 0;
     if (record->shopRoomID == 5 && record->level >= 5 && record->level <= 7) stars += 10;
     PlayerDataMgr::SetSchoolStar(stars, -1);
-    record->AddSchoolStar += stars;
+    record->AddSchoolStar = core::AddSat(record->AddSchoolStar, stars);
 }
 
 void ShopRoomMgr::ShowSceneProp(const ui::UpgradeEff& eff) {

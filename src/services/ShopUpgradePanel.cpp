@@ -8,6 +8,7 @@
 
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -442,7 +443,8 @@ void ShopUpgradePanel::OnShow(const ui::UIDataPtr& data) {
     ui::SetActive(Obj("Destroy_Btn"), chapter() != 4);
     shopRoomSave = PlayerDataMgr::GetShopRoomData(slot());
     if (!shopRoomSave) return;
-    const auto* row = Shops_DataBase::GetPropertyByIndex(shopRoomSave->shopRoomID - 1, chapter());
+    const auto* row =
+        Shops_DataBase::GetPropertyByIndex(core::SubSat(shopRoomSave->shopRoomID, 1), chapter());
     if (auto* t = Widget<engine::Text>("Title_Text"))
         t->SetText(row ? LanguageMgr::GetTranstion(row->ShopName) : "");
     InitItem();
@@ -457,8 +459,9 @@ void ShopUpgradePanel::OnShow(const ui::UIDataPtr& data) {
 void ShopUpgradePanel::InitItem() {
     propItemsList.clear();
     engine::Transform* parent = Child("PropsConten_Trans");
-    const auto* row =
-        shopRoomSave ? Shops_DataBase::GetPropertyByIndex(shopRoomSave->shopRoomID - 1, chapter()) : nullptr;
+    const auto* row = shopRoomSave ? Shops_DataBase::GetPropertyByIndex(
+                                         core::SubSat(shopRoomSave->shopRoomID, 1), chapter())
+                                   : nullptr;
     if (!parent || !row) return;
     engine::Transform* base = parent->GetChild(0);
     for (int i = 0; i < 10 && base; ++i) {

@@ -6,6 +6,7 @@
 
 #include "core/AssetMgr.h"
 #include "core/GlobeFunction.h"
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -376,7 +377,7 @@ void SpecShopUpgradePanel::UnlockItem(int goodsId, int tab) {
     if (save::SpecShopSave* record = SpecShopMgr::Record())
         if (const auto* row = SpecShops_DataBase::GetPropertyByID(record->shopRoomID, chapter())) {
             PlayerDataMgr::SetSchoolStar(row->UnlockGodAddStar, -1);
-            record->AddSchoolStar += row->UnlockGodAddStar;
+            record->AddSchoolStar = core::AddSat(record->AddSchoolStar, row->UnlockGodAddStar);
         }
     ComputeShopIncome();
 }

@@ -5,3 +5,4 @@ add_test(NAME content_check_balance COMMAND Python3::Interpreter ${PROJECT_SOURC
 add_test(NAME content_check_panel_lookups COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content/check_panel_lookups_test.py)
 add_test(NAME content_check_language_glyphs COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content/check_language_glyphs_test.py)
 add_test(NAME content_check_icons COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content/check_icons_test.py)
+add_test(NAME content_check_shown_texts COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content/check_shown_texts_test.py)

@@ -10,9 +10,9 @@
 #include "SaveFixture.h"
 #include "ShippedTables.h"
 #include "save/CheckPlayerDate.h"
+#include "save/ContentLateGameSave.h"
 #include "save/GameSaveTables.h"
 #include "save/LoadChecks.h"
-#include "save/SampleSaves.h"
 #include "save/SerializHelp.h"
 #include "tables/TableFamilies.h"
 
@@ -172,7 +172,9 @@ protected:
 };
 
 TEST_F(HostileSavesTest, EachLoadsWithinTheLimits) {
-    const PlayerData late = LateGameSave(gameTables_, now_);
+    // The late sample cut to the shipped content: a sound save, so that each case shows only its own damage.
+    const PlayerData late = ContentLateGameSave(gameTables_, now_);
+    ASSERT_EQ(FindLoadProblems(late, gameTables_, now_), std::vector<std::string>{});
     const char* out = std::getenv("QM_HOSTILE_DIR");
     for (const Case& c : cases()) {
         PlayerData p = late;

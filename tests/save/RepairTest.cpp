@@ -17,6 +17,9 @@ protected:
         c1.classRoomSaveDic.at(1).classRoomLev = 130;
         c1.classRoomSaveDic.at(1).unLockSitCount = 40;
         c1.classRoomSaveDic.at(2).classRoomLev = 100;
+        c1.classRoomSaveDic.at(1).classRoomServerTimeLev = 999;
+        c1.classRoomSaveDic.at(2).classRoomServerTimeLev = -7;
+        c1.classRoomSaveDic.at(2).classRoomID = 2147483647;
         c1.cashCheckSaveDic.at(1).cashCheckItemList[0].serverTimeLev = 70;
         c1.VendingMachineSave.propDic.at(1001).level = 99;
         c1.recruitInfo.SchoolConceptGrade = 40;
@@ -66,6 +69,12 @@ TEST_F(RepairTest, LowersEveryLimitedValue) {
     EXPECT_EQ(c1.classRoomSaveDic.at(1).classRoomLev, 100);
     EXPECT_EQ(c1.classRoomSaveDic.at(1).unLockSitCount, 6);
     EXPECT_EQ(c1.classRoomSaveDic.at(2).classRoomLev, 100);
+    // Study time: from 1 to the level at which the lesson reaches its shortest.
+    EXPECT_EQ(c1.classRoomSaveDic.at(1).classRoomServerTimeLev, 16);
+    EXPECT_EQ(c1.classRoomSaveDic.at(2).classRoomServerTimeLev, 1);
+    // A kind the chapter does not teach becomes its plot's.
+    EXPECT_EQ(c1.classRoomSaveDic.at(1).classRoomID, 1);
+    EXPECT_EQ(c1.classRoomSaveDic.at(2).classRoomID, 2);
     EXPECT_EQ(c1.cashCheckSaveDic.at(1).cashCheckItemList[0].serverTimeLev, 50);
     EXPECT_EQ(c1.VendingMachineSave.propDic.at(1001).level, 12);
     EXPECT_EQ(c1.recruitInfo.SchoolConceptGrade, 6);

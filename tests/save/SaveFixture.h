@@ -47,6 +47,11 @@ public:
     int ShopsCount(int chapter) const override { return 3; }
 
     std::optional<std::int32_t> ClassRoomMaxCount(int index) const override { return classroomMax; }
+    std::optional<std::int32_t> LiveRoomMaxCount(int index) const override { return index == 3 ? 0 : 3; }
+    std::optional<std::int32_t> ClassRoomStudyTimeMaxLev(int chapter, int id) const override {
+        if (id < 1 || id > 10) return {};
+        return 16;
+    }
     std::optional<std::int32_t> ClassRoomSeatMax(int chapter, int index) const override { return 6; }
     std::optional<SeatsAndPropsRow> LiveRoomBase(int chapter, int index) const override {
         if (index < 0 || index > 2) return {};

@@ -14,6 +14,7 @@
 #include "adventure/battle/Combat_BattleStartAnimae.h"
 #include "adventure/battle/RunMap.h"
 #include "adventure/maps/AdventureRules.h"
+#include "core/Saturating.h"
 #include "core/TimeHelp.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -512,7 +513,7 @@ void BattleingPanel::PlayAdOverContiue() {
         if (monster) monster->PlayIdleSkeleton();
     }
     if (runMap && mapRow && mapRow->MapBgName && !mapRow->MapBgName->empty()) {
-        const std::size_t page = static_cast<std::size_t>((record->cureLevel - 1) / 5);
+        const std::size_t page = static_cast<std::size_t>(core::SubSat(record->cureLevel, 1) / 5);
         runMap->SetBgSpeite((*mapRow->MapBgName)[std::min(page, mapRow->MapBgName->size() - 1)]);
     }
     if (awardPanel) awardPanel->Hide();

@@ -8,6 +8,7 @@
 #include "adventure/battle/RunMap.h"
 #include "adventure/magicians/WizardGuideRules.h"
 #include "adventure/maps/AdventureRules.h"
+#include "core/Saturating.h"
 #include "core/TimeHelp.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -49,7 +50,7 @@ bool BattleingPanel::ContinueBattle(std::int32_t map) {
     CombatMgr::Instance()->AddBattleList(this);
     AddPropToBag();
     if (runMap && mapRow && mapRow->MapBgName && !mapRow->MapBgName->empty()) {
-        const std::size_t page = static_cast<std::size_t>((record->cureLevel - 1) / 5);
+        const std::size_t page = static_cast<std::size_t>(core::SubSat(record->cureLevel, 1) / 5);
         runMap->SetBgSpeite((*mapRow->MapBgName)[std::min(page, mapRow->MapBgName->size() - 1)]);
     }
     shownSecond_ = -1;

@@ -9,6 +9,7 @@
 #include "adventure/magicians/WizardGuideRules.h"
 #include "adventure/maps/AdventureRules.h"
 #include "core/GlobeFunction.h"
+#include "core/Saturating.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Value.h"
@@ -188,7 +189,7 @@ MonsterType Combat_Monster::Init(const MagicianTowerSave_Property* /*row*/, std:
     died = false;
     if (const AdventureMap_Property* map = MapRow(mapId)) {
         const auto& names = monsterType == MonsterType::monster ? map->monsterName : map->BossName;
-        const std::size_t g = static_cast<std::size_t>(((record->cureLevel - 1) / 5) % 3);
+        const std::size_t g = static_cast<std::size_t>((core::SubSat(record->cureLevel, 1) / 5) % 3);
         if (names && g < names->size()) skeletonName = (*names)[g];
     }
     if (skeleton && LoadBattleSkeleton(skeletonLoader, skeleton, skeletonName)) PlayIdleSkeleton();

@@ -6,6 +6,7 @@
 
 #include "adventure/maps/MagicianTowerPanel.h"
 #include "core/GlobeFunction.h"
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
@@ -94,7 +95,7 @@ float WeaponSkillValue(const weaponAttribute_Property* weapon, std::int32_t type
 }
 
 std::int32_t StarLevelCap(std::int32_t starLevel, std::int32_t maxLev) {
-    const std::int32_t cap = starLevel * 10 + 10;
+    const std::int32_t cap = core::AddSat(core::MulSat(starLevel, 10), 10);
     if (cap < 0) return 0;
     return cap > maxLev ? maxLev : cap;
 }
@@ -129,7 +130,7 @@ void UpgradeLevel(HaveWizardGuideSave& m, bool isInit) {
         m.DefenseMagic += static_cast<float>(row->DefenseMagic);
         m.LifeMagic += static_cast<float>(row->TreatmentMagic);
         m.BlessingMagic += static_cast<float>(row->BlessingMagic);
-        m.upNeedExp += row->UpgradeExp;
+        m.upNeedExp = core::AddSat(m.upNeedExp, row->UpgradeExp);
     }
     // The chapter-2 tutorial waits for the first shop while its only shop plot is still to be built.
     if (PlayerDataMgr::g_playerData && PlayerDataMgr::GetGameChaperId() == 2) {
@@ -171,7 +172,7 @@ void ComputeConbatPower(HaveWizardGuideSave& m) {
 void UpStartLevel(HaveWizardGuideSave& m) {
     const WizardGuide_Property* w = WizardGuide_DataBase::GetPropertyByID(m.id);
     if (!w) return;
-    m.StarLevel += 1;
+    m.StarLevel = core::IncSat(m.StarLevel);
     if (m.StarLevel <= w->maxStarLev) {
         m.maxLevel = StarLevelCap(m.StarLevel, w->maxLev);
         ComputeConbatPower(m);

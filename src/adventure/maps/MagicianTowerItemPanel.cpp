@@ -13,6 +13,7 @@
 #include "adventure/maps/MagicianTowerPanel.h"
 #include "core/GlobeFormat.h"
 #include "core/GlobeFunction.h"
+#include "core/Saturating.h"
 #include "core/TimeHelp.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -219,7 +220,7 @@ void MagicianTowerItemPanel::Tick(float dt) {
             record->battleRegain_TimeDown -= dt;
             countdownText = TimeText(static_cast<std::int64_t>(record->battleRegain_TimeDown));
             if (record->battleRegain_TimeDown <= 0) {
-                record->curCanBattleCount += 1;
+                record->curCanBattleCount = core::IncSat(record->curCanBattleCount);
                 record->battleRegainTime = PlayerDataMgr::Now();
                 if (record->curCanBattleCount < max)
                     record->battleRegain_TimeDown = static_cast<float>(tuning().AddBattleCountTime * 60);

@@ -9,6 +9,7 @@
 #include "adventure/maps/MagicianTowerItemPanel.h"
 #include "adventure/maps/MagicianTowerPanel.h"
 #include "core/GlobeFunction.h"
+#include "core/Saturating.h"
 #include "core/TimeHelp.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
@@ -142,7 +143,7 @@ void MagicianTowerItemPanel::OnFinishEarly() {
         record->beginTraining_TimeDown = -1;
         TrainPanel();
     }
-    PlayerDataMgr::g_playerData->TrainUserJewel += 1;
+    PlayerDataMgr::g_playerData->TrainUserJewel = core::IncSat(PlayerDataMgr::g_playerData->TrainUserJewel);
     if (auto& send = PlayerDataMgr::Hooks().SendEvent)
         send("diamond_train", "train_num", std::to_string(PlayerDataMgr::g_playerData->TrainUserJewel));
 }

@@ -8,6 +8,7 @@
 #include "adventure/maps/AdventureRules.h"
 #include "adventure/maps/ChooseLevelPanel.h"
 #include "adventure/maps/MagicianTowerItemPanel.h"
+#include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -205,7 +206,8 @@ void MagicianTowerPanel::ConfirmAddCombatCount() {
     if (!addCountCard || PlayerDataMgr::GetMagicStone() < price) return;
     PlayerDataMgr::SetMagicStone(-price);
     addCountShown = false;
-    if (save::AdventureSave* record = addCountCard->Record()) record->curCanBattleCount += 1;
+    if (save::AdventureSave* record = addCountCard->Record())
+        record->curCanBattleCount = core::IncSat(record->curCanBattleCount);
     addCountCard->OnShow_SetText();
 }
 

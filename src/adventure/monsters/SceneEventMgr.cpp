@@ -94,7 +94,7 @@ int ZeriviziRowFor(const std::vector<ZeriviziRow>& rows, std::int32_t power) {
 void IsDeath(SceneMonsterEvent& e) {
     e.RewardType = -1;
     e.Reward_new = -1;
-    e.count += 1;
+    e.count = core::IncSat(e.count);
     e.isDeath = true;
     if (ui::AvatarMgr* avatars = ui::AvatarMgr::Instance())
         avatars->UnlockAvatar(ui::AvatarType::AP_Monster, e.monsterID, e.count);
@@ -212,7 +212,7 @@ void SceneEventMgr::Init() {
             engine::log::Info("事件少于3");
             weakest->isShow = true;
             weakest->eventState = EventState::ES_Start;
-            weakest->startDownTime = touchCD(weakest->monsterID - 1);
+            weakest->startDownTime = touchCD(core::SubSat(weakest->monsterID, 1));
         }
     } else {
         for (SceneMonsterEvent& e : list)

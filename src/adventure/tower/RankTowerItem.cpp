@@ -9,6 +9,7 @@
 #include "adventure/tower/TowerCommon.h"
 #include "adventure/tower/TowerUpTimeDown.h"
 #include "core/GlobeFunction.h"
+#include "core/Saturating.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -118,7 +119,8 @@ void RankTowerItem::InitContent(RankTowerItemInfo i) {
         if (const auto* robots = RobotMgr::Robots())
             for (const auto& r : *robots) n += r.floos() == i.Floor ? 1 : 0;
         if (i.Floor <= PlayerRanking_DataBase::GetArrayLenth())
-            if (const auto* p = PlayerRanking_DataBase::GetPropertyByIndex(i.Floor - 1)) n += p->people;
+            if (const auto* p = PlayerRanking_DataBase::GetPropertyByIndex(core::SubSat(i.Floor, 1)))
+                n += p->people;
         players->SetText(n > 0 ? fmt::format("<icon=person> {0}", n) : "");
     }
     if (info.ItemStatues == RankTowerItemProgress::E_Complete)

@@ -1,6 +1,8 @@
 // The stream parser: one loop over records with an explicit stack of objects still being filled.
 #include "engine/serial/Graph.h"
 
+#include "engine/serial/GraphBounded.h"
+
 #include <fmt/format.h>
 
 #include <cstring>
@@ -36,7 +38,8 @@ bool IsPrimitiveCode(std::uint8_t c) {
 
 class Parser {
 public:
-    Parser(std::span<const std::uint8_t> bytes, Graph& g) : bytes_(bytes), g_(g) {}
+    Parser(std::span<const std::uint8_t> bytes, Graph& g, std::size_t maxElements)
+        : bytes_(bytes), g_(g), maxElements_(maxElements) {}
 
     Status Run();
 
@@ -99,6 +102,7 @@ private:
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
     Graph& g_;
+    std::size_t maxElements_;
     Status status_;
     std::vector<Frame> stack_;
     std::vector<PendingRef> refs_;
@@ -406,6 +410,8 @@ bool Parser::ArrayRecord(RecordType type, std::size_t at, std::uint32_t& index) 
             a.element.type = type == RecordType::ArraySingleString ? BinaryType::String : BinaryType::Object;
         }
     }
+    if (total > maxElements_)
+        return Fail(at, fmt::format("array of {} elements, past the reader's bound of {}", total, maxElements_));
     // Primitives take at least a byte each; that bounds the slots before they are made.
     if (a.element.type == BinaryType::Primitive) {
         std::size_t size = std::max<std::size_t>(1, PrimitiveSize(a.element.primitive));
@@ -625,8 +631,12 @@ std::string_view Graph::LibraryName(std::int32_t id) const {
 }
 
 Status ParseGraph(std::span<const std::uint8_t> bytes, Graph& out) {
+    return ParseGraphBounded(bytes, out, SIZE_MAX);
+}
+
+Status ParseGraphBounded(std::span<const std::uint8_t> bytes, Graph& out, std::size_t maxElements) {
     out = Graph{};
-    Parser p(bytes, out);
+    Parser p(bytes, out, maxElements);
     return p.Run();
 }
 

@@ -3,6 +3,7 @@
 #include "save/records/ServiceRecords.h"
 
 #include "core/GlobeMath.h"
+#include "core/Saturating.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/TableFamilies.h"
 
@@ -22,7 +23,7 @@ float levelTime(std::int32_t baseTime, float step, std::int32_t n) {
 template <class Row>
 void computeService(ShopFields& s, const Row* row) {
     if (!row) return;
-    const std::int32_t n = s.serviceLv - 1;
+    const std::int32_t n = core::SubSat(s.serviceLv, 1);
     s.serviceUpGold_new = upgradeCost(BigInteger(row->ServiceUpBaseGold), BigInteger(row->ServiceUpAddGold),
                                       row->ServiceUpAddFactor, n);
     s.serviceTime = levelTime(row->ServiceBaseTime, row->ServiceAddTime, n);
@@ -31,7 +32,7 @@ void computeService(ShopFields& s, const Row* row) {
 template <class Row>
 void computeClerk(ShopFields& s, const Row* row) {
     if (!row) return;
-    const std::int32_t n = s.ClerkLv - 1;
+    const std::int32_t n = core::SubSat(s.ClerkLv, 1);
     s.ClerkUpGold_new = upgradeCost(BigInteger(row->ClerkUpGold), BigInteger(row->ClerkUpAddGold),
                                     row->ClerkUpUpAddFactor, n);
     s.clerkTime = levelTime(row->CutOffBaseTime, row->CutOffTimeUp, n);
