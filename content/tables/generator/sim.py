@@ -101,9 +101,10 @@ class Chapter:
         return gold * (1 + SIDE_INCOME_SHARE)
 
     def shown_income(self):
-        """The income per minute the game shows and pays offline: every seat of every open room busy."""
-        return sum(r["seats"] * 60.0 / self.lesson_time(i, r["tlv"]) * B.lesson_tuition(self.c, self.ids[i], r["level"])
-                   for i, r in enumerate(self.rooms) if r["open"])
+        """The income per minute the game shows and pays offline: every seat of every open room busy, at the
+        tuition a lesson pays there (its relic's share included)."""
+        return sum(r["seats"] * 60.0 / self.lesson_time(i, r["tlv"]) * B.lesson_tuition(self.c, self.ids[i], r["level"]) *
+                   (RELIC_SHARE[self.c] if r["relic"] else 1) for i, r in enumerate(self.rooms) if r["open"])
 
     # ---- options: (cost, apply function, stars gained)
     def options(self):

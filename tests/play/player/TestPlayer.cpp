@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
+#include <random>
 
 #include "adventure/tower/TowerUnlock.h"
 #include "classrooms/ClassRoomBuildInPanel.h"
@@ -18,6 +20,7 @@
 #include "core/UpgradeChecks.h"
 #include "engine/input/Physics.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
@@ -199,6 +202,14 @@ TestPlayer::TestPlayer(std::filesystem::path dir, PlayOptions options)
         if (!ByDesign(line) && errors_.size() < 200)
             errors_.push_back(fmt::format("[{:.1f} min] {}", played() / 60, line));
     });
+    if (options_.seed == 0) {
+        const char* given = std::getenv("QUILLMERE_TEST_SEED");
+        options_.seed = given && *given ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10))
+                                        : std::random_device{}();
+    }
+    engine::Random::InitState(options_.seed);
+    recorder_.Event({0, 0, "seed", fmt::format("seed {} (--seed {} replays this play)", options_.seed, options_.seed),
+                     0, double(options_.seed)});
     game_ = std::make_unique<PlayGame>(std::move(dir), options_.timeScale);
 }
 
