@@ -21,7 +21,8 @@ const char* kUsage =
     "        early and a late one in every chapter, 1, 2, 4, 8 and 12 hours in turn\n"
     "--away-at MIN: one eight-hour absence at MIN game-minutes into the play instead (below 0: none)\n"
     "--from DATA starts from a copy of an earlier play's data folder (its DIR/data) instead of a new save\n"
-    "--seed N: the game's generator starts from N (default QUILLMERE_TEST_SEED, else a fresh seed); the summary "
+    "--seed N: the game's generator starts from N (default QUILLMERE_TEST_SEED, else a fresh seed); the "
+    "summary "
     "names it, and the same seed plays the same game\n";
 
 // Each chapter's returns, early and late, cycling through the lengths a player is away.

@@ -5,9 +5,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <utility>
 
+#include "core/GlobeFormat.h"
 #include "core/GlobeFunction.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
 #include "save/SaveFileByThread.h"
 #include "world/CarmerMgr.h"
@@ -183,9 +186,13 @@ bool PlayGame::Tap(engine::Button* button) {
         }
     }
     const glm::vec2 centre = (lo + hi) * 0.5f;
-    miss_ = seen ? fmt::format("{} covered by {}", button->gameObject().name(), top ? top->name() : "nothing")
-                 : fmt::format("{} off the screen at {:.0f},{:.0f}", button->gameObject().name(), centre.x,
-                               centre.y);
+    // Where the button sits, so that a report names the panel.
+    std::string path = button->gameObject().name();
+    int depth = 0;
+    for (engine::Transform* t = button->transform().parent(); t && depth < 4; t = t->parent(), ++depth)
+        path = t->gameObject().name() + "/" + path;
+    miss_ = seen ? fmt::format("{} covered by {}", path, top ? top->name() : "nothing")
+                 : fmt::format("{} off the screen at {:.0f},{:.0f}", path, centre.x, centre.y);
     return false;
 }
 
@@ -261,6 +268,48 @@ engine::Button* ShownButton(engine::Transform& root, std::string_view name) {
     engine::Transform* t = root.FindDeep(name);
     auto* b = t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
     return b && t->gameObject().activeInHierarchy() ? b : nullptr;
+}
+
+bool ReadAmount(std::string_view text, core::BigInteger& amount) {
+    core::BigInteger digits = 0;
+    int decimals = -1, count = 0;
+    std::string_view unit;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '<') {  // a rich-text tag
+            const std::size_t end = text.find('>', i);
+            if (end == std::string_view::npos) return false;
+            i = end;
+        } else if (c >= '0' && c <= '9') {
+            if (!unit.empty()) return false;
+            digits = digits * 10 + (c - '0');
+            ++count;
+            if (decimals >= 0) ++decimals;
+        } else if (c == '.' && count && decimals < 0 && unit.empty()) {
+            decimals = 0;
+        } else if (c == ',' && count && decimals < 0 && unit.empty()) {
+        } else if (c != ' ' && count && unit.empty()) {
+            unit = text.substr(i, 1);
+        } else if (c != ' ') {
+            return false;
+        }
+    }
+    if (!count) return false;
+    int thousands = 0;
+    if (!unit.empty()) {
+        const auto at = std::find(core::NumStrUnit.begin() + 1, core::NumStrUnit.end(), unit);
+        if (at == core::NumStrUnit.end()) return false;
+        thousands = int(at - core::NumStrUnit.begin());
+    }
+    for (int k = 0; k < 3 * thousands - std::max(decimals, 0); ++k) digits *= 10;
+    amount = digits;
+    return 3 * thousands >= std::max(decimals, 0);
+}
+
+bool ShownAmount(engine::Transform& root, std::string_view name, core::BigInteger& amount) {
+    engine::Transform* t = root.FindDeep(name);
+    auto* text = t ? t->gameObject().GetComponent<engine::Text>() : nullptr;
+    return text && t->gameObject().activeInHierarchy() && ReadAmount(text->text(), amount);
 }
 
 }  // namespace play

@@ -11,6 +11,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/BigInt.h"
 #include "core/DateTime.h"
 #include "core/TimeHelp.h"
 
@@ -125,5 +126,10 @@ private:
 
 // The button named `name` below `root` when it shows, else null.
 engine::Button* ShownButton(engine::Transform& root, std::string_view name);
+
+// The amount a price label reads as a player reads it ("980", "1,234", "12.3K", "450M", colour tags
+// left out): the shown digits times the unit. False when the label does not show or holds no amount.
+bool ReadAmount(std::string_view text, core::BigInteger& amount);
+bool ShownAmount(engine::Transform& root, std::string_view name, core::BigInteger& amount);
 
 }  // namespace play

@@ -208,8 +208,9 @@ TestPlayer::TestPlayer(std::filesystem::path dir, PlayOptions options)
                                         : std::random_device{}();
     }
     engine::Random::InitState(options_.seed);
-    recorder_.Event({0, 0, "seed", fmt::format("seed {} (--seed {} replays this play)", options_.seed, options_.seed),
-                     0, double(options_.seed)});
+    recorder_.Event({0, 0, "seed",
+                     fmt::format("seed {} (--seed {} replays this play)", options_.seed, options_.seed), 0,
+                     double(options_.seed)});
     game_ = std::make_unique<PlayGame>(std::move(dir), options_.timeScale);
 }
 
@@ -308,6 +309,16 @@ void TestPlayer::closePanels() {
     for (adventure::TowerUnlock* notice : engine::FindObjectsOfType<adventure::TowerUnlock>())
         if (notice->gameObject().activeInHierarchy() && !game_->Tap(notice->CloseBtn))
             unreachable("the close button of the unlock notice", game_->miss());
+    // A course skill's reveal covers the classroom panel, its close button too, until it is tapped away:
+    // once to turn the card, once to put it in its slot.
+    if (auto* room = ui::UIMgr::GetUI<classrooms::ClassRoomUpgradePanel>();
+        room && ui::UIMgr::IsShowing<classrooms::ClassRoomUpgradePanel>())
+        for (int i = 0; i < 12; ++i, step(0.5)) {
+            engine::Button* reveal = ShownButton(room->transform(), "AnimClick_Btn");
+            if (!reveal) break;
+            if (reveal->IsInteractable() && !game_->Tap(reveal))
+                unreachable("the course skill's reveal", game_->miss());
+        }
     for (int round = 0; round < 4; ++round, step(0.5)) {
         std::vector<std::pair<std::string, ui::UIBase*>> open;
         for (const auto& [name, panel] : manager->GetShowingUIDic())
@@ -377,22 +388,25 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
     game_->Frame();
     game_->Frame();
     progression::MakeFullBtn::upgradeShown = nullptr;
-    // The classroom tops up only its level breakthroughs and never its study time: the panel shows the
-    // other prices beside their buttons, so they are read from it.
+    // The classroom's three tracks show their prices on labels beside their buttons: those are what a
+    // player reads, over whatever a top-up offer said.
     if (tag == "ClassRoom")
         if (auto* room = ui::UIMgr::GetUI<classrooms::ClassRoomUpgradePanel>();
             room && ui::UIMgr::IsShowing<classrooms::ClassRoomUpgradePanel>()) {
-            auto add = [&](const char* name, const core::BigInteger& price) {
+            auto add = [&](const char* name, const char* label) {
                 engine::Button* b = ShownButton(room->transform(), name);
-                if (b && std::none_of(shown.begin(), shown.end(),
-                                      [&](const ShownUpgrade& s) { return s.button == b; }))
-                    shown.push_back({b, name, price});
+                core::BigInteger price;
+                if (!b || !ShownAmount(room->transform(), label, price)) return;
+                std::erase_if(shown, [&](const ShownUpgrade& s) { return s.button == b; });
+                shown.push_back({b, name, price});
             };
-            add("ClassUpGrade_Btn", room->UpgradeCost());
-            add("StudyTimeUpGrade_Btn", room->mUpStudyTimeCost);
+            add("ClassUpGrade_Btn", "ClassUpgradeCost_Text");
+            add("SitUpGrade_Btn", "SitUpgradeCost_Text");
+            add("StudyTimeUpGrade_Btn", "StudyTimeUpgradeCost_Text");
             // The relic's frame lights its unlock sign while the jewels reach its price.
             engine::Button* sign = ShownButton(room->transform(), "MagicCanUnlock_btn");
-            if (sign && sign->IsInteractable()) add("MagicRelic_Btn", 0);
+            engine::Button* relic = ShownButton(room->transform(), "MagicRelic_Btn");
+            if (sign && sign->IsInteractable() && relic) shown.push_back({relic, "MagicRelic_Btn", 0});
         }
     // The office's cards: a green button hires for gold or raises a level for jewels.
     if (tag == "OfficeRoom")
