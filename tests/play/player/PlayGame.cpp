@@ -18,9 +18,11 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
@@ -150,6 +152,28 @@ void PlayGame::Drag(glm::vec2 from, glm::vec2 to) {
     Frame();
 }
 
+void PlayGame::scrollIntoView(engine::ScrollRect& scroll, engine::RectTransform& item) {
+    auto* view =
+        scroll.viewport ? scroll.viewport : scroll.gameObject().GetComponent<engine::RectTransform>();
+    if (!view) return;
+    for (int stroke = 0; stroke < 12; ++stroke) {
+        engine::Canvas::ForceUpdateCanvases();
+        glm::vec2 v[4], c[4];
+        view->GetWorldCorners(v);
+        item.GetWorldCorners(c);
+        const glm::vec2 lo = glm::min(v[0], v[2]), hi = glm::max(v[0], v[2]);
+        const glm::vec2 centre = (c[0] + c[2]) * 0.5f, middle = (lo + hi) * 0.5f;
+        glm::vec2 way{0};
+        if (scroll.vertical && (centre.y < lo.y || centre.y > hi.y)) way.y = middle.y - centre.y;
+        if (scroll.horizontal && (centre.x < lo.x || centre.x > hi.x)) way.x = middle.x - centre.x;
+        if (way == glm::vec2(0)) return;
+        const glm::vec2 most = (hi - lo) * 0.4f;
+        way = glm::clamp(way, -most, most);
+        Drag(middle - way * 0.5f, middle + way * 0.5f);
+        Run(0.25);  // the list settles
+    }
+}
+
 glm::vec2 PlayGame::screen() const {
     return engine::ScreenSize();
 }
@@ -160,7 +184,11 @@ bool PlayGame::Tap(engine::Button* button) {
         miss_ = "not shown or not taking taps";
         return false;
     }
+    // The finger sees the drawn frame: headless nothing draws, so the interface is laid out as a draw would.
+    engine::Canvas::ForceUpdateCanvases();
     auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+    if (auto* scroll = button->gameObject().GetComponentInParent<engine::ScrollRect>(); scroll && rect)
+        scrollIntoView(*scroll, *rect);
     glm::vec2 c[4];
     if (rect) {
         rect->GetWorldCorners(c);
@@ -186,12 +214,16 @@ bool PlayGame::Tap(engine::Button* button) {
         }
     }
     const glm::vec2 centre = (lo + hi) * 0.5f;
-    // Where the button sits, so that a report names the panel.
-    std::string path = button->gameObject().name();
-    int depth = 0;
-    for (engine::Transform* t = button->transform().parent(); t && depth < 4; t = t->parent(), ++depth)
-        path = t->gameObject().name() + "/" + path;
-    miss_ = seen ? fmt::format("{} covered by {}", path, top ? top->name() : "nothing")
+    // Where the button and what covers it sit, so that a report names the panels.
+    auto pathOf = [](engine::GameObject& o) {
+        std::string path = o.name();
+        int depth = 0;
+        for (engine::Transform* t = o.transform().parent(); t && depth < 4; t = t->parent(), ++depth)
+            path = t->gameObject().name() + "/" + path;
+        return path;
+    };
+    const std::string path = pathOf(button->gameObject());
+    miss_ = seen ? fmt::format("{} covered by {}", path, top ? pathOf(*top) : "nothing")
                  : fmt::format("{} off the screen at {:.0f},{:.0f}", path, centre.x, centre.y);
     return false;
 }
@@ -226,7 +258,9 @@ bool PlayGame::TapCampus(engine::GameObject& hit) {
     // The camera stays put for a moment after a panel or a glide: a finger waits for it.
     if (auto* pan = engine::FindObjectOfType<engine::TouchCamera>(); pan && !OpenCampusAt(at))
         for (int i = 0; i < 45 && !pan->canMove(); ++i) Frame();
-    for (int drag = 0; pans && drag < 6 && !OpenCampusAt(at); ++drag) {
+    // A building at the far side of a large campus lies thousands of pixels away: as many strokes as that
+    // takes.
+    for (int drag = 0; pans && drag < 20 && !OpenCampusAt(at); ++drag) {
         // A long way is dragged in strokes that start in the open middle of the screen.
         glm::vec2 way = middle - at;
         const float most = 0.35f * std::min(screen().x, screen().y);
@@ -237,8 +271,13 @@ bool PlayGame::TapCampus(engine::GameObject& hit) {
             if (!OpenCampusAt(start)) start = other;
         Drag(start, start + way);
         auto* pan = engine::FindObjectOfType<engine::TouchCamera>();
+        const glm::vec3 rig = camera->transform().position();
         panNote_ = fmt::format("stroke from {:.0f},{:.0f} open {}, camera free {}", start.x, start.y,
                                OpenCampusAt(start), pan && pan->canMove());
+        if (pan && pan->settings().clampArea)
+            panNote_ += fmt::format(", rig {:.1f},{:.1f} in {:.1f}..{:.1f}, {:.1f}..{:.1f}", rig.x, rig.z,
+                                    pan->settings().areaMin.x, pan->settings().areaMax.x,
+                                    pan->settings().areaMin.y, pan->settings().areaMax.y);
         at = ScreenPointOf(hit);
     }
     // The centre first, then points towards the box's corners: whichever part shows takes the finger.

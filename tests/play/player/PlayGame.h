@@ -17,6 +17,8 @@
 
 namespace engine {
 class Button;
+class RectTransform;
+class ScrollRect;
 class GameObject;
 class Transform;
 class World;
@@ -108,6 +110,8 @@ public:
     };
 
 private:
+    // Drags a scroll list until `item` sits inside its window, as a finger scrolls to a row.
+    void scrollIntoView(engine::ScrollRect& scroll, engine::RectTransform& item);
     void boot();
     void shutdown();
     void applyTimeScale();

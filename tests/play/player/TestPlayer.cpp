@@ -60,6 +60,25 @@ double goldNow() {
     return PlayerDataMgr::g_playerData ? PlayerDataMgr::GetGold(-1).convert_to<double>() : 0;
 }
 
+// The gold at hand and all the school earned so far, to tell a purchase from the income around it: late
+// in a chapter one lesson's fee is more than the cheap upgrade bought in the same moment.
+struct GoldMark {
+    double gold = 0, earned = 0;
+};
+
+double earnedNow() {
+    return PlayerDataMgr::g_playerData ? PlayerDataMgr::GetTaskGold(-1).convert_to<double>() : 0;
+}
+
+GoldMark markGold() {
+    return {goldNow(), earnedNow()};
+}
+
+// Gold paid out since `mark`.
+double spentSince(const GoldMark& mark) {
+    return mark.gold - goldNow() + (earnedNow() - mark.earned);
+}
+
 std::string sceneOf(int chapter) {
     return "Capter_" + std::to_string(chapter);
 }
@@ -223,8 +242,12 @@ TestPlayer::~TestPlayer() {
 bool TestPlayer::tap(engine::Button* button) {
     const std::string name = button ? button->gameObject().name() : std::string();
     // A panel put away a moment ago still slides off over the button: a finger waits for it once.
-    if (game_->Tap(button) ||
-        (game_->miss().find("covered by") != std::string::npos && (step(0.5), true) && game_->Tap(button))) {
+    bool ok = game_->Tap(button);
+    for (int wait = 0; !ok && wait < 8 && game_->miss().find("covered by") != std::string::npos; ++wait) {
+        step(0.25);
+        ok = game_->Tap(button);
+    }
+    if (ok) {
         misses_.erase(name);
         return true;
     }
@@ -627,10 +650,10 @@ void TestPlayer::addCampusOffers(std::vector<Offer>& offers, bool everything) {
         o.cost = marker->shownGold;
         o.gain = GainOf(o.kind);
         o.take = [this, hit] {
-            const double before = goldNow();
+            const GoldMark before = markGold();
             tapCampus(*hit);
             game_->Frame();
-            return goldNow() < before;
+            return spentSince(before) > 0.5;
         };
         offers.push_back(std::move(o));
     }
@@ -716,6 +739,7 @@ BuildItemChoice TestPlayer::lastPlotChoice() {
 // the school's grade (more students a minute); null when it does not show.
 engine::Button* TestPlayer::openAdmission(core::BigInteger& price) {
     auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>();
+    closePanels();  // a tap on the campus before may have opened a panel over the home page's buttons
     if (!home || !tap(home->forms_btn)) return nullptr;
     game_->Frame();
     auto* reception = ui::UIMgr::GetUI<classrooms::ReceptionPanel>();
@@ -741,13 +765,13 @@ void TestPlayer::addAdmissionOffer(std::vector<Offer>& out) {
     o.cost = price;
     o.gain = GainOf(o.kind);
     o.take = [this, price] {
-        const double before = goldNow();
+        const GoldMark before = markGold();
         core::BigInteger now = 0;
         engine::Button* up = openAdmission(now);
         if (up && now <= price) tap(up);
         game_->Frame();
         closePanels();
-        return goldNow() < before;
+        return spentSince(before) > 0.5;
     };
     out.push_back(std::move(o));
 }
@@ -765,7 +789,7 @@ void TestPlayer::addLastPlotOffer(std::vector<Offer>& out) {
         o.cost = choice.cost;
         o.gain = GainOf(o.kind);
         o.take = [this, hit] {
-            const double before = goldNow();
+            const GoldMark before = markGold();
             tapCampus(*hit);
             game_->Frame();
             const BuildItemChoice now = lastPlotChoice();
@@ -773,7 +797,7 @@ void TestPlayer::addLastPlotOffer(std::vector<Offer>& out) {
             if (build) tap(build);
             game_->Frame();
             closePanels();
-            return goldNow() < before;
+            return spentSince(before) > 0.5;
         };
         out.push_back(std::move(o));
     }
@@ -837,25 +861,24 @@ void TestPlayer::spend() {
             whole = true;
             continue;
         }
-        const double before = goldNow();
+        const GoldMark mark = markGold();
         const Offer chosen = *choice;
         const bool paid = takeNow(chosen);
-        const double after = goldNow();
-        if (!paid || after >= before) {
+        const double spent = spentSince(mark);
+        if (!paid || spent <= 0.5) {
             refused.insert(chosen.where);
             continue;
         }
-        spentThisMinute_ += before - after;
+        spentThisMinute_ += spent;
         lastIncomeOrPurchase_ = lastPurchase_ = played();
         waitForSequences();
         const std::size_t events = recorder_.events().size();
-        if (chosen.kind == "build") noteRooms(chosen.where, before - after);
+        if (chosen.kind == "build") noteRooms(chosen.where, spent);
         noteSecondClassroom();
         if (chosen.kind == "build" && recorder_.events().size() == events)
-            recorder_.Event({played() / 60, chapter_, "build", chosen.where, before - after});
+            recorder_.Event({played() / 60, chapter_, "build", chosen.where, spent});
         else if (chosen.kind != "build")
-            recorder_.Event(
-                {played() / 60, chapter_, "upgrade", chosen.kind + " " + chosen.where, before - after});
+            recorder_.Event({played() / 60, chapter_, "upgrade", chosen.kind + " " + chosen.where, spent});
         if (busy()) return;
         lookAgainAfter(chosen, offers);
         whole = !chosen.reread;
