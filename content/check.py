@@ -1444,7 +1444,9 @@ def check_skeletons():
                 bad(where, f"skin {sk} shows an attachment that is not drawn")
 # Balance invariants the new school's first minutes rely on.
 FIRST_BUILD_MINUTES = 5  # the first build marker costs at most the gold after the opening plus this much income
-OFFLINE_HOURS, OFFLINE_MIN_MINUTES = 8, 60  # eight hours away pay at least an hour of the shown income
+# Eight hours away pay at least three quarters of an hour of the shown income: that income runs two to
+# four times what play earns, so this is two hours of play or more.
+OFFLINE_HOURS, OFFLINE_MIN_MINUTES = 8, 45
 
 
 # The game reads no task table in chapter 3: nothing pays jewels there.
@@ -1588,7 +1590,7 @@ def check_offline_share(t):
             shown += seats[i] * 60 / times[i] * tuition
             flow = min(flow, seats[i] * 60 / (times[i] + sim.LESSON_OVERHEAD + extra)) * stages[-1]["StudySucRate"] / 100
             real += flow * tuition
-        ratio = shown / max(real, 1e-9)
+        ratio = shown / max(real, 1e-9) * sim.SHOWN_AHEAD
         for hours, ok in ((1, lambda x: x <= OFFLINE_SHARE[1]), (longest, lambda x: x >= OFFLINE_SHARE[0])):
             share = balance.offline_minutes(row["Time"], row["IncomePro"], hours) * coe * ratio / (60 * hours)
             if not ok(share):

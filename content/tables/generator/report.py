@@ -163,7 +163,7 @@ def summary(sims, per):
         builds = [f"{s['opened'][i]:.0f}" for i in sorted(s["opened"]) if i > 1]
         coe = B.CHAPTERS[c]["offline_coe"]
         shown, actual = s["shown_at"].get(60, (0, 1))
-        away = offline_minutes(per, OFFLINE_HOURS) * coe * shown / max(actual, 1e-9)
+        away = offline_minutes(per, OFFLINE_HOURS) * coe * sim.SHOWN_AHEAD * shown / max(actual, 1e-9)
         L.append(f"| {c} | {s['first_buy']:.0f} s | {builds[0] if builds else '-'} | {', '.join(builds)} | "
                  f"{completion_minute(s):.0f} | {s['done_minutes']:.0f} | {s['longest_wait'] / 60:.1f} | {away:.0f} |")
     L += ["", "The columns: *first purchase*, seconds of play to the first thing bought; *first build*, the minute of "
@@ -204,7 +204,7 @@ def offline_share(c, shown, actual, hours, per):
     """Offline pay after `hours` away as a share of what the same time of play earns: the game pays the shown
     income (every seat busy) through the tiers and the chapter's share; play earns the real income."""
     coe = B.CHAPTERS[c]["offline_coe"]
-    return offline_minutes(per, hours) * coe * shown / max(actual, 1e-9) / (hours * 60)
+    return offline_minutes(per, hours) * coe * sim.SHOWN_AHEAD * shown / max(actual, 1e-9) / (hours * 60)
 
 
 def offline_table(sims, per):
@@ -212,7 +212,9 @@ def offline_table(sims, per):
     play after each absence."""
     L = ["Offline pay against play (model): the shown income is what the offline formula reads (every seat of every "
          "open classroom busy), the real income what play earns (students arrive at the admission rate and pass "
-         "each room in turn); the target is 20 to 60 % of play.", "",
+         "each room in turn); the shares read their ratio times the "
+         f"{sim.SHOWN_AHEAD} by which the game's shown income runs further ahead (see SHOWN_AHEAD in generator/sim.py); "
+         "the target is 20 to 60 % of play.", "",
          "| chapter | minute | shown (gold/min) | real (gold/min) | shown / real | " +
          " | ".join(f"{h} h away" for h in OFFLINE_RETURNS) + " |",
          "|---|---|---|---|---|" + "---|" * len(OFFLINE_RETURNS)]

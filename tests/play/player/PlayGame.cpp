@@ -102,6 +102,8 @@ void PlayGame::Run(double seconds) {
 }
 
 void PlayGame::TapAt(float x, float y) {
+    // A finger moves at the device's own speed, whatever the time scale of the played game.
+    RealTime finger(*this);
     engine::Input& input = engine::Input::Get();
     input.FingerDown(0, {x, y});
     input.BeginFrame();
@@ -129,6 +131,7 @@ constexpr float kEdge = 24;
 }  // namespace
 
 void PlayGame::Drag(glm::vec2 from, glm::vec2 to) {
+    RealTime finger(*this);
     engine::Input& input = engine::Input::Get();
     input.FingerDown(0, from);
     input.BeginFrame();

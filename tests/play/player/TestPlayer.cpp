@@ -915,7 +915,11 @@ void TestPlayer::minute() {
     claimTask();
     spend();
     const double gold = goldNow();
-    const double earned = gold - goldAtMinute_ + spentThisMinute_;
+    // A long round of purchases (time runs while the player looks) spans several minutes: the gold they
+    // earned is shared out over them.
+    const double minutes = std::max(1.0, (played() - minuteAt_) / 60);
+    minuteAt_ = played();
+    const double earned = (gold - goldAtMinute_ + spentThisMinute_) / minutes;
     income_ = income_ == 0 ? earned : 0.7 * income_ + 0.3 * earned;
     if (earned > 0 || affordable_) lastIncomeOrPurchase_ = played();
     spentThisMinute_ = 0;
@@ -962,15 +966,18 @@ void TestPlayer::minute() {
 
 void TestPlayer::comeBack(const Absence& away) {
     const double before = goldNow();
-    // What the same time of play earns: the income of the last minutes played in this chapter.
-    double earned = 0;
-    int minutes = 0;
-    for (auto it = recorder_.rows().rbegin(); it != recorder_.rows().rend() && minutes < 10;
-         ++it, ++minutes) {
-        if (it->chapter != chapter_) break;
-        earned += it->incomePerMinute;
+    // What the same time of play earns: the income of the last ten minutes played in this chapter (a row
+    // stands for the minutes since the row before it).
+    double earned = 0, minutes = 0;
+    const auto& rows = recorder_.rows();
+    for (std::size_t i = rows.size(); i-- > 0 && minutes < 10;) {
+        if (rows[i].chapter != chapter_) break;
+        const double span =
+            i > 0 && rows[i - 1].chapter == chapter_ ? std::max(1, rows[i].minute - rows[i - 1].minute) : 1;
+        earned += rows[i].incomePerMinute * span;
+        minutes += span;
     }
-    const double playRate = minutes ? earned / minutes : income_;
+    const double playRate = minutes > 0 ? earned / minutes : income_;
     const double leftAt = played() / 60 - chapterEntry_;
     const save::Chapter* left = PlayerDataMgr::GetChapter(-1);
     const int roomsLeft = left ? openRooms(*left) : 0;
@@ -1005,6 +1012,7 @@ void TestPlayer::comeBack(const Absence& away) {
     }
     offlineReward_ = reward;
     goldAtMinute_ = goldNow();
+    minuteAt_ = played();
     const double play = playRate * away.hours * 60;
     recorder_.Event(
         {played() / 60, chapter_, "offline",
@@ -1036,6 +1044,7 @@ bool TestPlayer::nextChapter() {
     rooms_ = -1;
     noteRooms("", 0);
     goldAtMinute_ = goldNow();
+    minuteAt_ = played();
     income_ = 0;
     lastIncomeOrPurchase_ = played();
     chapterEntry_ = played() / 60;
@@ -1049,6 +1058,7 @@ bool TestPlayer::Play() {
         return false;
     }
     goldAtMinute_ = goldNow();
+    minuteAt_ = played();
     noteRooms("", 0);
     double nextMinute = played() + 60, nextBubbles = played() + 10;
     while (played() < options_.minutes * 60 && failures_.empty()) {

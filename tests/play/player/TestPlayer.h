@@ -149,7 +149,8 @@ private:
     int logHook_ = -1;
     double spentThisMinute_ = 0;
     double goldAtMinute_ = 0;
-    double income_ = 0;  // smoothed gold a minute
+    double minuteAt_ = 0;  // game seconds played at the last minute's row
+    double income_ = 0;    // smoothed gold a minute
     double lastIncomeOrPurchase_ = 0;
     double lastPurchase_ = 0;
     double nextMapLook_ = 0;
