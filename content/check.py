@@ -1526,7 +1526,9 @@ def check_skeletons():
                 bad(where, f"skin {sk} shows an attachment that is not drawn")
 # Balance invariants the new school's first minutes rely on.
 FIRST_BUILD_MINUTES = 5  # the first build marker costs at most the gold after the opening plus this much income
-OFFLINE_HOURS, OFFLINE_MIN_MINUTES = 8, 60  # eight hours away pay at least an hour of the shown income
+# Eight hours away pay at least three quarters of an hour of the shown income: that income runs two to
+# four times what play earns, so this is two hours of play or more.
+OFFLINE_HOURS, OFFLINE_MIN_MINUTES = 8, 45
 
 
 # The game reads no task table in chapter 3: nothing pays jewels there.
@@ -1631,6 +1633,55 @@ def check_balance(t):
                 f"under {OFFLINE_MIN_MINUTES}")
 
 
+OFFLINE_SHARE = (0.2, 0.6)  # of what the same time of play earns, after 1 h and after the longest absence
+
+
+def top_tuition(stages):
+    """A lesson's tuition at level 100, as the upgrade panel adds it up: each stage's nine raises and its
+    breakthrough's."""
+    return sum(9 * r["IncreaseTuition"] + r["PromoteTuition"] for r in stages)
+
+
+def check_offline_share(t):
+    """The offline pay reads the shown income, every seat of every open classroom busy, while play earns what
+    the students who really come pay: with every classroom of a chapter at its top, the pay after an hour
+    away stays under the top share of that hour's play and the pay after the longest absence over the low
+    one. Seats and lesson times far beyond what the top admission fills, or pass rates that thin the
+    students out room by room, make the first run ahead of the second."""
+    sys.path.insert(0, os.path.join(HERE, "tables", "generator"))
+    import balance  # noqa: E402
+    import sim  # noqa: E402  (the model's arrival share and lesson overhead, measured on the game)
+
+    row = t["ShopMallAdmin_Data"][0]
+    consts = t["AppConst_Data"]
+    longest = row["Time"][-1]
+    for c in range(1, 5):
+        coe = consts["OfflineClassRoomChapter4Coe" if c == 4 else "OfflineClassRoomCoe"]
+        rooms = {r["ClassRoomID"]: r for r in t[f"ClassRoomBasic_{c}_Data"]}
+        seats = {r["ClassRoomID"]: r["MaxSitCount"] for r in t[f"ClassRoomSeat_{c}_Data"]}
+        times = {r["ClassRoomID"]: r["LimitTime"] for r in t[f"ClassRoomStudyTime_{c}_Data"]}
+        flow = t[f"InstituteOfPhilosophy_{c}_Data"][-1]["Attribute"] * sim.ARRIVAL_SHARE
+        shown = 0.0
+        real = flow * (consts["signUpFree"] + sum(rooms[p["ClassRoomID"][-1]]["AddCashCheckRevenue"]
+                                                  for p in t[f"ClassRoomPlot_{c}_Data"]))
+        for plot in t[f"ClassRoomPlot_{c}_Data"]:
+            i = plot["ClassRoomID"][-1]
+            stages = sorted((r for r in t[f"ClassRoomStage_{c}_Data"] if r["ClassID"] == i), key=lambda r: r["Stage"])
+            tuition = rooms[i]["BasicTuition"] + top_tuition(stages)
+            extra = sim.PROMOTE_SEAT_SECONDS if i in sim.PROMOTE_IN_SEAT.get(c, ()) else 0.0
+            shown += seats[i] * 60 / times[i] * tuition
+            flow = min(flow, seats[i] * 60 / (times[i] + sim.LESSON_OVERHEAD + extra)) * stages[-1]["StudySucRate"] / 100
+            real += flow * tuition
+        ratio = shown / max(real, 1e-9) * sim.SHOWN_AHEAD
+        for hours, ok in ((1, lambda x: x <= OFFLINE_SHARE[1]), (longest, lambda x: x >= OFFLINE_SHARE[0])):
+            share = balance.offline_minutes(row["Time"], row["IncomePro"], hours) * coe * ratio / (60 * hours)
+            if not ok(share):
+                bad(f"ClassRoomSeat_{c}_Data/ClassRoomStudyTime_{c}_Data/ClassRoomStage_{c}_Data",
+                    f"with every classroom at its top the shown income is {ratio:.1f} times what the students "
+                    f"pay: {hours} h away pay {share:.0%} of that time's play, outside {OFFLINE_SHARE[0]:.0%} "
+                    f"to {OFFLINE_SHARE[1]:.0%}")
+
+
 def main():
     if "--no-regen" not in sys.argv:
         for script in ("languages/generate.py", "tables/generate.py", "art/generate.py"):
@@ -1706,6 +1757,7 @@ def main():
             check_offline_tiers(tables)
             check_progression(tables)
             check_balance(tables)
+            check_offline_share(tables)
             check_jewels(tables)
             check_chip_fees(tables)
         except (KeyError, IndexError, TypeError) as e:

@@ -178,13 +178,18 @@ TEST_F(ClassRoomPanel, StudyTimeStopsAtTheLastLevelAndClosingAfterItReplaysNothi
     // Below the chapter's star cap, so that every grant shows.
     PlayerDataMgr::SetSchoolStar(-PlayerDataMgr::GetSchoolStar(-1), -1);
     const int starsBefore = PlayerDataMgr::GetSchoolStar(-1);
+    // Each quarter mark the track passes from here, the last level the fourth, grants its stars once.
+    int marks = 0;
+    for (int level = Room1().classRoomServerTimeLev + 1; level <= n; ++level)
+        marks += classrooms::StudyTimeMarkReached(level, n) >= 0;
+    ASSERT_GT(marks, 1);
     while (Room1().classRoomServerTimeLev < n) ASSERT_TRUE(panel->BuyStudyTime());
     EXPECT_FALSE(panel->BuyStudyTime()) << "not offered past the last level";
     EXPECT_FALSE(Active(panel, "StudyTimeUpGrade_Btn"));
     EXPECT_TRUE(Active(panel, "StudyTimeMax_Btn"));
     const int perMark = ClassRoomBasic_DataBase::GetPropertyByID(1, -1)->UpTimeAddStar;
-    EXPECT_EQ(PlayerDataMgr::GetSchoolStar(-1) - starsBefore, 4 * perMark)
-        << "three marks and the last level";
+    EXPECT_EQ(PlayerDataMgr::GetSchoolStar(-1) - starsBefore, marks * perMark)
+        << "the marks passed and the last level";
     panel->Close();
     EXPECT_TRUE(ui::EffectMgr::Instance()->upgradeEff.empty());
 }

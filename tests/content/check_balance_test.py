@@ -1,5 +1,5 @@
-"""The validator's balance rules: the first build marker within minutes of the opening, a night away worth an hour,
-jewels for what a chapter needs to complete, promotion fees paid as chips on the chips' scale."""
+"""The validator's balance rules: the first build marker within minutes of the opening, a night away worth an hour
+and offline pay worth less than play, jewels for what a chapter needs to complete, promotion fees paid as chips on the chips' scale."""
 import json
 import os
 import sys
@@ -12,7 +12,8 @@ import check  # noqa: E402
 ASSETS = ["AppConst_Data", "ClassRoomBasic_1_Data", "ClassRoomStage_1_Data", "InstituteOfPhilosophy_1_Data",
           "ChapterMap_Data", "TaskSystem_1_Data", "ShopMallAdmin_Data"] + [
           f"{family}_{c}_Data" for family in ("ClassRoomBasic", "Artifact", "TeacherLevel", "Teachers", "TaskSystem",
-                                              "ClassRoomPlot", "VendingMachine", "AdcancerUpMsg") for c in range(1, 5)] + [
+                                              "ClassRoomPlot", "VendingMachine", "AdcancerUpMsg", "ClassRoomSeat", "ClassRoomStudyTime",
+                                              "ClassRoomStage", "InstituteOfPhilosophy") for c in range(1, 5)] + [
           "GemAttribute_Data", "weaponAttribute_Data"]
 
 
@@ -28,6 +29,7 @@ class CheckBalance(unittest.TestCase):
         check.check_balance(t)
         check.check_jewels(t)
         check.check_chip_fees(t)
+        check.check_offline_share(t)
         return list(check.problems)
 
     def test_the_shipped_tables_pass(self):
@@ -43,6 +45,20 @@ class CheckBalance(unittest.TestCase):
              "AppConst_Data.OfflineClassRoomChapter4Coe"),
             ("tiers that halve the first hours", lambda t: t["ShopMallAdmin_Data"][0].update(IncomePro=[4.0, 6.0, 8.0, 9.0]),
              "AppConst_Data.OfflineClassRoomCoe"),
+            # Offline pay reads every seat busy: seats and lesson times far past what the students fill, or
+            # students thinned out room by room, pay more for a night away than for the night's play.
+            ("seats no admission fills", lambda t: [r.update(MaxSitCount=24) for r in t["ClassRoomSeat_3_Data"]],
+             "ClassRoomSeat_3_Data/ClassRoomStudyTime_3_Data/ClassRoomStage_3_Data"),
+            ("lessons at a second", lambda t: [r.update(LimitTime=1.0) for r in t["ClassRoomStudyTime_2_Data"]],
+             "ClassRoomSeat_2_Data/ClassRoomStudyTime_2_Data/ClassRoomStage_2_Data"),
+            ("the old late pass rates", lambda t: [r.update(StudySucRate=70) for r in t["ClassRoomStage_1_Data"]
+                                                   if r["Stage"] == 10],
+             "ClassRoomSeat_1_Data/ClassRoomStudyTime_1_Data/ClassRoomStage_1_Data"),
+            ("a chapter 4 share paying a night's play for an hour",
+             lambda t: t["AppConst_Data"].update(OfflineClassRoomChapter4Coe=1.0),
+             "ClassRoomSeat_4_Data/ClassRoomStudyTime_4_Data/ClassRoomStage_4_Data"),
+            ("a share that pays almost nothing", lambda t: t["AppConst_Data"].update(OfflineClassRoomCoe=0.05),
+             "ClassRoomSeat_1_Data/ClassRoomStudyTime_1_Data/ClassRoomStage_1_Data"),
             # Jewels: the task that takes a classroom to level 10 pays its relic and its teacher's raises.
             ("a relic dearer than its task pays", lambda t: t["Artifact_1_Data"][2].update(UnlockDiamons=500),
              "TaskSystem_1_Data[10].RewarDiamond"),

@@ -292,6 +292,19 @@ TEST_F(UiTest, AScrollViewGrowingFromNothingStaysAtItsTop) {
     }
     EXPECT_NEAR(s->content->anchoredPosition().y, top, 1e-3);
     EXPECT_NEAR(s->verticalNormalizedPosition(), 1, 1e-3);
+    // A drag or a wheel turn while it has no size moves nothing, on either axis: the rows stay on the screen.
+    const glm::vec2 before = s->content->anchoredPosition();
+    card->transform().SetLocalScale(glm::vec3(0));
+    PointerEventData drag;
+    drag.delta = {40, 40};
+    s->OnDrag(drag);
+    PointerEventData wheel;
+    wheel.scrollDelta = 1;
+    s->OnScroll(wheel);
+    card->transform().SetLocalScale(glm::vec3(1));
+    Frame();
+    EXPECT_NEAR(s->content->anchoredPosition().x, before.x, 1e-3);
+    EXPECT_NEAR(s->content->anchoredPosition().y, before.y, 1e-3);
 }
 
 TEST_F(UiTest, EventTriggersSeeDownDragExitAndUp) {

@@ -15,11 +15,15 @@ namespace {
 const char* kUsage =
     "usage: quillmere-play --out DIR [--chapters N] [--minutes M] [--strategy greedy|cheapest]\n"
     "                      [--time-scale X] [--away CH:MIN:HOURS,...] [--away-at MIN] [--log] [--from DATA]\n"
+    "                      [--seed N]\n"
     "--away: times away, each at MIN game-minutes into chapter CH (0: into the play) for HOURS; by default "
     "an\n"
     "        early and a late one in every chapter, 1, 2, 4, 8 and 12 hours in turn\n"
     "--away-at MIN: one eight-hour absence at MIN game-minutes into the play instead (below 0: none)\n"
-    "--from DATA starts from a copy of an earlier play's data folder (its DIR/data) instead of a new save\n";
+    "--from DATA starts from a copy of an earlier play's data folder (its DIR/data) instead of a new save\n"
+    "--seed N: the game's generator starts from N (default QUILLMERE_TEST_SEED, else a fresh seed); the "
+    "summary "
+    "names it, and the same seed plays the same game\n";
 
 // Each chapter's returns, early and late, cycling through the lengths a player is away.
 std::vector<play::Absence> defaultAbsences() {
@@ -77,6 +81,8 @@ int main(int argc, char** argv) {
             absencesOk = parseAbsences(argv[++i], options.absences);
         } else if (a == "--from" && more) {
             from = argv[++i];
+        } else if (a == "--seed" && more) {
+            options.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (a == "--log") {
             options.log = true;
         } else {

@@ -9,6 +9,8 @@
 #include <iostream>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "TempDir.h"
 #include "play/player/Strategy.h"
 #include "play/player/TestPlayer.h"
@@ -84,11 +86,10 @@ TEST(PlayThrough, ChapterOneFromANewSaveMeetsItsTargets) {
         failures = player.failures();
         tutorialOver = player.tutorialOver();
     }  // the game quits and its save goes to disk
-    // The targets out of reach by tapping are listed with the verdict; the pacing and offline ones must hold.
-    for (const play::Target& t : verdict) {
-        if (t.judged && t.name != "every target reached by tapping")
-            EXPECT_TRUE(t.pass) << t.name << ": " << t.figure;
-    }
+    // Every judged target holds, the one that everything was reached by tapping too: a button or a
+    // building no finger reaches is a fault of the game.
+    for (const play::Target& t : verdict)
+        if (t.judged) EXPECT_TRUE(t.pass) << t.name << ": " << t.figure;
     EXPECT_TRUE(std::any_of(verdict.begin(), verdict.end(), [](const play::Target& t) {
         return t.judged && t.name.rfind("offline ", 0) == 0;
     })) << "no offline return was judged";
@@ -99,6 +100,27 @@ TEST(PlayThrough, ChapterOneFromANewSaveMeetsItsTargets) {
     ASSERT_TRUE(std::filesystem::exists(save));
     const std::string check = std::string(QM_TOOL) + " save check " + save.string() + " > /dev/null";
     EXPECT_EQ(std::system(check.c_str()), 0) << "quillmere-tool save check refuses the save";
+}
+
+// A failed target is replayed from its seed: the same seed plays the same minutes, purchases and verdict.
+TEST(PlayThrough, TheSameSeedPlaysTheSameGame) {
+    auto playOnce = [](std::uint32_t seed) {
+        testutil::TempDir dir;
+        play::PlayOptions options;
+        options.minutes = 20;
+        options.seed = seed;
+        play::TestPlayer player(dir.path(), options);
+        player.Play();
+        std::string record;
+        for (const play::MinuteRow& r : player.recorder().rows())
+            record += fmt::format("{} {} {} {}\n", r.minute, r.gold, r.students, r.levels);
+        for (const play::PlayEvent& e : player.recorder().events())
+            record += fmt::format("{:.4f} {} {} {}\n", e.minute, e.kind, e.text, e.gold);
+        return record + play::Lines(player.Verdict());
+    };
+    const std::string first = playOnce(31337);
+    EXPECT_NE(first.find("seed 31337"), std::string::npos) << "the summary names its seed";
+    EXPECT_EQ(playOnce(31337), first);
 }
 
 // The lines the game logs at error level on purpose pass; a missing text, row or model fails the run by its

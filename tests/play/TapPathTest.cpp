@@ -6,6 +6,7 @@
 
 #include "TempDir.h"
 #include "classrooms/ClassRoomUpgradePanel.h"
+#include "core/GlobeFormat.h"
 #include "engine/input/Physics.h"
 #include "engine/input/TouchCamera.h"
 #include "engine/scene/GameObject.h"
@@ -104,6 +105,27 @@ TEST(TapPath, ACoveredButtonAndAnObjectOffTheScreenAreNotPressed) {
     game.Run(1);
     EXPECT_FALSE(ui::UIMgr::IsShowing<classrooms::ClassRoomUpgradePanel>())
         << "an object off the screen was tapped";
+}
+
+}  // namespace
+
+namespace {
+
+// A price is read off its label as the game writes it: the shown digits, never more than the price.
+TEST(PriceLabel, ReadsWhatTheGameWrites) {
+    for (long long price : {0LL, 7LL, 980LL, 1234LL, 99999LL, 100000LL, 123456LL, 1234567LL, 987654321LL,
+                            2'620'000'000LL, 5'230'000'000'000LL}) {
+        const std::string label = core::NumberExtension(core::BigInteger(price));
+        core::BigInteger read;
+        ASSERT_TRUE(play::ReadAmount(label, read)) << label;
+        EXPECT_LE(read, core::BigInteger(price)) << label;
+        EXPECT_GE(read * 100, core::BigInteger(price) * 99) << label;  // three kept digits
+    }
+    core::BigInteger read;
+    EXPECT_TRUE(play::ReadAmount("<color=#ff0300>12.3K</color>", read));
+    EXPECT_EQ(read, core::BigInteger(12300));
+    for (const char* text : {"", "LV 12", "MAX", "12.3X", "1.5"})
+        EXPECT_FALSE(play::ReadAmount(text, read)) << text;
 }
 
 }  // namespace

@@ -106,11 +106,11 @@ TEST_F(CampusFiguresTest, TuitionServiceTimesAndIncomesOfEveryRoom) {
     EXPECT_EQ(PlayerDataMgr::GetClassRoomTuition(2, 2), 1840);
     EXPECT_EQ(PlayerDataMgr::GetClassRoomTuition(3, 3), 1582);
 
-    // Lessons: 7 - 0.49 x 6 = 4.06; 8 s untouched; kind 3's 9 - 0.63 x 20 would be -3.6, its shortest lesson
-    // is 4 s.
-    EXPECT_DOUBLE_EQ(PlayerDataMgr::GetClassRoomStudyTime(1, 1), 4.1);
-    EXPECT_DOUBLE_EQ(PlayerDataMgr::GetClassRoomStudyTime(2, 2), 8.0);
-    EXPECT_DOUBLE_EQ(PlayerDataMgr::GetClassRoomStudyTime(3, 3), 4.0);
+    // Lessons: 9 - 0.36 x 6 = 6.84 is under kind 1's shortest lesson, 7.2 s; 10 s untouched; kind 3's
+    // 11 - 0.44 x 20 = 2.2 is under its shortest, 8.8 s.
+    EXPECT_DOUBLE_EQ(PlayerDataMgr::GetClassRoomStudyTime(1, 1), 7.2);
+    EXPECT_DOUBLE_EQ(PlayerDataMgr::GetClassRoomStudyTime(2, 2), 10.0);
+    EXPECT_DOUBLE_EQ(PlayerDataMgr::GetClassRoomStudyTime(3, 3), 8.8);
     // Dormitory: 24 - 0.8 x 5 = 20 s; canteen: 16 - 0.4 x 5 = 14 s.
     EXPECT_FLOAT_EQ(PlayerDataMgr::GetLiveRoomSleepTime(1), 20.0f);
     EXPECT_FLOAT_EQ(PlayerDataMgr::GetCanTingSeverTime(1), 14.0f);
@@ -141,9 +141,9 @@ TEST_F(CampusFiguresTest, TuitionServiceTimesAndIncomesOfEveryRoom) {
 
 TEST_F(CampusFiguresTest, IncomePerMinuteAddsEveryOpenRoom) {
     // Every coefficient of the shipped tuning is 1; each factor is truncated to thousandths.
-    const BigInteger classrooms = 129381    // 1751 x 5 x 60/4.06 (14.778)
-                                  + 41400   // 1840 x 3 x 60/8 (7.5)
-                                  + 47460;  // 1582 x 2 x 60/4, the shortest lesson (15)
+    const BigInteger classrooms = 72955     // 1751 x 5 x 60/7.2, the shortest lesson (8.333)
+                                  + 33120   // 1840 x 3 x 60/10 (6)
+                                  + 21572;  // 1582 x 2 x 60/8.8, the shortest lesson (6.818)
     const BigInteger dormitory = 1368;      // 456 x 4 x 60/(2 x 20 + 40) (0.75)
     const BigInteger canteen = 1991;        // 531 x 60/(2 x 14 + 20) x 3 seats (3.75)
     const BigInteger shops = 745;           // 536 x 60/(7.4 + 5.76 + 30) (1.39); slot 2 waits
@@ -151,7 +151,7 @@ TEST_F(CampusFiguresTest, IncomePerMinuteAddsEveryOpenRoom) {
     const BigInteger specialShop = 1757;    // 1344 x 60/(9 + 6.85 + 30) (1.308)
     EXPECT_EQ(PlayerDataMgr::CalculatingTuitionBenefits(),
               classrooms + dormitory + canteen + shops + library + specialShop);
-    EXPECT_EQ(PlayerDataMgr::GetTotalRevenue(), 226502);
+    EXPECT_EQ(PlayerDataMgr::GetTotalRevenue(), 135908);
 }
 
 TEST_F(CampusFiguresTest, ARoomThatWouldServeInNoTimeIsLeftOutOfTheIncomeAndLogged) {
@@ -197,7 +197,7 @@ TEST_F(CampusFiguresTest, ARoomThatWouldServeInNoTimeIsLeftOutOfTheIncomeAndLogg
         Bend canteenTime(CanTingServiceData_2_Data::DataArray[0]);
         c.bend();
         testutil::LogCapture log;
-        EXPECT_EQ(PlayerDataMgr::CalculatingTuitionBenefits(), 226502 - c.without) << c.room;
+        EXPECT_EQ(PlayerDataMgr::CalculatingTuitionBenefits(), 135908 - c.without) << c.room;
         EXPECT_TRUE(log.HasError("除数为0")) << c.room;
     }
 }

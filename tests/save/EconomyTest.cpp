@@ -103,15 +103,16 @@ TEST_F(EconomyTest, TuitionGrowsPerLevelAndJumpsAtEachStage) {
 TEST_F(EconomyTest, IncomePerMinuteOfTheCampus) {
     // Dormitory: 12 gold a stay x 3 beds x 60/(2 x 16 + 40) -> 36 x 0.833 = 29.
     // Canteen: 9 gold a meal x (60/(2 x 12 + 20) x 2 seats = 2.727) = 24.
-    // Classrooms: 31 x 4 x 60/4.2 (14.285) = 1771 and 4782 x 2 x 60/5.576 (10.760) = 102908.
+    // Classrooms: 31 x 4 x 60/4.8 (6 - 0.36 x 5 = 4.2 is under the shortest lesson; 12.499) = 1549 and
+    // 4782 x 2 x 60/5.576 (10.760) = 102908.
     // Library, counted while it waits: 50 x 2 x 60/30 = 200.
-    EXPECT_EQ(PlayerDataMgr::CalculatingTuitionBenefits(), 29 + 24 + 1771 + 102908 + 200);
-    EXPECT_EQ(PlayerDataMgr::GetTotalRevenue(), 104932);
+    EXPECT_EQ(PlayerDataMgr::CalculatingTuitionBenefits(), 29 + 24 + 1549 + 102908 + 200);
+    EXPECT_EQ(PlayerDataMgr::GetTotalRevenue(), 104710);
 
     // A waiting canteen earns nothing; the library's term stays whatever its state.
     chapter().cantingRoomSaveDic[1].roomState = RoomState::WaitOpen;
     chapter().classRoomSaveDic.erase(2);
-    EXPECT_EQ(PlayerDataMgr::CalculatingTuitionBenefits(), 29 + 1771 + 200);
+    EXPECT_EQ(PlayerDataMgr::CalculatingTuitionBenefits(), 29 + 1549 + 200);
 
     // The bonus calculator's revenues replace the rooms' own figures.
     PlayerDataMgr::Hooks().FruitSkillClassRoomRevenue = [](std::int32_t, std::int32_t) {
@@ -133,9 +134,9 @@ TEST_F(EconomyTest, LessonsInTheIncomeLastAtLeastTheirShortestTime) {
     chapter().cantingRoomSaveDic.clear();
     chapter().liveRoomSaveDic.clear();
     chapter().libraryRoomSaveDic.clear();
-    // Time level 20 cuts 6 s by 7.2 s; the lesson keeps its 2.7 s: 124 x 60/2.7 (22.222).
+    // Time level 20 cuts 6 s by 7.2 s; the lesson keeps its 4.8 s: 124 x 60/4.8 (12.499).
     chapter().classRoomSaveDic[1].classRoomServerTimeLev = 20;
-    EXPECT_EQ(PlayerDataMgr::CalculatingTuitionBenefits(), 2755);
+    EXPECT_EQ(PlayerDataMgr::CalculatingTuitionBenefits(), 1549);
 
     // Without a shortest time the lesson would last no time at all: the classroom is left out, and logged.
     Bend row(ClassRoomStudyTime_1_Data::DataArray[0]);
@@ -146,16 +147,16 @@ TEST_F(EconomyTest, LessonsInTheIncomeLastAtLeastTheirShortestTime) {
 }
 
 TEST_F(EconomyTest, StudyRolls) {
-    // Kind 1 at level 15 is stage 2, a sure pass; level 55 is stage 6, 94 %.
+    // Kind 1 at level 15 is stage 2, a sure pass; level 55 is stage 6, 98 %.
     EXPECT_EQ(PlayerDataMgr::GetStudyRate(1, 1), 100);
     chapter().classRoomSaveDic[1].classRoomLev = 55;
-    EXPECT_EQ(PlayerDataMgr::GetStudyRate(1, 1), 94);
+    EXPECT_EQ(PlayerDataMgr::GetStudyRate(1, 1), 98);
 
-    FixedRandom r94(94), r95(95);
-    EXPECT_TRUE(PlayerDataMgr::StudyRateOfSucc(1, 1, false, 0, r94));
-    EXPECT_EQ(r94.lastMin, 0);
-    EXPECT_EQ(r94.lastMax, 101);  // 0 to 100 inclusive
-    EXPECT_FALSE(PlayerDataMgr::StudyRateOfSucc(1, 1, false, 0, r95));
+    FixedRandom r98(98), r99(99);
+    EXPECT_TRUE(PlayerDataMgr::StudyRateOfSucc(1, 1, false, 0, r98));
+    EXPECT_EQ(r98.lastMin, 0);
+    EXPECT_EQ(r98.lastMax, 101);  // 0 to 100 inclusive
+    EXPECT_FALSE(PlayerDataMgr::StudyRateOfSucc(1, 1, false, 0, r99));
     EXPECT_EQ(chapter().classRoomSaveDic[1].LearningSuccCount, 1);
 
     // A chance of 0 still passes on a draw of 0.

@@ -77,8 +77,8 @@ protected:
 };
 
 TEST_F(RoomsTest, FiguresOfTheCampusMatchTheShippedTables) {
-    // Study time: kind 1 is 6 s less 0.36 s per time level, kind 2 is 6.8 s less 0.408 s.
-    EXPECT_DOUBLE_EQ(PlayerDataMgr::GetClassRoomStudyTime(1, 1), 4.2);  // 6 - 1.8
+    // Study time: kind 1 is 6 s less 0.36 s per time level down to 4.8 s, kind 2 is 6.8 s less 0.408 s.
+    EXPECT_DOUBLE_EQ(PlayerDataMgr::GetClassRoomStudyTime(1, 1), 4.8);  // 6 - 1.8 is under the 4.8 s floor
     EXPECT_DOUBLE_EQ(PlayerDataMgr::GetClassRoomStudyTime(2, 2), 5.6);  // 6.8 - 1.224 = 5.576
     // Dormitory 1: 24 s less 0.8 s a level from level 1, never under its 8 s floor.
     EXPECT_FLOAT_EQ(PlayerDataMgr::GetLiveRoomSleepTime(1), 16.0f);  // 24 - 0.8 x 10

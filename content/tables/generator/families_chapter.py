@@ -18,7 +18,7 @@ def chapter_tables(coud_stars):
     review = [dict(ID=k, Type=1, Condition=[cond], IsAalid=1) for k, cond in enumerate([3, 10, 30], 1)]
     ads = [dict(chapterID=c, revenueCoe=[100.0, 0.5, 300.0, 0.3, 600.0, 0.2, 1200.0, 0.1]) for c in range(1, 5)]
     # Offline tiers: ends in hours, and per tier the divisor of the per-minute income (1 = the full rate).
-    mall = [dict(Id=1, Time=[2, 4, 8, 12], IncomePro=[1.0, 1.25, 1.5, 2.0])]
+    mall = [dict(Id=1, Time=[2, 4, 8, 12], IncomePro=[1.0, 1.1, 1.25, 1.4])]
     return dict(ChapterMap=maps, ChapterMaxRoomCount=counts, Review=review, AdsRevenue=ads, ShopMallAdmin=mall)
 
 

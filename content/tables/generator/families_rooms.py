@@ -42,7 +42,7 @@ def classroom_tables(c):
             ClassIntro=T(f"c{c}.class{i}.intro"), AddCashCheckRevenue=B.sign_up_revenue(c, i),
         ))
         for s in range(1, 11):
-            succ = 100 if s <= 5 else 100 - 6 * (s - 5)
+            succ = 100 if s <= 5 else 100 - p["pass_drop"] * (s - 5)
             need = 0 if s == 10 else p["room_star_req"][i - 1] + 6 * s
             stage.append(dict(
                 ClassID=i, ClassName=f"classroom {i}", Stage=s,

@@ -97,32 +97,28 @@ MEASURED_BEFORE = ("before this model (same tuition, so the same incomes: 77/156
 MEASURED_AFTER = ("after: the first build marker costs 500; the game's gold goes 438 (the opening's), 438 at 60 s (loading and "
                   "the first walk in), 493 at 90 s, 516 at 120 s, so the marker is affordable within two minutes")
 OFFLINE_HOURS = 8
-# The test player on the tables as generated (`quillmere-play --out DIR --chapters 4 --minutes 2400`, greedy,
-# a tap a second at most, time scale 10, eight hours away at minute 60): re-run after changing the model.
-# "open" lists the facility kinds that kept the chapter from completing.
-PLAYED_HOW = ("greedy, new save, eight hours away at minute 60; measured before the player tapped through the screen "
-              "and before the offline tiers and shares above, so its offline column is of the old tables")
+# The test player on the tables as generated: `make play` (`quillmere-play --out DIR --seed 77`: greedy, a tap a
+# second at most, time scale 10, its finger at the device's speed, away early and late in each chapter for 1,
+# 2, 4, 8 and 12 hours in turn). Re-run after changing the model; `--seed 77` replays the same play.
+PLAYED_HOW = "greedy, new save, `make play` with `--seed 77`, tapping through the screen"
+# The last whole play that finished (seed 77), measured before the finger moved at the device's speed and
+# before a round of purchases shared its gold over its minutes: its chapters ran slow (each round of taps took
+# game-minutes) and its offline shares counted rounds as minutes, so they are left out; the offline figure of
+# chapter 1 is the CI play's on these tables (seed 1234, eight hours away at minute 30).
 PLAYED = {
-    # One whole game, `--chapters 4 --minutes 2400`, on the clock that counts every frame, the loading screen
-    # at the device's own speed: chapter 2 entered at minute 150, chapter 3 at 564, chapter 4 at 1001, each
-    # chapter's minutes counted from its entry (runs vary by about 10 minutes).
-    1: dict(first=0.7, builds=[2, 7, 24, 43, 56, 61, 61], complete=149, minutes=2400, open="", wait="2", away=887),
-    2: dict(first=0.6, builds=[1, 100, 135, 181], complete=413, minutes=2400, open="", wait="1", away="-"),
-    3: dict(first=0.9, builds=[1, 59, 76, 112, 152, 191], complete=436, minutes=2400, open="", wait="6", away="-"),
-    4: dict(first=0.0, builds=[23, 109, 162, 204, 249], complete=489, minutes=2400, open="", wait="4", away="-"),
+    1: dict(entered=0, second=2.1, builds=[12, 33, 48, 127, 169], complete=1329, wait=0, offline=[(36, 8, 52)]),
+    2: dict(entered=1329, second=9.0, builds=[9, 55, 66, 136], complete=1328, wait=0, offline=[]),
+    3: dict(entered=2657, builds=[], open="left after 54 min: its second build marker sits behind classroom 1",
+            wait=0, offline=[]),
+    4: dict(entered=2711, second=2.4, builds=[2, 48, 84, 152, 242], open="not in 897 min", wait=5, offline=[]),
 }
-# How the model compares with the test player, measured with `--away-at -1` (no absence, as the model plays).
-PLAYED_GAP = ("The model chooses as the test player does (its rule of thumb per kind of purchase, a build it can pay "
-              "for first, its reserve for a build two minutes away, a tap a second), builds the other buildings and "
-              "raises the shops' goods as they come in reach, and claims the task chain's gold as its classroom goals "
-              "are met, the other goals at once. Its completion is active play with no time away: the test player "
-              "without the absence (`--chapters 1 --minutes 400 --away-at -1`) completes chapter 1 at 197 min, with "
-              "classroom builds at 2, 7, 24, 43, 56, 68 and 110 min; the model completes it at 204 min, its builds of "
-              "classrooms 5 to 7 a fifth to two fifths earlier, as it pays the side goals' gold at once. In chapter 2 "
-              "the shops' goods take two fifths of the player's gold. With every track at its top, the model "
-              "completes chapters 2, 3 and 4 at 487, 546 and 536 min against the player's 413, 436 and 489 (+18 %, "
-              "+25 %, +10 %); its classroom builds in chapters 2 to 4 come up to two fifths earlier than the "
-              "player's.")
+PLAYED_NOTE = ("Measured before the test player's finger moved at the device's speed, its chapters took about three "
+               "times the model's minutes: the player spent game-minutes on each round of taps. With the finger at "
+               "the device's speed the CI play earns 47.7K a minute at minute 120 of chapter 1 (4.5K before); a whole "
+               "play so was in chapter 4 after 11 minutes of machine time and had not finished it after 29, so its "
+               "figures are still to be measured. The "
+               "game's shown income ran 3.2 to 3.5 times its real income in that CI play, where the model gives 2.2 "
+               "to 2.4: the offline predictions above read the model's ratio times SHOWN_AHEAD.")
 
 
 def mall_row():
@@ -163,7 +159,7 @@ def summary(sims, per):
         builds = [f"{s['opened'][i]:.0f}" for i in sorted(s["opened"]) if i > 1]
         coe = B.CHAPTERS[c]["offline_coe"]
         shown, actual = s["shown_at"].get(60, (0, 1))
-        away = offline_minutes(per, OFFLINE_HOURS) * coe * shown / max(actual, 1e-9)
+        away = offline_minutes(per, OFFLINE_HOURS) * coe * sim.SHOWN_AHEAD * shown / max(actual, 1e-9)
         L.append(f"| {c} | {s['first_buy']:.0f} s | {builds[0] if builds else '-'} | {', '.join(builds)} | "
                  f"{completion_minute(s):.0f} | {s['done_minutes']:.0f} | {s['longest_wait'] / 60:.1f} | {away:.0f} |")
     L += ["", "The columns: *first purchase*, seconds of play to the first thing bought; *first build*, the minute of "
@@ -174,16 +170,23 @@ def summary(sims, per):
           "with); *longest wait*, the longest stretch with nothing affordable; the last column, the minutes of the "
           "real income that an eight-hour absence at minute 60 pays.", ""]
     L += offline_table(sims, per)
-    L += ["", f"The test player ({PLAYED_HOW}) beside the model; classrooms in plot order:", "",
-          "| chapter | first purchase | classroom builds, player (min) | model (min) | completion | longest wait with nothing "
-          "affordable (min) | 8 h away (min of play) |", "|---|---|---|---|---|---|---|"]
+    L += ["", f"The test player ({PLAYED_HOW}) beside the model. The columns: *entered*, the minute of the whole "
+          "play the chapter was entered; *second classroom*, minutes from entering it to its second classroom; "
+          "*classroom builds*, minutes from entering the chapter to each classroom, in plot order, the player's and "
+          "the model's; *completion*, minutes from entering to every track at its top; *longest wait*, the longest "
+          "stretch with nothing affordable before completion; *offline*, each return: the minute of the chapter "
+          "it left at, the hours away and the pay as a share of what the last ten minutes of play earned.", "",
+          "| chapter | entered (min) | second classroom (min) | classroom builds, player (min) | model (min) | "
+          "completion, player (min) | model (min) | longest wait (min) | offline (minute, hours away: % of play) |",
+          "|---|---|---|---|---|---|---|---|---|"]
     for c, run in PLAYED.items():
         s = sims[c]
         model = [f"{s['opened'][i]:.0f}" for i in sorted(s["opened"]) if i > 1]
-        done = f"{run['complete']:.0f} min" if run.get("complete") else f"not in {run['minutes']} min: {run['open']}"
-        L.append(f"| {c} | {run['first']:.1f} min | {', '.join(str(m) for m in run['builds'])} | {', '.join(model)} | "
-                 f"{done} | {run['wait']} | {run['away']} |")
-    L += ["", PLAYED_GAP]
+        away = "; ".join(f"{m}, {h:g} h: {p} %" for m, h, p in run["offline"]) or "-"
+        L.append(f"| {c} | {run['entered']} | {run.get('second', 'never')} | "
+                 f"{', '.join(str(m) for m in run['builds']) or '-'} | {', '.join(model)} | "
+                 f"{run.get('complete', run.get('open', '-'))} | {s['done_minutes']:.0f} | {run['wait']} | {away} |")
+    L += ["", PLAYED_NOTE]
     L += ["", "Income per minute with the first classrooms open, model against the game:", "",
           "| chapter | rooms open | model (gold/min) | game (gold/min) | off by |", "|---|---|---|---|---|"]
     for c, rows in MEASURED.items():
@@ -191,7 +194,8 @@ def summary(sims, per):
             model = predicted_rooms_income(c, per, k)
             L.append(f"| {c} | {k} | {amount(model)} | {amount(game)} | {(model / game - 1) * 100:+.0f} % |")
     L += ["", f"Measured {MEASURED_BEFORE}; {MEASURED_AFTER}. The offline reward is the game's own formula (the "
-          "shown income, every seat busy, through the tiers and the chapter's share); it is not measured headless.", ""]
+          "shown income, every seat busy, through the tiers and the chapter's share); the test player measures it at "
+          "each return, above.", ""]
     return L
 
 
@@ -204,7 +208,7 @@ def offline_share(c, shown, actual, hours, per):
     """Offline pay after `hours` away as a share of what the same time of play earns: the game pays the shown
     income (every seat busy) through the tiers and the chapter's share; play earns the real income."""
     coe = B.CHAPTERS[c]["offline_coe"]
-    return offline_minutes(per, hours) * coe * shown / max(actual, 1e-9) / (hours * 60)
+    return offline_minutes(per, hours) * coe * sim.SHOWN_AHEAD * shown / max(actual, 1e-9) / (hours * 60)
 
 
 def offline_table(sims, per):
@@ -212,7 +216,9 @@ def offline_table(sims, per):
     play after each absence."""
     L = ["Offline pay against play (model): the shown income is what the offline formula reads (every seat of every "
          "open classroom busy), the real income what play earns (students arrive at the admission rate and pass "
-         "each room in turn); the target is 20 to 60 % of play.", "",
+         "each room in turn); the shares read their ratio times the "
+         f"{sim.SHOWN_AHEAD} by which the game's shown income runs further ahead (see SHOWN_AHEAD in generator/sim.py); "
+         "the target is 20 to 60 % of play.", "",
          "| chapter | minute | shown (gold/min) | real (gold/min) | shown / real | " +
          " | ".join(f"{h} h away" for h in OFFLINE_RETURNS) + " |",
          "|---|---|---|---|---|" + "---|" * len(OFFLINE_RETURNS)]

@@ -25,6 +25,12 @@ LESSON_OVERHEAD = 4.0
 PROMOTE_IN_SEAT = {2: {1, 2, 3}}
 PROMOTE_SEAT_SECONDS = 8.0
 SIDE_INCOME_SHARE = 0.10
+# The shown income runs further ahead of what the students really pay in the game than in the chain above:
+# its students also queue at the desks, change, sleep and eat, and the player buys seats and lesson times as
+# they come. Measured with the test player in chapter 1 (seed 1234): shown 14.1K against 4.0K a minute at
+# minute 36, 151K against 47.7K at minute 120, where the model gives 2.4 and 2.2 times. The offline
+# predictions and the validator's offline rule read the model's ratio times this.
+SHOWN_AHEAD = 1.45
 SIGN_UP_FEE = B.CHAPTERS[1]["sign_up_fee"]
 # A relic multiplies its classroom's tuition by this.
 RELIC_SHARE = {c: 1 + (30 + 5 * c) / 100 for c in B.CHAPTERS}
@@ -101,9 +107,10 @@ class Chapter:
         return gold * (1 + SIDE_INCOME_SHARE)
 
     def shown_income(self):
-        """The income per minute the game shows and pays offline: every seat of every open room busy."""
-        return sum(r["seats"] * 60.0 / self.lesson_time(i, r["tlv"]) * B.lesson_tuition(self.c, self.ids[i], r["level"])
-                   for i, r in enumerate(self.rooms) if r["open"])
+        """The income per minute the game shows and pays offline: every seat of every open room busy, at the
+        tuition a lesson pays there (its relic's share included)."""
+        return sum(r["seats"] * 60.0 / self.lesson_time(i, r["tlv"]) * B.lesson_tuition(self.c, self.ids[i], r["level"]) *
+                   (RELIC_SHARE[self.c] if r["relic"] else 1) for i, r in enumerate(self.rooms) if r["open"])
 
     # ---- options: (cost, apply function, stars gained)
     def options(self):

@@ -179,7 +179,9 @@ void ScrollRect::OnBeginDrag(PointerEventData&) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
-    if (!content) return;
+    // With no size on screen the content's bounds are nonsense, and keeping it inside them would throw it
+    // a billion units away.
+    if (!content || !hasArea()) return;
     glm::vec2 d = e.delta / canvasScale();
     if (!horizontal) d.x = 0;
     if (!vertical) d.y = 0;
@@ -188,7 +190,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
         glm::vec2 o = overflow(next);
         RectTransform* v = view();
         for (int a = 0; a < 2; ++a) {
-            if (o[a] == 0) continue;
+            if (o[a] == 0 || !(a == 0 ? horizontal : vertical)) continue;
             if (movementType == MovementType::Clamped) {
                 next[a] -= o[a];
             } else {
@@ -212,11 +214,14 @@ void ScrollRect::OnEndDrag(PointerEventData&) {
 }
 
 void ScrollRect::OnScroll(PointerEventData& e) {
-    if (!content) return;
+    if (!content || !hasArea()) return;
     glm::vec2 d{0, -e.scrollDelta * scrollSensitivity};
     if (!vertical) d = {e.scrollDelta * scrollSensitivity, 0};
     glm::vec2 next = content->anchoredPosition() + d;
-    next -= overflow(next);
+    glm::vec2 o = overflow(next);
+    if (!horizontal) o.x = 0;
+    if (!vertical) o.y = 0;
+    next -= o;
     content->SetAnchoredPosition(next);
     syncBars();
 }

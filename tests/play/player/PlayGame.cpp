@@ -5,9 +5,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 #include <utility>
 
+#include "core/GlobeFormat.h"
 #include "core/GlobeFunction.h"
 #include "engine/app/App.h"
 #include "engine/input/Input.h"
@@ -16,10 +18,13 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
 #include "save/SaveFileByThread.h"
 #include "world/CarmerMgr.h"
@@ -97,6 +102,8 @@ void PlayGame::Run(double seconds) {
 }
 
 void PlayGame::TapAt(float x, float y) {
+    // A finger moves at the device's own speed, whatever the time scale of the played game.
+    RealTime finger(*this);
     engine::Input& input = engine::Input::Get();
     input.FingerDown(0, {x, y});
     input.BeginFrame();
@@ -124,6 +131,7 @@ constexpr float kEdge = 24;
 }  // namespace
 
 void PlayGame::Drag(glm::vec2 from, glm::vec2 to) {
+    RealTime finger(*this);
     engine::Input& input = engine::Input::Get();
     input.FingerDown(0, from);
     input.BeginFrame();
@@ -147,6 +155,28 @@ void PlayGame::Drag(glm::vec2 from, glm::vec2 to) {
     Frame();
 }
 
+void PlayGame::scrollIntoView(engine::ScrollRect& scroll, engine::RectTransform& item) {
+    auto* view =
+        scroll.viewport ? scroll.viewport : scroll.gameObject().GetComponent<engine::RectTransform>();
+    if (!view) return;
+    for (int stroke = 0; stroke < 12; ++stroke) {
+        engine::Canvas::ForceUpdateCanvases();
+        glm::vec2 v[4], c[4];
+        view->GetWorldCorners(v);
+        item.GetWorldCorners(c);
+        const glm::vec2 lo = glm::min(v[0], v[2]), hi = glm::max(v[0], v[2]);
+        const glm::vec2 centre = (c[0] + c[2]) * 0.5f, middle = (lo + hi) * 0.5f;
+        glm::vec2 way{0};
+        if (scroll.vertical && (centre.y < lo.y || centre.y > hi.y)) way.y = middle.y - centre.y;
+        if (scroll.horizontal && (centre.x < lo.x || centre.x > hi.x)) way.x = middle.x - centre.x;
+        if (way == glm::vec2(0)) return;
+        const glm::vec2 most = (hi - lo) * 0.4f;
+        way = glm::clamp(way, -most, most);
+        Drag(middle - way * 0.5f, middle + way * 0.5f);
+        Run(0.25);  // the list settles
+    }
+}
+
 glm::vec2 PlayGame::screen() const {
     return engine::ScreenSize();
 }
@@ -157,7 +187,11 @@ bool PlayGame::Tap(engine::Button* button) {
         miss_ = "not shown or not taking taps";
         return false;
     }
+    // The finger sees the drawn frame: headless nothing draws, so the interface is laid out as a draw would.
+    engine::Canvas::ForceUpdateCanvases();
     auto* rect = button->gameObject().GetComponent<engine::RectTransform>();
+    if (auto* scroll = button->gameObject().GetComponentInParent<engine::ScrollRect>(); scroll && rect)
+        scrollIntoView(*scroll, *rect);
     glm::vec2 c[4];
     if (rect) {
         rect->GetWorldCorners(c);
@@ -183,9 +217,17 @@ bool PlayGame::Tap(engine::Button* button) {
         }
     }
     const glm::vec2 centre = (lo + hi) * 0.5f;
-    miss_ = seen ? fmt::format("{} covered by {}", button->gameObject().name(), top ? top->name() : "nothing")
-                 : fmt::format("{} off the screen at {:.0f},{:.0f}", button->gameObject().name(), centre.x,
-                               centre.y);
+    // Where the button and what covers it sit, so that a report names the panels.
+    auto pathOf = [](engine::GameObject& o) {
+        std::string path = o.name();
+        int depth = 0;
+        for (engine::Transform* t = o.transform().parent(); t && depth < 4; t = t->parent(), ++depth)
+            path = t->gameObject().name() + "/" + path;
+        return path;
+    };
+    const std::string path = pathOf(button->gameObject());
+    miss_ = seen ? fmt::format("{} covered by {}", path, top ? pathOf(*top) : "nothing")
+                 : fmt::format("{} off the screen at {:.0f},{:.0f}", path, centre.x, centre.y);
     return false;
 }
 
@@ -219,7 +261,9 @@ bool PlayGame::TapCampus(engine::GameObject& hit) {
     // The camera stays put for a moment after a panel or a glide: a finger waits for it.
     if (auto* pan = engine::FindObjectOfType<engine::TouchCamera>(); pan && !OpenCampusAt(at))
         for (int i = 0; i < 45 && !pan->canMove(); ++i) Frame();
-    for (int drag = 0; pans && drag < 6 && !OpenCampusAt(at); ++drag) {
+    // A building at the far side of a large campus lies thousands of pixels away: as many strokes as that
+    // takes.
+    for (int drag = 0; pans && drag < 20 && !OpenCampusAt(at); ++drag) {
         // A long way is dragged in strokes that start in the open middle of the screen.
         glm::vec2 way = middle - at;
         const float most = 0.35f * std::min(screen().x, screen().y);
@@ -230,8 +274,13 @@ bool PlayGame::TapCampus(engine::GameObject& hit) {
             if (!OpenCampusAt(start)) start = other;
         Drag(start, start + way);
         auto* pan = engine::FindObjectOfType<engine::TouchCamera>();
+        const glm::vec3 rig = camera->transform().position();
         panNote_ = fmt::format("stroke from {:.0f},{:.0f} open {}, camera free {}", start.x, start.y,
                                OpenCampusAt(start), pan && pan->canMove());
+        if (pan && pan->settings().clampArea)
+            panNote_ += fmt::format(", rig {:.1f},{:.1f} in {:.1f}..{:.1f}, {:.1f}..{:.1f}", rig.x, rig.z,
+                                    pan->settings().areaMin.x, pan->settings().areaMax.x,
+                                    pan->settings().areaMin.y, pan->settings().areaMax.y);
         at = ScreenPointOf(hit);
     }
     // The centre first, then points towards the box's corners: whichever part shows takes the finger.
@@ -261,6 +310,48 @@ engine::Button* ShownButton(engine::Transform& root, std::string_view name) {
     engine::Transform* t = root.FindDeep(name);
     auto* b = t ? t->gameObject().GetComponent<engine::Button>() : nullptr;
     return b && t->gameObject().activeInHierarchy() ? b : nullptr;
+}
+
+bool ReadAmount(std::string_view text, core::BigInteger& amount) {
+    core::BigInteger digits = 0;
+    int decimals = -1, count = 0;
+    std::string_view unit;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '<') {  // a rich-text tag
+            const std::size_t end = text.find('>', i);
+            if (end == std::string_view::npos) return false;
+            i = end;
+        } else if (c >= '0' && c <= '9') {
+            if (!unit.empty()) return false;
+            digits = digits * 10 + (c - '0');
+            ++count;
+            if (decimals >= 0) ++decimals;
+        } else if (c == '.' && count && decimals < 0 && unit.empty()) {
+            decimals = 0;
+        } else if (c == ',' && count && decimals < 0 && unit.empty()) {
+        } else if (c != ' ' && count && unit.empty()) {
+            unit = text.substr(i, 1);
+        } else if (c != ' ') {
+            return false;
+        }
+    }
+    if (!count) return false;
+    int thousands = 0;
+    if (!unit.empty()) {
+        const auto at = std::find(core::NumStrUnit.begin() + 1, core::NumStrUnit.end(), unit);
+        if (at == core::NumStrUnit.end()) return false;
+        thousands = int(at - core::NumStrUnit.begin());
+    }
+    for (int k = 0; k < 3 * thousands - std::max(decimals, 0); ++k) digits *= 10;
+    amount = digits;
+    return 3 * thousands >= std::max(decimals, 0);
+}
+
+bool ShownAmount(engine::Transform& root, std::string_view name, core::BigInteger& amount) {
+    engine::Transform* t = root.FindDeep(name);
+    auto* text = t ? t->gameObject().GetComponent<engine::Text>() : nullptr;
+    return text && t->gameObject().activeInHierarchy() && ReadAmount(text->text(), amount);
 }
 
 }  // namespace play

@@ -11,11 +11,14 @@
 
 #include <glm/vec2.hpp>
 
+#include "core/BigInt.h"
 #include "core/DateTime.h"
 #include "core/TimeHelp.h"
 
 namespace engine {
 class Button;
+class RectTransform;
+class ScrollRect;
 class GameObject;
 class Transform;
 class World;
@@ -107,6 +110,8 @@ public:
     };
 
 private:
+    // Drags a scroll list until `item` sits inside its window, as a finger scrolls to a row.
+    void scrollIntoView(engine::ScrollRect& scroll, engine::RectTransform& item);
     void boot();
     void shutdown();
     void applyTimeScale();
@@ -125,5 +130,10 @@ private:
 
 // The button named `name` below `root` when it shows, else null.
 engine::Button* ShownButton(engine::Transform& root, std::string_view name);
+
+// The amount a price label reads as a player reads it ("980", "1,234", "12.3K", "450M", colour tags
+// left out): the shown digits times the unit. False when the label does not show or holds no amount.
+bool ReadAmount(std::string_view text, core::BigInteger& amount);
+bool ShownAmount(engine::Transform& root, std::string_view name, core::BigInteger& amount);
 
 }  // namespace play

@@ -57,6 +57,8 @@ std::string Recorder::Summary() const {
     double first = -1;
     for (const PlayEvent& e : events_)
         if ((e.kind == "build" || e.kind == "upgrade") && (first < 0 || e.minute < first)) first = e.minute;
+    for (const PlayEvent& e : events_)
+        if (e.kind == "seed") s += e.text + "\n";
     s += fmt::format("first purchase: {}\n", minutes(first));
     s += fmt::format("tutorial over: {}\n", minutes(FirstEvent("tutorial")));
     for (const PlayEvent& e : events_)

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
+#include <random>
 
 #include "adventure/tower/TowerUnlock.h"
 #include "classrooms/ClassRoomBuildInPanel.h"
@@ -18,6 +20,7 @@
 #include "core/UpgradeChecks.h"
 #include "engine/input/Physics.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
@@ -55,6 +58,25 @@ namespace {
 
 double goldNow() {
     return PlayerDataMgr::g_playerData ? PlayerDataMgr::GetGold(-1).convert_to<double>() : 0;
+}
+
+// The gold at hand and all the school earned so far, to tell a purchase from the income around it: late
+// in a chapter one lesson's fee is more than the cheap upgrade bought in the same moment.
+struct GoldMark {
+    double gold = 0, earned = 0;
+};
+
+double earnedNow() {
+    return PlayerDataMgr::g_playerData ? PlayerDataMgr::GetTaskGold(-1).convert_to<double>() : 0;
+}
+
+GoldMark markGold() {
+    return {goldNow(), earnedNow()};
+}
+
+// Gold paid out since `mark`.
+double spentSince(const GoldMark& mark) {
+    return mark.gold - goldNow() + (earnedNow() - mark.earned);
 }
 
 std::string sceneOf(int chapter) {
@@ -199,6 +221,15 @@ TestPlayer::TestPlayer(std::filesystem::path dir, PlayOptions options)
         if (!ByDesign(line) && errors_.size() < 200)
             errors_.push_back(fmt::format("[{:.1f} min] {}", played() / 60, line));
     });
+    if (options_.seed == 0) {
+        const char* given = std::getenv("QUILLMERE_TEST_SEED");
+        options_.seed = given && *given ? static_cast<std::uint32_t>(std::strtoul(given, nullptr, 10))
+                                        : std::random_device{}();
+    }
+    engine::Random::InitState(options_.seed);
+    recorder_.Event({0, 0, "seed",
+                     fmt::format("seed {} (--seed {} replays this play)", options_.seed, options_.seed), 0,
+                     double(options_.seed)});
     game_ = std::make_unique<PlayGame>(std::move(dir), options_.timeScale);
 }
 
@@ -211,8 +242,12 @@ TestPlayer::~TestPlayer() {
 bool TestPlayer::tap(engine::Button* button) {
     const std::string name = button ? button->gameObject().name() : std::string();
     // A panel put away a moment ago still slides off over the button: a finger waits for it once.
-    if (game_->Tap(button) ||
-        (game_->miss().find("covered by") != std::string::npos && (step(0.5), true) && game_->Tap(button))) {
+    bool ok = game_->Tap(button);
+    for (int wait = 0; !ok && wait < 8 && game_->miss().find("covered by") != std::string::npos; ++wait) {
+        step(0.25);
+        ok = game_->Tap(button);
+    }
+    if (ok) {
         misses_.erase(name);
         return true;
     }
@@ -297,6 +332,16 @@ void TestPlayer::closePanels() {
     for (adventure::TowerUnlock* notice : engine::FindObjectsOfType<adventure::TowerUnlock>())
         if (notice->gameObject().activeInHierarchy() && !game_->Tap(notice->CloseBtn))
             unreachable("the close button of the unlock notice", game_->miss());
+    // A course skill's reveal covers the classroom panel, its close button too, until it is tapped away:
+    // once to turn the card, once to put it in its slot.
+    if (auto* room = ui::UIMgr::GetUI<classrooms::ClassRoomUpgradePanel>();
+        room && ui::UIMgr::IsShowing<classrooms::ClassRoomUpgradePanel>())
+        for (int i = 0; i < 12; ++i, step(0.5)) {
+            engine::Button* reveal = ShownButton(room->transform(), "AnimClick_Btn");
+            if (!reveal) break;
+            if (reveal->IsInteractable() && !game_->Tap(reveal))
+                unreachable("the course skill's reveal", game_->miss());
+        }
     for (int round = 0; round < 4; ++round, step(0.5)) {
         std::vector<std::pair<std::string, ui::UIBase*>> open;
         for (const auto& [name, panel] : manager->GetShowingUIDic())
@@ -366,22 +411,25 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
     game_->Frame();
     game_->Frame();
     progression::MakeFullBtn::upgradeShown = nullptr;
-    // The classroom tops up only its level breakthroughs and never its study time: the panel shows the
-    // other prices beside their buttons, so they are read from it.
+    // The classroom's three tracks show their prices on labels beside their buttons: those are what a
+    // player reads, over whatever a top-up offer said.
     if (tag == "ClassRoom")
         if (auto* room = ui::UIMgr::GetUI<classrooms::ClassRoomUpgradePanel>();
             room && ui::UIMgr::IsShowing<classrooms::ClassRoomUpgradePanel>()) {
-            auto add = [&](const char* name, const core::BigInteger& price) {
+            auto add = [&](const char* name, const char* label) {
                 engine::Button* b = ShownButton(room->transform(), name);
-                if (b && std::none_of(shown.begin(), shown.end(),
-                                      [&](const ShownUpgrade& s) { return s.button == b; }))
-                    shown.push_back({b, name, price});
+                core::BigInteger price;
+                if (!b || !ShownAmount(room->transform(), label, price)) return;
+                std::erase_if(shown, [&](const ShownUpgrade& s) { return s.button == b; });
+                shown.push_back({b, name, price});
             };
-            add("ClassUpGrade_Btn", room->UpgradeCost());
-            add("StudyTimeUpGrade_Btn", room->mUpStudyTimeCost);
+            add("ClassUpGrade_Btn", "ClassUpgradeCost_Text");
+            add("SitUpGrade_Btn", "SitUpgradeCost_Text");
+            add("StudyTimeUpGrade_Btn", "StudyTimeUpgradeCost_Text");
             // The relic's frame lights its unlock sign while the jewels reach its price.
             engine::Button* sign = ShownButton(room->transform(), "MagicCanUnlock_btn");
-            if (sign && sign->IsInteractable()) add("MagicRelic_Btn", 0);
+            engine::Button* relic = ShownButton(room->transform(), "MagicRelic_Btn");
+            if (sign && sign->IsInteractable() && relic) shown.push_back({relic, "MagicRelic_Btn", 0});
         }
     // The office's cards: a green button hires for gold or raises a level for jewels.
     if (tag == "OfficeRoom")
@@ -602,10 +650,10 @@ void TestPlayer::addCampusOffers(std::vector<Offer>& offers, bool everything) {
         o.cost = marker->shownGold;
         o.gain = GainOf(o.kind);
         o.take = [this, hit] {
-            const double before = goldNow();
+            const GoldMark before = markGold();
             tapCampus(*hit);
             game_->Frame();
-            return goldNow() < before;
+            return spentSince(before) > 0.5;
         };
         offers.push_back(std::move(o));
     }
@@ -691,6 +739,7 @@ BuildItemChoice TestPlayer::lastPlotChoice() {
 // the school's grade (more students a minute); null when it does not show.
 engine::Button* TestPlayer::openAdmission(core::BigInteger& price) {
     auto* home = ui::UIMgr::GetUI<ui::HomePagePanel>();
+    closePanels();  // a tap on the campus before may have opened a panel over the home page's buttons
     if (!home || !tap(home->forms_btn)) return nullptr;
     game_->Frame();
     auto* reception = ui::UIMgr::GetUI<classrooms::ReceptionPanel>();
@@ -716,13 +765,13 @@ void TestPlayer::addAdmissionOffer(std::vector<Offer>& out) {
     o.cost = price;
     o.gain = GainOf(o.kind);
     o.take = [this, price] {
-        const double before = goldNow();
+        const GoldMark before = markGold();
         core::BigInteger now = 0;
         engine::Button* up = openAdmission(now);
         if (up && now <= price) tap(up);
         game_->Frame();
         closePanels();
-        return goldNow() < before;
+        return spentSince(before) > 0.5;
     };
     out.push_back(std::move(o));
 }
@@ -740,7 +789,7 @@ void TestPlayer::addLastPlotOffer(std::vector<Offer>& out) {
         o.cost = choice.cost;
         o.gain = GainOf(o.kind);
         o.take = [this, hit] {
-            const double before = goldNow();
+            const GoldMark before = markGold();
             tapCampus(*hit);
             game_->Frame();
             const BuildItemChoice now = lastPlotChoice();
@@ -748,7 +797,7 @@ void TestPlayer::addLastPlotOffer(std::vector<Offer>& out) {
             if (build) tap(build);
             game_->Frame();
             closePanels();
-            return goldNow() < before;
+            return spentSince(before) > 0.5;
         };
         out.push_back(std::move(o));
     }
@@ -812,25 +861,24 @@ void TestPlayer::spend() {
             whole = true;
             continue;
         }
-        const double before = goldNow();
+        const GoldMark mark = markGold();
         const Offer chosen = *choice;
         const bool paid = takeNow(chosen);
-        const double after = goldNow();
-        if (!paid || after >= before) {
+        const double spent = spentSince(mark);
+        if (!paid || spent <= 0.5) {
             refused.insert(chosen.where);
             continue;
         }
-        spentThisMinute_ += before - after;
+        spentThisMinute_ += spent;
         lastIncomeOrPurchase_ = lastPurchase_ = played();
         waitForSequences();
         const std::size_t events = recorder_.events().size();
-        if (chosen.kind == "build") noteRooms(chosen.where, before - after);
+        if (chosen.kind == "build") noteRooms(chosen.where, spent);
         noteSecondClassroom();
         if (chosen.kind == "build" && recorder_.events().size() == events)
-            recorder_.Event({played() / 60, chapter_, "build", chosen.where, before - after});
+            recorder_.Event({played() / 60, chapter_, "build", chosen.where, spent});
         else if (chosen.kind != "build")
-            recorder_.Event(
-                {played() / 60, chapter_, "upgrade", chosen.kind + " " + chosen.where, before - after});
+            recorder_.Event({played() / 60, chapter_, "upgrade", chosen.kind + " " + chosen.where, spent});
         if (busy()) return;
         lookAgainAfter(chosen, offers);
         whole = !chosen.reread;
@@ -867,7 +915,11 @@ void TestPlayer::minute() {
     claimTask();
     spend();
     const double gold = goldNow();
-    const double earned = gold - goldAtMinute_ + spentThisMinute_;
+    // A long round of purchases (time runs while the player looks) spans several minutes: the gold they
+    // earned is shared out over them.
+    const double minutes = std::max(1.0, (played() - minuteAt_) / 60);
+    minuteAt_ = played();
+    const double earned = (gold - goldAtMinute_ + spentThisMinute_) / minutes;
     income_ = income_ == 0 ? earned : 0.7 * income_ + 0.3 * earned;
     if (earned > 0 || affordable_) lastIncomeOrPurchase_ = played();
     spentThisMinute_ = 0;
@@ -914,15 +966,18 @@ void TestPlayer::minute() {
 
 void TestPlayer::comeBack(const Absence& away) {
     const double before = goldNow();
-    // What the same time of play earns: the income of the last minutes played in this chapter.
-    double earned = 0;
-    int minutes = 0;
-    for (auto it = recorder_.rows().rbegin(); it != recorder_.rows().rend() && minutes < 10;
-         ++it, ++minutes) {
-        if (it->chapter != chapter_) break;
-        earned += it->incomePerMinute;
+    // What the same time of play earns: the income of the last ten minutes played in this chapter (a row
+    // stands for the minutes since the row before it).
+    double earned = 0, minutes = 0;
+    const auto& rows = recorder_.rows();
+    for (std::size_t i = rows.size(); i-- > 0 && minutes < 10;) {
+        if (rows[i].chapter != chapter_) break;
+        const double span =
+            i > 0 && rows[i - 1].chapter == chapter_ ? std::max(1, rows[i].minute - rows[i - 1].minute) : 1;
+        earned += rows[i].incomePerMinute * span;
+        minutes += span;
     }
-    const double playRate = minutes ? earned / minutes : income_;
+    const double playRate = minutes > 0 ? earned / minutes : income_;
     const double leftAt = played() / 60 - chapterEntry_;
     const save::Chapter* left = PlayerDataMgr::GetChapter(-1);
     const int roomsLeft = left ? openRooms(*left) : 0;
@@ -957,6 +1012,7 @@ void TestPlayer::comeBack(const Absence& away) {
     }
     offlineReward_ = reward;
     goldAtMinute_ = goldNow();
+    minuteAt_ = played();
     const double play = playRate * away.hours * 60;
     recorder_.Event(
         {played() / 60, chapter_, "offline",
@@ -988,6 +1044,7 @@ bool TestPlayer::nextChapter() {
     rooms_ = -1;
     noteRooms("", 0);
     goldAtMinute_ = goldNow();
+    minuteAt_ = played();
     income_ = 0;
     lastIncomeOrPurchase_ = played();
     chapterEntry_ = played() / 60;
@@ -1001,6 +1058,7 @@ bool TestPlayer::Play() {
         return false;
     }
     goldAtMinute_ = goldNow();
+    minuteAt_ = played();
     noteRooms("", 0);
     double nextMinute = played() + 60, nextBubbles = played() + 10;
     while (played() < options_.minutes * 60 && failures_.empty()) {

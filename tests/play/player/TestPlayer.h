@@ -3,6 +3,7 @@
 // on what its strategy picks among the offers the open panels show, and records the play.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <map>
@@ -53,6 +54,9 @@ struct PlayOptions {
     std::vector<Absence> absences;  // in the order they come
     double softLockMinutes = 10;
     bool log = false;  // the game's log on the console
+    // The game's one generator starts from this; the same seed plays the same game, so that a failed
+    // target can be replayed. 0: QUILLMERE_TEST_SEED, else a fresh one.
+    std::uint32_t seed = 0;
 };
 
 // Why a play-through stopped early, or nothing.
@@ -79,6 +83,7 @@ public:
     std::vector<Target> Verdict() const;
     double minutesPlayed() const { return played() / 60; }
     PlayGame& game() { return *game_; }
+    std::uint32_t seed() const { return options_.seed; }
 
     // True for an error line the game writes on purpose: a save's success, the interstitial advert's timer,
     // an advert's gold bonus, chapter 4's last classroom full on one side.
@@ -144,7 +149,8 @@ private:
     int logHook_ = -1;
     double spentThisMinute_ = 0;
     double goldAtMinute_ = 0;
-    double income_ = 0;  // smoothed gold a minute
+    double minuteAt_ = 0;  // game seconds played at the last minute's row
+    double income_ = 0;    // smoothed gold a minute
     double lastIncomeOrPurchase_ = 0;
     double lastPurchase_ = 0;
     double nextMapLook_ = 0;

@@ -39,7 +39,8 @@ std::vector<Target> Judge(const Recorder& recorder, const Targets& targets) {
     out.push_back(firstOf("first build", recorder.FirstEvent("build"), targets.firstBuildMinutes));
 
     // Each chapter the play entered: its entry, second classroom, longest wait and completion.
-    std::map<int, double> entered = {{1, 0}};
+    // A play from an earlier play's data starts in that chapter.
+    std::map<int, double> entered = {{rows.empty() ? 1 : rows.front().chapter, 0}};
     for (const PlayEvent& e : events)
         if (e.kind == "chapter") entered.emplace(e.chapter, e.minute);
     for (const auto& [chapter, entry] : entered) {
