@@ -10,7 +10,7 @@
 #include "SaveFixture.h"
 #include "ShippedTables.h"
 #include "save/CheckPlayerDate.h"
-#include "save/ContentLateGameSave.h"
+#include "composition/ContentLateGameSave.h"
 #include "save/GameSaveTables.h"
 #include "save/LoadChecks.h"
 #include "save/SerializHelp.h"
