@@ -169,6 +169,7 @@ bool ChooseLevelPanel::StartBattle() {
     }
     gameObject().SetActive(false);
     SetLevelName(LevelName(mapId, curIldeLevel, false), false);
+    if (battlePanel) battlePanel->ShowBattleScreen();
     return true;
 }
 
