@@ -4,7 +4,7 @@ so a battle captain, a monster, an attack or the promotion overlay moves as a dr
 Each picture is drawn about its bone's pivot at the centre of its canvas. A magician's head is cut from its
 own portrait (the same face and hat), its robe and staff are drawn here in the portrait's colours; a
 monster's body is its portrait's monster. Names: "figure_head_<id>", "figure_robe_<id>", "figure_staff_<id>",
-"monster_body_<kind>", "monster_foot_<kind>", "crown", "bolt_<n>", "burst_<n>", "rays_<n>", "promote_star",
+"monster_body_<kind>", "monster_foot_<kind>", "boss_crown", "bolt_<n>", "burst_<n>", "rays_<n>", "promote_star",
 "promote_rays", "promote_ribbon"."""
 import math
 import os
@@ -125,7 +125,7 @@ def promote_ribbon():
 
 
 def all_parts():
-    out = {"crown": crown(), "promote_star": promote_star(), "promote_rays": promote_rays(),
+    out = {"boss_crown": crown(), "promote_star": promote_star(), "promote_rays": promote_rays(),
            "promote_ribbon": promote_ribbon()}
     for mid in sorted(set(portraits.magicians()) | set(range(10000, 10018))):
         out[f"figure_head_{mid}"] = head(mid)

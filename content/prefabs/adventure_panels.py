@@ -335,7 +335,7 @@ def battle_screen():
         glyph("HitMark", "sparkles", 26, (-295, 72), (40, 40)),
     ] + [text(f"Hit_{k}", "", 24 - 2 * k, INK, MIDDLE_CENTER, k == 0, 0, (560, 40), (0.5, 0.5), (0, 70 - 46 * k))
          for k in range(4)])
-    return node("BattleScreen", [stretch(0), image("#2a2238f2", 0, 0), {"type": "BattleScreen"}], [
+    return node("BattleScreen", [stretch(0), image("#2a2238", 0, 0), {"type": "BattleScreen"}], [
         node("BattleRibbon", [rect((0.5, 1), (0, -190), (460, 70)), image(PURPLE, 22, 4, INK, 4, False)],
              [text("BattleTitle_Text", "", 28, WHITE, MIDDLE_CENTER, True, 2, (440, 60))]),
         button("BattleBack_Btn", (0, 1), (60, -190), (70, 70), [glyph("B", "arrow_left", 30, box=(60, 60))], fill=GREY),

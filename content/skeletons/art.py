@@ -276,7 +276,7 @@ def monster_parts(skeleton, kind, m, g):
              picture("FootR", (24, -52), (36, 27), f"monster_foot_{k}"),
              picture("Body", (0, -4), (108, 108), f"monster_body_{k}")]
     if kind == "boss":
-        parts.append(picture("Crown", (0, 54), (56, 46), "crown"))
+        parts.append(picture("Crown", (0, 54), (56, 46), "boss_crown"))
     scale = (1.2, 1.2) if kind == "boss" else None
     return root(skeleton, (170, 170), [group("Figure", (0, 6), parts, scale=scale)])
 

@@ -96,13 +96,9 @@ TEST_F(BattleScreenTest, LeavingTheBattleClosesTheScreenAndForgetsTheFight) {
 
 TEST(BattleScreenPortrait, EachMonsterSkeletonNamesADrawnPortrait) {
     const std::pair<const char*, const char*> cases[] = {
-        {"monster_1_1", "monster_1"},
-        {"monster_1_3", "monster_3"},
-        {"monster_2_3", "monster_6"},
-        {"monster_3_1", "monster_1"},
-        {"monster_4_2", "monster_5"},
-        {"", ""},
-        {"boss_1_1", ""},
+        {"monster_1_1", "monster_1"}, {"monster_1_3", "monster_3"}, {"monster_2_3", "monster_6"},
+        {"monster_3_1", "monster_1"}, {"monster_4_2", "monster_5"}, {"", ""},
+        {"boss_1_1", "monster_1"},    {"boss_4_3", "monster_6"},    {"ghost_1_1", ""},
         {"monster_0_1", ""},
     };
     for (auto [skeleton, portrait] : cases) EXPECT_EQ(MonsterPortrait(skeleton), portrait) << skeleton;

@@ -29,9 +29,11 @@ float share(std::int32_t cur, std::int32_t total) {
 }  // namespace
 
 std::string MonsterPortrait(const std::string& skeletonName) {
+    // A boss of a map's group is drawn as that group's monster (crowned on the stage).
     int map = 0, group = 0;
-    if (std::sscanf(skeletonName.c_str(), "monster_%d_%d", &map, &group) != 2 || map < 1 || group < 1)
-        return {};
+    const bool named = std::sscanf(skeletonName.c_str(), "monster_%d_%d", &map, &group) == 2 ||
+                       std::sscanf(skeletonName.c_str(), "boss_%d_%d", &map, &group) == 2;
+    if (!named || map < 1 || group < 1) return {};
     return fmt::format("monster_{0}", ((map - 1) * 3 + group - 1) % kMonsterPortraits + 1);
 }
 

@@ -18,7 +18,8 @@ namespace adventure {
 
 class BattleingPanel;
 
-// The portrait of a monster by its skeleton's name ("monster_<map>_<group>"); empty when it names none.
+// The portrait of a monster by its skeleton's name ("monster_<map>_<group>" or "boss_<map>_<group>");
+// empty when it names none.
 std::string MonsterPortrait(const std::string& skeletonName);
 
 class BattleScreen : public engine::Component {
