@@ -7,11 +7,10 @@ from panel_kit import (CREAM, DULL, GREEN, GREEN_DARK, GREY, INK, MIDDLE_CENTER,
 CARD_H = 224
 
 
-def small_button(name, pos, label, fill=GREEN, size=(150, 60), anchor=(0.5, 0.5), active=True):
+def small_button(name, pos, label, fill=GREEN, size=(150, 60), anchor=(0.5, 0.5)):
     return node(name, [rect(anchor, pos, size), image(fill, 16, 3, INK, 4), {"type": "Button"}],
                 [glyph(name + "_Text", label, 26, box=(size[0] - 10, size[1] - 6)) if is_icon_name(label) else
-                 text(name + "_Text", label, 24, WHITE, MIDDLE_CENTER, True, 2, (size[0] - 10, size[1] - 6))],
-                active)
+                 text(name + "_Text", label, 24, WHITE, MIDDLE_CENTER, True, 2, (size[0] - 10, size[1] - 6))])
 
 
 def start_view():
@@ -185,10 +184,8 @@ def map_card(k):
              [text("Heading_Text", "", 24, WHITE, MIDDLE_CENTER, True, 2, (350, 38))]),
         start_view(),
         train_view(),
-        node("BattlePanel", [stretch(0), {"type": "BattlePanel"}], [
-            map_view(), choose_level(), battle_view(),
-            # Opens the battle's own screen again while the battle plays on in the card.
-            small_button("Watch_Btn", (270, -78), "swords", PURPLE, (70, 44), active=False)], active=False),
+        node("BattlePanel", [stretch(0), {"type": "BattlePanel"}], [map_view(), choose_level(), battle_view()],
+             active=False),
         change_train_panel(),
         text("Tips_Text", "", 20, RED, MIDDLE_CENTER, False, 0, (600, 28), (0.5, 0), (0, 14)),
     ])
@@ -294,61 +291,12 @@ def choose_mate_panel():
     ], active=False)
 
 
-def hp_bar(name, pos, fill, width=250):
-    # A health bar: the share left fills from the left, the amount reads over it.
-    return node(name, [rect((0.5, 0.5), pos, (width, 30)), image("#3a2e4a", 14, 3, INK, None, False)], [
-        node(name + "_Fill", [stretch(4), {"type": "Image", "fields": {"type": "Filled", "color": fill, "fillMethod": 0,
-                                                                       "fillAmount": 1, "raycastTarget": False}}]),
-        text(name + "_Text", "", 18, WHITE, MIDDLE_CENTER, True, 2, (width - 10, 28))])
-
-
-def portrait_image(name, pos, side):
-    # A drawn portrait the screen names at run time.
-    return node(name, [rect((0.5, 0.5), pos, (side, side)),
-                       {"type": "Image", "fields": {"color": WHITE, "preserveAspect": True, "raycastTarget": False}}],
-                active=False)
-
-
-def battle_screen():
-    # The battle's own page: the card's battle view moves onto the stage while the page is open, the two sides
-    # and their health stand under it, and the latest hits of the captain's skills under those.
-    stage = node("Stage", [rect((0.5, 0.5), (0, 190), (660, 320)), image(SAND, 24, 4, INK, 6), {"type": "RectMask2D"}], [
-        node("Sky", [rect((0.5, 1), (0, -6), (648, 200), (0.5, 1)), image("#bfe3f5", 18, 0, raycast=False)]),
-        node("Ground", [rect((0.5, 0), (0, 6), (648, 118), (0.5, 0)), image("#9fd37a", 18, 0, raycast=False)]),
-        node("Path", [rect((0.5, 0.5), (0, -60), (648, 34)), image("#e6c98f", 10, 0, raycast=False)]),
-    ])
-    team = node("TeamSide", [rect((0.5, 0.5), (-170, -130), (320, 250)), image(CREAM, 22, 3, INK, 5)], [
-        glyph("TeamMark", "people", 26, (-130, 96), (40, 40)),
-        glyph("CaptainMark", "crown", 22, (-95, 92), (32, 30)),
-    ] + [portrait_image(f"Mate_{k}", (-95 + 95 * k, 30), 84) for k in range(3)] + [
-        glyph("TeamHeart", "heart", 24, (-135, -60), (34, 34)),
-        hp_bar("TeamHp", (15, -60), GREEN, 240),
-    ])
-    foe = node("FoeSide", [rect((0.5, 0.5), (170, -130), (320, 250)), image(CREAM, 22, 3, INK, 5)], [
-        portrait_image("Foe_Img", (0, 30), 110),
-        glyph("FoeMark", "skull", 24, (-110, -100), (32, 32)),
-        text("FoeCount_Text", "", 22, INK, MIDDLE_CENTER, True, 0, (120, 30), (0.5, 0.5), (-50, -100)),
-        glyph("FoeHeart", "heart", 24, (-135, -60), (34, 34)),
-        hp_bar("FoeHp", (15, -60), RED, 240),
-    ])
-    log = node("HitLog", [rect((0.5, 0.5), (0, -380), (660, 210)), image(CREAM, 22, 3, INK, 5)], [
-        glyph("HitMark", "sparkles", 26, (-295, 72), (40, 40)),
-    ] + [text(f"Hit_{k}", "", 24 - 2 * k, INK, MIDDLE_CENTER, k == 0, 0, (560, 40), (0.5, 0.5), (0, 70 - 46 * k))
-         for k in range(4)])
-    return node("BattleScreen", [stretch(0), image("#2a2238", 0, 0), {"type": "BattleScreen"}], [
-        node("BattleRibbon", [rect((0.5, 1), (0, -190), (460, 70)), image(PURPLE, 22, 4, INK, 4, False)],
-             [text("BattleTitle_Text", "", 28, WHITE, MIDDLE_CENTER, True, 2, (440, 60))]),
-        button("BattleBack_Btn", (0, 1), (60, -190), (70, 70), [glyph("B", "arrow_left", 30, box=(60, 60))], fill=GREY),
-        stage, team, foe, log,
-    ], active=False)
-
-
 def magician_tower_panel():
     body = node("Content", [stretch(0)], [
         node("Title", [rect((0.5, 1), (0, -190), (420, 70)), image(PURPLE, 22, 4, INK, 4, False)],
              [text("Title_Text", "", 30, WHITE, MIDDLE_CENTER, True, 2, (400, 60))]),
         button("Close_Btn", (1, 1), (-60, -190), (70, 70), [glyph("X", "close", 30, box=(60, 60))], fill=RED),
-    ] + [map_card(k) for k in range(4)] + [battle_screen(), choose_mate_panel()])
+    ] + [map_card(k) for k in range(4)] + [choose_mate_panel()])
     return panel("MagicianTowerPanel", DIALOG, DO_NOTHING, [dim("BgClose_Btn"), body])
 
 

@@ -2,7 +2,6 @@
 #include "adventure/AdventureRegistry.h"
 
 #include "adventure/battle/BattlePanel.h"
-#include "adventure/battle/BattleScreen.h"
 #include "adventure/battle/BattleingPanel.h"
 #include "adventure/battle/CombatFighters.h"
 #include "adventure/battle/CombatMgr.h"
@@ -45,7 +44,6 @@ void RegisterComponents() {
     ComponentRegistry::Register<ChangeTrainPanel>("ChangeTrainPanel");
     ComponentRegistry::Register<BattlePanel>("BattlePanel");
     ComponentRegistry::Register<BattleingPanel>("BattleingPanel");
-    ComponentRegistry::Register<BattleScreen>("BattleScreen");
     ComponentRegistry::Register<Combat_Player>("Combat_Player");
     ComponentRegistry::Register<Combat_Monster>("Combat_Monster");
     ComponentRegistry::Register<Combat_SkillEff>("Combat_SkillEff");

@@ -3,7 +3,6 @@
 // running when the game closes resumes and settles the time away at the next start.
 #include "../core/GameRun.h"
 #include "adventure/battle/BattlePanel.h"
-#include "adventure/battle/BattleScreen.h"
 #include "adventure/battle/BattleingPanel.h"
 #include "adventure/battle/CombatFighters.h"
 #include "adventure/battle/Combat_AwardAnimat.h"
@@ -138,11 +137,10 @@ TEST(AdventureGame, DropsFlyIntoTheBagThatListsThem) {
     EXPECT_TRUE(flew) << "the first fall's drops fly";
     run.Run(2);
     EXPECT_GE(battle->awardAnimat->arrived, 1);
-    // The bag button stands in the battle view, on the battle's own screen.
-    ASSERT_TRUE(tap(battle->transform(), "Bag_Btn"));
+    ASSERT_TRUE(tap(card->transform(), "Bag_Btn"));
     EXPECT_TRUE(battle->combatBag->gameObject().activeSelf());
     EXPECT_GE(battle->combatBag->shownTabs, 1) << "experience at least";
-    ASSERT_TRUE(tap(battle->transform(), "BagClose_Btn"));
+    ASSERT_TRUE(tap(card->transform(), "BagClose_Btn"));
     EXPECT_FALSE(battle->combatBag->gameObject().activeSelf());
 }
 
@@ -189,18 +187,6 @@ TEST(AdventureGame, TheCaptainFightsALevelToASettlementThatPaysJewels) {
         ASSERT_TRUE(picture && !picture->Icon().empty()) << drawn;
         EXPECT_TRUE(engine::ResolveSprite(picture->Icon())) << picture->Icon();
     }
-    // The battle plays on its own screen, which names the team and the monster; back on the page the card
-    // offers the way back to it, and the battle goes on meanwhile.
-    adventure::BattleScreen* screen = card->battleArea->screen;
-    ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->Shown(), battle);
-    EXPECT_TRUE(battle->gameObject().activeInHierarchy());
-    EXPECT_EQ(screen->monsterIcon, adventure::MonsterPortrait(battle->monster->skeletonName));
-    ASSERT_TRUE(tap(screen->transform(), "BattleBack_Btn"));
-    run.Run(0.5);
-    EXPECT_EQ(battle->transform().parent(), &card->battleArea->transform());
-    ASSERT_TRUE(tap(card->transform(), "Watch_Btn")) << "the card offers the battle's screen again";
-    EXPECT_EQ(screen->Shown(), battle);
     run.Run(240, [&] { return battle->awardPanel && battle->awardPanel->IsShown(); });
     ASSERT_TRUE(battle->awardPanel->IsShown()) << "the battle never ended";
     EXPECT_TRUE(battle->awardPanel->isWin) << "a fresh captain loses level 1";
@@ -211,8 +197,6 @@ TEST(AdventureGame, TheCaptainFightsALevelToASettlementThatPaysJewels) {
     EXPECT_EQ(run.data().magicStone, before + jewels);
     EXPECT_EQ(run.data().WizardAdventureSaveDic.at(1).battleLevel(), 2);
     EXPECT_FALSE(run.data().WizardAdventureSaveDic.at(1).IsBattleing);
-    EXPECT_EQ(screen->Shown(), nullptr) << "the paid battle's screen closes";
-    EXPECT_FALSE(screen->gameObject().activeSelf());
     EXPECT_TRUE(
         run.log().HasInfo("冒险战斗开始: 地图1 关卡1 队伍血量" + std::to_string(battle->player->totalHP)));
 }

@@ -1,7 +1,6 @@
 // The battle area: switches between the level choice and the battle view of its map.
 #include "adventure/battle/BattlePanel.h"
 
-#include "adventure/battle/BattleScreen.h"
 #include "adventure/battle/BattleingPanel.h"
 #include "adventure/maps/ChooseLevelPanel.h"
 #include "adventure/maps/MagicianTowerItemPanel.h"
@@ -25,13 +24,8 @@ void BattlePanel::OnBegin(std::int32_t mapId) {
     ChangeToChoosePanel();
 }
 
-void BattlePanel::ShowBattleScreen() {
-    if (screen && battle && battle->gameObject().activeSelf()) screen->Show(battle);
-}
-
 void BattlePanel::ChangeToChoosePanel() {
     SetExpObjAcive(false);
-    if (screen) screen->Return(battle);
     if (battle) battle->gameObject().SetActive(false);
     save::AdventureSave* record = save::PlayerDataMgr::GetMagicianTowerSave(ChapterMapID);
     if (chooseLevel) {

@@ -15,7 +15,6 @@ class GameObject;
 namespace adventure {
 
 class BattleingPanel;
-class BattleScreen;
 class ChooseLevelPanel;
 class MagicianTowerItemPanel;
 
@@ -25,14 +24,11 @@ public:
     BattleingPanel* battle = nullptr;
     MagicianTowerItemPanel* card = nullptr;
     engine::GameObject* expObj = nullptr;
-    BattleScreen* screen = nullptr;  // the battle's own screen; without one the battle plays in the card
     std::int32_t ChapterMapID = 0;
     std::string levelName;  // the heading this area last wrote
 
     void OnBegin(std::int32_t mapId);
     void ChangeToChoosePanel();
-    // Takes the running battle onto its own screen; the card keeps a button to come back to it.
-    void ShowBattleScreen();
     void ChangeToHomepage();
     void SetExpFill(const save::HaveWizardGuideSave& save, std::int32_t oldLevel, bool isTrain);
     void SetHomePageCambatTipPos();

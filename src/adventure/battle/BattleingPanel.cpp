@@ -56,8 +56,8 @@ save::CombatState* BattleingPanel::State() const {
 
 core::IRandom& BattleingPanel::Random() {
     if (!random_.p)
-        random_.Set(std::make_unique<core::MtRandom>(
-            static_cast<std::uint32_t>(core::Rand().Range(0, std::numeric_limits<int>::max()))));
+        random_.p = std::make_unique<core::MtRandom>(
+            static_cast<std::uint32_t>(core::Rand().Range(0, std::numeric_limits<int>::max())));
     recorded_.owner_ = this;
     return recorded_;
 }
@@ -75,7 +75,7 @@ float BattleingPanel::RecordedRandom::Range(float min, float max) {
 }
 
 void BattleingPanel::recordRandomPlace() {
-    const core::MtRandom* seeded = random_.seeded;
+    const auto* seeded = dynamic_cast<const core::MtRandom*>(random_.p.get());
     save::CombatState* state = seeded ? State() : nullptr;
     if (!state) return;
     const core::RandomPlace place = seeded->Place();
@@ -98,7 +98,7 @@ void BattleingPanel::resumeRandom(const save::CombatState& state) {
     auto resumed = std::make_unique<core::MtRandom>();
     resumed->Resume(
         {static_cast<std::uint32_t>(state.randomSeed), static_cast<std::uint64_t>(state.randomDraws)});
-    random_.Set(std::move(resumed));
+    random_.p = std::move(resumed);
 }
 
 void BattleingPanel::ReadFields(const engine::Value& fields) {
@@ -338,7 +338,6 @@ void BattleingPanel::MonsterHit(std::int32_t hit) {
         hit = static_cast<std::int32_t>(f *
                                         (MagicianTowerData->ultimateSkillHarmMult * static_cast<float>(hit)));
     if (monster) monster->BuckleBlood(hit);
-    shownHit = {shownHit.count + 1, hit, big};
     monsterHitFollowUp();
 }
 

@@ -67,14 +67,6 @@ public:
     engine::Text* bagCountText = nullptr;
     std::string clockString, monsterCountString, bagCountString = "0";
 
-    // The latest hit on a monster, for the battle screen's list of skills; not part of the record.
-    struct ShownHit {
-        std::int32_t count = 0;  // hits landed since the view was made
-        std::int32_t damage = 0;
-        bool big = false;  // the captain's ultimate
-    };
-    ShownHit shownHit;
-
     // The record of this view's map, and its battle (made fresh when the file had none).
     save::AdventureSave* Record() const;
     save::CombatState* State() const;
@@ -83,7 +75,7 @@ public:
     // seeded generator keeps its place in the battle's record after each draw, and a resumed battle takes
     // its generator back from there.
     core::IRandom& Random();
-    void SetRandom(std::unique_ptr<core::IRandom> random) { random_.Set(std::move(random)); }
+    void SetRandom(std::unique_ptr<core::IRandom> random) { random_.p = std::move(random); }
 
     void SetPlayerSkeleton(const MagicianTowerSave_Property* row, std::int32_t mapId);
     void OnBeginBattle(std::int32_t level);
@@ -142,15 +134,8 @@ private:
     // A copy of the view (a prefab instance) draws from a generator of its own.
     struct OwnRandom {
         std::unique_ptr<core::IRandom> p;
-        // `p` when it is the seeded twister whose place the record keeps, found once per generator rather
-        // than on every draw.
-        const core::MtRandom* seeded = nullptr;
         OwnRandom() = default;
         OwnRandom(const OwnRandom&) {}
-        void Set(std::unique_ptr<core::IRandom> random) {
-            p = std::move(random);
-            seeded = dynamic_cast<const core::MtRandom*>(p.get());
-        }
     };
     // Hands each draw to the generator, then writes where it stands into the record.
     class RecordedRandom final : public core::IRandom {

@@ -169,7 +169,6 @@ bool ChooseLevelPanel::StartBattle() {
     }
     gameObject().SetActive(false);
     SetLevelName(LevelName(mapId, curIldeLevel, false), false);
-    if (battlePanel) battlePanel->ShowBattleScreen();
     return true;
 }
 

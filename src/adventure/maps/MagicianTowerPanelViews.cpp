@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "adventure/battle/BattlePanel.h"
-#include "adventure/battle/BattleScreen.h"
 #include "adventure/battle/BattleingPanel.h"
 #include "adventure/battle/CombatFighters.h"
 #include "adventure/battle/Combat_AwardAnimat.h"
@@ -50,12 +49,6 @@ void WireCard(MagicianTowerItemPanel* card) {
     if (!area) return;
     card->battleArea = area;
     area->card = card;
-    if (card->towerPanel)
-        area->screen = ui::DeepChild<BattleScreen>(card->towerPanel->transform(), "BattleScreen");
-    bindButton(root, "Watch_Btn", [area] {
-        playSound("click");
-        area->ShowBattleScreen();
-    });
     area->chooseLevel = ui::DeepChild<ChooseLevelPanel>(root, "ChooseLevelPanel");
     area->battle = ui::DeepChild<BattleingPanel>(root, "BattleingPanel");
     BattleingPanel* battle = area->battle;
@@ -262,16 +255,9 @@ void DrawCard(MagicianTowerItemPanel* card) {
                             : (locked ? fmt::format("<icon=lock>{0}", level) : std::to_string(level)));
             }
         }
-        BattleingPanel* b = card->battleArea ? card->battleArea->battle : nullptr;
-        // The way back to a battle that plays in the card while its screen is closed.
-        if (engine::GameObject* w = ui::DeepChildObject(root, "Watch_Btn"))
-            w->SetActive(b && card->battleArea->screen && b->gameObject().activeSelf() &&
-                         b->transform().parent() == &card->battleArea->transform());
-        // The settlement lives in the battle view, wherever the view stands (the card or its screen).
-        if (b)
+        if (BattleingPanel* b = card->battleArea ? card->battleArea->battle : nullptr)
             if (Combat_AwardPanel* a = b->awardPanel; a && a->IsShown()) {
-                engine::Transform& view = b->transform();
-                setText(view, "Result_Text", LanguageMgr::GetTranstion(82, a->isWin ? 8 : 9));
+                setText(root, "Result_Text", LanguageMgr::GetTranstion(82, a->isWin ? 8 : 9));
                 // The shown reward items in award-type order, each with its icon.
                 static constexpr const char* kIcons[6] = {"<icon=gem>",          "<icon=drop>",
                                                           "<icon=apple>",        "<icon=sparkles>",
@@ -281,12 +267,12 @@ void DrawCard(MagicianTowerItemPanel* card) {
                     if (a->itemShown[k])
                         items +=
                             fmt::format("{0}{1} {2}", items.empty() ? "" : "   ", kIcons[k], a->itemTexts[k]);
-                setText(view, "Award_Text", items);
-                if (engine::GameObject* o = ui::DeepChildObject(view, "Double_Btn")) o->SetActive(a->isWin);
-                if (engine::GameObject* o = ui::DeepChildObject(view, "Receive_Btn")) o->SetActive(a->isWin);
-                if (engine::GameObject* o = ui::DeepChildObject(view, "Revive_Btn"))
+                setText(root, "Award_Text", items);
+                if (engine::GameObject* o = ui::DeepChildObject(root, "Double_Btn")) o->SetActive(a->isWin);
+                if (engine::GameObject* o = ui::DeepChildObject(root, "Receive_Btn")) o->SetActive(a->isWin);
+                if (engine::GameObject* o = ui::DeepChildObject(root, "Revive_Btn"))
                     o->SetActive(a->reviveOffered);
-                if (engine::GameObject* o = ui::DeepChildObject(view, "Exit_Btn")) o->SetActive(!a->isWin);
+                if (engine::GameObject* o = ui::DeepChildObject(root, "Exit_Btn")) o->SetActive(!a->isWin);
             }
         return;
     }
