@@ -851,7 +851,7 @@ def check_no_emoji(root=ROOT, where=EMOJI_SOURCES, allowed=EMOJI_ALLOWED):
 
 def drawn_art(art=os.path.join(HERE, "art")):
     names = set()
-    for folder in ("icons", "portraits"):
+    for folder in ("icons", "portraits", "skeletonparts"):
         d = os.path.join(art, folder)
         if os.path.isdir(d):
             names |= {f[:-4] for f in os.listdir(d) if f.endswith(".svg")}
@@ -1524,6 +1524,28 @@ def check_skeletons():
                 bad(where, f"no skin {sk}")
             elif not all(a in drawn for a in shown):
                 bad(where, f"skin {sk} shows an attachment that is not drawn")
+    check_skeleton_pictures()
+
+
+def check_skeleton_pictures(skeletons=os.path.join(HERE, "skeletons"), art=os.path.join(HERE, "art")):
+    """Every drawn attachment a skeleton hangs on a bone names a picture of the atlases: a missing one would
+    leave the bone showing nothing."""
+    names = drawn_art(art)
+
+    def walk(node, where):
+        for c in node.get("components", []):
+            icon = (c.get("fields") or {}).get("icon")
+            if c.get("type") == "Image" and icon is not None and icon not in names:
+                bad(where, f"{node.get('name')}: attachment picture {icon!r} is not drawn (content/art/skeleton_parts.py)")
+        for k in node.get("children", []):
+            walk(k, where)
+
+    for name in sorted(os.listdir(skeletons)):
+        path = os.path.join(skeletons, name, f"{name}_SkeletonData.asset.json")
+        if os.path.exists(path):
+            parts = load(path).get("parts")
+            if parts:
+                walk(parts, f"skeleton {name}")
 # Balance invariants the new school's first minutes rely on.
 FIRST_BUILD_MINUTES = 5  # the first build marker costs at most the gold after the opening plus this much income
 # Eight hours away pay at least three quarters of an hour of the shown income: that income runs two to

@@ -21,6 +21,8 @@ def pictures():
         out["portraits"] = portraits.all_portraits()
     except ImportError:
         pass
+    import skeleton_parts
+    out["skeletonparts"] = skeleton_parts.all_parts()
     return out
 
 

@@ -1,7 +1,7 @@
 """The skeletons that bring their own drawn parts: the guide's hand, the tower's result figures, the course-skill
 card, the relic's glow, the adventure's captains and effects, the fortune-teller and the gem box. Each function
 returns one skeleton's data (bones, skins, clips and the "parts" tree); generate.py writes them out."""
-from drawn import CLEAR, GOLD, INK, PURPLE, WHITE, clip, diamond, group, pop, pulse, rays, root, shape, sparkle, wizard
+from drawn import CLEAR, GOLD, INK, PURPLE, WHITE, clip, diamond, group, picture, pop, pulse, rays, root, shape, sparkle, wizard
 
 
 def guide_hand():
@@ -183,6 +183,18 @@ def relic_again():
             "animations": {"again": clip(1.6, bones)}}
 
 
+def promote_up():
+    """The promotion overlay behind the new magician: drawn rays turn in, and stars burst at "change"."""
+    stars = [picture(f"Star{i}", p, (70, 70), "promote_star") for i, p in
+             enumerate([(-190, 150), (190, 130), (-170, -170), (180, -160)], 1)]
+    parts = [picture("Rays", (0, 0), (500, 500), "promote_rays"), picture("Burst", (0, 0), (220, 220), "promote_star")] + stars
+    bones = {"Rays": {"scale": [[0, 0.2, 0.2], [1.2, 1, 1], [3.0, 1.05, 1.05]], "rotate": [[0, 0], [3.0, 90]]},
+             "Burst": pop(1.1, 1.8, 1.6)}
+    bones.update({f"Star{i}": {"scale": [[0, 0, 0], [1.2 + 0.1 * i, 0, 0], [1.5 + 0.1 * i, 1.2, 1.2], [3.0, 0.9, 0.9]],
+                               "rotate": [[0, 0], [3.0, 45 * (1 if i % 2 else -1)]]} for i in range(1, 5)})
+    return {"bones": list(bones), "parts": root("promote_up_eff", (520, 520), parts), "bones_moves": bones}
+
+
 def drawn_skeletons():
     return {"guidehand": guide_hand(), "battlefog": battle_fog(), "battle_win": battle_win(),
             "battle_lose": battle_lose(), "courseskill_card": course_skill_card(),
@@ -203,33 +215,68 @@ ORBS = ["#3fc7b0", "#f4b42a", "#ff7a5a", "#5cc24a", "#e86ad0", "#5a8ff0"]
 
 
 def magician_parts(skeleton, wid):
-    """The magician's figure as one bone, "Figure", with a staff whose orb colour follows the id."""
-    robe, hat, trim = MAGICIAN_LOOKS[(wid - 10000) % len(MAGICIAN_LOOKS)]
-    return root(skeleton, (170, 170), [wizard("Figure", robe, hat, trim, staff=ORBS[wid % len(ORBS)], pos=(-6, 8))])
+    """The magician as drawn attachments on bones: "Figure" carries the whole body, its "Head" nods and its
+    "Staff" swings; the head is the magician's portrait's, so the fighter is recognisably the one chosen."""
+    figure = group("Figure", (-6, 8), [
+        shape("Shadow", (0, -74), (76, 14), "#3a2e4a40", border=0),
+        picture("Staff", (30, -26), (32, 96), f"figure_staff_{wid}", rot=-8),
+        picture("Robe", (0, -34), (86, 86), f"figure_robe_{wid}"),
+        picture("Head", (0, 26), (66, 86), f"figure_head_{wid}"),
+    ])
+    return root(skeleton, (170, 170), [figure])
+
+
+# Swings of the figure's own bones, on top of the whole figure's move in each clip.
+FIGURE_BONES = {
+    "idle": {"Head": {"rotate": [[0, 0], [0.5, 3], [1.0, 0]]}, "Staff": {"rotate": [[0, 0], [0.5, -3], [1.0, 0]]}},
+    "walk": {"Head": {"rotate": [[0, -3], [0.5, 3], [1.0, -3]]}, "Staff": {"rotate": [[0, 6], [0.5, -6], [1.0, 6]]}},
+    "attack": {"Head": {"rotate": [[0, 0], [0.5, -8], [1.0, 0]]},
+               "Staff": {"rotate": [[0, 0], [0.3, 30], [0.5, -55], [1.0, 0]], "translate": [[0, 0, 0], [0.5, 10, 8], [1.0, 0, 0]]}},
+    "bigskills": {"Head": {"rotate": [[0, 0], [0.5, 6], [1.0, 0]]},
+                  "Staff": {"rotate": [[0, 0], [0.4, 20], [0.6, 20], [1.0, 0]], "translate": [[0, 0, 0], [0.5, 0, 34], [1.0, 0, 0]],
+                            "scale": [[0, 1, 1], [0.5, 1.2, 1.2], [1.0, 1, 1]]}},
+    "animation": {"Head": {"rotate": [[0, 0], [0.4, 6], [1.1, -6], [1.5, 0]]},
+                  "Staff": {"rotate": [[0, 0], [0.75, -14], [1.5, 0]]}},
+}
+MONSTER_BONES = {
+    "idle": {"FootL": {"translate": [[0, 0, 0], [0.3, 0, 5], [0.6, 0, 0]]},
+             "FootR": {"translate": [[0, 0, 5], [0.3, 0, 0], [0.6, 0, 5]]}},
+    "hit": {"Body": {"scale": [[0, 1, 1], [0.15, 1.15, 0.85], [0.6, 1, 1]]}},
+    "death": {"FootL": {"translate": [[0, 0, 0], [0.6, -14, 0]]}, "FootR": {"translate": [[0, 0, 0], [0.6, 14, 0]]}},
+}
+
+
+def add_bone_moves(data, moves):
+    """Adds the keys of `moves` ({clip: {bone: keys}}) to the clips of skeleton data, every clip keying every
+    bone so that none keeps the last clip's pose."""
+    bones = sorted({b for clip_moves in moves.values() for b in clip_moves})
+    data["bones"] = data["bones"] + [b for b in bones if b not in data["bones"]]
+    for name, a in data["animations"].items():
+        for b in bones:
+            a.setdefault("bones", {})[b] = moves.get(name, {}).get(b, {"rotate": [[0, 0]], "translate": [[0, 0, 0]],
+                                                                   "scale": [[0, 1, 1]]})
+    return data
 
 
 # Body and belly colours of the monsters of maps 1 to 4.
 MONSTER_COLOURS = [("#8fd16a", "#d8f2b8"), ("#6fb6f0", "#d2ecfb"), ("#c58ae8", "#eedcf8"), ("#f08a5c", "#fde0cc")]
 
 
+def monster_kind(m, g):
+    """The drawn monster of map m's group g (the battle screen's portrait of it is the same one)."""
+    return ((m - 1) * 3 + g - 1) % 6 + 1
+
+
 def monster_parts(skeleton, kind, m, g):
-    """A round little monster (a boss is larger and crowned), one bone "Figure"; the grade adds horns."""
-    body, belly = MONSTER_COLOURS[(m - 1) % len(MONSTER_COLOURS)]
+    """The monster as drawn attachments: its body (the same monster as its portrait) stepping on two feet; a
+    boss is larger and crowned."""
+    k = monster_kind(m, g)
     parts = [shape("Shadow", (0, -62), (90, 16), "#3a2e4a40", border=0),
-             shape("FootL", (-22, -54), (28, 18), body, 9), shape("FootR", (22, -54), (28, 18), body, 9)]
-    if g >= 2:
-        parts += [diamond("HornL", (-26, 38), 18, 34, CREAM_HORN, rot=20), diamond("HornR", (26, 38), 18, 34, CREAM_HORN, rot=-20)]
-    parts += [shape("Body", (0, -10), (96, 92), body, None, 3),
-              shape("Belly", (0, -24), (56, 44), belly, None, 0),
-              shape("EyeL", (-18, 6), (22, 24), WHITE, None, 3, children=[shape("P", (3, -2), (10, 12), INK, 5, 0)]),
-              shape("EyeR", (18, 6), (22, 24), WHITE, None, 3, children=[shape("P", (-3, -2), (10, 12), INK, 5, 0)]),
-              shape("Mouth", (0, -14), (26, 10), "#6b2b3a", 5, 2)]
-    if g >= 3:
-        parts.append(shape("Fang", (6, -18), (6, 8), WHITE, 2, 1))
+             picture("FootL", (-24, -52), (36, 27), f"monster_foot_{k}"),
+             picture("FootR", (24, -52), (36, 27), f"monster_foot_{k}"),
+             picture("Body", (0, -4), (108, 108), f"monster_body_{k}")]
     if kind == "boss":
-        parts += [shape("Crown", (0, 42), (50, 18), GOLD, 4, 3),
-                  diamond("CrownTip", (0, 52), 20, 26, GOLD), diamond("CrownL", (-18, 50), 14, 20, GOLD),
-                  diamond("CrownR", (18, 50), 14, 20, GOLD)]
+        parts.append(picture("Crown", (0, 54), (56, 46), "boss_crown"))
     scale = (1.2, 1.2) if kind == "boss" else None
     return root(skeleton, (170, 170), [group("Figure", (0, 6), parts, scale=scale)])
 
@@ -298,11 +345,9 @@ def gem_box():
 
 def skill_effect(wid, duration=0.6):
     """A captain's normal attack: a glowing bolt in the captain's orb colour flies across and bursts."""
-    name, colour = f"skill_{wid}", ORBS[wid % len(ORBS)]
-    bolt = group("Bolt", (-90, 0), [shape("Trail", (-26, 0), (60, 16), colour + "90", None, 0),
-                                    shape("Core", (0, 0), (34, 34), colour, None, 3),
-                                    shape("Hot", (4, 4), (12, 12), WHITE, None, 0)])
-    burst = group("Burst", (90, 0), [sparkle("S1", (0, 0), 56, colour), sparkle("S2", (0, 0), 40, WHITE)])
+    name, orb = f"skill_{wid}", wid % len(ORBS)
+    bolt = picture("Bolt", (-90, 0), (92, 35), f"bolt_{orb}")
+    burst = picture("Burst", (90, 0), (64, 64), f"burst_{orb}")
     bones = {"Bolt": {"translate": [[0, 0, 0], [0.8 * duration, 180, 0], [duration, 180, 0]],
                       "scale": [[0, 0.6, 0.6], [0.2 * duration, 1, 1], [0.8 * duration, 1, 1], [0.82 * duration, 0, 0]]},
              "Burst": pop(0.75 * duration, duration, 1.1)}
@@ -313,7 +358,8 @@ def skill_effect(wid, duration=0.6):
 def ultimate_effect(wid, duration=0.9):
     """A captain's big skill: a ring of rays in the captain's orb colour bursts around a white core."""
     name, colour = f"ultimate_{wid}", ORBS[wid % len(ORBS)]
-    parts = [rays("Rays", (0, 0), 220, 10, colour + "b0", 20), shape("Ring", (0, 0), (150, 150), CLEAR, None, 8, colour),
+    parts = [picture("Rays", (0, 0), (220, 220), f"rays_{wid % len(ORBS)}"),
+             shape("Ring", (0, 0), (150, 150), CLEAR, None, 8, colour),
              shape("Core", (0, 0), (70, 70), WHITE, None, 4, colour)]
     parts += [sparkle(f"Spark{i}", p, 40, colour) for i, p in enumerate([(-80, 70), (85, 60), (-70, -80), (80, -75)], 1)]
     bones = {"Rays": {"scale": [[0, 0, 0], [0.35 * duration, 1.2, 1.2], [duration, 0, 0]], "rotate": [[0, 0], [duration, 90]]},

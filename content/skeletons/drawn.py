@@ -40,6 +40,13 @@ def shape(name, pos, size, fill, radius=None, border=3, line=INK, rot=0, childre
     return _node(name, [rect_fields(pos, size), image], children, rot, scale, active)
 
 
+def picture(name, pos, size, icon, rot=0, children=(), scale=None, active=True):
+    """A drawn attachment: the atlas picture `icon` (content/art/skeleton_parts.py) filling `size` about the
+    piece's centre, moved with its bone."""
+    image = {"type": "Image", "fields": {"icon": icon, "color": WHITE, "preserveAspect": True, "raycastTarget": False}}
+    return _node(name, [rect_fields(pos, size), image], children, rot, scale, active)
+
+
 def group(name, pos=(0, 0), children=(), rot=0, scale=None, active=True):
     """An empty piece that holds others: a bone whose children move with it."""
     return _node(name, [rect_fields(pos, (0, 0))], children, rot, scale, active)

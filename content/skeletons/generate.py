@@ -106,17 +106,23 @@ def skeletons():
         out[name] = animations(["idle", "walk", "attack", "bigskills"], 1.0,
                                {"attack": [(0.5, name)], "bigskills": [(0.5, name)]}, CAPTAIN_MOVES)
         out[name]["parts"] = art.magician_parts(name, wid)
+        art.add_bone_moves(out[name], art.FIGURE_BONES)
     for m in range(1, 5):
         for g in range(1, 4):
             for kind in ("monster", "boss"):
                 out[f"{kind}_{m}_{g}"] = animations(["idle", "hit", "death"], 0.6, moves=MONSTER_MOVES)
                 out[f"{kind}_{m}_{g}"]["parts"] = art.monster_parts(f"{kind}_{m}_{g}", kind, m, g)
+                art.add_bone_moves(out[f"{kind}_{m}_{g}"], art.MONSTER_BONES)
     for wid in MAGICIANS:
         out[f"magician_{wid}"] = animations(["idle", "animation"], 1.5,
                                             moves={"idle": bob(1.5, 5), "animation": bob(1.5, 6, 4)})
         out[f"magician_{wid}"]["parts"] = art.magician_parts(f"magician_{wid}", wid)
+        art.add_bone_moves(out[f"magician_{wid}"], art.FIGURE_BONES)
     # The promotion result: the figure turns at "change", the texts come in at "bt".
     out["promote_up_eff"] = animations(["animation"], 3.0, {"animation": [(1.2, "change"), (1.7, "bt")]})
+    drawn = art.promote_up()
+    out["promote_up_eff"]["parts"] = drawn["parts"]
+    art.add_bone_moves(out["promote_up_eff"], {"animation": drawn["bones_moves"]})
     out["wishgift"] = wish_gift()
     out.update(art.drawn_skeletons())
     out.update(art.adventure_skeletons(CAPTAINS))

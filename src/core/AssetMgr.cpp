@@ -52,9 +52,9 @@ void AssetMgr::UseBundleScenes(engine::SceneManager& scenes) {
         engine::assets::MakeBundlePrefabResolver(dir, save::SerializHelp::GetKey()));
     engine::ModelCache::Get().SetLoader(
         engine::assets::MakeBundleModelLoader(dir, save::SerializHelp::GetKey()));
-    // Drawn icons and portraits: an image's "icon" names a picture of these atlases.
-    engine::SetSpriteResolver(
-        engine::assets::MakeBundleSpriteResolver(dir, save::SerializHelp::GetKey(), {"icons", "portraits"}));
+    // Drawn icons, portraits and skeleton parts: an image's "icon" names a picture of these atlases.
+    engine::SetSpriteResolver(engine::assets::MakeBundleSpriteResolver(
+        dir, save::SerializHelp::GetKey(), {"icons", "portraits", "skeletonparts"}));
 }
 
 bool AssetMgr::Init(AssetLoadMode mode) {

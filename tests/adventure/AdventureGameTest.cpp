@@ -17,6 +17,7 @@
 #include "adventure/maps/MateItem.h"
 #include "composition/GameMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -226,6 +227,11 @@ TEST(AdventureGame, TheCaptainFightsALevelToASettlementThatPaysJewels) {
         const std::string& name = skeleton->skeletonData()->name;
         const std::string drawn = name.substr(0, name.find("_SkeletonData")) + "_Parts";
         EXPECT_TRUE(fighter->transform().Find(drawn)) << drawn;
+        // Each fighter's bones carry drawn pictures of the atlases.
+        engine::Transform* body = fighter->transform().FindDeep(fighter == battle->player ? "Head" : "Body");
+        auto* picture = body ? body->gameObject().GetComponent<engine::Image>() : nullptr;
+        ASSERT_TRUE(picture && !picture->Icon().empty()) << drawn;
+        EXPECT_TRUE(engine::ResolveSprite(picture->Icon())) << picture->Icon();
     }
     run.Run(240, [&] { return battle->awardPanel && battle->awardPanel->IsShown(); });
     ASSERT_TRUE(battle->awardPanel->IsShown()) << "the battle never ended";

@@ -93,5 +93,20 @@ class Rewrite(unittest.TestCase):
         self.assertIn('plain = "\u2713"', new)
 
 
+class SkeletonPictures(unittest.TestCase):
+    def test_an_attachment_must_name_a_drawn_picture(self):
+        def skeleton(icon):
+            part = {"name": "Body", "components": [{"type": "Image", "fields": {"icon": icon}}]}
+            return json.dumps({"parts": {"name": "x_Parts", "children": [{"name": "Figure", "children": [part]}]}})
+
+        for icon, faults in [("figure_robe_1", 0), ("figure_robe_2", 1)]:
+            check.problems.clear()
+            with tempfile.TemporaryDirectory() as d:
+                write(d, "art/skeletonparts/figure_robe_1.svg", "<svg/>")
+                write(d, "skeletons/x/x_SkeletonData.asset.json", skeleton(icon))
+                check.check_skeleton_pictures(os.path.join(d, "skeletons"), os.path.join(d, "art"))
+            self.assertEqual(len(check.problems), faults, (icon, check.problems))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -88,7 +88,8 @@ std::vector<ShapedGlyph> Shape(std::u32string_view cps, const FontChain& chain, 
                 pick = f;
                 break;
             }
-        // Spaces stay with the run they are in, so a run is not cut around every space.
+        // Spaces stay with the run they are in, so a run is not cut around every space; a space after an
+        // inline picture (whose run has no font) starts a font run of its own.
         if (i > 0 && IsSpace(cps[i]) && fontOf[i - 1] != pictureRun &&
             chain.fonts[fontOf[i - 1]]->HasGlyph(cps[i]))
             pick = fontOf[i - 1];
