@@ -10,6 +10,7 @@
 #include "core/Saturating.h"
 #include "engine/log/Log.h"
 #include "save/LoadChecks.h"
+#include "save/records/SkillKinds.h"
 
 namespace save {
 namespace {
@@ -60,6 +61,17 @@ void clampShop(Shop& shop, const Service& service, const PropMax& propMax) {
     }
     for (auto& [id, prop] : shop.propDic)
         if (prop.ID >= 1) clampTo(prop.level, propMax(prop.ID));
+}
+
+// Skill ids past their kind's last value become none (0), which the bonus totals skip; one log line a list.
+void dropUnknownSkills(Array<std::int32_t>& ids, std::int32_t last, const char* what, std::int32_t owner) {
+    std::size_t dropped = 0;
+    for (auto& id : ids)
+        if (id < 0 || id > last) {
+            id = 0;
+            ++dropped;
+        }
+    if (dropped) engine::log::Error("技能加成未知:{0}:{1}，{2}处已去掉", what, owner, dropped);
 }
 
 template <class T>
@@ -187,8 +199,12 @@ void repairChapter(Chapter& ch, std::int32_t c, const SaveTables& t) {
     }
 
     if (auto office = ch.officeRoomSaveDic.find(1); office != ch.officeRoomSaveDic.end())
-        for (auto& [id, teacher] : office->second.teacherDic)
+        for (auto& [id, teacher] : office->second.teacherDic) {
             clampTo(teacher.level, t.TeacherMaxLevel(c, core::SubSat(id, 1)));
+            dropUnknownSkills(teacher.skillId_Arr,
+                              static_cast<std::int32_t>(TeacherSkill::ReducesNegCommentProb_f), "teacher",
+                              id);
+        }
 
     if (c == 2) {
         if (auto train = ch.trainRoomSaveDic.find(1); train != ch.trainRoomSaveDic.end()) {
@@ -236,6 +252,16 @@ void repairChapter(Chapter& ch, std::int32_t c, const SaveTables& t) {
         }
     }
 
+    // A shop of a kind the chapter does not sell is dropped: its plot stands empty rather than every
+    // lookup by kind missing, frame after frame.
+    // Only chapters 2 to 4 have a shop table; asking another chapter logs a miss.
+    if (const int kinds = c >= 2 && c <= 4 ? t.ShopsCount(c) : 0; kinds > 0)
+        std::erase_if(ch.shopRoomSaveDic, [&](const auto& kv) {
+            const std::int32_t kind = kv.second.shopRoomID;
+            if (kind >= 0 && kind <= kinds) return false;
+            engine::log::Error("商铺种类未知:{0}:{1}:{2}，已去掉", c, kv.first, kind);
+            return true;
+        });
     if (c == 2 || c == 4)
         for (auto& [slot, shop] : ch.shopRoomSaveDic)
             clampShop(
@@ -259,6 +285,25 @@ void CheckPlayerDate_gem(PlayerData& p, const SaveTables& t) {
     trimList(p.LotteryHasRewardList, "LotteryHasRewardList");
     for (auto& gem : p.gemSaveList) clampTo(gem.level, t.GemMaxLevel(gem.ID));
     for (auto& weapon : p.weaponSaveList) clampTo(weapon.level, t.WeaponMaxLevel(weapon.ID));
+    // A star level without a table row falls to the highest the magician has; one with no rows at all is
+    // dropped. Every experience gain would otherwise miss the table.
+    constexpr std::int32_t kMaxStar = 20;
+    for (auto it = p.haveWizardGuideDic.begin(); it != p.haveWizardGuideDic.end();) {
+        auto& [id, m] = *it;
+        std::int32_t star = kMaxStar;
+        while (star >= 1 && !t.HasMagicianRow(id, star)) --star;
+        if (t.HasMagicianRow(id, m.StarLevel)) {
+            ++it;
+            continue;
+        }
+        engine::log::Error("巫师星级无数据:{0}:{1}，{2}", id, m.StarLevel, star >= 1 ? "已降级" : "已去掉");
+        if (star < 1) {
+            it = p.haveWizardGuideDic.erase(it);
+            continue;
+        }
+        m.StarLevel = star;
+        ++it;
+    }
     // A magician pointing past its list wears nothing; every stat reading would otherwise index past it.
     auto outside = [](std::int32_t index, std::size_t size) {
         return index != -1 && (index < 0 || index >= static_cast<std::int64_t>(size));
@@ -296,6 +341,10 @@ void CheckPlayerDate(PlayerData& p, const SaveTables& t, const PlayerDataHooks& 
         auto fruit = p.TechTreeFruitDic.find(row.ID);
         if (fruit != p.TechTreeFruitDic.end()) clampTo(fruit->second.TruitLevl, row.MaxLevel);
     }
+    for (auto& [id, fruit] : p.TechTreeFruitDic)
+        dropUnknownSkills(fruit.skillId_Arr,
+                          static_cast<std::int32_t>(E_TreeFruitSkill::Skl_OfflineWatchAdsGold28_f), "fruit",
+                          id);
     if (hooks.ResyncFruit)
         for (auto& [id, fruit] : p.TechTreeFruitDic) hooks.ResyncFruit(fruit);
     if (hooks.ResAvatar) hooks.ResAvatar();

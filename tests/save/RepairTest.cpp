@@ -38,6 +38,7 @@ protected:
 
         Chapter& c2 = p.chapterDic.at(2);
         c2.officeRoomSaveDic.at(1).teacherDic[3].level = 60;
+        c2.officeRoomSaveDic.at(1).teacherDic[3].skillId_Arr = {2, 2147483647, -4};
         c2.trainRoomSaveDic[1].IncomeLevel = 31;
         c2.trainRoomSaveDic[1].TimeLevel = 99;
         c2.libraryRoomSaveDic[1].level = 150;
@@ -51,6 +52,8 @@ protected:
         closed.roomState = RoomState::WaitOpen;
         c2.shopRoomSaveDic[1] = open;
         c2.shopRoomSaveDic[2] = closed;
+        closed.shopRoomID = 2147483647;
+        c2.shopRoomSaveDic[3] = closed;
 
         p.gemSaveList.push_back(GemSave(1, 40));
         p.weaponSaveList.push_back(GemSave(1, 40));
@@ -58,6 +61,10 @@ protected:
         p.fountainSave.level = 30;
         p.TechTreeFruitDic[1].truitId = 1;
         p.TechTreeFruitDic[1].TruitLevl = 9;
+        p.TechTreeFruitDic[1].skillId_Arr = {28, 29, 1};
+        p.haveWizardGuideDic[10005].StarLevel = 2147483647;
+        p.haveWizardGuideDic[10006].StarLevel = 3;
+        p.haveWizardGuideDic[99999].StarLevel = 1;
         return p;
     }
 };
@@ -99,6 +106,15 @@ TEST_F(RepairTest, LowersEveryLimitedValue) {
     EXPECT_EQ(c2.shopRoomSaveDic.at(1).propDic.at(5).level, 10);
     EXPECT_EQ(c2.shopRoomSaveDic.at(2).serviceLv, 25);
     EXPECT_EQ(c2.shopRoomSaveDic.at(2).propDic.at(5).level, 30);
+    // A shop of a kind the chapter does not sell is dropped, whatever its state.
+    EXPECT_FALSE(c2.shopRoomSaveDic.contains(3));
+    // Skill ids past their kind become none.
+    EXPECT_EQ(c2.officeRoomSaveDic.at(1).teacherDic.at(3).skillId_Arr, (Array<std::int32_t>{2, 0, 0}));
+    EXPECT_EQ(p.TechTreeFruitDic.at(1).skillId_Arr, (Array<std::int32_t>{28, 0, 1}));
+    // A star level without a row falls to the magician's highest; a magician without rows is dropped.
+    EXPECT_EQ(p.haveWizardGuideDic.at(10005).StarLevel, 5);
+    EXPECT_EQ(p.haveWizardGuideDic.at(10006).StarLevel, 3);
+    EXPECT_FALSE(p.haveWizardGuideDic.contains(99999));
 
     EXPECT_EQ(p.gemSaveList[0].level, 10);
     EXPECT_EQ(p.weaponSaveList[0].level, 15);

@@ -86,7 +86,7 @@ public:
     std::optional<std::int32_t> GemMaxLevel(int id) const override { return 10; }
     std::optional<std::int32_t> WeaponMaxLevel(int id) const override { return 15; }
     std::vector<TechTreeFruitRow> TechTreeFruits() const override { return {{1, 5}, {2, 3}}; }
-    bool HasMagicianRow(int id, int star) const override { return id != 99999; }
+    bool HasMagicianRow(int id, int star) const override { return id != 99999 && star >= 0 && star <= 5; }
 };
 
 // Runs each write job at once on the posting thread, so that a test sees its files and log lines in order.
