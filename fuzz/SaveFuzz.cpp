@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         save::PlayerData back;
         if (save::SerializHelp::DeserializeBytes(bytes, back, error) != save::SerializHelp::ReadResult::Ok)
             __builtin_trap();
-        if (!(back == p)) __builtin_trap();
+        // Compared as written: a float the save holds as NaN reads back as the same bits but never equal.
+        if (save::WithDigest(engine::serial::Serialize(back)) != bytes) __builtin_trap();
     }
     save::PlayerSubData sub;
     save::SerializHelp::DeserializeBytes(input, sub, error);
