@@ -1,4 +1,6 @@
 // The start-up repair: only lowers values to the table limits, trims surplus classrooms, and is stable.
+#include <limits>
+
 #include "SaveFixture.h"
 #include "save/CheckPlayerDate.h"
 
@@ -68,6 +70,20 @@ protected:
         return p;
     }
 };
+
+TEST_F(RepairTest, FloatsThatAreNotNumbersBecomeZero) {
+    PlayerData p = Overgrown();
+    p.skillBonusCount.StudySucRateModifiedValue = std::numeric_limits<float>::quiet_NaN();
+    p.skillBonusCount.PromoteSucceedProb = -std::numeric_limits<float>::infinity();
+    p.skillBonusCount.MagicianExpProb = 2.5f;
+    p.skillBonusCount.MagicianPromProb_Arr.push_back({3, std::numeric_limits<float>::quiet_NaN()});
+    p.skillBonusCount.MagicianPromProb_Arr.back().functionID = std::numeric_limits<float>::quiet_NaN();
+    CheckPlayerDate(p, tables_, {});
+    EXPECT_EQ(p.skillBonusCount.StudySucRateModifiedValue, 0.0f);
+    EXPECT_EQ(p.skillBonusCount.PromoteSucceedProb, 0.0f);
+    EXPECT_EQ(p.skillBonusCount.MagicianExpProb, 2.5f);
+    EXPECT_EQ(p.skillBonusCount.MagicianPromProb_Arr.back(), (FruitSikllEffect{0, 0.0f}));
+}
 
 TEST_F(RepairTest, LowersEveryLimitedValue) {
     PlayerData p = Overgrown();
