@@ -9,6 +9,7 @@
 #include "core/GlobeFormat.h"
 #include "engine/input/Physics.h"
 #include "engine/input/TouchCamera.h"
+#include "engine/random/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/EventSystem.h"
@@ -45,6 +46,9 @@ TEST(TapPath, ACoveredButtonAndAnObjectOffTheScreenAreNotPressed) {
     testutil::TempDir dir;
     play::PlayGame game(dir.path(), 10);
     ASSERT_TRUE(game.booted());
+    // One seed: the students' arrivals decide when the gold first reaches the second classroom's price,
+    // and the guide that then asks for it holds the camera.
+    engine::Random::InitState(20261231);
     ASSERT_TRUE(guidance::PastOpening(1));
     {
         play::PlayGame::RealTime loading(game);
