@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <map>
 #include <string_view>
 #include <tuple>
@@ -325,14 +326,12 @@ void CheckPlayerDate(PlayerData& p, const SaveTables& t, const PlayerDataHooks& 
     // A float that is not a number passes every range check below (no comparison with it holds), and the
     // skill code later turns such floats into ids: they become 0 before anything reads them.
     std::size_t notNumbers = 0;
-    auto finite = [&notNumbers](auto& x) {
+    ForEachField(p, [&notNumbers]<std::floating_point X>(X& x) {
         if (!std::isfinite(x)) {
             x = 0;
             ++notNumbers;
         }
-    };
-    ForEachField(p, [&finite](float& x) { finite(x); });
-    ForEachField(p, [&finite](double& x) { finite(x); });
+    });
     if (notNumbers) engine::log::Error("存档中的非数值已归零:{0}处", notNumbers);
     // First, so that the room checks below read known states.
     clampEnums(p);
