@@ -1476,6 +1476,16 @@ SKELETON_EVENTS = {"courseskill_card": {"open": "icon"}}
 SKELETON_EVENTS.update({f"battle_{w}": {"attack": f"battle_{w}", "bigskills": f"battle_{w}"} for w in range(10001, 10018)})
 
 
+# Skeletons whose bones carry drawn pictures: each bone a clip moves shows one (itself or a piece under it), so
+# none falls back to plain shapes. The ultimate effects' ring and core, the gems and the fortune-teller are
+# still shapes.
+PICTURED_SKELETONS = ["guidehand", "battlefog", "battle_win", "battle_lose", "courseskill_card", "magicrelic_unlock",
+                      "magicrelic_again", "light_crutch", "promote_up_eff"]
+PICTURED_SKELETONS += [f"{k}_{w}" for k in ("battle", "skill") for w in range(10001, 10018)]
+PICTURED_SKELETONS += [f"magician_{w}" for w in range(10000, 10018)]
+PICTURED_SKELETONS += [f"{k}_{m}_{g}" for k in ("monster", "boss") for m in range(1, 5) for g in range(1, 4)]
+
+
 def drawn_names(node, out):
     out.add(node.get("name"))
     for c in node.get("children", []):
@@ -1525,6 +1535,34 @@ def check_skeletons():
             elif not all(a in drawn for a in shown):
                 bad(where, f"skin {sk} shows an attachment that is not drawn")
     check_skeleton_pictures()
+    check_pictured_bones()
+
+
+def shows_picture(node):
+    if any(c.get("type") == "Image" and (c.get("fields") or {}).get("icon") for c in node.get("components", [])):
+        return True
+    return any(shows_picture(k) for k in node.get("children", []))
+
+
+def check_pictured_bones(skeletons=os.path.join(HERE, "skeletons"), names=None):
+    """Every bone a clip of a pictured skeleton moves shows a drawn picture, not only shapes."""
+    for name in PICTURED_SKELETONS if names is None else names:
+        path = os.path.join(skeletons, name, f"{name}_SkeletonData.asset.json")
+        if not os.path.exists(path):
+            continue
+        data = load(path)
+        nodes = {}
+
+        def index(node):
+            nodes.setdefault(node.get("name"), node)
+            for k in node.get("children", []):
+                index(k)
+
+        index(data.get("parts") or {})
+        moved = sorted({b for a in data.get("animations", {}).values() for b in a.get("bones", {})})
+        for b in moved:
+            if b in nodes and not shows_picture(nodes[b]):
+                bad(f"skeleton {name}", f"bone {b} shows no drawn picture (content/art/skeleton_parts.py)")
 
 
 def check_skeleton_pictures(skeletons=os.path.join(HERE, "skeletons"), art=os.path.join(HERE, "art")):

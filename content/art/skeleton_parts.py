@@ -125,6 +125,7 @@ def promote_ribbon():
 
 
 def all_parts():
+    import skeleton_ui  # the interface's skeletons; it draws with this module's crop, so imported late
     out = {"boss_crown": crown(), "promote_star": promote_star(), "promote_rays": promote_rays(),
            "promote_ribbon": promote_ribbon()}
     for mid in sorted(set(portraits.magicians()) | set(range(10000, 10018))):
@@ -136,4 +137,5 @@ def all_parts():
         out[f"monster_foot_{kind}"] = monster_foot(kind)
     for k in range(len(ORBS)):
         out[f"bolt_{k}"], out[f"burst_{k}"], out[f"rays_{k}"] = bolt(k), burst(k), rays(k)
+    out.update(skeleton_ui.all_parts())
     return dict(sorted(out.items()))

@@ -1,24 +1,19 @@
 """The skeletons that bring their own drawn parts: the guide's hand, the tower's result figures, the course-skill
 card, the relic's glow, the adventure's captains and effects, the fortune-teller and the gem box. Each function
 returns one skeleton's data (bones, skins, clips and the "parts" tree); generate.py writes them out."""
+import json
+import math
+import os
+
 from drawn import CLEAR, GOLD, INK, PURPLE, WHITE, clip, diamond, group, picture, pop, pulse, rays, root, shape, sparkle, wizard
 
 
 def guide_hand():
     """The pointing hand over a guide target: its fingertip sits at the host's pivot (a fifth across, nine
-    tenths up), presses in and lets a ring spread from the tip; "tap" loops."""
-    skin, line = "#ffe0c2", INK
-    hand = group("Hand", (-36, 48), [
-        shape("Cuff", (22, -86), (46, 20), PURPLE, 6, 3, rot=-8),
-        shape("Thumb", (-8, -50), (17, 36), skin, rot=38),
-        shape("Palm", (20, -58), (52, 46), skin, 16),
-        shape("Curl1", (15, -34), (16, 26), skin),
-        shape("Curl2", (29, -37), (16, 24), skin),
-        shape("Curl3", (42, -41), (15, 22), skin),
-        shape("Index", (0, -22), (18, 50), skin),
-        shape("Nail", (0, -6), (10, 10), "#fff3e6", 4, 2, line),
-    ])
-    ripple = group("Ripple", (-36, 48), [shape("Ring", (0, 0), (48, 48), CLEAR, None, 4, GOLD)])
+    tenths up), presses in and lets a ring spread from the tip; "tap" loops. The hand's picture has its tip
+    at (24, 2) of its 72 x 104 canvas, so the picture's centre lies 12 right and 47 down of the tip."""
+    hand = group("Hand", (-36, 48), [picture("Pointer", (12, -47), (72, 104), "guide_hand")])
+    ripple = group("Ripple", (-36, 48), [picture("Ring", (0, 0), (54, 54), "guide_ripple")])
     parts = root("guidehand", (120, 120), [ripple, hand])
     press = {"translate": [[0, 8, -8], [0.22, 0, 0], [0.4, 0, 0], [0.65, 8, -8], [1.0, 8, -8]],
              "scale": [[0, 1, 1], [0.22, 0.9, 0.9], [0.4, 0.9, 0.9], [0.65, 1, 1], [1.0, 1, 1]],
@@ -28,42 +23,44 @@ def guide_hand():
             "animations": {"tap": clip(1.0, {"Hand": press, "Ripple": spread})}}
 
 
-# The school heads of the avatar table: robe, hat and trim of each look, in table order.
-AVATAR_LOOKS = [
-    ("#6b4fbb", "#4f3a91", "#f4c542"), ("#3f8fe0", "#2a63b0", "#f4c542"), ("#e8604c", "#b53a2c", "#ffe08a"),
-    ("#4fb070", "#2f7d4a", "#f4c542"), ("#e86aa6", "#b8447c", "#fff0a0"), ("#f0a23a", "#c0701c", "#6b4fbb"),
-    ("#47b8c4", "#2a8590", "#ffd84a"), ("#8d5cd6", "#6a2fb8", "#7be0c8"), ("#d9534f", "#6b4fbb", "#f4c542"),
-    ("#5a6fd6", "#e8604c", "#ffffff"), ("#7ac043", "#4e8a25", "#e86aa6"), ("#c9874a", "#8a5a2c", "#f4c542"),
-    ("#3a3f6b", "#23264a", "#f4c542"), ("#f06d8e", "#6b4fbb", "#ffffff"), ("#2fa58f", "#1d6e5f", "#ffd84a"),
-    ("#a0a8b8", "#5d6577", "#f4c542"),
-]
+TABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tables")
+
+
+def avatar_looks():
+    """(head, robe, staff) pictures of each row of the avatar table, in table order: an avatar that is a
+    magician's face is that magician's figure, the others are drawn for it (content/art/skeleton_ui.py)."""
+    rows = sorted(json.load(open(os.path.join(TABLES, "ChooseAvatar_Data.json"), encoding="utf-8")),
+                  key=lambda r: r["ID"])
+    out = []
+    for r in rows:
+        key = f"figure_{{}}_{r['WizardId']}" if r.get("WizardId") else f"hero_{{}}_{r['ID']}"
+        out.append((key.format("head"), key.format("robe"), key.format("staff")))
+    return out
 
 
 def _avatar_skins(prefix_list):
     skins = {"default": []}
-    for n in range(1, len(AVATAR_LOOKS) + 1):
+    for n in range(1, len(avatar_looks()) + 1):
         for prefix in prefix_list:
             skins[f"{prefix}_{n}"] = [f"Look_{n}"]
     return skins
 
 
-def _hero(pos, staff=GOLD):
-    looks = [wizard(f"Look_{n}", robe, hat, trim, staff=staff)
-             for n, (robe, hat, trim) in enumerate(AVATAR_LOOKS, 1)]
+def _hero(pos):
+    """The school head in each avatar's look (skin win_<n> or lose_<n> shows Look_<n>), feet at y -70."""
+    looks = [group(f"Look_{n}", (0, 0), [picture("Shadow", (0, -74), (76, 19), "ui_shadow"),
+                                         picture("Staff", (30, -26), (32, 96), staff, rot=-8),
+                                         picture("Robe", (0, -34), (86, 86), robe),
+                                         picture("Head", (0, 26), (66, 86), head)])
+             for n, (head, robe, staff) in enumerate(avatar_looks(), 1)]
     return group("Hero", pos, looks)
 
 
 def battle_fog():
     """The tower fight: the school head lunges three times into a purple cloud with two eyes; sparks fly."""
-    cloud = group("Fog", (52, 10), [
-        shape("Puff1", (-26, -8), (70, 62), "#5b4a7a", None, 3),
-        shape("Puff2", (22, 6), (82, 76), "#6d5b8e", None, 3),
-        shape("Puff3", (10, -24), (92, 50), "#4d3f68", None, 3),
-        group("Foe", (8, 0), [shape("EyeL", (-16, 6), (22, 16), "#ffd84a", 8, 2),
-                              shape("EyeR", (16, 6), (22, 16), "#ffd84a", 8, 2),
-                              shape("Frown", (0, -14), (24, 6), "#2a2140", 3, 0)]),
-    ])
-    sparks = [sparkle(f"Spark{i}", p, 34) for i, p in enumerate([(10, 30), (28, -20), (0, 0)], 1)]
+    cloud = group("Fog", (52, 10), [picture("Cloud", (1, -2), (128, 96), "tower_fog"),
+                                    group("Foe", (8, 0), [picture("Face", (0, 5), (64, 40), "tower_fog_face")])])
+    sparks = [picture(f"Spark{i}", p, (34, 34), "ui_sparkle") for i, p in enumerate([(10, 30), (28, -20), (0, 0)], 1)]
     hero = _hero((-62, 0))
     lunge = {"translate": [[0, 0, 0], [0.3, 26, 4], [0.55, 0, 0], [0.95, 30, 6], [1.2, 0, 0], [1.6, 34, 4],
                            [1.9, 0, 0], [2.2, 0, 0]],
@@ -79,8 +76,9 @@ def battle_fog():
 
 def battle_win():
     """The tower win: golden rays turn behind the school head, who jumps with a raised staff; stars pop."""
-    back = rays("Rays", (0, 10), 220, 8, "#f4c54299", 22)
-    stars = [sparkle(f"Star{i}", p, s) for i, (p, s) in enumerate([((-70, 70), 36), ((72, 58), 30), ((0, 100), 40)], 1)]
+    back = picture("Rays", (0, 10), (240, 240), "tower_rays")
+    stars = [picture(f"Star{i}", p, (s, s), "promote_star") for i, (p, s) in
+             enumerate([((-70, 70), 36), ((72, 58), 30), ((0, 100), 40)], 1)]
     hero = _hero((0, -6))
     jump = {"translate": [[0, 0, -20], [0.25, 0, 24], [0.45, 0, 0], [0.65, 0, 12], [0.85, 0, 0], [1.5, 0, 0]],
             "scale": [[0, 0.6, 0.6], [0.25, 1.1, 1.1], [0.45, 1, 1], [1.5, 1, 1]]}
@@ -94,11 +92,10 @@ def battle_win():
 
 def battle_lose():
     """The tower defeat: the school head sags, a little rain cloud gathers overhead and a tear drops."""
-    cloud = group("Cloud", (0, 96), [shape("C1", (-16, 0), (40, 30), "#8e889c", None, 3),
-                                     shape("C2", (12, 6), (46, 38), "#a19bb0", None, 3),
-                                     shape("C3", (0, -6), (62, 22), "#8e889c", None, 3)])
-    drops = [shape(f"Drop{i}", (x, 70), (8, 14), "#6fb6f0", 4, 2) for i, x in enumerate((-14, 4, 18), 1)]
-    tear = shape("Tear", (-14, 10), (8, 12), "#6fb6f0", 4, 2)
+    cloud = group("Cloud", (0, 96), [picture("Puffs", (0, 0), (96, 60), "tower_raincloud")])
+    drops = [picture(f"Drop{i}", (x, 70), (10, 15), "tower_drop") for i, x in enumerate((-14, 4, 18), 1)]
+    # Under the left eye of the figure's head.
+    tear = picture("Tear", (-10, 0), (8, 12), "tower_drop")
     hero = _hero((0, -6))
     sag = {"translate": [[0, 0, 0], [0.3, 0, -8], [0.9, 0, -10]], "rotate": [[0, 0], [0.3, 8], [0.9, 6]],
            "scale": [[0, 1, 1], [0.3, 1.04, 0.92], [0.9, 1.02, 0.94]]}
@@ -121,18 +118,12 @@ def course_skill_card():
     flips away at "open" (the face's texts come in at "icon") with a ring of sparks, idles with a glint
     ("again") and flips back ("over") before the card flies to its slot."""
     w, h = 360, 480
-    back = group("Back", (0, 0), [
-        shape("Board", (0, 0), (w - 8, h - 8), "#4f3a91", 26, 4, GOLD),
-        shape("Inset", (0, 0), (w - 56, h - 56), "#6b4fbb", 18, 3, "#f3d27a"),
-        shape("Seal", (0, 10), (150, 150), "#2f2150", None, 4, GOLD),
-        diamond("SealStar", (0, 10), 70, 100, GOLD, 3),
-        diamond("SealStar2", (0, 10), 100, 70, GOLD, 3),
-        shape("Gem", (0, 10), (30, 30), "#7be0c8", None, 3),
-        sparkle("Twinkle1", (-120, 180), 28), sparkle("Twinkle2", (120, -180), 28),
-    ])
-    burst = group("Burst", (0, 40), [sparkle(f"Spark{i}", (x, y), 40) for i, (x, y) in
+    back = group("Back", (0, 0), [picture("Board", (0, 0), (w - 8, h - 8), "card_back"),
+                                  picture("Twinkle1", (-120, 180), (28, 28), "ui_sparkle"),
+                                  picture("Twinkle2", (120, -180), (28, 28), "ui_sparkle")])
+    burst = group("Burst", (0, 40), [picture(f"Spark{i}", (x, y), (40, 40), "ui_sparkle") for i, (x, y) in
                                      enumerate([(-150, 120), (150, 140), (-160, -120), (160, -100), (0, 200)], 1)])
-    glint = group("Glint", (-w / 2 + 30, h / 2 - 30), [sparkle("Shine", (0, 0), 36, WHITE)])
+    glint = group("Glint", (-w / 2 + 30, h / 2 - 30), [picture("Shine", (0, 0), (36, 36), "ui_glint")])
     shake = {"rotate": [[0, 0], [0.1, -4], [0.2, 4], [0.3, -4], [0.4, 4], [0.5, 0], [0.8, 0]],
              "scale": [[0, 1, 1], [0.5, 1.03, 1.03], [0.8, 1, 1]]}
     flip_away = {"scale": [[0, 1, 1], [0.15, 1.08, 1.08], [0.5, 0, 1.08], [0.8, 0, 1]], "rotate": [[0, 0]]}
@@ -153,32 +144,41 @@ def course_skill_card():
             "animations": anims}
 
 
-def _halo(name, size, color):
-    return shape(name, (0, 0), (size, size), CLEAR, None, 6, color)
-
-
 def relic_unlock():
-    """The relic's unlock: a ring spreads from the relic, gold rays swing out and sparks pop around it."""
-    parts = [rays("Rays", (0, 0), 280, 6, "#f4c54270", 26), _halo("Ring", 200, GOLD),
-             _halo("Ring2", 150, "#ffffffcc")]
+    """The relic's unlock: a padlock over the relic shakes, its shackle springs open and the lock bursts away;
+    a ring spreads from the relic, gold rays swing out and sparks pop around it."""
+    parts = [picture("Rays", (0, 0), (300, 300), "relic_rays"), picture("Ring", (0, 0), (200, 200), "relic_ring"),
+             picture("Ring2", (0, 0), (150, 150), "relic_ring_white")]
     spots = [(-110, 90), (110, 80), (-100, -100), (105, -95), (0, 130)]
-    parts += [sparkle(f"Spark{i}", p, 42) for i, p in enumerate(spots, 1)]
+    parts += [picture(f"Spark{i}", p, (42, 42), "ui_sparkle") for i, p in enumerate(spots, 1)]
+    parts.append(group("Lock", (0, -10), [picture("Shackle", (0, 46), (90, 62), "relic_shackle"),
+                                          picture("Body", (0, -16), (90, 70), "relic_lock")]))
     bones = {"Rays": {"scale": [[0, 0, 0], [0.4, 1.1, 1.1], [1.2, 1, 1]], "rotate": [[0, 0], [1.2, 60]]},
              "Ring": {"scale": [[0, 0.2, 0.2], [0.5, 1.35, 1.35], [0.55, 0, 0], [1.2, 0, 0]]},
              "Ring2": {"scale": [[0, 0, 0], [0.25, 0.2, 0.2], [0.8, 1.4, 1.4], [0.85, 0, 0], [1.2, 0, 0]]}}
     bones.update({f"Spark{i}": pop(0.2 + 0.12 * i, 0.7 + 0.1 * i) for i in range(1, 6)})
+    bones["Lock"] = {"rotate": [[0, 0], [0.05, -8], [0.1, 8], [0.15, -6], [0.2, 0], [1.2, 0]],
+                     "scale": [[0, 1, 1], [0.3, 1, 1], [0.42, 1.25, 1.25], [0.55, 0, 0], [1.2, 0, 0]],
+                     "translate": [[0, 0, 0], [0.3, 0, 0], [0.55, 0, 24], [1.2, 0, 24]]}
+    bones["Shackle"] = {"translate": [[0, 0, 0], [0.2, 0, 0], [0.3, 0, 22], [1.2, 0, 22]],
+                        "rotate": [[0, 0], [0.2, 0], [0.32, -18], [1.2, -18]]}
     return {"bones": list(bones), "parts": root("magicrelic_unlock", (300, 300), parts),
             "animations": {"unlocking": clip(1.2, bones)}}
 
 
 def relic_again():
-    """The unlocked relic's idle glow: slow rays, a breathing halo and three twinkles in turn."""
-    parts = [rays("Rays", (0, 0), 260, 6, "#f4c54250", 22), _halo("Halo", 190, "#f4c542aa")]
+    """The unlocked relic's idle glow: slow rays, a breathing halo, three twinkles in turn and three motes
+    circling the relic (a third of a turn a loop, so the loop is seamless)."""
+    parts = [picture("Rays", (0, 0), (280, 280), "relic_rays_soft"), picture("Halo", (0, 0), (200, 200), "relic_halo")]
     spots = [(-95, 80), (100, 40), (-20, -110)]
-    parts += [sparkle(f"Twinkle{i}", p, 34) for i, p in enumerate(spots, 1)]
+    parts += [picture(f"Twinkle{i}", p, (34, 34), "ui_sparkle") for i, p in enumerate(spots, 1)]
+    motes = [picture(f"Mote{i}", (round(96 * math.cos(math.radians(90 + 120 * i))), round(96 * math.sin(math.radians(90 + 120 * i)))),
+                     (18, 18), "ui_glint") for i in range(3)]
+    parts.append(group("Orbit", (0, 0), motes))
     bones = {"Rays": {"rotate": [[0, 0], [1.6, 30]], "scale": [[0, 1, 1]]},
              "Halo": pulse(1.6, 0.95, 1.08)}
     bones.update({f"Twinkle{i}": pop(0.4 * (i - 1), 0.4 * (i - 1) + 0.7) for i in range(1, 4)})
+    bones["Orbit"] = {"rotate": [[0, 0], [1.6, -120]]}
     return {"bones": list(bones), "parts": root("magicrelic_again", (280, 280), parts),
             "animations": {"again": clip(1.6, bones)}}
 
@@ -410,24 +410,13 @@ def gem_spider():
     return {"bones": ["Body"], "parts": root("gemstone_spider", (140, 140), [body]), "animations": {"idle": clip(1.0, bones)}}
 
 
-STAFF_TIPS = ["#9fd7f0", "#62d26f", "#4fa3f7", "#c58ae8", "#f4c542"]
-
-
 def light_crutch():
     """The weapons' pictures: clip weapon_<type>_<grade>fg shows staff shape <type> (plain, crook, forked,
-    star and crescent) with the gem of its grade, glowing."""
-    wood, line = "#9a6b3f", INK
-    heads = [
-        [shape("Knob", (0, 0), (26, 26), wood, None, 3)],
-        [shape("Hook", (10, 4), (30, 12), wood, 6, 3, rot=-30), shape("Curl", (20, -8), (12, 26), wood, 6, 3)],
-        [shape("ProngL", (-12, 2), (10, 34), wood, 5, 3, rot=25), shape("ProngR", (12, 2), (10, 34), wood, 5, 3, rot=-25)],
-        [diamond("StarA", (0, 6), 30, 50, GOLD), diamond("StarB", (0, 6), 50, 30, GOLD)],
-        [shape("MoonA", (-10, 4), (14, 40), "#f2f4ff", 7, 3, rot=20), shape("MoonB", (10, 4), (14, 40), "#f2f4ff", 7, 3, rot=-20)],
-    ]
-    staffs = [group(f"Staff_{t}", (0, 0), [shape("Pole", (0, -14), (12, 110), wood, 6, 3, line),
-                                          group("Head", (0, 44), heads[t - 1])]) for t in range(1, 6)]
-    tips = [shape(f"Tip_{g}", (0, 48), (22, 22), STAFF_TIPS[g - 1], None, 3) for g in range(1, 6)]
-    glow = shape("Glow", (0, 48), (50, 50), "#ffffff50", None, 0)
+    star and crescent) with the gem of its grade, glowing. The staff's picture holds the gem 48 above its
+    centre."""
+    staffs = [picture(f"Staff_{t}", (0, 0), (64, 140), f"weapon_staff_{t}") for t in range(1, 6)]
+    tips = [picture(f"Tip_{g}", (0, 48), (24, 24), f"weapon_gem_{g}") for g in range(1, 6)]
+    glow = picture("Glow", (0, 48), (56, 56), "weapon_glow")
     anims = {}
     for t in range(1, 6):
         for g in range(1, 6):

@@ -107,6 +107,22 @@ class SkeletonPictures(unittest.TestCase):
                 check.check_skeleton_pictures(os.path.join(d, "skeletons"), os.path.join(d, "art"))
             self.assertEqual(len(check.problems), faults, (icon, check.problems))
 
+    def test_a_moved_bone_of_a_pictured_skeleton_must_show_a_picture(self):
+        shape = {"type": "Image", "fields": {"type": "RoundedRect", "color": "#ffffff"}}
+        picture = {"type": "Image", "fields": {"icon": "guide_hand"}}
+
+        def skeleton(under_hand):
+            hand = {"name": "Hand", "components": [], "children": [{"name": "Piece", "components": [under_hand]}]}
+            return json.dumps({"parts": {"name": "x_Parts", "children": [hand]},
+                               "animations": {"tap": {"bones": {"Hand": {"scale": [[0, 1, 1]]}}}}})
+
+        for piece, faults in [(picture, 0), (shape, 1)]:
+            check.problems.clear()
+            with tempfile.TemporaryDirectory() as d:
+                write(d, "x/x_SkeletonData.asset.json", skeleton(piece))
+                check.check_pictured_bones(d, ["x"])
+            self.assertEqual(len(check.problems), faults, (piece, check.problems))
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -9,6 +9,7 @@
 #include "../core/GameRun.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "guidance/tasks/TaskManager.h"
 #include "guidance/tutorial/GameBeginGuide.h"
 #include "guidance/tutorial/NoviceGuideMgr.h"
@@ -48,9 +49,10 @@ struct Tapper {
         if (!hand || !hand->activeInHierarchy()) return;
         auto* skeleton = hand->GetComponent<engine::SkeletonGraphic>();
         auto entry = skeleton ? skeleton->GetCurrent(0) : nullptr;
-        handTapped =
-            handTapped || (entry && entry->animationName == "tap" && entry->loop &&
-                           hand->transform().FindDeep("Index") && hand->transform().FindDeep("Ripple"));
+        engine::Transform* pointer = hand->transform().FindDeep("Pointer");
+        auto* picture = pointer ? pointer->gameObject().GetComponent<engine::Image>() : nullptr;
+        handTapped = handTapped || (entry && entry->animationName == "tap" && entry->loop && picture &&
+                                    picture->Icon() == "guide_hand" && hand->transform().FindDeep("Ripple"));
     }
     void watch() {
         watchHand();
