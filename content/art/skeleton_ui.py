@@ -6,7 +6,8 @@ where the guide points.
 
 Names: "guide_hand", "guide_ripple", "card_back", "ui_sparkle", "ui_glint", "ui_shadow", "relic_rays",
 "relic_rays_soft", "relic_ring", "relic_ring_white", "relic_halo", "relic_lock", "relic_shackle", "hero_head_<n>",
-"hero_robe_<n>", "hero_staff_<n>" (n: a row of the avatar table), "tower_fog", "tower_fog_face",
+"hero_robe_<n>", "hero_staff_<n>", "hero_sad_<n>" (n: a row of the avatar table; the sad head of the lost
+fight), "tower_fog", "tower_fog_face",
 "tower_rays", "tower_raincloud", "tower_drop", "weapon_staff_<t>", "weapon_gem_<g>", "weapon_glow"."""
 import json
 import math
@@ -215,6 +216,14 @@ def hero_parts(row):
             f"hero_robe_{row['ID']}": hero_robe(svg, skin), f"hero_staff_{row['ID']}": hero_staff()}
 
 
+MOUTHS = re.compile(r'<path d="(M27 37 Q32 41 37 37|M26 36 Q32 44 38 36 Z|M28 38 H36|M27 39 Q32 37 37 39)" fill="[^"]*"')
+
+
+def sad(head_svg):
+    """The same head with its mouth turned down, for the lost fight."""
+    return MOUTHS.sub('<path d="M27.5 40 Q32 36.5 36.5 40" fill="none"', head_svg)
+
+
 def tower_fog():
     """The tower's foe: a heavy purple cloud of three puffs."""
     body = [path("M14 70 C2 68 2 50 14 46 C10 30 28 22 38 30 C42 14 66 8 76 24 C88 12 112 18 110 38 "
@@ -303,6 +312,9 @@ def all_parts():
     for row in avatars():
         if not row.get("WizardId"):
             out.update(hero_parts(row))
+        wid = row.get("WizardId")
+        head = skeleton_parts.head(wid) if wid else out[f"hero_head_{row['ID']}"]
+        out[f"hero_sad_{row['ID']}"] = sad(head)
     for k in range(1, 6):
         out[f"weapon_staff_{k}"], out[f"weapon_gem_{k}"] = weapon_staff(k), weapon_gem(k)
     return out

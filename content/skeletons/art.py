@@ -46,12 +46,13 @@ def _avatar_skins(prefix_list):
     return skins
 
 
-def _hero(pos):
-    """The school head in each avatar's look (skin win_<n> or lose_<n> shows Look_<n>), feet at y -70."""
+def _hero(pos, sad=False):
+    """The school head in each avatar's look (skin win_<n> or lose_<n> shows Look_<n>), feet at y -70; `sad`
+    turns its mouth down."""
     looks = [group(f"Look_{n}", (0, 0), [picture("Shadow", (0, -74), (76, 19), "ui_shadow"),
                                          picture("Staff", (30, -26), (32, 96), staff, rot=-8),
                                          picture("Robe", (0, -34), (86, 86), robe),
-                                         picture("Head", (0, 26), (66, 86), head)])
+                                         picture("Head", (0, 26), (66, 86), f"hero_sad_{n}" if sad else head)])
              for n, (head, robe, staff) in enumerate(avatar_looks(), 1)]
     return group("Hero", pos, looks)
 
@@ -96,7 +97,7 @@ def battle_lose():
     drops = [picture(f"Drop{i}", (x, 70), (10, 15), "tower_drop") for i, x in enumerate((-14, 4, 18), 1)]
     # Under the left eye of the figure's head.
     tear = picture("Tear", (-10, 0), (8, 12), "tower_drop")
-    hero = _hero((0, -6))
+    hero = _hero((0, -6), sad=True)
     sag = {"translate": [[0, 0, 0], [0.3, 0, -8], [0.9, 0, -10]], "rotate": [[0, 0], [0.3, 8], [0.9, 6]],
            "scale": [[0, 1, 1], [0.3, 1.04, 0.92], [0.9, 1.02, 0.94]]}
     gather = {"scale": [[0, 0, 0], [0.35, 1.1, 1.1], [0.5, 1, 1], [0.9, 1, 1]],
