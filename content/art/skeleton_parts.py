@@ -15,6 +15,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "scenes", "generator"))
 
 import portraits  # noqa: E402
+import skeleton_ui  # noqa: E402
 from svg_kit import INK, circle, darker, doc, ellipse, lighter, path, poly, shine, star_points  # noqa: E402
 import models  # noqa: E402
 
@@ -125,7 +126,6 @@ def promote_ribbon():
 
 
 def all_parts():
-    import skeleton_ui  # the interface's skeletons; it draws with this module's crop, so imported late
     out = {"boss_crown": crown(), "promote_star": promote_star(), "promote_rays": promote_rays(),
            "promote_ribbon": promote_ribbon()}
     for mid in sorted(set(portraits.magicians()) | set(range(10000, 10018))):
@@ -137,5 +137,5 @@ def all_parts():
         out[f"monster_foot_{kind}"] = monster_foot(kind)
     for k in range(len(ORBS)):
         out[f"bolt_{k}"], out[f"burst_{k}"], out[f"rays_{k}"] = bolt(k), burst(k), rays(k)
-    out.update(skeleton_ui.all_parts())
+    out.update(skeleton_ui.all_parts(crop, head))
     return dict(sorted(out.items()))

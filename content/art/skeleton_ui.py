@@ -15,7 +15,6 @@ import os
 import re
 
 import portraits
-import skeleton_parts
 from svg_kit import INK, circle, darker, doc, ellipse, lighter, path, poly, rect, shine, star_points
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -209,10 +208,10 @@ def hero_staff():
     ], 32, 64).replace('viewBox="0 0 32 64"', 'viewBox="16 0 32 64"')
 
 
-def hero_parts(row):
+def hero_parts(row, crop):
     svg = hero_bust(row)
     skin = re.search(r'<circle cx="32" cy="30" r="14" fill="(#[0-9a-f]{6})"', svg).group(1)
-    return {f"hero_head_{row['ID']}": skeleton_parts.crop(svg, (12, -8, 40, 52)),
+    return {f"hero_head_{row['ID']}": crop(svg, (12, -8, 40, 52)),
             f"hero_robe_{row['ID']}": hero_robe(svg, skin), f"hero_staff_{row['ID']}": hero_staff()}
 
 
@@ -301,7 +300,9 @@ def weapon_glow():
     return doc([circle(32, 32, 30 - 6 * k, "#ffffff", None, 0, 0.14 + 0.06 * k) for k in range(5)])
 
 
-def all_parts():
+def all_parts(crop, head):
+    """crop(svg, box) cuts a portrait's head out and head(id) is a magician's figure head: skeleton_parts.py
+    hands both over, so that the heads match the adventure's figures."""
     out = {"guide_hand": guide_hand(), "guide_ripple": guide_ripple(), "card_back": card_back(),
            "ui_sparkle": sparkle(GOLD, "#fff1b8"), "ui_glint": sparkle("#ffffff", "#fff6d8"), "ui_shadow": shadow(),
            "relic_rays": relic_rays(GOLD, 0.55), "relic_rays_soft": relic_rays(GOLD, 0.35),
@@ -311,10 +312,9 @@ def all_parts():
            "tower_raincloud": tower_raincloud(), "tower_drop": tower_drop(), "weapon_glow": weapon_glow()}
     for row in avatars():
         if not row.get("WizardId"):
-            out.update(hero_parts(row))
+            out.update(hero_parts(row, crop))
         wid = row.get("WizardId")
-        head = skeleton_parts.head(wid) if wid else out[f"hero_head_{row['ID']}"]
-        out[f"hero_sad_{row['ID']}"] = sad(head)
+        out[f"hero_sad_{row['ID']}"] = sad(head(wid) if wid else out[f"hero_head_{row['ID']}"])
     for k in range(1, 6):
         out[f"weapon_staff_{k}"], out[f"weapon_gem_{k}"] = weapon_staff(k), weapon_gem(k)
     return out
