@@ -530,6 +530,35 @@ def check_panel_icons(t):
                 bad(f"{asset}[{i}].level", f"badge teacherlv_{row['level']} not in bundle teachericon")
 
 
+# Table columns whose value names a drawn portrait (content/art/portraits.py and avatars.py): the school
+# heads, the ranking's robot schools and the promotion cards' faces, backs and chance tiles.
+PORTRAIT_COLUMNS = [("ChooseAvatar", "IconName"), ("RankList", "IconStr"), ("WizardGuide", "smallIcon"),
+                    ("WizardGuide", "BigIcon"), ("WizardGuide", "BigEnIcon"), ("WizardGuide", "BigEnIconBG"),
+                    ("WizardGuide", "smallIconBG")]
+
+
+def check_drawn_portraits(t, art=os.path.join(HERE, "art")):
+    """Every portrait a table names is drawn, as are the flag a promotion card shows under its name (named
+    after the second piece of its back's name) and the students the praise list shows by model."""
+    names = drawn_art(art)
+    for family, column in PORTRAIT_COLUMNS:
+        for asset in sorted(a for a in t if a in (f"{family}_Data",) or (a.startswith(family + "_") and a.endswith("_Data"))):
+            for i, row in enumerate(t[asset]):
+                name = row.get(column)
+                if not name:
+                    bad(f"{asset}[{i}].{column}", "no picture named")
+                elif name not in names:
+                    bad(f"{asset}[{i}].{column}", f"picture {name} is not drawn (content/art/avatars.py)")
+                elif column == "BigEnIconBG":
+                    parts = name.split("_")
+                    flag = "cardflagbg_" + (parts[1] if len(parts) > 1 else "")
+                    if flag not in names:
+                        bad(f"{asset}[{i}].{column}", f"the card's flag {flag} is not drawn (content/art/avatars.py)")
+    for mid in (10000, 10021, 10031):
+        if f"student_{mid}" not in names:
+            bad("art/portraits", f"student_{mid} is not drawn: the praise list shows that student by model")
+
+
 def read_prefab(path):
     """A generated prefab: JSON below its "//" header lines."""
     with open(path, encoding="utf-8") as f:
@@ -1525,6 +1554,7 @@ def check_skeletons():
             elif not all(a in drawn for a in shown):
                 bad(where, f"skin {sk} shows an attachment that is not drawn")
     check_skeleton_pictures()
+    check_pictured_skeletons()
 
 
 def check_skeleton_pictures(skeletons=os.path.join(HERE, "skeletons"), art=os.path.join(HERE, "art")):
@@ -1546,6 +1576,46 @@ def check_skeleton_pictures(skeletons=os.path.join(HERE, "skeletons"), art=os.pa
             parts = load(path).get("parts")
             if parts:
                 walk(parts, f"skeleton {name}")
+
+
+# Skeletons whose every moving bone shows drawn art: a bone drawn only by rounded shapes would show the
+# clip's timing on a placeholder, not the prop or creature it stands for.
+PICTURED_SKELETONS = ["fortuneteller", "gembox", "gemstone_001", "gemstone_spider", "student_10015_wind", "wishgift"]
+
+
+def pictures_under(node):
+    own = [c for c in node.get("components", []) if c.get("type") == "Image" and (c.get("fields") or {}).get("icon")]
+    return bool(own) or any(pictures_under(k) for k in node.get("children", []))
+
+
+def find_piece(node, name):
+    if node.get("name") == name:
+        return node
+    for k in node.get("children", []):
+        found = find_piece(k, name)
+        if found:
+            return found
+    return None
+
+
+def check_pictured_skeletons(skeletons=os.path.join(HERE, "skeletons"), names=PICTURED_SKELETONS):
+    """Every bone a clip of these skeletons moves, and every attachment a skin shows, holds a drawn picture."""
+    for name in names:
+        path = os.path.join(skeletons, name, f"{name}_SkeletonData.asset.json")
+        if not os.path.exists(path):
+            bad(f"skeleton {name}", "missing")
+            continue
+        data = load(path)
+        parts = data.get("parts")
+        if not parts:
+            bad(f"skeleton {name}", "draws nothing: no parts")
+            continue
+        moved = {b for a in data.get("animations", {}).values() for b in a.get("bones", {})}
+        moved |= {a for shown in data.get("skins", {}).values() for a in shown}
+        for b in sorted(moved):
+            piece = find_piece(parts, b)
+            if piece and not pictures_under(piece):
+                bad(f"skeleton {name}", f"bone {b} shows no drawn picture (content/art/skeleton_props.py)")
 # Balance invariants the new school's first minutes rely on.
 FIRST_BUILD_MINUTES = 5  # the first build marker costs at most the gold after the opening plus this much income
 # Eight hours away pay at least three quarters of an hour of the shown income: that income runs two to
@@ -1761,6 +1831,7 @@ def main():
             check_classroom_models(tables)
             check_drawn_icons(tables)
             check_panel_icons(tables)
+            check_drawn_portraits(tables)
             check_special_buildings(tables)
             check_fruit_premises(tables)
             check_tips_panels()

@@ -156,6 +156,8 @@ void PanelPreview::Open(const std::string& panelName) {
         UICommonPopup::Show(LanguageMgr::GetTranstion(1, 10));
     else if (panelName == "TipsPanel")
         TipsMgr::Instance()->OpenTipsUI(TipsType::CommonTips, LanguageMgr::GetTranstion(55, 5));
+    else if (panelName == "TipsPanel/Avatar")  // as an unlocked school head announces itself
+        TipsMgr::Instance()->OpenAvatarTipsUI(TipsType::Avatar, 2);
     else if (panelName == "MagicTreeTipsPanel")
         TipsMgr::Instance()->OpenMagicTreeTipsUI(TipsType::magicTree, 3725.0);
     else if (panelName.rfind("MagicianTowerPanel", 0) == 0)  // parked by its first show, then opened
