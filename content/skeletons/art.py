@@ -336,11 +336,13 @@ def gem_box():
 
 
 def wish_gift_parts():
-    """The wish house's opened gift: the glow behind, the prize of each skin ("gold", "stone", "water",
-    hidden until a skin shows one) rising out of the box, the box and its lid."""
+    """The wish house's opened gift: the glow behind, the lid (which tips back behind the prize as it flies
+    off), the prize of each skin ("gold", "stone", "water", hidden until a skin shows one) rising out of the
+    box, and the box in front."""
     looks = [picture(k, (0, 26), (100, 100), f"wishgift_{k}", active=False) for k in ("gold", "stone", "water")]
-    return root("wishgift", (170, 170), [picture("Glow", (0, 14), (170, 170), "wishgift_glow")] + looks + [
-        picture("Box", (0, -44), (124, 76), "wishgift_box"), picture("Lid", (0, 6), (136, 56), "wishgift_lid")])
+    return root("wishgift", (170, 170), [picture("Glow", (0, 14), (170, 170), "wishgift_glow"),
+                                         picture("Lid", (0, 6), (136, 56), "wishgift_lid")] + looks +
+                [picture("Box", (0, -44), (124, 76), "wishgift_box")])
 
 
 # ---- the adventure's effects and gear --------------------------------------------------------------------
