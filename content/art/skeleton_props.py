@@ -167,11 +167,11 @@ def gem_spider_legs():
     """Six jointed legs, three a side, that the body sits on."""
     legs = []
     for side in (-1, 1):
-        for (x0, y0), (kx, ky), (fx, fy) in (((16, 24), (30, 6), (40, 42)), ((18, 32), (37, 16), (46, 52)),
-                                             ((16, 40), (33, 30), (41, 61))):
+        for (x0, y0), (kx, ky), (fx, fy) in (((16, 26), (31, 12), (40, 44)), ((18, 33), (37, 22), (46, 54)),
+                                             ((16, 40), (33, 34), (41, 61))):
             legs.append(f"M{48 + side * x0} {y0} L{48 + side * kx} {ky} L{48 + side * fx} {fy}")
     # All the outlines first, so that no leg's outline cuts across another leg.
-    e = [path(d, "none", INK, 7.6) for d in legs] + [path(d, "none", PURPLE_DARK, 4.4) for d in legs]
+    e = [path(d, "none", INK, 6.6) for d in legs] + [path(d, "none", PURPLE_DARK, 3.6) for d in legs]
     return doc(e, 96, 64)
 
 

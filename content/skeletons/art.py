@@ -339,10 +339,10 @@ def wish_gift_parts():
     """The wish house's opened gift: the glow behind, the lid (which tips back behind the prize as it flies
     off), the prize of each skin ("gold", "stone", "water", hidden until a skin shows one) rising out of the
     box, and the box in front."""
-    looks = [picture(k, (0, 26), (100, 100), f"wishgift_{k}", active=False) for k in ("gold", "stone", "water")]
-    return root("wishgift", (170, 170), [picture("Glow", (0, 14), (170, 170), "wishgift_glow"),
-                                         picture("Lid", (0, 6), (136, 56), "wishgift_lid")] + looks +
-                [picture("Box", (0, -44), (124, 76), "wishgift_box")])
+    looks = [picture(k, (0, 40), (106, 106), f"wishgift_{k}", active=False) for k in ("gold", "stone", "water")]
+    return root("wishgift", (170, 170), [picture("Glow", (0, 20), (170, 170), "wishgift_glow"),
+                                         picture("Lid", (0, -2), (124, 51), "wishgift_lid")] + looks +
+                [picture("Box", (0, -50), (112, 69), "wishgift_box")])
 
 
 # ---- the adventure's effects and gear --------------------------------------------------------------------
@@ -404,7 +404,7 @@ def gemstone():
 
 def gem_spider():
     """The gem spider: a jewel body on six legs that bobs."""
-    body = group("Body", (0, 0), [picture("Legs", (0, -6), (136, 91), "gem_spider_legs"),
+    body = group("Body", (0, 0), [picture("Legs", (0, -8), (120, 80), "gem_spider_legs"),
                                   picture("Jewel", (0, 8), (74, 74), "gem_spider")])
     bones = {"Body": {"translate": [[0, 0, 0], [0.5, 0, 6], [1.0, 0, 0]], "scale": [[0, 1, 1], [0.5, 1.04, 0.96], [1.0, 1, 1]]}}
     return {"bones": ["Body"], "parts": root("gemstone_spider", (140, 140), [body]), "animations": {"idle": clip(1.0, bones)}}
