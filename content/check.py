@@ -530,6 +530,35 @@ def check_panel_icons(t):
                 bad(f"{asset}[{i}].level", f"badge teacherlv_{row['level']} not in bundle teachericon")
 
 
+# Table columns whose value names a drawn portrait (content/art/portraits.py and avatars.py): the school
+# heads, the ranking's robot schools and the promotion cards' faces, backs and chance tiles.
+PORTRAIT_COLUMNS = [("ChooseAvatar", "IconName"), ("RankList", "IconStr"), ("WizardGuide", "smallIcon"),
+                    ("WizardGuide", "BigIcon"), ("WizardGuide", "BigEnIcon"), ("WizardGuide", "BigEnIconBG"),
+                    ("WizardGuide", "smallIconBG")]
+
+
+def check_drawn_portraits(t, art=os.path.join(HERE, "art")):
+    """Every portrait a table names is drawn, as are the flag a promotion card shows under its name (named
+    after the second piece of its back's name) and the students the praise list shows by model."""
+    names = drawn_art(art)
+    for family, column in PORTRAIT_COLUMNS:
+        for asset in sorted(a for a in t if a in (f"{family}_Data",) or (a.startswith(family + "_") and a.endswith("_Data"))):
+            for i, row in enumerate(t[asset]):
+                name = row.get(column)
+                if not name:
+                    bad(f"{asset}[{i}].{column}", "no picture named")
+                elif name not in names:
+                    bad(f"{asset}[{i}].{column}", f"picture {name} is not drawn (content/art/avatars.py)")
+                elif column == "BigEnIconBG":
+                    parts = name.split("_")
+                    flag = "cardflagbg_" + (parts[1] if len(parts) > 1 else "")
+                    if flag not in names:
+                        bad(f"{asset}[{i}].{column}", f"the card's flag {flag} is not drawn (content/art/avatars.py)")
+    for mid in (10000, 10021, 10031):
+        if f"student_{mid}" not in names:
+            bad("art/portraits", f"student_{mid} is not drawn: the praise list shows that student by model")
+
+
 def read_prefab(path):
     """A generated prefab: JSON below its "//" header lines."""
     with open(path, encoding="utf-8") as f:
@@ -1476,11 +1505,12 @@ SKELETON_EVENTS = {"courseskill_card": {"open": "icon"}}
 SKELETON_EVENTS.update({f"battle_{w}": {"attack": f"battle_{w}", "bigskills": f"battle_{w}"} for w in range(10001, 10018)})
 
 
-# Skeletons whose bones carry drawn pictures: each bone a clip moves shows one (itself or a piece under it), so
-# none falls back to plain shapes. The ultimate effects' ring and core, the gems and the fortune-teller are
-# still shapes.
+# Skeletons whose bones carry drawn pictures: each bone a clip moves, and each attachment a skin shows, holds
+# one (itself or a piece under it). A bone of rounded shapes alone would show the clip's timing on a
+# placeholder, not the prop or creature it stands for. The ultimate effects' ring and core are still shapes.
 PICTURED_SKELETONS = ["guidehand", "battlefog", "battle_win", "battle_lose", "courseskill_card", "magicrelic_unlock",
-                      "magicrelic_again", "light_crutch", "promote_up_eff"]
+                      "magicrelic_again", "light_crutch", "promote_up_eff", "fortuneteller", "gembox", "gemstone_001",
+                      "gemstone_spider", "student_10015_wind", "wishgift"]
 PICTURED_SKELETONS += [f"{k}_{w}" for k in ("battle", "skill") for w in range(10001, 10018)]
 PICTURED_SKELETONS += [f"magician_{w}" for w in range(10000, 10018)]
 PICTURED_SKELETONS += [f"{k}_{m}_{g}" for k in ("monster", "boss") for m in range(1, 5) for g in range(1, 4)]
@@ -1535,34 +1565,7 @@ def check_skeletons():
             elif not all(a in drawn for a in shown):
                 bad(where, f"skin {sk} shows an attachment that is not drawn")
     check_skeleton_pictures()
-    check_pictured_bones()
-
-
-def shows_picture(node):
-    if any(c.get("type") == "Image" and (c.get("fields") or {}).get("icon") for c in node.get("components", [])):
-        return True
-    return any(shows_picture(k) for k in node.get("children", []))
-
-
-def check_pictured_bones(skeletons=os.path.join(HERE, "skeletons"), names=None):
-    """Every bone a clip of a pictured skeleton moves shows a drawn picture, not only shapes."""
-    for name in PICTURED_SKELETONS if names is None else names:
-        path = os.path.join(skeletons, name, f"{name}_SkeletonData.asset.json")
-        if not os.path.exists(path):
-            continue
-        data = load(path)
-        nodes = {}
-
-        def index(node):
-            nodes.setdefault(node.get("name"), node)
-            for k in node.get("children", []):
-                index(k)
-
-        index(data.get("parts") or {})
-        moved = sorted({b for a in data.get("animations", {}).values() for b in a.get("bones", {})})
-        for b in moved:
-            if b in nodes and not shows_picture(nodes[b]):
-                bad(f"skeleton {name}", f"bone {b} shows no drawn picture (content/art/skeleton_parts.py)")
+    check_pictured_skeletons()
 
 
 def check_skeleton_pictures(skeletons=os.path.join(HERE, "skeletons"), art=os.path.join(HERE, "art")):
@@ -1584,6 +1587,42 @@ def check_skeleton_pictures(skeletons=os.path.join(HERE, "skeletons"), art=os.pa
             parts = load(path).get("parts")
             if parts:
                 walk(parts, f"skeleton {name}")
+
+
+
+def pictures_under(node):
+    own = [c for c in node.get("components", []) if c.get("type") == "Image" and (c.get("fields") or {}).get("icon")]
+    return bool(own) or any(pictures_under(k) for k in node.get("children", []))
+
+
+def find_piece(node, name):
+    if node.get("name") == name:
+        return node
+    for k in node.get("children", []):
+        found = find_piece(k, name)
+        if found:
+            return found
+    return None
+
+
+def check_pictured_skeletons(skeletons=os.path.join(HERE, "skeletons"), names=PICTURED_SKELETONS):
+    """Every bone a clip of these skeletons moves, and every attachment a skin shows, holds a drawn picture."""
+    for name in names:
+        path = os.path.join(skeletons, name, f"{name}_SkeletonData.asset.json")
+        if not os.path.exists(path):
+            bad(f"skeleton {name}", "missing")
+            continue
+        data = load(path)
+        parts = data.get("parts")
+        if not parts:
+            bad(f"skeleton {name}", "draws nothing: no parts")
+            continue
+        moved = {b for a in data.get("animations", {}).values() for b in a.get("bones", {})}
+        moved |= {a for shown in data.get("skins", {}).values() for a in shown}
+        for b in sorted(moved):
+            piece = find_piece(parts, b)
+            if piece and not pictures_under(piece):
+                bad(f"skeleton {name}", f"bone {b} shows no drawn picture (content/art/skeleton_props.py)")
 # Balance invariants the new school's first minutes rely on.
 FIRST_BUILD_MINUTES = 5  # the first build marker costs at most the gold after the opening plus this much income
 # Eight hours away pay at least three quarters of an hour of the shown income: that income runs two to
@@ -1799,6 +1838,7 @@ def main():
             check_classroom_models(tables)
             check_drawn_icons(tables)
             check_panel_icons(tables)
+            check_drawn_portraits(tables)
             check_special_buildings(tables)
             check_fruit_premises(tables)
             check_tips_panels()

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the drawn art as SVG, one file per picture named by what it shows: content/art/icons/<name>.svg
-(the interface's icons) and content/art/portraits/<name>.svg (the headmaster, teachers, magicians and
-monsters). The packer rasterises each folder into one atlas of its bundle ("icons", "portraits").
+(the interface's icons) and content/art/portraits/<name>.svg (the headmaster, teachers, magicians, students
+and monsters, and the school heads and promotion cards of avatars.py). The packer rasterises each folder into one atlas of its bundle ("icons", "portraits").
 
 Run: python3 content/art/generate.py [--check]   (--check: exit 1 when a written file would change)"""
 import os
@@ -21,6 +21,9 @@ def pictures():
         out["portraits"] = portraits.all_portraits()
     except ImportError:
         pass
+    import avatars
+    out.setdefault("portraits", {}).update(avatars.all_pictures())
+    out["portraits"] = dict(sorted(out["portraits"].items()))
     import skeleton_parts
     out["skeletonparts"] = skeleton_parts.all_parts()
     return out

@@ -3,7 +3,7 @@
 Each figure takes its colours from the game's own model of it (the scene generator's MAGICIAN_COLOURS and
 teacher palette, so a magician's portrait wears the robe and hat its students wear on the campus) and a
 few attributes from its number (hair, hat shape, beard, glasses, expression), so no two look alike.
-Names: "headmaster", "teacher_<chapter>_<id>", "magician_<id>", "monster_<kind>"."""
+Names: "headmaster", "teacher_<chapter>_<id>", "magician_<id>", "student_<model>", "monster_<kind>"."""
 import json
 import os
 import sys
@@ -50,6 +50,22 @@ def teacher(ch, tid):
                          staff="#b48cf0"), lighter(hat, 0.75))
 
 
+def student(level):
+    """A student in the purple the campus figure of model 10000 wears, dressed as at `level`: plain at 1, a
+    gold hat band and collar from 2, a gold bead on the hat from 3 and long hair on the changed student of
+    chapter 3 (level 4). The praise list shows these for the students that have no magician's row."""
+    robe, hat = models.MAGICIAN_COLOURS[0]
+    return portrait(bust(robe, hat, skin=models.SKINS[(10000 * 7) % len(models.SKINS)], hair=HAIRS[1],
+                         trim=GOLD if level >= 2 else "#ffffff", emblem=GOLD if level >= 3 else None,
+                         mood="grin" if level >= 3 else "smile", hair_kind="long" if level >= 4 else "short"),
+                    lighter(robe, 0.78))
+
+
+# The students the praise list names by model id: the new student of chapter 3 and the two who changed
+# clothes in the locker room (chapter 2's 10021, chapter 3's 10031), by the level of the model they wear.
+STUDENTS = {10000: 1, 10021: 3, 10031: 4}
+
+
 def headmaster():
     return portrait(bust("#6b4fbb", "#4f3a91", skin="#f1c9a5", hair="#f2f2f2", beard="#f2f2f2", glasses=True,
                          hat_kind="tall", emblem=GOLD, trim=GOLD, staff="#ffc93c"), "#ffe8a8")
@@ -81,6 +97,8 @@ def all_portraits():
         out[f"teacher_{ch}_{tid}"] = teacher(ch, tid)
     for mid in magicians():
         out[f"magician_{mid}"] = magician(mid)
+    for mid, level in STUDENTS.items():
+        out[f"student_{mid}"] = student(level)
     for k, (kind, body) in MONSTERS.items():
         out[f"monster_{k}"] = portrait(monster(kind, body), lighter(body, 0.7))
     return dict(sorted(out.items()))

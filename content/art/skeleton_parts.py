@@ -128,6 +128,7 @@ def promote_ribbon():
 def all_parts():
     out = {"boss_crown": crown(), "promote_star": promote_star(), "promote_rays": promote_rays(),
            "promote_ribbon": promote_ribbon()}
+    out.update(__import__("skeleton_props").all_parts())  # the props' and small creatures' parts
     for mid in sorted(set(portraits.magicians()) | set(range(10000, 10018))):
         out[f"figure_head_{mid}"] = head(mid)
         out[f"figure_robe_{mid}"] = robe(mid)

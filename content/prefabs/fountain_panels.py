@@ -158,17 +158,12 @@ def wish_house_panel():
             P.glyph("Box", "gift", 110, (0, 20), (160, 150)),
             P.text("Ask", "?", 34, P.PURPLE, P.MIDDLE_CENTER, True, 0, (160, 40), (0.5, 0), (0, 34))])
 
-    def look(name, emoji):
-        return P.glyph(name, emoji, 84, (0, 18), (150, 130), active=False)
-
     def opened(i, x):
+        # The skeleton brings its own drawn parts (glow, prize, box and lid) and builds them under this host.
         skeleton = P.node("skeleton", [P.rect((0.5, 0.5), (0, 30), (170, 170)), {"type": "SkeletonGraphic"},
                                        {"type": "SkeletonHelp_UIAnim", "fields": {"skeletonAssetBundleName": "wishgift",
                                                                                   "skeletonAssetName": "wishgift",
-                                                                                  "IsAutoPlay": False}}], [
-            P.node("Glow", [P.rect((0.5, 0.5), (0, 10), (150, 150)), P.image("#f4c54259", 75, raycast=False)]),
-            P.node("Lid", [P.rect((0.5, 0.5), (0, 64), (130, 30)), P.image("#e84a8c", 10, 3, P.INK, 0, False)]),
-            look("gold", "money_bag"), look("stone", "gem"), look("water", "drop")])
+                                                                                  "IsAutoPlay": False}}])
         return P.node(f"GiftItem_{i}", [P.rect((0.5, 0.5), (x, 0), (190, 250)), P.image(P.SAND, 26, 3, P.INK, 6, False),
                                         {"type": "GiftItem"}], [
             skeleton,

@@ -287,17 +287,16 @@ CREAM_HORN = "#fbeccb"
 
 def fortune_teller():
     """The fortune-teller behind her crystal ball: "idle3" sways and lets the ball glimmer (looped while the
-    panel waits), "idle" is the reading: she leans in, her hands circle the ball and it flares."""
-    teller = wizard("Teller", "#6b4fbb", "#3a2e6b", GOLD, star="#7be0c8", pos=(0, 40), scale=(1.4, 1.4))
-    ball = group("Ball", (0, -62), [
-        shape("Stand", (0, -34), (70, 22), "#9a6b3f", 8),
-        shape("Glass", (0, 0), (86, 86), "#b89cf0", None, 4),
-        shape("Mist", (-6, -6), (54, 50), "#d9c8fb", None, 0),
-        group("Shine", (14, 16), [shape("Dot", (0, 0), (18, 18), WHITE, None, 0)]),
-    ])
-    hands = group("Hands", (0, -52), [shape("HandL", (-52, 0), (26, 24), "#f6c9a0"),
-                                      shape("HandR", (52, 0), (26, 24), "#f6c9a0")])
-    sparks = [sparkle(f"Spark{i}", p, 30, "#ffe89a") for i, p in enumerate([(-70, 0), (70, -10), (0, -20)], 1)]
+    panel waits), "idle" is the reading: she leans in, her hands circle the ball and it flares. She turns
+    about her waist, hidden by the table's cloth."""
+    teller = group("Teller", (0, -50), [picture("Figure", (0, 100), (170, 198), "teller_figure")])
+    table = picture("Table", (0, -110), (280, 80), "teller_table")
+    stand = picture("Stand", (0, -76), (84, 32), "crystal_stand")
+    ball = group("Ball", (0, -24), [picture("Glass", (0, 0), (92, 92), "crystal_ball"),
+                                    picture("Shine", (16, 18), (26, 26), "crystal_glint")])
+    hands = group("Hands", (0, -32), [picture("HandL", (-62, 0), (52, 47), "teller_hand_l"),
+                                      picture("HandR", (62, 0), (52, 47), "teller_hand_r")])
+    sparks = [picture(f"Spark{i}", p, (34, 34), "twinkle") for i, p in enumerate([(-95, 30), (95, 10), (30, 12)], 1)]
     sway = {"rotate": [[0, 0], [0.5, 3], [1.5, -3], [2.0, 0]], "translate": [[0, 0, 0], [1.0, 0, 3], [2.0, 0, 0]],
             "scale": [[0, 1, 1]]}
     bones = {
@@ -312,23 +311,18 @@ def fortune_teller():
                            "Spark1": pop(0.3, 0.8), "Spark2": pop(0.4, 0.9), "Spark3": pop(0.5, 0.9, 1.2)}),
     }
     return {"bones": ["Teller", "Ball", "Shine", "Hands", "Spark1", "Spark2", "Spark3"],
-            "parts": root("fortuneteller", (300, 300), [teller, ball, hands] + sparks), "animations": bones}
+            "parts": root("fortuneteller", (300, 300), [teller, table, stand, ball, hands] + sparks), "animations": bones}
 
 
 def gem_box():
-    """The lottery's gem box: "start" shakes the chest, throws the lid open and lets a glow and three gems
-    rise out of it; the won gem's picture shows over it afterwards."""
-    glow = rays("Glow", (0, 20), 250, 8, "#f4c54280", 24)
-    chest = group("Box", (0, -40), [
-        shape("Body", (0, 0), (170, 110), "#8d5cd6", 18, 4),
-        shape("BandL", (-50, 0), (20, 110), GOLD, 4, 3), shape("BandR", (50, 0), (20, 110), GOLD, 4, 3),
-        shape("Lock", (0, 20), (34, 40), GOLD, 8, 3, children=[shape("Hole", (0, -2), (8, 14), INK, 4, 0)]),
-    ])
-    gems = group("Gems", (0, 10), [diamond("GemA", (-40, 0), 34, 44, "#ff6a8a"),
-                                   diamond("GemB", (0, 14), 40, 52, "#5ad1f0"),
-                                   diamond("GemC", (40, 0), 34, 44, "#7be07a")])
-    lid = group("Lid", (-86, 28), [shape("Top", (86, 14), (184, 46), "#6b4fbb", 20, 4),
-                                   shape("Band", (86, 14), (24, 46), GOLD, 4, 3)])
+    """The lottery's gem box: "start" shakes the chest, throws the lid open (it turns about its hinge at the
+    left) and lets a glow and three gems rise out of it; the won gem's picture shows over it afterwards."""
+    glow = picture("Glow", (0, 20), (250, 250), "gembox_rays")
+    chest = picture("Box", (0, -40), (176, 116), "gembox_chest")
+    gems = group("Gems", (0, 10), [picture("GemA", (-40, 0), (46, 46), "gemstone_red"),
+                                   picture("GemB", (0, 14), (56, 56), "gemstone_blue"),
+                                   picture("GemC", (40, 0), (46, 46), "gemstone_green")])
+    lid = group("Lid", (-88, 28), [picture("Top", (88, 4), (188, 52), "gembox_lid")])
     start = {
         "Box": {"rotate": [[0, 0], [0.08, -5], [0.16, 5], [0.24, -5], [0.32, 5], [0.4, 0], [1.0, 0]],
                 "scale": [[0, 1, 1], [0.4, 1.05, 0.95], [0.5, 1, 1], [1.0, 1, 1]]},
@@ -340,6 +334,16 @@ def gem_box():
     }
     return {"bones": list(start), "parts": root("gembox", (260, 260), [glow, gems, chest, lid]),
             "animations": {"start": clip(1.0, start)}}
+
+
+def wish_gift_parts():
+    """The wish house's opened gift: the glow behind, the lid (which tips back behind the prize as it flies
+    off), the prize of each skin ("gold", "stone", "water", hidden until a skin shows one) rising out of the
+    box, and the box in front."""
+    looks = [picture(k, (0, 40), (106, 106), f"wishgift_{k}", active=False) for k in ("gold", "stone", "water")]
+    return root("wishgift", (170, 170), [picture("Glow", (0, 20), (170, 170), "wishgift_glow"),
+                                         picture("Lid", (0, -2), (124, 51), "wishgift_lid")] + looks +
+                [picture("Box", (0, -50), (112, 69), "wishgift_box")])
 
 
 # ---- the adventure's effects and gear --------------------------------------------------------------------
@@ -371,10 +375,10 @@ def ultimate_effect(wid, duration=0.9):
 
 
 def wind_effect(duration=0.8):
-    """Captain 10015's wind: pale arcs that spin as they blow across to the monster."""
+    """Captain 10015's wind: a pale whirl that spins as it blows across to the monster, streaks behind it."""
     name = "student_10015_wind"
-    arcs = [shape(f"Arc{i}", (0, 0), (90 - 20 * i, 14), "#c8f0f4", None, 3, "#47b8c4", rot=i * 60) for i in range(3)]
-    swirl = group("Swirl", (-90, 0), [group("Spin", (0, 0), arcs)])
+    swirl = group("Swirl", (-90, 0), [picture("Trail", (-46, 0), (96, 40), "wind_trail"),
+                                      picture("Spin", (0, 0), (96, 96), "wind_swirl")])
     bones = {"Swirl": {"translate": [[0, 0, 0], [duration, 180, 6]],
                        "scale": [[0, 0.5, 0.5], [0.3 * duration, 1.1, 1.1], [0.85 * duration, 1, 1], [duration, 0, 0]]},
              "Spin": {"rotate": [[0, 0], [duration, -540]]}}
@@ -387,9 +391,8 @@ GEM_COLOURS = {"red": "#ff5a6e", "blue": "#4fa3f7", "green": "#62d26f", "white":
 
 def gemstone():
     """The gem of the bag and gear views: clip gem_<colour> shows the cut gem of that colour, glinting."""
-    gems = [group(f"Gem_{c}", (0, 0), [diamond("Cut", (0, 0), 90, 110, hexa, 4),
-                                       shape("Table", (0, 10), (36, 20), WHITE + "80", 6, 0)]) for c, hexa in GEM_COLOURS.items()]
-    glint = sparkle("Glint", (26, 30), 34, WHITE)
+    gems = [group(f"Gem_{c}", (0, 0), [picture("Cut", (0, 0), (110, 110), f"gemstone_{c}")]) for c in GEM_COLOURS]
+    glint = picture("Glint", (26, 30), (38, 38), "twinkle")
     anims = {}
     for c in GEM_COLOURS:
         bones = {f"Gem_{o}": {"scale": [[0, 1, 1], [0.5, 1.05, 1.05], [1.0, 1, 1]] if o == c else [[0, 0, 0]]}
@@ -402,11 +405,8 @@ def gemstone():
 
 def gem_spider():
     """The gem spider: a jewel body on six legs that bobs."""
-    legs = [shape(f"Leg{i}", (x, -6), (7, 50), "#4f3a91", 3, 2, rot=r)
-            for i, (x, r) in enumerate([(-34, 40), (-38, 70), (-34, 100), (34, -40), (38, -70), (34, -100)])]
-    body = group("Body", (0, 0), legs + [diamond("Jewel", (0, 6), 70, 80, "#c58ae8", 4),
-                                         shape("EyeL", (-10, -8), (10, 10), WHITE, None, 2),
-                                         shape("EyeR", (10, -8), (10, 10), WHITE, None, 2)])
+    body = group("Body", (0, 0), [picture("Legs", (0, -8), (120, 80), "gem_spider_legs"),
+                                  picture("Jewel", (0, 8), (74, 74), "gem_spider")])
     bones = {"Body": {"translate": [[0, 0, 0], [0.5, 0, 6], [1.0, 0, 0]], "scale": [[0, 1, 1], [0.5, 1.04, 0.96], [1.0, 1, 1]]}}
     return {"bones": ["Body"], "parts": root("gemstone_spider", (140, 140), [body]), "animations": {"idle": clip(1.0, bones)}}
 

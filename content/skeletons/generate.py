@@ -9,7 +9,7 @@ battle_<id>     the captain in a battle (drawn as its magician): idle, walk, att
 skill_<id>      the normal attack effect, ultimate_<id> the big-skill effect, one animation of its own name
 student_10015_wind, monster_<m>_<g> and boss_<m>_<g> (idle, hit, death), magician_<id> (idle, animation),
 gemstone_001 (gem_<colour>), gemstone_spider (idle), light_crutch (<weapon icon>fg), promote_up_eff
-(animation, with the events change and bt), wishgift (the wish house's gift, drawn by its panel: skins gold,
+(animation, with the events change and bt), wishgift (the wish house's opened gift: skins gold,
 stone, water; 1_up, 2_up, 1_again, 2_again); courseskill_card (shaking, open with the event icon, again,
 over), magicrelic_unlock (unlocking), magicrelic_again (again), guidehand (tap), battlefog, battle_win and
 battle_lose (one clip of their name, skins win_<n> and lose_<n> of the avatars), fortuneteller (idle3,
@@ -71,8 +71,9 @@ MONSTER_MOVES = {
 
 
 def wish_gift():
-    """The wish house's opened gift: the lid flies off, the glow swells and the prize (skin "gold", "stone"
-    or "water") pops up; "1_*" is the picked gift, "2_*" the others, "*_again" the loop that follows."""
+    """The wish house's opened gift (drawn parts of art.wish_gift_parts): the lid flies off, the glow swells
+    and the prize (skin "gold", "stone" or "water") pops up; "1_*" is the picked gift, "2_*" the others,
+    "*_again" the loop that follows."""
     looks = ["gold", "stone", "water"]
 
     def up(lift, swell):
@@ -92,8 +93,8 @@ def wish_gift():
             bones[k] = {"translate": [[0, 0, 0], [0.6, 0, bob], [1.2, 0, 0]]}
         return {"duration": 1.2, "bones": bones}
 
-    return {"bones": ["Lid", "Glow"] + looks, "skins": {"default": [], "gold": ["gold"], "stone": ["stone"],
-                                                       "water": ["water"]},
+    return {"bones": ["Lid", "Glow"] + looks, "parts": art.wish_gift_parts(),
+            "skins": {"default": [], "gold": ["gold"], "stone": ["stone"], "water": ["water"]},
             "defaultSkin": "default",
             "animations": {"1_up": up(36, 1.5), "2_up": up(28, 1.2), "1_again": again(36, 1.25, 8),
                            "2_again": again(28, 1.08, 4)}}

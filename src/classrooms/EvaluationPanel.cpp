@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "core/AssetMgr.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
@@ -65,15 +64,14 @@ void EvaluationPanel::RushHeadMoudle() {
 
 engine::assets::SpritePtr EvaluationPanel::portrait(int w) {
     if (auto it = evalItemSprite.find(w); it != evalItemSprite.end()) return it->second;
-    std::string name;
+    // Drawn portraits: a student without a magician's row of its own (the two who changed clothes, and
+    // chapter 3's new student) by its model, every other by its magician.
+    const bool student = w == 10021 || w == 10031 || (w == 10000 && PlayerDataMgr::GetGameChaperId() == 3);
     engine::assets::SpritePtr sprite;
-    if (w == 10031 || (w == 10000 && PlayerDataMgr::GetGameChaperId() == 3)) {
-        name = std::to_string(w);
-    } else if (WizardGuide_DataBase::GetPropertyByID(w)) {
-        sprite = engine::ResolveSprite("magician_" + std::to_string(w));  // the magician's drawn portrait
-    }
-    if (!sprite && !name.empty())
-        sprite = core::AssetMgr::Instance().LoadTexture("magiciancollegehead", name);
+    if (student)
+        sprite = engine::ResolveSprite("student_" + std::to_string(w));
+    else if (WizardGuide_DataBase::GetPropertyByID(w))
+        sprite = engine::ResolveSprite("magician_" + std::to_string(w));
     evalItemSprite[w] = sprite;
     return sprite;
 }

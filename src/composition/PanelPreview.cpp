@@ -20,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Selectable.h"
+#include "living/AdvancePanel.h"
 #include "living/TechtreePanel.h"
 #include "living/WishHousePanel.h"
 #include "progression/EventsRegistry.h"
@@ -104,6 +105,18 @@ void previewSceneEvent() {
         std::make_shared<adventure::SceneEventsPanelData>(static_cast<std::int32_t>(at + 1)));
 }
 
+// The second promotion station, whose panel shows the three magicians' cards; with `chances`, also the list
+// of every magician's chance, as its question mark opens it.
+void previewPromotionCards(bool chances) {
+    auto data = std::make_shared<living::AdvancePanelData>();
+    data->_promoteID = 2;
+    UIMgr::ShowPanel<living::AdvancePanel>(data);
+    if (chances)
+        engine::tween::DelayedCall(0.5, [] {
+            if (auto* panel = UIMgr::GetUI<living::AdvancePanel>()) panel->OpenProbList();
+        });
+}
+
 }  // namespace
 
 std::string PanelPreview::MissingBuilding(const std::string& panelName, int chapter) {
@@ -156,6 +169,10 @@ void PanelPreview::Open(const std::string& panelName) {
         UICommonPopup::Show(LanguageMgr::GetTranstion(1, 10));
     else if (panelName == "TipsPanel")
         TipsMgr::Instance()->OpenTipsUI(TipsType::CommonTips, LanguageMgr::GetTranstion(55, 5));
+    else if (panelName == "AdvancePanel/Cards" || panelName == "AdvancePanel/Chances")
+        previewPromotionCards(panelName == "AdvancePanel/Chances");
+    else if (panelName == "TipsPanel/Avatar")  // as an unlocked school head announces itself
+        TipsMgr::Instance()->OpenAvatarTipsUI(TipsType::Avatar, 2);
     else if (panelName == "MagicTreeTipsPanel")
         TipsMgr::Instance()->OpenMagicTreeTipsUI(TipsType::magicTree, 3725.0);
     else if (panelName.rfind("MagicianTowerPanel", 0) == 0)  // parked by its first show, then opened

@@ -49,6 +49,17 @@ void showSprite(engine::Image* image, const std::string& bundle, const std::stri
         if (engine::Transform* glyph = image->transform().Find(standIn)) glyph->gameObject().SetActive(false);
 }
 
+// Puts the drawn picture `name` (the cards' faces, backs and flags, named as the tables name them) on the
+// image, hiding the drawn stand-in beside it.
+void showPicture(engine::Image* image, const std::string& name, std::string_view standIn = {}) {
+    if (!image || name.empty()) return;
+    image->type = engine::Image::Type::Simple;
+    image->color = engine::Color::White();
+    image->SetIcon(name);
+    if (!standIn.empty())
+        if (engine::Transform* glyph = image->transform().Find(standIn)) glyph->gameObject().SetActive(false);
+}
+
 std::string text(int sheet, int row) {
     return LanguageMgr::GetTranstion(sheet, row);
 }
@@ -133,8 +144,8 @@ void Intermediate_Item::OnStart(int magicianId, float promProb) {
     const int k = index;
     const WizardGuide_Property* row = WizardGuide_DataBase::GetPropertyByID(magicianId);
     if (row && row->BigEnIconBG) {
-        showSprite(ui::DeepChild<engine::Image>(root, "FlagBg_img"), ABPath, FlagSprite(*row->BigEnIconBG));
-        showSprite(ui::DeepChild<engine::Image>(root, "CarBg_img"), ABPath, *row->BigEnIconBG);
+        showPicture(ui::DeepChild<engine::Image>(root, "FlagBg_img"), FlagSprite(*row->BigEnIconBG));
+        showPicture(ui::DeepChild<engine::Image>(root, "CarBg_img"), *row->BigEnIconBG);
     }
     setText(root, fmt::format("ProbLabel{}_Text", k), text(17, 4));
     setText(root, fmt::format("Prob{}_Text", k), fmt::format("{:.1f}%", promProb));
@@ -147,7 +158,7 @@ void Intermediate_Item::OnStart(int magicianId, float promProb) {
     show(gray, locked);
     if (locked && row && row->BigIcon)
         if (auto* image = gray->gameObject().GetComponent<engine::Image>()) {
-            showSprite(image, ABPath, *row->BigIcon);
+            showPicture(image, *row->BigIcon);
             ui::ShaderHelp::SetSpriteGray(image);
         }
     show(root.FindDeep(fmt::format("CardSkeleton{}", k)), !locked);
@@ -191,10 +202,9 @@ bool RrobItem::OnStart(int index) {
     const bool shown = row && AdvancePanel::ProbListShows(PlayerDataMgr::GetGameChaperId(), id);
     gameObject().SetActive(shown);
     if (!shown) return false;
-    if (row->smallIconBG)
-        showSprite(ui::DeepChild<engine::Image>(root, "_bg"), "magiciancardrole", *row->smallIconBG);
+    if (row->smallIconBG) showPicture(ui::DeepChild<engine::Image>(root, "_bg"), *row->smallIconBG);
     auto* icon = ui::DeepChild<engine::Image>(root, "_Icon");
-    if (row->BigEnIcon) showSprite(icon, "magiciancardrole", *row->BigEnIcon, "Figure");
+    if (row->BigEnIcon) showPicture(icon, *row->BigEnIcon, "Figure");
     const float prob = PlayerDataMgr::GetMagicianAdvanProb(id);
     setText(root, "_prob", fmt::format("{:.1f}%", prob));
     const bool owned = PlayerDataMgr::GetHaveWizardGuide(id) != nullptr;

@@ -37,7 +37,7 @@ public:
 
 class Intermediate_Item : public engine::Component {
 public:
-    static constexpr const char* ABPath = "magicianicon";
+    // Its pictures (face, back and flag) are drawn art, looked up by the names the table gives.
     // Where a card stands its magician: the chapter-3 figures are drawn taller.
     static constexpr glm::vec2 magicianPos_chapter3{0, -117};
     static constexpr glm::vec2 magicianPos_other{0, -145};

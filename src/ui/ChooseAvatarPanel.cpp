@@ -1,7 +1,6 @@
 // Filling the avatar chooser, selecting an entry and confirming the choice.
 #include "ui/ChooseAvatarPanel.h"
 
-#include "core/AssetMgr.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -56,12 +55,10 @@ void AvatarItem::OnBegain(int rowIndex) {
     avatarID = row->ID;
     save::ChooseAvatarSave* record = Record(row->ID);
     if (!record) return;
-    core::SpritePtr sprite =
-        row->IconName ? core::AssetMgr::Instance().LoadTexture("MagicianCollegeHead", *row->IconName)
-                      : nullptr;
     SetActive(unlock_obj, !record->isUnlock);
-    if (engine::Image* target = record->isUnlock ? Icon : UnlockIcon; target && sprite)
-        target->sprite = sprite;
+    // The school head's drawn portrait, named as the table names it.
+    if (engine::Image* target = record->isUnlock ? Icon : UnlockIcon; target && row->IconName)
+        target->SetIcon(*row->IconName);
     SetActive(New_Obj, record->isNew);
     record->isNew = false;
     isChoose = save::PlayerDataMgr::g_playerData->avatarId == row->ID;

@@ -35,6 +35,9 @@ const std::vector<Cell>* sheet(const std::string& name) {
         {"fortuneteller", "idle3", ""},
         {"fortuneteller", "idle", ""},
         {"gembox", "start", ""},
+        {"wishgift", "1_up", "gold"},
+        {"wishgift", "2_again", "stone"},
+        {"wishgift", "1_again", "water"},
     };
     static const std::vector<Cell> adventure = {
         {"battle_10001", "attack", ""},

@@ -1,7 +1,7 @@
 // The toast's looks by kind, and its in-and-out animation.
 #include "ui/TipsPanel.h"
 
-#include "core/AssetMgr.h"
+#include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -38,10 +38,14 @@ void TipsPanel::ShowTips(TipsType type, int id) {
             SetActive(Icon_obj, false);
             SetActive(AvatarIcon_Obj, true);
             const ChooseAvatar_Property* row = ChooseAvatar_DataBase::GetPropertyByIndex(id - 1);
-            if (row && row->IconName && AvatarIcon_img)
-                if (auto sprite =
-                        core::AssetMgr::Instance().LoadTexture("MagicianCollegeHead", *row->IconName))
-                    AvatarIcon_img->sprite = sprite;
+            if (row && row->IconName && AvatarIcon_img) {
+                // The school head's drawn portrait takes the place of the stand-in figure.
+                AvatarIcon_img->type = engine::Image::Type::Simple;
+                AvatarIcon_img->color = engine::Color::White();
+                AvatarIcon_img->SetIcon(*row->IconName);
+                if (engine::Transform* glyph = AvatarIcon_img->transform().Find("Glyph"))
+                    glyph->gameObject().SetActive(false);
+            }
             if (Dec_Text) Dec_Text->SetText(LanguageMgr::GetTranstion(89, 3));
             break;
         }

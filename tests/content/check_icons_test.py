@@ -120,8 +120,55 @@ class SkeletonPictures(unittest.TestCase):
             check.problems.clear()
             with tempfile.TemporaryDirectory() as d:
                 write(d, "x/x_SkeletonData.asset.json", skeleton(piece))
-                check.check_pictured_bones(d, ["x"])
+                check.check_pictured_skeletons(d, ["x"])
             self.assertEqual(len(check.problems), faults, (piece, check.problems))
+
+    def test_a_moving_bone_of_a_pictured_skeleton_must_show_a_picture(self):
+        picture = {"type": "Image", "fields": {"icon": "gembox_lid"}}
+        shape = {"type": "Image", "fields": {"type": "RoundedRect", "color": "#ffffff"}}
+        cases = [  # (the lid's own image, the lid's child's image, the skins, faults)
+            (picture, None, {}, 0),
+            (None, picture, {}, 0),  # a bone that carries a picture below it
+            (shape, None, {}, 1),  # a placeholder shape
+            (None, picture, {"open": ["Glow"]}, 1),  # a skin shows an attachment drawn as a shape
+        ]
+        for own, child, skins, faults in cases:
+            lid = {"name": "Lid", "components": [own] if own else [],
+                   "children": [{"name": "Top", "components": [child]}] if child else []}
+            glow = {"name": "Glow", "components": [shape]}
+            data = {"parts": {"name": "x_Parts", "children": [lid, glow]}, "skins": skins,
+                    "animations": {"start": {"bones": {"Lid": {"rotate": [[0, 0]]}}}}}
+            check.problems.clear()
+            with tempfile.TemporaryDirectory() as d:
+                write(d, "x/x_SkeletonData.asset.json", json.dumps(data))
+                check.check_pictured_skeletons(d, ["x"])
+            self.assertEqual(len(check.problems), faults, (own, child, skins, check.problems))
+        check.problems.clear()
+        with tempfile.TemporaryDirectory() as d:
+            write(d, "x/x_SkeletonData.asset.json", json.dumps({"animations": {}}))
+            check.check_pictured_skeletons(d, ["x"])
+        self.assertEqual(len(check.problems), 1, "a skeleton without parts draws nothing")
+
+
+class DrawnPortraits(unittest.TestCase):
+    def test_every_portrait_a_table_names_is_drawn(self):
+        drawn = ["avatar_1", "head_10001", "card_10001", "card_en_10001", "card_bg_2", "head_bg_2", "cardflagbg_bg",
+                 "student_10000", "student_10021", "student_10031"]
+        card = {"smallIcon": "head_10001", "BigIcon": "card_10001", "BigEnIcon": "card_en_10001",
+                "BigEnIconBG": "card_bg_2", "smallIconBG": "head_bg_2"}
+        cases = [  # (what the art lacks, faults)
+            (None, 0), ("avatar_1", 1), ("head_10001", 2),  # the robots' ranking row names the face too
+            ("cardflagbg_bg", 1), ("student_10021", 1)]
+        for missing, faults in cases:
+            check.problems.clear()
+            with tempfile.TemporaryDirectory() as d:
+                for name in drawn:
+                    if name != missing:
+                        write(d, f"portraits/{name}.svg", "<svg/>")
+                t = {"ChooseAvatar_Data": [{"IconName": "avatar_1"}], "RankList_Data": [{"IconStr": "head_10001"}],
+                     "WizardGuide_Data": [card]}
+                check.check_drawn_portraits(t, d)
+            self.assertEqual(len(check.problems), faults, (missing, check.problems))
 
 
 if __name__ == "__main__":

@@ -8,6 +8,7 @@
 #include "../core/GameRun.h"
 #include "core/AssetMgr.h"
 #include "engine/anim/Animation.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -84,13 +85,19 @@ TEST(PromoteStation, ThePanelShowsTheMagiciansPictures) {
         engine::Transform* t = panel->transform().FindDeep(name);
         return t ? t->gameObject().GetComponent<engine::Image>() : nullptr;
     };
+    // The cards' faces, backs and flags are drawn pictures of the atlases, named as the table names them.
+    auto drawn = [](engine::Image* img) {
+        return img && !img->Icon().empty() && engine::ResolveSprite(img->Icon());
+    };
     engine::Transform* card1 = panel->transform().FindDeep("Card_1");
     ASSERT_NE(card1, nullptr);
     for (const char* part : {"CarBg_img", "FlagBg_img"}) {
         auto* img = card1->FindDeep(part)->gameObject().GetComponent<engine::Image>();
         ASSERT_NE(img, nullptr);
-        EXPECT_NE(img->sprite, nullptr) << part;
+        EXPECT_TRUE(drawn(img)) << part << " " << img->Icon();
     }
+    EXPECT_EQ(card1->FindDeep("FlagBg_img")->gameObject().GetComponent<engine::Image>()->Icon(),
+              "cardflagbg_bg");
     // The cards stand their magicians at 0.55, from the card's top edge.
     engine::Transform* figure = card1->FindDeep("CardSkeleton1");
     ASSERT_NE(figure, nullptr);
@@ -103,7 +110,7 @@ TEST(PromoteStation, ThePanelShowsTheMagiciansPictures) {
     EXPECT_FALSE(image("C1Star1")->gameObject().activeSelf()) << "star level 4 lights one star";
     ASSERT_NE(image("GrayIcon2"), nullptr);
     EXPECT_TRUE(image("GrayIcon2")->gameObject().activeSelf());
-    EXPECT_NE(image("GrayIcon2")->sprite, nullptr) << "a magician without a chance shows its grey portrait";
+    EXPECT_TRUE(drawn(image("GrayIcon2"))) << "a magician without a chance shows its grey portrait";
 
     panel->OpenProbList();
     run->Frame();
@@ -115,7 +122,10 @@ TEST(PromoteStation, ThePanelShowsTheMagiciansPictures) {
         if (!entry->gameObject().activeSelf()) continue;
         ++shown;
         auto* icon = entry->FindDeep("_Icon")->gameObject().GetComponent<engine::Image>();
-        EXPECT_NE(icon->sprite, nullptr);
+        EXPECT_TRUE(drawn(icon)) << icon->Icon();
+        EXPECT_FALSE(entry->FindDeep("Figure")->gameObject().activeSelf())
+            << "the portrait replaces the stand-in";
+        EXPECT_TRUE(drawn(entry->FindDeep("_bg")->gameObject().GetComponent<engine::Image>()));
     }
     EXPECT_EQ(shown, 4) << "chapter 1 lists 10003, 10005, 10006 and 10009";
     EXPECT_TRUE(content->GetChild(1)->FindDeep("GrayBG")->gameObject().activeSelf() == false)

@@ -197,6 +197,15 @@ TEST_F(WishHouseCampus, ThePickStartsTheCooldownAndPaysThePickedGiftWithTheBonus
     EXPECT_EQ(picked->count2_Text->text(), "+10") << "the bonus shown beside the amount is the bonus paid";
     EXPECT_FLOAT_EQ(picked->transform().localScale().x, 1.2f);
     EXPECT_FLOAT_EQ(panel->OpenAwardList[1]->transform().localScale().x, 1.0f);
+    // Each opened gift draws itself: its skeleton builds the box, lid and glow and shows the jewel prize
+    // alone.
+    for (living::GiftItem* gift : panel->OpenAwardList) {
+        engine::Transform* parts = gift->transform().FindDeep("wishgift_Parts");
+        ASSERT_NE(parts, nullptr) << "the gift's skeleton draws nothing";
+        for (const char* piece : {"Box", "Lid", "Glow"}) EXPECT_NE(parts->FindDeep(piece), nullptr) << piece;
+        for (auto [prize, shown] : {std::pair{"stone", true}, {"gold", false}, {"water", false}})
+            EXPECT_EQ(parts->FindDeep(prize)->gameObject().activeSelf(), shown) << prize;
+    }
 
     panel->Receive_btn->Press();
     EXPECT_EQ(PlayerDataMgr::GetMagicStone() - jewels, 60) << "50 jewels with 20 % on top";

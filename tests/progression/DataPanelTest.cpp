@@ -2,6 +2,7 @@
 // figures refreshed every 2 s, a row per open classroom, and nothing left behind once the tab closes.
 #include <gtest/gtest.h>
 
+#include "classrooms/EvaluationPanel.h"
 #include "classrooms/PanelCampus.h"
 #include "classrooms/ReceptionPanel.h"
 #include "core/GlobeFunction.h"
@@ -99,6 +100,31 @@ TEST_F(Statistics, DataTabShowsHeadFiguresAndOneRowPerOpenClassroom) {
     panel->Close();
     run->Run(1);
     EXPECT_EQ(bar->childCount(), 0) << "the generated items go with the tab";
+}
+
+// The evaluations tab shows each comment beside its student's drawn portrait: a magician's own, and for the
+// students without a magician's row (the two who changed clothes) a portrait of their own.
+TEST_F(Statistics, EvaluationsShowEveryStudentsDrawnPortrait) {
+    auto* list = PlayerDataMgr::GetPriseShowList(-1);
+    ASSERT_NE(list, nullptr);
+    list->clear();
+    for (int id : {10003, 10021, 10031, 10999})
+        list->push_back(save::Array<std::int32_t>{id, 1, 56, 0, 12, 3});
+    ReceptionPanel* panel = OpenDataTab();
+    ASSERT_NE(panel, nullptr);
+    panel->transform()
+        .FindDeep("Evaluate_Btn")
+        ->gameObject()
+        .GetComponent<engine::Button>()
+        ->onClick.Invoke();
+    run->Run(0.2);
+    engine::GameObject* tab = panel->PanelArray[3];
+    ASSERT_TRUE(tab && tab->activeSelf());
+    auto* evaluations = tab->GetComponent<classrooms::EvaluationPanel>();
+    ASSERT_NE(evaluations, nullptr);
+    for (int id : {10003, 10021, 10031})
+        EXPECT_NE(evaluations->evalItemSprite[id], nullptr) << id << " shows no portrait";
+    EXPECT_EQ(evaluations->evalItemSprite[10999], nullptr) << "nobody's model: no picture";
 }
 
 }  // namespace

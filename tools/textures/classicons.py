@@ -103,15 +103,11 @@ def frame(size, fill):
 ICON_COLUMNS = [("ClassRoomStage", "TextureName", "classname"), ("SkillCourse", "CourseIcon", "courseskill"),
                 ("Artifact", "ArtifaceIcon", "magicrelic"), ("ClassRoomBasic", "icon", "classroomicon"),
                 ("Teachers", "Icon", "teachericon"), ("Teachers", "TeacherDescIcon", "teachericon"),
-                ("Teachers", "BGIcon", "teachericon"), ("WizardGuide", "smallIcon", "magiciancollegehead"),
-                ("WizardGuide", "BigIcon", "magicianicon"), ("WizardGuide", "BigEnIconBG", "magicianicon"),
-                ("WizardGuide", "BigEnIcon", "magiciancardrole"), ("WizardGuide", "smallIconBG", "magiciancardrole")]
+                ("Teachers", "BGIcon", "teachericon")]
 # The fixed pictures the panels load by name.
 FIXED = {"magicrelic": ["adorn_lock4", "adorn_lock6", "bg_icon4", "bg_icon5"],
          "teachericon": [],
-         "reception": ["college_button1", "college_button2"],
-         # The portraits of the students without a magician row of their own.
-         "magiciancollegehead": ["10031", "10000"]}
+         "reception": ["college_button1", "college_button2"]}
 
 
 def plan(tables):
@@ -121,14 +117,7 @@ def plan(tables):
         out.setdefault(bundle, set()).update(names(tables, family, column))
     # The teacher detail's level badge, for every level past the first a teacher reaches.
     out["teachericon"].update(f"teacherlv_{level}" for level in names(tables, "TeacherLevel", "level") if level >= 2)
-    # A promotion card's flag is named after the second piece of its background's name.
-    out["magicianicon"].update(FlagName(bg) for bg in names(tables, "WizardGuide", "BigEnIconBG"))
     return out
-
-
-def FlagName(background):
-    parts = background.split("_")
-    return "cardflagbg_" + (parts[1] if len(parts) > 1 else "")
 
 
 def main():
@@ -140,7 +129,7 @@ def main():
         write_png(os.path.join(folder, name + ".png"), size, size, pixels)
 
     shapes = {"courseskill": "circle", "magicrelic": "diamond", "classroomicon": "house", "teachericon": "face",
-              "reception": "none", "magiciancollegehead": "face", "magicianicon": "face", "magiciancardrole": "face"}
+              "reception": "none"}
     for bundle, drawn in plan(tables).items():
         for name in sorted(drawn):
             if bundle == "classname":
@@ -150,7 +139,7 @@ def main():
                 put(bundle, name, 64, frame(64, (245, 197, 66) if name.endswith("4") else (142, 136, 156)))
             else:
                 grey = name in ("bg_icon5", "college_button2")
-                plain = name.startswith(("bg_icon", "college", "cardflagbg")) or "bg" in name.split("_")
+                plain = name.startswith(("bg_icon", "college")) or "bg" in name.split("_")
                 put(bundle, name, 64, draw(64, name, "none" if plain else shapes[bundle], grey=grey))
 
 

@@ -1,18 +1,16 @@
 #!/usr/bin/env python3
 """Draws the ranking tower's and the campus monsters' pictures: `towericons.py OUT_ROOT TABLES_DIR`
-writes, one folder per bundle, the school heads ("magiciancollegehead": every `IconName` of ChooseAvatar
-and `IconStr` of RankList that is not a magician's face), the monster portraits ("sceneeventicon": every
-`Icon` of the SceneEvent tables) and the special-award kinds ("ranking": phb2_icon1 to phb2_icon5).
-Standard library only; the same tables always give the same bytes."""
+writes, one folder per bundle, the monster portraits ("sceneeventicon": every `Icon` of the SceneEvent
+tables) and the special-award kinds ("ranking": phb2_icon1 to phb2_icon5). The school heads are drawn art
+(content/art/avatars.py). Standard library only; the same tables always give the same bytes."""
 import colorsys
 import glob
 import math
 import os
 import sys
-import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from classicons import load, plan as class_plan  # noqa: E402
+from classicons import load  # noqa: E402
 from mapicon import write_png  # noqa: E402
 
 SIZE = 128
@@ -52,24 +50,6 @@ def canvas(shape):
             i = (y * SIZE + x) * 4
             px[i:i + 4] = bytes((*c, 255))
     return px
-
-
-def head(name):
-    """A school crest: a pointed hat over a face-coloured shield, in the name's colour."""
-    h = (zlib.crc32(name.encode()) % 360) / 360.0
-    top, bottom, hat = rgb(h, 0.35, 0.98), rgb(h, 0.6, 0.78), rgb(h + 0.5, 0.65, 0.6)
-
-    def shape(u, v):
-        cx = u - 0.5
-        if 0.18 < v < 0.5 and abs(cx) < (v - 0.18) * 0.8:
-            return hat
-        if 0.47 < v < 0.53 and abs(cx) < 0.3:
-            return GOLD
-        if math.hypot(cx, v - 0.66) < 0.17:
-            eye = (abs(abs(cx) - 0.07) < 0.025 and abs(v - 0.63) < 0.025)
-            return INK if eye else CREAM
-        return tuple(int(top[i] + (bottom[i] - top[i]) * v) for i in range(3))
-    return canvas(shape)
 
 
 def monster(name, k):
@@ -114,11 +94,6 @@ def main():
         os.makedirs(folder, exist_ok=True)
         write_png(os.path.join(folder, name + ".png"), SIZE, SIZE, pixels)
 
-    # The magicians' own faces (which the robots share) come from classicons.py.
-    faces = class_plan(tables).get("magiciancollegehead", set())
-    for name in sorted(set(column(tables, "ChooseAvatar*_Data.json", "IconName") +
-                           column(tables, "RankList*_Data.json", "IconStr")) - faces):
-        put("magiciancollegehead", name, head(name))
     for name in column(tables, "SceneEvent_*_Data.json", "Icon"):
         digits = "".join(ch for ch in name if ch.isdigit())
         put("sceneeventicon", name, monster(name, (int(digits) - 1) % 6 if digits else 0))

@@ -8,7 +8,6 @@
 #include "adventure/tower/RobotMgr.h"
 #include "adventure/tower/SchoolName.h"
 #include "adventure/tower/TowerCommon.h"
-#include "core/AssetMgr.h"
 #include "core/GlobeFormat.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
@@ -33,12 +32,11 @@ using tower::widget;
 
 constexpr float kRowPitch = 96;
 
+// The school heads and the robot schools' faces are drawn portraits, named as the tables name them.
 void setHead(engine::Image* img, const std::optional<std::string>& icon) {
     if (!img || !icon) return;
-    if (auto sprite = core::AssetMgr::Instance().LoadTexture("MagicianCollegeHead", *icon)) {
-        img->sprite = sprite;
-        img->color = engine::Color::White();
-    }
+    img->SetIcon(*icon);
+    img->color = engine::Color::White();
 }
 
 const save::WizardTower_RankingSave* record() {
