@@ -105,16 +105,12 @@ void previewSceneEvent() {
         std::make_shared<adventure::SceneEventsPanelData>(static_cast<std::int32_t>(at + 1)));
 }
 
-// The second promotion station, whose panel shows the three magicians' cards; with `chances`, also the list
-// of every magician's chance, as its question mark opens it.
-void previewPromotionCards(bool chances) {
-    auto data = std::make_shared<living::AdvancePanelData>();
-    data->_promoteID = 2;
-    UIMgr::ShowPanel<living::AdvancePanel>(data);
-    if (chances)
-        engine::tween::DelayedCall(0.5, [] {
-            if (auto* panel = UIMgr::GetUI<living::AdvancePanel>()) panel->OpenProbList();
-        });
+// The first promotion station with the list of every magician's chance open, as its question mark opens it.
+void previewPromotionChances() {
+    UIMgr::ShowPanel<living::AdvancePanel>(std::make_shared<living::AdvancePanelData>());
+    engine::tween::DelayedCall(0.5, [] {
+        if (auto* panel = UIMgr::GetUI<living::AdvancePanel>()) panel->OpenProbList();
+    });
 }
 
 }  // namespace
@@ -169,8 +165,8 @@ void PanelPreview::Open(const std::string& panelName) {
         UICommonPopup::Show(LanguageMgr::GetTranstion(1, 10));
     else if (panelName == "TipsPanel")
         TipsMgr::Instance()->OpenTipsUI(TipsType::CommonTips, LanguageMgr::GetTranstion(55, 5));
-    else if (panelName == "AdvancePanel/Cards" || panelName == "AdvancePanel/Chances")
-        previewPromotionCards(panelName == "AdvancePanel/Chances");
+    else if (panelName == "AdvancePanel/Chances")
+        previewPromotionChances();
     else if (panelName == "TipsPanel/Avatar")  // as an unlocked school head announces itself
         TipsMgr::Instance()->OpenAvatarTipsUI(TipsType::Avatar, 2);
     else if (panelName == "MagicTreeTipsPanel")
