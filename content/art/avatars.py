@@ -1,7 +1,8 @@
 """The school heads and the promotion cards, for the portraits atlas, under the names the tables give them:
-"avatar_<n>" (ChooseAvatar's IconName: the school head the player picks, in the robe, hat and trim the
-tower's figure of that head wears), "head_<id>" (WizardGuide's smallIcon, also the faces of the ranking's
-robot schools), the promotion cards' faces "card_<id>" (BigIcon) and "card_en_<id>" (BigEnIcon), and per card
+"avatar_<n>" (ChooseAvatar's IconName: the school head the player picks, the same person as the
+tower's figure of that head: a magician's portrait, a teacher's, the headmaster's, or a school head drawn in
+content/art/skeleton_ui.py), "head_<id>" (WizardGuide's smallIcon, also the faces of the ranking's robot
+schools), the promotion cards' faces "card_<id>" (BigIcon) and "card_en_<id>" (BigEnIcon), and per card
 rank <n> the card's back "card_bg_<n>" (BigEnIconBG) and the chance list's tile "head_bg_<n>" (smallIconBG),
 and the flag under the card's name, "cardflagbg_bg".
 
@@ -10,15 +11,12 @@ at 64 to 90 px, the locked card at 120."""
 import json
 import os
 import re
-import sys
+
+import portraits
+import skeleton_ui
+from svg_kit import INK, circle, darker, doc, lighter, path, poly, rect, shine, star_points
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "skeletons"))
-
-import portraits  # noqa: E402
-from figures import HAIRS, SKINS, bust  # noqa: E402
-from svg_kit import INK, circle, darker, doc, lighter, path, poly, rect, shine, star_points  # noqa: E402
-from art import AVATAR_LOOKS  # noqa: E402  (the tower's figures of the school heads)
 
 TABLES = os.path.join(HERE, "..", "tables")
 GOLD = "#ffc93c"
@@ -40,16 +38,11 @@ def resized(svg, w, h):
     return re.sub(r'width="[\d.]+" height="[\d.]+"', f'width="{w}" height="{h}"', svg, count=1)
 
 
-def avatar(n):
-    """The n-th school head: a bust in that head's robe, hat and trim on a disc of the robe's colour."""
-    robe, hat, trim = AVATAR_LOOKS[(n - 1) % len(AVATAR_LOOKS)]
-    k = n - 1
-    body = bust(robe, hat, skin=SKINS[(k * 3) % len(SKINS)], hair=HAIRS[(k * 5) % len(HAIRS)],
-                hat_kind=["tall", "pointed", "crooked", "crown"][k % 4], trim=trim,
-                beard="#f2f2f2" if k % 5 == 4 else None, glasses=k % 6 == 2, emblem=trim,
-                mood=["smile", "grin", "calm", "smile", "stern", "grin"][k % 6],
-                hair_kind="long" if k % 3 == 1 else "short", staff=GOLD if k % 4 == 0 else None)
-    return portraits.portrait(body, lighter(robe, 0.7))
+def avatar(row):
+    """A school head the player picks: whoever the tower's figure of that row is (skeleton_ui.hero_look), so
+    that the face picked is the face that fights."""
+    wid = row.get("WizardId") or 0
+    return portraits.magician(wid) if wid else skeleton_ui.hero_bust(row)
 
 
 def card_bg(n):
@@ -89,7 +82,7 @@ def all_pictures():
     out = {}
     for r in rows("ChooseAvatar_Data.json"):
         if r.get("IconName"):
-            out[r["IconName"]] = avatar(r["ID"])
+            out[r["IconName"]] = avatar(r)
     for r in rows("WizardGuide_Data.json"):
         face = portraits.magician(r["ID"])
         for column, side in (("smallIcon", 48), ("BigEnIcon", 48), ("BigIcon", 64)):
