@@ -1656,6 +1656,11 @@ def check_balance(t):
 
 
 OFFLINE_SHARE = (0.2, 0.6)  # of what the same time of play earns, after 1 h and after the longest absence
+# This estimate of the top is a floor of the game's own ratio: at the end of chapter 1 the test player measured
+# the shown income at 9 times what play earned (seed 77), where the tables' estimate gives 2.2, the students
+# thinning out before the last rooms. So an hour away is held to less than the top share of play, to leave the
+# game's own ratio room above the estimate, and the longest absence only to this low share of the estimate.
+OFFLINE_TOP_HIGH, OFFLINE_TOP_LOW = 0.45, 0.12
 
 
 def top_tuition(stages):
@@ -1664,12 +1669,99 @@ def top_tuition(stages):
     return sum(9 * r["IncreaseTuition"] + r["PromoteTuition"] for r in stages)
 
 
+def top_income(rows, key, props):
+    """Each item's income at its top level: rows of (prop id, level, income), tops by prop id."""
+    return sum(r[key] for r in rows if r["level" if "level" in r else "PropLv"] == props.get(r.get("PropId", r.get("LiveRoomDressItemID")), -1))
+
+
+def top_side_shown(t, c):
+    """The dormitories', the canteen's and the shops' share of the shown income with all of them at their tops,
+    as the game adds it up: every bed, canteen seat and shop counter busy, each kind weighed by its coefficient."""
+    consts = t["AppConst_Data"]
+    gold = 0.0
+    tops = {r["PropId"]: r["MaxLevel"] for r in t.get(f"LiveRoom_DressConfig_{c}_Data", [])}
+    for live in t.get(f"LiveRoomBase_{c}_Data", []):
+        mine = {p: tops[p] for p in live["PropsId"] if p in tops}
+        income = top_income(t[f"LiveRoom_DressItem_{c}_Data"], "GoldIncome", mine)
+        gold += income * live["MaxSeatCount"] * 60 / (2 * live["LimitSleepTime"] + 40) * consts["SchoolReveneLiveRoomCoe"]
+    for base in t.get(f"CanTingBase_{c}_Data", [])[:1]:
+        dishes = {r["PropId"]: r["MaxLevel"] for r in t[f"CanTingProps_{c}_Data"]}
+        income = top_income(t[f"CanTingPropsData_{c}_Data"], "Income", dishes)
+        gold += income * base["MaxSeatCount"] * 60 / (2 * base["LimitSleepTime"] + 20) * consts["SchoolReveneCantingRoomCoe"]
+    for kind, coe in (("Shop", "SchoolReveneShopRoomCoe"), ("SpecShop", "SpecSchoolReveneShopRoomCoe")):
+        shops = t.get(f"{kind}s_{c}_Data", [])
+        if not shops:
+            continue
+        # The cheapest kinds stand, one a slot: three before chapter 4.
+        slots = len(t.get(f"{kind}Build_{c}_Data", []))
+        built = sorted(shops, key=lambda r: r["BuildGold"])[:slots if c == 4 or kind == "SpecShop" else min(slots, 3)]
+        goods = {r["PropId"]: r["MaxLevel"] for r in t[f"{kind}Props_{c}_Data"]}
+        service = {r["ShopId"]: r for r in t[f"{kind}ServiceData_{c}_Data"]}
+        for shop in built:
+            s = service[shop["ID"]]
+            income = top_income(t[f"{kind}PropsData_{c}_Data"], "Income", {p: goods[p] for p in shop["PropsId"]})
+            times = (s["ServiceBaseTime"] - s["ServiceAddTime"] * (s["MaxServiceLevel"] - 1) +
+                     s["CutOffBaseTime"] - s["CutOffTimeUp"] * (s["MaxClerkLv"] - 1) + 30)
+            gold += income * 60 / times * consts[coe]
+    return gold
+
+
+COMPLETION_TAPS = 2400  # raises a chapter's completion asks for at most
+
+
+def completion_taps(t, c):
+    """The raises a chapter's completion asks for, one a tap: every classroom level, seat and lesson time, every
+    reception line and changing-room line, dormitory seats, items and sleep times, canteen seats, dishes and
+    service, vending goods, promotion stations, shops' clerks, service and goods, and the admission grades."""
+    def time_raises(start, reduce, limit):
+        return max(0, int((start - limit) / reduce + 0.999)) if reduce > 0 else 0
+
+    n = len(t[f"InstituteOfPhilosophy_{c}_Data"])
+    rooms = {r["ClassRoomID"]: r for r in t[f"ClassRoomBasic_{c}_Data"]}
+    seats = {r["ClassRoomID"]: r["MaxSitCount"] for r in t[f"ClassRoomSeat_{c}_Data"]}
+    for plot in t[f"ClassRoomPlot_{c}_Data"]:
+        i = plot["ClassRoomID"][-1]
+        n += 99 + seats[i] - 1 + rooms[i]["MaxStudyTimeLv"]
+    lines = {1: 3, 2: 4}.get(c, 5)
+    n += sum(d["MaxLev"] * lines for d in t.get(f"CashCheckBasic_{c}_Data", []))
+    n += sum(d["MaxLev"] * 3 for d in t.get(f"ChangeClothBasic_{c}_Data", []))
+    items = {r["PropId"]: r["MaxLevel"] for r in t.get(f"LiveRoom_DressConfig_{c}_Data", [])}
+    for live, time in zip(t.get(f"LiveRoomBase_{c}_Data", []), t.get(f"LiveRoomServerTime_{c}_Data", [])):
+        n += live["MaxSeatCount"] - 1 + sum(items.get(p, 0) for p in live["PropsId"])
+        n += time_raises(time["ServerTime1"], time["ReduceTime1"], live["LimitSleepTime"])
+    for base, time in zip(t.get(f"CanTingBase_{c}_Data", [])[:1], t.get(f"CanTingServiceData_{c}_Data", [])):
+        n += base["MaxSeatCount"] - 1 + sum(r["MaxLevel"] for r in t[f"CanTingProps_{c}_Data"])
+        n += time_raises(time["ServerTime1"], time["ReduceTime1"], base["LimitSleepTime"])
+    n += sum(r["MaxLevel"] for r in t.get(f"VendingPropsUnlock_{c}_Data", []))
+    n += sum(r["ClerkMaxLv"] + r["MaxFeeLv"] + r["MaxTimeLv"] for r in t.get(f"AdcancerUpMsg_{c}_Data", []))
+    for kind in ("Shop", "SpecShop"):
+        service = t.get(f"{kind}ServiceData_{c}_Data", [])
+        built = len(t.get(f"{kind}Build_{c}_Data", []))
+        built = built if c == 4 or kind == "SpecShop" else min(built, 3)
+        goods = sorted(service, key=lambda r: r["ShopId"])[:built]
+        n += sum(r["MaxClerkLv"] + r["MaxServiceLevel"] for r in goods)
+        n += built * sum(r["MaxLevel"] for r in t.get(f"{kind}Props_{c}_Data", [])[:10])
+    return n
+
+
+def check_completion_taps(t):
+    """A chapter completes only with every track at its top, and the player raises a track one tap at a time:
+    the raises it asks for stay few enough for the test player (about five game-seconds a raise, looks between
+    its rounds) to complete the chapter within its pacing target."""
+    for c in range(1, 5):
+        n = completion_taps(t, c)
+        if n > COMPLETION_TAPS:
+            bad(f"CashCheckBasic_{c}_Data/ChangeClothBasic_{c}_Data/AdcancerUpMsg_{c}_Data",
+                f"chapter {c}'s completion asks for {n} raises, over {COMPLETION_TAPS}")
+
+
 def check_offline_share(t):
     """The offline pay reads the shown income, every seat of every open classroom busy, while play earns what
     the students who really come pay: with every classroom of a chapter at its top, the pay after an hour
     away stays under the top share of that hour's play and the pay after the longest absence over the low
     one. Seats and lesson times far beyond what the top admission fills, or pass rates that thin the
-    students out room by room, make the first run ahead of the second."""
+    students out room by room, make the first run ahead of the second. The shown income at the top adds the
+    dormitories', canteen's and shops' terms as the game does (`top_side_shown`)."""
     sys.path.insert(0, os.path.join(HERE, "tables", "generator"))
     import balance  # noqa: E402
     import sim  # noqa: E402  (the model's arrival share and lesson overhead, measured on the game)
@@ -1694,14 +1786,16 @@ def check_offline_share(t):
             shown += seats[i] * 60 / times[i] * tuition
             flow = min(flow, seats[i] * 60 / (times[i] + sim.LESSON_OVERHEAD + extra)) * stages[-1]["StudySucRate"] / 100
             real += flow * tuition
-        ratio = shown / max(real, 1e-9) * sim.SHOWN_AHEAD
-        for hours, ok in ((1, lambda x: x <= OFFLINE_SHARE[1]), (longest, lambda x: x >= OFFLINE_SHARE[0])):
+        shown += top_side_shown(t, c)
+        real *= 1 + sim.SIDE_INCOME_SHARE
+        ratio = shown / max(real, 1e-9)
+        for hours, ok in ((1, lambda x: x <= OFFLINE_TOP_HIGH), (longest, lambda x: x >= OFFLINE_TOP_LOW)):
             share = balance.offline_minutes(row["Time"], row["IncomePro"], hours) * coe * ratio / (60 * hours)
             if not ok(share):
                 bad(f"ClassRoomSeat_{c}_Data/ClassRoomStudyTime_{c}_Data/ClassRoomStage_{c}_Data",
                     f"with every classroom at its top the shown income is {ratio:.1f} times what the students "
-                    f"pay: {hours} h away pay {share:.0%} of that time's play, outside {OFFLINE_SHARE[0]:.0%} "
-                    f"to {OFFLINE_SHARE[1]:.0%}")
+                    f"pay: {hours} h away pay {share:.0%} of that time's play, outside {OFFLINE_TOP_LOW:.0%} "
+                    f"to {OFFLINE_TOP_HIGH:.0%} of this estimate")
 
 
 def main():
@@ -1780,6 +1874,7 @@ def main():
             check_progression(tables)
             check_balance(tables)
             check_offline_share(tables)
+            check_completion_taps(tables)
             check_jewels(tables)
             check_chip_fees(tables)
         except (KeyError, IndexError, TypeError) as e:

@@ -3,8 +3,10 @@ import balance as B
 import families_rooms as FR
 import sim
 
-# Minute of active play at which the next chapter should open (its star threshold is taken there).
-TARGET_MINUTES = {1: 170, 2: 220, 3: 260, 4: 320}
+# Minute of active play at which the next chapter should open (its star threshold is taken there): about two
+# thirds of the way to the chapter's completion, so the thresholds stay where they were (254, 446, 765) when the
+# model came to play in rounds with the service tracks.
+TARGET_MINUTES = {1: 190, 2: 240, 3: 315, 4: 320}
 RUN_CAP_MINUTES = 1440
 
 
@@ -14,13 +16,14 @@ SHOP_KINDS_BEFORE_CHAPTER_4 = 3
 
 
 def goods_tracks(shop, props, levels):
-    """Each goods of a shop as its list of (gold, stars needed) from the unlock to the top level."""
+    """Each goods of a shop as its list of (gold, stars needed, income at the level reached) from the unlock
+    to the top level."""
     tracks = []
     for pid in shop["PropsId"]:
         prop = next(r for r in props if r["PropId"] == pid)
         rows = sorted((r for r in levels if r["PropId"] == pid), key=lambda r: r["level"])
-        steps = [(prop["UnlockGold"], rows[0]["UnlockNeedStar"])]
-        steps += [(r["UpGold"], r["UpgradeNeedStar"]) for r in rows[:prop["MaxLevel"] - 1]]
+        steps = [(prop["UnlockGold"], rows[0]["UnlockNeedStar"], rows[0]["Income"])]
+        steps += [(r["UpGold"], r["UpgradeNeedStar"], nxt["Income"]) for r, nxt in zip(rows[:prop["MaxLevel"] - 1], rows[1:])]
         tracks.append(steps)
     return tracks
 
@@ -48,6 +51,119 @@ def side_builds(c, rows):
     return out
 
 
+def level_track(base, add, rate, levels, gates=None):
+    """The prices of a track raised level by level from level 1, as the service panels price it; `gates`, the
+    stars the raise from a level needs (a line's stages, from levels 9, 19 and 29)."""
+    gates = gates or {}
+    return [(B.track_price(base, add, rate, lv), gates.get(lv, 0)) for lv in range(1, levels)]
+
+
+def line_gates(row, k):
+    return {9: row[f"Stage1NeedStar{k}"], 19: row[f"Stage2NeedStar{k}"], 29: row[f"Stage3NeedStar{k}"]}
+
+
+def with_stars(steps, each=0, quarters=0):
+    """Steps as (gold, stars needed, stars given): `each` a step, or `quarters` at each quarter of the track."""
+    n = len(steps)
+    marks = {max(0, round(n * q / 4) - 1) for q in range(1, 5)} if quarters and n else set()
+    return [(g, need, each + (quarters if i in marks else 0)) for i, (g, need) in enumerate(steps)]
+
+
+def time_levels(start, reduce, limit):
+    """Raises of a service time from `start` by `reduce` a level down to `limit`."""
+    n = 0
+    while start - reduce * (n + 1) - limit > -0.02 and n < 200:
+        n += 1
+    return n
+
+
+def shop_service(s, side):
+    """A shop's clerk and service tracks; its shown income runs on their times."""
+    return [("line", level_track(s["ClerkUpGold"], s["ClerkUpAddGold"], s["ClerkUpUpAddFactor"], s["MaxClerkLv"]), side,
+             dict(term=("shop", side), part="clerk", start=s["CutOffBaseTime"], reduce=s["CutOffTimeUp"], limit=0)),
+            ("line", level_track(s["ServiceUpBaseGold"], s["ServiceUpAddGold"], s["ServiceUpAddFactor"], s["MaxServiceLevel"]),
+             side, dict(term=("shop", side), part="service", start=s["ServiceBaseTime"], reduce=s["ServiceAddTime"], limit=0))]
+
+
+def service_tracks(c, rows):
+    """Every service track a chapter's completion asks to be at its top, as (kind, steps, building, role) with
+    the steps (gold, stars needed[, stars given]) in turn, the building the index into `side_builds` it needs
+    (None: there from the start; ("rooms", n): n classrooms open) and its role in the shown income (None: none). The kinds are the test
+    player's (its rule-of-thumb gain per kind)."""
+    p = B.CHAPTERS[c]
+    out = []
+    # Reception desks: every line of every desk up to the desk's top level (new lines unlock on desk 1).
+    for d, (basic, up) in enumerate(zip(rows["CashCheckBasic"], rows["CashCheckUpgrade"])):
+        for k in range(1, p["desk_lines"][d] + 1):
+            steps = ([(up[f"UnLockCost{k}"], up[f"UnlockNeedStar{k}"])] if up[f"UnLockCost{k}"] else [])
+            steps += level_track(up[f"BasicCost{k}"], up[f"Increase{k}"], up[f"IncreaseRate{k}"], basic["MaxLev"],
+                                 line_gates(up, k))
+            out.append(("line", steps, None, None))
+    for k, live in enumerate(rows.get("LiveRoomBase", [])):
+        seats = with_stars([(g, 0) for g in rows["LiveRoomSeat"][k]["UnlockSeatCost"]], each=live["UnlockSitAddStar"])
+        t = rows["LiveRoomServerTime"][k]
+        times = with_stars(level_track(t["BasicCost"], t["Increase"], t["IncreaseRate"],
+                                       1 + time_levels(t["ServerTime1"], t["ReduceTime1"], live["LimitSleepTime"])),
+                           quarters=live["UpTimeAddStar"])
+        items = []
+        for conf in (r for r in rows["LiveRoom_DressConfig"] if r["PropId"] in live["PropsId"]):
+            lv = sorted((r for r in rows["LiveRoom_DressItem"] if r["LiveRoomDressItemID"] == conf["PropId"]),
+                        key=lambda r: r["PropLv"])
+            items.append(("dorm", [(conf["UnlockCost"], lv[0]["UnlockNeedStar"])] +
+                          [(r["GoldCost"], r["UpgradeNeedStar"]) for r in lv[:conf["MaxLevel"] - 1]], k,
+                          dict(term=("dorm", k), part="item", incomes=[r["GoldIncome"] for r in lv[:conf["MaxLevel"]]])))
+        out += [("dorm", seats, k, dict(term=("dorm", k), part="seats")),
+                ("dorm", times, k, dict(term=("dorm", k), part="time", start=t["ServerTime1"], reduce=t["ReduceTime1"],
+                                        limit=live["LimitSleepTime"]))] + items
+    side = len(rows.get("LiveRoomBase", []))
+    if rows.get("CanTingBase"):
+        base = rows["CanTingBase"][0]
+        t = rows["CanTingServiceData"][0]
+        out.append(("service", with_stars([(g, 0) for g in rows["CanTingSeat"][0]["UnlockSeatCost"][1:base["MaxSeatCount"]]],
+                                          each=base["UnlockSitAddStar"]), side, dict(term=("canteen",), part="seats")))
+        out.append(("service", with_stars(level_track(t["BasicCost"], t["Increase"], t["IncreaseRate"],
+                                                      1 + time_levels(t["ServerTime1"], t["ReduceTime1"], base["LimitSleepTime"])),
+                                          quarters=base["UpTimeAddStar"]), side,
+                    dict(term=("canteen",), part="time", start=t["ServerTime1"], reduce=t["ReduceTime1"], limit=base["LimitSleepTime"])))
+        for prop in rows["CanTingProps"]:
+            lv = sorted((r for r in rows["CanTingPropsData"] if r["PropId"] == prop["PropId"]), key=lambda r: r["level"])
+            steps = with_stars([(prop["UnlockCost"], lv[0]["UnlockNeedStar"])] +
+                               [(r["UpGold"], r["UpgradeNeedStar"]) for r in lv[:prop["MaxLevel"] - 1]])
+            out.append(("goods", [(g, n, base["UnlockFoodAddStar"] if i == 0 else 0) for i, (g, n, _) in enumerate(steps)], side,
+                        dict(term=("canteen",), part="item", incomes=[r["Income"] for r in lv[:prop["MaxLevel"]]])))
+    if rows.get("ChangeClothBasic"):
+        basic, up = rows["ChangeClothBasic"][0], rows["ChangeClothUpgrade"][0]
+        for k in range(1, 4):
+            steps = ([(up[f"UnLockCost{k}"], up[f"UnlockNeedStar{k}"])] if up[f"UnLockCost{k}"] else [])
+            out.append(("service", steps + level_track(up[f"BasicCost{k}"], up[f"Increase{k}"], up[f"IncreaseRate{k}"],
+                                                       basic["MaxLev"], line_gates(up, k)), None, None))
+    for unlock in rows["VendingPropsUnlock"]:
+        lv = sorted((r for r in rows["VendingPropsLevelData"] if r["PropId"] == unlock["PropId"]), key=lambda r: r["level"])
+        star = rows["VendingMachine"][0]["UnlockPropAddStar"]
+        out.append(("vending", [(unlock["UnlockGold"], unlock["UnlockNeedStar"], star)] +
+                    [(r["UpGold"], r["UpgradeNeedStar"], 0) for r in lv[:unlock["MaxLevel"] - 1]], None, None))
+    # The promotion stations open with the classroom counts the game opens them at.
+    for rooms, adv, up in zip(B.PROMOTE_STATIONS_AT[c], rows["Advancer"], rows["AdcancerUpMsg"]):
+        need = ("rooms", rooms)
+        out.append(("promote", [(g, 0) for g in adv["UpClerkCountCoudGold"][:up["ClerkMaxLv"] - 1]], need, None))
+        out.append(("promote", level_track(up["FeeUpCoudGold"], up["FeeUpAddGold"], up["FeeUpAddFactor"], up["MaxFeeLv"]), need, None))
+        out.append(("promote", level_track(up["TimeUpBaseCoudGold"], up["TimeUpAddGold"], up["TimeUpAddFactor"], up["MaxTimeLv"]), need, None))
+    # Shops and the special shop: clerks and service up to their tops (their goods are in `side_builds`).
+    first_shop = side + len(rows.get("CanTingBase", [])) + len(rows.get("Office", []))
+    if p["shops"]:
+        kinds = sorted(rows["Shops"], key=lambda r: r["BuildGold"])
+        built = p["shops"] if c == 4 else min(p["shops"], SHOP_KINDS_BEFORE_CHAPTER_4)
+        services = {r["ShopId"]: r for r in rows["ShopServiceData"]}
+        for k in range(min(built, len(rows["ShopBuild"]))):
+            s = services[kinds[k]["ID"]]
+            out += shop_service(s, first_shop + k)
+        first_shop += min(built, len(rows["ShopBuild"]))
+    if p["spec_shop"]:
+        for k, s in enumerate(rows["SpecShopServiceData"]):
+            out += shop_service(s, first_shop + k)
+    return out
+
+
 def run_sims(per):
     out = {}
     for c in range(1, 5):
@@ -59,6 +175,7 @@ def run_sims(per):
             "task1_gold": per[c]["TaskSystem"][0]["RewardGold"],
             "tasks": per[c]["TaskSystem"],
             "side_builds": side_builds(c, per[c]),
+            "service_tracks": service_tracks(c, per[c]),
         }
         log = sim.Chapter(c, tables).run(RUN_CAP_MINUTES, TARGET_MINUTES[c])
         out[c] = log
@@ -159,7 +276,7 @@ def summary(sims, per):
         builds = [f"{s['opened'][i]:.0f}" for i in sorted(s["opened"]) if i > 1]
         coe = B.CHAPTERS[c]["offline_coe"]
         shown, actual = s["shown_at"].get(60, (0, 1))
-        away = offline_minutes(per, OFFLINE_HOURS) * coe * sim.SHOWN_AHEAD * shown / max(actual, 1e-9)
+        away = offline_minutes(per, OFFLINE_HOURS) * coe * shown / max(actual, 1e-9)
         L.append(f"| {c} | {s['first_buy']:.0f} s | {builds[0] if builds else '-'} | {', '.join(builds)} | "
                  f"{completion_minute(s):.0f} | {s['done_minutes']:.0f} | {s['longest_wait'] / 60:.1f} | {away:.0f} |")
     L += ["", "The columns: *first purchase*, seconds of play to the first thing bought; *first build*, the minute of "
@@ -208,17 +325,16 @@ def offline_share(c, shown, actual, hours, per):
     """Offline pay after `hours` away as a share of what the same time of play earns: the game pays the shown
     income (every seat busy) through the tiers and the chapter's share; play earns the real income."""
     coe = B.CHAPTERS[c]["offline_coe"]
-    return offline_minutes(per, hours) * coe * sim.SHOWN_AHEAD * shown / max(actual, 1e-9) / (hours * 60)
+    return offline_minutes(per, hours) * coe * shown / max(actual, 1e-9) / (hours * 60)
 
 
 def offline_table(sims, per):
     """The shown income beside the real one where the test player goes away, and the offline pay's share of
     play after each absence."""
     L = ["Offline pay against play (model): the shown income is what the offline formula reads (every seat of every "
-         "open classroom busy), the real income what play earns (students arrive at the admission rate and pass "
-         "each room in turn); the shares read their ratio times the "
-         f"{sim.SHOWN_AHEAD} by which the game's shown income runs further ahead (see SHOWN_AHEAD in generator/sim.py); "
-         "the target is 20 to 60 % of play.", "",
+         "open classroom, every bed, canteen seat and shop counter busy, as the game adds it up), the real income what "
+         "play earns (students arrive at the admission rate and pass each room in turn); the target is 20 to 60 % "
+         "of play.", "",
          "| chapter | minute | shown (gold/min) | real (gold/min) | shown / real | " +
          " | ".join(f"{h} h away" for h in OFFLINE_RETURNS) + " |",
          "|---|---|---|---|---|" + "---|" * len(OFFLINE_RETURNS)]
@@ -234,12 +350,15 @@ def offline_table(sims, per):
 def render(sims, per):
     L = ["# Balance report", "",
          "Written by content/tables/generate.py from the model in generator/balance.py; do not edit by hand.",
-         "Greedy run from where the opening leaves the school, choosing as the test player does: a build it can pay",
-         "for first, else the most rule-of-thumb income gain per gold, saving for a build two minutes of income away",
-         f"(buying only small change meanwhile), one tap a second, and otherwise waiting;",
-         "students take a lesson in every open classroom in turn, each room passing at most its seats' capacity;",
-         "classrooms, seats, lesson times, admissions, teacher hires and relics (bought with the jewels of the",
-         "classroom's level-10 task, multiplying its tuition), other facilities folded in as",
+         "Greedy run from where the opening leaves the school, choosing as the test player does, in rounds: a look over",
+         f"the campus ({sim.LOOK_SECONDS:.0f} s), then up to {sim.ROUND_PURCHASES} purchases at {sim.TAP_SECONDS} s each; a build it can pay for",
+         "first, else the most rule-of-thumb income gain per gold, saving for a build two minutes of income away",
+         "(buying only small change meanwhile); besides the classrooms, seats, lesson times, admissions, teacher hires",
+         "and relics (bought with the jewels of the classroom's level-10 task, multiplying its tuition) it buys every",
+         "building and service track the chapter's completion asks for (reception and changing-room lines, beds, items",
+         "and sleep times, canteen seats, dishes and service, vending goods, promotion stations, shops' clerks, service",
+         "and goods) at their tables' prices and star needs; students take a lesson in every open classroom in turn,",
+         "each room passing at most its seats' capacity; the other facilities' income is folded in as",
          f"+{int(sim.SIDE_INCOME_SHARE * 100)} % income. Amounts in gold (K, M, B, T).", ""]
     mall = FC_offline(per)
     L += [mall, ""]
