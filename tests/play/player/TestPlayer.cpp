@@ -365,7 +365,7 @@ void TestPlayer::closePanels() {
             if (reveal->IsInteractable() && !game_->Tap(reveal))
                 unreachable("the course skill's reveal", game_->miss());
         }
-    for (int round = 0; round < 4; ++round, step(0.25)) {
+    for (int round = 0; round < 4; ++round, step(0.1)) {
         std::vector<std::pair<std::string, ui::UIBase*>> open;
         for (const auto& [name, panel] : manager->GetShowingUIDic())
             if (panel && closable(*panel) && name != ui::UIMgr::NameOf<ui::HomePagePanel>())
@@ -422,7 +422,17 @@ core::BigInteger TestPlayer::readPrice(engine::Button* button, const std::string
     core::BigInteger shown;
     if (!button || !badgePrice(*button, shown)) {
         // A badge that writes a free purchase in words holds no amount.
-        if (state != 0) notePrice(name, fmt::format("{} shows no price; it costs {}", name, state.str()));
+        std::string texts;
+        if (button)
+            for (engine::Text* text : button->gameObject().GetComponentsInChildren<engine::Text>(true))
+                texts +=
+                    fmt::format(" {}{}=\"{}\"", text->gameObject().activeInHierarchy() ? "" : "(hidden) ",
+                                text->gameObject().name(), text->text());
+        // A button put away while its price is out of reach shows the price on its grey twin.
+        if (state != 0 && button && button->gameObject().activeInHierarchy())
+            notePrice(name,
+                      fmt::format("{} shows no price ({}); it costs {}", name,
+                                  texts.empty() ? std::string("no label") : texts.substr(1), state.str()));
         return state;
     }
     // A badge keeps three digits: it may read up to a hundredth below the price.
