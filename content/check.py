@@ -721,6 +721,47 @@ def check_map_taps():
             bad(f"scenes/Capter_{n}.json", "no collider tagged 'AutoSell': the vending machine's panel cannot open")
 
 
+def new_chapter_open_plots(src=os.path.join(ROOT, "src", "save", "PlayerData.cpp")):
+    """The classroom plots a new chapter's records hold open, by chapter, as the save's new-chapter switch
+    writes them; None when the switch cannot be read."""
+    text = open(src, encoding="utf-8").read()
+    cases = list(re.finditer(r"^\s*case (\d+):", text, re.M))
+    if not cases:
+        return None
+    out = {}
+    for i, case in enumerate(cases):
+        body = text[case.end():cases[i + 1].start() if i + 1 < len(cases) else len(text)]
+        out[int(case.group(1))] = {int(m.group(1)) for m in re.finditer(
+            r"classRoomSaveDic\[(\d+)\] = ClassRoomSave\(\d+, RoomState::Open\)", body)}
+    return out if set(out) >= {1, 2, 3, 4} else None
+
+
+def check_classroom_plots():
+    """A chapter scene shows a classroom's room only on the plots a new chapter's records open: on a plot
+    that waits the game puts its build marker inside whatever stands there, and a room's collider would
+    take every tap meant for the marker."""
+    opened = new_chapter_open_plots()
+    if opened is None:
+        bad("src/save/PlayerData.cpp", "the new chapter's classroom records cannot be read")
+        return
+    for n in range(1, 5):
+        path = os.path.join(HERE, "scenes", f"Capter_{n}.json")
+        if not os.path.exists(path):
+            continue
+        local = next((o for o in read_scene(path).get("objects", []) if o.get("name") == "LocalMgr"), {})
+        group = next((k for k in local.get("children", []) if k.get("name") == "ClassRoom"), {})
+        for plot in group.get("children", []):
+            slot = int(plot.get("name", "_0").rsplit("_", 1)[1])
+            model = next((k for k in plot.get("children", []) if k.get("name") == "Model"), {})
+            rooms = [k.get("name") for k in model.get("children", []) if k.get("name", "").startswith("ClassRoom_")]
+            if rooms and slot not in opened[n]:
+                bad(f"scenes/Capter_{n}.json/LocalMgr/ClassRoom/{plot.get('name')}",
+                    f"shows {rooms[0]} but a new chapter {n} leaves plot {slot} waiting: its marker lies inside the room")
+            elif not rooms and slot in opened[n]:
+                bad(f"scenes/Capter_{n}.json/LocalMgr/ClassRoom/{plot.get('name')}",
+                    f"shows no room but a new chapter {n} opens plot {slot}")
+
+
 def check_tips_panels():
     """The tips manager's popups fade out but stay shown: apart from their buttons nothing in them takes taps,
     or the faded card would swallow the taps meant for the campus and the guide below it."""
@@ -1863,6 +1904,7 @@ def main():
             check_shown_texts()
             check_seat_exits()
             check_map_taps()
+            check_classroom_plots()
             check_dorm_anchors(tables)
             check_shop_anchors(tables)
             check_canteen_props()

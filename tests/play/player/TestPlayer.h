@@ -117,6 +117,11 @@ private:
         engine::Button* choose = nullptr;
     };
     std::vector<ShownUpgrade> openPanel(engine::GameObject& hit, const std::string& tag);
+    // The price a player reads on the button's badge; `state` (what the game will take) where the badge
+    // shows none. A badge that shows none, or another amount, is noted once.
+    core::BigInteger readPrice(engine::Button* button, const std::string& name,
+                               const core::BigInteger& state);
+    void notePrice(const std::string& name, const std::string& text);
     // A shop's goods, one tab at a time, and its service and clerk rows.
     template <class Panel, class Record>
     void readShop(Panel& panel, Record& record, std::vector<ShownUpgrade>& shown);
@@ -168,6 +173,7 @@ private:
     double offlineReward_ = -1;
     std::set<int> completed_;
     std::set<std::string> unreached_;
+    std::set<std::string> priceNotes_;
     std::map<std::string, int> misses_;  // taps missed in a row, by target
     static constexpr int kMissesToFail = 3;
 };
