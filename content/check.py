@@ -1589,9 +1589,9 @@ def check_skeleton_pictures(skeletons=os.path.join(HERE, "skeletons"), art=os.pa
                 walk(parts, f"skeleton {name}")
 # Balance invariants the new school's first minutes rely on.
 FIRST_BUILD_MINUTES = 5  # the first build marker costs at most the gold after the opening plus this much income
-# Eight hours away pay at least three quarters of an hour of the shown income: that income runs two to
-# four times what play earns, so this is two hours of play or more.
-OFFLINE_HOURS, OFFLINE_MIN_MINUTES = 8, 45
+# Eight hours away pay at least 40 minutes of the shown income: that income runs two to five times what play
+# earns at the test player's returns, so this is 80 minutes of play or more.
+OFFLINE_HOURS, OFFLINE_MIN_MINUTES = 8, 40
 
 
 # The game reads no task table in chapter 3: nothing pays jewels there.

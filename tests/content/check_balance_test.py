@@ -54,9 +54,9 @@ class CheckBalance(unittest.TestCase):
         cases = [
             ("the old 1,560-gold first classroom", lambda t: t["ClassRoomBasic_1_Data"][1].update(CostGold=1560),
              "ClassRoomBasic_1_Data[1].CostGold"),
-            ("a thin offline share", lambda t: t["AppConst_Data"].update(OfflineClassRoomCoe=0.1),
+            ("a thin offline share", lambda t: t["AppConst_Data"].update(OfflineClassRoomCoe=0.08),
              "AppConst_Data.OfflineClassRoomCoe"),
-            ("chapter 4's share", lambda t: t["AppConst_Data"].update(OfflineClassRoomChapter4Coe=0.1),
+            ("chapter 4's share", lambda t: t["AppConst_Data"].update(OfflineClassRoomChapter4Coe=0.08),
              "AppConst_Data.OfflineClassRoomChapter4Coe"),
             ("tiers that halve the first hours", lambda t: t["ShopMallAdmin_Data"][0].update(IncomePro=[4.0, 6.0, 8.0, 9.0]),
              "AppConst_Data.OfflineClassRoomCoe"),

@@ -287,22 +287,25 @@ def summary(sims, per):
           "with); *longest wait*, the longest stretch with nothing affordable; the last column, the minutes of the "
           "real income that an eight-hour absence at minute 60 pays.", ""]
     L += offline_table(sims, per)
-    L += ["", f"The test player ({PLAYED_HOW}) beside the model. The columns: *entered*, the minute of the whole "
-          "play the chapter was entered; *second classroom*, minutes from entering it to its second classroom; "
-          "*classroom builds*, minutes from entering the chapter to each classroom, in plot order, the player's and "
-          "the model's; *completion*, minutes from entering to every track at its top; *longest wait*, the longest "
-          "stretch with nothing affordable before completion; *offline*, each return: the minute of the chapter "
-          "it left at, the hours away and the pay as a share of what the last ten minutes of play earned.", "",
-          "| chapter | entered (min) | second classroom (min) | classroom builds, player (min) | model (min) | "
-          "completion, player (min) | model (min) | longest wait (min) | offline (minute, hours away: % of play) |",
-          "|---|---|---|---|---|---|---|---|---|"]
+    L += ["", f"The test player ({PLAYED_HOW}) beside the model (player / model). The columns: *entered*, the "
+          "minute of the whole play the chapter was entered; *second classroom*, minutes from entering it to its "
+          "second classroom; *classroom builds*, minutes from entering the chapter to each classroom after the "
+          "first, in plot order; *completion*, minutes from entering to the game's completion (every track at its "
+          "top); *longest wait*, the longest stretch with nothing affordable before completion; *offline*, each "
+          "return: the minute of the chapter it left at, the hours away and the pay as a share of what the last ten "
+          "minutes of play earned, the model's share at the nearest minute it marks beside it.", "",
+          "| chapter | entered (min) | second classroom (min) | classroom builds (min) | completion (min) | "
+          "longest wait (min) | offline (minute, hours away: % of play) |",
+          "|---|---|---|---|---|---|---|"]
     for c, run in PLAYED.items():
         s = sims[c]
         model = [f"{s['opened'][i]:.0f}" for i in sorted(s["opened"]) if i > 1]
-        away = "; ".join(f"{m}, {h:g} h: {p} %" for m, h, p in run["offline"]) or "-"
-        L.append(f"| {c} | {run['entered']} | {run.get('second', 'never')} | "
-                 f"{', '.join(str(m) for m in run['builds']) or '-'} | {', '.join(model)} | "
-                 f"{run.get('complete', run.get('open', '-'))} | {s['done_minutes']:.0f} | {run['wait']} | {away} |")
+        away = "; ".join(f"{m}, {h:g} h: {p} % / {100 * model_share(c, s, m, h, per):.0f} %"
+                         for m, h, p in run["offline"]) or "-"
+        L.append(f"| {c} | {run['entered']} | {run.get('second', 'never')} / {model[0] if model else '-'} | "
+                 f"{', '.join(str(m) for m in run['builds']) or '-'} / {', '.join(model)} | "
+                 f"{run.get('complete', run.get('open', '-'))} / {s['done_minutes']:.0f} | "
+                 f"{run['wait']} / {s['longest_wait'] / 60:.1f} | {away} |")
     L += ["", PLAYED_NOTE]
     L += ["", "Income per minute with the first classrooms open, model against the game:", "",
           "| chapter | rooms open | model (gold/min) | game (gold/min) | off by |", "|---|---|---|---|---|"]
@@ -319,6 +322,13 @@ def summary(sims, per):
 # The returns the test player makes: early and late in each chapter, after these hours away.
 OFFLINE_RETURNS = [1, 2, 4, 8, 12]
 OFFLINE_AT = [20, 120]
+
+
+def model_share(c, s, minute, hours, per):
+    """The model's offline share after `hours` away from the minute of its run nearest to `minute`."""
+    mark = min(s["shown_at"], key=lambda m: abs(m - minute), default=None)
+    shown, actual = s["shown_at"].get(mark, (0, 1))
+    return offline_share(c, shown, actual, hours, per)
 
 
 def offline_share(c, shown, actual, hours, per):

@@ -124,6 +124,14 @@ class Chapter:
         return sum(r["seats"] * 60.0 / self.lesson_time(i, r["tlv"]) * B.lesson_tuition(self.c, self.ids[i], r["level"]) *
                    (RELIC_SHARE[self.c] if r["relic"] else 1) for i, r in enumerate(self.rooms) if r["open"]) + self.side_shown()
 
+    def played_rate(self, history, minutes=10):
+        """Gold a minute that play earned over the last `minutes` (or since the start), as the test player
+        measures a return against: early in a chapter the income grows within those minutes."""
+        now_t, now_e = history[-1]
+        start = max(0.0, now_t - minutes * 60)
+        past_t, past_e = next(((t, e) for t, e in reversed(history) if t <= start), history[0])
+        return (now_e - past_e) / max((now_t - past_t) / 60, 1e-9)
+
     def built(self, need):
         """Whether what a service track needs stands: nothing, a building of `side_builds` by its index, or
         ("rooms", n), n classrooms open."""
@@ -247,6 +255,9 @@ class Chapter:
         # When the test player goes away, early and late in a chapter: the shown income against the real.
         shown_marks = [10, 20, 30, 60, 90, 120, 180, 240]
         bought = 0  # purchases in this round
+        # Gold earned by play so far, at the end of each step: what the last ten minutes earned is what the
+        # test player measures a return's pay against.
+        earned, history = 0.0, [(0.0, 0.0)]
         while self.time < until_minutes * 60:
             inc = self.income() / 60.0
             opts = self.options()
@@ -269,6 +280,8 @@ class Chapter:
                     log["longest_wait"], log["longest_wait_at"] = wait, self.time / 60
                 self.time += wait
                 self.gold += inc * wait
+                earned += inc * wait
+                history.append((self.time, earned))
                 bought = 0
                 continue
             bought += 1
@@ -295,6 +308,8 @@ class Chapter:
             log["steps"] += 1
             self.time += TAP_SECONDS
             self.gold += inc * TAP_SECONDS
+            earned += inc * TAP_SECONDS
+            history.append((self.time, earned))
             if "stars_target" not in log and self.time >= target_minutes * 60:
                 log["stars_target"] = self.stars
             for m in marks:
@@ -302,7 +317,7 @@ class Chapter:
                     log["stars_at"][m] = self.stars
             for m in shown_marks:
                 if m not in log["shown_at"] and self.time >= m * 60:
-                    log["shown_at"][m] = (self.shown_income(), self.income())
+                    log["shown_at"][m] = (self.shown_income(), self.played_rate(history))
         log.setdefault("stars_target", self.stars)
         log["done_minutes"] = self.time / 60
         log["income_end"] = self.income()
