@@ -12,13 +12,19 @@ import sys
 OFFLINE = re.compile(r"offline (\d+) % of play after ([\d.]+) h away at minute (\d+) of chapter (\d)")
 
 
+WAIT = re.compile(r"longest stretch with nothing affordable in chapter (\d): ([\d.]+) min")
+
+
 def read(folder):
     events = list(csv.DictReader(open(os.path.join(folder, "events.csv"), encoding="utf-8")))
     rows = list(csv.DictReader(open(os.path.join(folder, "minutes.csv"), encoding="utf-8")))
-    return events, rows
+    summary = os.path.join(folder, "summary.txt")
+    waits = {int(m.group(1)): float(m.group(2)) for m in WAIT.finditer(open(summary, encoding="utf-8").read())} \
+        if os.path.exists(summary) else {}
+    return events, rows, waits
 
 
-def figures(events, rows):
+def figures(events, rows, waits=None):
     out = {}
     chapters = sorted({int(r["chapter"]) for r in rows})
     for c in chapters:
@@ -45,6 +51,8 @@ def figures(events, rows):
             run = run + span if r["affordable"] == "0" else 0.0
             wait = max(wait, run)
         last = float(lines[-1]["minute"]) - entered if lines else 0
+        # The play's own verdict, where its summary gives it.
+        wait = (waits or {}).get(c, wait)
         fig = dict(entered=round(entered), builds=[round(b) for b in builds],
                    wait=round(wait, 1), offline=[])
         if second:
@@ -80,9 +88,9 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    events, rows = read(sys.argv[1])
+    events, rows, waits = read(sys.argv[1])
     print("PLAYED = {")
-    for c, fig in figures(events, rows).items():
+    for c, fig in figures(events, rows, waits).items():
         print(f"    {c}: {fig!r},")
     print("}")
     for c in sorted({int(r["chapter"]) for r in rows}):

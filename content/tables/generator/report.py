@@ -282,10 +282,11 @@ def summary(sims, per):
     L += ["", "The columns: *first purchase*, seconds of play to the first thing bought; *first build*, the minute of "
           "the first classroom built after the chapter's free one (the second classroom); *every build*, the minutes "
           "the classrooms open, in plot order; *next chapter's stars*, the minute the school holds the star total "
-          "the next chapter's threshold is drawn from; *every track at its top*, the minute every classroom is opened "
-          "and maxed (the chapter's completion as the game checks it, which the test player's completion is compared "
-          "with); *longest wait*, the longest stretch with nothing affordable; the last column, the minutes of the "
-          "real income that an eight-hour absence at minute 60 pays.", ""]
+          "the next chapter's threshold is drawn from; *every track at its top*, the minute every classroom, building "
+          "and service track is at its top (the chapter's completion as the game checks it, which the test player's "
+          "completion is compared with); *longest wait*, the longest stretch with nothing affordable, a look over the "
+          "campus included; the last column, the minutes of play (the last ten minutes' income) that an eight-hour "
+          "absence at minute 60 pays.", ""]
     L += offline_table(sims, per)
     L += ["", f"The test player ({PLAYED_HOW}) beside the model (player / model). The columns: *entered*, the "
           "minute of the whole play the chapter was entered; *second classroom*, minutes from entering it to its "
@@ -377,7 +378,7 @@ def render(sims, per):
         p = B.CHAPTERS[c]
         s = sims[c]
         L += [f"## Chapter {c}: {p['name']}", ""]
-        L.append(f"- Every classroom opened and maxed after {s['done_minutes']:.0f} min of active play; first purchase "
+        L.append(f"- Every track at its top after {s['done_minutes']:.0f} min of active play; first purchase "
                  f"after {s['first_buy']:.0f} s; longest wait with nothing affordable {s['longest_wait'] / 60:.1f} min "
                  f"(at minute {s['longest_wait_at']:.0f}); {s['steps']} purchases.")
         L.append(f"- Stars at minute {TARGET_MINUTES[c]}: {s['stars_target']} (added to the threshold of the next chapter); "
