@@ -67,7 +67,8 @@ TEST(PlayStrategy, ChoosesAmongTheAffordableAndSavesForABuildInReach) {
 }
 
 // The verdict of a four-chapter play: every target with its figure and pass or fail, one absence's share
-// out of its band failing the whole play, and a chapter the play left early judged on what it reached.
+// out of its band failing the whole play, a chapter left incomplete failing, and the chapter the play
+// stopped in early judged on what it reached.
 TEST(PlayVerdict, JudgesEveryTargetOfAFourChapterPlay) {
     play::Recorder r;
     // Entered at minutes 0, 300, 700 and 1000; chapter 4 is left 8 minutes in, before its targets are due.
@@ -100,8 +101,7 @@ TEST(PlayVerdict, JudgesEveryTargetOfAFourChapterPlay) {
              "target: chapter 1 completion: 250.0 min: pass",
              "target: chapter 2 longest wait with nothing affordable: 7 min: fail",
              "target: chapter 3 second classroom: never: fail",
-             "target: chapter 3 completion: not reached: the play stopped 300.0 min into the chapter: not "
-             "judged",
+             "target: chapter 3 completion: left incomplete after 300.0 min: fail",
              "target: chapter 4 second classroom: not reached in 8.0 min: not judged",
              "target: offline 45 % of play after 8 h away at minute 60 of chapter 1: 45 %: pass",
              "target: offline 75 % of play after 2 h away at minute 20 of chapter 3: 75 %: fail",
@@ -119,6 +119,7 @@ TEST(PlayVerdict, JudgesEveryTargetOfAFourChapterPlay) {
     for (const play::PlayEvent& e : r.events())
         if (e.kind != "offline" || e.figure < 0.6) good.Event(e);
     good.Event({703, 3, "classroom2", "second", 0, 3});
+    good.Event({950, 3, "complete", "complete", 0});
     EXPECT_TRUE(play::AllPass(play::Judge(good))) << play::Lines(play::Judge(good));
     good.Event({705, 3, "unreachable", "WaitOpen: hidden behind ClassRoom_3_1", 0});
     EXPECT_FALSE(play::AllPass(play::Judge(good))) << "a target no tap reaches fails the play";

@@ -194,7 +194,17 @@ bool PlayGame::Tap(engine::Button* button) {
         scrollIntoView(*scroll, *rect);
     glm::vec2 c[4];
     if (rect) {
+        // A panel that slides in carries its buttons along: the finger waits until the button stands still,
+        // or the lift lands where the button no longer is and the tap does nothing.
+        RealTime finger(*this);
         rect->GetWorldCorners(c);
+        for (int wait = 0; wait < 45; ++wait) {
+            const glm::vec2 was[2] = {c[0], c[2]};
+            Frame();
+            engine::Canvas::ForceUpdateCanvases();
+            rect->GetWorldCorners(c);
+            if (glm::distance(was[0], c[0]) < 0.5f && glm::distance(was[1], c[2]) < 0.5f) break;
+        }
     } else {
         c[0] = c[2] = glm::vec2(button->transform().position());
     }

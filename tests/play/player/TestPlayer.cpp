@@ -421,14 +421,14 @@ core::BigInteger TestPlayer::readPrice(engine::Button* button, const std::string
                                        const core::BigInteger& state) {
     core::BigInteger shown;
     if (!button || !badgePrice(*button, shown)) {
-        // A badge that writes a free purchase in words holds no amount.
         std::string texts;
         if (button)
             for (engine::Text* text : button->gameObject().GetComponentsInChildren<engine::Text>(true))
                 texts +=
                     fmt::format(" {}{}=\"{}\"", text->gameObject().activeInHierarchy() ? "" : "(hidden) ",
                                 text->gameObject().name(), text->text());
-        // A button put away while its price is out of reach shows the price on its grey twin.
+        // A badge that writes a free purchase in words holds no amount; a button put away while its price is
+        // out of reach shows the price on its grey twin.
         if (state != 0 && button && button->gameObject().activeInHierarchy())
             notePrice(name,
                       fmt::format("{} shows no price ({}); it costs {}", name,
@@ -1142,7 +1142,7 @@ bool TestPlayer::Play() {
     goldAtMinute_ = goldNow();
     minuteAt_ = played();
     noteRooms("", 0);
-    double nextMinute = played() + 60, nextBubbles = played() + 10;
+    double nextMinute = played() + 60, nextBubbles = played() + 10, nextRecords = played() + 30 * 60;
     while (played() < options_.minutes * 60 && failures_.empty()) {
         step(0.5);
         if (guideShowing()) {
@@ -1193,6 +1193,10 @@ bool TestPlayer::Play() {
         if (played() < nextMinute) continue;
         nextMinute += 60;
         minute();
+        if (!options_.recordsDir.empty() && played() >= nextRecords) {
+            recorder_.Write(options_.recordsDir, Lines(Verdict()));
+            nextRecords = played() + 30 * 60;
+        }
         while (nextAbsence_ < options_.absences.size()) {
             const Absence& away = options_.absences[nextAbsence_];
             if (away.chapter > chapter_ ||

@@ -54,6 +54,9 @@ struct PlayOptions {
     std::vector<Absence> absences;  // in the order they come
     double softLockMinutes = 10;
     bool log = false;  // the game's log on the console
+    // Where the records are written every half hour of play, so that a long play can be followed and an
+    // interrupted one still leaves its figures; empty: only at the end.
+    std::filesystem::path recordsDir;
     // The game's one generator starts from this; the same seed plays the same game, so that a failed
     // target can be replayed. 0: QUILLMERE_TEST_SEED, else a fresh one.
     std::uint32_t seed = 0;
