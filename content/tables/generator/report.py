@@ -214,28 +214,32 @@ MEASURED_BEFORE = ("before this model (same tuition, so the same incomes: 77/156
 MEASURED_AFTER = ("after: the first build marker costs 500; the game's gold goes 438 (the opening's), 438 at 60 s (loading and "
                   "the first walk in), 493 at 90 s, 516 at 120 s, so the marker is affordable within two minutes")
 OFFLINE_HOURS = 8
-# The test player on the tables as generated: `make play` (`quillmere-play --out DIR --seed 77`: greedy, a tap a
-# second at most, time scale 10, its finger at the device's speed, away early and late in each chapter for 1,
-# 2, 4, 8 and 12 hours in turn). Re-run after changing the model; `--seed 77` replays the same play.
-PLAYED_HOW = "greedy, new save, `make play` with `--seed 77`, tapping through the screen"
-# The last whole play that finished (seed 77), measured before the finger moved at the device's speed and
-# before a round of purchases shared its gold over its minutes: its chapters ran slow (each round of taps took
-# game-minutes) and its offline shares counted rounds as minutes, so they are left out; the offline figure of
-# chapter 1 is the CI play's on these tables (seed 1234, eight hours away at minute 30).
+# The test player on the tables as generated, from a new save: `quillmere-play --out DIR --seed 77 --minutes 1600`
+# (greedy, time scale 10, its finger at the device's speed, away early and late in each chapter for 1, 2, 4, 8 and
+# 12 hours in turn), read with `python3 content/tables/generator/played.py DIR`. Re-run after changing the model;
+# `--seed 77` replays the same play.
+PLAYED_HOW = ("greedy, new save, `quillmere-play --seed 77 --minutes 1600`, tapping through the screen, the player of "
+              "main 0264f231 with the chapter-3 marker mended")
 PLAYED = {
-    1: dict(entered=0, second=2.1, builds=[12, 33, 48, 127, 169], complete=1329, wait=0, offline=[(36, 8, 52)]),
-    2: dict(entered=1329, second=9.0, builds=[9, 55, 66, 136], complete=1328, wait=0, offline=[]),
-    3: dict(entered=2657, builds=[], open="left after 54 min: its second build marker sits behind classroom 1",
-            wait=0, offline=[]),
-    4: dict(entered=2711, second=2.4, builds=[2, 48, 84, 152, 242], open="not in 897 min", wait=5, offline=[]),
+    1: {'entered': 0, 'builds': [2, 8, 28, 32, 70, 89, 132], 'wait': 0.0, 'offline': [(27, 1.0, 53), (126, 2.0, 35)], 'second': 2.1, 'complete': 307},
+    2: {'entered': 308, 'builds': [2, 26, 95, 108], 'wait': 0.0, 'offline': [(23, 4.0, 27), (122, 8.0, 27)], 'second': 2.1, 'complete': 361},
+    3: {'entered': 669, 'builds': [2, 21, 23, 62, 80, 116], 'wait': 5.0, 'offline': [(20, 12.0, 24), (122, 1.0, 33)], 'second': 2.0, 'complete': 378},
+    4: {'entered': 1047, 'builds': [1, 106, 123, 124, 256], 'wait': 6.0, 'offline': [(20, 2.0, 39), (122, 4.0, 43)], 'second': 0.7, 'open': 'not complete when left after 553 min'},
 }
-PLAYED_NOTE = ("Measured before the test player's finger moved at the device's speed, its chapters took about three "
-               "times the model's minutes: the player spent game-minutes on each round of taps. With the finger at "
-               "the device's speed the CI play earns 47.7K a minute at minute 120 of chapter 1 (4.5K before); a whole "
-               "play so was in chapter 4 after 11 minutes of machine time and had not finished it after 29, so its "
-               "figures are still to be measured. The "
-               "game's shown income ran 3.2 to 3.5 times its real income in that CI play, where the model gives 2.2 "
-               "to 2.4: the offline predictions above read the model's ratio times SHOWN_AHEAD.")
+PLAYED_NOTE = ("Where the minutes went (played.py): chapter 1, 1,779 purchases in 305 minutes, 5.0 s between purchases "
+               "within a round of them and 172 minutes between rounds (the player's looks over the campus); chapter 2, "
+               "1,866 in 360 (220 between rounds); chapter 3, 1,788 in 377 (247); gold in hand at the end one to five "
+               "minutes of income, so the player's looks and taps, not gold, set these chapters' pace. Chapter 4 is "
+               "held by gold (1,105 purchases in 551 minutes, nothing affordable for up to 6 minutes) and by jewels: "
+               "its task button lies under the lottery button, no task is claimed, so the relics, the teachers' raises "
+               "and the vending expansion never come. On the tables before (main 0264f231, the same player, 3,600 "
+               "minutes): chapter 1 complete at 342 minutes, chapter 2 at 400, chapter 3 left after 51 minutes behind "
+               "its hidden marker, offline 48, 39, 35, 40, 5814 (chapter 3 earning nothing), 39 and 60 % at the same "
+               "returns. The model's completion is within a quarter of the play's in chapters 1 and 3 (-8 and +19 %) "
+               "but 42 % late in chapter 2, and it opens the later classrooms of chapters 2 to 4 later than the player "
+               "(chapter 2's third at 105 minutes, played 26); its shown income still runs below the game's (2.0 to 2.8 "
+               "times play where the play measured 2.4 to 5.3 at its returns), so its offline shares are the lower "
+               "bound of what the play meets.")
 
 
 def mall_row():
