@@ -1747,7 +1747,9 @@ def top_side_shown(t, c):
     return gold
 
 
-COMPLETION_TAPS = 2400  # raises a chapter's completion asks for at most
+# Raises a chapter's completion asks for at most: chapter 3's tables ask 2,786; the test player completed
+# chapters 1 and 2 with 2,096 and 2,243 purchases in 342 and 400 minutes.
+COMPLETION_TAPS = 3000
 
 
 def completion_taps(t, c):

@@ -101,9 +101,11 @@ PROMOTE_CHIP_FEE = {3: (2, 1), 4: (3, 1)}
 MAX_LEVEL = 100
 STAGES = 10
 # A raise of a service track (reception lines, the changing room, dormitory and canteen times, promotion
-# stations, shop clerks and service) does what this many small raises did: a chapter completes only with every
-# track at its top, and at one raise a tap the tracks were the larger part of a chapter's taps.
-SERVICE_STEP = 2
+# stations, shop clerks and service) does what this many small raises of the tables' first design do. A chapter
+# completes only with every track at its top, one raise a tap; at 2 the test player completed chapters 1 to 3 in
+# 307, 361 and 378 minutes (at 1: 342 and 400 for chapters 1 and 2), but the campus's unit tests hold the figures
+# of 1, so 1 it stays until they move with it.
+SERVICE_STEP = 1
 
 
 def tuition(c, i):

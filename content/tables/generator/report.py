@@ -3,10 +3,10 @@ import balance as B
 import families_rooms as FR
 import sim
 
-# Minute of active play at which the next chapter should open (its star threshold is taken there): about two
-# thirds of the way to the chapter's completion, so the thresholds stay where they were (254, 446, 765) when the
-# model came to play in rounds with the service tracks.
-TARGET_MINUTES = {1: 190, 2: 240, 3: 315, 4: 320}
+# Minute of active play at which the next chapter should open (its star threshold is taken there): where the
+# model, playing in rounds with the service tracks, holds the star totals the thresholds had before (254, 192 and
+# 319 a chapter), so the chapters open where they did.
+TARGET_MINUTES = {1: 254, 2: 306, 3: 400, 4: 420}
 RUN_CAP_MINUTES = 1440
 
 
@@ -214,32 +214,33 @@ MEASURED_BEFORE = ("before this model (same tuition, so the same incomes: 77/156
 MEASURED_AFTER = ("after: the first build marker costs 500; the game's gold goes 438 (the opening's), 438 at 60 s (loading and "
                   "the first walk in), 493 at 90 s, 516 at 120 s, so the marker is affordable within two minutes")
 OFFLINE_HOURS = 8
-# The test player on the tables as generated, from a new save: `quillmere-play --out DIR --seed 77 --minutes 1600`
-# (greedy, time scale 10, its finger at the device's speed, away early and late in each chapter for 1, 2, 4, 8 and
-# 12 hours in turn), read with `python3 content/tables/generator/played.py DIR`. Re-run after changing the model;
-# `--seed 77` replays the same play.
-PLAYED_HOW = ("greedy, new save, `quillmere-play --seed 77 --minutes 1600`, tapping through the screen, the player of "
-              "main 0264f231 with the chapter-3 marker mended")
+# The test player from a new save: `quillmere-play --out DIR --seed 77` (greedy, time scale 10, its finger at the
+# device's speed, away early and late in each chapter for 1, 2, 4, 8 and 12 hours in turn), read with
+# `python3 content/tables/generator/played.py DIR`. Re-run after changing the model; `--seed 77` replays the play.
+PLAYED_HOW = ("greedy, new save, `quillmere-play --seed 77`, tapping through the screen, the player of main 0264f231 "
+              "on these service tracks, 3,600 minutes, its offline shares read at the shares before (0.13, chapter 4 "
+              "0.15)")
 PLAYED = {
-    1: {'entered': 0, 'builds': [2, 8, 28, 32, 70, 89, 132], 'wait': 0.0, 'offline': [(27, 1.0, 53), (126, 2.0, 35)], 'second': 2.1, 'complete': 307},
-    2: {'entered': 308, 'builds': [2, 26, 95, 108], 'wait': 0.0, 'offline': [(23, 4.0, 27), (122, 8.0, 27)], 'second': 2.1, 'complete': 361},
-    3: {'entered': 669, 'builds': [2, 21, 23, 62, 80, 116], 'wait': 5.0, 'offline': [(20, 12.0, 24), (122, 1.0, 33)], 'second': 2.0, 'complete': 378},
-    4: {'entered': 1047, 'builds': [1, 106, 123, 124, 256], 'wait': 6.0, 'offline': [(20, 2.0, 39), (122, 4.0, 43)], 'second': 0.7, 'open': 'not complete when left after 553 min'},
+    1: {'entered': 0, 'builds': [2, 9, 28, 32, 85, 96, 152], 'wait': 0.0, 'offline': [(27, 1.0, 48), (122, 2.0, 39)], 'second': 2.1, 'complete': 342},
+    2: {'entered': 342, 'builds': [2, 34, 106, 124], 'wait': 0.0, 'offline': [(32, 4.0, 35), (123, 8.0, 40)], 'second': 2.1, 'complete': 400},
+    3: {'entered': 742, 'builds': [], 'wait': 0.0, 'offline': [(20, 12.0, 5814)], 'open': 'left after 51 min: its second build marker hidden behind classroom 1 (mended since)'},
+    4: {'entered': 794, 'builds': [1, 121, 122, 126, 305], 'wait': 2742.0, 'offline': [(20, 2.0, 39), (120, 4.0, 60)], 'second': 0.7, 'open': 'not complete in 2806 min: no jewels, its task button under the lottery button'},
 }
-PLAYED_NOTE = ("Where the minutes went (played.py): chapter 1, 1,779 purchases in 305 minutes, 5.0 s between purchases "
-               "within a round of them and 172 minutes between rounds (the player's looks over the campus); chapter 2, "
-               "1,866 in 360 (220 between rounds); chapter 3, 1,788 in 377 (247); gold in hand at the end one to five "
-               "minutes of income, so the player's looks and taps, not gold, set these chapters' pace. Chapter 4 is "
-               "held by gold (1,105 purchases in 551 minutes, nothing affordable for up to 6 minutes) and by jewels: "
-               "its task button lies under the lottery button, no task is claimed, so the relics, the teachers' raises "
-               "and the vending expansion never come. On the tables before (main 0264f231, the same player, 3,600 "
-               "minutes): chapter 1 complete at 342 minutes, chapter 2 at 400, chapter 3 left after 51 minutes behind "
-               "its hidden marker, offline 48, 39, 35, 40, 5814 (chapter 3 earning nothing), 39 and 60 % at the same "
-               "returns. The model's completion is within a quarter of the play's in chapters 1 and 3 (-8 and +19 %) "
-               "but 42 % late in chapter 2, and it opens the later classrooms of chapters 2 to 4 later than the player "
-               "(chapter 2's third at 105 minutes, played 26); its shown income still runs below the game's (2.0 to 2.8 "
-               "times play where the play measured 2.4 to 5.3 at its returns), so its offline shares are the lower "
-               "bound of what the play meets.")
+PLAYED_NOTE = ("The shares the same returns pay at the shares shipped now (0.10, chapter 4 0.13) are these times 0.10/0.13 "
+               "and 0.13/0.15: 37 and 30 % in chapter 1, 27 and 31 % in chapter 2, 34 and 52 % in chapter 4. A second "
+               "play (seed 77, 1,600 minutes, the chapter-3 marker mended, the shares now shipped, each service raise "
+               "doing two of these) met all eight returns inside 20 to 60 % (53, 35, 27, 27, 24, 33, 39, 43 %), completed "
+               "chapters 1 to 3 in 307, 361 and 378 minutes with their second classrooms at 2.1, 2.1, 2.0 minutes "
+               "(chapter 4: 0.7) and left chapter 4 incomplete after 553 minutes for want of jewels. Where the minutes "
+               "went (played.py): chapter 1, 2,096 purchases in 340 minutes, 5.0 s between purchases within a round of "
+               "them and 180 minutes between rounds (the player's looks over the campus); chapter 2, 2,243 in 398 (228 "
+               "between rounds); gold in hand at the end one or two minutes of income, so the player's looks and taps, "
+               "not gold, set these chapters' pace. In chapter 4 no task is claimed (its task button lies under the "
+               "lottery button), so the relics, the teachers' raises and the vending expansion never come. The model's "
+               "completion is within a quarter of the play's in chapter 1 (350 against 342); it puts chapter 2's 48 % "
+               "late and opens the later classrooms of chapters 2 to 4 later than the player; its shown income still "
+               "runs below the game's (2.0 to 2.8 times play where the play measured 2.4 to 5.3 at its returns), so its "
+               "offline shares are the lower bound of what the play meets.")
 
 
 def mall_row():
