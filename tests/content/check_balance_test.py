@@ -82,7 +82,7 @@ class CheckBalance(unittest.TestCase):
             # A chapter completes only with every track at its top, one raise a tap.
             ("reception lines of a hundred raises", lambda t: [r.update(MaxLev=100) for r in t["CashCheckBasic_3_Data"]],
              "CashCheckBasic_3_Data/ChangeClothBasic_3_Data/AdcancerUpMsg_3_Data"),
-            ("a changing room of 250 raises a line", lambda t: [r.update(MaxLev=250) for r in t["ChangeClothBasic_1_Data"]],
+            ("a changing room of 300 raises a line", lambda t: [r.update(MaxLev=300) for r in t["ChangeClothBasic_1_Data"]],
              "CashCheckBasic_1_Data/ChangeClothBasic_1_Data/AdcancerUpMsg_1_Data"),
             # Jewels: the task that takes a classroom to level 10 pays its relic and its teacher's raises.
             ("a relic dearer than its task pays", lambda t: t["Artifact_1_Data"][2].update(UnlockDiamons=500),
