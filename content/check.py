@@ -750,6 +750,47 @@ def check_map_taps():
             bad(f"scenes/Capter_{n}.json", "no collider tagged 'AutoSell': the vending machine's panel cannot open")
 
 
+def new_chapter_open_plots(src=os.path.join(ROOT, "src", "save", "PlayerData.cpp")):
+    """The classroom plots a new chapter's records hold open, by chapter, as the save's new-chapter switch
+    writes them; None when the switch cannot be read."""
+    text = open(src, encoding="utf-8").read()
+    cases = list(re.finditer(r"^\s*case (\d+):", text, re.M))
+    if not cases:
+        return None
+    out = {}
+    for i, case in enumerate(cases):
+        body = text[case.end():cases[i + 1].start() if i + 1 < len(cases) else len(text)]
+        out[int(case.group(1))] = {int(m.group(1)) for m in re.finditer(
+            r"classRoomSaveDic\[(\d+)\] = ClassRoomSave\(\d+, RoomState::Open\)", body)}
+    return out if set(out) >= {1, 2, 3, 4} else None
+
+
+def check_classroom_plots():
+    """A chapter scene shows a classroom's room only on the plots a new chapter's records open: on a plot
+    that waits the game puts its build marker inside whatever stands there, and a room's collider would
+    take every tap meant for the marker."""
+    opened = new_chapter_open_plots()
+    if opened is None:
+        bad("src/save/PlayerData.cpp", "the new chapter's classroom records cannot be read")
+        return
+    for n in range(1, 5):
+        path = os.path.join(HERE, "scenes", f"Capter_{n}.json")
+        if not os.path.exists(path):
+            continue
+        local = next((o for o in read_scene(path).get("objects", []) if o.get("name") == "LocalMgr"), {})
+        group = next((k for k in local.get("children", []) if k.get("name") == "ClassRoom"), {})
+        for plot in group.get("children", []):
+            slot = int(plot.get("name", "_0").rsplit("_", 1)[1])
+            model = next((k for k in plot.get("children", []) if k.get("name") == "Model"), {})
+            rooms = [k.get("name") for k in model.get("children", []) if k.get("name", "").startswith("ClassRoom_")]
+            if rooms and slot not in opened[n]:
+                bad(f"scenes/Capter_{n}.json/LocalMgr/ClassRoom/{plot.get('name')}",
+                    f"shows {rooms[0]} but a new chapter {n} leaves plot {slot} waiting: its marker lies inside the room")
+            elif not rooms and slot in opened[n]:
+                bad(f"scenes/Capter_{n}.json/LocalMgr/ClassRoom/{plot.get('name')}",
+                    f"shows no room but a new chapter {n} opens plot {slot}")
+
+
 def check_tips_panels():
     """The tips manager's popups fade out but stay shown: apart from their buttons nothing in them takes taps,
     or the faded card would swallow the taps meant for the campus and the guide below it."""
@@ -1625,9 +1666,9 @@ def check_pictured_skeletons(skeletons=os.path.join(HERE, "skeletons"), names=PI
                 bad(f"skeleton {name}", f"bone {b} shows no drawn picture (content/art/skeleton_props.py)")
 # Balance invariants the new school's first minutes rely on.
 FIRST_BUILD_MINUTES = 5  # the first build marker costs at most the gold after the opening plus this much income
-# Eight hours away pay at least three quarters of an hour of the shown income: that income runs two to
-# four times what play earns, so this is two hours of play or more.
-OFFLINE_HOURS, OFFLINE_MIN_MINUTES = 8, 45
+# Eight hours away pay at least 40 minutes of the shown income: that income runs two to five times what play
+# earns at the test player's returns, so this is 80 minutes of play or more.
+OFFLINE_HOURS, OFFLINE_MIN_MINUTES = 8, 40
 
 
 # The game reads no task table in chapter 3: nothing pays jewels there.
@@ -1733,6 +1774,11 @@ def check_balance(t):
 
 
 OFFLINE_SHARE = (0.2, 0.6)  # of what the same time of play earns, after 1 h and after the longest absence
+# This estimate of the top is a floor of the game's own ratio: at the end of chapter 1 the test player measured
+# the shown income at 9 times what play earned (seed 77), where the tables' estimate gives 2.2, the students
+# thinning out before the last rooms. So an hour away is held to less than the top share of play, to leave the
+# game's own ratio room above the estimate, and the longest absence only to this low share of the estimate.
+OFFLINE_TOP_HIGH, OFFLINE_TOP_LOW = 0.45, 0.12
 
 
 def top_tuition(stages):
@@ -1741,12 +1787,101 @@ def top_tuition(stages):
     return sum(9 * r["IncreaseTuition"] + r["PromoteTuition"] for r in stages)
 
 
+def top_income(rows, key, props):
+    """Each item's income at its top level: rows of (prop id, level, income), tops by prop id."""
+    return sum(r[key] for r in rows if r["level" if "level" in r else "PropLv"] == props.get(r.get("PropId", r.get("LiveRoomDressItemID")), -1))
+
+
+def top_side_shown(t, c):
+    """The dormitories', the canteen's and the shops' share of the shown income with all of them at their tops,
+    as the game adds it up: every bed, canteen seat and shop counter busy, each kind weighed by its coefficient."""
+    consts = t["AppConst_Data"]
+    gold = 0.0
+    tops = {r["PropId"]: r["MaxLevel"] for r in t.get(f"LiveRoom_DressConfig_{c}_Data", [])}
+    for live in t.get(f"LiveRoomBase_{c}_Data", []):
+        mine = {p: tops[p] for p in live["PropsId"] if p in tops}
+        income = top_income(t[f"LiveRoom_DressItem_{c}_Data"], "GoldIncome", mine)
+        gold += income * live["MaxSeatCount"] * 60 / (2 * live["LimitSleepTime"] + 40) * consts["SchoolReveneLiveRoomCoe"]
+    for base in t.get(f"CanTingBase_{c}_Data", [])[:1]:
+        dishes = {r["PropId"]: r["MaxLevel"] for r in t[f"CanTingProps_{c}_Data"]}
+        income = top_income(t[f"CanTingPropsData_{c}_Data"], "Income", dishes)
+        gold += income * base["MaxSeatCount"] * 60 / (2 * base["LimitSleepTime"] + 20) * consts["SchoolReveneCantingRoomCoe"]
+    for kind, coe in (("Shop", "SchoolReveneShopRoomCoe"), ("SpecShop", "SpecSchoolReveneShopRoomCoe")):
+        shops = t.get(f"{kind}s_{c}_Data", [])
+        if not shops:
+            continue
+        # The cheapest kinds stand, one a slot: three before chapter 4.
+        slots = len(t.get(f"{kind}Build_{c}_Data", []))
+        built = sorted(shops, key=lambda r: r["BuildGold"])[:slots if c == 4 or kind == "SpecShop" else min(slots, 3)]
+        goods = {r["PropId"]: r["MaxLevel"] for r in t[f"{kind}Props_{c}_Data"]}
+        service = {r["ShopId"]: r for r in t[f"{kind}ServiceData_{c}_Data"]}
+        for shop in built:
+            s = service[shop["ID"]]
+            income = top_income(t[f"{kind}PropsData_{c}_Data"], "Income", {p: goods[p] for p in shop["PropsId"]})
+            times = (s["ServiceBaseTime"] - s["ServiceAddTime"] * (s["MaxServiceLevel"] - 1) +
+                     s["CutOffBaseTime"] - s["CutOffTimeUp"] * (s["MaxClerkLv"] - 1) + 30)
+            gold += income * 60 / times * consts[coe]
+    return gold
+
+
+# Raises a chapter's completion asks for at most: chapter 3's tables ask 2,786; the test player completed
+# chapters 1 and 2 with 2,096 and 2,243 purchases in 342 and 400 minutes.
+COMPLETION_TAPS = 3000
+
+
+def completion_taps(t, c):
+    """The raises a chapter's completion asks for, one a tap: every classroom level, seat and lesson time, every
+    reception line and changing-room line, dormitory seats, items and sleep times, canteen seats, dishes and
+    service, vending goods, promotion stations, shops' clerks, service and goods, and the admission grades."""
+    def time_raises(start, reduce, limit):
+        return max(0, int((start - limit) / reduce + 0.999)) if reduce > 0 else 0
+
+    n = len(t[f"InstituteOfPhilosophy_{c}_Data"])
+    rooms = {r["ClassRoomID"]: r for r in t[f"ClassRoomBasic_{c}_Data"]}
+    seats = {r["ClassRoomID"]: r["MaxSitCount"] for r in t[f"ClassRoomSeat_{c}_Data"]}
+    for plot in t[f"ClassRoomPlot_{c}_Data"]:
+        i = plot["ClassRoomID"][-1]
+        n += 99 + seats[i] - 1 + rooms[i]["MaxStudyTimeLv"]
+    lines = {1: 3, 2: 4}.get(c, 5)
+    n += sum(d["MaxLev"] * lines for d in t.get(f"CashCheckBasic_{c}_Data", []))
+    n += sum(d["MaxLev"] * 3 for d in t.get(f"ChangeClothBasic_{c}_Data", []))
+    items = {r["PropId"]: r["MaxLevel"] for r in t.get(f"LiveRoom_DressConfig_{c}_Data", [])}
+    for live, time in zip(t.get(f"LiveRoomBase_{c}_Data", []), t.get(f"LiveRoomServerTime_{c}_Data", [])):
+        n += live["MaxSeatCount"] - 1 + sum(items.get(p, 0) for p in live["PropsId"])
+        n += time_raises(time["ServerTime1"], time["ReduceTime1"], live["LimitSleepTime"])
+    for base, time in zip(t.get(f"CanTingBase_{c}_Data", [])[:1], t.get(f"CanTingServiceData_{c}_Data", [])):
+        n += base["MaxSeatCount"] - 1 + sum(r["MaxLevel"] for r in t[f"CanTingProps_{c}_Data"])
+        n += time_raises(time["ServerTime1"], time["ReduceTime1"], base["LimitSleepTime"])
+    n += sum(r["MaxLevel"] for r in t.get(f"VendingPropsUnlock_{c}_Data", []))
+    n += sum(r["ClerkMaxLv"] + r["MaxFeeLv"] + r["MaxTimeLv"] for r in t.get(f"AdcancerUpMsg_{c}_Data", []))
+    for kind in ("Shop", "SpecShop"):
+        service = t.get(f"{kind}ServiceData_{c}_Data", [])
+        built = len(t.get(f"{kind}Build_{c}_Data", []))
+        built = built if c == 4 or kind == "SpecShop" else min(built, 3)
+        goods = sorted(service, key=lambda r: r["ShopId"])[:built]
+        n += sum(r["MaxClerkLv"] + r["MaxServiceLevel"] for r in goods)
+        n += built * sum(r["MaxLevel"] for r in t.get(f"{kind}Props_{c}_Data", [])[:10])
+    return n
+
+
+def check_completion_taps(t):
+    """A chapter completes only with every track at its top, and the player raises a track one tap at a time:
+    the raises it asks for stay few enough for the test player (about five game-seconds a raise, looks between
+    its rounds) to complete the chapter within its pacing target."""
+    for c in range(1, 5):
+        n = completion_taps(t, c)
+        if n > COMPLETION_TAPS:
+            bad(f"CashCheckBasic_{c}_Data/ChangeClothBasic_{c}_Data/AdcancerUpMsg_{c}_Data",
+                f"chapter {c}'s completion asks for {n} raises, over {COMPLETION_TAPS}")
+
+
 def check_offline_share(t):
     """The offline pay reads the shown income, every seat of every open classroom busy, while play earns what
     the students who really come pay: with every classroom of a chapter at its top, the pay after an hour
     away stays under the top share of that hour's play and the pay after the longest absence over the low
     one. Seats and lesson times far beyond what the top admission fills, or pass rates that thin the
-    students out room by room, make the first run ahead of the second."""
+    students out room by room, make the first run ahead of the second. The shown income at the top adds the
+    dormitories', canteen's and shops' terms as the game does (`top_side_shown`)."""
     sys.path.insert(0, os.path.join(HERE, "tables", "generator"))
     import balance  # noqa: E402
     import sim  # noqa: E402  (the model's arrival share and lesson overhead, measured on the game)
@@ -1771,14 +1906,16 @@ def check_offline_share(t):
             shown += seats[i] * 60 / times[i] * tuition
             flow = min(flow, seats[i] * 60 / (times[i] + sim.LESSON_OVERHEAD + extra)) * stages[-1]["StudySucRate"] / 100
             real += flow * tuition
-        ratio = shown / max(real, 1e-9) * sim.SHOWN_AHEAD
-        for hours, ok in ((1, lambda x: x <= OFFLINE_SHARE[1]), (longest, lambda x: x >= OFFLINE_SHARE[0])):
+        shown += top_side_shown(t, c)
+        real *= 1 + sim.SIDE_INCOME_SHARE
+        ratio = shown / max(real, 1e-9)
+        for hours, ok in ((1, lambda x: x <= OFFLINE_TOP_HIGH), (longest, lambda x: x >= OFFLINE_TOP_LOW)):
             share = balance.offline_minutes(row["Time"], row["IncomePro"], hours) * coe * ratio / (60 * hours)
             if not ok(share):
                 bad(f"ClassRoomSeat_{c}_Data/ClassRoomStudyTime_{c}_Data/ClassRoomStage_{c}_Data",
                     f"with every classroom at its top the shown income is {ratio:.1f} times what the students "
-                    f"pay: {hours} h away pay {share:.0%} of that time's play, outside {OFFLINE_SHARE[0]:.0%} "
-                    f"to {OFFLINE_SHARE[1]:.0%}")
+                    f"pay: {hours} h away pay {share:.0%} of that time's play, outside {OFFLINE_TOP_LOW:.0%} "
+                    f"to {OFFLINE_TOP_HIGH:.0%} of this estimate")
 
 
 def main():
@@ -1847,6 +1984,7 @@ def main():
             check_shown_texts()
             check_seat_exits()
             check_map_taps()
+            check_classroom_plots()
             check_dorm_anchors(tables)
             check_shop_anchors(tables)
             check_canteen_props()
@@ -1858,6 +1996,7 @@ def main():
             check_progression(tables)
             check_balance(tables)
             check_offline_share(tables)
+            check_completion_taps(tables)
             check_jewels(tables)
             check_chip_fees(tables)
         except (KeyError, IndexError, TypeError) as e:

@@ -10,7 +10,8 @@ add_dependencies(qm_player quillmere)  # it plays from the packed bundles beside
 add_executable(quillmere-play ${CMAKE_CURRENT_SOURCE_DIR}/play/PlayMain.cpp)
 target_link_libraries(quillmere-play PRIVATE qm_player)
 
-add_executable(play_tests ${CMAKE_CURRENT_SOURCE_DIR}/play/PlayThroughTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/play/TapPathTest.cpp)
+add_executable(play_tests ${CMAKE_CURRENT_SOURCE_DIR}/play/PlayThroughTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/play/TapPathTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/play/MarkerReachTest.cpp)
 target_link_libraries(play_tests PRIVATE qm_player GTest::gtest GTest::gtest_main)
 target_compile_definitions(play_tests PRIVATE QM_TOOL="$<TARGET_FILE:quillmere-tool>")
 add_dependencies(play_tests quillmere-tool)

@@ -1,5 +1,5 @@
 """The validator's balance rules: the first build marker within minutes of the opening, a night away worth an hour
-and offline pay worth less than play, jewels for what a chapter needs to complete, promotion fees paid as chips on the chips' scale."""
+and offline pay worth less than play, a chapter's completion within a player's taps, jewels for what a chapter needs to complete, promotion fees paid as chips on the chips' scale."""
 import json
 import os
 import sys
@@ -17,8 +17,22 @@ ASSETS = ["AppConst_Data", "ClassRoomBasic_1_Data", "ClassRoomStage_1_Data", "In
           "GemAttribute_Data", "weaponAttribute_Data"]
 
 
+# The offline rule adds up the dormitories', canteen's and shops' shown income as well.
+SIDE_ASSETS = [f"{family}_{c}_Data" for family in ("LiveRoomBase", "LiveRoom_DressConfig", "LiveRoom_DressItem", "CanTingBase",
+                                                   "CanTingProps", "CanTingPropsData") for c in (1, 2, 3)] + [
+               f"{family}_{c}_Data" for family in ("Shops", "ShopBuild", "ShopProps", "ShopPropsData", "ShopServiceData")
+               for c in (2, 3, 4)] + [
+               f"{family}_{c}_Data" for family in ("SpecShops", "SpecShopBuild", "SpecShopProps", "SpecShopPropsData",
+                                                   "SpecShopServiceData") for c in (2, 3)] + [
+               # ...and the completion's raises count every service track.
+               f"{family}_{c}_Data" for family in ("CashCheckBasic", "VendingPropsUnlock") for c in range(1, 5)] + [
+               f"{family}_{c}_Data" for family in ("ChangeClothBasic", "LiveRoomServerTime", "CanTingServiceData")
+               for c in (1, 2, 3)]
+
+
 def shipped():
-    return {a: json.load(open(os.path.join(ROOT, "content", "tables", a + ".json"), encoding="utf-8")) for a in ASSETS}
+    return {a: json.load(open(os.path.join(ROOT, "content", "tables", a + ".json"), encoding="utf-8"))
+            for a in ASSETS + SIDE_ASSETS}
 
 
 class CheckBalance(unittest.TestCase):
@@ -30,6 +44,7 @@ class CheckBalance(unittest.TestCase):
         check.check_jewels(t)
         check.check_chip_fees(t)
         check.check_offline_share(t)
+        check.check_completion_taps(t)
         return list(check.problems)
 
     def test_the_shipped_tables_pass(self):
@@ -39,9 +54,9 @@ class CheckBalance(unittest.TestCase):
         cases = [
             ("the old 1,560-gold first classroom", lambda t: t["ClassRoomBasic_1_Data"][1].update(CostGold=1560),
              "ClassRoomBasic_1_Data[1].CostGold"),
-            ("a thin offline share", lambda t: t["AppConst_Data"].update(OfflineClassRoomCoe=0.1),
+            ("a thin offline share", lambda t: t["AppConst_Data"].update(OfflineClassRoomCoe=0.08),
              "AppConst_Data.OfflineClassRoomCoe"),
-            ("chapter 4's share", lambda t: t["AppConst_Data"].update(OfflineClassRoomChapter4Coe=0.1),
+            ("chapter 4's share", lambda t: t["AppConst_Data"].update(OfflineClassRoomChapter4Coe=0.08),
              "AppConst_Data.OfflineClassRoomChapter4Coe"),
             ("tiers that halve the first hours", lambda t: t["ShopMallAdmin_Data"][0].update(IncomePro=[4.0, 6.0, 8.0, 9.0]),
              "AppConst_Data.OfflineClassRoomCoe"),
@@ -59,6 +74,16 @@ class CheckBalance(unittest.TestCase):
              "ClassRoomSeat_4_Data/ClassRoomStudyTime_4_Data/ClassRoomStage_4_Data"),
             ("a share that pays almost nothing", lambda t: t["AppConst_Data"].update(OfflineClassRoomCoe=0.05),
              "ClassRoomSeat_1_Data/ClassRoomStudyTime_1_Data/ClassRoomStage_1_Data"),
+            # The shown income adds every bed, canteen seat and shop counter busy: beds no student fills run it
+            # ahead of play as well.
+            ("dormitory items paying like lessons", lambda t: [r.update(GoldIncome=r["GoldIncome"] * 100)
+                                                            for r in t["LiveRoom_DressItem_1_Data"]],
+             "ClassRoomSeat_1_Data/ClassRoomStudyTime_1_Data/ClassRoomStage_1_Data"),
+            # A chapter completes only with every track at its top, one raise a tap.
+            ("reception lines of a hundred raises", lambda t: [r.update(MaxLev=100) for r in t["CashCheckBasic_3_Data"]],
+             "CashCheckBasic_3_Data/ChangeClothBasic_3_Data/AdcancerUpMsg_3_Data"),
+            ("a changing room of 300 raises a line", lambda t: [r.update(MaxLev=300) for r in t["ChangeClothBasic_1_Data"]],
+             "CashCheckBasic_1_Data/ChangeClothBasic_1_Data/AdcancerUpMsg_1_Data"),
             # Jewels: the task that takes a classroom to level 10 pays its relic and its teacher's raises.
             ("a relic dearer than its task pays", lambda t: t["Artifact_1_Data"][2].update(UnlockDiamons=500),
              "TaskSystem_1_Data[10].RewarDiamond"),

@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(data);
     if (!from.empty()) std::filesystem::copy(from, data, std::filesystem::copy_options::recursive);
     bool ok = false;
+    options.recordsDir = out;
     {
         play::TestPlayer player(data, options);
         ok = player.Play();

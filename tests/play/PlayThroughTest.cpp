@@ -14,6 +14,7 @@
 #include "TempDir.h"
 #include "play/player/Strategy.h"
 #include "play/player/TestPlayer.h"
+#include "play/player/Verdict.h"
 
 namespace {
 
@@ -63,6 +64,65 @@ TEST(PlayStrategy, ChoosesAmongTheAffordableAndSavesForABuildInReach) {
         EXPECT_EQ(o ? o->where : std::string(), c.chosen) << c.what;
     }
     EXPECT_FALSE(play::MakeStrategy("random"));
+}
+
+// The verdict of a four-chapter play: every target with its figure and pass or fail, one absence's share
+// out of its band failing the whole play, a chapter left incomplete failing, and the chapter the play
+// stopped in early judged on what it reached.
+TEST(PlayVerdict, JudgesEveryTargetOfAFourChapterPlay) {
+    play::Recorder r;
+    // Entered at minutes 0, 300, 700 and 1000; chapter 4 is left 8 minutes in, before its targets are due.
+    const int entered[] = {0, 300, 700, 1000}, end = 1008;
+    for (int m = 1; m <= end; ++m) {
+        const int chapter = m >= 1000 ? 4 : m >= 700 ? 3 : m >= 300 ? 2 : 1;
+        play::MinuteRow row;
+        row.minute = m;
+        row.chapter = chapter;
+        row.affordable = !(chapter == 2 && m >= 310 && m < 317);  // a 7-minute wait in chapter 2
+        r.Row(row);
+    }
+    r.Event({0.8, 1, "upgrade", "level", 20});
+    r.Event({1.5, 1, "build", "classroom", 500});
+    for (int c = 1; c <= 4; ++c) {
+        if (c > 1) r.Event({double(entered[c - 1]), c, "chapter", "entered", 0});
+        if (c != 3 && c != 4) r.Event({entered[c - 1] + 2.5, c, "classroom2", "second", 0, 2.5});
+        if (c < 3) r.Event({entered[c - 1] + 250.0, c, "complete", "complete", 0});
+    }
+    r.Event({60, 1, "offline", "offline 45 % of play after 8 h away at minute 60 of chapter 1 (1 gold)", 1,
+             0.45});
+    r.Event({720, 3, "offline", "offline 75 % of play after 2 h away at minute 20 of chapter 3 (1 gold)", 1,
+             0.75});
+    const std::vector<play::Target> verdict = play::Judge(r);
+    const std::string lines = play::Lines(verdict);
+    for (const char* line : {
+             "target: first purchase: 0.8 min: pass",
+             "target: first build: 1.5 min: pass",
+             "target: chapter 1 second classroom: 2.5 min: pass",
+             "target: chapter 1 completion: 250.0 min: pass",
+             "target: chapter 2 longest wait with nothing affordable: 7 min: fail",
+             "target: chapter 3 second classroom: never: fail",
+             "target: chapter 3 completion: left incomplete after 300.0 min: fail",
+             "target: chapter 4 second classroom: not reached in 8.0 min: not judged",
+             "target: offline 45 % of play after 8 h away at minute 60 of chapter 1: 45 %: pass",
+             "target: offline 75 % of play after 2 h away at minute 20 of chapter 3: 75 %: fail",
+             "target: every target reached by tapping: all: pass",
+         })
+        EXPECT_NE(lines.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << lines;
+    EXPECT_FALSE(play::AllPass(verdict));
+    // With its figures inside their bands the same play passes: a target not judged does not fail it.
+    play::Recorder good;
+    for (const play::MinuteRow& row : r.rows()) {
+        play::MinuteRow ok = row;
+        ok.affordable = true;
+        good.Row(ok);
+    }
+    for (const play::PlayEvent& e : r.events())
+        if (e.kind != "offline" || e.figure < 0.6) good.Event(e);
+    good.Event({703, 3, "classroom2", "second", 0, 3});
+    good.Event({950, 3, "complete", "complete", 0});
+    EXPECT_TRUE(play::AllPass(play::Judge(good))) << play::Lines(play::Judge(good));
+    good.Event({705, 3, "unreachable", "WaitOpen: hidden behind ClassRoom_3_1", 0});
+    EXPECT_FALSE(play::AllPass(play::Judge(good))) << "a target no tap reaches fails the play";
 }
 
 TEST(PlayThrough, ChapterOneFromANewSaveMeetsItsTargets) {

@@ -17,6 +17,7 @@
 #include "engine/ui/Selectable.h"
 #include "guidance/tutorial/PastOpening.h"
 #include "play/player/PlayGame.h"
+#include "save/PlayerDataMgr.h"
 #include "ui/CoveringPanel.h"
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
@@ -46,10 +47,14 @@ TEST(TapPath, ACoveredButtonAndAnObjectOffTheScreenAreNotPressed) {
     testutil::TempDir dir;
     play::PlayGame game(dir.path(), 10);
     ASSERT_TRUE(game.booted());
-    // One seed: the students' arrivals decide when the gold first reaches the second classroom's price,
-    // and the guide that then asks for it holds the camera.
     engine::Random::InitState(20261231);
     ASSERT_TRUE(guidance::PastOpening(1));
+    // The side guides are left done: the second classroom's comes up once the gold reaches its price and
+    // holds the camera, and when that is depends on more than the seed (the sign-in answers on a thread of
+    // its own, a loaded machine later).
+    save::NoviceGuideSave& guide = save::PlayerDataMgr::g_playerData->NoviceGuide;
+    guide.buideClassRoom = guide.RecruitStudent = guide.TechTree = guide.Promote = guide.vending =
+        guide.office = true;
     {
         play::PlayGame::RealTime loading(game);
         for (int i = 0; i < 240 && game.scene() != "Capter_1"; ++i) game.Run(0.5);

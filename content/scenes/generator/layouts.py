@@ -10,6 +10,10 @@ entrance hall with the reception desks), cloth (changing room), canteen, office,
 special shop), train (training ground), promoteN (promotion station N), fountain, wish (wish house), tree (magic
 tree), autosell (vending machine), lawn, pines, flowers, pond. "-" is an empty lawn cell.
 
+`opened`: the classrooms a new chapter's records hold open (chapters 2 and 3 start on a marker: chapter 2's
+opening builds its first classroom, chapter 3's is free); the other plots show their plot, and the game
+puts the marker on the one that waits.
+
 `pieces` names the map pieces that show and hide as the school grows: a plate covers the cells of the
 listed words; a wall (a hedge) runs along the plate's north edge; a group holds further pieces.
 """
@@ -25,6 +29,7 @@ CHAPTERS = {
             "fountain lawn   promote1 promote2 flowers  pines",
         ],
         "desks": 3,
+        "opened": 1,
         "root": "ground",
         "plates": {
             "ground1": ["class1", "class2"], "ground2": ["class3", "class4"],
@@ -44,6 +49,7 @@ CHAPTERS = {
             "fountain cloth   promote1 promote2 flowers  pond",
         ],
         "desks": 2,
+        "opened": 0,
         "root": "ground_scence2",
         "plates": {
             "g1": ["class1"], "g2": ["class2"], "g3": ["class3", "canteen"], "g4": ["library"],
@@ -63,6 +69,7 @@ CHAPTERS = {
             "fountain lawn    promote1 promote2 autosell flowers  pond",
         ],
         "desks": 2,
+        "opened": 0,
         "root": "ground_scence3",
         "plates": {
             "g1": ["class1"], "g2": ["class2"], "g3": ["class3"], "g4": ["class4"],
@@ -82,6 +89,7 @@ CHAPTERS = {
             "fountain lawn    promote1 promote2 lawn     flowers  fountain2 pines",
         ],
         "desks": 1,
+        "opened": 1,
         "root": "ground_scence4",
         "plates": {
             "g1": ["class1"], "g2": ["class2"], "g3": ["class3"], "g4": ["class4"],

@@ -1444,7 +1444,9 @@ def build_chapter(n, layout, lib):
     campus = Campus(n, layout)
     plots = plot_ids(tables, n)
     assert campus.count("class") == len(plots), f"chapter {n}: {campus.count('class')} plots drawn, {len(plots)} in the tables"
-    built = 1  # as a new save has it: one classroom open, the next plot waiting
+    # As a new chapter's records have it: a plot that waits shows no room, or the marker the game puts on it
+    # lies inside the room's collider, where no tap reaches it.
+    built = layout["opened"]
     objects = camera(campus) + [ground(campus)] + pieces(campus) + [
         local_mgr(campus, plots, built), road_path_mgr(campus), spawner(campus)]
     objects += classroom_objects(campus, plots)

@@ -158,8 +158,8 @@ def dormitory_tables(c):
         seats.append(dict(LiveRoomID=d, UnlockSeatCost=[round(sc * 150 * 2.4 ** (d - 1) * 1.5 ** k)
                                                         for k in range(mx - 1)]))
         times.append(dict(LiveRoomID=d, BasicCost=round(sc * 80 * 2.4 ** (d - 1)),
-                          Increase=round(sc * 40 * 2.4 ** (d - 1)), IncreaseRate=0.2,
-                          ServerTime1=24.0, ReduceTime1=0.8))
+                          Increase=round(sc * 40 * 2.4 ** (d - 1) * B.SERVICE_STEP), IncreaseRate=0.2 * B.SERVICE_STEP,
+                          ServerTime1=24.0, ReduceTime1=0.8 * B.SERVICE_STEP))
         for k, pid in enumerate(props, 1):
             # The bed (the first item) has three single-bed looks; the others five.
             top = 3 if k == 1 else 5
@@ -214,11 +214,12 @@ def promotion_tables(c):
         adv.append(dict(ID=k, level=grade, CanAdvancerMagcian=cands, SpecificMagcian=spec,
                         UpClerkCountCoudGold=[round(sc * 600 * f * 2.5 ** j) for j in range(4)],
                         UpTenLevelAddStar=3 if (c == 2 and k == 1) else 0))
+        n = B.SERVICE_STEP
         up.append(dict(
-            id=k, FeeUpCoudGold=round(sc * 100 * f), FeeUpAddGold=round(sc * 40 * f), FeeUpAddFactor=0.2,
-            BaseFee=round(fee * f), FeeUp=round(fee_up * f), MaxFeeLv=30, BaseExp=10 * k, ExpUpRote=2 * k,
-            TimeUpBaseCoudGold=round(sc * 120 * f), TimeUpAddGold=round(sc * 50 * f), TimeUpAddFactor=0.2,
-            BaseTime=20.0, TimeReduse=0.5, MaxTimeLv=30, ClerkMaxLv=5,
+            id=k, FeeUpCoudGold=round(sc * 100 * f), FeeUpAddGold=round(sc * 40 * f * n), FeeUpAddFactor=0.2 * n,
+            BaseFee=round(fee * f), FeeUp=round(fee_up * f * n), MaxFeeLv=30 // n, BaseExp=10 * k, ExpUpRote=2 * k * n,
+            TimeUpBaseCoudGold=round(sc * 120 * f), TimeUpAddGold=round(sc * 50 * f * n), TimeUpAddFactor=0.2 * n,
+            BaseTime=20.0, TimeReduse=0.5 * n, MaxTimeLv=30 // n, ClerkMaxLv=5,
             magicExamBasETime=12, FlyExamBaseTime=10, AdcancerBaseTime=8, ReduceTime=0.02,
         ))
     return dict(Advancer=adv, AdcancerUpMsg=up)

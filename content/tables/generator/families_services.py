@@ -6,9 +6,10 @@ C = B.CHAPTERS
 
 
 def line_group(k, base, time, unlock, star):
+    n = B.SERVICE_STEP
     return {
-        f"BasicCost{k}": base, f"Increase{k}": max(1, round(base * 0.45)), f"IncreaseRate{k}": 0.12,
-        f"ServerTime{k}": time, f"ReduceTime{k}": round(time / 70, 3), f"UnLockCost{k}": unlock,
+        f"BasicCost{k}": base, f"Increase{k}": max(1, round(base * 0.45 * n)), f"IncreaseRate{k}": round(0.12 * n, 3),
+        f"ServerTime{k}": time, f"ReduceTime{k}": round(time / 70 * n, 3), f"UnLockCost{k}": unlock,
         f"UnlockNeedStar{k}": star, f"Stage1NeedStar{k}": star + 5, f"Stage2NeedStar{k}": star + 15,
         f"Stage3NeedStar{k}": star + 30,
     }
@@ -19,7 +20,7 @@ def desk_tables(c):
     sc = p["scale"]
     basic, upgrade = [], []
     for d in range(1, p["desks"] + 1):
-        basic.append(dict(CashCheckID=d, CashCheckNameID=[], DescID=[], MaxLev=50,
+        basic.append(dict(CashCheckID=d, CashCheckNameID=[], DescID=[], MaxLev=50 // B.SERVICE_STEP,
                           LimitTime=1.0, UnlockAddStar=2, CashCheckCategorynameID=T(f"c{c}.desk{d}")))
         row = dict(CashCheckID=d)
         f = 1.8 ** (d - 1)
@@ -33,7 +34,7 @@ def desk_tables(c):
 
 def locker_tables(c):
     sc = C[c]["scale"]
-    basic = [dict(ChangeClothID=1, ChangeClothNameID=T("locker.name"), DescID=T("locker.desc"), MaxLev=40,
+    basic = [dict(ChangeClothID=1, ChangeClothNameID=T("locker.name"), DescID=T("locker.desc"), MaxLev=40 // B.SERVICE_STEP,
                   LimitTime=1.0, UnlockAddStar=2)]
     row = dict(ChangeClothID=1)
     for k in range(1, 4):
@@ -52,8 +53,9 @@ def canteen_tables(c):
                  LimitSleepTime=6.0, PropsId=foods, UnlockAddStar=5, UnlockFoodAddStar=1, UnlockSitAddStar=1,
                  UpTimeAddStar=2, AddCashCheckRevenue=0)]
     seat = [dict(LiveRoomID=1, UnlockSeatCost=[0] + [round(sc * 300 * 1.7 ** k) for k in range(1, 8)])]
-    service = [dict(CanTingID=1, BasicCost=sc * 100, Increase=sc * 50, IncreaseRate=0.2, ServerTime1=16.0,
-                    ReduceTime1=0.4)]
+    n = B.SERVICE_STEP
+    service = [dict(CanTingID=1, BasicCost=sc * 100, Increase=sc * 50 * n, IncreaseRate=0.2 * n, ServerTime1=16.0,
+                    ReduceTime1=0.4 * n)]
     props, data = [], []
     for k, pid in enumerate(foods, 1):
         props.append(dict(PropId=pid, MaxLevel=10, UnlockCost=round(sc * 250 * 1.9 ** (k - 1))))
@@ -96,11 +98,12 @@ def shop_tables(c):
             BuildGold=0 if (t == 1 and c == 2) else round(sc * 1500 * f), ShopIcin=f"shop_{t}", PropsId=goods,
             BuildAddStar=5, UnlockGodAddStar=1, AddCashCheckRevenue=0,
         ))
+        n = B.SERVICE_STEP
         service.append(dict(
-            ShopId=t, ClerkUpGold=round(sc * 120 * f), ClerkUpAddGold=round(sc * 60 * f), ClerkUpUpAddFactor=0.2,
-            CutOffBaseTime=6, CutOffTimeUp=0.12, MaxClerkLv=30, ServiceUpBaseGold=round(sc * 100 * f),
-            ServiceUpAddGold=round(sc * 50 * f), ServiceUpAddFactor=0.2, ServiceBaseTime=8, ServiceAddTime=0.15,
-            MaxServiceLevel=30,
+            ShopId=t, ClerkUpGold=round(sc * 120 * f), ClerkUpAddGold=round(sc * 60 * f * n), ClerkUpUpAddFactor=0.2 * n,
+            CutOffBaseTime=6, CutOffTimeUp=0.12 * n, MaxClerkLv=30 // n, ServiceUpBaseGold=round(sc * 100 * f),
+            ServiceUpAddGold=round(sc * 50 * f * n), ServiceUpAddFactor=0.2 * n, ServiceBaseTime=8,
+            ServiceAddTime=0.15 * n, MaxServiceLevel=30 // n,
         ))
         for k, pid in enumerate(goods, 1):
             props.append(dict(PropId=pid, MaxLevel=10, UnlockGold=round(sc * 300 * f * 1.9 ** (k - 1))))
@@ -121,9 +124,10 @@ def spec_shop_tables(c):
     for k, pid in enumerate(goods, 1):
         props.append(dict(PropId=pid, MaxLevel=10, UnlockGold=round(sc * 900 * 2.0 ** (k - 1))))
         data += _goods_rows(c, pid, f"spec.good{k}", f"spec_{k}", k, 10, 6.0, 0.0)
-    service = [dict(ShopId=1, ClerkUpGold=sc * 400, ClerkUpAddGold=sc * 200, ClerkUpUpAddFactor=0.2, CutOffBaseTime=7,
-                    CutOffTimeUp=0.15, MaxClerkLv=30, ServiceUpBaseGold=sc * 350, ServiceUpAddGold=sc * 180,
-                    ServiceUpAddFactor=0.2, ServiceBaseTime=9, ServiceAddTime=0.18, MaxServiceLevel=30)]
+    n = B.SERVICE_STEP
+    service = [dict(ShopId=1, ClerkUpGold=sc * 400, ClerkUpAddGold=sc * 200 * n, ClerkUpUpAddFactor=0.2 * n, CutOffBaseTime=7,
+                    CutOffTimeUp=0.15 * n, MaxClerkLv=30 // n, ServiceUpBaseGold=sc * 350, ServiceUpAddGold=sc * 180 * n,
+                    ServiceUpAddFactor=0.2 * n, ServiceBaseTime=9, ServiceAddTime=0.18 * n, MaxServiceLevel=30 // n)]
     return dict(SpecShops=shops, SpecShopBuild=build, SpecShopProps=props, SpecShopPropsData=data,
                 SpecShopServiceData=service)
 

@@ -3,8 +3,10 @@ import balance as B
 import families_rooms as FR
 import sim
 
-# Minute of active play at which the next chapter should open (its star threshold is taken there).
-TARGET_MINUTES = {1: 170, 2: 220, 3: 260, 4: 320}
+# Minute of active play at which the next chapter should open (its star threshold is taken there): where the
+# model, playing in rounds with the service tracks, holds the star totals the thresholds had before (254, 192 and
+# 319 a chapter), so the chapters open where they did.
+TARGET_MINUTES = {1: 254, 2: 306, 3: 400, 4: 420}
 RUN_CAP_MINUTES = 1440
 
 
@@ -14,13 +16,14 @@ SHOP_KINDS_BEFORE_CHAPTER_4 = 3
 
 
 def goods_tracks(shop, props, levels):
-    """Each goods of a shop as its list of (gold, stars needed) from the unlock to the top level."""
+    """Each goods of a shop as its list of (gold, stars needed, income at the level reached) from the unlock
+    to the top level."""
     tracks = []
     for pid in shop["PropsId"]:
         prop = next(r for r in props if r["PropId"] == pid)
         rows = sorted((r for r in levels if r["PropId"] == pid), key=lambda r: r["level"])
-        steps = [(prop["UnlockGold"], rows[0]["UnlockNeedStar"])]
-        steps += [(r["UpGold"], r["UpgradeNeedStar"]) for r in rows[:prop["MaxLevel"] - 1]]
+        steps = [(prop["UnlockGold"], rows[0]["UnlockNeedStar"], rows[0]["Income"])]
+        steps += [(r["UpGold"], r["UpgradeNeedStar"], nxt["Income"]) for r, nxt in zip(rows[:prop["MaxLevel"] - 1], rows[1:])]
         tracks.append(steps)
     return tracks
 
@@ -48,6 +51,119 @@ def side_builds(c, rows):
     return out
 
 
+def level_track(base, add, rate, levels, gates=None):
+    """The prices of a track raised level by level from level 1, as the service panels price it; `gates`, the
+    stars the raise from a level needs (a line's stages, from levels 9, 19 and 29)."""
+    gates = gates or {}
+    return [(B.track_price(base, add, rate, lv), gates.get(lv, 0)) for lv in range(1, levels)]
+
+
+def line_gates(row, k):
+    return {9: row[f"Stage1NeedStar{k}"], 19: row[f"Stage2NeedStar{k}"], 29: row[f"Stage3NeedStar{k}"]}
+
+
+def with_stars(steps, each=0, quarters=0):
+    """Steps as (gold, stars needed, stars given): `each` a step, or `quarters` at each quarter of the track."""
+    n = len(steps)
+    marks = {max(0, round(n * q / 4) - 1) for q in range(1, 5)} if quarters and n else set()
+    return [(g, need, each + (quarters if i in marks else 0)) for i, (g, need) in enumerate(steps)]
+
+
+def time_levels(start, reduce, limit):
+    """Raises of a service time from `start` by `reduce` a level down to `limit`."""
+    n = 0
+    while start - reduce * (n + 1) - limit > -0.02 and n < 200:
+        n += 1
+    return n
+
+
+def shop_service(s, side):
+    """A shop's clerk and service tracks; its shown income runs on their times."""
+    return [("line", level_track(s["ClerkUpGold"], s["ClerkUpAddGold"], s["ClerkUpUpAddFactor"], s["MaxClerkLv"]), side,
+             dict(term=("shop", side), part="clerk", start=s["CutOffBaseTime"], reduce=s["CutOffTimeUp"], limit=0)),
+            ("line", level_track(s["ServiceUpBaseGold"], s["ServiceUpAddGold"], s["ServiceUpAddFactor"], s["MaxServiceLevel"]),
+             side, dict(term=("shop", side), part="service", start=s["ServiceBaseTime"], reduce=s["ServiceAddTime"], limit=0))]
+
+
+def service_tracks(c, rows):
+    """Every service track a chapter's completion asks to be at its top, as (kind, steps, building, role) with
+    the steps (gold, stars needed[, stars given]) in turn, the building the index into `side_builds` it needs
+    (None: there from the start; ("rooms", n): n classrooms open) and its role in the shown income (None: none). The kinds are the test
+    player's (its rule-of-thumb gain per kind)."""
+    p = B.CHAPTERS[c]
+    out = []
+    # Reception desks: every line of every desk up to the desk's top level (new lines unlock on desk 1).
+    for d, (basic, up) in enumerate(zip(rows["CashCheckBasic"], rows["CashCheckUpgrade"])):
+        for k in range(1, p["desk_lines"][d] + 1):
+            steps = ([(up[f"UnLockCost{k}"], up[f"UnlockNeedStar{k}"])] if up[f"UnLockCost{k}"] else [])
+            steps += level_track(up[f"BasicCost{k}"], up[f"Increase{k}"], up[f"IncreaseRate{k}"], basic["MaxLev"],
+                                 line_gates(up, k))
+            out.append(("line", steps, None, None))
+    for k, live in enumerate(rows.get("LiveRoomBase", [])):
+        seats = with_stars([(g, 0) for g in rows["LiveRoomSeat"][k]["UnlockSeatCost"]], each=live["UnlockSitAddStar"])
+        t = rows["LiveRoomServerTime"][k]
+        times = with_stars(level_track(t["BasicCost"], t["Increase"], t["IncreaseRate"],
+                                       1 + time_levels(t["ServerTime1"], t["ReduceTime1"], live["LimitSleepTime"])),
+                           quarters=live["UpTimeAddStar"])
+        items = []
+        for conf in (r for r in rows["LiveRoom_DressConfig"] if r["PropId"] in live["PropsId"]):
+            lv = sorted((r for r in rows["LiveRoom_DressItem"] if r["LiveRoomDressItemID"] == conf["PropId"]),
+                        key=lambda r: r["PropLv"])
+            items.append(("dorm", [(conf["UnlockCost"], lv[0]["UnlockNeedStar"])] +
+                          [(r["GoldCost"], r["UpgradeNeedStar"]) for r in lv[:conf["MaxLevel"] - 1]], k,
+                          dict(term=("dorm", k), part="item", incomes=[r["GoldIncome"] for r in lv[:conf["MaxLevel"]]])))
+        out += [("dorm", seats, k, dict(term=("dorm", k), part="seats")),
+                ("dorm", times, k, dict(term=("dorm", k), part="time", start=t["ServerTime1"], reduce=t["ReduceTime1"],
+                                        limit=live["LimitSleepTime"]))] + items
+    side = len(rows.get("LiveRoomBase", []))
+    if rows.get("CanTingBase"):
+        base = rows["CanTingBase"][0]
+        t = rows["CanTingServiceData"][0]
+        out.append(("service", with_stars([(g, 0) for g in rows["CanTingSeat"][0]["UnlockSeatCost"][1:base["MaxSeatCount"]]],
+                                          each=base["UnlockSitAddStar"]), side, dict(term=("canteen",), part="seats")))
+        out.append(("service", with_stars(level_track(t["BasicCost"], t["Increase"], t["IncreaseRate"],
+                                                      1 + time_levels(t["ServerTime1"], t["ReduceTime1"], base["LimitSleepTime"])),
+                                          quarters=base["UpTimeAddStar"]), side,
+                    dict(term=("canteen",), part="time", start=t["ServerTime1"], reduce=t["ReduceTime1"], limit=base["LimitSleepTime"])))
+        for prop in rows["CanTingProps"]:
+            lv = sorted((r for r in rows["CanTingPropsData"] if r["PropId"] == prop["PropId"]), key=lambda r: r["level"])
+            steps = with_stars([(prop["UnlockCost"], lv[0]["UnlockNeedStar"])] +
+                               [(r["UpGold"], r["UpgradeNeedStar"]) for r in lv[:prop["MaxLevel"] - 1]])
+            out.append(("goods", [(g, n, base["UnlockFoodAddStar"] if i == 0 else 0) for i, (g, n, _) in enumerate(steps)], side,
+                        dict(term=("canteen",), part="item", incomes=[r["Income"] for r in lv[:prop["MaxLevel"]]])))
+    if rows.get("ChangeClothBasic"):
+        basic, up = rows["ChangeClothBasic"][0], rows["ChangeClothUpgrade"][0]
+        for k in range(1, 4):
+            steps = ([(up[f"UnLockCost{k}"], up[f"UnlockNeedStar{k}"])] if up[f"UnLockCost{k}"] else [])
+            out.append(("service", steps + level_track(up[f"BasicCost{k}"], up[f"Increase{k}"], up[f"IncreaseRate{k}"],
+                                                       basic["MaxLev"], line_gates(up, k)), None, None))
+    for unlock in rows["VendingPropsUnlock"]:
+        lv = sorted((r for r in rows["VendingPropsLevelData"] if r["PropId"] == unlock["PropId"]), key=lambda r: r["level"])
+        star = rows["VendingMachine"][0]["UnlockPropAddStar"]
+        out.append(("vending", [(unlock["UnlockGold"], unlock["UnlockNeedStar"], star)] +
+                    [(r["UpGold"], r["UpgradeNeedStar"], 0) for r in lv[:unlock["MaxLevel"] - 1]], None, None))
+    # The promotion stations open with the classroom counts the game opens them at.
+    for rooms, adv, up in zip(B.PROMOTE_STATIONS_AT[c], rows["Advancer"], rows["AdcancerUpMsg"]):
+        need = ("rooms", rooms)
+        out.append(("promote", [(g, 0) for g in adv["UpClerkCountCoudGold"][:up["ClerkMaxLv"] - 1]], need, None))
+        out.append(("promote", level_track(up["FeeUpCoudGold"], up["FeeUpAddGold"], up["FeeUpAddFactor"], up["MaxFeeLv"]), need, None))
+        out.append(("promote", level_track(up["TimeUpBaseCoudGold"], up["TimeUpAddGold"], up["TimeUpAddFactor"], up["MaxTimeLv"]), need, None))
+    # Shops and the special shop: clerks and service up to their tops (their goods are in `side_builds`).
+    first_shop = side + len(rows.get("CanTingBase", [])) + len(rows.get("Office", []))
+    if p["shops"]:
+        kinds = sorted(rows["Shops"], key=lambda r: r["BuildGold"])
+        built = p["shops"] if c == 4 else min(p["shops"], SHOP_KINDS_BEFORE_CHAPTER_4)
+        services = {r["ShopId"]: r for r in rows["ShopServiceData"]}
+        for k in range(min(built, len(rows["ShopBuild"]))):
+            s = services[kinds[k]["ID"]]
+            out += shop_service(s, first_shop + k)
+        first_shop += min(built, len(rows["ShopBuild"]))
+    if p["spec_shop"]:
+        for k, s in enumerate(rows["SpecShopServiceData"]):
+            out += shop_service(s, first_shop + k)
+    return out
+
+
 def run_sims(per):
     out = {}
     for c in range(1, 5):
@@ -59,6 +175,7 @@ def run_sims(per):
             "task1_gold": per[c]["TaskSystem"][0]["RewardGold"],
             "tasks": per[c]["TaskSystem"],
             "side_builds": side_builds(c, per[c]),
+            "service_tracks": service_tracks(c, per[c]),
         }
         log = sim.Chapter(c, tables).run(RUN_CAP_MINUTES, TARGET_MINUTES[c])
         out[c] = log
@@ -97,28 +214,33 @@ MEASURED_BEFORE = ("before this model (same tuition, so the same incomes: 77/156
 MEASURED_AFTER = ("after: the first build marker costs 500; the game's gold goes 438 (the opening's), 438 at 60 s (loading and "
                   "the first walk in), 493 at 90 s, 516 at 120 s, so the marker is affordable within two minutes")
 OFFLINE_HOURS = 8
-# The test player on the tables as generated: `make play` (`quillmere-play --out DIR --seed 77`: greedy, a tap a
-# second at most, time scale 10, its finger at the device's speed, away early and late in each chapter for 1,
-# 2, 4, 8 and 12 hours in turn). Re-run after changing the model; `--seed 77` replays the same play.
-PLAYED_HOW = "greedy, new save, `make play` with `--seed 77`, tapping through the screen"
-# The last whole play that finished (seed 77), measured before the finger moved at the device's speed and
-# before a round of purchases shared its gold over its minutes: its chapters ran slow (each round of taps took
-# game-minutes) and its offline shares counted rounds as minutes, so they are left out; the offline figure of
-# chapter 1 is the CI play's on these tables (seed 1234, eight hours away at minute 30).
+# The test player from a new save: `quillmere-play --out DIR --seed 77` (greedy, time scale 10, its finger at the
+# device's speed, away early and late in each chapter for 1, 2, 4, 8 and 12 hours in turn), read with
+# `python3 content/tables/generator/played.py DIR`. Re-run after changing the model; `--seed 77` replays the play.
+PLAYED_HOW = ("greedy, new save, `quillmere-play --seed 77`, tapping through the screen, the player of main 0264f231 "
+              "on these service tracks, 3,600 minutes, its offline shares read at the shares before (0.13, chapter 4 "
+              "0.15)")
 PLAYED = {
-    1: dict(entered=0, second=2.1, builds=[12, 33, 48, 127, 169], complete=1329, wait=0, offline=[(36, 8, 52)]),
-    2: dict(entered=1329, second=9.0, builds=[9, 55, 66, 136], complete=1328, wait=0, offline=[]),
-    3: dict(entered=2657, builds=[], open="left after 54 min: its second build marker sits behind classroom 1",
-            wait=0, offline=[]),
-    4: dict(entered=2711, second=2.4, builds=[2, 48, 84, 152, 242], open="not in 897 min", wait=5, offline=[]),
+    1: {'entered': 0, 'builds': [2, 9, 28, 32, 85, 96, 152], 'wait': 0.0, 'offline': [(27, 1.0, 48), (122, 2.0, 39)], 'second': 2.1, 'complete': 342},
+    2: {'entered': 342, 'builds': [2, 34, 106, 124], 'wait': 0.0, 'offline': [(32, 4.0, 35), (123, 8.0, 40)], 'second': 2.1, 'complete': 400},
+    3: {'entered': 742, 'builds': [], 'wait': 0.0, 'offline': [(20, 12.0, 5814)], 'open': 'left after 51 min: its second build marker hidden behind classroom 1 (mended since)'},
+    4: {'entered': 794, 'builds': [1, 121, 122, 126, 305], 'wait': 2742.0, 'offline': [(20, 2.0, 39), (120, 4.0, 60)], 'second': 0.7, 'open': 'not complete in 2806 min: no jewels, its task button under the lottery button'},
 }
-PLAYED_NOTE = ("Measured before the test player's finger moved at the device's speed, its chapters took about three "
-               "times the model's minutes: the player spent game-minutes on each round of taps. With the finger at "
-               "the device's speed the CI play earns 47.7K a minute at minute 120 of chapter 1 (4.5K before); a whole "
-               "play so was in chapter 4 after 11 minutes of machine time and had not finished it after 29, so its "
-               "figures are still to be measured. The "
-               "game's shown income ran 3.2 to 3.5 times its real income in that CI play, where the model gives 2.2 "
-               "to 2.4: the offline predictions above read the model's ratio times SHOWN_AHEAD.")
+PLAYED_NOTE = ("The shares the same returns pay at the shares shipped now (0.10, chapter 4 0.13) are these times 0.10/0.13 "
+               "and 0.13/0.15: 37 and 30 % in chapter 1, 27 and 31 % in chapter 2, 34 and 52 % in chapter 4. A second "
+               "play (seed 77, 1,600 minutes, the chapter-3 marker mended, the shares now shipped, each service raise "
+               "doing two of these) met all eight returns inside 20 to 60 % (53, 35, 27, 27, 24, 33, 39, 43 %), completed "
+               "chapters 1 to 3 in 307, 361 and 378 minutes with their second classrooms at 2.1, 2.1, 2.0 minutes "
+               "(chapter 4: 0.7) and left chapter 4 incomplete after 553 minutes for want of jewels. Where the minutes "
+               "went (played.py): chapter 1, 2,096 purchases in 340 minutes, 5.0 s between purchases within a round of "
+               "them and 180 minutes between rounds (the player's looks over the campus); chapter 2, 2,243 in 398 (228 "
+               "between rounds); gold in hand at the end one or two minutes of income, so the player's looks and taps, "
+               "not gold, set these chapters' pace. In chapter 4 no task is claimed (its task button lies under the "
+               "lottery button), so the relics, the teachers' raises and the vending expansion never come. The model's "
+               "completion is within a quarter of the play's in chapter 1 (350 against 342); it puts chapter 2's 48 % "
+               "late and opens the later classrooms of chapters 2 to 4 later than the player; its shown income still "
+               "runs below the game's (2.0 to 2.8 times play where the play measured 2.4 to 5.3 at its returns), so its "
+               "offline shares are the lower bound of what the play meets.")
 
 
 def mall_row():
@@ -159,33 +281,37 @@ def summary(sims, per):
         builds = [f"{s['opened'][i]:.0f}" for i in sorted(s["opened"]) if i > 1]
         coe = B.CHAPTERS[c]["offline_coe"]
         shown, actual = s["shown_at"].get(60, (0, 1))
-        away = offline_minutes(per, OFFLINE_HOURS) * coe * sim.SHOWN_AHEAD * shown / max(actual, 1e-9)
+        away = offline_minutes(per, OFFLINE_HOURS) * coe * shown / max(actual, 1e-9)
         L.append(f"| {c} | {s['first_buy']:.0f} s | {builds[0] if builds else '-'} | {', '.join(builds)} | "
                  f"{completion_minute(s):.0f} | {s['done_minutes']:.0f} | {s['longest_wait'] / 60:.1f} | {away:.0f} |")
     L += ["", "The columns: *first purchase*, seconds of play to the first thing bought; *first build*, the minute of "
           "the first classroom built after the chapter's free one (the second classroom); *every build*, the minutes "
           "the classrooms open, in plot order; *next chapter's stars*, the minute the school holds the star total "
-          "the next chapter's threshold is drawn from; *every track at its top*, the minute every classroom is opened "
-          "and maxed (the chapter's completion as the game checks it, which the test player's completion is compared "
-          "with); *longest wait*, the longest stretch with nothing affordable; the last column, the minutes of the "
-          "real income that an eight-hour absence at minute 60 pays.", ""]
+          "the next chapter's threshold is drawn from; *every track at its top*, the minute every classroom, building "
+          "and service track is at its top (the chapter's completion as the game checks it, which the test player's "
+          "completion is compared with); *longest wait*, the longest stretch with nothing affordable, a look over the "
+          "campus included; the last column, the minutes of play (the last ten minutes' income) that an eight-hour "
+          "absence at minute 60 pays.", ""]
     L += offline_table(sims, per)
-    L += ["", f"The test player ({PLAYED_HOW}) beside the model. The columns: *entered*, the minute of the whole "
-          "play the chapter was entered; *second classroom*, minutes from entering it to its second classroom; "
-          "*classroom builds*, minutes from entering the chapter to each classroom, in plot order, the player's and "
-          "the model's; *completion*, minutes from entering to every track at its top; *longest wait*, the longest "
-          "stretch with nothing affordable before completion; *offline*, each return: the minute of the chapter "
-          "it left at, the hours away and the pay as a share of what the last ten minutes of play earned.", "",
-          "| chapter | entered (min) | second classroom (min) | classroom builds, player (min) | model (min) | "
-          "completion, player (min) | model (min) | longest wait (min) | offline (minute, hours away: % of play) |",
-          "|---|---|---|---|---|---|---|---|---|"]
+    L += ["", f"The test player ({PLAYED_HOW}) beside the model (player / model). The columns: *entered*, the "
+          "minute of the whole play the chapter was entered; *second classroom*, minutes from entering it to its "
+          "second classroom; *classroom builds*, minutes from entering the chapter to each classroom after the "
+          "first, in plot order; *completion*, minutes from entering to the game's completion (every track at its "
+          "top); *longest wait*, the longest stretch with nothing affordable before completion; *offline*, each "
+          "return: the minute of the chapter it left at, the hours away and the pay as a share of what the last ten "
+          "minutes of play earned, the model's share at the nearest minute it marks beside it.", "",
+          "| chapter | entered (min) | second classroom (min) | classroom builds (min) | completion (min) | "
+          "longest wait (min) | offline (minute, hours away: % of play) |",
+          "|---|---|---|---|---|---|---|"]
     for c, run in PLAYED.items():
         s = sims[c]
         model = [f"{s['opened'][i]:.0f}" for i in sorted(s["opened"]) if i > 1]
-        away = "; ".join(f"{m}, {h:g} h: {p} %" for m, h, p in run["offline"]) or "-"
-        L.append(f"| {c} | {run['entered']} | {run.get('second', 'never')} | "
-                 f"{', '.join(str(m) for m in run['builds']) or '-'} | {', '.join(model)} | "
-                 f"{run.get('complete', run.get('open', '-'))} | {s['done_minutes']:.0f} | {run['wait']} | {away} |")
+        away = "; ".join(f"{m}, {h:g} h: {p} % / {100 * model_share(c, s, m, h, per):.0f} %"
+                         for m, h, p in run["offline"]) or "-"
+        L.append(f"| {c} | {run['entered']} | {run.get('second', 'never')} / {model[0] if model else '-'} | "
+                 f"{', '.join(str(m) for m in run['builds']) or '-'} / {', '.join(model)} | "
+                 f"{run.get('complete', run.get('open', '-'))} / {s['done_minutes']:.0f} | "
+                 f"{run['wait']} / {s['longest_wait'] / 60:.1f} | {away} |")
     L += ["", PLAYED_NOTE]
     L += ["", "Income per minute with the first classrooms open, model against the game:", "",
           "| chapter | rooms open | model (gold/min) | game (gold/min) | off by |", "|---|---|---|---|---|"]
@@ -204,21 +330,27 @@ OFFLINE_RETURNS = [1, 2, 4, 8, 12]
 OFFLINE_AT = [20, 120]
 
 
+def model_share(c, s, minute, hours, per):
+    """The model's offline share after `hours` away from the minute of its run nearest to `minute`."""
+    mark = min(s["shown_at"], key=lambda m: abs(m - minute), default=None)
+    shown, actual = s["shown_at"].get(mark, (0, 1))
+    return offline_share(c, shown, actual, hours, per)
+
+
 def offline_share(c, shown, actual, hours, per):
     """Offline pay after `hours` away as a share of what the same time of play earns: the game pays the shown
     income (every seat busy) through the tiers and the chapter's share; play earns the real income."""
     coe = B.CHAPTERS[c]["offline_coe"]
-    return offline_minutes(per, hours) * coe * sim.SHOWN_AHEAD * shown / max(actual, 1e-9) / (hours * 60)
+    return offline_minutes(per, hours) * coe * shown / max(actual, 1e-9) / (hours * 60)
 
 
 def offline_table(sims, per):
     """The shown income beside the real one where the test player goes away, and the offline pay's share of
     play after each absence."""
     L = ["Offline pay against play (model): the shown income is what the offline formula reads (every seat of every "
-         "open classroom busy), the real income what play earns (students arrive at the admission rate and pass "
-         "each room in turn); the shares read their ratio times the "
-         f"{sim.SHOWN_AHEAD} by which the game's shown income runs further ahead (see SHOWN_AHEAD in generator/sim.py); "
-         "the target is 20 to 60 % of play.", "",
+         "open classroom, every bed, canteen seat and shop counter busy, as the game adds it up), the real income what "
+         "play earns (students arrive at the admission rate and pass each room in turn); the target is 20 to 60 % "
+         "of play.", "",
          "| chapter | minute | shown (gold/min) | real (gold/min) | shown / real | " +
          " | ".join(f"{h} h away" for h in OFFLINE_RETURNS) + " |",
          "|---|---|---|---|---|" + "---|" * len(OFFLINE_RETURNS)]
@@ -234,12 +366,15 @@ def offline_table(sims, per):
 def render(sims, per):
     L = ["# Balance report", "",
          "Written by content/tables/generate.py from the model in generator/balance.py; do not edit by hand.",
-         "Greedy run from where the opening leaves the school, choosing as the test player does: a build it can pay",
-         "for first, else the most rule-of-thumb income gain per gold, saving for a build two minutes of income away",
-         f"(buying only small change meanwhile), one tap a second, and otherwise waiting;",
-         "students take a lesson in every open classroom in turn, each room passing at most its seats' capacity;",
-         "classrooms, seats, lesson times, admissions, teacher hires and relics (bought with the jewels of the",
-         "classroom's level-10 task, multiplying its tuition), other facilities folded in as",
+         "Greedy run from where the opening leaves the school, choosing as the test player does, in rounds: a look over",
+         f"the campus ({sim.LOOK_SECONDS:.0f} s), then up to {sim.ROUND_PURCHASES} purchases at {sim.TAP_SECONDS} s each; a build it can pay for",
+         "first, else the most rule-of-thumb income gain per gold, saving for a build two minutes of income away",
+         "(buying only small change meanwhile); besides the classrooms, seats, lesson times, admissions, teacher hires",
+         "and relics (bought with the jewels of the classroom's level-10 task, multiplying its tuition) it buys every",
+         "building and service track the chapter's completion asks for (reception and changing-room lines, beds, items",
+         "and sleep times, canteen seats, dishes and service, vending goods, promotion stations, shops' clerks, service",
+         "and goods) at their tables' prices and star needs; students take a lesson in every open classroom in turn,",
+         "each room passing at most its seats' capacity; the other facilities' income is folded in as",
          f"+{int(sim.SIDE_INCOME_SHARE * 100)} % income. Amounts in gold (K, M, B, T).", ""]
     mall = FC_offline(per)
     L += [mall, ""]
@@ -248,7 +383,7 @@ def render(sims, per):
         p = B.CHAPTERS[c]
         s = sims[c]
         L += [f"## Chapter {c}: {p['name']}", ""]
-        L.append(f"- Every classroom opened and maxed after {s['done_minutes']:.0f} min of active play; first purchase "
+        L.append(f"- Every track at its top after {s['done_minutes']:.0f} min of active play; first purchase "
                  f"after {s['first_buy']:.0f} s; longest wait with nothing affordable {s['longest_wait'] / 60:.1f} min "
                  f"(at minute {s['longest_wait_at']:.0f}); {s['steps']} purchases.")
         L.append(f"- Stars at minute {TARGET_MINUTES[c]}: {s['stars_target']} (added to the threshold of the next chapter); "

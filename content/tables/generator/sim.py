@@ -7,12 +7,17 @@ plot order, taking one lesson in each open room: a room passes at most its capac
 time + `LESSON_OVERHEAD`)), a passed lesson pays its tuition and the failed students leave. Other
 facilities add `side_income_share` on top. Jewels come with the task that takes a classroom to level 10
 (see `balance.classroom_jewels`): the relic is bought then and multiplies that room's tuition, and the
-teacher, hired for gold, is raised as the room's levels allow. The player chooses as the test player does: a
-build it can pay for first, else the most rule-of-thumb gain per gold (`PLAYER_GAINS`), only small change while
-a build is two minutes of income away, and otherwise waits for the cheapest option. The other buildings
-(dormitories, canteen, office, shops, library) and the shops' goods cost what their tables say and earn within
-the side share; the task chain pays its gold as its classroom goals are met. The run records when each
-classroom opens, the star total, and the longest wait with nothing affordable.
+teacher, hired for gold, is raised as the room's levels allow. The player chooses as the test player does, in
+rounds (a look over the campus, then up to `ROUND_PURCHASES` purchases at `TAP_SECONDS` each): a build it can
+pay for first, else the most rule-of-thumb gain per gold (`PLAYER_GAINS`), only small change while a build is
+two minutes of income away. Besides the classrooms it buys what the chapter's completion asks to be at its
+top: the other buildings (dormitories, canteen, office, shops, library), the shops' goods and every service
+track (reception lines, the changing room, dormitory beds and items, canteen seats and dishes, vending goods,
+promotion stations, shop clerks and service; `report.service_tracks`), at their tables' prices and star
+needs; they earn within the side share. The task chain pays its gold as its classroom goals are met. The run
+records when each classroom opens, the star total, the longest wait with nothing affordable, and the shown
+income beside the real one: the shown income is the game's own sum (every classroom seat, bed, canteen seat
+and shop counter busy), so the model predicts how far it runs ahead of what play earns.
 
 Measured on the real binary (headless, past the chapter-1 opening, rooms opened by `save new --rooms`):
 1/2/3/4 rooms earn 77/156/331/644 gold a minute; the chain above predicts 70/151/324/664.
@@ -25,22 +30,25 @@ LESSON_OVERHEAD = 4.0
 PROMOTE_IN_SEAT = {2: {1, 2, 3}}
 PROMOTE_SEAT_SECONDS = 8.0
 SIDE_INCOME_SHARE = 0.10
-# The shown income runs further ahead of what the students really pay in the game than in the chain above:
-# its students also queue at the desks, change, sleep and eat, and the player buys seats and lesson times as
-# they come. Measured with the test player in chapter 1 (seed 1234): shown 14.1K against 4.0K a minute at
-# minute 36, 151K against 47.7K at minute 120, where the model gives 2.4 and 2.2 times. The offline
-# predictions and the validator's offline rule read the model's ratio times this.
-SHOWN_AHEAD = 1.45
 SIGN_UP_FEE = B.CHAPTERS[1]["sign_up_fee"]
 # A relic multiplies its classroom's tuition by this.
 RELIC_SHARE = {c: 1 + (30 + 5 * c) / 100 for c in B.CHAPTERS}
 # A teacher's level needs its classroom at this level times ten plus ten.
 TEACHER_LEVEL_STEP = 10
+# The test player plays in rounds: a look over the campus (its panels read, time running), then up to
+# ROUND_PURCHASES purchases from what it saw, each taking TAP_SECONDS; it spends a round's gold in order of
+# its rule-of-thumb gain, so the gold that came in during a look goes to the dearer upgrades too. Measured in
+# chapter 1 (seed 77, 246 minutes): 35 rounds, 4.3 to 5.1 s between purchases within a round, 40 % of the
+# minutes between rounds.
+TAP_SECONDS = 4.8
+LOOK_SECONDS = 150.0
+ROUND_PURCHASES = 60
 SAVE_SECONDS = 120  # a build this many seconds of income away is saved for
 # The test player's rule of thumb (tests/play/player/Strategy.cpp, GainOf): how much a purchase of a kind
 # raises the income, as a share of today's. The model chooses as the player does, so it predicts the
 # player's pace; its income follows the campus as above.
-PLAYER_GAINS = {"build": 10.0, "side": 10.0, "goods": 0.8, "level": 1.5, "seat": 1.2, "time": 1.0, "hire": 1.0, "grade": 1.5}
+PLAYER_GAINS = {"build": 10.0, "side": 10.0, "goods": 0.8, "level": 1.5, "seat": 1.2, "time": 1.0, "hire": 1.0, "grade": 1.5,
+                "line": 0.8, "dorm": 0.6, "service": 0.6, "promote": 0.5, "vending": 0.6}
 BUILDS = ("build", "side")
 # While saving for a build, only what costs this share of it at most is bought.
 SMALL_CHANGE = 1 / 50
@@ -72,6 +80,10 @@ class Chapter:
         # steps still to buy.
         self.goods = {(k, g): list(steps) for k, b in enumerate(tables.get("side_builds", [])) if len(b) > 3
                       for g, steps in enumerate(b[3])}
+        self.goods_total = {key: len(steps) for key, steps in self.goods.items()}
+        self.goods_income = {key: [st[2] for st in steps] for key, steps in self.goods.items()}
+        # The service tracks the chapter's completion asks to be at their tops: (kind, steps, building).
+        self.tracks = [[kind, list(steps), need, role, len(steps)] for kind, steps, need, role in tables.get("service_tracks", [])]
         self.grade = 1
         self.stars = self.p["star_room"][0] + self.p["star_seat"]
         self.time = 0.0
@@ -110,7 +122,54 @@ class Chapter:
         """The income per minute the game shows and pays offline: every seat of every open room busy, at the
         tuition a lesson pays there (its relic's share included)."""
         return sum(r["seats"] * 60.0 / self.lesson_time(i, r["tlv"]) * B.lesson_tuition(self.c, self.ids[i], r["level"]) *
-                   (RELIC_SHARE[self.c] if r["relic"] else 1) for i, r in enumerate(self.rooms) if r["open"])
+                   (RELIC_SHARE[self.c] if r["relic"] else 1) for i, r in enumerate(self.rooms) if r["open"]) + self.side_shown()
+
+    def played_rate(self, history, minutes=10):
+        """Gold a minute that play earned over the last `minutes` (or since the start), as the test player
+        measures a return against: early in a chapter the income grows within those minutes."""
+        now_t, now_e = history[-1]
+        start = max(0.0, now_t - minutes * 60)
+        past_t, past_e = next(((t, e) for t, e in reversed(history) if t <= start), history[0])
+        return (now_e - past_e) / max((now_t - past_t) / 60, 1e-9)
+
+    def built(self, need):
+        """Whether what a service track needs stands: nothing, a building of `side_builds` by its index, or
+        ("rooms", n), n classrooms open."""
+        if need is None:
+            return True
+        if isinstance(need, tuple):
+            return sum(r["open"] for r in self.rooms) >= need[1]
+        return need in self.side_done
+
+    def side_shown(self):
+        """The shown income of the dormitories, the canteen and the shops, as the game adds it up: every bed,
+        canteen seat and shop counter busy, at the items' incomes and the times their tracks have reached."""
+        terms = {}
+        for kind, steps, need, role, total in self.tracks:
+            if role is None or not self.built(need):
+                continue
+            t = terms.setdefault(role["term"], dict(income=0.0, seats=1, time={}))
+            bought = total - len(steps)
+            if role["part"] == "item" and bought:
+                t["income"] += role["incomes"][bought - 1]
+            elif role["part"] == "seats":
+                t["seats"] += bought
+            elif role["part"] in ("time", "clerk", "service"):
+                t["time"][role["part"]] = max(role["limit"], role["start"] - role["reduce"] * bought)
+        for (k, g), steps in self.goods.items():
+            if k in self.side_done:
+                bought = self.goods_total[(k, g)] - len(steps)
+                if bought:
+                    terms.setdefault(("shop", k), dict(income=0.0, seats=1, time={}))["income"] += self.goods_income[(k, g)][bought - 1]
+        gold = 0.0
+        for term, t in terms.items():
+            if term[0] == "dorm":
+                gold += t["income"] * t["seats"] * 60 / (2 * t["time"].get("time", 8) + 40)
+            elif term[0] == "canteen":
+                gold += t["income"] * t["seats"] * 60 / (2 * t["time"].get("time", 6) + 20)
+            else:
+                gold += t["income"] * 60 / (t["time"].get("service", 8) + t["time"].get("clerk", 6) + 30)
+        return gold
 
     # ---- options: (cost, apply function, stars gained)
     def options(self):
@@ -142,6 +201,9 @@ class Chapter:
         for key, steps in self.goods.items():
             if steps and key[0] in self.side_done and self.stars >= steps[0][1]:
                 opts.append((steps[0][0], ("goods", key), 0))
+        for k, (kind, steps, need, _, _) in enumerate(self.tracks):
+            if steps and self.built(need) and self.stars >= steps[0][1]:
+                opts.append((steps[0][0], (kind, ("track", k)), steps[0][2] if len(steps[0]) > 2 else 0))
         if self.grade < len(self.t["admission"][self.c]):
             opts.append((self.t["admission"][self.c][self.grade - 1]["NeedGold"], ("grade", 0), 0))
         return opts
@@ -192,6 +254,10 @@ class Chapter:
         marks = [60, 120, 180, 240, 300, 360, 420, 480]
         # When the test player goes away, early and late in a chapter: the shown income against the real.
         shown_marks = [10, 20, 30, 60, 90, 120, 180, 240]
+        bought = 0  # purchases in this round
+        # Gold earned by play so far, at the end of each step: what the last ten minutes earned is what the
+        # test player measures a return's pay against.
+        earned, history = 0.0, [(0.0, 0.0)]
         while self.time < until_minutes * 60:
             inc = self.income() / 60.0
             opts = self.options()
@@ -205,21 +271,29 @@ class Chapter:
             save_for = min(in_reach, default=0)
             candidates = builds or [o for o in affordable if not save_for or o[0] <= save_for * SMALL_CHANGE]
             best = max(candidates, key=lambda o: PLAYER_GAINS[o[1][0]] / max(o[0], 1), default=None)
-            if best is None:
+            if best is None or bought >= ROUND_PURCHASES:
+                # The round ends: the player looks over the campus again, gold coming in meanwhile, and waits
+                # on from there when the next purchase is further away.
                 cost = save_for or min(o[0] for o in opts)
-                wait = (cost - self.gold) / max(inc, 1e-9)
+                wait = max(LOOK_SECONDS, (cost - self.gold) / max(inc, 1e-9) if best is None else 0)
                 if not affordable and self.time < target_minutes * 60 and wait > log["longest_wait"]:
                     log["longest_wait"], log["longest_wait_at"] = wait, self.time / 60
                 self.time += wait
-                self.gold = cost
+                self.gold += inc * wait
+                earned += inc * wait
+                history.append((self.time, earned))
+                bought = 0
                 continue
+            bought += 1
             cost, act, st = best
             self.trace.append((self.time, act, cost))
             self.gold -= cost
             self.rooms, self.grade = self.after(act)
             if act[0] == "side":
                 self.side_done.add(act[1])
-            if act[0] == "goods":
+            if isinstance(act[1], tuple) and act[1][0] == "track":
+                self.tracks[act[1][1]][1].pop(0)
+            elif act[0] == "goods":
                 self.goods[act[1]].pop(0)
             self.jewel_buys()
             self.claim_tasks()
@@ -232,8 +306,10 @@ class Chapter:
             if log["first_buy"] is None:
                 log["first_buy"] = self.time
             log["steps"] += 1
-            self.time += 1.0  # a tap a second
-            self.gold += inc
+            self.time += TAP_SECONDS
+            self.gold += inc * TAP_SECONDS
+            earned += inc * TAP_SECONDS
+            history.append((self.time, earned))
             if "stars_target" not in log and self.time >= target_minutes * 60:
                 log["stars_target"] = self.stars
             for m in marks:
@@ -241,7 +317,7 @@ class Chapter:
                     log["stars_at"][m] = self.stars
             for m in shown_marks:
                 if m not in log["shown_at"] and self.time >= m * 60:
-                    log["shown_at"][m] = (self.shown_income(), self.income())
+                    log["shown_at"][m] = (self.shown_income(), self.played_rate(history))
         log.setdefault("stars_target", self.stars)
         log["done_minutes"] = self.time / 60
         log["income_end"] = self.income()

@@ -194,7 +194,17 @@ bool PlayGame::Tap(engine::Button* button) {
         scrollIntoView(*scroll, *rect);
     glm::vec2 c[4];
     if (rect) {
+        // A panel that slides in carries its buttons along: the finger waits until the button stands still,
+        // or the lift lands where the button no longer is and the tap does nothing.
+        RealTime finger(*this);
         rect->GetWorldCorners(c);
+        for (int wait = 0; wait < 45; ++wait) {
+            const glm::vec2 was[2] = {c[0], c[2]};
+            Frame();
+            engine::Canvas::ForceUpdateCanvases();
+            rect->GetWorldCorners(c);
+            if (glm::distance(was[0], c[0]) < 0.5f && glm::distance(was[1], c[2]) < 0.5f) break;
+        }
     } else {
         c[0] = c[2] = glm::vec2(button->transform().position());
     }
@@ -247,6 +257,13 @@ bool PlayGame::OpenCampusAt(glm::vec2 at) {
 }
 
 bool PlayGame::TapCampus(engine::GameObject& hit) {
+    glm::vec2 point;
+    if (!Reach(hit, point)) return false;
+    TapAt(point.x, point.y);
+    return true;
+}
+
+bool PlayGame::Reach(engine::GameObject& hit, glm::vec2& point) {
     miss_.clear();
     auto* collider = hit.GetComponent<engine::BoxCollider>();
     engine::Camera* camera = campusCamera();
@@ -275,8 +292,9 @@ bool PlayGame::TapCampus(engine::GameObject& hit) {
         Drag(start, start + way);
         auto* pan = engine::FindObjectOfType<engine::TouchCamera>();
         const glm::vec3 rig = camera->transform().position();
-        panNote_ = fmt::format("stroke from {:.0f},{:.0f} open {}, camera free {}", start.x, start.y,
-                               OpenCampusAt(start), pan && pan->canMove());
+        engine::GameObject* cover = engine::EventSystem::Get().RaycastAll(start);
+        panNote_ = fmt::format("stroke from {:.0f},{:.0f} {}, camera free {}", start.x, start.y,
+                               cover ? "under " + cover->name() : std::string("open"), pan && pan->canMove());
         if (pan && pan->settings().clampArea)
             panNote_ += fmt::format(", rig {:.1f},{:.1f} in {:.1f}..{:.1f}, {:.1f}..{:.1f}", rig.x, rig.z,
                                     pan->settings().areaMin.x, pan->settings().areaMax.x,
@@ -291,12 +309,10 @@ bool PlayGame::TapCampus(engine::GameObject& hit) {
         if (corner >= 0)
             local += glm::vec3(corner & 1 ? half.x : -half.x, corner & 2 ? half.y : -half.y,
                                corner & 4 ? half.z : -half.z);
-        const glm::vec2 point = glm::vec2(camera->WorldToScreenPoint(hit.transform().TransformPoint(local)));
+        point = glm::vec2(camera->WorldToScreenPoint(hit.transform().TransformPoint(local)));
         if (!OpenCampusAt(point)) continue;
-        if (engine::Physics::Raycast(camera->ScreenPointToRay(point), first) && first.collider == collider) {
-            TapAt(point.x, point.y);
+        if (engine::Physics::Raycast(camera->ScreenPointToRay(point), first) && first.collider == collider)
             return true;
-        }
     }
     miss_ = OpenCampusAt(at)
                 ? fmt::format("{} hidden behind {} at {:.0f},{:.0f}", hit.name(),

@@ -78,6 +78,9 @@ public:
     // hits it first and no interface covers it; an object off the screen or under the interface is dragged
     // into view first. False when it cannot be reached so (`miss()` says why).
     bool TapCampus(engine::GameObject& hit);
+    // What TapCampus does short of the touch: drags the object into view and finds the pixel whose ray
+    // hits its collider first. False when there is none (`miss()` says why).
+    bool Reach(engine::GameObject& hit, glm::vec2& point);
     // Where the object's collider centre is drawn, in screen pixels (origin bottom left).
     glm::vec2 ScreenPointOf(engine::GameObject& hit) const;
     // The pixel is on the screen and no interface element takes a touch there.

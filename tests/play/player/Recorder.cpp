@@ -67,7 +67,7 @@ std::string Recorder::Summary() const {
                              minutes(e.minute), e.gold);
     for (const PlayEvent& e : events_)
         if (e.kind == "complete" || e.kind == "chapter" || e.kind == "offline" || e.kind == "unfinished" ||
-            e.kind == "classroom2" || e.kind == "unreachable")
+            e.kind == "classroom2" || e.kind == "unreachable" || e.kind == "price")
             s += fmt::format("{}: {} at {}\n", e.kind, e.text, minutes(e.minute));
     for (const auto& [chapter, wait] : LongestWaits())
         s += fmt::format("longest stretch with nothing affordable in chapter {}: {} min\n", chapter, wait);

@@ -27,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "guidance/tasks/TaskSystemPanel.h"
 #include "guidance/tutorial/GameBeginGuide.h"
 #include "guidance/tutorial/NoviceGuidePanel.h"
@@ -49,6 +50,7 @@
 #include "world/AILogic.h"
 #include "world/TagType.h"
 #include "world/WaitOpen.h"
+#include "world/WaitOpenLabel.h"
 
 namespace play {
 
@@ -136,6 +138,27 @@ std::string kindOf(const std::string& button, const std::string& panelKind) {
 
 bool inJewels(const std::string& kind) {
     return kind == "relic" || kind == "teacher" || kind == "expand";
+}
+
+// The price a button's badge shows, as a player reads it: the first of its labels that holds an amount.
+bool badgePrice(engine::Button& button, core::BigInteger& price) {
+    for (engine::Text* text : button.gameObject().GetComponentsInChildren<engine::Text>())
+        if (text->gameObject().activeInHierarchy() && ReadAmount(text->text(), price)) return true;
+    return false;
+}
+
+// What the marker's label over the plot asks: the amount on its row, none when it shows no price. A price
+// the label writes in words (a free first classroom) is no gold.
+bool markerPrice(const world::WaitOpen& marker, core::BigInteger& price) {
+    auto* label = marker.gameObject().GetComponent<world::WaitOpenLabel>();
+    if (!label) return false;
+    for (const char* row : {"CanOpen", "CoinShort"}) {
+        const std::string text = label->PartText(row);
+        if (text.empty()) continue;
+        if (!ReadAmount(text, price)) price = 0;
+        return true;
+    }
+    return false;
 }
 
 double jewelsNow() {
@@ -342,7 +365,7 @@ void TestPlayer::closePanels() {
             if (reveal->IsInteractable() && !game_->Tap(reveal))
                 unreachable("the course skill's reveal", game_->miss());
         }
-    for (int round = 0; round < 4; ++round, step(0.5)) {
+    for (int round = 0; round < 4; ++round, step(0.1)) {
         std::vector<std::pair<std::string, ui::UIBase*>> open;
         for (const auto& [name, panel] : manager->GetShowingUIDic())
             if (panel && closable(*panel) && name != ui::UIMgr::NameOf<ui::HomePagePanel>())
@@ -394,6 +417,34 @@ void TestPlayer::claimTask() {
     closePanels();
 }
 
+core::BigInteger TestPlayer::readPrice(engine::Button* button, const std::string& name,
+                                       const core::BigInteger& state) {
+    core::BigInteger shown;
+    if (!button || !badgePrice(*button, shown)) {
+        std::string texts;
+        if (button)
+            for (engine::Text* text : button->gameObject().GetComponentsInChildren<engine::Text>(true))
+                texts +=
+                    fmt::format(" {}{}=\"{}\"", text->gameObject().activeInHierarchy() ? "" : "(hidden) ",
+                                text->gameObject().name(), text->text());
+        // A badge that writes a free purchase in words holds no amount; a button put away while its price is
+        // out of reach shows the price on its grey twin.
+        if (state != 0 && button && button->gameObject().activeInHierarchy())
+            notePrice(name,
+                      fmt::format("{} shows no price ({}); it costs {}", name,
+                                  texts.empty() ? std::string("no label") : texts.substr(1), state.str()));
+        return state;
+    }
+    // A badge keeps three digits: it may read up to a hundredth below the price.
+    if (shown > state || shown * 100 < state * 99)
+        notePrice(name, fmt::format("{} shows {}, the game asks {}", name, shown.str(), state.str()));
+    return shown;
+}
+
+void TestPlayer::notePrice(const std::string& name, const std::string& text) {
+    if (priceNotes_.insert(name).second) recorder_.Event({played() / 60, chapter_, "price", text, 0});
+}
+
 std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& hit, const std::string& tag) {
     std::vector<ShownUpgrade> shown;
     progression::MakeFullBtn::upgradeShown = [&shown](engine::Button* b, const core::BigInteger& price,
@@ -442,11 +493,12 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
                 if (!green || !card->teacher_property) continue;
                 if (card->teacherUIState == classrooms::TeacherUIState::TS_WaitUnlock)
                     shown.push_back({green, fmt::format("hire:{}", card->teacherID),
-                                     card->teacher_property->RecruitGold});
+                                     readPrice(green, "office hire", card->teacher_property->RecruitGold)});
                 else if (card->teacherUIState == classrooms::TeacherUIState::TS_CanUp &&
                          card->TeacherLevel_prop)
-                    shown.push_back({green, fmt::format("teacher:{}", card->teacherID),
-                                     card->TeacherLevel_prop->UpStarJewel});
+                    shown.push_back(
+                        {green, fmt::format("teacher:{}", card->teacherID),
+                         readPrice(green, "office teacher level", card->TeacherLevel_prop->UpStarJewel)});
             }
     // The dormitory describes one dress item at a time under its grid, and its one buy button buys that
     // item: every entry is tapped to read its offer. The sleep time has its own button and price.
@@ -461,12 +513,15 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
                 const living::Dormitory::DressEntry* e = dorm->Chosen();
                 engine::Button* buy = ShownButton(dorm->transform(), "UnLockBtn_Btn");
                 if (!e || !buy || e->info.maxed || e->info.starNeed > stars) continue;
-                shown.push_back({buy, fmt::format("dorm:item{}", i + 1), e->info.cost, entry});
+                shown.push_back({buy, fmt::format("dorm:item{}", i + 1),
+                                 readPrice(buy, "dormitory item", e->info.cost), entry});
             }
             const save::LiveRoomSave* room = PlayerDataMgr::GetLiveRoomData(dorm->LiveRoomID, -1, 0);
             if (engine::Button* time = ShownButton(dorm->transform(), "TimeUpgradeBtn_Btn"); time && room)
-                shown.push_back({time, "dorm:time",
-                                 living::Dormitory::TimeUpgradeCost(dorm->LiveRoomID, room->liveTimeLevel)});
+                shown.push_back(
+                    {time, "dorm:time",
+                     readPrice(time, "dormitory sleep time",
+                               living::Dormitory::TimeUpgradeCost(dorm->LiveRoomID, room->liveTimeLevel))});
         }
     // The vending machine likewise: a tab per product, the detail's button unlocks or raises the chosen
     // one while its gold and stars are there; the expansion past the fifth product is paid in jewels.
@@ -480,16 +535,19 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
                 if (engine::Button* unlock = ShownButton(detail.transform(), "UnlockBtn");
                     unlock && detail.propdUnlockData)
                     shown.push_back({unlock, fmt::format("vending:{}", detail.id),
-                                     detail.propdUnlockData->UnlockGold, tab});
+                                     readPrice(unlock, "vending unlock", detail.propdUnlockData->UnlockGold),
+                                     tab});
                 else if (engine::Button* up = ShownButton(detail.transform(), "GreenBtn");
                          up && detail.propdata)
-                    shown.push_back({up, fmt::format("vending:{}", detail.id), detail.propdata->UpGold, tab});
+                    shown.push_back({up, fmt::format("vending:{}", detail.id),
+                                     readPrice(up, "vending level", detail.propdata->UpGold), tab});
             }
             const auto* machine =
                 VendingMachine_DataBase::GetPropertyByIndex(0, PlayerDataMgr::GetGameChaperId());
             if (engine::Button* expand = ShownButton(vending->transform(), "CanUnlock_Btn");
                 expand && machine)
-                shown.push_back({expand, "expand:vending", machine->UpgradeNeedJewel});
+                shown.push_back({expand, "expand:vending",
+                                 readPrice(expand, "vending expansion", machine->UpgradeNeedJewel)});
         }
     // The library tops up only its stage promotions, so its other rows are read from the panel: each row's
     // button with the row's price.
@@ -504,7 +562,8 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
                     std::any_of(shown.begin(), shown.end(),
                                 [&](const ShownUpgrade& s) { return s.button == b; }))
                     continue;
-                shown.push_back({b, fmt::format("study:row{}", i + 1), info->cost});
+                shown.push_back(
+                    {b, fmt::format("study:row{}", i + 1), readPrice(b, "library row", info->cost)});
             }
     // The shops likewise: a tab per goods, whose detail's green button unlocks or raises it, and the
     // service and clerk rows with their own buttons.
@@ -516,6 +575,11 @@ std::vector<TestPlayer::ShownUpgrade> TestPlayer::openPanel(engine::GameObject& 
         if (auto* spec = ui::UIMgr::GetUI<services::SpecShopUpgradePanel>();
             spec && ui::UIMgr::IsShowing<services::SpecShopUpgradePanel>() && services::SpecShopMgr::Record())
             readShop(*spec, *services::SpecShopMgr::Record(), shown);
+    // The prices as the badges on the buttons show them (a tab's shared button was read when it was chosen;
+    // the relic's frame shows its unlock sign, not its price).
+    for (ShownUpgrade& s : shown)
+        if (!s.choose && s.name != "MagicRelic_Btn")
+            s.price = readPrice(s.button, tag + " " + s.name, s.price);
     return shown;
 }
 
@@ -535,16 +599,17 @@ void TestPlayer::readShop(Panel& panel, Record& record, std::vector<ShownUpgrade
         if (!green || !green->IsInteractable() || !detail.propData || !detail.ShopProps) continue;
         const bool unlock = detail.propState == services::PropState::PS_WaitUnLock;
         shown.push_back({green, fmt::format("goods:{}", i + 1),
-                         unlock ? core::BigInteger(detail.ShopProps->UnlockGold)
-                                : core::BigInteger(detail.propData->UpGold),
+                         readPrice(green, "shop goods",
+                                   unlock ? core::BigInteger(detail.ShopProps->UnlockGold)
+                                          : core::BigInteger(detail.propData->UpGold)),
                          tab});
     }
     if (engine::Button* up =
             panel._ServiceItem ? ShownButton(panel._ServiceItem->transform(), "Upgrade_Btn") : nullptr)
-        shown.push_back({up, "service:time", record.serviceUpGold_new});
+        shown.push_back({up, "service:time", readPrice(up, "shop service", record.serviceUpGold_new)});
     if (engine::Button* up =
             panel._ClerkItem ? ShownButton(panel._ClerkItem->transform(), "Upgrade_Btn") : nullptr)
-        shown.push_back({up, "clerk:time", record.ClerkUpGold_new});
+        shown.push_back({up, "clerk:time", readPrice(up, "shop clerk", record.ClerkUpGold_new)});
 }
 
 void TestPlayer::addPanelOffers(engine::GameObject& hit, const std::string& tag, std::vector<Offer>& out,
@@ -647,13 +712,21 @@ void TestPlayer::addCampusOffers(std::vector<Offer>& offers, bool everything) {
         o.kind = "build";
         o.where =
             fmt::format("{} {} {}", world::TagName(marker->m_tagType), marker->m_buildIndex, marker->m_id);
-        o.cost = marker->shownGold;
+        // The price on the marker's label over the plot.
+        if (!markerPrice(*marker, o.cost)) {
+            notePrice("build marker", fmt::format("a build marker ({}) shows no price", o.where));
+            o.cost = marker->shownGold;
+        }
         o.gain = GainOf(o.kind);
         o.take = [this, hit] {
             const GoldMark before = markGold();
+            const save::Chapter* c = PlayerDataMgr::GetChapter(-1);
+            const int rooms = c ? openRooms(*c) : 0;
             tapCampus(*hit);
             game_->Frame();
-            return spentSince(before) > 0.5;
+            // A free build (chapter 3's first classroom) pays nothing but opens its room.
+            c = PlayerDataMgr::GetChapter(-1);
+            return spentSince(before) > 0.5 || (c && openRooms(*c) > rooms);
         };
         offers.push_back(std::move(o));
     }
@@ -730,7 +803,9 @@ BuildItemChoice TestPlayer::lastPlotChoice() {
         engine::GameObject* note = item->obj("Tips_text");
         const bool real = !note || !note->activeInHierarchy();
         if (!best.item || (real && !best.real))
-            best = {item, real, core::BigInteger(item->itemInfo->CostGold)};
+            best = {item, real,
+                    readPrice(ShownButton(item->transform(), "BuildItem_Btn"), "last plot classroom",
+                              core::BigInteger(item->itemInfo->CostGold))};
     }
     return best;
 }
@@ -750,7 +825,7 @@ engine::Button* TestPlayer::openAdmission(core::BigInteger& price) {
     const auto* grade =
         InstituteOfPhilosophy_DataBase::GetPropertyByID(PlayerDataMgr::GetSchoolConceptGrade(-1), -1);
     if (!up || !grade) return nullptr;
-    price = grade->NeedGold;
+    price = readPrice(up, "reception admission", grade->NeedGold);
     return up;
 }
 
@@ -824,7 +899,8 @@ void TestPlayer::addShopSlotOffers(std::vector<Offer>& out) {
             Offer o;
             o.kind = "build";
             o.where = fmt::format("shop slot {} kind {}", slot, card->ShopId);
-            o.cost = core::BigInteger(card->shopSave->BuildGold);
+            o.cost = readPrice(ShownButton(card->transform(), "Green_Btn"), "shop build",
+                               core::BigInteger(card->shopSave->BuildGold));
             o.gain = GainOf(o.kind);
             o.take = [this, cards, hit, slot, kind = card->ShopId] {
                 for (services::ShopItem* now : cards(*hit))
@@ -865,7 +941,8 @@ void TestPlayer::spend() {
         const Offer chosen = *choice;
         const bool paid = takeNow(chosen);
         const double spent = spentSince(mark);
-        if (!paid || spent <= 0.5) {
+        // A free build counts once its room stands (its take says so); anything else must have cost gold.
+        if (!paid || (spent <= 0.5 && !(chosen.kind == "build" && chosen.cost == 0))) {
             refused.insert(chosen.where);
             continue;
         }
@@ -911,9 +988,14 @@ void TestPlayer::noteSecondClassroom() {
 void TestPlayer::minute() {
     noteRooms("opened on its own", 0);
     noteSecondClassroom();
-    closePanels();
-    claimTask();
-    spend();
+    {
+        // A player looks and taps at the device's speed, whatever the time scale the rest of the play runs
+        // at: the taps cost the game-seconds a hand takes, and what they set going (a build's glide) its own.
+        closePanels();
+        claimTask();
+        PlayGame::RealTime hand(*game_);
+        spend();
+    }
     const double gold = goldNow();
     // A long round of purchases (time runs while the player looks) spans several minutes: the gold they
     // earned is shared out over them.
@@ -1060,7 +1142,7 @@ bool TestPlayer::Play() {
     goldAtMinute_ = goldNow();
     minuteAt_ = played();
     noteRooms("", 0);
-    double nextMinute = played() + 60, nextBubbles = played() + 10;
+    double nextMinute = played() + 60, nextBubbles = played() + 10, nextRecords = played() + 30 * 60;
     while (played() < options_.minutes * 60 && failures_.empty()) {
         step(0.5);
         if (guideShowing()) {
@@ -1111,6 +1193,10 @@ bool TestPlayer::Play() {
         if (played() < nextMinute) continue;
         nextMinute += 60;
         minute();
+        if (!options_.recordsDir.empty() && played() >= nextRecords) {
+            recorder_.Write(options_.recordsDir, Lines(Verdict()));
+            nextRecords = played() + 30 * 60;
+        }
         while (nextAbsence_ < options_.absences.size()) {
             const Absence& away = options_.absences[nextAbsence_];
             if (away.chapter > chapter_ ||

@@ -54,6 +54,9 @@ struct PlayOptions {
     std::vector<Absence> absences;  // in the order they come
     double softLockMinutes = 10;
     bool log = false;  // the game's log on the console
+    // Where the records are written every half hour of play, so that a long play can be followed and an
+    // interrupted one still leaves its figures; empty: only at the end.
+    std::filesystem::path recordsDir;
     // The game's one generator starts from this; the same seed plays the same game, so that a failed
     // target can be replayed. 0: QUILLMERE_TEST_SEED, else a fresh one.
     std::uint32_t seed = 0;
@@ -117,6 +120,11 @@ private:
         engine::Button* choose = nullptr;
     };
     std::vector<ShownUpgrade> openPanel(engine::GameObject& hit, const std::string& tag);
+    // The price a player reads on the button's badge; `state` (what the game will take) where the badge
+    // shows none. A badge that shows none, or another amount, is noted once.
+    core::BigInteger readPrice(engine::Button* button, const std::string& name,
+                               const core::BigInteger& state);
+    void notePrice(const std::string& name, const std::string& text);
     // A shop's goods, one tab at a time, and its service and clerk rows.
     template <class Panel, class Record>
     void readShop(Panel& panel, Record& record, std::vector<ShownUpgrade>& shown);
@@ -168,6 +176,7 @@ private:
     double offlineReward_ = -1;
     std::set<int> completed_;
     std::set<std::string> unreached_;
+    std::set<std::string> priceNotes_;
     std::map<std::string, int> misses_;  // taps missed in a row, by target
     static constexpr int kMissesToFail = 3;
 };

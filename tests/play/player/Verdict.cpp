@@ -45,9 +45,10 @@ std::vector<Target> Judge(const Recorder& recorder, const Targets& targets) {
         if (e.kind == "chapter") entered.emplace(e.chapter, e.minute);
     for (const auto& [chapter, entry] : entered) {
         const double done = recorder.FirstEvent("complete", chapter);
+        bool left = false;
         const double leftAt = [&] {
             for (const auto& [c, at] : entered)
-                if (c > chapter) return at;
+                if (c > chapter) return left = true, at;
             return played;
         }();
         const double inChapter = leftAt - entry;
@@ -76,6 +77,9 @@ std::vector<Target> Judge(const Recorder& recorder, const Targets& targets) {
             out.push_back(judged(nameDone, minutes(done - entry), done - entry <= targets.completionMinutes));
         else if (inChapter >= targets.completionMinutes)
             out.push_back(judged(nameDone, fmt::format("not in {}", minutes(inChapter)), false));
+        else if (left)  // moved on with nothing left to buy: it never completes
+            out.push_back(
+                judged(nameDone, fmt::format("left incomplete after {}", minutes(inChapter)), false));
         else
             out.push_back(
                 {nameDone,
