@@ -9,6 +9,7 @@
 #include "core/Random.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/app/FramesDrawn.h"
 #include "engine/log/Log.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Value.h"
@@ -108,6 +109,7 @@ void AILogic::Awake() {
 }
 
 void AILogic::Init(int modelID, engine::Transform* modelTrans, AiInitMoveTaget target) {
+    wake();
     m_isInit = false;
     m_modelTrans = modelTrans;
     InitAiDirObj();
@@ -259,6 +261,7 @@ void AILogic::FlyHorseToClassRoom() {
 
 void AILogic::MoveToTarget(const PointList* list, AiAction action) {
     if (!list || !simpleNavigate) return;
+    wake();
     SetAi_Walk();
     simpleNavigate->MoveToPointList(list);
     EnqueueArrivedAction(std::move(action));
@@ -266,6 +269,7 @@ void AILogic::MoveToTarget(const PointList* list, AiAction action) {
 
 void AILogic::MoveToTarget(const glm::vec3& point, AiAction action) {
     if (!simpleNavigate) return;
+    wake();
     SetAi_Walk();
     simpleNavigate->MoveToPoint(point);
     EnqueueArrivedAction(std::move(action));
@@ -273,6 +277,7 @@ void AILogic::MoveToTarget(const glm::vec3& point, AiAction action) {
 
 void AILogic::MoveToPointListByTime(const glm::vec3& point, float time, AiAction action) {
     if (!simpleNavigate) return;
+    wake();
     SetPlayDir(AiDir::None);
     simpleNavigate->MoveToPointListByTime(point, time);
     EnqueueArrivedAction(std::move(action));
@@ -280,16 +285,19 @@ void AILogic::MoveToPointListByTime(const glm::vec3& point, float time, AiAction
 
 void AILogic::MoveToPointListByTime(const PointList* list, float time, AiAction action) {
     if (!list || !simpleNavigate) return;
+    wake();
     SetPlayDir(AiDir::None);
     simpleNavigate->MoveToPointListByTime(list, time);
     EnqueueArrivedAction(std::move(action));
 }
 
 void AILogic::TeleporToTarget(const glm::vec3& point) {
+    wake();
     transform().SetPosition(point);
 }
 
 void AILogic::StopMove() {
+    wake();
     if (simpleNavigate) simpleNavigate->Stop();
 }
 
@@ -300,6 +308,7 @@ void AILogic::ClearAllAiActions() {
 
 void AILogic::EnqueueArrivedAction(AiAction action) {
     if (!action) return;
+    wake();
     arrivedActionList.push_back(std::move(action));
     m_arrivedActionCount = int(arrivedActionList.size());
 }
@@ -351,6 +360,7 @@ void AILogic::Update() {
 }
 
 void AILogic::Tick(float dt) {
+    if (lookPending_ && engine::FramesDrawn()) flushLook();
     if (m_isInit && simpleNavigate) {
         if (simpleNavigate->IsMoving()) {
             if (_aiActionState == AiActionState::Walk) {
@@ -364,6 +374,26 @@ void AILogic::Tick(float dt) {
     }
     UpdateActivityCD(dt);
     UpdateTrainStep1Eff(dt);
+    if (restWhenUndrawn && !engine::FramesDrawn()) rest();
+}
+
+void AILogic::rest() {
+    // A countdown counts every frame (and a shop's browses its stands): no rest.
+    if (cdSkipFrame || m_stratTrainStep_1_Eff || m_startStudyCD || m_startEatCD || m_startShoping ||
+        m_shopStartCD || m_trainingStartCD_Step_1 || m_trainingStartCD_Step_2 || m_trainingStartCD_Step_3 ||
+        m_startSpecShoping || m_specShopStartCD || m_libraryStartCD)
+        return;
+    const bool walks = m_isInit && simpleNavigate;
+    if (walks && simpleNavigate->IsMoving()) {
+        // While the mover rests the walker stands where the routine last saw it: the same facing, no
+        // arrival. The routine looks again in the first frame after the mover's next step.
+        if (const int frames = simpleNavigate->RestFramesAhead(); frames > 0) SkipUpdates(frames);
+        return;
+    }
+    if (walks && m_arrivedActionCount > 0) return;  // the next frame runs the next arrival
+    // Standing with nothing queued: nothing happens until a new walk, callback or countdown wakes it.
+    constexpr int kUntilWoken = 1 << 30;
+    SkipUpdates(kUntilWoken);
 }
 
 // A pool clean-up stops the bubble's hide routine with the others, so the bubble goes down here: the
@@ -382,6 +412,7 @@ void AILogic::OnDestroy() {
 
 void AILogic::Despawn() {
     m_isInit = false;
+    lookPending_ = false;  // the model goes back to its pool
     engine::log::Info("{}: leaves the campus", name());
     if ((PlayerDataMgr::GetGameChaperId() != 1 || m_studyClassIndex > 4) && m_liveRoomBag) {
         engine::log::Error("{}有包裹", name());

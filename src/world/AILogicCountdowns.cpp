@@ -82,6 +82,7 @@ void AILogic::fillBar(const engine::Ref<engine::Image>& image, const ObjRef& bar
 // ---- study ---------------------------------------------------------------------------------------------
 
 void AILogic::ShowStudyCD(float seconds, engine::Component* classRoom, StudyCD_Color color) {
+    wake();
     switch (color) {
         case StudyCD_Color::Green:
             curStudyCDImg = greenProgramImg, curStudyCD_Obj = greenCdObj;
@@ -145,6 +146,7 @@ void AILogic::HideStudyCD() {
 // ---- canteen -------------------------------------------------------------------------------------------
 
 void AILogic::ShowEatCD(float seconds) {
+    wake();
     SetBarFill(greenProgramImg, greenCdObj, 0);
     m_recordEatCDTime = m_eatCDTime = seconds;
     m_startEatCD = true;
@@ -162,6 +164,7 @@ void AILogic::HideEatCD() {
 // ---- shops ---------------------------------------------------------------------------------------------
 
 void AILogic::ShowShopingCD(float seconds, engine::Component* shopRoom, engine::Component* stands) {
+    wake();
     recordShopRoom = shopRoom;
     recordShopRoomTypePoint = stands;
     curStudyCDImg = blueProgramImg;
@@ -193,6 +196,7 @@ void AILogic::HideShopingCD(bool joinPayQueue) {
 }
 
 void AILogic::ShowShopingServerCD(float seconds) {
+    wake();
     m_shopCD_RecordTime = m_shopCD_Time = seconds;
     m_shopStartCD = true;
     SetBarFill(greenProgramImg, greenCdObj, 0);
@@ -211,6 +215,7 @@ void AILogic::HideShopingServerCD(bool moveOut) {
 }
 
 void AILogic::ShowSpecShopingCD(float seconds) {
+    wake();
     recordShopRoom = nullptr;
     curStudyCDImg = blueProgramImg;
     curStudyCD_Obj = blueCdObj;
@@ -232,6 +237,7 @@ void AILogic::HideSpecShopingCD() {
 }
 
 void AILogic::ShowSpecShopingServerCD(float seconds) {
+    wake();
     m_specShopCD_RecordTime = m_specShopCD_Time = seconds;
     m_specShopStartCD = true;
     SetBarFill(greenProgramImg, greenCdObj, 0);
@@ -247,6 +253,7 @@ void AILogic::HideSpecShopingServerCD() {
 // ---- training ground -----------------------------------------------------------------------------------
 
 void AILogic::ShowTrainStep_1(float seconds) {
+    wake();
     curStudyCDImg = blueProgramImg;
     curStudyCD_Obj = blueCdObj;
     showBar(curStudyCD_Obj, true);
@@ -266,6 +273,7 @@ void AILogic::HideTrainStep_1() {
 }
 
 void AILogic::ShowTrainStep_2(float seconds, bool success, float failSeconds) {
+    wake();
     m_trainStep_2_Succes = success;
     m_trainStep_2_failTime = failSeconds;
     curStudyCDImg = blueProgramImg;
@@ -283,6 +291,7 @@ void AILogic::HideTrainStep_2() {
 }
 
 void AILogic::ShowTrainStep_3(float seconds) {
+    wake();
     curStudyCDImg = greenProgramImg;
     curStudyCD_Obj = greenCdObj;
     showBar(curStudyCD_Obj, true);
@@ -300,6 +309,7 @@ void AILogic::HideTrainStep_3() {
 // ---- library -------------------------------------------------------------------------------------------
 
 void AILogic::ShowLibraryCD(float seconds) {
+    wake();
     if (classRoomSpeedUpRuns()) {
         curStudyCDImg = rainbowProgramImg;
         curStudyCD_Obj = rainbowCdObj;
