@@ -360,6 +360,7 @@ void AILogic::Update() {
 }
 
 void AILogic::Tick(float dt) {
+    if (cdRest_) catchUpCountdown();
     if (lookPending_ && engine::FramesDrawn()) flushLook();
     if (m_isInit && simpleNavigate) {
         if (simpleNavigate->IsMoving()) {
@@ -378,12 +379,49 @@ void AILogic::Tick(float dt) {
 }
 
 void AILogic::rest() {
-    // A countdown counts every frame (and a shop's browses its stands): no rest.
-    if (cdSkipFrame || m_stratTrainStep_1_Eff || m_startStudyCD || m_startEatCD || m_startShoping ||
-        m_shopStartCD || m_trainingStartCD_Step_1 || m_trainingStartCD_Step_2 || m_trainingStartCD_Step_3 ||
-        m_startSpecShoping || m_specShopStartCD || m_libraryStartCD)
-        return;
+    if (cdSkipFrame || m_stratTrainStep_1_Eff) return;
     const bool walks = m_isInit && simpleNavigate;
+    // The countdown the routine steps (the first running in its order): one that only counts, with the
+    // student standing and nothing queued, rests until the frame in which it runs out. Browsing a shop's
+    // stands and the training ground's first two steps do more each frame: they do not rest.
+    float* remaining = nullptr;
+    if (m_startStudyCD) {
+        remaining = &m_studyCDTime;
+    } else if (m_startEatCD) {
+        remaining = &m_eatCDTime;
+    } else if (m_startShoping) {
+        return;
+    } else if (m_shopStartCD) {
+        remaining = &m_shopCD_Time;
+    } else if (m_trainingStartCD_Step_1 || m_trainingStartCD_Step_2) {
+        return;
+    } else if (m_trainingStartCD_Step_3) {
+        remaining = &m_trainingCDTime_Step_3;
+    } else if (m_startSpecShoping) {
+        return;
+    } else if (m_specShopStartCD) {
+        remaining = &m_specShopCD_Time;
+    } else if (m_libraryStartCD) {
+        remaining = &m_libraryCDTime;
+    }
+    if (remaining) {
+        if (walks && (simpleNavigate->IsMoving() || m_arrivedActionCount > 0)) return;
+        const float dt = float(engine::Time::deltaTime());
+        if (!(dt > 0)) return;
+        // The frames until the one whose step takes it below zero, each step the same float subtraction.
+        constexpr int kMostFrames = 1 << 16;
+        float left = *remaining;
+        int frames = 0;
+        while (!(left < 0) && frames < kMostFrames) {
+            left -= dt;
+            ++frames;
+        }
+        if (frames < 3 || frames >= kMostFrames) return;
+        cdRest_ = remaining;
+        cdRestDt_ = dt;
+        SkipUpdates(frames - 1);
+        return;
+    }
     if (walks && simpleNavigate->IsMoving()) {
         // While the mover rests the walker stands where the routine last saw it: the same facing, no
         // arrival. The routine looks again in the first frame after the mover's next step.
@@ -394,6 +432,12 @@ void AILogic::rest() {
     // Standing with nothing queued: nothing happens until a new walk, callback or countdown wakes it.
     constexpr int kUntilWoken = 1 << 30;
     SkipUpdates(kUntilWoken);
+}
+
+void AILogic::catchUpCountdown() {
+    float* remaining = cdRest_;
+    cdRest_ = nullptr;
+    for (int n = SkippedUpdates(); n > 0; --n) *remaining -= cdRestDt_;
 }
 
 // A pool clean-up stops the bubble's hide routine with the others, so the bubble goes down here: the

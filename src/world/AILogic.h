@@ -489,10 +489,15 @@ private:
     void flushLook() const { const_cast<AILogic*>(this)->flushLook(); }
     // After the routine of a frame that draws nothing: how long the routine has nothing to do (see Tick).
     void rest();
-    // Anything that gives a resting student something to do calls this first.
+    // Anything that gives a resting student something to do, or reads or changes its countdown, calls this
+    // first: a countdown that rested counts the frames it left out before anything else happens to it.
     void wake() {
-        if (updatesSkipping()) ResumeUpdates();
+        if (!updatesSkipping()) return;
+        if (cdRest_) catchUpCountdown();
+        ResumeUpdates();
     }
+    // The frames a resting countdown left out, each as the frame would have counted it.
+    void catchUpCountdown();
     ObjRef& dirObj(AiDir dir);
     AnimRef& dirAnim(AiDir dir);
     ObjRef* flyObj(AiDir dir, int level);
@@ -500,6 +505,8 @@ private:
 
     int speedListener_ = 0;
     AiDir lookDir_ = AiDir::None;  // the facing that waits (lookPending_)
+    float* cdRest_ = nullptr;      // the remaining time of a countdown that rests through its frames
+    float cdRestDt_ = 0;           // the frame step it rests at
     AutoAnimationState lookState_ = AutoAnimationState::Walk;
     // Child paths of the template references, resolved in Awake.
     std::map<std::string, std::string> templatePaths_;

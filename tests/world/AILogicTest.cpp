@@ -573,4 +573,60 @@ TEST_F(Student, HeadlessRestsKeepEveryArrivalInItsFrame) {
     EXPECT_TRUE(lazy.facingWaited && lazy.rested) << "nothing rested: nothing was compared";
 }
 
+// Headless, a standing student's countdown rests until the frame it runs out in: it ends in the same frame
+// as when counted frame by frame, and a change of its time in between (a reading cut short) first counts
+// the frames it left out, so the time left is the one counted frame by frame, to the last bit.
+TEST_F(Student, HeadlessCountdownRestsEndInTheirFrame) {
+    using world::Countdown;
+    struct Host : world::CountdownHost {
+        std::vector<std::pair<Countdown, int>> ended;
+        const int* frame = nullptr;
+        void Ended(AILogic&, Countdown kind) override { ended.push_back({kind, *frame}); }
+    } host;
+    host.frame = &frame;
+    const Countdown kinds[] = {Countdown::Eat, Countdown::Reading, Countdown::ShopCheckout};
+    for (Countdown k : kinds) world::SetCountdownHost(k, &host);
+    struct Run {
+        std::vector<std::pair<Countdown, int>> ended;
+        float left = 0;
+        bool rested = false;
+    };
+    auto play = [&](bool rest) {
+        AILogic::restWhenUndrawn = rest;
+        engine::SetFramesDrawn(false);
+        host.ended.clear();
+        frame = 0;
+        Run r;
+        auto step = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                ++frame;
+                world.Step(0.2);
+                r.rested = r.rested || ai->updatesSkipping();
+            }
+        };
+        ai->ShowEatCD(7.3f);
+        step(50);
+        ai->ShowLibraryCD(10);
+        step(17);
+        ai->SetLibraryCDTime(100);  // no shorter: the time left stays as counted
+        r.left = ai->m_libraryCDTime;
+        step(40);
+        ai->ShowShopingServerCD(3.1f);
+        step(30);
+        engine::SetFramesDrawn(true);
+        r.ended = host.ended;
+        return r;
+    };
+    const Run eager = play(false);
+    const Run lazy = play(true);
+    AILogic::restWhenUndrawn = true;
+    for (Countdown k : kinds) world::SetCountdownHost(k, nullptr);
+    ASSERT_EQ(eager.ended.size(), 3u);
+    EXPECT_EQ(lazy.ended, eager.ended);
+    EXPECT_EQ(lazy.left, eager.left);
+    EXPECT_LT(eager.left, 10 - 3);
+    EXPECT_FALSE(eager.rested);
+    EXPECT_TRUE(lazy.rested) << "nothing rested: nothing was compared";
+}
+
 }  // namespace
