@@ -443,6 +443,8 @@ void AILogic::catchUpCountdown() {
 // A pool clean-up stops the bubble's hide routine with the others, so the bubble goes down here: the
 // student's flag and its situation's campus-wide entry would otherwise stay set until the next scene.
 void AILogic::OnDisable() {
+    // A countdown resting when its student goes counts what it left out until now, as counted frame by frame.
+    if (cdRest_) catchUpCountdown();
     ClearAllAiActions();
     ResetBubble();
 }
