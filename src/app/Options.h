@@ -15,6 +15,8 @@ inline constexpr double kMaxTimeScale = 10000;
 struct Options {
     bool headless = false;
     bool fineSteps = false;  // headless: step every frame of 45 a second, not the coarser step
+    // Headless: students apply every walking facing at once and run their routine every frame, as drawn.
+    bool eagerStudents = false;
     std::optional<double> runFor;
     std::optional<std::uint32_t> seed;  // the game's random numbers from this seed; from the device if unset
     double timeScale = 1.0;

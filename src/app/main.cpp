@@ -29,6 +29,7 @@
 #include "platform/ZoAdSdkMgr.h"
 #include "save/SaveFileByThread.h"
 #include "tables/LanguageMgr.h"
+#include "world/AILogic.h"
 #include "world/BubblePreview.h"
 
 namespace app {
@@ -37,7 +38,7 @@ const char* Usage() {
     return "usage: quillmere [--headless [--fine-steps]] [--run-for S] [--time-scale X] [--data-dir DIR]\n"
            "                 [--assets DIR] [--lang CODE] [--screenshot FILE --at S] [--log FILE]\n"
            "                 [--login ok|fail[:CODE]|silent|absent] [--gallery] [--chapter N]\n"
-           "                 [--size WxH] [--open-panel NAME]\n"
+           "                 [--size WxH] [--open-panel NAME] [--eager-students]\n"
            "                 [--ads ok|nofill|error|playback-error] [--debug-panel] [--seed N]\n";
 }
 
@@ -73,6 +74,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         } else if (a == "--fine-steps") {
             o.fineSteps = true;
+        } else if (a == "--eager-students") {
+            o.eagerStudents = true;
         } else if (a == "--gallery") {
             o.gallery = true;
         } else if (a == "--debug-panel") {
@@ -196,6 +199,7 @@ static int Play(const app::Options& opts) {
     engine::World world(application);          // scenes, components, timers and tweens step on every frame
     engine::log::Info("Quillmere starting ({})", opts.headless ? "headless" : "window");
     engine::SetFramesDrawn(!opts.headless || !opts.screenshot.empty());  // headless: nothing is drawn
+    world::AILogic::restWhenUndrawn = !opts.eagerStudents;
     std::unique_ptr<app::Gallery> gallery;
     if (opts.gallery) {
         gallery = std::make_unique<app::Gallery>(application);

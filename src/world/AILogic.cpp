@@ -9,6 +9,7 @@
 #include "core/Random.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/app/FramesDrawn.h"
 #include "engine/log/Log.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Value.h"
@@ -108,6 +109,7 @@ void AILogic::Awake() {
 }
 
 void AILogic::Init(int modelID, engine::Transform* modelTrans, AiInitMoveTaget target) {
+    wake();
     m_isInit = false;
     m_modelTrans = modelTrans;
     InitAiDirObj();
@@ -259,6 +261,7 @@ void AILogic::FlyHorseToClassRoom() {
 
 void AILogic::MoveToTarget(const PointList* list, AiAction action) {
     if (!list || !simpleNavigate) return;
+    wake();
     SetAi_Walk();
     simpleNavigate->MoveToPointList(list);
     EnqueueArrivedAction(std::move(action));
@@ -266,6 +269,7 @@ void AILogic::MoveToTarget(const PointList* list, AiAction action) {
 
 void AILogic::MoveToTarget(const glm::vec3& point, AiAction action) {
     if (!simpleNavigate) return;
+    wake();
     SetAi_Walk();
     simpleNavigate->MoveToPoint(point);
     EnqueueArrivedAction(std::move(action));
@@ -273,6 +277,7 @@ void AILogic::MoveToTarget(const glm::vec3& point, AiAction action) {
 
 void AILogic::MoveToPointListByTime(const glm::vec3& point, float time, AiAction action) {
     if (!simpleNavigate) return;
+    wake();
     SetPlayDir(AiDir::None);
     simpleNavigate->MoveToPointListByTime(point, time);
     EnqueueArrivedAction(std::move(action));
@@ -280,16 +285,19 @@ void AILogic::MoveToPointListByTime(const glm::vec3& point, float time, AiAction
 
 void AILogic::MoveToPointListByTime(const PointList* list, float time, AiAction action) {
     if (!list || !simpleNavigate) return;
+    wake();
     SetPlayDir(AiDir::None);
     simpleNavigate->MoveToPointListByTime(list, time);
     EnqueueArrivedAction(std::move(action));
 }
 
 void AILogic::TeleporToTarget(const glm::vec3& point) {
+    wake();
     transform().SetPosition(point);
 }
 
 void AILogic::StopMove() {
+    wake();
     if (simpleNavigate) simpleNavigate->Stop();
 }
 
@@ -300,6 +308,7 @@ void AILogic::ClearAllAiActions() {
 
 void AILogic::EnqueueArrivedAction(AiAction action) {
     if (!action) return;
+    wake();
     arrivedActionList.push_back(std::move(action));
     m_arrivedActionCount = int(arrivedActionList.size());
 }
@@ -351,6 +360,8 @@ void AILogic::Update() {
 }
 
 void AILogic::Tick(float dt) {
+    if (cdRest_) catchUpCountdown();
+    if (lookPending_ && engine::FramesDrawn()) flushLook();
     if (m_isInit && simpleNavigate) {
         if (simpleNavigate->IsMoving()) {
             if (_aiActionState == AiActionState::Walk) {
@@ -364,11 +375,76 @@ void AILogic::Tick(float dt) {
     }
     UpdateActivityCD(dt);
     UpdateTrainStep1Eff(dt);
+    if (restWhenUndrawn && !engine::FramesDrawn()) rest();
+}
+
+void AILogic::rest() {
+    if (cdSkipFrame || m_stratTrainStep_1_Eff) return;
+    const bool walks = m_isInit && simpleNavigate;
+    // The countdown the routine steps (the first running in its order): one that only counts, with the
+    // student standing and nothing queued, rests until the frame in which it runs out. Browsing a shop's
+    // stands and the training ground's first two steps do more each frame: they do not rest.
+    float* remaining = nullptr;
+    if (m_startStudyCD) {
+        remaining = &m_studyCDTime;
+    } else if (m_startEatCD) {
+        remaining = &m_eatCDTime;
+    } else if (m_startShoping) {
+        return;
+    } else if (m_shopStartCD) {
+        remaining = &m_shopCD_Time;
+    } else if (m_trainingStartCD_Step_1 || m_trainingStartCD_Step_2) {
+        return;
+    } else if (m_trainingStartCD_Step_3) {
+        remaining = &m_trainingCDTime_Step_3;
+    } else if (m_startSpecShoping) {
+        return;
+    } else if (m_specShopStartCD) {
+        remaining = &m_specShopCD_Time;
+    } else if (m_libraryStartCD) {
+        remaining = &m_libraryCDTime;
+    }
+    if (remaining) {
+        if (walks && (simpleNavigate->IsMoving() || m_arrivedActionCount > 0)) return;
+        const float dt = float(engine::Time::deltaTime());
+        if (!(dt > 0)) return;
+        // The frames until the one whose step takes it below zero, each step the same float subtraction.
+        constexpr int kMostFrames = 1 << 16;
+        float left = *remaining;
+        int frames = 0;
+        while (!(left < 0) && frames < kMostFrames) {
+            left -= dt;
+            ++frames;
+        }
+        if (frames < 3 || frames >= kMostFrames) return;
+        cdRest_ = remaining;
+        cdRestDt_ = dt;
+        SkipUpdates(frames - 1);
+        return;
+    }
+    if (walks && simpleNavigate->IsMoving()) {
+        // While the mover rests the walker stands where the routine last saw it: the same facing, no
+        // arrival. The routine looks again in the first frame after the mover's next step.
+        if (const int frames = simpleNavigate->RestFramesAhead(); frames > 0) SkipUpdates(frames);
+        return;
+    }
+    if (walks && m_arrivedActionCount > 0) return;  // the next frame runs the next arrival
+    // Standing with nothing queued: nothing happens until a new walk, callback or countdown wakes it.
+    constexpr int kUntilWoken = 1 << 30;
+    SkipUpdates(kUntilWoken);
+}
+
+void AILogic::catchUpCountdown() {
+    float* remaining = cdRest_;
+    cdRest_ = nullptr;
+    for (int n = SkippedUpdates(); n > 0; --n) *remaining -= cdRestDt_;
 }
 
 // A pool clean-up stops the bubble's hide routine with the others, so the bubble goes down here: the
 // student's flag and its situation's campus-wide entry would otherwise stay set until the next scene.
 void AILogic::OnDisable() {
+    // A countdown resting when its student goes counts what it left out until now, as counted frame by frame.
+    if (cdRest_) catchUpCountdown();
     ClearAllAiActions();
     ResetBubble();
 }
@@ -382,6 +458,7 @@ void AILogic::OnDestroy() {
 
 void AILogic::Despawn() {
     m_isInit = false;
+    lookPending_ = false;  // the model goes back to its pool
     engine::log::Info("{}: leaves the campus", name());
     if ((PlayerDataMgr::GetGameChaperId() != 1 || m_studyClassIndex > 4) && m_liveRoomBag) {
         engine::log::Error("{}有包裹", name());

@@ -56,6 +56,8 @@ public:
     // Set in a frame whose countdown had a total of about zero: the rest of that frame's routine is skipped.
     bool cdSkipFrame = false;
     bool m_stratTrainStep_1_Eff = false;
+    // Headless, a walking facing waits here until something shows or reads the model (see SetPlayDir).
+    bool lookPending_ = false;
     int m_arrivedActionCount = 0;
     SimpleNavigate* simpleNavigate = nullptr;
 
@@ -327,8 +329,14 @@ public:
     engine::Transform* GetClass6_EffectParent() const;
     engine::Transform* Traning_EffectParent() const;
     engine::Transform* GetChapter3_Student_10011_Join() const;
-    engine::Animation* GetUpAndRight_Back_Animation() const { return walkUpAnim.get(); }
-    engine::Animation* Chapter2_Fly_Lev3Anima() const { return feixing_left_Anim_3.get(); }
+    engine::Animation* GetUpAndRight_Back_Animation() const {
+        flushLook();
+        return walkUpAnim.get();
+    }
+    engine::Animation* Chapter2_Fly_Lev3Anima() const {
+        flushLook();
+        return feixing_left_Anim_3.get();
+    }
     void SetCircleHight();
     void SetChapter_2_Class2_CircleHight(bool raised);
     void SetChapter_3_Class7_CircleHight();
@@ -445,6 +453,11 @@ public:
     // The spawner's model rotation until the spawner sets its own.
     static inline glm::quat aiModelQuaternion{1, 0, 0, 0};
 
+    // While no frame is drawn, a student applies a walking facing only when something shows or reads its
+    // model, and leaves the update pass for the frames in which its routine has nothing to do. Off, every
+    // facing is applied at once and every frame runs the routine, as when drawn (`--eager-students`).
+    static inline bool restWhenUndrawn = true;
+
 protected:
     void Awake() override;
     void Update() override;
@@ -469,12 +482,32 @@ private:
     engine::Routine lateAdd(AiAction action);
     void hidePoses();
     void showUp(const char* clip, AiActionState state);
+    // The walking (or flying) look of a facing: that facing's model shown, the others hidden, its clip.
+    void applyLook(AiDir dir, AutoAnimationState state);
+    // Applies the facing that waits, if one does.
+    void flushLook();
+    void flushLook() const { const_cast<AILogic*>(this)->flushLook(); }
+    // After the routine of a frame that draws nothing: how long the routine has nothing to do (see Tick).
+    void rest();
+    // Anything that gives a resting student something to do, or reads or changes its countdown, calls this
+    // first: a countdown that rested counts the frames it left out before anything else happens to it.
+    void wake() {
+        if (!updatesSkipping()) return;
+        if (cdRest_) catchUpCountdown();
+        ResumeUpdates();
+    }
+    // The frames a resting countdown left out, each as the frame would have counted it.
+    void catchUpCountdown();
     ObjRef& dirObj(AiDir dir);
     AnimRef& dirAnim(AiDir dir);
     ObjRef* flyObj(AiDir dir, int level);
     AnimRef* flyAnim(AiDir dir, int level);
 
     int speedListener_ = 0;
+    AiDir lookDir_ = AiDir::None;  // the facing that waits (lookPending_)
+    float* cdRest_ = nullptr;      // the remaining time of a countdown that rests through its frames
+    float cdRestDt_ = 0;           // the frame step it rests at
+    AutoAnimationState lookState_ = AutoAnimationState::Walk;
     // Child paths of the template references, resolved in Awake.
     std::map<std::string, std::string> templatePaths_;
 };

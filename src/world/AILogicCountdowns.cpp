@@ -82,6 +82,7 @@ void AILogic::fillBar(const engine::Ref<engine::Image>& image, const ObjRef& bar
 // ---- study ---------------------------------------------------------------------------------------------
 
 void AILogic::ShowStudyCD(float seconds, engine::Component* classRoom, StudyCD_Color color) {
+    wake();
     switch (color) {
         case StudyCD_Color::Green:
             curStudyCDImg = greenProgramImg, curStudyCD_Obj = greenCdObj;
@@ -107,6 +108,7 @@ void AILogic::ShowStudyCD(float seconds, engine::Component* classRoom, StudyCD_C
 }
 
 void AILogic::SetStudyCDTime(float seconds) {
+    wake();
     m_studyCDTime = seconds;
     const int chapter = PlayerDataMgr::GetGameChaperId();
     if (chapter == 2 && m_studyClassIndex == 2)
@@ -116,11 +118,13 @@ void AILogic::SetStudyCDTime(float seconds) {
 }
 
 void AILogic::ResetMoveByTimeSpeed(float) {
+    wake();
     if (m_studyCDTime > 1) m_studyCDTime = 1;
     if (simpleNavigate) simpleNavigate->ResetMoveByTimeSpeed(m_studyCDTime);
 }
 
 void AILogic::ResetChapter4FlyTimeSpeed(float) {
+    wake();
     if (m_studyCDTime > 1) m_studyCDTime = 1;
     if (FlyDragonMgr* dragons = FlyDragonMgr::Instance())
         if (FlyDragonAction* dragon = dragons->GetFlyDragonAction(m_sitIndex))
@@ -128,6 +132,7 @@ void AILogic::ResetChapter4FlyTimeSpeed(float) {
 }
 
 void AILogic::SetRandomStudyTime() {
+    wake();
     if (PlayerDataMgr::GetGameChaperId() == 2 && m_studyClassIndex == 2) {
         m_studyCDTime = m_recordStudyCDTime;
         return;
@@ -136,6 +141,7 @@ void AILogic::SetRandomStudyTime() {
 }
 
 void AILogic::HideStudyCD() {
+    wake();
     m_startStudyCD = false;
     SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
     showBar(curStudyCD_Obj, false);
@@ -145,6 +151,7 @@ void AILogic::HideStudyCD() {
 // ---- canteen -------------------------------------------------------------------------------------------
 
 void AILogic::ShowEatCD(float seconds) {
+    wake();
     SetBarFill(greenProgramImg, greenCdObj, 0);
     m_recordEatCDTime = m_eatCDTime = seconds;
     m_startEatCD = true;
@@ -152,6 +159,7 @@ void AILogic::ShowEatCD(float seconds) {
 }
 
 void AILogic::HideEatCD() {
+    wake();
     // The meal is paid where its bar still shows; the canteen sends the student on.
     m_startEatCD = false;
     hostEnds(*this, Countdown::Eat);
@@ -162,6 +170,7 @@ void AILogic::HideEatCD() {
 // ---- shops ---------------------------------------------------------------------------------------------
 
 void AILogic::ShowShopingCD(float seconds, engine::Component* shopRoom, engine::Component* stands) {
+    wake();
     recordShopRoom = shopRoom;
     recordShopRoomTypePoint = stands;
     curStudyCDImg = blueProgramImg;
@@ -176,11 +185,13 @@ void AILogic::ShowShopingCD(float seconds, engine::Component* shopRoom, engine::
 }
 
 void AILogic::SetRandomShopTime() {
+    wake();
     m_shopingTime = m_recordShopingTime <= 2 ? core::Rand().Range(0.5f, 2.0f)
                                              : core::Rand().Range(2.0f, m_recordShopingTime);
 }
 
 void AILogic::HideShopingCD(bool joinPayQueue) {
+    wake();
     m_startShoping = false;
     m_shopingMove = m_shopingNextMove = false;
     SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
@@ -193,6 +204,7 @@ void AILogic::HideShopingCD(bool joinPayQueue) {
 }
 
 void AILogic::ShowShopingServerCD(float seconds) {
+    wake();
     m_shopCD_RecordTime = m_shopCD_Time = seconds;
     m_shopStartCD = true;
     SetBarFill(greenProgramImg, greenCdObj, 0);
@@ -200,6 +212,7 @@ void AILogic::ShowShopingServerCD(float seconds) {
 }
 
 void AILogic::HideShopingServerCD(bool moveOut) {
+    wake();
     m_shopStartCD = false;
     showBar(greenCdObj, false);
     // Hidden without its end (a shop taken down): no way on and no sale.
@@ -211,6 +224,7 @@ void AILogic::HideShopingServerCD(bool moveOut) {
 }
 
 void AILogic::ShowSpecShopingCD(float seconds) {
+    wake();
     recordShopRoom = nullptr;
     curStudyCDImg = blueProgramImg;
     curStudyCD_Obj = blueCdObj;
@@ -224,6 +238,7 @@ void AILogic::ShowSpecShopingCD(float seconds) {
 }
 
 void AILogic::HideSpecShopingCD() {
+    wake();
     m_startSpecShoping = false;
     m_specShopingMove = m_specShopingNextMove = false;
     SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
@@ -232,6 +247,7 @@ void AILogic::HideSpecShopingCD() {
 }
 
 void AILogic::ShowSpecShopingServerCD(float seconds) {
+    wake();
     m_specShopCD_RecordTime = m_specShopCD_Time = seconds;
     m_specShopStartCD = true;
     SetBarFill(greenProgramImg, greenCdObj, 0);
@@ -239,6 +255,7 @@ void AILogic::ShowSpecShopingServerCD(float seconds) {
 }
 
 void AILogic::HideSpecShopingServerCD() {
+    wake();
     m_specShopStartCD = false;
     showBar(greenCdObj, false);
     hostEnds(*this, Countdown::SpecShopCheckout);
@@ -247,6 +264,7 @@ void AILogic::HideSpecShopingServerCD() {
 // ---- training ground -----------------------------------------------------------------------------------
 
 void AILogic::ShowTrainStep_1(float seconds) {
+    wake();
     curStudyCDImg = blueProgramImg;
     curStudyCD_Obj = blueCdObj;
     showBar(curStudyCD_Obj, true);
@@ -256,6 +274,7 @@ void AILogic::ShowTrainStep_1(float seconds) {
 }
 
 void AILogic::HideTrainStep_1() {
+    wake();
     m_stratTrainStep_1_Eff = false;
     if (TrainStep_1_ParticObj)
         if (core::PoolMgr* pools = core::PoolMgr::Instance()) pools->DespawnOne(TrainStep_1_ParticObj);
@@ -266,6 +285,7 @@ void AILogic::HideTrainStep_1() {
 }
 
 void AILogic::ShowTrainStep_2(float seconds, bool success, float failSeconds) {
+    wake();
     m_trainStep_2_Succes = success;
     m_trainStep_2_failTime = failSeconds;
     curStudyCDImg = blueProgramImg;
@@ -276,6 +296,7 @@ void AILogic::ShowTrainStep_2(float seconds, bool success, float failSeconds) {
 }
 
 void AILogic::HideTrainStep_2() {
+    wake();
     m_trainingStartCD_Step_2 = false;
     SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
     showBar(curStudyCD_Obj, false);
@@ -283,6 +304,7 @@ void AILogic::HideTrainStep_2() {
 }
 
 void AILogic::ShowTrainStep_3(float seconds) {
+    wake();
     curStudyCDImg = greenProgramImg;
     curStudyCD_Obj = greenCdObj;
     showBar(curStudyCD_Obj, true);
@@ -291,6 +313,7 @@ void AILogic::ShowTrainStep_3(float seconds) {
 }
 
 void AILogic::HideTrainStep_3() {
+    wake();
     m_trainingStartCD_Step_3 = false;
     SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
     showBar(curStudyCD_Obj, false);
@@ -300,6 +323,7 @@ void AILogic::HideTrainStep_3() {
 // ---- library -------------------------------------------------------------------------------------------
 
 void AILogic::ShowLibraryCD(float seconds) {
+    wake();
     if (classRoomSpeedUpRuns()) {
         curStudyCDImg = rainbowProgramImg;
         curStudyCD_Obj = rainbowCdObj;
@@ -315,10 +339,12 @@ void AILogic::ShowLibraryCD(float seconds) {
 }
 
 void AILogic::SetLibraryCDTime(float seconds) {
+    wake();
     m_libraryCDTime = std::fmin(m_libraryCDTime, seconds);
 }
 
 void AILogic::HideLibraryCD() {
+    wake();
     m_libraryStartCD = false;
     SetBarFill(curStudyCDImg, curStudyCD_Obj, 0);
     showBar(curStudyCD_Obj, false);
@@ -328,6 +354,7 @@ void AILogic::HideLibraryCD() {
 // ---- the frame -----------------------------------------------------------------------------------------
 
 void AILogic::StopCountdowns() {
+    wake();
     m_startStudyCD = m_startEatCD = m_startShoping = m_shopStartCD = false;
     m_startSpecShoping = m_specShopStartCD = m_libraryStartCD = false;
     m_trainingStartCD_Step_1 = m_trainingStartCD_Step_2 = m_trainingStartCD_Step_3 = false;

@@ -5,6 +5,7 @@
 #include "core/AssetMgr.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/ParticleSystem.h"
+#include "engine/app/FramesDrawn.h"
 #include "engine/assets/TextureSprite.h"
 #include "engine/log/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -51,6 +52,7 @@ int chapter() {
 // ---- the model contract ------------------------------------------------------------------------------
 
 void AILogic::InitAiDirObj() {
+    lookPending_ = false;  // a facing of the model before
     upAndRight = m_modelTrans ? m_modelTrans->Find("UpAndRight") : nullptr;
     engine::Transform* downAndLeft = m_modelTrans ? m_modelTrans->Find("DownAndLeft") : nullptr;
     if (!upAndRight || !downAndLeft) engine::log::Error("{}: model without UpAndRight/DownAndLeft", name());
@@ -90,6 +92,8 @@ void AILogic::InitAiDirObj() {
 }
 
 void AILogic::hidePoses() {
+    // A flying facing shows a pose: it is applied before the poses go.
+    if (lookPending_ && lookState_ == AutoAnimationState::Fly) flushLook();
     for (auto* o : {&actionFuWen_BackObj,     &actionResearch_BackObj,  &actionResearchzuoli_BackObj,
                     &actionStandread_BackObj, &actionRead_BackObj,      &actionRead_FrontObj,
                     &actionFeiXingUpObj_1,    &actionFeiXingUpObj_2,    &actionFeiXingUpObj_3,
@@ -101,6 +105,7 @@ void AILogic::hidePoses() {
 }
 
 void AILogic::HideAll() {
+    lookPending_ = false;  // whatever it would show goes now
     for (auto* o : {&dirUpObj, &dirRightObj, &dirDownObj, &dirLeftObj}) show(*o, false);
     hidePoses();
 }
@@ -153,22 +158,43 @@ engine::Ref<engine::Animation>* AILogic::flyAnim(AiDir dir, int level) {
 
 // ---- moving clips ------------------------------------------------------------------------------------
 
+// Headless, a walker turns at every corner of its way and nobody sees it: the facing waits until the model
+// is shown (a drawn frame), read (the effect parents, the clips a desk watches) or changed otherwise. A pose
+// that hides the whole model first (HideAll) leaves nothing of it to apply.
 void AILogic::SetPlayDir(AiDir dir) {
     if (dir != AiDir::None) {
-        for (AiDir other : {AiDir::Up, AiDir::Down, AiDir::Left, AiDir::Right})
-            if (other != dir) show(dirObj(other), false);
-        if (animationState == AutoAnimationState::Walk) {
-            show(dirObj(dir), true);
-            crossFade(dirAnim(dir), "walk");
+        if (lookPending_ && lookState_ != animationState) flushLook();
+        if (restWhenUndrawn && !engine::FramesDrawn()) {
+            lookDir_ = dir;
+            lookState_ = animationState;
+            lookPending_ = true;
         } else {
-            for (AiDir other : {AiDir::Up, AiDir::Down, AiDir::Left, AiDir::Right})
-                if (other != dir) show(*flyObj(other, 1), false);
-            show(*flyObj(dir, 1), true);
-            crossFade(*flyAnim(dir, 1), "fly");
+            lookPending_ = false;
+            applyLook(dir, animationState);
         }
     }
     _aiDir = dir;
     TurnMiniDragon(dir);
+}
+
+void AILogic::applyLook(AiDir dir, AutoAnimationState state) {
+    for (AiDir other : {AiDir::Up, AiDir::Down, AiDir::Left, AiDir::Right})
+        if (other != dir) show(dirObj(other), false);
+    if (state == AutoAnimationState::Walk) {
+        show(dirObj(dir), true);
+        crossFade(dirAnim(dir), "walk");
+    } else {
+        for (AiDir other : {AiDir::Up, AiDir::Down, AiDir::Left, AiDir::Right})
+            if (other != dir) show(*flyObj(other, 1), false);
+        show(*flyObj(dir, 1), true);
+        crossFade(*flyAnim(dir, 1), "fly");
+    }
+}
+
+void AILogic::flushLook() {
+    if (!lookPending_) return;
+    lookPending_ = false;
+    applyLook(lookDir_, lookState_);
 }
 
 void AILogic::TurnMiniDragon(AiDir dir) {
@@ -189,6 +215,7 @@ void AILogic::SetAi_Idle(AiDir dir) {
 }
 
 void AILogic::SetAi_Walk() {
+    wake();
     hidePoses();
     animationState = AutoAnimationState::Walk;
     SetPlayDir(AiDir::None);
@@ -307,6 +334,7 @@ void AILogic::SetAi_Drink(AiDir dir) {
 }
 
 void AILogic::HideAiDrink() {
+    flushLook();
     play(walkLeftAnim, "walk");
 }
 
@@ -459,14 +487,17 @@ void AILogic::DesawnFireOrIce() {
 }
 
 engine::Transform* AILogic::GetClass6_EffectParent() const {
+    flushLook();
     return dirUpObj ? dirUpObj->transform().GetChild(0) : nullptr;
 }
 
 engine::Transform* AILogic::Traning_EffectParent() const {
+    flushLook();
     return dirLeftObj ? dirLeftObj->transform().GetChild(0) : nullptr;
 }
 
 engine::Transform* AILogic::GetChapter3_Student_10011_Join() const {
+    flushLook();
     return dirUpObj ? dirUpObj->transform().Find("student_10011_back/wand/joint30") : nullptr;
 }
 

@@ -176,7 +176,8 @@ void SimpleNavigate::rest(float dt) {
     const float d = glm::distance(transform().position(), m_nextPoint);
     const int frames = int((d - StopDistanc) / perFrame) - 1;
     if (frames < 2) return;
-    SkipUpdates(std::min(frames, kMaxRestFrames));
+    restFrames_ = std::min(frames, kMaxRestFrames);
+    SkipUpdates(restFrames_);
     resting_ = updatesSkipping();
     restFrom_ = transform().position();
 }

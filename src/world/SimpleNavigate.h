@@ -33,6 +33,9 @@ public:
     float m_moveByTime_Speed = 0;
 
     bool IsMoving() const { return m_isMoving; }
+    // The frames from the next on in which the walker's owner, whichever of the two updates first, finds
+    // the walker where it is now: the rest of a headless walk still ahead (0 when none).
+    int RestFramesAhead() const { return resting_ && updatesSkipping() ? restFrames_ - SkippedUpdates() : 0; }
 
     void MoveToPoint(const glm::vec3& target);
     // A null list is ignored: a running walk goes on and a stopped mover stays stopped.
@@ -109,6 +112,7 @@ private:
     void rest(float dt);
     void catchUpRest();
     bool resting_ = false;
+    int restFrames_ = 0;     // the frames the rest leaves out
     glm::vec3 restFrom_{0};  // where the rest began: a walker placed elsewhere meanwhile has not walked
 
     glm::vec3 cachedPoint_{0};

@@ -15,6 +15,7 @@
 #include "LogCapture.h"
 #include "core/GlobeFunction.h"
 #include "engine/anim/Animation.h"
+#include "engine/app/FramesDrawn.h"
 #include "engine/scene/World.h"
 #include "save/PlayerDataMgr.h"
 #include "world/AILogic.h"
@@ -507,6 +508,125 @@ TEST_F(Student, FlyingHorseStudentOfChapterFourToClassroomTwo) {
     FramesUntil([&] { return !classes.empty(); });
     ASSERT_EQ(classes, std::vector<int>{2});
     EXPECT_NEAR(glm::distance(where[0], vec3(1, 0, 2)), 0, 1e-4);
+}
+
+// Headless (nothing drawn) a student leaves the update pass while its routine has nothing to do and keeps
+// its walking facing until something shows the model: each callback runs in the same frame, the student
+// stands in the same places, and the first drawn frame shows the same model, as when every frame runs the
+// routine and applies every facing at once. The walk turns corners, rests between them (a step of a fifth
+// of a second, as the headless game's), is woken from outside while standing and walks by time.
+TEST_F(Student, HeadlessRestsKeepEveryArrivalInItsFrame) {
+    struct Run {
+        std::vector<std::pair<std::string, int>> ran;
+        std::vector<vec3> at;
+        std::vector<bool> shown;
+        bool facingWaited = false, rested = false;
+    };
+    auto play = [&](bool rest) {
+        AILogic::restWhenUndrawn = rest;
+        engine::SetFramesDrawn(false);
+        ai->StopMove();
+        ai->ClearAllAiActions();
+        ai->TeleporToTarget(vec3(0));
+        ai->SetAi_Idle(AiDir::Up);
+        ran.clear();
+        frame = 0;
+        Run r;
+        auto step = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                ++frame;
+                world.Step(0.2);
+                r.facingWaited = r.facingWaited || ai->lookPending_;
+                if (frame % 3 == 0) r.at.push_back(Pos());
+            }
+        };
+        ai->MoveToTarget(PointList{{5, 0, 0}, {5, 0, -5}, {0, 0, -5}}, [this](AILogic* s) {
+            ran.push_back({"corners", frame});
+            s->MoveToTarget(vec3(0, 0, 3), Note("back"));
+        });
+        step(70);
+        r.rested = ai->updatesSkipping();
+        ai->EnqueueArrivedAction(Note("queued from outside"));
+        step(5);
+        ai->MoveToPointListByTime(vec3(4, 0, 4), 3, Note("timed"));
+        step(30);
+        ai->MoveToTarget(PointList{{4, 0, -4}, {-4, 0, -4}});
+        step(13);
+        engine::SetFramesDrawn(true);
+        step(1);
+        r.ran = ran;
+        for (auto* o : {&ai->dirUpObj, &ai->dirDownObj, &ai->dirLeftObj, &ai->dirRightObj})
+            r.shown.push_back((*o)->activeSelf());
+        return r;
+    };
+    const Run eager = play(false);
+    const Run lazy = play(true);
+    AILogic::restWhenUndrawn = true;
+    const std::vector<std::string> order{"corners", "back", "queued from outside", "timed"};
+    ASSERT_EQ(eager.ran.size(), order.size());
+    for (size_t i = 0; i < order.size(); ++i) EXPECT_EQ(eager.ran[i].first, order[i]);
+    EXPECT_EQ(lazy.ran, eager.ran);
+    EXPECT_EQ(lazy.at, eager.at);
+    EXPECT_EQ(lazy.shown, eager.shown);
+    EXPECT_EQ(lazy.shown, (std::vector<bool>{true, false, false, false})) << "facing Up on the way to -z";
+    EXPECT_FALSE(eager.facingWaited || eager.rested);
+    EXPECT_TRUE(lazy.facingWaited && lazy.rested) << "nothing rested: nothing was compared";
+}
+
+// Headless, a standing student's countdown rests until the frame it runs out in: it ends in the same frame
+// as when counted frame by frame, and a change of its time in between (a reading cut short) first counts
+// the frames it left out, so the time left is the one counted frame by frame, to the last bit.
+TEST_F(Student, HeadlessCountdownRestsEndInTheirFrame) {
+    using world::Countdown;
+    struct Host : world::CountdownHost {
+        std::vector<std::pair<Countdown, int>> ended;
+        const int* frame = nullptr;
+        void Ended(AILogic&, Countdown kind) override { ended.push_back({kind, *frame}); }
+    } host;
+    host.frame = &frame;
+    const Countdown kinds[] = {Countdown::Eat, Countdown::Reading, Countdown::ShopCheckout};
+    for (Countdown k : kinds) world::SetCountdownHost(k, &host);
+    struct Run {
+        std::vector<std::pair<Countdown, int>> ended;
+        float left = 0;
+        bool rested = false;
+    };
+    auto play = [&](bool rest) {
+        AILogic::restWhenUndrawn = rest;
+        engine::SetFramesDrawn(false);
+        host.ended.clear();
+        frame = 0;
+        Run r;
+        auto step = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                ++frame;
+                world.Step(0.2);
+                r.rested = r.rested || ai->updatesSkipping();
+            }
+        };
+        ai->ShowEatCD(7.3f);
+        step(50);
+        ai->ShowLibraryCD(10);
+        step(17);
+        ai->SetLibraryCDTime(100);  // no shorter: the time left stays as counted
+        r.left = ai->m_libraryCDTime;
+        step(40);
+        ai->ShowShopingServerCD(3.1f);
+        step(30);
+        engine::SetFramesDrawn(true);
+        r.ended = host.ended;
+        return r;
+    };
+    const Run eager = play(false);
+    const Run lazy = play(true);
+    AILogic::restWhenUndrawn = true;
+    for (Countdown k : kinds) world::SetCountdownHost(k, nullptr);
+    ASSERT_EQ(eager.ended.size(), 3u);
+    EXPECT_EQ(lazy.ended, eager.ended);
+    EXPECT_EQ(lazy.left, eager.left);
+    EXPECT_LT(eager.left, 10 - 3);
+    EXPECT_FALSE(eager.rested);
+    EXPECT_TRUE(lazy.rested) << "nothing rested: nothing was compared";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 # The headless game's coarse frame step against the fine one: the late sample played for the same game time
 # both ways must earn the same gold, serve the same students, sell as much and save as often, within the
-# tolerance below. Usage: coarse_steps_economy.py QUILLMERE TOOL TABLES WORKDIR [SECONDS]
+# tolerance below. The fine run is also eager (every student applies each facing at once and runs its routine
+# every frame, as a drawn game does); a third run steps coarsely but eagerly, so the students' headless rests
+# and waiting facings are compared on their own against the same step, within the same tolerance.
+# Usage: coarse_steps_economy.py QUILLMERE TOOL TABLES WORKDIR [SECONDS]
 import os
 import random
 import re
@@ -70,22 +73,32 @@ def main():
     game_seed = int(os.environ.get("QUILLMERE_TEST_SEED") or random.randrange(2**32))
     print(f"game seed {game_seed} (QUILLMERE_TEST_SEED to replay)")
     same = ["--seed", str(game_seed)]
-    fine = play(quillmere, tool, seed, os.path.join(work, "fine"), seconds, ["--fine-steps"] + same)
+    eager = ["--eager-students"]
+    fine = play(quillmere, tool, seed, os.path.join(work, "fine"), seconds, ["--fine-steps"] + eager + same)
     coarse = play(quillmere, tool, seed, os.path.join(work, "coarse"), seconds, same)
+    coarse_eager = play(quillmere, tool, seed, os.path.join(work, "coarse_eager"), seconds, eager + same)
     failed = []
-    for key in fine:
-        f, c = fine[key], coarse[key]
-        print(f"{key}: fine {f}, coarse {c}")
-        if key == "frames":
-            if not c < f:
-                failed.append("the coarse run stepped no fewer frames")
-            continue
-        tolerance = GOLD_TOLERANCE if key in ("gold earned", "sales") else COUNT_TOLERANCE
-        allowed = max(abs(f) * tolerance, 0 if key in ("gold earned", "sales") else 3)
-        if abs(f - c) > allowed:
-            failed.append(f"{key}: fine {f}, coarse {c}, allowed difference {allowed:.0f}")
-    if fine["students in"] == 0 or fine["gold earned"] <= 0:
-        failed.append("the fine run earned nothing: nothing was compared")
+
+    def compare(a_name, a, b_name, b):
+        for key in a:
+            f, c = a[key], b[key]
+            print(f"{key}: {a_name} {f}, {b_name} {c}")
+            if key == "frames":
+                continue
+            tolerance = GOLD_TOLERANCE if key in ("gold earned", "sales") else COUNT_TOLERANCE
+            allowed = max(abs(f) * tolerance, 0 if key in ("gold earned", "sales") else 3)
+            if abs(f - c) > allowed:
+                failed.append(f"{key}: {a_name} {f}, {b_name} {c}, allowed difference {allowed:.0f}")
+
+    compare("fine", fine, "coarse", coarse)
+    if not coarse["frames"] < fine["frames"]:
+        failed.append("the coarse run stepped no fewer frames")
+    compare("coarse eager", coarse_eager, "coarse", coarse)
+    if coarse_eager["frames"] != coarse["frames"]:
+        failed.append("the eager coarse run stepped another number of frames")
+    for name, run in (("fine", fine), ("coarse eager", coarse_eager)):
+        if run["students in"] == 0 or run["gold earned"] <= 0:
+            failed.append(f"the {name} run earned nothing: nothing was compared")
     for line in failed:
         print("FAIL", line)
     return 1 if failed else 0

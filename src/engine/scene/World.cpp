@@ -16,6 +16,9 @@
 namespace engine {
 namespace {
 constexpr int kMaxCascade = 16;  // rounds of starts or destroys caused by the previous round
+// The update entry whose Update runs now (see passSlot_): a component that rests or skips from its own
+// Update finds its entry here instead of searching the list, which it would do once a frame each.
+size_t passEntry = 0;
 }  // namespace
 
 World::World()
@@ -188,7 +191,10 @@ void World::stopRunning(Component& c) {
 
 void World::setResumeAt(Component& c, long long frame) {
     c.resumeAt_ = frame;
-    auto it = slotAt(updaters_.entries, c.slot_);
+    std::vector<Running>& entries = updaters_.entries;
+    auto it = passSlot_ == c.slot_ && passEntry < entries.size() && entries[passEntry].component == &c
+                  ? entries.begin() + std::ptrdiff_t(passEntry)
+                  : slotAt(entries, c.slot_);
     if (it != updaters_.entries.end() && it->slot == c.slot_ && it->component == &c) {
         if (frame < it->resumeAt) ++updaters_.wakes;
         it->resumeAt = frame;
@@ -330,7 +336,10 @@ void World::runPass(RunList& list, bool late) {
             c->LateUpdate();
         } else {
             passSlot_ = r.slot;
+            const size_t outer = passEntry;  // an Update may step another world
+            passEntry = k;
             c->Update();
+            passEntry = outer;
             passSlot_ = -1;
         }
         if (inserts != list.inserts) {  // the list moved under us: go on after this slot
