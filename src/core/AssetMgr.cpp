@@ -2,6 +2,7 @@
 #include "core/AssetMgr.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/AB_ResFilePath.h"
 #include "core/AutoSetFont.h"
@@ -22,6 +23,12 @@ namespace {
 std::vector<engine::assets::ManifestEntry>& BundleStamps() {
     static std::vector<engine::assets::ManifestEntry> stamps;  // sorted by name
     return stamps;
+}
+
+// The drawn pictures' atlases behind the sprite resolver.
+std::optional<engine::assets::BundleSprites>& Atlases() {
+    static std::optional<engine::assets::BundleSprites> atlases;
+    return atlases;
 }
 }  // namespace
 
@@ -53,12 +60,17 @@ void AssetMgr::UseBundleScenes(engine::SceneManager& scenes) {
     engine::ModelCache::Get().SetLoader(
         engine::assets::MakeBundleModelLoader(dir, save::SerializHelp::GetKey()));
     // Drawn icons, portraits and skeleton parts: an image's "icon" names a picture of these atlases.
-    engine::SetSpriteResolver(engine::assets::MakeBundleSpriteResolver(
-        dir, save::SerializHelp::GetKey(), {"icons", "portraits", "skeletonparts"}));
+    Atlases().emplace(dir, save::SerializHelp::GetKey(),
+                      std::vector<std::string>{"icons", "portraits", "skeletonparts"});
+    engine::SetSpriteResolver(Atlases()->Resolver());
 }
 
 bool AssetMgr::Init(AssetLoadMode mode) {
     if (mode != AssetLoadMode::AssetBundleMode) return true;
+    // A game that draws shows the loading screen's pictures on its first frame: their atlas decodes on
+    // another thread while the rest of the start-up runs.
+    if (auto* app = engine::App::Current(); app && !app->Headless() && Atlases())
+        Atlases()->DecodeAhead({"icons"});
     // Asynchronous loads advance one step a frame.
     if (auto* app = engine::App::Current(); app && !frameListener_)
         frameListener_ = app->OnFrame([this](const engine::FrameInfo&) { Update(); });

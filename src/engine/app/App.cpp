@@ -215,7 +215,7 @@ int App::Run() {
         if (drawn) {
             glViewport(0, 0, width_, height_);
             glClearColor(clear_[0], clear_[1], clear_[2], 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            glClear(GL_COLOR_BUFFER_BIT);  // whoever draws with depth clears it
         }
         step(delta);
         if (drawn) SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_));

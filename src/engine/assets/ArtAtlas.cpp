@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <future>
 
 #include "engine/assets/ContentLayout.h"
 #include "engine/assets/JsonValue.h"
@@ -115,31 +116,92 @@ bool AtlasSprites(const AssetPtr& texture, const AssetPtr& index,
     return true;
 }
 
+namespace {
+// One atlas bundle opened, read and decoded: its sprites, or why not. Touches nothing shared, so it can
+// run on a thread of its own.
+struct OpenedAtlas {
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
+    std::string error;
+};
+
+OpenedAtlas OpenAtlas(const std::string& path, std::uint64_t prefixLength, const std::string& bundleName) {
+    OpenedAtlas opened;
+    auto bundle = AssetBundle::LoadFromFile(path, prefixLength, opened.error);
+    AssetPtr texture = bundle ? bundle->LoadAsset(bundleName, AssetType::Texture, opened.error) : nullptr;
+    AssetPtr index = texture ? bundle->LoadAsset(bundleName, AssetType::SpriteAtlas, opened.error) : nullptr;
+    if (index && !AtlasSprites(texture, index, opened.sprites, opened.error)) opened.sprites.clear();
+    if (!index && opened.error.empty()) opened.error = "no atlas index";
+    if (index && opened.sprites.empty() && opened.error.empty()) opened.error = "no sprites";
+    if (bundle) bundle->Unload(false);
+    return opened;
+}
+}  // namespace
+
+struct BundleSprites::State {
+    std::function<std::string()> bundleDir;
+    std::uint64_t prefixLength = 0;
+    std::vector<std::string> pending;
+    std::map<std::string, std::shared_future<OpenedAtlas>> ahead;
+    std::future<void> worker;  // waited for when the state goes
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
+};
+
+BundleSprites::BundleSprites(std::function<std::string()> bundleDir, std::uint64_t prefixLength,
+                             std::vector<std::string> bundles)
+    : state_(std::make_shared<State>()) {
+    state_->bundleDir = std::move(bundleDir);
+    state_->prefixLength = prefixLength;
+    state_->pending = std::move(bundles);
+}
+
+void BundleSprites::DecodeAhead(const std::vector<std::string>& bundles) {
+    State& s = *state_;
+    if (s.worker.valid()) return;
+    // One thread for them all, in the order given: one decode's buffers at a time, the first ready first.
+    struct Job {
+        std::string path, name;
+        std::promise<OpenedAtlas> result;
+    };
+    auto jobs = std::make_shared<std::vector<Job>>();
+    for (const std::string& name : bundles) {
+        if (std::find(s.pending.begin(), s.pending.end(), name) == s.pending.end() || s.ahead.count(name))
+            continue;  // opened already, or not one of ours
+        jobs->push_back({s.bundleDir() + ToLower(name), name, {}});
+        s.ahead[name] = jobs->back().result.get_future().share();
+    }
+    if (jobs->empty()) return;
+    s.worker = std::async(std::launch::async, [jobs, prefixLength = s.prefixLength] {
+        for (Job& job : *jobs) job.result.set_value(OpenAtlas(job.path, prefixLength, job.name));
+    });
+}
+
+std::shared_ptr<Sprite> BundleSprites::Find(std::string_view name) {
+    State& s = *state_;
+    // Atlases open one by one, in order, until the name turns up.
+    while (true) {
+        if (auto it = s.sprites.find(name); it != s.sprites.end()) return it->second;
+        if (s.pending.empty()) return nullptr;
+        std::string bundleName = s.pending.front();
+        s.pending.erase(s.pending.begin());
+        OpenedAtlas opened;
+        if (auto it = s.ahead.find(bundleName); it != s.ahead.end()) {
+            opened = it->second.get();
+            s.ahead.erase(it);
+        } else {
+            opened = OpenAtlas(s.bundleDir() + ToLower(bundleName), s.prefixLength, bundleName);
+        }
+        if (!opened.error.empty()) log::Error("atlas {}: {}", bundleName, opened.error);
+        s.sprites.merge(opened.sprites);
+    }
+}
+
+SpriteResolver BundleSprites::Resolver() const {
+    return [sprites = *this](std::string_view name) mutable { return sprites.Find(name); };
+}
+
 SpriteResolver MakeBundleSpriteResolver(std::function<std::string()> bundleDir, std::uint64_t prefixLength,
                                         std::vector<std::string> bundles) {
-    struct State {
-        std::vector<std::string> pending;
-        std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
-    };
-    auto state = std::make_shared<State>();
-    state->pending = std::move(bundles);
-    return [bundleDir = std::move(bundleDir), prefixLength,
-            state](std::string_view name) -> std::shared_ptr<Sprite> {
-        // Atlases open one by one, in order, until the name turns up.
-        while (true) {
-            if (auto it = state->sprites.find(name); it != state->sprites.end()) return it->second;
-            if (state->pending.empty()) return nullptr;
-            std::string bundleName = state->pending.front();
-            state->pending.erase(state->pending.begin());
-            std::string error;
-            auto bundle = AssetBundle::LoadFromFile(bundleDir() + ToLower(bundleName), prefixLength, error);
-            AssetPtr texture = bundle ? bundle->LoadAsset(bundleName, AssetType::Texture, error) : nullptr;
-            AssetPtr index = texture ? bundle->LoadAsset(bundleName, AssetType::SpriteAtlas, error) : nullptr;
-            if (!index || !AtlasSprites(texture, index, state->sprites, error))
-                log::Error("atlas {}: {}", bundleName, error);
-            if (bundle) bundle->Unload(false);
-        }
-    };
+    return BundleSprites(std::move(bundleDir), prefixLength, std::move(bundles)).Resolver();
 }
 
 }  // namespace engine::assets

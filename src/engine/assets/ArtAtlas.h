@@ -41,8 +41,24 @@ bool PackAtlas(std::vector<ArtPicture> pictures, float scale, PackedAtlas& out, 
 bool AtlasSprites(const AssetPtr& texture, const AssetPtr& index,
                   std::map<std::string, std::shared_ptr<Sprite>, std::less<>>& out, std::string& error);
 
-// Finds a sprite by name in the atlas bundles `bundles` (in order; each holds asset <bundle> as a texture
-// and as an atlas index). A bundle is opened, read and closed on first use; its sprites are kept.
+// Finds sprites by name in the atlas bundles `bundles` (in order; each holds asset <bundle> as a texture
+// and as an atlas index). A bundle is opened, read and closed on first use; its sprites are kept. Copies
+// share their state.
+class BundleSprites {
+public:
+    BundleSprites(std::function<std::string()> bundleDir, std::uint64_t prefixLength,
+                  std::vector<std::string> bundles);
+    std::shared_ptr<Sprite> Find(std::string_view name);
+    // Starts reading and decoding these atlases (of ours, not yet opened) on another thread, so the first
+    // picture drawn from them need not wait for the decode; Find takes the results over. Once only.
+    void DecodeAhead(const std::vector<std::string>& bundles);
+    SpriteResolver Resolver() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
 SpriteResolver MakeBundleSpriteResolver(std::function<std::string()> bundleDir, std::uint64_t prefixLength,
                                         std::vector<std::string> bundles);
 

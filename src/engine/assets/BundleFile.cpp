@@ -4,8 +4,9 @@
 #include <fmt/format.h>
 
 #include <sys/stat.h>
+#include <zlib.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,20 +14,6 @@
 
 namespace engine::assets {
 namespace {
-
-// Eight tables for slicing-by-8: fonts make bundles of tens of megabytes, checked on every load.
-using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
-CrcTables makeCrcTables() {
-    CrcTables t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        std::uint32_t c = i;
-        for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        t[0][i] = c;
-    }
-    for (std::uint32_t i = 0; i < 256; ++i)
-        for (int k = 1; k < 8; ++k) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
-    return t;
-}
 
 void put8(std::vector<std::uint8_t>& out, std::uint8_t v) {
     out.push_back(v);
@@ -85,17 +72,16 @@ bool iequals(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::uint32_t Crc32(const void* data, std::size_t size, std::uint32_t seed) {
-    static const CrcTables t = makeCrcTables();
-    std::uint32_t c = ~seed;
-    auto* p = static_cast<const std::uint8_t*>(data);
-    for (; size >= 8; p += 8, size -= 8) {
-        std::uint32_t lo = c ^ (std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-                                std::uint32_t(p[3]) << 24);
-        c = t[7][lo & 0xFF] ^ t[6][(lo >> 8) & 0xFF] ^ t[5][(lo >> 16) & 0xFF] ^ t[4][lo >> 24] ^ t[3][p[4]] ^
-            t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+    // zlib's: the same CRC-32, several times faster than a table walk over the large bundles.
+    std::uint32_t c = seed;
+    auto* p = static_cast<const Bytef*>(data);
+    for (; size > 0;) {
+        const uInt n = uInt(std::min<std::size_t>(size, 1u << 30));
+        c = std::uint32_t(crc32(c, p, n));
+        p += n;
+        size -= n;
     }
-    for (; size; ++p, --size) c = t[0][(c ^ *p) & 0xFF] ^ (c >> 8);
-    return ~c;
+    return c;
 }
 
 bool IndexEntry::Matches(std::string_view wanted) const {

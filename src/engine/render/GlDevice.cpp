@@ -1,6 +1,8 @@
 // The OpenGL 3.3 core device: instanced flat-shaded meshes with outline shells, and the interface batch.
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -84,7 +86,10 @@ void main() {
 }
 )";
 
-const char* kUiFs = R"(#version 330 core
+// One fragment program per kind of interface vertex (textured, rounded rectangle, plain colour): the
+// software rasteriser runs every side of a branch for every pixel, so a plain full-screen backdrop drawn
+// with the one program of all kinds would pay for the texture fetch and the shape's distance too.
+const char* kUiFs = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vColor2;
@@ -98,20 +103,19 @@ float roundedBox(vec2 p, vec2 halfSize, float r) {
     return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
 void main() {
-    int kind = vMode & 7;
     vec4 c;
-    if (kind == 1) {
-        float r = min(vShape.z, min(vShape.x, vShape.y));
-        float d = roundedBox(vLocal, vShape.xy, r);
-        float outer = clamp(0.5 - d, 0.0, 1.0);
-        float inner = vShape.w > 0.0 ? clamp(0.5 - (d + vShape.w), 0.0, 1.0) : 1.0;
-        c = mix(vColor2, vColor, inner);
-        c.a *= outer;
-    } else if (kind == 2) {
-        c = vColor;
-    } else {
-        c = texture(uTex, vUv) * vColor;
-    }
+#if KIND == 1
+    float r = min(vShape.z, min(vShape.x, vShape.y));
+    float d = roundedBox(vLocal, vShape.xy, r);
+    float outer = clamp(0.5 - d, 0.0, 1.0);
+    float inner = vShape.w > 0.0 ? clamp(0.5 - (d + vShape.w), 0.0, 1.0) : 1.0;
+    c = mix(vColor2, vColor, inner);
+    c.a *= outer;
+#elif KIND == 2
+    c = vColor;
+#else
+    c = texture(uTex, vUv) * vColor;
+#endif
     if ((vMode & 8) != 0) {
         float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));
         c.rgb = vec3(g);
@@ -179,6 +183,28 @@ struct MeshProgram {
     }
 };
 
+// The interface program of one vertex kind.
+struct UiProgram {
+    GLuint id = 0;
+    GLint proj = -1;
+
+    bool Build(int kind) {
+        std::string fs = "#version 330 core\n#define KIND " + std::to_string(kind) + "\n" + kUiFs;
+        id = Link(kUiVs, fs.c_str());
+        if (!id) return false;
+        proj = glGetUniformLocation(id, "uProj");
+        glUseProgram(id);
+        glUniform1i(glGetUniformLocation(id, "uTex"), 0);
+        return true;
+    }
+};
+
+// The program kind of a vertex mode: anything but a shape or a plain colour samples its texture.
+int UiKind(float mode) {
+    int kind = int(mode) & 7;
+    return kind == kUiRoundedRect || kind == kUiSolid ? kind : kUiTextured;
+}
+
 // The vertices as built, drawn through two index lists: the fill's and the shell's, each pointing every
 // vertex at the first one that its program sees as the same, so the rasteriser shades it once.
 struct GlMesh {
@@ -202,15 +228,55 @@ struct GlTexture {
     int width = 0, height = 0;
 };
 
+// A triangle (three vertices from `at`) of a plain colour with no transparency: drawn over anything, it
+// hides it, so the blend can be left out.
+bool IsOpaqueSolid(const std::vector<UiVertex>& v, uint32_t at, uint32_t end) {
+    if (at + 3 > end) return false;
+    for (uint32_t i = at; i < at + 3; ++i)
+        if (UiKind(v[i].mode) != kUiSolid || (v[i].color >> 24) != 0xff) return false;
+    return true;
+}
+
+// Whether the list opens with an opaque plain quad of one colour, not grey, over the whole frame: two
+// triangles on the four corners of a rectangle that holds the clip square, split along a diagonal.
+bool IsBackdrop(const UiDrawList& list) {
+    const std::vector<UiVertex>& v = list.vertices;
+    if (v.size() < 6 || !IsOpaqueSolid(v, 0, 6) || !IsOpaqueSolid(v, 3, 6)) return false;
+    glm::vec2 p[6];
+    glm::vec2 mn(1e30f), mx(-1e30f);
+    for (int i = 0; i < 6; ++i) {
+        if (v[size_t(i)].color != v[0].color || (int(v[size_t(i)].mode) & kUiGrey)) return false;
+        glm::vec4 clip = list.projection * glm::vec4(v[size_t(i)].position, 0, 1);
+        if (clip.w <= 0) return false;
+        p[i] = glm::vec2(clip) / clip.w;
+        mn = glm::min(mn, p[i]);
+        mx = glm::max(mx, p[i]);
+    }
+    if (mn.x > -1 || mn.y > -1 || mx.x < 1 || mx.y < 1) return false;
+    const float eps = 1e-5f;
+    int missing[2] = {6, 6};
+    for (int t = 0; t < 2; ++t) {
+        unsigned seen = 0;
+        for (int k = 0; k < 3; ++k) {
+            glm::vec2 q = p[t * 3 + k];
+            bool left = std::abs(q.x - mn.x) < eps, right = std::abs(q.x - mx.x) < eps;
+            bool bottom = std::abs(q.y - mn.y) < eps, top = std::abs(q.y - mx.y) < eps;
+            if (left == right || bottom == top) return false;  // not on a corner
+            int corner = int(right) + 2 * int(top);
+            if (seen & 1u << corner) return false;  // degenerate
+            seen |= 1u << corner;
+            missing[t] -= corner;
+        }
+    }
+    return missing[0] + missing[1] == 3;  // opposite corners left out: the halves of one diagonal
+}
+
 class GlDevice final : public RenderDevice {
 public:
     bool Init() {
         if (!fill_.Build(false) || !shell_.Build(true)) return false;
-        uiProgram_ = Link(kUiVs, kUiFs);
-        if (!uiProgram_) return false;
-        uProj_ = glGetUniformLocation(uiProgram_, "uProj");
-        glUseProgram(uiProgram_);
-        glUniform1i(glGetUniformLocation(uiProgram_, "uTex"), 0);
+        for (int kind = 0; kind < 3; ++kind)
+            if (!ui_[kind].Build(kind)) return false;
 
         glGenBuffers(1, &instanceVbo_);
         glGenVertexArrays(1, &uiVao_);
@@ -248,7 +314,7 @@ public:
         glDeleteVertexArrays(1, &uiVao_);
         glDeleteProgram(fill_.id);
         glDeleteProgram(shell_.id);
-        glDeleteProgram(uiProgram_);
+        for (const UiProgram& p : ui_) glDeleteProgram(p.id);
     }
 
     bool IsNull() const override { return false; }
@@ -347,11 +413,19 @@ public:
         glViewport(0, 0, width, height);
         glDisable(GL_SCISSOR_TEST);
         glClearColor(clear.r, clear.g, clear.b, clear.a);
-        glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // Depth is cleared by the mesh pass that uses it: a frame of interface alone never writes it.
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawnSinceClear_ = false;
+        depthCleared_ = false;
     }
 
     void DrawMeshes(const ScenePass& pass, std::span<const MeshBatch> batches) override {
+        drawnSinceClear_ = true;
+        if (!depthCleared_) {
+            depthCleared_ = true;
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glDepthMask(GL_TRUE);
@@ -401,15 +475,29 @@ public:
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glUseProgram(uiProgram_);
-        glUniformMatrix4fv(uProj_, 1, GL_FALSE, &list.projection[0][0]);
+        bool blending = true;
         glBindVertexArray(uiVao_);
         glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.vertices.size() * sizeof(UiVertex)),
                      list.vertices.data(), GL_STREAM_DRAW);
         glActiveTexture(GL_TEXTURE0);
+        // A backdrop that hides everything before it is the frame's clear colour instead of a pass.
+        uint32_t skip = 0;
+        if (!drawnSinceClear_ && !list.commands.empty() && list.commands[0].first == 0 &&
+            list.commands[0].scissor.z < 0 && list.commands[0].count >= 6 && IsBackdrop(list)) {
+            uint32_t c = list.vertices[0].color;
+            glClearColor(float(c & 0xff) / 255.0f, float(c >> 8 & 0xff) / 255.0f,
+                         float(c >> 16 & 0xff) / 255.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            skip = 6;
+        }
+        drawnSinceClear_ = true;
+        int program = -1;
+        unsigned projSet = 0;
+        const std::vector<UiVertex>& v = list.vertices;
         for (const UiCommand& c : list.commands) {
-            if (!c.count) continue;
+            uint32_t at = c.first + (&c == &list.commands[0] ? skip : 0), end = c.first + c.count;
+            if (at >= end) continue;
             auto it = textures_.find(c.texture ? c.texture : white_);
             if (it == textures_.end()) it = textures_.find(white_);
             glBindTexture(GL_TEXTURE_2D, it->second.id);
@@ -419,12 +507,38 @@ public:
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }
-            glDrawArrays(GL_TRIANGLES, GLint(c.first), GLsizei(c.count));
-            stats_.drawCalls++;
-            stats_.triangles += c.count / 3;
+            // Runs of triangles of one kind, each with its own program; an opaque plain run needs no blend.
+            while (at < end) {
+                const int kind = UiKind(v[at].mode);
+                const bool opaque = IsOpaqueSolid(v, at, end);
+                uint32_t runEnd = std::min(at + 3, end);
+                while (runEnd < end && UiKind(v[runEnd].mode) == kind &&
+                       IsOpaqueSolid(v, runEnd, end) == opaque)
+                    runEnd = std::min(runEnd + 3, end);
+                if (kind != program) {
+                    program = kind;
+                    glUseProgram(ui_[kind].id);
+                    if (!(projSet & 1u << kind)) {
+                        projSet |= 1u << kind;
+                        glUniformMatrix4fv(ui_[kind].proj, 1, GL_FALSE, &list.projection[0][0]);
+                    }
+                }
+                if (opaque == blending) {
+                    blending = !opaque;
+                    if (blending)
+                        glEnable(GL_BLEND);
+                    else
+                        glDisable(GL_BLEND);
+                }
+                glDrawArrays(GL_TRIANGLES, GLint(at), GLsizei(runEnd - at));
+                stats_.drawCalls++;
+                stats_.triangles += (runEnd - at) / 3;
+                at = runEnd;
+            }
         }
         stats_.uiVertices += int(list.vertices.size());
         glDisable(GL_SCISSOR_TEST);
+        glEnable(GL_BLEND);
         glBindVertexArray(0);
         glDepthMask(GL_TRUE);
     }
@@ -446,8 +560,9 @@ public:
 
 private:
     MeshProgram fill_, shell_;
-    GLuint uiProgram_ = 0;
-    GLint uProj_ = -1;
+    UiProgram ui_[3];
+    bool drawnSinceClear_ = false;  // the frame so far is its clear colour alone
+    bool depthCleared_ = false;
     GLuint instanceVbo_ = 0, uiVao_ = 0, uiVbo_ = 0;
     TextureId white_ = 0;
     uint32_t nextId_ = 1;

@@ -1,6 +1,6 @@
 // Vector art packed into atlases: every picture lands in the atlas under its name at the packer's scale,
 // with a gutter that repeats its edge; a picture that does not draw fails the pack naming its file; and the
-// bundle's sprites resolve by name.
+// bundle's sprites resolve by name, decoded when first asked for or ahead on other threads.
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -79,6 +79,16 @@ TEST(ArtAtlas, EachFolderBecomesOneAtlasWhoseSpritesResolveByName) {
     EXPECT_EQ(resolve("headmaster")->Size(), glm::vec2(128, 128));
     EXPECT_TRUE(resolve("coin"));
     EXPECT_FALSE(resolve("no_such_picture"));
+
+    // Decoded ahead on other threads, a missing bundle among them: the same sprites, found in order.
+    BundleSprites ahead([&] { return (dir / "out").string() + "/"; }, 8, {"icons", "missing", "portraits"});
+    ahead.DecodeAhead({"portraits", "missing", "elsewhere"});
+    ahead.DecodeAhead({"icons"});  // a second call starts nothing new
+    auto resolveAhead = ahead.Resolver();
+    ASSERT_TRUE(resolveAhead("headmaster"));
+    EXPECT_EQ(resolveAhead("headmaster")->Size(), glm::vec2(128, 128));
+    EXPECT_EQ(resolveAhead("coin")->rect, resolve("coin")->rect);
+    EXPECT_FALSE(resolveAhead("no_such_picture"));
 }
 
 TEST(ArtAtlas, APictureThatDoesNotDrawFailsThePackNamingIt) {
