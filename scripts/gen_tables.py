@@ -221,15 +221,17 @@ def column_rules(f, c):
 def source(families, shard):
     out = ['// Generated from tables.schema.json by scripts/gen_tables.py: do not edit.',
            f'// Column lists, holders, accessors and loaders of the table families, part {shard}.',
-           '#include <vector>', '', '#include "tables/TableCheck.h"', '#include "tables/TableFamilies.h"',
+           '#include <cstddef>', '#include <type_traits>', '#include <vector>', '', '#include "tables/TableCheck.h"', '#include "tables/TableFamilies.h"',
            '#include "tables/TableCache.h"', '#include "tables/TableReader.h"', '#include "tables/TableRegistry.h"', '', 'namespace {', '']
     reg = []
     for f in families:
         n = f['name']
         base = base_type(f)
+        # The reader, the checks and the cache reach a row's members by offset.
+        out.append(f'static_assert(std::is_standard_layout_v<{base}>);')
         out.append(f'constexpr tables::Column kColumns_{n}[] = {{')
         for c in f['columns']:
-            field = f'[](void* r) -> void* {{ return &static_cast<{base}*>(r)->{c["name"]}; }}'
+            field = f'offsetof({base}, {c["name"]})'
             out.append(f'    {{"{c["name"]}", tables::ColumnType::{TYPES[c["type"]][1]}, {field}'
                        f'{column_rules(f, c)}}},')
         out.append('};')
@@ -238,9 +240,9 @@ def source(families, shard):
                    f'{rules_init(f)}}};')
         out.append('')
         if f.get('object'):
-            out.append(f'std::optional<tables::LoadError> Load_{n}(std::string text) {{')
+            out.append(f'std::optional<tables::LoadError> Load_{n}(std::string_view text) {{')
             out.append(f'    {n}_Property object;')
-            out.append(f'    if (auto e = tables::ReadObject<{n}_Property>(std::move(text), "{n}_Data", kSet_{n}, object)) return e;')
+            out.append(f'    if (auto e = tables::ReadObject<{n}_Property>(text, "{n}_Data", kSet_{n}, object)) return e;')
             out.append(f'    {n}_Data::DataArray = std::move(object);')
             out.append('    return std::nullopt;')
             out.append('}')
@@ -258,9 +260,9 @@ def source(families, shard):
             continue
         for asset, ch, prop, holder, setter, by_id, by_index in tables_of(f):
             tag = f'{n}_{ch}' if ch else n
-            out.append(f'std::optional<tables::LoadError> Load_{tag}(std::string text) {{')
+            out.append(f'std::optional<tables::LoadError> Load_{tag}(std::string_view text) {{')
             out.append(f'    std::vector<{prop}> rows;')
-            out.append(f'    if (auto e = tables::ReadRows<{n}_PropertyBase>(std::move(text), "{asset}", kSet_{n}, rows)) return e;')
+            out.append(f'    if (auto e = tables::ReadRows<{n}_PropertyBase>(text, "{asset}", kSet_{n}, rows)) return e;')
             out.append(f'    {holder}::DataArray = std::move(rows);')
             out.append(f'    {holder}::{setter}();')
             out.append('    return std::nullopt;')

@@ -13,7 +13,15 @@ std::optional<std::string> AssetMgrTextSource::LoadText(const std::string& bundl
     return std::string(asset->Text());
 }
 
+std::optional<std::string_view> AssetMgrTextSource::ViewText(const std::string& bundleName,
+                                                             const std::string& assetName) {
+    m_viewed = AssetMgr::Instance().LoadAsset(bundleName, assetName, AssetType::Text);
+    if (!m_viewed) return std::nullopt;
+    return m_viewed->Text();
+}
+
 void AssetMgrTextSource::CloseBundle(const std::string& bundleName) {
+    m_viewed.reset();
     AssetMgr::Instance().UnloadAsset(bundleName, true, true);
 }
 

@@ -31,19 +31,19 @@ std::optional<tables::LoadError> LocalJsonDataLoader::LoadTexts(tables::TableSou
         std::string asset(table->asset);
         std::string bundle = tables::BundleName(asset);
         previous = bundle;
-        textAsset = source.LoadText(bundle, asset);
+        textAsset = source.ViewText(bundle, asset);
         if (!textAsset) {
             source.CloseBundle(bundle);
             return tables::LoadError{asset, -1, "", "", "no such asset (bundle \"" + bundle + "\")", 0};
         }
-        if (auto error = table->load(std::move(*textAsset))) {
-            source.CloseBundle(bundle);
+        if (auto error = table->load(*textAsset)) {
             textAsset.reset();
+            source.CloseBundle(bundle);
             return error;
         }
     }
-    if (!previous.empty()) source.CloseBundle(previous);
     textAsset.reset();
+    if (!previous.empty()) source.CloseBundle(previous);
     return std::nullopt;
 }
 

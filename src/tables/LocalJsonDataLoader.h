@@ -10,9 +10,10 @@
 
 class LocalJsonDataLoader {
 public:
-    std::string filePath;                  // editor mode: the file being read
-    std::string jsonValue;                 // editor mode: its text
-    std::optional<std::string> textAsset;  // bundle mode: the text asset of the table being read
+    std::string filePath;   // editor mode: the file being read
+    std::string jsonValue;  // editor mode: its text
+    // Bundle mode: the text asset of the table being read, seen in its bundle (valid while that is open).
+    std::optional<std::string_view> textAsset;
     // Bundle mode: the binary cache of the rows, read in place of the texts while the bundles' stamps
     // match and written after a load from the texts; empty: no cache.
     std::filesystem::path cacheFile;

@@ -134,9 +134,138 @@ bool HasRules(const ColumnRules& r) {
            r.slotMod1000 || r.consecutive || r.first.has_value();
 }
 
+// A scalar number column's value (0 for any other column), read in place.
 double NumberOf(const void* row, const Column& c) {
-    ColumnValue v = ValueOf(row, c);
-    return v.numbers.empty() ? 0 : v.numbers[0];
+    switch (c.type) {
+        case ColumnType::Int:
+            return double(Field<int32_t>(c, row));
+        case ColumnType::Long:
+            return double(Field<int64_t>(c, row));
+        case ColumnType::Float:
+            return double(Field<float>(c, row));
+        case ColumnType::BigInt:
+            return static_cast<double>(Field<BigInt>(c, row));
+        default:
+            return 0;
+    }
+}
+
+// Whether an array column holds a value, and how many entries.
+struct ArrayLength {
+    bool present = false;
+    size_t length = 0;
+};
+
+ArrayLength LengthOf(const void* row, const Column& c) {
+    auto of = [](const auto& opt) { return opt ? ArrayLength{true, opt->size()} : ArrayLength{}; };
+    switch (c.type) {
+        case ColumnType::TextKey:
+        case ColumnType::IntArray:
+            return of(Field<IntList>(c, row));
+        case ColumnType::FloatArray:
+            return of(Field<FloatList>(c, row));
+        case ColumnType::BigIntArray:
+            return of(Field<BigIntList>(c, row));
+        case ColumnType::StringArray:
+            return of(Field<StringList>(c, row));
+        default:
+            return {true, 0};  // a scalar: present, no entries
+    }
+}
+
+// The column rules on one value, its numbers read in place: `numbers[0..count)` of type T (a scalar is one
+// number; a string array has none). `present` and `length` describe an array.
+template <class T>
+void CheckValue(const void* row, int rowIndex, const ColumnSet& set, const Column& c, bool isArray,
+                bool present, size_t length, const T* numbers, size_t count, TableCheck& check) {
+    const ColumnRules& r = c.rules;
+    auto report = [&](std::string reason) {
+        check.Report(rowIndex, c.name, TextOf(row, c), std::move(reason));
+    };
+    auto at = [&](size_t i) { return static_cast<double>(numbers[i]); };
+    if (isArray) {
+        bool required = r.len >= 0 || r.minLen >= 0 || r.minLenFromColumn >= 0 || r.lenFromColumn >= 0;
+        if (!present) {
+            if (required) report("the array is missing; readers index it");
+            return;
+        }
+        size_t n = length;
+        if (r.len >= 0 && n != size_t(r.len))
+            report(fmt::format("needs exactly {} entries, has {}", r.len, n));
+        if (r.minLen >= 0 && n < size_t(r.minLen))
+            report(fmt::format("needs at least {} entries, has {}", r.minLen, n));
+        if (r.maxLen >= 0 && n > size_t(r.maxLen))
+            report(fmt::format("takes at most {} entries, has {}", r.maxLen, n));
+        if (r.minLenFromColumn >= 0) {
+            const Column& o = set.columns[r.minLenFromColumn];
+            double other = NumberOf(row, o);
+            if (double(n) < other - r.minLenFromMinus)
+                report(fmt::format("needs at least {} entries for {} {}, has {}",
+                                   NumberText(other - r.minLenFromMinus), o.name, NumberText(other), n));
+        }
+        if (r.lenFromColumn >= 0) {
+            const Column& o = set.columns[r.lenFromColumn];
+            ArrayLength ov = LengthOf(row, o);
+            if (ov.present && n != ov.length + size_t(r.lenFromPlus))
+                report(fmt::format("needs {} entries (the entries of {} plus {}), has {}",
+                                   ov.length + r.lenFromPlus, o.name, r.lenFromPlus, n));
+        }
+        if (r.sameLenColumn >= 0) {
+            const Column& o = set.columns[r.sameLenColumn];
+            ArrayLength ov = LengthOf(row, o);
+            if (!ov.present || ov.length != n)
+                report(fmt::format("needs as many entries as {} ({}), has {}", o.name,
+                                   ov.present ? std::to_string(ov.length) : "missing", n));
+        }
+        if (r.ascending)
+            for (size_t i = 1; i < count; ++i)
+                if (at(i) < at(i - 1)) {
+                    report(fmt::format("entries must ascend; entry {} is below entry {}", i, i - 1));
+                    break;
+                }
+        if (r.pairsAscending) {
+            if (n % 2 != 0) report("a list of pairs needs an even number of entries");
+            for (size_t i = 2; i < count; i += 2)
+                if (at(i) < at(i - 2)) {
+                    report(
+                        fmt::format("the pair thresholds must ascend; entry {} is below entry {}", i, i - 2));
+                    break;
+                }
+        }
+        if (r.slotMod1000)
+            for (size_t i = 0; i < count; ++i)
+                if (std::fmod(at(i), 1000.0) != double(i + 1)) {
+                    report(fmt::format("entry {} ({}) must be {} modulo 1000: its slot", i, NumberText(at(i)),
+                                       i + 1));
+                    break;
+                }
+    }
+    if (r.consecutive) {
+        std::optional<double> previous;
+        for (size_t i = 0; i < count; ++i) {
+            if (at(i) <= 0) continue;
+            if (previous && at(i) != *previous + 1) {
+                report(fmt::format("entry {} ({}) must follow {}: the ids count up by one", i,
+                                   NumberText(at(i)), NumberText(*previous)));
+                break;
+            }
+            previous = at(i);
+        }
+    }
+    if (r.first && isArray && present && (count == 0 || at(0) != double(*r.first)))
+        report(fmt::format("entry 0 must be {}", *r.first));
+    if (r.positive)
+        for (size_t i = 0; i < count; ++i)
+            if (!(at(i) > 0)) {
+                report("must be above 0: readers divide by it or step by it");
+                break;
+            }
+    if (r.nonNegative)
+        for (size_t i = 0; i < count; ++i)
+            if (at(i) < 0) {
+                report("must not be below 0: a negative price, cost or reward pays the wrong way");
+                break;
+            }
 }
 
 // Column rules of one row (row -1 for the one-object table).
@@ -152,103 +281,65 @@ void CheckColumns(const void* row, int rowIndex, const ColumnSet& set, const std
                   TableCheck& check) {
     for (int k : columns) {
         const Column& c = set.columns[k];
-        const ColumnRules& r = c.rules;
-        auto report = [&](std::string reason) {
-            check.Report(rowIndex, c.name, TextOf(row, c), std::move(reason));
-        };
         if (c.type == ColumnType::TextKey) {
             if (const IntList& key = Field<IntList>(c, row)) {
                 if (key->size() != 2)
-                    report("a text key holds exactly two numbers [sheet, row]");
+                    check.Report(rowIndex, c.name, TextOf(row, c),
+                                 "a text key holds exactly two numbers [sheet, row]");
                 else if (!check.languages.empty())
                     check.CheckTextKey(rowIndex, c.name, *key);
             }
-            if (!HasRules(r)) continue;
+            if (!HasRules(c.rules)) continue;
         }
-        ColumnValue v = ValueOf(row, c);
-        if (v.isArray) {
-            bool required = r.len >= 0 || r.minLen >= 0 || r.minLenFromColumn >= 0 || r.lenFromColumn >= 0;
-            if (!v.present) {
-                if (required) report("the array is missing; readers index it");
-                continue;
+        auto scalar = [&](auto value) {
+            CheckValue(row, rowIndex, set, c, false, true, 0, &value, 1, check);
+        };
+        auto list = [&](const auto& opt) {
+            if (opt)
+                CheckValue(row, rowIndex, set, c, true, true, opt->size(), opt->data(), opt->size(), check);
+            else
+                CheckValue<int32_t>(row, rowIndex, set, c, true, false, 0, nullptr, 0, check);
+        };
+        switch (c.type) {
+            case ColumnType::Int:
+                scalar(Field<int32_t>(c, row));
+                break;
+            case ColumnType::Long:
+                scalar(Field<int64_t>(c, row));
+                break;
+            case ColumnType::Float:
+                scalar(Field<float>(c, row));
+                break;
+            case ColumnType::BigInt:
+                scalar(static_cast<double>(Field<BigInt>(c, row)));
+                break;
+            case ColumnType::String:
+                CheckValue<int32_t>(row, rowIndex, set, c, false, Field<OptString>(c, row).has_value(), 0,
+                                    nullptr, 0, check);
+                break;
+            case ColumnType::TextKey:
+            case ColumnType::IntArray:
+                list(Field<IntList>(c, row));
+                break;
+            case ColumnType::FloatArray:
+                list(Field<FloatList>(c, row));
+                break;
+            case ColumnType::BigIntArray: {
+                const BigIntList& opt = Field<BigIntList>(c, row);
+                boost::container::small_vector<double, 8> numbers;
+                if (opt)
+                    for (const BigInt& e : *opt) numbers.push_back(static_cast<double>(e));
+                CheckValue(row, rowIndex, set, c, true, opt.has_value(), numbers.size(), numbers.data(),
+                           numbers.size(), check);
+                break;
             }
-            size_t n = v.length;
-            if (r.len >= 0 && n != size_t(r.len))
-                report(fmt::format("needs exactly {} entries, has {}", r.len, n));
-            if (r.minLen >= 0 && n < size_t(r.minLen))
-                report(fmt::format("needs at least {} entries, has {}", r.minLen, n));
-            if (r.maxLen >= 0 && n > size_t(r.maxLen))
-                report(fmt::format("takes at most {} entries, has {}", r.maxLen, n));
-            if (r.minLenFromColumn >= 0) {
-                const Column& o = set.columns[r.minLenFromColumn];
-                double other = NumberOf(row, o);
-                if (double(n) < other - r.minLenFromMinus)
-                    report(fmt::format("needs at least {} entries for {} {}, has {}",
-                                       NumberText(other - r.minLenFromMinus), o.name, NumberText(other), n));
-            }
-            if (r.lenFromColumn >= 0) {
-                const Column& o = set.columns[r.lenFromColumn];
-                ColumnValue ov = ValueOf(row, o);
-                if (ov.present && n != ov.length + size_t(r.lenFromPlus))
-                    report(fmt::format("needs {} entries (the entries of {} plus {}), has {}",
-                                       ov.length + r.lenFromPlus, o.name, r.lenFromPlus, n));
-            }
-            if (r.sameLenColumn >= 0) {
-                const Column& o = set.columns[r.sameLenColumn];
-                ColumnValue ov = ValueOf(row, o);
-                if (!ov.present || ov.length != n)
-                    report(fmt::format("needs as many entries as {} ({}), has {}", o.name,
-                                       ov.present ? std::to_string(ov.length) : "missing", n));
-            }
-            if (r.ascending)
-                for (size_t i = 1; i < v.numbers.size(); ++i)
-                    if (v.numbers[i] < v.numbers[i - 1]) {
-                        report(fmt::format("entries must ascend; entry {} is below entry {}", i, i - 1));
-                        break;
-                    }
-            if (r.pairsAscending) {
-                if (n % 2 != 0) report("a list of pairs needs an even number of entries");
-                for (size_t i = 2; i < v.numbers.size(); i += 2)
-                    if (v.numbers[i] < v.numbers[i - 2]) {
-                        report(fmt::format("the pair thresholds must ascend; entry {} is below entry {}", i,
-                                           i - 2));
-                        break;
-                    }
-            }
-            if (r.slotMod1000)
-                for (size_t i = 0; i < v.numbers.size(); ++i)
-                    if (std::fmod(v.numbers[i], 1000.0) != double(i + 1)) {
-                        report(fmt::format("entry {} ({}) must be {} modulo 1000: its slot", i,
-                                           NumberText(v.numbers[i]), i + 1));
-                        break;
-                    }
-        }
-        if (r.consecutive) {
-            std::optional<double> previous;
-            for (size_t i = 0; i < v.numbers.size(); ++i) {
-                if (v.numbers[i] <= 0) continue;
-                if (previous && v.numbers[i] != *previous + 1) {
-                    report(fmt::format("entry {} ({}) must follow {}: the ids count up by one", i,
-                                       NumberText(v.numbers[i]), NumberText(*previous)));
-                    break;
-                }
-                previous = v.numbers[i];
+            case ColumnType::StringArray: {
+                const StringList& opt = Field<StringList>(c, row);
+                CheckValue<int32_t>(row, rowIndex, set, c, true, opt.has_value(), opt ? opt->size() : 0,
+                                    nullptr, 0, check);
+                break;
             }
         }
-        if (r.first && v.isArray && v.present && (v.numbers.empty() || v.numbers[0] != double(*r.first)))
-            report(fmt::format("entry 0 must be {}", *r.first));
-        if (r.positive)
-            for (double x : v.numbers)
-                if (!(x > 0)) {
-                    report("must be above 0: readers divide by it or step by it");
-                    break;
-                }
-        if (r.nonNegative)
-            for (double x : v.numbers)
-                if (x < 0) {
-                    report("must not be below 0: a negative price, cost or reward pays the wrong way");
-                    break;
-                }
     }
 }
 
@@ -292,7 +383,12 @@ void CheckTable(size_t count, const void* (*rowAt)(const void* rows, size_t i), 
             if (number(i, f.ascendingColumn) < number(i - 1, f.ascendingColumn))
                 check.Report(i, set.columns[f.ascendingColumn].name, text(number(i, f.ascendingColumn)),
                              "rows must ascend in this column");
-    if (f.uniqueColumn >= 0) {
+    // Ids mostly count up: ascending ones are unique without a search.
+    bool ascendingIds = true;
+    if (f.uniqueColumn >= 0)
+        for (int i = 1; i < n && ascendingIds; ++i)
+            ascendingIds = number(i - 1, f.uniqueColumn) < number(i, f.uniqueColumn);
+    if (f.uniqueColumn >= 0 && !ascendingIds) {
         std::map<double, int> seen;
         for (int i = 0; i < n; ++i) {
             auto [at, fresh] = seen.emplace(number(i, f.uniqueColumn), i);

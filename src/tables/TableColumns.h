@@ -2,6 +2,7 @@
 // them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -64,21 +65,22 @@ struct FamilyRules {
 };
 
 // One column: its JSON key, its type, and where its member sits in a row (the row is passed as a pointer to
-// the family's row type). The member's C++ type follows from the column type (see TableFamilies.h).
+// the family's row type; the row types are standard-layout, so the member lies at a fixed offset). The
+// member's C++ type follows from the column type (see TableFamilies.h).
 struct Column {
     std::string_view name;
     ColumnType type;
-    void* (*field)(void* row);
+    std::size_t offset;
     ColumnRules rules{};
 };
 
 template <class T>
 T& Field(const Column& c, void* row) {
-    return *static_cast<T*>(c.field(row));
+    return *reinterpret_cast<T*>(static_cast<char*>(row) + c.offset);
 }
 template <class T>
 const T& Field(const Column& c, const void* row) {
-    return *static_cast<const T*>(c.field(const_cast<void*>(row)));
+    return *reinterpret_cast<const T*>(static_cast<const char*>(row) + c.offset);
 }
 
 using IntList = std::optional<std::vector<int32_t>>;

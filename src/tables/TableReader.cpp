@@ -5,6 +5,7 @@
 #include <rapidjson/reader.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -16,12 +17,13 @@
 
 namespace tables::detail {
 
-std::string& PrepareText(std::string& text, std::string& scratch) {
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-    if (text.find('\'') == std::string::npos) return text;
+namespace {
+
+// Rewrites single-quoted strings of `text` as double-quoted ones into `out`.
+void RewriteQuotes(std::string_view text, std::string& out) {
     enum class S { Plain, Double, Single, LineComment, BlockComment } s = S::Plain;
-    scratch.clear();
-    scratch.reserve(text.size() + 16);
+    out.clear();
+    out.reserve(text.size() + 16);
     for (size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
         char next = i + 1 < text.size() ? text[i + 1] : '\0';
@@ -34,48 +36,66 @@ std::string& PrepareText(std::string& text, std::string& scratch) {
                     s = S::Single;
                     c = '"';
                 }
-                scratch += c;
+                out += c;
                 break;
             case S::Double:
-                scratch += c;
+                out += c;
                 if (c == '\\' && next)
-                    scratch += text[++i];
+                    out += text[++i];
                 else if (c == '"')
                     s = S::Plain;
                 break;
             case S::Single:
                 if (c == '\\' && next == '\'') {
-                    scratch += '\'';
+                    out += '\'';
                     ++i;
                 } else if (c == '\\' && next) {
-                    scratch += c;
-                    scratch += text[++i];
+                    out += c;
+                    out += text[++i];
                 } else if (c == '"') {
-                    scratch += "\\\"";
+                    out += "\\\"";
                 } else if (c == '\'') {
-                    scratch += '"';
+                    out += '"';
                     s = S::Plain;
                 } else {
-                    scratch += c;
+                    out += c;
                 }
                 break;
             case S::LineComment:
-                scratch += c;
+                out += c;
                 if (c == '\n') s = S::Plain;
                 break;
             case S::BlockComment:
-                scratch += c;
+                out += c;
                 if (c == '*' && next == '/') {
-                    scratch += text[++i];
+                    out += text[++i];
                     s = S::Plain;
                 }
                 break;
         }
     }
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+std::string& PrepareText(std::string& text, std::string& scratch) {
+    if (text.compare(0, 3, kByteOrderMark) == 0) text.erase(0, 3);
+    if (text.find('\'') == std::string::npos) return text;
+    RewriteQuotes(text, scratch);
     return scratch;
 }
 
-std::string& ProtectBigNumbers(std::string& text, std::string& scratch, std::vector<std::string>& numbers) {
+std::string_view PrepareView(std::string_view text, std::string& scratch) {
+    if (text.substr(0, 3) == kByteOrderMark) text.remove_prefix(3);
+    if (text.find('\'') == std::string_view::npos) return text;
+    RewriteQuotes(text, scratch);
+    return scratch;
+}
+
+std::string& ProtectBigNumbers(std::string_view text, std::string& scratch,
+                               std::vector<std::string>& numbers) {
     enum class S { Plain, String, LineComment, BlockComment } s = S::Plain;
     scratch.clear();
     scratch.reserve(text.size());
@@ -92,7 +112,7 @@ std::string& ProtectBigNumbers(std::string& text, std::string& scratch, std::vec
                     while (end < text.size() && std::strchr("+-0123456789.eE", text[end]) &&
                            text[end] != '\0')
                         ++end;
-                    std::string token = text.substr(i, end - i);
+                    std::string token(text.substr(i, end - i));
                     size_t digits = std::count_if(token.begin(), token.end(),
                                                   [](char d) { return d >= '0' && d <= '9'; });
                     if (digits > size_t(kBigNumberDigits) || token.find_first_of("eE") != std::string::npos) {
@@ -129,7 +149,7 @@ std::string& ProtectBigNumbers(std::string& text, std::string& scratch, std::vec
     return scratch;
 }
 
-int LineOf(const std::string& text, size_t offset) {
+int LineOf(std::string_view text, size_t offset) {
     offset = std::min(offset, text.size());
     return 1 + static_cast<int>(
                    std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
@@ -162,18 +182,93 @@ constexpr const char* kRefuseFloatDigits =
 constexpr const char* kRefuseFloat = "a float column takes an int or a float";
 constexpr const char* kRefuseBigInt = "a big-integer column takes whole numbers only (no point)";
 
+// Number arrays are gathered here and stored at their end with their exact length: one allocation an
+// array, however long, instead of one a growth step. Kept between tables so that it stops growing soon.
+struct ArrayScratch {
+    std::vector<int32_t> ints;
+    std::vector<float> floats;
+};
+
+std::uint64_t Load64(const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+std::uint32_t Load32(const char* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Whether a key of `n` bytes at `s` is `name`; words at a time, never reading outside either.
+bool SameName(std::string_view name, const char* s, size_t n) {
+    if (name.size() != n) return false;
+    const char* a = name.data();
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 <= n; i += 8)
+            if (Load64(a + i) != Load64(s + i)) return false;
+        return Load64(a + n - 8) == Load64(s + n - 8);
+    }
+    if (n >= 4) return Load32(a) == Load32(s) && Load32(a + n - 4) == Load32(s + n - 4);
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != s[i]) return false;
+    return true;
+}
+
+// Plain integers of up to 18 digits are by far the most common numbers: read them without classifying.
+bool QuickInteger(const char* s, size_t n, int64_t& out) {
+    const char* p = s;
+    const char* end = s + n;
+    bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    if (p == end || end - p > 18) return false;
+    int64_t v = 0;
+    for (; p < end; ++p) {
+        unsigned d = static_cast<unsigned>(*p - '0');
+        if (d > 9) return false;
+        v = v * 10 + d;
+    }
+    out = negative ? -v : v;
+    return true;
+}
+
+// A float written with a point, at most 6 digits after it, no exponent and at most 15 digits in all: the
+// digits as a whole number over a power of ten. Both are exact in a double and the quotient is rounded
+// once; a decimal of so few digits lies too far from any midpoint between two floats for the second
+// rounding (to float) to differ from rounding the decimal itself, so this is the float the text names.
+bool QuickDecimal(const char* s, size_t n, float& out) {
+    static constexpr double kTens[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const char* p = s;
+    const char* end = s + n;
+    bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    std::uint64_t v = 0;
+    int digits = 0;
+    for (; p < end && static_cast<unsigned>(*p - '0') <= 9; ++p, ++digits) v = v * 10 + unsigned(*p - '0');
+    if (digits == 0 || p == end || *p != '.') return false;
+    const char* fraction = ++p;
+    for (; p < end && static_cast<unsigned>(*p - '0') <= 9; ++p, ++digits) v = v * 10 + unsigned(*p - '0');
+    const std::ptrdiff_t places = p - fraction;
+    if (p != end || places == 0 || places > 6 || digits > 15) return false;
+    double d = static_cast<double>(v) / kTens[places];
+    out = static_cast<float>(negative ? -d : d);
+    return true;
+}
+
 class RowReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RowReader> {
 public:
     using SizeType = rapidjson::SizeType;
 
     RowReader(const ColumnSet& set, const std::string& asset, RowSink sink, void* object,
-              const std::vector<std::string>& bigNumbers)
+              const std::vector<std::string>& bigNumbers, ArrayScratch& scratch)
         : m_set(set),
           m_asset(asset),
           m_sink(sink),
           m_object(object),
-          m_cur(object),
-          m_bigNumbers(bigNumbers) {
+          m_row(static_cast<char*>(object)),
+          m_bigNumbers(bigNumbers),
+          m_ints(scratch.ints),
+          m_floats(scratch.floats) {
         if (m_object) m_seen.assign(size_t(set.count), false);
     }
 
@@ -189,8 +284,8 @@ public:
             case State::Value:
                 return SetNull();
             case State::Array:
-                if (Col().type == ColumnType::StringArray) {
-                    Field<StringList>(Col(), m_cur)->emplace_back();  // a null text reads as an empty one
+                if (m_c->type == ColumnType::StringArray) {
+                    At<StringList>()->emplace_back();  // a null text reads as an empty one
                     return true;
                 }
                 return Fail("null inside an array column", "null");
@@ -208,13 +303,13 @@ public:
         return Fail(Shape(), text);
     }
     bool RawNumber(const char* s, SizeType n, bool) {
-        if (m_state == State::Skip) return SkipScalar();
         if (m_state == State::Value) {
-            if (!Number(Col().type, s, n)) return false;
+            if (!Number(m_c->type, s, n, false)) return false;
             m_state = State::InRow;
             return true;
         }
-        if (m_state == State::Array) return Number(ElementType(), s, n);
+        if (m_state == State::Array) return Number(m_element, s, n, true);
+        if (m_state == State::Skip) return SkipScalar();
         return Fail(Shape(), std::string(s, n));
     }
     bool String(const char* s, SizeType n, bool) {
@@ -225,19 +320,18 @@ public:
         }
         if (m_state == State::Skip) return SkipScalar();
         if (m_state == State::Value) {
-            const Column& c = Col();
-            if (c.type == ColumnType::String) {
-                Field<OptString>(c, m_cur).emplace(s, n);
+            if (m_c->type == ColumnType::String) {
+                At<OptString>().emplace(s, n);
                 m_state = State::InRow;
                 return true;
             }
             return Fail(
-                IsArrayType(c.type) ? "a string where an array belongs" : "a string in a number column",
+                IsArrayType(m_c->type) ? "a string where an array belongs" : "a string in a number column",
                 detail::Quoted(s, n));
         }
         if (m_state == State::Array) {
-            if (Col().type == ColumnType::StringArray) {
-                Field<StringList>(Col(), m_cur)->emplace_back(s, n);
+            if (m_c->type == ColumnType::StringArray) {
+                At<StringList>()->emplace_back(s, n);
                 return true;
             }
             return Fail("a string in a number array", detail::Quoted(s, n));
@@ -251,7 +345,7 @@ public:
                 m_state = State::InRow;
                 return true;
             case State::Rows:
-                m_cur = m_sink.add(m_sink.rows);
+                m_row = static_cast<char*>(m_sink.add(m_sink.rows));
                 ++m_rowIndex;
                 m_state = State::InRow;
                 return true;
@@ -265,18 +359,22 @@ public:
         // Keys come only inside a row object or inside a value being skipped.
         if (m_state == State::Skip) return true;
         m_col = FindColumn(s, n);
-        if (m_col >= 0 && m_object) m_seen[size_t(m_col)] = true;
         if (m_col < 0) {
+            m_c = nullptr;
             m_state = State::Skip;
             m_skipDepth = 0;
-        } else {
-            m_state = State::Value;
+            return true;
         }
+        if (m_object) m_seen[size_t(m_col)] = true;
+        m_c = &m_set.columns[m_col];
+        m_field = m_row + m_c->offset;
+        m_state = State::Value;
         return true;
     }
     bool EndObject(SizeType) {
         if (m_state == State::Skip) return SkipEnd();
         m_col = -1;
+        m_c = nullptr;
         if (m_object) {
             // Every tuning value is read by some part of the game: a missing or misspelt key would read as 0.
             for (int k = 0; k < m_set.count; ++k) {
@@ -300,31 +398,30 @@ public:
                 return true;
             case State::Rows:
                 return Fail("a row must be an object", "[...]");
-            case State::Value: {
-                const Column& c = Col();
-                switch (c.type) {
-                    // Room for the usual lengths up front: most arrays are text keys or short lists.
+            case State::Value:
+                switch (m_c->type) {
                     case ColumnType::TextKey:
-                        Field<IntList>(c, m_cur).emplace().reserve(2);
-                        break;
                     case ColumnType::IntArray:
-                        Field<IntList>(c, m_cur).emplace().reserve(4);
+                        m_ints.clear();
+                        m_element = ColumnType::Int;
                         break;
                     case ColumnType::FloatArray:
-                        Field<FloatList>(c, m_cur).emplace().reserve(4);
+                        m_floats.clear();
+                        m_element = ColumnType::Float;
                         break;
                     case ColumnType::BigIntArray:
-                        Field<BigIntList>(c, m_cur).emplace().reserve(4);
+                        At<BigIntList>().emplace();
+                        m_element = ColumnType::BigInt;
                         break;
                     case ColumnType::StringArray:
-                        Field<StringList>(c, m_cur).emplace();
+                        At<StringList>().emplace();
+                        m_element = ColumnType::String;
                         break;
                     default:
                         return Fail("an array in a column that holds one value", "[...]");
                 }
                 m_state = State::Array;
                 return true;
-            }
             case State::Array:
                 return Fail("an array inside an array column", "[...]");
             case State::Skip:
@@ -339,6 +436,10 @@ public:
                 m_state = State::Done;
                 return true;
             case State::Array:
+                if (m_element == ColumnType::Int)
+                    At<IntList>().emplace(m_ints.begin(), m_ints.end());
+                else if (m_element == ColumnType::Float)
+                    At<FloatList>().emplace(m_floats.begin(), m_floats.end());
                 m_state = State::InRow;
                 return true;
             case State::Skip:
@@ -351,20 +452,12 @@ public:
 private:
     enum class State { Top, Rows, InRow, Value, Array, Skip, Done };
 
-    const Column& Col() const { return m_set.columns[m_col]; }
-    ColumnType ElementType() const {
-        switch (Col().type) {
-            case ColumnType::TextKey:
-            case ColumnType::IntArray:
-                return ColumnType::Int;
-            case ColumnType::FloatArray:
-                return ColumnType::Float;
-            case ColumnType::BigIntArray:
-                return ColumnType::BigInt;
-            default:
-                return ColumnType::String;
-        }
+    // The member of the column being read, in the row being read.
+    template <class T>
+    T& At() const {
+        return *reinterpret_cast<T*>(m_field);
     }
+
     const char* Shape() const {
         if (m_state == State::Top)
             return m_object ? "this table is one object" : "the table must be an array of rows";
@@ -375,18 +468,10 @@ private:
     int FindColumn(const char* s, SizeType n) {
         // Files list keys in column order, so the column after the last one is the usual match.
         int next = m_col >= 0 ? m_col + 1 : m_lastMatch + 1;
-        if (next < m_set.count && Matches(next, s, n)) return m_lastMatch = next;
+        if (next < m_set.count && SameName(m_set.columns[next].name, s, n)) return m_lastMatch = next;
         for (int k = 0; k < m_set.count; ++k)
-            if (Matches(k, s, n)) return m_lastMatch = k;
+            if (SameName(m_set.columns[k].name, s, n)) return m_lastMatch = k;
         return -1;
-    }
-    bool Matches(int k, const char* s, SizeType n) const {
-        // Column names are short: a plain loop beats a call to memcmp.
-        std::string_view name = m_set.columns[k].name;
-        if (name.size() != n) return false;
-        for (SizeType i = 0; i < n; ++i)
-            if (name[i] != s[i]) return false;
-        return true;
     }
 
     bool SkipScalar() {
@@ -404,23 +489,22 @@ private:
     }
 
     bool SetNull() {
-        const Column& c = Col();
-        switch (c.type) {
+        switch (m_c->type) {
             case ColumnType::String:
-                Field<OptString>(c, m_cur).reset();
+                At<OptString>().reset();
                 break;
             case ColumnType::TextKey:
             case ColumnType::IntArray:
-                Field<IntList>(c, m_cur).reset();
+                At<IntList>().reset();
                 break;
             case ColumnType::FloatArray:
-                Field<FloatList>(c, m_cur).reset();
+                At<FloatList>().reset();
                 break;
             case ColumnType::BigIntArray:
-                Field<BigIntList>(c, m_cur).reset();
+                At<BigIntList>().reset();
                 break;
             case ColumnType::StringArray:
-                Field<StringList>(c, m_cur).reset();
+                At<StringList>().reset();
                 break;
             default:
                 return Fail("null in a number column", "null");
@@ -429,79 +513,64 @@ private:
         return true;
     }
 
-    // Plain integers of up to 18 digits are by far the most common numbers: read them without classifying.
-    static bool QuickInteger(const char* s, SizeType n, int64_t& out) {
-        const char* p = s;
-        const char* end = s + n;
-        bool negative = p < end && *p == '-';
-        if (negative) ++p;
-        if (p == end || end - p > 18) return false;
-        int64_t v = 0;
-        for (; p < end; ++p) {
-            unsigned d = static_cast<unsigned>(*p - '0');
-            if (d > 9) return false;
-            v = v * 10 + d;
-        }
-        out = negative ? -v : v;
-        return true;
-    }
-
-    // Reads one number for a column (or an array element) of type `type`.
-    bool Number(ColumnType type, const char* s, SizeType n) {
+    // Reads one number for a column (or, `element`, an array element) of type `type`.
+    bool Number(ColumnType type, const char* s, SizeType n, bool element) {
         int64_t quick = 0;
         if (QuickInteger(s, n, quick)) {
             bool fitsInt = quick >= INT32_MIN && quick <= INT32_MAX;
-            bool element = m_state == State::Array;
-            const Column& c = Col();
             switch (type) {
                 case ColumnType::Int:
                     if (!fitsInt) break;
                     if (element)
-                        Field<IntList>(c, m_cur)->push_back(static_cast<int32_t>(quick));
+                        m_ints.push_back(static_cast<int32_t>(quick));
                     else
-                        Field<int32_t>(c, m_cur) = static_cast<int32_t>(quick);
+                        At<int32_t>() = static_cast<int32_t>(quick);
                     return true;
                 case ColumnType::Long:
-                    Field<int64_t>(c, m_cur) = quick;
+                    At<int64_t>() = quick;
                     return true;
                 case ColumnType::Float:
                     if (!fitsInt) break;
                     if (element)
-                        Field<FloatList>(c, m_cur)->push_back(static_cast<float>(quick));
+                        m_floats.push_back(static_cast<float>(quick));
                     else
-                        Field<float>(c, m_cur) = static_cast<float>(quick);
+                        At<float>() = static_cast<float>(quick);
                     return true;
                 case ColumnType::BigInt:
                     if (element)
-                        Field<BigIntList>(c, m_cur)->emplace_back(quick);
+                        At<BigIntList>()->emplace_back(quick);
                     else
-                        Field<BigInt>(c, m_cur) = quick;
+                        At<BigInt>() = quick;
                     return true;
                 default:
                     break;
             }
+        } else if (float f = 0; type == ColumnType::Float && QuickDecimal(s, n, f)) {
+            if (element)
+                m_floats.push_back(f);
+            else
+                At<float>() = f;
+            return true;
         }
-        return ClassifiedNumber(type, s, n);
+        return ClassifiedNumber(type, s, n, element);
     }
 
-    bool ClassifiedNumber(ColumnType type, const char* s, SizeType n) {
+    bool ClassifiedNumber(ColumnType type, const char* s, SizeType n, bool element) {
         std::string_view text(s, n);
         JsonNumber num = ClassifyNumber(text);
-        const Column& c = Col();
-        bool element = m_state == State::Array;
         switch (type) {
             case ColumnType::Int:
                 if (num.kind != NumberKind::Int) return Fail(kRefuseInt, std::string(text));
                 if (element)
-                    Field<IntList>(c, m_cur)->push_back(num.i);
+                    m_ints.push_back(num.i);
                 else
-                    Field<int32_t>(c, m_cur) = num.i;
+                    At<int32_t>() = num.i;
                 return true;
             case ColumnType::Long:
                 if (num.kind == NumberKind::Int)
-                    Field<int64_t>(c, m_cur) = num.i;
+                    At<int64_t>() = num.i;
                 else if (num.kind == NumberKind::Long)
-                    Field<int64_t>(c, m_cur) = num.l;
+                    At<int64_t>() = num.l;
                 else
                     return Fail(kRefuseLong, std::string(text));
                 return true;
@@ -515,9 +584,9 @@ private:
                     return Fail(num.kind == NumberKind::Double ? kRefuseFloatDigits : kRefuseFloat,
                                 std::string(text));
                 if (element)
-                    Field<FloatList>(c, m_cur)->push_back(v);
+                    m_floats.push_back(v);
                 else
-                    Field<float>(c, m_cur) = v;
+                    At<float>() = v;
                 return true;
             }
             case ColumnType::BigInt: {
@@ -539,9 +608,9 @@ private:
                         return Fail(kRefuseBigInt, std::string(text));
                 }
                 if (element)
-                    Field<BigIntList>(c, m_cur)->push_back(std::move(v));
+                    At<BigIntList>()->push_back(std::move(v));
                 else
-                    Field<BigInt>(c, m_cur) = std::move(v);
+                    At<BigInt>() = std::move(v);
                 return true;
             }
             case ColumnType::String:
@@ -555,7 +624,7 @@ private:
         LoadError e;
         e.table = m_asset;
         e.row = m_object ? -1 : m_rowIndex;
-        if (m_col >= 0 && (m_state == State::Value || m_state == State::Array)) e.column = Col().name;
+        if (m_c && (m_state == State::Value || m_state == State::Array)) e.column = m_c->name;
         e.value = std::move(value);
         e.reason = std::move(reason);
         error = std::move(e);
@@ -566,39 +635,46 @@ private:
     const std::string& m_asset;
     RowSink m_sink;
     void* m_object;
-    void* m_cur;
+    char* m_row;                             // the row being read (the object of a one-object table)
+    const Column* m_c = nullptr;             // the column whose value comes next, if any
+    char* m_field = nullptr;                 // its member in m_row
+    ColumnType m_element = ColumnType::Int;  // the element type of the array being read
     State m_state = State::Top;
     int m_rowIndex = -1;
     int m_col = -1;
     int m_lastMatch = -1;
     int m_skipDepth = 0;
     const std::vector<std::string>& m_bigNumbers;
+    std::vector<int32_t>& m_ints;
+    std::vector<float>& m_floats;
     std::vector<bool> m_seen;
 };
 
 }  // namespace
 
-std::optional<LoadError> ReadTable(std::string& text, const std::string& asset, const ColumnSet& set,
+std::optional<LoadError> ReadTable(std::string_view text, const std::string& asset, const ColumnSet& set,
                                    RowSink sink, void* object) {
-    std::string scratch;
-    std::string& prepared = detail::PrepareText(text, scratch);
+    std::string rewritten;
+    // What the reader reads, untouched: errors count their lines in it, and a second read starts from it.
+    const std::string_view pristine = detail::PrepareView(text, rewritten);
+    // The in-place read overwrites what it reads: it reads a copy, in a buffer kept from table to table.
+    thread_local std::string work;
+    thread_local ArrayScratch scratch;
+    work.assign(pristine);
     // Every row is an object: counting the braces sizes the rows at once (nested objects only overcount).
     if (sink.reserve) {
         size_t braces = 0;
-        for (const char* p = prepared.data();
-             (p = static_cast<const char*>(std::memchr(p, '{', prepared.data() + prepared.size() - p))); ++p)
+        for (const char* p = work.data();
+             (p = static_cast<const char*>(std::memchr(p, '{', work.data() + work.size() - p))); ++p)
             ++braces;
         sink.reserve(sink.rows, braces);
     }
     // Numbers past a double's range are rare: the text is read as it is, and only when the reader stops at
-    // one is it read again with such numbers set aside. The in-place read overwrites the text, so a copy is
-    // kept for that second read; copying is far cheaper than scanning every table for long numbers first.
-    std::string pristine = prepared;
+    // one is it read again with such numbers set aside.
     std::string protectedText;
     std::vector<std::string> bigNumbers;
-    std::string* json = &prepared;
     auto read = [&](std::string& textToRead, std::optional<LoadError>& handlerError) {
-        RowReader handler(set, asset, sink, object, bigNumbers);
+        RowReader handler(set, asset, sink, object, bigNumbers, scratch);
         rapidjson::Reader reader;
         rapidjson::InsituStringStream stream(textToRead.data());
         rapidjson::ParseResult result =
@@ -607,14 +683,15 @@ std::optional<LoadError> ReadTable(std::string& text, const std::string& asset, 
         return std::pair{result, handler.Done()};
     };
     std::optional<LoadError> handlerError;
-    auto [result, done] = read(prepared, handlerError);
+    auto [result, done] = read(work, handlerError);
+    std::string_view lines = pristine;
     if (!handlerError && result.Code() == rapidjson::kParseErrorNumberTooBig) {
         if (sink.clear) sink.clear(sink.rows);
-        json = &detail::ProtectBigNumbers(pristine, protectedText, bigNumbers);
-        std::tie(result, done) = read(*json, handlerError);
+        detail::ProtectBigNumbers(pristine, protectedText, bigNumbers);
+        work.assign(protectedText);
+        lines = protectedText;
+        std::tie(result, done) = read(work, handlerError);
     }
-    // Lines are counted in text the read has not overwritten where there is one.
-    const std::string& lines = json == &prepared ? pristine : *json;
     if (handlerError) {
         handlerError->line = detail::LineOf(lines, result.Offset());
         return handlerError;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/LoadError.h"
@@ -26,14 +27,14 @@ struct RowSink {
 };
 
 // Reads a row table through `sink`, or (sink without `add`) a one-object table onto `object`. The text is
-// parsed in place and is garbage afterwards.
-std::optional<LoadError> ReadTable(std::string& text, const std::string& asset, const ColumnSet& set,
+// copied into a working buffer that is parsed in place; `text` itself is left as it was.
+std::optional<LoadError> ReadTable(std::string_view text, const std::string& asset, const ColumnSet& set,
                                    RowSink sink, void* object);
 
 // Reads a row table onto `rows` (cleared first); `Base` is the family's row type. On failure `rows` holds
-// what was read so far.
+// the rows read so far.
 template <class Base, class Row>
-std::optional<LoadError> ReadRows(std::string text, const std::string& asset, const ColumnSet& set,
+std::optional<LoadError> ReadRows(std::string_view text, const std::string& asset, const ColumnSet& set,
                                   std::vector<Row>& rows) {
     rows.clear();
     RowSink sink{[](void* v) -> void* {
@@ -46,7 +47,7 @@ std::optional<LoadError> ReadRows(std::string text, const std::string& asset, co
 
 // Reads a one-object table onto `object`.
 template <class Row>
-std::optional<LoadError> ReadObject(std::string text, const std::string& asset, const ColumnSet& set,
+std::optional<LoadError> ReadObject(std::string_view text, const std::string& asset, const ColumnSet& set,
                                     Row& object) {
     return ReadTable(text, asset, set, RowSink{}, &object);
 }
@@ -56,11 +57,14 @@ namespace detail {
 // Drops a UTF-8 byte-order mark and rewrites single-quoted strings as double-quoted ones (the reader takes
 // both); returns `text` itself when there is nothing to rewrite, else `scratch`.
 std::string& PrepareText(std::string& text, std::string& scratch);
+// The same on a text left untouched: the text without its mark, or the rewritten text in `scratch`.
+std::string_view PrepareView(std::string_view text, std::string& scratch);
 // The JSON parser refuses numbers past a double's range, which a big-integer column takes exactly: such a
 // number (or one with an exponent) is handed through as the string "\u0001<index>" into `numbers`.
 constexpr int kBigNumberDigits = 300;
-std::string& ProtectBigNumbers(std::string& text, std::string& scratch, std::vector<std::string>& numbers);
-int LineOf(const std::string& text, size_t offset);
+std::string& ProtectBigNumbers(std::string_view text, std::string& scratch,
+                               std::vector<std::string>& numbers);
+int LineOf(std::string_view text, size_t offset);
 std::string ParseErrorText(int rapidjsonErrorCode);
 std::string Quoted(const char* s, size_t n);
 

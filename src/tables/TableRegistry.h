@@ -21,7 +21,7 @@ struct TableAsset {
     std::string_view family;  // "ClassRoomSeat"
     int chapter;              // 1 to 4; 0 for a family with one table
     // Reads `text` and, when it is sound, puts its rows into the table's holder and records the length.
-    std::optional<LoadError> (*load)(std::string text);
+    std::optional<LoadError> (*load)(std::string_view text);
     // Empties the holder (no rows, length 0).
     void (*clear)();
     // Applies the family's content rules to the rows now in the holder.

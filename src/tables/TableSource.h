@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tables {
 
@@ -16,6 +17,14 @@ public:
     // missing (the source logs which).
     virtual std::optional<std::string> LoadText(const std::string& bundleName,
                                                 const std::string& assetName) = 0;
+    // The same text seen where it lies, without a copy where the source can give one: valid until the
+    // bundle is closed or the next call.
+    virtual std::optional<std::string_view> ViewText(const std::string& bundleName,
+                                                     const std::string& assetName) {
+        m_viewed = LoadText(bundleName, assetName);
+        if (!m_viewed) return std::nullopt;
+        return std::string_view(*m_viewed);
+    }
     // Drops the bundle and everything loaded from it, whatever its reference count.
     virtual void CloseBundle(const std::string& bundleName) = 0;
     // What identifies the bundle's present contents without opening it (a fingerprint of its inputs);
@@ -24,6 +33,9 @@ public:
         (void)bundleName;
         return {};
     }
+
+private:
+    std::optional<std::string> m_viewed;
 };
 
 // The source that JsonDataLoaderMgr and LanguageMgr read from; the start-up sets it (bundles in the game,

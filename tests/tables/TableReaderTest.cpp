@@ -1,6 +1,10 @@
 // Reading table text onto rows: which values each column type takes, and the shape of a table file.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <random>
+
 #include "TableTestSupport.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
@@ -22,7 +26,7 @@ struct TestRow {
     std::optional<std::vector<std::string>> sa;
 };
 
-#define QM_FIELD(m) [](void* r) -> void* { return &static_cast<TestRow*>(r)->m; }
+#define QM_FIELD(m) offsetof(TestRow, m)
 constexpr tables::Column kTestColumns[] = {
     {"i", tables::ColumnType::Int, QM_FIELD(i)},
     {"l", tables::ColumnType::Long, QM_FIELD(l)},
@@ -168,6 +172,56 @@ TEST(TableReader, KeysAreMatchedByNameInAnyOrderAndUnknownKeysAreSkipped) {
     EXPECT_EQ(rows[1].i, 0);
     EXPECT_FALSE(rows[1].s.has_value());  // absent, not an empty string
     EXPECT_EQ(rows[1].ia, std::vector<int32_t>{3});
+}
+
+// A float is the float nearest the decimal written, as the standard library's correctly rounded reading
+// gives it, whichever way the reader takes to it; arrays of any length are read whole.
+TEST(TableReader, FloatsAreTheFloatNearestTheirText) {
+    std::vector<std::string> texts = {"0.0",
+                                      "-0.0",
+                                      "0.000001",
+                                      "-0.000001",
+                                      "0.1",
+                                      "0.5",
+                                      "1.5",
+                                      "16777216.5",
+                                      "16777217.5",
+                                      "3.402823",
+                                      "0.333333",
+                                      "2.718281",
+                                      "1.000001",
+                                      "99999.99999",
+                                      "123456789.123456",
+                                      "999999999.999999",
+                                      "-123456789.12345",
+                                      "8388607.5",
+                                      "8388608.5",
+                                      "16777217.0",
+                                      "1234567890.123456"};
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 5000; ++i) {
+        int places = 1 + int(random() % 6);
+        int whole = 1 + int(random() % (15 - places));
+        std::string t = random() % 2 ? "-" : "";
+        std::string digits = std::to_string(random() % 1000000000000000ull);
+        digits = digits.substr(0, std::min<size_t>(digits.size(), size_t(whole)));
+        t += digits + "." + std::to_string(1000000 + random() % 1000000).substr(7 - places);
+        texts.push_back(t);
+    }
+    std::string list;
+    for (const std::string& t : texts) list += (list.empty() ? "" : ", ") + t;
+    std::vector<TestRow> rows;
+    auto error = tables::ReadRows<TestRow>("[{\"fa\": [" + list + "], \"f\": " + texts[8] + "}]", "T_Data",
+                                           kTestSet, rows);
+    ASSERT_FALSE(error) << error->ToString();
+    ASSERT_TRUE(rows.at(0).fa);
+    ASSERT_EQ(rows[0].fa->size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        float want = 0;
+        std::from_chars(texts[i].data(), texts[i].data() + texts[i].size(), want);
+        EXPECT_EQ(std::bit_cast<uint32_t>((*rows[0].fa)[i]), std::bit_cast<uint32_t>(want)) << texts[i];
+    }
+    EXPECT_EQ(rows[0].f, 16777218.0f);  // 16777217.5 lies nearer 16777218 than 16777216
 }
 
 // Whole numbers past a double's range are still exact big integers; elsewhere they are refused by name.

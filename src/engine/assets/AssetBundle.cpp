@@ -3,8 +3,6 @@
 
 #include <fmt/format.h>
 
-#include <filesystem>
-
 namespace engine::assets {
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, std::uint64_t offset,
@@ -12,7 +10,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, 
     auto reader = BundleReader::Open(path, offset, error);
     if (!reader) return nullptr;
     auto bundle = std::make_shared<AssetBundle>();
-    bundle->name_ = std::filesystem::path(path).filename().string();
+    const std::size_t slash = path.find_last_of('/');
+    bundle->name_ = slash == std::string::npos ? path : path.substr(slash + 1);
     bundle->reader_ = std::move(reader);
     return bundle;
 }

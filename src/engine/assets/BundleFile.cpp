@@ -2,9 +2,11 @@
 #include "engine/assets/BundleFile.h"
 
 #include <fmt/format.h>
+#include <libdeflate.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
-#include <zlib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -71,17 +73,10 @@ bool iequals(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+// libdeflate's CRC-32 is the same CRC (zlib's, seeded the same way) and uses the processor's carry-less
+// multiply where there is one: fonts make bundles of tens of megabytes, checked on every load.
 std::uint32_t Crc32(const void* data, std::size_t size, std::uint32_t seed) {
-    // zlib's: the same CRC-32, several times faster than a table walk over the large bundles.
-    std::uint32_t c = seed;
-    auto* p = static_cast<const Bytef*>(data);
-    for (; size > 0;) {
-        const uInt n = uInt(std::min<std::size_t>(size, 1u << 30));
-        c = std::uint32_t(crc32(c, p, n));
-        p += n;
-        size -= n;
-    }
-    return c;
+    return libdeflate_crc32(seed, data, size);
 }
 
 bool IndexEntry::Matches(std::string_view wanted) const {
@@ -161,17 +156,39 @@ bool BundleWriter::Write(const std::string& path, std::uint64_t prefixLength, st
     return true;
 }
 
+namespace {
+
+// Reads `size` bytes at `offset`, through short reads and interruptions.
+bool ReadAt(int fd, void* buffer, std::size_t size, std::uint64_t offset) {
+    auto* p = static_cast<std::uint8_t*>(buffer);
+    while (size > 0) {
+        ssize_t n = ::pread(fd, p, size, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        size -= static_cast<std::size_t>(n);
+        offset += static_cast<std::uint64_t>(n);
+    }
+    return true;
+}
+
+// The first read of a bundle takes this much: the header, the index and, for the small bundles that
+// tables, texts and most prefabs come in, every asset; such a file is closed at once.
+constexpr std::uint64_t kFirstRead = 128 * 1024;
+
+}  // namespace
+
 BundleReader::~BundleReader() {
-    if (file_) std::fclose(file_);
+    if (fd_ >= 0) ::close(fd_);
 }
 
 std::unique_ptr<BundleReader> BundleReader::Open(const std::string& path, std::uint64_t prefixLength,
                                                  std::string& error) {
     std::unique_ptr<BundleReader> r(new BundleReader);
     r->path_ = path;
-    // One open and one status call on the open file: the loader opens hundreds of bundles at start-up.
-    r->file_ = std::fopen(path.c_str(), "rb");
-    if (!r->file_) {
+    // An open, a status call and one read: the loader opens hundreds of bundles at start-up.
+    r->fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (r->fd_ < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
             error = fmt::format("bundle {}: no such file", path);
         else
@@ -179,7 +196,7 @@ std::unique_ptr<BundleReader> BundleReader::Open(const std::string& path, std::u
         return nullptr;
     }
     struct stat status {};
-    if (fstat(fileno(r->file_), &status) != 0) {
+    if (fstat(r->fd_, &status) != 0) {
         error = fmt::format("bundle {}: cannot read its size", path);
         return nullptr;
     }
@@ -192,17 +209,19 @@ std::unique_ptr<BundleReader> BundleReader::Open(const std::string& path, std::u
         error = fmt::format("bundle {}: truncated: {} bytes, shorter than its header", path, fileSize);
         return nullptr;
     }
-    std::uint8_t head[kBundleHeaderSize];
-    if (fseeko(r->file_, static_cast<off_t>(prefixLength), SEEK_SET) != 0 ||
-        std::fread(head, 1, sizeof head, r->file_) != sizeof head) {
+    const std::uint64_t afterPrefix = fileSize - prefixLength;
+    std::vector<std::uint8_t>& first = r->held_;
+    first.resize(static_cast<std::size_t>(std::min(afterPrefix, kFirstRead)));
+    if (!ReadAt(r->fd_, first.data(), first.size(), prefixLength)) {
         error = fmt::format("bundle {}: cannot read its header", path);
         return nullptr;
     }
+    const std::uint8_t* head = first.data();
     if (std::memcmp(head, kBundleMagic, 4) != 0) {
         error = fmt::format("bundle {}: not a bundle (bad magic after a {}-byte prefix)", path, prefixLength);
         return nullptr;
     }
-    Cursor h(head + 4, sizeof head - 4);
+    Cursor h(head + 4, kBundleHeaderSize - 4);
     auto version = static_cast<std::uint32_t>(h.uint(4));
     auto count = static_cast<std::uint32_t>(h.uint(4));
     auto indexSize = static_cast<std::uint32_t>(h.uint(4));
@@ -218,25 +237,31 @@ std::unique_ptr<BundleReader> BundleReader::Open(const std::string& path, std::u
             fmt::format("bundle {}: format version {} (this build reads {})", path, version, kBundleVersion);
         return nullptr;
     }
-    std::uint64_t body = fileSize - prefixLength - kBundleHeaderSize;
+    std::uint64_t body = afterPrefix - kBundleHeaderSize;
     if (indexSize > body || dataSize != body - indexSize) {
         error = fmt::format("bundle {}: truncated or padded: {} bytes after the header, expected {}", path,
                             body, std::uint64_t(indexSize) + dataSize);
         return nullptr;
     }
-    std::vector<std::uint8_t> index(indexSize);
-    if (indexSize && std::fread(index.data(), 1, indexSize, r->file_) != indexSize) {
-        error = fmt::format("bundle {}: cannot read its index", path);
-        return nullptr;
+    // The index is in the first read unless it is very long.
+    std::vector<std::uint8_t> longIndex;
+    const std::uint8_t* index = first.data() + kBundleHeaderSize;
+    if (kBundleHeaderSize + indexSize > first.size()) {
+        longIndex.resize(indexSize);
+        if (!ReadAt(r->fd_, longIndex.data(), indexSize, prefixLength + kBundleHeaderSize)) {
+            error = fmt::format("bundle {}: cannot read its index", path);
+            return nullptr;
+        }
+        index = longIndex.data();
     }
-    if (Crc32(index.data(), index.size()) != indexCrc) {
+    if (Crc32(index, indexSize) != indexCrc) {
         error = fmt::format("bundle {}: corrupt index", path);
         return nullptr;
     }
-    Cursor c(index.data(), index.size());
+    Cursor c(index, indexSize);
     // Each entry takes at least 24 bytes, so a count the index cannot hold is caught before reserving.
-    if (count > index.size() / 24) {
-        error = fmt::format("bundle {}: corrupt index ({} assets in {} bytes)", path, count, index.size());
+    if (count > indexSize / 24) {
+        error = fmt::format("bundle {}: corrupt index ({} assets in {} bytes)", path, count, indexSize);
         return nullptr;
     }
     r->index_.reserve(count);
@@ -259,7 +284,15 @@ std::unique_ptr<BundleReader> BundleReader::Open(const std::string& path, std::u
         error = fmt::format("bundle {}: corrupt index ({} stray bytes)", path, c.left());
         return nullptr;
     }
-    r->dataStart_ = prefixLength + kBundleHeaderSize + indexSize;
+    r->prefix_ = prefixLength;
+    r->dataStart_ = kBundleHeaderSize + indexSize;
+    if (first.size() == afterPrefix) {
+        // The whole file is in memory: assets are read from there.
+        ::close(r->fd_);
+        r->fd_ = -1;
+    } else {
+        std::vector<std::uint8_t>().swap(first);
+    }
     return r;
 }
 
@@ -274,12 +307,18 @@ const IndexEntry* BundleReader::Find(std::string_view name, std::optional<AssetT
 }
 
 bool BundleReader::Read(const IndexEntry& entry, std::vector<std::uint8_t>& out, std::string& error) const {
-    out.resize(entry.size);
-    if (fseeko(file_, static_cast<off_t>(dataStart_ + entry.offset), SEEK_SET) != 0 ||
-        (entry.size && std::fread(out.data(), 1, entry.size, file_) != entry.size)) {
-        error = fmt::format("bundle {}: cannot read asset {}", path_, entry.name);
-        out.clear();
-        return false;
+    // The index entries were checked against the data's size when the bundle was opened.
+    const std::uint64_t at = dataStart_ + entry.offset;
+    if (!held_.empty()) {
+        out.assign(held_.begin() + static_cast<std::ptrdiff_t>(at),
+                   held_.begin() + static_cast<std::ptrdiff_t>(at + entry.size));
+    } else {
+        out.resize(entry.size);
+        if (entry.size && (fd_ < 0 || !ReadAt(fd_, out.data(), entry.size, prefix_ + at))) {
+            error = fmt::format("bundle {}: cannot read asset {}", path_, entry.name);
+            out.clear();
+            return false;
+        }
     }
     if (Crc32(out.data(), out.size()) != entry.crc) {
         error = fmt::format("bundle {}: asset {} is corrupt", path_, entry.name);

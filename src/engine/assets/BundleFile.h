@@ -74,8 +74,10 @@ public:
 private:
     BundleReader() = default;
     std::string path_;
-    std::FILE* file_ = nullptr;
-    std::uint64_t dataStart_ = 0;
+    int fd_ = -1;                     // closed once the whole file is held
+    std::vector<std::uint8_t> held_;  // the whole file after the prefix, when it is small
+    std::uint64_t prefix_ = 0;
+    std::uint64_t dataStart_ = 0;  // where the data starts, counted after the prefix
     std::vector<IndexEntry> index_;
 };
 

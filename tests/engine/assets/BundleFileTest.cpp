@@ -70,6 +70,45 @@ TEST(BundleFile, RoundTripsTypedAssetsBehindThePrefix) {
               bundle->LoadAsset("CN.txt", std::nullopt, error));
 }
 
+// A small bundle is read whole at its opening; a large one keeps its file and reads each asset from it. Both
+// give every asset's bytes, checked: assets before, across and past the end of the first read.
+TEST(BundleFile, AssetsOfSmallAndLargeBundlesReadWholeAndChecked) {
+    testutil::TempDir dir;
+    auto bytes = [](std::size_t n, std::uint8_t seed) {
+        std::vector<std::uint8_t> b(n);
+        for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(seed + i * 7 + (i >> 9));
+        return b;
+    };
+    for (std::size_t big : {std::size_t(1000), std::size_t(100000), std::size_t(400000)}) {
+        const std::vector<std::vector<std::uint8_t>> assets = {bytes(300, 1), bytes(big, 2), bytes(5000, 3)};
+        BundleWriter w;
+        for (std::size_t i = 0; i < assets.size(); ++i)
+            w.Add("a" + std::to_string(i), ".bin", AssetType::Binary, assets[i]);
+        const std::string path = (dir / ("sized" + std::to_string(big))).string();
+        std::string error;
+        ASSERT_TRUE(w.Write(path, kPrefix, error)) << error;
+        for (bool damage : {false, true}) {
+            if (damage) {
+                std::vector<char> file = readAll(path);
+                file[file.size() - 10] = char(file[file.size() - 10] ^ 0x5A);  // inside the last asset
+                writeAll(path, file);
+            }
+            auto bundle = AssetBundle::LoadFromFile(path, kPrefix, error);
+            ASSERT_TRUE(bundle) << error;
+            for (std::size_t i = 0; i < assets.size(); ++i) {
+                auto asset = bundle->LoadAsset("a" + std::to_string(i), AssetType::Binary, error);
+                if (damage && i == 2) {
+                    EXPECT_FALSE(asset) << big;
+                    EXPECT_NE(error.find("corrupt"), std::string::npos) << error;
+                    continue;
+                }
+                ASSERT_TRUE(asset) << big << " " << i << ": " << error;
+                EXPECT_EQ(asset->Bytes(), assets[i]) << big << " " << i;
+            }
+        }
+    }
+}
+
 TEST(BundleFile, UnloadKeepsOrDestroysLoadedAssets) {
     testutil::TempDir dir;
     std::string path = writeSample(dir);
