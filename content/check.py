@@ -791,6 +791,28 @@ def check_classroom_plots():
                     f"shows no room but a new chapter {n} opens plot {slot}")
 
 
+def home_buttons_overlapping(body):
+    """Pairs of the home page's own buttons (the panel's direct children with a Button) whose boxes meet: the
+    one drawn later takes every tap on the other, whether or not both show at once."""
+    boxes = []
+    for k in body.get("children", []):
+        kinds = {c.get("type") for c in k.get("components", [])}
+        rt = next((c["fields"] for c in k.get("components", []) if c.get("type") == "RectTransform"), None)
+        if "Button" not in kinds or not rt or rt.get("anchorMin") != rt.get("anchorMax"):
+            continue
+        (x, y), (w, h) = rt.get("anchoredPosition", [0, 0]), rt.get("sizeDelta", [0, 0])
+        px, py = rt.get("pivot", [0.5, 0.5])
+        boxes.append((k.get("name"), tuple(rt["anchorMin"]), x - px * w, y - py * h, x + (1 - px) * w, y + (1 - py) * h))
+    return [(a[0], b[0]) for i, a in enumerate(boxes) for b in boxes[i + 1:]
+            if a[1] == b[1] and a[2] < b[4] and b[2] < a[4] and a[3] < b[5] and b[3] < a[5]]
+
+
+def check_home_buttons(prefabs=os.path.join(HERE, "prefabs")):
+    body = read_prefab(os.path.join(prefabs, "HomePagePanel.json"))
+    for a, b in home_buttons_overlapping(body):
+        bad("prefabs/HomePagePanel", f"{a} and {b} cover each other: a tap reaches only one")
+
+
 def check_tips_panels():
     """The tips manager's popups fade out but stay shown: apart from their buttons nothing in them takes taps,
     or the faded card would swallow the taps meant for the campus and the guide below it."""
@@ -1979,6 +2001,7 @@ def main():
             check_special_buildings(tables)
             check_fruit_premises(tables)
             check_tips_panels()
+            check_home_buttons()
             check_panel_legibility()
             check_panel_lookups()
             check_shown_texts()

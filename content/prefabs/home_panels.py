@@ -48,7 +48,9 @@ def home_page_panel():
     # Image components on the two task looks, so the badge code can treat them as images.
     for child in task["children"][1:]:
         child["components"].insert(1, image("#00000000", 0, raycast=False))
-    lottery = icon_button("lottery_btn", left, (62, -150), "lucky_wheel", label=(98, 0), active=False)
+    # The wheel stands in the task button's stead in chapters 3 and 4, but a finished task shows the task
+    # button there again: on a spot of its own, below the ranking, neither covers the other.
+    lottery = icon_button("lottery_btn", right, (-62, -490), "lucky_wheel", label=(98, 0), active=False)
     event = node("SpecialEvent_btn", [rect(left, (62, -270), (84, 84)), image(CREAM, 20, 3, INK, 5),
                                       {"type": "Button"}], [
         node("AnimaBg_obj", [stretch(-10), image("#ffd84a80", 28, raycast=False)], active=False),

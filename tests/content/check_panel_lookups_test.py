@@ -79,5 +79,24 @@ class CheckPanelLookups(unittest.TestCase):
         self.assertNotIn("Loose_Text", found)
 
 
+class HomeButtons(unittest.TestCase):
+    def test_two_home_buttons_on_one_spot_are_refused(self):
+        def button(name, anchor, pos, size=(84, 84)):
+            return {"name": name, "components": [{"type": "RectTransform", "fields": {
+                "anchorMin": list(anchor), "anchorMax": list(anchor), "anchoredPosition": list(pos),
+                "sizeDelta": list(size)}}, {"type": "Button"}]}
+
+        left, right = (0, 1), (1, 1)
+        cases = [  # (the second button, the pairs refused)
+            (button("B", left, (62, -150)), [("A", "B")]),  # the task button and the wheel as they stood
+            (button("B", left, (62, -200)), [("A", "B")]),  # overlapping by a third
+            (button("B", left, (62, -250)), []),  # a button's height apart
+            (button("B", right, (62, -150)), []),  # the same offset from another corner
+        ]
+        for second, refused in cases:
+            body = {"name": "HomePagePanel", "children": [button("A", left, (62, -150)), second]}
+            self.assertEqual(check.home_buttons_overlapping(body), refused, second)
+
+
 if __name__ == "__main__":
     unittest.main()
