@@ -123,6 +123,15 @@ TEST(PlayVerdict, JudgesEveryTargetOfAFourChapterPlay) {
     EXPECT_TRUE(play::AllPass(play::Judge(good))) << play::Lines(play::Judge(good));
     good.Event({705, 3, "unreachable", "WaitOpen: hidden behind ClassRoom_3_1", 0});
     EXPECT_FALSE(play::AllPass(play::Judge(good))) << "a target no tap reaches fails the play";
+
+    // A wait is measured in minutes: after a long round of purchases the rows come twice a minute.
+    play::Recorder fast;
+    for (int m : {1, 2, 2, 3, 3, 4, 4, 5}) fast.Row({m, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, m == 1 || m == 5});
+    EXPECT_NE(
+        play::Lines(play::Judge(fast)).find("chapter 1 longest wait with nothing affordable: 3 min: pass"),
+        std::string::npos)
+        << play::Lines(play::Judge(fast));
+    EXPECT_EQ(fast.LongestWaits().at(1), 3);
 }
 
 TEST(PlayThrough, ChapterOneFromANewSaveMeetsItsTargets) {

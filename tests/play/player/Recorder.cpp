@@ -17,12 +17,17 @@ void Recorder::Event(PlayEvent event) {
 }
 
 std::map<int, int> Recorder::LongestWaits() const {
+    // In minutes, not rows: after a long round of purchases the rows come faster than a minute apart.
     std::map<int, int> longest;
-    int run = 0, chapter = 0;
+    int chapter = 0, last = -1, waitFrom = -1;
     for (const MinuteRow& r : rows_) {
-        if (r.chapter != chapter) run = 0, chapter = r.chapter;
-        run = r.affordable ? 0 : run + 1;
-        longest[r.chapter] = std::max(longest[r.chapter], run);
+        if (r.chapter != chapter) chapter = r.chapter, last = -1, waitFrom = -1;
+        if (r.affordable)
+            waitFrom = -1;
+        else if (waitFrom < 0)
+            waitFrom = last >= 0 ? last : r.minute - 1;
+        longest[r.chapter] = std::max(longest[r.chapter], waitFrom >= 0 ? r.minute - waitFrom : 0);
+        last = r.minute;
     }
     return longest;
 }

@@ -43,7 +43,8 @@ public:
     const std::vector<MinuteRow>& rows() const { return rows_; }
     const std::vector<PlayEvent>& events() const { return events_; }
 
-    // Minutes of the longest run of rows with nothing affordable, per chapter.
+    // Minutes of the longest stretch with nothing affordable, per chapter (rows may come faster than a
+    // minute).
     std::map<int, int> LongestWaits() const;
     // The minute of the first event of `kind` (in `chapter` when above 0), or below 0 for none.
     double FirstEvent(const std::string& kind, int chapter = 0) const;

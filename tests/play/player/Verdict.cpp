@@ -63,11 +63,16 @@ std::vector<Target> Judge(const Recorder& recorder, const Targets& targets) {
         else
             out.push_back({name2, fmt::format("not reached in {}", minutes(inChapter)), false, false});
 
-        int run = 0, longest = 0;
+        // In minutes, not rows: after a long round of purchases the rows come faster than a minute apart.
+        int longest = 0, last = -1, waitFrom = -1;
         for (const MinuteRow& r : rows) {
             if (r.chapter != chapter || (done >= 0 && r.minute > done)) continue;
-            run = r.affordable ? 0 : run + 1;
-            longest = std::max(longest, run);
+            if (r.affordable)
+                waitFrom = -1;
+            else if (waitFrom < 0)
+                waitFrom = last >= 0 ? last : r.minute - 1;
+            if (waitFrom >= 0) longest = std::max(longest, r.minute - waitFrom);
+            last = r.minute;
         }
         out.push_back(judged(fmt::format("chapter {} longest wait with nothing affordable", chapter),
                              fmt::format("{} min", longest), longest <= targets.longestWaitMinutes));
