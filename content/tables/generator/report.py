@@ -218,14 +218,16 @@ OFFLINE_HOURS = 8
 # device's speed, away early and late in each chapter for 1, 2, 4, 8 and 12 hours in turn), read with
 # `python3 content/tables/generator/played.py DIR`. Re-run after changing the model; `--seed 77` replays the play.
 PLAYED_HOW = ("greedy, new save, `quillmere-play --seed 77 --minutes 1300`, tapping through the screen, the test player "
-              "at h49b 61dcaed4, its offline shares read at the share 0.10 (0.11 now: each 1.1 times that)")
+              "at h49b 61dcaed4, its offline shares read at the shares 0.10 and 0.13 (0.11 and 0.085 now: 1.1 and 0.65 "
+              "times those)")
 PLAYED = {
     1: {'entered': 0, 'builds': [2, 10, 21, 55, 66, 89, 126], 'wait': 1.0, 'offline': [(21, 1.0, 29), (125, 2.0, 29)], 'second': 2.1, 'complete': 225},
     2: {'entered': 225, 'builds': [1, 22, 104, 124], 'wait': 1.0, 'offline': [(20, 4.0, 28), (123, 8.0, 20)], 'second': 1.2, 'complete': 332},
     3: {'entered': 557, 'builds': [1, 1, 21, 22, 76, 102, 122], 'wait': 10.0, 'offline': [(20, 12.0, 46), (121, 1.0, 26)], 'second': 1.0, 'complete': 345},
-    4: {'entered': 903, 'builds': [0], 'wait': 2.0, 'offline': [], 'second': 0.3, 'open': 'not complete when left after 15 min'},
+    4: {'entered': 903, 'builds': [0, 121, 121], 'wait': 2.0, 'offline': [(20, 2.0, 76), (120, 4.0, 87)], 'second': 0.3, 'open': 'not complete when left after 260 min'},
 }
-PLAYED_NOTE = ("Chapter 4 is shown as far as that play reached it when this was written. Where the minutes went "
+PLAYED_NOTE = ("Chapter 4 is shown as far as that play reached it when this was written; its returns (76 and 87 % at "
+               "the share 0.13) set chapter 4's share to 0.085 (49 and 57 %). Where the minutes went "
                "(played.py): chapter 1, 2,096 purchases in 223 minutes, 2.6 s between purchases within a round of them "
                "and 142 minutes between rounds (the player's looks over the campus); chapter 2, 2,243 in 331 (247 "
                "between rounds); chapter 3, about 1,400 in 145 minutes at 9.7 a minute; gold in hand at the end one or "
