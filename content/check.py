@@ -1688,9 +1688,9 @@ def check_pictured_skeletons(skeletons=os.path.join(HERE, "skeletons"), names=PI
                 bad(f"skeleton {name}", f"bone {b} shows no drawn picture (content/art/skeleton_props.py)")
 # Balance invariants the new school's first minutes rely on.
 FIRST_BUILD_MINUTES = 5  # the first build marker costs at most the gold after the opening plus this much income
-# Eight hours away pay at least 40 minutes of the shown income: that income runs two to five times what play
-# earns at the test player's returns, so this is 80 minutes of play or more.
-OFFLINE_HOURS, OFFLINE_MIN_MINUTES = 8, 40
+# Eight hours away pay at least 35 minutes of the shown income: that income runs two to six times what play
+# earns at the test player's returns, so this is 70 minutes of play or more.
+OFFLINE_HOURS, OFFLINE_MIN_MINUTES = 8, 35
 
 
 # The game reads no task table in chapter 3: nothing pays jewels there.
@@ -1800,7 +1800,7 @@ OFFLINE_SHARE = (0.2, 0.6)  # of what the same time of play earns, after 1 h and
 # the shown income at 9 times what play earned (seed 77), where the tables' estimate gives 2.2, the students
 # thinning out before the last rooms. So an hour away is held to less than the top share of play, to leave the
 # game's own ratio room above the estimate, and the longest absence only to this low share of the estimate.
-OFFLINE_TOP_HIGH, OFFLINE_TOP_LOW = 0.45, 0.12
+OFFLINE_TOP_HIGH, OFFLINE_TOP_LOW = 0.45, 0.10
 
 
 def top_tuition(stages):

@@ -217,30 +217,30 @@ OFFLINE_HOURS = 8
 # The test player from a new save: `quillmere-play --out DIR --seed 77` (greedy, time scale 10, its finger at the
 # device's speed, away early and late in each chapter for 1, 2, 4, 8 and 12 hours in turn), read with
 # `python3 content/tables/generator/played.py DIR`. Re-run after changing the model; `--seed 77` replays the play.
-PLAYED_HOW = ("greedy, new save, `quillmere-play --seed 77`, tapping through the screen, the player of main 0264f231 "
-              "on these service tracks, 3,600 minutes, its offline shares read at the shares before (0.13, chapter 4 "
-              "0.15)")
+PLAYED_HOW = ("greedy, new save, `quillmere-play --seed 77 --minutes 1300`, tapping through the screen, the test player "
+              "at h49b 61dcaed4, its offline shares read at the shares 0.10 and 0.13 (0.11 and 0.085 now: 1.1 and 0.65 "
+              "times those)")
 PLAYED = {
-    1: {'entered': 0, 'builds': [2, 9, 28, 32, 85, 96, 152], 'wait': 0.0, 'offline': [(27, 1.0, 48), (122, 2.0, 39)], 'second': 2.1, 'complete': 342},
-    2: {'entered': 342, 'builds': [2, 34, 106, 124], 'wait': 0.0, 'offline': [(32, 4.0, 35), (123, 8.0, 40)], 'second': 2.1, 'complete': 400},
-    3: {'entered': 742, 'builds': [], 'wait': 0.0, 'offline': [(20, 12.0, 5814)], 'open': 'left after 51 min: its second build marker hidden behind classroom 1 (mended since)'},
-    4: {'entered': 794, 'builds': [1, 121, 122, 126, 305], 'wait': 2742.0, 'offline': [(20, 2.0, 39), (120, 4.0, 60)], 'second': 0.7, 'open': 'not complete in 2806 min: no jewels, its task button under the lottery button'},
+    1: {'entered': 0, 'builds': [2, 10, 21, 55, 66, 89, 126], 'wait': 1.0, 'offline': [(21, 1.0, 29), (125, 2.0, 29)], 'second': 2.1, 'complete': 225},
+    2: {'entered': 225, 'builds': [1, 22, 104, 124], 'wait': 1.0, 'offline': [(20, 4.0, 28), (123, 8.0, 20)], 'second': 1.2, 'complete': 332},
+    3: {'entered': 557, 'builds': [1, 1, 21, 22, 76, 102, 122], 'wait': 10.0, 'offline': [(20, 12.0, 46), (121, 1.0, 26)], 'second': 1.0, 'complete': 345},
+    4: {'entered': 903, 'builds': [0, 121, 121], 'wait': 2.0, 'offline': [(20, 2.0, 76), (120, 4.0, 87)], 'second': 0.3, 'open': 'not complete when left after 260 min'},
 }
-PLAYED_NOTE = ("The shares the same returns pay at the shares shipped now (0.10, chapter 4 0.13) are these times 0.10/0.13 "
-               "and 0.13/0.15: 37 and 30 % in chapter 1, 27 and 31 % in chapter 2, 34 and 52 % in chapter 4. A second "
-               "play (seed 77, 1,600 minutes, the chapter-3 marker mended, the shares now shipped, each service raise "
-               "doing two of these) met all eight returns inside 20 to 60 % (53, 35, 27, 27, 24, 33, 39, 43 %), completed "
-               "chapters 1 to 3 in 307, 361 and 378 minutes with their second classrooms at 2.1, 2.1, 2.0 minutes "
-               "(chapter 4: 0.7) and left chapter 4 incomplete after 553 minutes for want of jewels. Where the minutes "
-               "went (played.py): chapter 1, 2,096 purchases in 340 minutes, 5.0 s between purchases within a round of "
-               "them and 180 minutes between rounds (the player's looks over the campus); chapter 2, 2,243 in 398 (228 "
-               "between rounds); gold in hand at the end one or two minutes of income, so the player's looks and taps, "
-               "not gold, set these chapters' pace. In chapter 4 no task is claimed (its task button lies under the "
-               "lottery button), so the relics, the teachers' raises and the vending expansion never come. The model's "
-               "completion is within a quarter of the play's in chapter 1 (350 against 342); it puts chapter 2's 48 % "
-               "late and opens the later classrooms of chapters 2 to 4 later than the player; its shown income still "
-               "runs below the game's (2.0 to 2.8 times play where the play measured 2.4 to 5.3 at its returns), so its "
-               "offline shares are the lower bound of what the play meets.")
+PLAYED_NOTE = ("Chapter 4 is shown as far as that play reached it when this was written; its returns (76 and 87 % at "
+               "the share 0.13) set chapter 4's share to 0.085 (49 and 57 %). Where the minutes went "
+               "(played.py): chapter 1, 2,096 purchases in 223 minutes, 2.6 s between purchases within a round of them "
+               "and 142 minutes between rounds (the player's looks over the campus); chapter 2, 2,243 in 331 (247 "
+               "between rounds); chapter 3, about 1,400 in 145 minutes at 9.7 a minute; gold in hand at the end one or "
+               "two minutes of income, so the player's looks and taps, not gold, set these chapters' pace. In an "
+               "earlier play (main's player before 293bd184, 3,600 minutes, these service tracks, shares 0.13 and "
+               "0.15) chapter 1 completed at 342 minutes and chapter 2 at 400; chapter 3 stayed behind its hidden "
+               "marker, and chapter 4 never completed: its task button lies under the lottery button, no task is "
+               "claimed, so the relics, the teachers' raises and the vending expansion (all jewels) never come, and "
+               "nothing was affordable for 2,742 minutes. The model's completion is within a quarter of the play's "
+               "in none of these faster chapters (350, 591 and 538 minutes against 225, 332 and 345): it still plays "
+               "at the earlier player's 4.8 s a purchase; its shown income runs below the game's (2.0 to 2.8 times "
+               "play at the returns where the play measured 2.4 to 5.3), so its offline shares are the lower bound of "
+               "what the play meets.")
 
 
 def mall_row():
