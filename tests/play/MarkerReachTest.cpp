@@ -25,20 +25,6 @@
 
 namespace {
 
-// Whatever the start put up (a toast, a reward) goes, so that only the home page and the top bar show.
-void closeAll(play::PlayGame& game) {
-    auto* manager = ui::UIPanelManager::Current();
-    if (!manager) return;
-    std::vector<std::string> names;
-    for (const auto& [name, panel] : manager->GetShowingUIDic())
-        if (panel && (panel->uiLevel == ui::UILevel::View || panel->uiLevel == ui::UILevel::Dialog ||
-                      panel->uiLevel == ui::UILevel::Front))
-            names.push_back(name);
-    for (const std::string& name : names)
-        if (name != ui::UIMgr::NameOf<ui::HomePagePanel>()) manager->HideUI(name, nullptr);
-    game.Run(1);
-}
-
 class MarkerReach : public testing::TestWithParam<int> {};
 
 TEST_P(MarkerReach, EveryBuildMarkerTakesATapWhateverStandsBeforeIt) {
@@ -71,7 +57,7 @@ TEST_P(MarkerReach, EveryBuildMarkerTakesATapWhateverStandsBeforeIt) {
         game.Run(20);  // the entry's glide and the home page
         ASSERT_FALSE(ui::UIMgr::IsShowing<guidance::NoviceGuidePanel>())
             << "chapter " << chapter << " with " << rooms << " classrooms: a guide holds the screen";
-        closeAll(game);
+        play::CloseAllPanels(game);
 
         for (world::WaitOpen* marker : engine::FindObjectsOfType<world::WaitOpen>()) {
             if (!marker->gameObject().activeInHierarchy() ||

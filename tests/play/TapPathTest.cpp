@@ -29,20 +29,6 @@ bool onScreen(play::PlayGame& game, glm::vec2 at) {
     return at.x >= 0 && at.y >= 0 && at.x <= game.screen().x && at.y <= game.screen().y;
 }
 
-// Whatever the start put up (a toast, a reward) goes, so that only the home page and the top bar show.
-void closeAll(play::PlayGame& game) {
-    auto* manager = ui::UIPanelManager::Current();
-    if (!manager) return;
-    std::vector<std::string> names;
-    for (const auto& [name, panel] : manager->GetShowingUIDic())
-        if (panel && (panel->uiLevel == ui::UILevel::View || panel->uiLevel == ui::UILevel::Dialog ||
-                      panel->uiLevel == ui::UILevel::Front))
-            names.push_back(name);
-    for (const std::string& name : names)
-        if (name != ui::UIMgr::NameOf<ui::HomePagePanel>()) manager->HideUI(name, nullptr);
-    game.Run(1);
-}
-
 TEST(TapPath, ACoveredButtonAndAnObjectOffTheScreenAreNotPressed) {
     testutil::TempDir dir;
     play::PlayGame game(dir.path(), 10);
@@ -61,7 +47,7 @@ TEST(TapPath, ACoveredButtonAndAnObjectOffTheScreenAreNotPressed) {
     }
     ASSERT_EQ(game.scene(), "Capter_1");
     game.Run(20);  // the home page slides in
-    closeAll(game);
+    play::CloseAllPanels(game);
 
     // A home-page button the finger reaches, then the cover a build's camera glide puts over the screen:
     // under it the same button is not pressed.
@@ -90,7 +76,7 @@ TEST(TapPath, ACoveredButtonAndAnObjectOffTheScreenAreNotPressed) {
     EXPECT_EQ(clicks, 0) << "a tap went through the cover";
     ui::UIMgr::HideUI<ui::CoveringPanel>();
     game.Run(1);
-    closeAll(game);
+    play::CloseAllPanels(game);
 
     // Classroom 1, dragged off the screen.
     engine::GameObject* room = nullptr;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 #include <utility>
+#include <vector>
 
 #include "core/GlobeFormat.h"
 #include "core/GlobeFunction.h"
@@ -27,6 +28,9 @@
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
 #include "save/SaveFileByThread.h"
+#include "ui/HomePagePanel.h"
+#include "ui/UIMgr.h"
+#include "ui/UIPanelManager.h"
 #include "world/CarmerMgr.h"
 #include "world/RaycastMgr.h"
 
@@ -368,6 +372,19 @@ bool ShownAmount(engine::Transform& root, std::string_view name, core::BigIntege
     engine::Transform* t = root.FindDeep(name);
     auto* text = t ? t->gameObject().GetComponent<engine::Text>() : nullptr;
     return text && t->gameObject().activeInHierarchy() && ReadAmount(text->text(), amount);
+}
+
+void CloseAllPanels(PlayGame& game) {
+    auto* manager = ui::UIPanelManager::Current();
+    if (!manager) return;
+    std::vector<std::string> names;
+    for (const auto& [name, panel] : manager->GetShowingUIDic())
+        if (panel && (panel->uiLevel == ui::UILevel::View || panel->uiLevel == ui::UILevel::Dialog ||
+                      panel->uiLevel == ui::UILevel::Front))
+            names.push_back(name);
+    for (const std::string& name : names)
+        if (name != ui::UIMgr::NameOf<ui::HomePagePanel>()) manager->HideUI(name, nullptr);
+    game.Run(1);
 }
 
 }  // namespace play

@@ -139,4 +139,8 @@ engine::Button* ShownButton(engine::Transform& root, std::string_view name);
 bool ReadAmount(std::string_view text, core::BigInteger& amount);
 bool ShownAmount(engine::Transform& root, std::string_view name, core::BigInteger& amount);
 
+// Whatever the start put up (a toast, a reward) goes, so that only the home page and the top bar show; then
+// one frame runs.
+void CloseAllPanels(PlayGame& game);
+
 }  // namespace play
