@@ -99,3 +99,18 @@ def monster(kind, body, dark=None):
         e.append(path(f"M26 {mouth_y} Q32 {mouth_y + 5} 38 {mouth_y}", "none", INK, 2.4))
     e.append(shine(20, 18, 5, 3))
     return e
+
+
+def robe_body(fill, skin, trim, hem):
+    """A standing figure's robe on a 64-px canvas: the gown with its trim down the front and across the
+    chest, shaded sleeves, the hands and a hem line, for a head and a staff to hang above and beside."""
+    return [
+        path("M20 6 C14 20 10 40 8 58 Q32 64 56 58 C54 40 50 20 44 6 Q32 2 20 6 Z", fill),
+        path("M32 6 V58", "none", trim, 4),
+        path("M15 30 Q32 35 49 30", "none", lighter(trim, 0.2), 3.4),
+        path("M20 8 C16 18 12 26 10 32", "none", darker(fill, 0.8), 6),
+        path("M44 8 C48 18 52 26 54 32", "none", darker(fill, 0.8), 6),
+        circle(10, 33, 5, skin, INK, 2.4), circle(54, 33, 5, skin, INK, 2.4),
+        path("M8 58 Q32 64 56 58", "none", hem, 3),
+    ]
+

@@ -18,6 +18,7 @@ import portraits  # noqa: E402
 import skeleton_ui  # noqa: E402
 from svg_kit import INK, circle, darker, doc, ellipse, lighter, path, poly, shine, star_points  # noqa: E402
 import models  # noqa: E402
+from figures import robe_body  # noqa: E402
 
 # The orb colours of the captains' attacks (the skeletons' ORBS, by id modulo their count).
 ORBS = ["#3fc7b0", "#f4b42a", "#ff7a5a", "#5cc24a", "#e86ad0", "#5a8ff0"]
@@ -44,17 +45,7 @@ def head(mid):
 def robe(mid):
     robe_c, hat = colours(mid)
     skin = models.SKINS[(mid * 7) % len(models.SKINS)]
-    trim = GOLD
-    return doc([
-        ellipse(32, 60, 22, 3.5, "#3a2e4a", None, 0, 0.25),
-        path("M20 6 C14 20 10 40 8 58 Q32 64 56 58 C54 40 50 20 44 6 Q32 2 20 6 Z", robe_c),
-        path("M32 6 V58", "none", trim, 4),
-        path("M15 30 Q32 35 49 30", "none", lighter(trim, 0.2), 3.4),
-        path("M20 8 C16 18 12 26 10 32", "none", darker(robe_c, 0.8), 6),
-        path("M44 8 C48 18 52 26 54 32", "none", darker(robe_c, 0.8), 6),
-        circle(10, 33, 5, skin, INK, 2.4), circle(54, 33, 5, skin, INK, 2.4),
-        path("M8 58 Q32 64 56 58", "none", darker(hat, 0.9), 3),
-    ])
+    return doc([ellipse(32, 60, 22, 3.5, "#3a2e4a", None, 0, 0.25)] + robe_body(robe_c, skin, GOLD, darker(hat, 0.9)))
 
 
 def staff(mid):

@@ -15,6 +15,7 @@ import os
 import re
 
 import portraits
+from figures import robe_body
 from svg_kit import INK, circle, darker, doc, ellipse, lighter, path, poly, rect, shine, star_points
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -189,15 +190,7 @@ def hero_bust(row):
 
 def hero_robe(bust_svg, skin):
     robe_c = _robe_fill(bust_svg)
-    return doc([
-        path("M20 6 C14 20 10 40 8 58 Q32 64 56 58 C54 40 50 20 44 6 Q32 2 20 6 Z", robe_c),
-        path("M32 6 V58", "none", GOLD, 4),
-        path("M15 30 Q32 35 49 30", "none", lighter(GOLD, 0.2), 3.4),
-        path("M20 8 C16 18 12 26 10 32", "none", darker(robe_c, 0.8), 6),
-        path("M44 8 C48 18 52 26 54 32", "none", darker(robe_c, 0.8), 6),
-        circle(10, 33, 5, skin, INK, 2.4), circle(54, 33, 5, skin, INK, 2.4),
-        path("M8 58 Q32 64 56 58", "none", darker(robe_c, 0.7), 3),
-    ])
+    return doc(robe_body(robe_c, skin, GOLD, darker(robe_c, 0.7)))
 
 
 def hero_staff():
