@@ -176,7 +176,10 @@ def wish_house_panel():
     take_one["children"][1]["name"] = "ReceiveButton_Text"
     take_all = P.green_button("Ad_btn", (0.5, 0.5), (140, -240), (260, 90), fill=P.PURPLE, shade=P.PURPLE_DARK)
     take_all["children"][1]["name"] = "AdButton_Text"
-    take_all["children"][1]["components"][0]["fields"]["anchoredPosition"] = [18, 0]
+    # The label stands right of the advert's picture, narrowed so a long language shrinks it rather than
+    # running under the picture.
+    take_all["children"][1]["components"][0]["fields"]["anchoredPosition"] = [22, 0]
+    take_all["children"][1]["components"][0]["fields"]["sizeDelta"] = [196, 90]
     take_all["children"].append(P.node("AdIcon_btn", [P.rect((0, 0.5), (34, 0), (44, 44)), P.image("#00000000", 0, raycast=False),
                                                       {"type": "Button"}], [P.glyph("Tv", "tv", 30, box=(44, 44))], active=False))
     over = P.node("ChooseOver_obj", [P.rect((0.5, 0.5), (0, 0), (620, 620))],
