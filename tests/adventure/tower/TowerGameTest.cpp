@@ -15,11 +15,13 @@
 #include "classrooms/ClassRoomMgr.h"
 #include "composition/GameMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/ChooseAvatarPanel.h"
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
 
@@ -309,3 +311,64 @@ TEST(TowerGame, AWinIsPaidOnceWhenTheGameSavesDuringTheAnimation) {
 }
 
 }  // namespace
+
+// The head button opens the avatar chooser: every avatar once, the locked ones last; a new avatar shows the
+// badge until it is seen, a locked one cannot be taken, and a taken one reaches the head button.
+TEST(TowerGame, TheHeadButtonChoosesAnUnlockedAvatarAndRefusesALockedOne) {
+    testutil::TempDir data;
+    ChapterTwo two;
+    testutil::GameRun run(data, {.pastOpening = 2});
+    RankTowerPanel* tower = openNamedTower(run);
+    ASSERT_TRUE(tower && tower->Head_Btn && tower->HeadIcon_Img && tower->AvatarTips &&
+                tower->chooseAvatarPanel);
+    const std::int32_t before = save::PlayerDataMgr::GetPlayerAvatarID();
+    const std::int32_t fresh = before == 2 ? 3 : 2, locked = 16;
+    auto& records = run.data().chooseAvatarSaveDic;
+    for (auto& [id, r] : records) r.isNew = false;
+    records.try_emplace(fresh, save::ChooseAvatarSave(fresh));
+    records.at(fresh).isUnlock = records.at(fresh).isNew = true;
+    records.try_emplace(locked, save::ChooseAvatarSave(locked));
+    records.at(locked).isUnlock = false;
+    tower->OpenAvatarTips();
+    EXPECT_TRUE(tower->AvatarTips->activeSelf()) << "no badge for a new avatar";
+
+    click(tower->Head_Btn);
+    run.Run(0.5);
+    ui::ChooseAvatarPanel* chooser = tower->chooseAvatarPanel;
+    ASSERT_TRUE(chooser->gameObject().activeInHierarchy());
+    ASSERT_EQ(int(chooser->avatarItems.size()), ChooseAvatar_DataBase::GetArrayLenth());
+    // In the list's order, no unlocked avatar after a locked one.
+    bool seenLocked = false;
+    for (int k = 0; k < chooser->Content_Trans->childCount(); ++k) {
+        auto* item = chooser->Content_Trans->GetChild(k)->gameObject().GetComponent<ui::AvatarItem>();
+        ASSERT_TRUE(item);
+        const bool isLocked = !records.at(item->avatarID).isUnlock;
+        EXPECT_FALSE(seenLocked && !isLocked) << "avatar " << item->avatarID << " after a locked one";
+        seenLocked = seenLocked || isLocked;
+    }
+    auto entry = [&](std::int32_t id) {
+        for (ui::AvatarItem* item : chooser->avatarItems)
+            if (item->avatarID == id) return item;
+        return static_cast<ui::AvatarItem*>(nullptr);
+    };
+    EXPECT_FALSE(records.at(fresh).isNew) << "filling the chooser marks what it shows as seen";
+    EXPECT_FALSE(tower->AvatarTips->activeSelf()) << "the badge stays after the new avatar was seen";
+
+    // A locked avatar is shown but not taken.
+    ASSERT_TRUE(entry(locked));
+    click(entry(locked)->choose_Btn);
+    click(chooser->Choose_Btn);
+    EXPECT_EQ(save::PlayerDataMgr::GetPlayerAvatarID(), before);
+    EXPECT_TRUE(chooser->gameObject().activeSelf());
+
+    ASSERT_TRUE(entry(fresh));
+    click(entry(fresh)->choose_Btn);
+    EXPECT_NE(chooser->HeadName_Text->text().find(
+                  LanguageMgr::GetTranstion(ChooseAvatar_DataBase::GetPropertyByID(fresh)->Name)),
+              std::string::npos);
+    click(chooser->Choose_Btn);
+    EXPECT_EQ(save::PlayerDataMgr::GetPlayerAvatarID(), fresh);
+    EXPECT_FALSE(chooser->gameObject().activeSelf());
+    EXPECT_EQ(tower->HeadIcon_Img->Icon(),
+              ChooseAvatar_DataBase::GetPropertyByID(fresh)->IconName.value_or("?"));
+}
