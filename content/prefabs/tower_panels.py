@@ -24,11 +24,14 @@ def tower_item():
         text("Title_Text", "", 28, PURPLE, MIDDLE_CENTER, True, 0, (300, 40), (0, 1), (160, -26)),
         # The needs block: a locked floor hides it whole and shows its lock in its place.
         node("Needs_Obj", [stretch()], [
-            rich(text("Need1_Text", "", 20, INK, 3, True, 0, (360, 34), (0, 0.5), (200, 10))),
-            rich(text("Need2_Text", "", 20, INK, 3, True, 0, (360, 34), (0, 0.5), (200, -28))),
+            rich(text("Need1_Text", "", 20, INK, 3, True, 0, (360, 34), (0, 0.5), (200, 14))),
+            rich(text("Need2_Text", "", 20, INK, 3, True, 0, (360, 34), (0, 0.5), (200, -20))),
             glyph("Warn_Obj", "warning", 30, (-250, 40), (44, 44), active=False)]),
         text("Reward_Text", "", 24, "#b5561c", MIDDLE_CENTER, True, 0, (200, 36), (1, 1), (-120, -26)),
-        text("Players_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (120, 30), (0, 0), (70, 22)),
+        # The schools on this floor: five faces along the row's foot, then "+N" for the rest.
+        *[node(f"PlayerIcon_{k}", [rect((0, 0), (42 + 42 * k, 25), (38, 38)), icon_image("avatar_1")], active=False)
+          for k in range(5)],
+        text("PlayerCount_Text", "", 20, INK, 3, True, 0, (80, 30), (0, 0), (285, 25), active=False),
         glyph("Lock_Obj", "lock", 40, (-120, -10), (60, 60), active=False),
         node("Pass_Obj", [rect((1, 0.5), (-120, -20), (200, 60))],
              [text("Pass_Text", "", 26, GREEN, MIDDLE_CENTER, True, 0, (200, 50))], active=False),

@@ -1,6 +1,8 @@
 // The ranking tower as a player meets it in the real game: a chapter-2 school opens its second classroom,
 // the tower's unlock popup flies to its button, the school names itself, wins floor 1 and is paid, finds
 // its rank in the list of named robots, opens the reward bands and renames itself for jewels.
+#include <tuple>
+
 #include "../../core/GameRun.h"
 #include "adventure/magicians/ChoseGemPanel.h"
 #include "adventure/tower/ChanegeResult.h"
@@ -371,4 +373,43 @@ TEST(TowerGame, TheHeadButtonChoosesAnUnlockedAvatarAndRefusesALockedOne) {
     EXPECT_FALSE(chooser->gameObject().activeSelf());
     EXPECT_EQ(tower->HeadIcon_Img->Icon(),
               ChooseAvatar_DataBase::GetPropertyByID(fresh)->IconName.value_or("?"));
+}
+
+// A floor shows a face for each school standing on it, up to five, and "+N" for the rest; the faces stay
+// the same when the row is drawn again.
+TEST(TowerGame, AFloorShowsAFaceForEachOfItsFirstFiveSchools) {
+    testutil::TempDir data;
+    ChapterTwo reset;
+    testutil::GameRun run(data, {.pastOpening = 2});
+    RankTowerPanel* tower = openNamedTower(run);
+    ASSERT_TRUE(tower && tower->RankItemList.size() >= 2);
+    RankTowerItem* row = tower->RankItemList[1];
+    ASSERT_EQ(row->playerIconList.size(), 5u);
+    ASSERT_TRUE(row->playerCountTxt);
+    auto* robots = RobotMgr::Robots();
+    ASSERT_TRUE(robots && robots->size() >= 7);
+    // Past the rank table's rows only robots stand on a floor.
+    const std::int32_t floor = PlayerRanking_DataBase::GetArrayLenth() + 20;
+    for (auto& r : *robots) r._floos = 1;
+    std::vector<std::string> faces;
+    for (const auto& [count, shown, more] :
+         {std::tuple{0, 0, ""}, std::tuple{3, 3, ""}, std::tuple{7, 5, "2+"}}) {
+        SCOPED_TRACE(count);
+        for (int k = 0; k < int(robots->size()); ++k)
+            (*robots)[std::size_t(k)]._floos = k < count ? floor : 1;
+        row->InitContent({floor, RankTowerItemProgress::E_Lock});
+        run.Frame();
+        int visible = 0;
+        for (engine::Image* slot : row->playerIconList) {
+            visible += slot->gameObject().activeInHierarchy() ? 1 : 0;
+            EXPECT_EQ(slot->Icon().rfind("avatar_", 0), 0u) << "a slot without a school head's face";
+        }
+        EXPECT_EQ(visible, shown);
+        EXPECT_EQ(row->playerCountTxt->gameObject().activeInHierarchy(), *more != 0);
+        if (*more) EXPECT_EQ(row->playerCountTxt->text(), more);
+        std::vector<std::string> now;
+        for (engine::Image* slot : row->playerIconList) now.push_back(slot->Icon());
+        if (!faces.empty()) EXPECT_EQ(now, faces) << "the faces changed on a redraw";
+        faces = now;
+    }
 }
