@@ -335,11 +335,11 @@ TEST(TowerGame, TheHeadButtonChoosesAnUnlockedAvatarAndRefusesALockedOne) {
     EXPECT_TRUE(tower->AvatarTips->activeSelf()) << "no badge for a new avatar";
 
     click(tower->Head_Btn);
-    run.Run(0.5);
     ui::ChooseAvatarPanel* chooser = tower->chooseAvatarPanel;
     ASSERT_TRUE(chooser->gameObject().activeInHierarchy());
     ASSERT_EQ(int(chooser->avatarItems.size()), ChooseAvatar_DataBase::GetArrayLenth());
-    // In the list's order, no unlocked avatar after a locked one.
+    // In the list's order as it was filled, no unlocked avatar after a locked one (the campus may promote a
+    // magician, and unlock its avatar, while the chooser stays open).
     bool seenLocked = false;
     for (int k = 0; k < chooser->Content_Trans->childCount(); ++k) {
         auto* item = chooser->Content_Trans->GetChild(k)->gameObject().GetComponent<ui::AvatarItem>();
@@ -348,6 +348,7 @@ TEST(TowerGame, TheHeadButtonChoosesAnUnlockedAvatarAndRefusesALockedOne) {
         EXPECT_FALSE(seenLocked && !isLocked) << "avatar " << item->avatarID << " after a locked one";
         seenLocked = seenLocked || isLocked;
     }
+    run.Run(0.5);
     auto entry = [&](std::int32_t id) {
         for (ui::AvatarItem* item : chooser->avatarItems)
             if (item->avatarID == id) return item;
