@@ -1,12 +1,16 @@
 """Greedy runs of every chapter and the balance report (BALANCE.md) written beside the tables."""
+import json
+import os
+
 import balance as B
 import families_rooms as FR
 import sim
 
-# Minute of active play at which the next chapter should open (its star threshold is taken there): where the
-# model, playing in rounds with the service tracks, holds the star totals the thresholds had before (254, 192 and
-# 319 a chapter), so the chapters open where they did.
-TARGET_MINUTES = {1: 254, 2: 306, 3: 400, 4: 420}
+# The star totals the chapter thresholds (ChapterMap.CoudStar 254, 447, 768) are drawn from, pinned as the
+# tables ship. They were the model's totals at minutes 254, 306 and 400 (420 for chapter 4) while it played
+# at an earlier, slower test player's pace; the model now plays at today's and would reach other totals at
+# those minutes, moving every chapter's opening with its timing. It reports the minute it holds each total.
+THRESHOLD_STARS = {1: 254, 2: 193, 3: 321, 4: 318}
 RUN_CAP_MINUTES = 1440
 
 
@@ -177,7 +181,11 @@ def run_sims(per):
             "side_builds": side_builds(c, per[c]),
             "service_tracks": service_tracks(c, per[c]),
         }
-        log = sim.Chapter(c, tables).run(RUN_CAP_MINUTES, TARGET_MINUTES[c])
+        # The test player's absences, at the minutes and for the hours it went away.
+        absences = [(a["minute"], a["hours"], offline_minutes(per, a["hours"]) * B.CHAPTERS[c]["offline_coe"])
+                    for a in PLAYED.get(c, {}).get("offline", [])]
+        log = sim.Chapter(c, tables).run(RUN_CAP_MINUTES, THRESHOLD_STARS[c], absences)
+        log["stars_target"] = THRESHOLD_STARS[c]
         out[c] = log
     return out
 
@@ -214,33 +222,16 @@ MEASURED_BEFORE = ("before this model (same tuition, so the same incomes: 77/156
 MEASURED_AFTER = ("after: the first build marker costs 500; the game's gold goes 438 (the opening's), 438 at 60 s (loading and "
                   "the first walk in), 493 at 90 s, 516 at 120 s, so the marker is affordable within two minutes")
 OFFLINE_HOURS = 8
-# The test player from a new save: `quillmere-play --out DIR --seed 77` (greedy, time scale 10, its finger at the
-# device's speed, away early and late in each chapter for 1, 2, 4, 8 and 12 hours in turn), read with
-# `python3 content/tables/generator/played.py DIR`. Re-run after changing the model; `--seed 77` replays the play.
-PLAYED_HOW = ("greedy, new save, `quillmere-play --seed 77 --minutes 1300`, tapping through the screen, the test player "
-              "at h49b 61dcaed4, its offline shares read at the shares 0.10 and 0.13 (0.11 and 0.085 now: 1.1 and 0.65 "
-              "times those)")
-PLAYED = {
-    1: {'entered': 0, 'builds': [2, 10, 21, 55, 66, 89, 126], 'wait': 1.0, 'offline': [(21, 1.0, 29), (125, 2.0, 29)], 'second': 2.1, 'complete': 225},
-    2: {'entered': 225, 'builds': [1, 22, 104, 124], 'wait': 1.0, 'offline': [(20, 4.0, 28), (123, 8.0, 20)], 'second': 1.2, 'complete': 332},
-    3: {'entered': 557, 'builds': [1, 1, 21, 22, 76, 102, 122], 'wait': 10.0, 'offline': [(20, 12.0, 46), (121, 1.0, 26)], 'second': 1.0, 'complete': 345},
-    4: {'entered': 903, 'builds': [0, 121, 121], 'wait': 2.0, 'offline': [(20, 2.0, 76), (120, 4.0, 87)], 'second': 0.3, 'open': 'not complete when left after 260 min'},
-}
-PLAYED_NOTE = ("Chapter 4 is shown as far as that play reached it when this was written; its returns (76 and 87 % at "
-               "the share 0.13) set chapter 4's share to 0.085 (49 and 57 %). Where the minutes went "
-               "(played.py): chapter 1, 2,096 purchases in 223 minutes, 2.6 s between purchases within a round of them "
-               "and 142 minutes between rounds (the player's looks over the campus); chapter 2, 2,243 in 331 (247 "
-               "between rounds); chapter 3, about 1,400 in 145 minutes at 9.7 a minute; gold in hand at the end one or "
-               "two minutes of income, so the player's looks and taps, not gold, set these chapters' pace. In an "
-               "earlier play (main's player before 293bd184, 3,600 minutes, these service tracks, shares 0.13 and "
-               "0.15) chapter 1 completed at 342 minutes and chapter 2 at 400; chapter 3 stayed behind its hidden "
-               "marker, and chapter 4 never completed: its task button lies under the lottery button, no task is "
-               "claimed, so the relics, the teachers' raises and the vending expansion (all jewels) never come, and "
-               "nothing was affordable for 2,742 minutes. The model's completion is within a quarter of the play's "
-               "in none of these faster chapters (350, 591 and 538 minutes against 225, 332 and 345): it still plays "
-               "at the earlier player's 4.8 s a purchase; its shown income runs below the game's (2.0 to 2.8 times "
-               "play at the returns where the play measured 2.4 to 5.3), so its offline shares are the lower bound of "
-               "what the play meets.")
+# The test player's play from a new save (`quillmere-play --out DIR --seed N`: greedy, tapping through the
+# screen, away early and late in each chapter for 1, 2, 4, 8 and 12 hours in turn), as played.py wrote it
+# (`python3 content/tables/generator/played.py DIR --write`, then generate.py). The model plays the same
+# absences, so the returns' gold reaches both.
+PLAYED_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "played.json")
+with open(PLAYED_FILE, encoding="utf-8") as _f:
+    _PLAY = json.load(_f)
+PLAYED = {int(c): fig for c, fig in _PLAY["chapters"].items()}
+PLAYED_HOW = (f"greedy, new save, `quillmere-play --seed {_PLAY['play']['seed']}`, {_PLAY['play']['minutes']} "
+              "game-minutes, tapping through the screen; generator/played.json")
 
 
 def mall_row():
@@ -255,7 +246,7 @@ def offline_minutes(per, hours):
 
 
 def completion_minute(s):
-    return next((t for t, stars in s["star_times"] if stars >= s["stars_target"]), s["done_minutes"])
+    return s.get("stars_target_minute", s["done_minutes"])
 
 
 def predicted_rooms_income(c, per, k):
@@ -272,7 +263,7 @@ def predicted_rooms_income(c, per, k):
 def summary(sims, per):
     L = ["## Predictions, measurements and the play-through", "",
          "Model: the greedy run below. Game: the real binary headless, see MEASURED in generator/report.py. "
-         "Play-through: the test player's figures, see PLAYED in generator/report.py.", "",
+         "Play-through: the test player's figures, generator/played.json.", "",
          "| chapter | first purchase | first build (min) | every build (min) | next chapter's stars (min) | every track at its top (min) | "
          f"longest wait before completion (min) | {OFFLINE_HOURS} h away at minute 60 (min of play) |",
          "|---|---|---|---|---|---|---|---|"]
@@ -293,26 +284,8 @@ def summary(sims, per):
           "campus included; the last column, the minutes of play (the last ten minutes' income) that an eight-hour "
           "absence at minute 60 pays.", ""]
     L += offline_table(sims, per)
-    L += ["", f"The test player ({PLAYED_HOW}) beside the model (player / model). The columns: *entered*, the "
-          "minute of the whole play the chapter was entered; *second classroom*, minutes from entering it to its "
-          "second classroom; *classroom builds*, minutes from entering the chapter to each classroom after the "
-          "first, in plot order; *completion*, minutes from entering to the game's completion (every track at its "
-          "top); *longest wait*, the longest stretch with nothing affordable before completion; *offline*, each "
-          "return: the minute of the chapter it left at, the hours away and the pay as a share of what the last ten "
-          "minutes of play earned, the model's share at the nearest minute it marks beside it.", "",
-          "| chapter | entered (min) | second classroom (min) | classroom builds (min) | completion (min) | "
-          "longest wait (min) | offline (minute, hours away: % of play) |",
-          "|---|---|---|---|---|---|---|"]
-    for c, run in PLAYED.items():
-        s = sims[c]
-        model = [f"{s['opened'][i]:.0f}" for i in sorted(s["opened"]) if i > 1]
-        away = "; ".join(f"{m}, {h:g} h: {p} % / {100 * model_share(c, s, m, h, per):.0f} %"
-                         for m, h, p in run["offline"]) or "-"
-        L.append(f"| {c} | {run['entered']} | {run.get('second', 'never')} / {model[0] if model else '-'} | "
-                 f"{', '.join(str(m) for m in run['builds']) or '-'} / {', '.join(model)} | "
-                 f"{run.get('complete', run.get('open', '-'))} / {s['done_minutes']:.0f} | "
-                 f"{run['wait']} / {s['longest_wait'] / 60:.1f} | {away} |")
-    L += ["", PLAYED_NOTE]
+    L += played_table(sims)
+    L += returns_table(sims)
     L += ["", "Income per minute with the first classrooms open, model against the game:", "",
           "| chapter | rooms open | model (gold/min) | game (gold/min) | off by |", "|---|---|---|---|---|"]
     for c, rows in MEASURED.items():
@@ -330,11 +303,74 @@ OFFLINE_RETURNS = [1, 2, 4, 8, 12]
 OFFLINE_AT = [20, 120]
 
 
-def model_share(c, s, minute, hours, per):
-    """The model's offline share after `hours` away from the minute of its run nearest to `minute`."""
-    mark = min(s["shown_at"], key=lambda m: abs(m - minute), default=None)
-    shown, actual = s["shown_at"].get(mark, (0, 1))
-    return offline_share(c, shown, actual, hours, per)
+# Model and play agree when the model's figure is within a quarter of the play's. A figure of a few minutes
+# (a wait, a second classroom) is judged against SMALL_MINUTES instead: a look and a round take a minute, so
+# a quarter of one or two minutes is below what either side can resolve.
+AGREE_SHARE = 0.25
+SMALL_MINUTES = 5.0
+
+
+def agrees(played, model):
+    if played is None or model is None:
+        return "-"
+    if max(played, model) <= SMALL_MINUTES:
+        return "yes"
+    return "yes" if abs(model - played) <= AGREE_SHARE * max(played, 1e-9) else "no"
+
+
+def played_table(sims):
+    L = ["", f"The test player ({PLAYED_HOW}) beside the model (player / model, then whether they agree: within a "
+         f"quarter of the play's figure, or both at most {SMALL_MINUTES:.0f} minutes). The columns: *entered*, the "
+         "minute of the whole play the chapter was entered; *second classroom*, minutes from entering it to its "
+         "second classroom; *classroom builds*, minutes from entering the chapter to each classroom after the "
+         "first, in plot order; *completion*, minutes from entering to the game's completion (every track at its "
+         "top); *longest wait*, the longest stretch with nothing affordable before completion (the play counts it "
+         "in whole minute rows, the model from its last round that could buy); *offline*, each return: the minute "
+         "of the chapter it left at, the hours away and the pay as a share of what the last ten minutes of play "
+         "earned, the model's at the same minute beside it.", "",
+         "| chapter | entered (min) | second classroom (min) | classroom builds (min) | completion (min) | "
+         "longest wait (min) | offline (minute, hours away: % of play) |",
+         "|---|---|---|---|---|---|---|"]
+    for c, run in PLAYED.items():
+        s = sims[c]
+        model = [s["opened"][i] for i in sorted(s["opened"]) if i > 1]
+        second = model[0] if model else None
+        away = "; ".join(f"{a['minute']}, {a['hours']:g} h: {a['share']} % / {100 * r['share']:.0f} %"
+                         for a, r in zip(run["offline"], s["returns"])) or "-"
+        wait = s["longest_wait"] / 60
+        done = run.get("complete")
+        L.append(f"| {c} | {run['entered']} | {run.get('second', 'never')} / {second:.0f}: "
+                 f"{agrees(run.get('second'), second)} | "
+                 f"{', '.join(str(m) for m in run['builds']) or '-'} / {', '.join(f'{m:.0f}' for m in model)} | "
+                 f"{done if done is not None else run.get('open', '-')} / {s['done_minutes']:.0f}: "
+                 f"{agrees(done, s['done_minutes'])} | "
+                 f"{run['wait']:g} / {wait:.1f}: {agrees(run['wait'], wait)} | {away} |")
+    for c, run in PLAYED.items():
+        m = run.get("minutes")
+        if m:
+            L.append("")
+            L.append(f"Where chapter {c}'s minutes went in the play (played.py): {m['purchases']} purchases in "
+                     f"{m['span']} minutes, {m['tap_seconds']:.1f} s apart within a round of them, {m['between_rounds']} "
+                     f"minutes between its {m['rounds']} rounds (the looks over the campus); the model "
+                     f"{sims[c]['steps']} purchases in {sims[c]['done_minutes']:.0f} minutes.")
+    return L
+
+
+def returns_table(sims):
+    """The shown income the game paid each return from beside the model's at the same minute, and each one's
+    real income."""
+    L = ["", "At each of the play's returns, the shown income (what the offline formula reads) and the real one (what "
+         "the last ten minutes of play earned), the game's beside the model's at the same minute of the chapter; "
+         "the game's shown income is drawn back from the return's pay.", "",
+         "| chapter | minute | hours away | shown: game / model (gold/min) | real: play / model (gold/min) | "
+         "shown / real: game / model | offline % of play: play / model |",
+         "|---|---|---|---|---|---|---|"]
+    for c, run in PLAYED.items():
+        for a, r in zip(run["offline"], sims[c]["returns"]):
+            L.append(f"| {c} | {a['minute']} | {a['hours']:g} | {amount(a['shown'])} / {amount(r['shown'])} | "
+                     f"{amount(a['play'])} / {amount(r['real'])} | {a['shown'] / max(a['play'], 1):.1f} / "
+                     f"{r['shown'] / max(r['real'], 1e-9):.1f} | {a['share']} % / {100 * r['share']:.0f} % |")
+    return L
 
 
 def offline_share(c, shown, actual, hours, per):
@@ -386,8 +422,8 @@ def render(sims, per):
         L.append(f"- Every track at its top after {s['done_minutes']:.0f} min of active play; first purchase "
                  f"after {s['first_buy']:.0f} s; longest wait with nothing affordable {s['longest_wait'] / 60:.1f} min "
                  f"(at minute {s['longest_wait_at']:.0f}); {s['steps']} purchases.")
-        L.append(f"- Stars at minute {TARGET_MINUTES[c]}: {s['stars_target']} (added to the threshold of the next chapter); "
-                 f"at the end {s['stars_end']}; income at the end {amount(s['income_end'])}/min.")
+        L.append(f"- Stars: {s['stars_target']} (added to the threshold of the next chapter) held at minute "
+                 f"{completion_minute(s):.0f}; at the end {s['stars_end']}; income at the end {amount(s['income_end'])}/min.")
         L.append("- Stars over time: " + ", ".join(f"{m} min {v}" for m, v in sorted(s["stars_at"].items())))
         L += ["", "| classroom | build cost | opened (min) | tuition L1 | L10 | L50 | L100 | upgrade L1 | L9 (break) | L50 | L98 | lesson s |",
               "|---|---|---|---|---|---|---|---|---|---|---|---|"]

@@ -40,9 +40,10 @@ TEACHER_LEVEL_STEP = 10
 # its rule-of-thumb gain, so the gold that came in during a look goes to the dearer upgrades too. Measured in
 # chapter 1 (seed 77, 246 minutes): 35 rounds, 4.3 to 5.1 s between purchases within a round, 40 % of the
 # minutes between rounds.
-TAP_SECONDS = 4.8
-LOOK_SECONDS = 150.0
+TAP_SECONDS = 2.6
+LOOK_SECONDS = 20.0
 ROUND_PURCHASES = 60
+ROUND_SECONDS = 60.0
 SAVE_SECONDS = 120  # a build this many seconds of income away is saved for
 # The test player's rule of thumb (tests/play/player/Strategy.cpp, GainOf): how much a purchase of a kind
 # raises the income, as a share of today's. The model chooses as the player does, so it predicts the
@@ -242,85 +243,140 @@ class Chapter:
             self.gold += self.tasks.pop(0)["RewardGold"]
 
     def jewel_buys(self):
-        """The relic from level 10, the teacher's raises as its room's levels allow: the tasks pay both."""
+        """The relic as its room opens (the test player buys it within a minute or two: the starting jewels and
+        the task chain's carry it), the teacher's raises as its room's levels allow."""
         top = self.p["teacher_levels"]
         for r in self.rooms:
-            r["relic"] = r["relic"] or r["level"] >= 10
+            r["relic"] = r["relic"] or r["open"]
             while 0 < r["teacher"] < top and r["level"] >= TEACHER_LEVEL_STEP * r["teacher"] + 10:
                 r["teacher"] += 1
 
-    def run(self, until_minutes, target_minutes):
-        log = dict(star_times=[], income_at={0: self.income()}, shown_at={}, longest_wait_at=0.0, first_buy=None, opened={1: 0.0}, longest_wait=0.0, stars_at={}, steps=0)
+    def buy(self, best, log):
+        cost, act, st = best
+        self.trace.append((self.time, act, cost))
+        self.gold -= cost
+        self.rooms, self.grade = self.after(act)
+        if act[0] == "side":
+            self.side_done.add(act[1])
+        if isinstance(act[1], tuple) and act[1][0] == "track":
+            self.tracks[act[1][1]][1].pop(0)
+        elif act[0] == "goods":
+            self.goods[act[1]].pop(0)
+        self.jewel_buys()
+        self.claim_tasks()
+        self.stars += st
+        log["star_times"].append((self.time / 60, self.stars))
+        if act[0] == "build":
+            log["opened"][self.ids[act[1]]] = self.time / 60
+        if self.time <= 60 * 60:
+            log["income_at"].setdefault(int(self.time // 60), self.income())
+        if log["first_buy"] is None:
+            log["first_buy"] = self.time
+        log["steps"] += 1
+
+    def choose(self, opts):
+        """The player's choice: a build in hand first; else the most rule-of-thumb gain per gold, keeping to
+        small change while a build is two minutes of income away. None when nothing is affordable."""
+        inc = self.income() / 60.0
+        affordable = [o for o in opts if o[0] <= self.gold]
+        builds = [o for o in affordable if o[1][0] in BUILDS]
+        in_reach = [o[0] for o in opts if o[1][0] in BUILDS and self.gold < o[0] <= self.gold + inc * SAVE_SECONDS]
+        save_for = min(in_reach, default=0)
+        candidates = builds or [o for o in affordable if not save_for or o[0] <= save_for * SMALL_CHANGE]
+        return max(candidates, key=lambda o: PLAYER_GAINS[o[1][0]] / max(o[0], 1), default=None)
+
+    def run(self, until_minutes, target_stars=None, absences=()):
+        """Plays until every track is at its top (or `until_minutes`); `target_stars`, the star total whose
+        minute is recorded (`stars_target_minute`); `absences`, the test player's: (minute of play, hours away,
+        minutes of the shown income the return pays), the return's gold in hand before the next round."""
+        log = dict(star_times=[], income_at={0: self.income()}, shown_at={}, longest_wait_at=0.0, first_buy=None,
+                   opened={1: 0.0}, longest_wait=0.0, stars_at={}, steps=0, states={}, returns=[])
+        away = sorted(absences)
         marks = [60, 120, 180, 240, 300, 360, 420, 480]
         # When the test player goes away, early and late in a chapter: the shown income against the real.
         shown_marks = [10, 20, 30, 60, 90, 120, 180, 240]
-        bought = 0  # purchases in this round
         # Gold earned by play so far, at the end of each step: what the last ten minutes earned is what the
         # test player measures a return's pay against.
         earned, history = 0.0, [(0.0, 0.0)]
-        while self.time < until_minutes * 60:
+
+        def advance(dt):
+            nonlocal earned
             inc = self.income() / 60.0
-            opts = self.options()
-            if not opts:
-                break
-            # The player's choice: a build in hand first; else the most rule-of-thumb gain per gold, keeping
-            # to small change while a build is two minutes of income away.
-            affordable = [o for o in opts if o[0] <= self.gold]
-            builds = [o for o in affordable if o[1][0] in BUILDS]
-            in_reach = [o[0] for o in opts if o[1][0] in BUILDS and self.gold < o[0] <= self.gold + inc * SAVE_SECONDS]
-            save_for = min(in_reach, default=0)
-            candidates = builds or [o for o in affordable if not save_for or o[0] <= save_for * SMALL_CHANGE]
-            best = max(candidates, key=lambda o: PLAYER_GAINS[o[1][0]] / max(o[0], 1), default=None)
-            if best is None or bought >= ROUND_PURCHASES:
-                # The round ends: the player looks over the campus again, gold coming in meanwhile, and waits
-                # on from there when the next purchase is further away.
-                cost = save_for or min(o[0] for o in opts)
-                wait = max(LOOK_SECONDS, (cost - self.gold) / max(inc, 1e-9) if best is None else 0)
-                if not affordable and self.time < target_minutes * 60 and wait > log["longest_wait"]:
-                    log["longest_wait"], log["longest_wait_at"] = wait, self.time / 60
-                self.time += wait
-                self.gold += inc * wait
-                earned += inc * wait
-                history.append((self.time, earned))
-                bought = 0
-                continue
-            bought += 1
-            cost, act, st = best
-            self.trace.append((self.time, act, cost))
-            self.gold -= cost
-            self.rooms, self.grade = self.after(act)
-            if act[0] == "side":
-                self.side_done.add(act[1])
-            if isinstance(act[1], tuple) and act[1][0] == "track":
-                self.tracks[act[1][1]][1].pop(0)
-            elif act[0] == "goods":
-                self.goods[act[1]].pop(0)
-            self.jewel_buys()
-            self.claim_tasks()
-            self.stars += st
-            log["star_times"].append((self.time / 60, self.stars))
-            if act[0] == "build":
-                log["opened"][self.ids[act[1]]] = self.time / 60
-            if self.time <= 60 * 60:
-                log["income_at"].setdefault(int(self.time // 60), self.income())
-            if log["first_buy"] is None:
-                log["first_buy"] = self.time
-            log["steps"] += 1
-            self.time += TAP_SECONDS
-            self.gold += inc * TAP_SECONDS
-            earned += inc * TAP_SECONDS
+            self.time += dt
+            self.gold += inc * dt
+            earned += inc * dt
             history.append((self.time, earned))
-            if "stars_target" not in log and self.time >= target_minutes * 60:
-                log["stars_target"] = self.stars
             for m in marks:
                 if m not in log["stars_at"] and self.time >= m * 60:
                     log["stars_at"][m] = self.stars
             for m in shown_marks:
                 if m not in log["shown_at"] and self.time >= m * 60:
                     log["shown_at"][m] = (self.shown_income(), self.played_rate(history))
-        log.setdefault("stars_target", self.stars)
+                    log["states"][m] = self.state()
+
+        # The player's minute: a round starts on each game-minute, or at once when the last one ran past it.
+        next_round = 0.0
+        last_buying = 0.0  # the start of the last round with something affordable
+        waiting_since = None
+        done = False
+        while self.time < until_minutes * 60 and not done:
+            if self.time < next_round:
+                advance(next_round - self.time)
+            while away and self.time >= away[0][0] * 60:
+                minute, hours, pay_minutes = away.pop(0)
+                shown, real = self.shown_income(), self.played_rate(history)
+                pay = shown * pay_minutes
+                self.gold += pay
+                log["returns"].append(dict(minute=minute, hours=hours, shown=shown, real=real, pay=pay,
+                                           share=pay / max(real * hours * 60, 1e-9), state=self.state()))
+            start = self.time
+            next_round = start + ROUND_SECONDS
+            bought, looked, rescanned = 0, False, False
+            while bought < ROUND_PURCHASES:
+                opts = self.options()
+                if not opts:
+                    done = True
+                    break
+                if not looked:
+                    advance(LOOK_SECONDS)  # a look over everything, time running
+                    looked = True
+                    continue
+                best = self.choose(opts)
+                if best is None:
+                    if bought and not rescanned:
+                        # What the last purchases showed is spent: the player looks over everything again.
+                        advance(LOOK_SECONDS)
+                        rescanned = True
+                        continue
+                    break
+                rescanned = False
+                self.buy(best, log)
+                bought += 1
+                advance(TAP_SECONDS)
+            if done:
+                break
+            # A round with nothing affordable prolongs the wait from the last round that had something.
+            if bought:
+                waiting_since = None
+                last_buying = start
+            else:
+                if waiting_since is None:
+                    waiting_since = last_buying
+                if start - waiting_since > log["longest_wait"]:
+                    log["longest_wait"], log["longest_wait_at"] = start - waiting_since, waiting_since / 60
+                if self.income() <= 0:
+                    break
+            if target_stars is not None and "stars_target_minute" not in log and self.stars >= target_stars:
+                log["stars_target_minute"] = self.time / 60
         log["done_minutes"] = self.time / 60
         log["income_end"] = self.income()
         log["stars_end"] = self.stars
         log["levels"] = [r["level"] for r in self.rooms]
         return log
+
+    def state(self):
+        """What the campus holds at a mark: open rooms, their levels, seats and lesson-time raises, the grade."""
+        open_rooms = [r for r in self.rooms if r["open"]]
+        return dict(rooms=len(open_rooms), levels=sum(r["level"] for r in open_rooms),
+                    seats=sum(r["seats"] for r in open_rooms), tlv=sum(r["tlv"] - 1 for r in open_rooms),
+                    grade=self.grade, stars=self.stars)
