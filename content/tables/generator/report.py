@@ -345,6 +345,7 @@ def played_table(sims):
                  f"{done if done is not None else run.get('open', '-')} / {s['done_minutes']:.0f}: "
                  f"{agrees(done, s['done_minutes'])} | "
                  f"{run['wait']:g} / {wait:.1f}: {agrees(run['wait'], wait)} | {away} |")
+    L += ["", agreement(sims), "", CALIBRATION_NOTE]
     for c, run in PLAYED.items():
         m = run.get("minutes")
         if m:
@@ -354,6 +355,50 @@ def played_table(sims):
                      f"minutes between its {m['rounds']} rounds (the looks over the campus); the model "
                      f"{sims[c]['steps']} purchases in {sims[c]['done_minutes']:.0f} minutes.")
     return L
+
+
+def agreement(sims):
+    """Which of the play's figures the model meets within a quarter, and which not."""
+    good, bad = [], []
+    for c, run in PLAYED.items():
+        s = sims[c]
+        model = [s["opened"][i] for i in sorted(s["opened"]) if i > 1]
+        pairs = [("second classroom", run.get("second"), model[0] if model else None),
+                 ("completion", run.get("complete"), s["done_minutes"]),
+                 ("longest wait", run["wait"], s["longest_wait"] / 60)]
+        pairs += [(f"offline at minute {a['minute']} ({a['hours']:g} h)", a["share"], 100 * r["share"])
+                  for a, r in zip(run["offline"], s["returns"])]
+        for name, played, mod in pairs:
+            if played is None:
+                continue
+            # Offline shares are percentages, not minutes: only the quarter applies.
+            ok = agrees(played, mod) == "yes" if not name.startswith("offline") else \
+                abs(mod - played) <= AGREE_SHARE * played
+            (good if ok else bad).append(f"chapter {c} {name} ({played:g} / {mod:.0f})")
+    return ("Within a quarter (player / model): " + (", ".join(good) or "none") + ". Not within a quarter: " +
+            (", ".join(bad) or "none") + ".")
+
+
+# What the calibration found on the play it was made against (seed 77, generator/played.json then).
+CALIBRATION_NOTE = (
+    "Calibration (seed-77 four-chapter play): the model used to play at an earlier player's pace (a 150 s look, "
+    "4.8 s a purchase) and completed chapters 1 to 4 in 350, 591, 538 and 491 minutes against the play's 226, 328, "
+    "347 and 519; it now plays the player's minute (one round a game-minute, a 20 s look, 2.6 s a purchase), its "
+    "absences (the returns' gold, which builds a chapter's second half) and its relics (bought as each room opens, "
+    "not at level 10), and completes in 210, 494, 406 and 431. The chapter thresholds no longer follow the model's "
+    "minutes: they are pinned to the star totals the tables ship (THRESHOLD_STARS). What still differs, and why: "
+    "chapter 2 turns on its first return: the play's 4 h away paid 617K, enough for both dormitories, the "
+    "library, the canteen and the 218K third classroom at once, while the model's pay (its shown income a fifth "
+    "under the game's at that minute) runs out after the cheaper buildings, so its third classroom waits to "
+    "minute 121 and the chapter runs some 160 minutes behind. The offline shares differ where the game's shown "
+    "income runs further ahead of its real one than the model's: in chapter 1 at minute 21 the model's school is "
+    "a classroom behind (its third opens at minute 23, the play's at 10); in chapter 3 at minute 20 the game shows 4.2 times "
+    "what play earns, the model 1.7 (the game's school stands further on: more levels and seats in its two rooms), "
+    "and in chapter 4 the model's shown income matches the game's (38.1M / 37M at minute 20) but its real income "
+    "is five times the play's (4.41M / 23.2M): the game's students pile up on the campus there (89 at minute 20, "
+    "161 at 120) and pass far fewer lessons than the seats would take, a throttle the model's flow (arrivals, "
+    "each room's capacity, its pass rate) does not see. So chapter 4's offline shares are not within a quarter "
+    "until that throttle is found; the model's are the lower bound of what the play meets.")
 
 
 def returns_table(sims):
@@ -402,11 +447,12 @@ def offline_table(sims, per):
 def render(sims, per):
     L = ["# Balance report", "",
          "Written by content/tables/generate.py from the model in generator/balance.py; do not edit by hand.",
-         "Greedy run from where the opening leaves the school, choosing as the test player does, in rounds: a look over",
-         f"the campus ({sim.LOOK_SECONDS:.0f} s), then up to {sim.ROUND_PURCHASES} purchases at {sim.TAP_SECONDS} s each; a build it can pay for",
+         "Greedy run from where the opening leaves the school, choosing as the test player does, in rounds, one each",
+         f"game-minute: a look over the campus ({sim.LOOK_SECONDS:.0f} s), then up to {sim.ROUND_PURCHASES} purchases at "
+         f"{sim.TAP_SECONDS} s each (another look when what it saw is spent); away when the test player is; a build it can pay for",
          "first, else the most rule-of-thumb income gain per gold, saving for a build two minutes of income away",
          "(buying only small change meanwhile); besides the classrooms, seats, lesson times, admissions, teacher hires",
-         "and relics (bought with the jewels of the classroom's level-10 task, multiplying its tuition) it buys every",
+         "and relics (bought as each classroom opens, multiplying its tuition) it buys every",
          "building and service track the chapter's completion asks for (reception and changing-room lines, beds, items",
          "and sleep times, canteen seats, dishes and service, vending goods, promotion stations, shops' clerks, service",
          "and goods) at their tables' prices and star needs; students take a lesson in every open classroom in turn,",

@@ -6,9 +6,11 @@ reception (the flat fee plus every open classroom's `AddCashCheckRevenue`), then
 plot order, taking one lesson in each open room: a room passes at most its capacity (seats * 60 / (lesson
 time + `LESSON_OVERHEAD`)), a passed lesson pays its tuition and the failed students leave. Other
 facilities add `side_income_share` on top. Jewels come with the task that takes a classroom to level 10
-(see `balance.classroom_jewels`): the relic is bought then and multiplies that room's tuition, and the
-teacher, hired for gold, is raised as the room's levels allow. The player chooses as the test player does, in
-rounds (a look over the campus, then up to `ROUND_PURCHASES` purchases at `TAP_SECONDS` each): a build it can
+(see `balance.classroom_jewels`), but the starting jewels and the chain's first tasks carry the relics: the
+test player buys each within a minute or two of its room's opening, and the model with it; a relic multiplies
+its room's tuition. The teacher, hired for gold, is raised as the room's levels allow. The player chooses as
+the test player does, in rounds (a look over the campus, then up to `ROUND_PURCHASES` purchases at
+`TAP_SECONDS` each): a build it can
 pay for first, else the most rule-of-thumb gain per gold (`PLAYER_GAINS`), only small change while a build is
 two minutes of income away. Besides the classrooms it buys what the chapter's completion asks to be at its
 top: the other buildings (dormitories, canteen, office, shops, library), the shops' goods and every service
@@ -17,7 +19,8 @@ promotion stations, shop clerks and service; `report.service_tracks`), at their 
 needs; they earn within the side share. The task chain pays its gold as its classroom goals are met. The run
 records when each classroom opens, the star total, the longest wait with nothing affordable, and the shown
 income beside the real one: the shown income is the game's own sum (every classroom seat, bed, canteen seat
-and shop counter busy), so the model predicts how far it runs ahead of what play earns.
+and shop counter busy), so the model predicts how far it runs ahead of what play earns. It goes away when the
+test player does; a return pays the shown income through the offline tiers and the chapter's share.
 
 Measured on the real binary (headless, past the chapter-1 opening, rooms opened by `save new --rooms`):
 1/2/3/4 rooms earn 77/156/331/644 gold a minute; the chain above predicts 70/151/324/664.
@@ -35,11 +38,12 @@ SIGN_UP_FEE = B.CHAPTERS[1]["sign_up_fee"]
 RELIC_SHARE = {c: 1 + (30 + 5 * c) / 100 for c in B.CHAPTERS}
 # A teacher's level needs its classroom at this level times ten plus ten.
 TEACHER_LEVEL_STEP = 10
-# The test player plays in rounds: a look over the campus (its panels read, time running), then up to
-# ROUND_PURCHASES purchases from what it saw, each taking TAP_SECONDS; it spends a round's gold in order of
-# its rule-of-thumb gain, so the gold that came in during a look goes to the dearer upgrades too. Measured in
-# chapter 1 (seed 77, 246 minutes): 35 rounds, 4.3 to 5.1 s between purchases within a round, 40 % of the
-# minutes between rounds.
+# The test player plays in rounds, one each game-minute (at once when the last one ran past its minute): a look
+# over the campus (its panels read, time running), then up to ROUND_PURCHASES purchases from what it saw, each
+# taking TAP_SECONDS, and another look when what it saw is spent. Measured on the four-chapter play of seed 77
+# (played.py): 2.5 to 2.7 s between purchases within a round (2.4 s the median; 3.1 in chapter 4); 37 to 48 s
+# from a long round's last purchase to the next round's first, two looks (the one that found nothing left and
+# the next round's); 18 to 20 s the shortest gap between rounds.
 TAP_SECONDS = 2.6
 LOOK_SECONDS = 20.0
 ROUND_PURCHASES = 60
@@ -331,7 +335,7 @@ class Chapter:
                                            share=pay / max(real * hours * 60, 1e-9), state=self.state()))
             start = self.time
             next_round = start + ROUND_SECONDS
-            bought, looked, rescanned = 0, False, False
+            bought, looked, rescanned, affordable = 0, False, False, False
             while bought < ROUND_PURCHASES:
                 opts = self.options()
                 if not opts:
@@ -340,6 +344,8 @@ class Chapter:
                 if not looked:
                     advance(LOOK_SECONDS)  # a look over everything, time running
                     looked = True
+                    # Whether anything could be paid for is judged on what the look found, saving or not.
+                    affordable = any(o[0] <= self.gold for o in self.options())
                     continue
                 best = self.choose(opts)
                 if best is None:
@@ -356,7 +362,7 @@ class Chapter:
             if done:
                 break
             # A round with nothing affordable prolongs the wait from the last round that had something.
-            if bought:
+            if bought or affordable:
                 waiting_since = None
                 last_buying = start
             else:
