@@ -39,8 +39,10 @@ def pay_minutes(c, hours):
     import balance  # noqa: E402
 
     tables = os.path.dirname(HERE)
-    mall = json.load(open(os.path.join(tables, "ShopMallAdmin_Data.json"), encoding="utf-8"))[0]
-    consts = json.load(open(os.path.join(tables, "AppConst_Data.json"), encoding="utf-8"))
+    with open(os.path.join(tables, "ShopMallAdmin_Data.json"), encoding="utf-8") as f:
+        mall = json.load(f)[0]
+    with open(os.path.join(tables, "AppConst_Data.json"), encoding="utf-8") as f:
+        consts = json.load(f)
     coe = consts["OfflineClassRoomChapter4Coe" if c == 4 else "OfflineClassRoomCoe"]
     return balance.offline_minutes(mall["Time"], mall["IncomePro"], hours) * coe
 
