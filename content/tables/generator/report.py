@@ -55,6 +55,61 @@ def side_builds(c, rows):
     return out
 
 
+# What makes a building's marker appear, as the campus does it: the classroom count it waits for, or the
+# building before it (a dormitory opens the next on its side). The shops after the first and the other
+# buildings wait only on their stars.
+DORM_AT = {1: {1: 4, 4: 5}, 2: {1: 2, 2: 2}, 3: {1: 4, 4: 6}}
+CANTEEN_AT = {1: 5, 2: 3, 3: 5}
+OFFICE_AT = {1: 4, 3: 1}
+# Shop slots: chapter 2's first comes with its first classroom and each opens the next; chapter 4's first
+# stands from the start, its second comes with two classrooms; chapter 3's street never opens (its tables
+# price shops the campus does not lay out).
+SHOP_SLOT_AT = {2: {0: ("rooms", 1)}, 3: {}, 4: {0: None, 1: ("rooms", 2)}}
+SPEC_SHOP_AT = {2: 4, 3: 6}
+LIBRARY_AT = 2
+# The vending machine serves once the campus has this many classrooms (chapter 2's from the start).
+VENDING_AT = {1: 5, 3: 5, 4: 2}
+# Chapter 2's third plot waits for the library: building it lays the plot out.
+ROOM_AFTER_SIDE = {2: {2: "library"}}
+
+
+def side_gates(c, rows):
+    """Per building of `side_builds`, what its marker waits for: ("rooms", n), n classrooms open; ("side", k),
+    the building k of the list built; ("never", 0), a building the campus never lays out; None, nothing but
+    its stars."""
+    p = B.CHAPTERS[c]
+    gates = []
+    dorms = rows.get("LiveRoomBase", [])
+    for k, _ in enumerate(dorms):
+        at = DORM_AT.get(c, {}).get(k + 1)
+        gates.append(("rooms", at) if at else ("side", k - 1))
+    gates += [("rooms", CANTEEN_AT[c]) if c in CANTEEN_AT else None for _ in rows.get("CanTingBase", [])]
+    gates += [("rooms", OFFICE_AT[c]) if c in OFFICE_AT else None for _ in rows.get("Office", [])]
+    if p["shops"]:
+        built = p["shops"] if c == 4 else min(p["shops"], SHOP_KINDS_BEFORE_CHAPTER_4)
+        first = len(gates)
+        for k in range(len(rows["ShopBuild"][:built])):
+            rule = SHOP_SLOT_AT[c]
+            if c == 3:
+                gates.append(("never", 0))
+            elif k in rule:
+                gates.append(rule[k])
+            else:
+                gates.append(("side", first + k - 1) if c == 2 else ("never", 0))
+    if p["spec_shop"]:
+        gates += [("rooms", SPEC_SHOP_AT[c]) for _ in rows["SpecShops"]]
+    if p["library"]:
+        gates += [("rooms", LIBRARY_AT) for _ in FR.library_tables()["LibraryRoomBasic"]]
+    return gates
+
+
+def room_gates(c, rows):
+    """Classroom plots (0-based) that wait for a building of `side_builds`, by its index there."""
+    gates = side_gates(c, rows)
+    library = len(gates) - 1 if B.CHAPTERS[c]["library"] else None
+    return {i: library for i, what in ROOM_AFTER_SIDE.get(c, {}).items() if what == "library"}
+
+
 def level_track(base, add, rate, levels, gates=None):
     """The prices of a track raised level by level from level 1, as the service panels price it; `gates`, the
     stars the raise from a level needs (a line's stages, from levels 9, 19 and 29)."""
@@ -145,7 +200,8 @@ def service_tracks(c, rows):
         lv = sorted((r for r in rows["VendingPropsLevelData"] if r["PropId"] == unlock["PropId"]), key=lambda r: r["level"])
         star = rows["VendingMachine"][0]["UnlockPropAddStar"]
         out.append(("vending", [(unlock["UnlockGold"], unlock["UnlockNeedStar"], star)] +
-                    [(r["UpGold"], r["UpgradeNeedStar"], 0) for r in lv[:unlock["MaxLevel"] - 1]], None, None))
+                    [(r["UpGold"], r["UpgradeNeedStar"], 0) for r in lv[:unlock["MaxLevel"] - 1]],
+                    ("rooms", VENDING_AT[c]) if c in VENDING_AT else None, None))
     # The promotion stations open with the classroom counts the game opens them at.
     for rooms, adv, up in zip(B.PROMOTE_STATIONS_AT[c], rows["Advancer"], rows["AdcancerUpMsg"]):
         need = ("rooms", rooms)
@@ -179,6 +235,8 @@ def run_sims(per):
             "task1_gold": per[c]["TaskSystem"][0]["RewardGold"],
             "tasks": per[c]["TaskSystem"],
             "side_builds": side_builds(c, per[c]),
+            "side_gates": side_gates(c, per[c]),
+            "room_gates": room_gates(c, per[c]),
             "service_tracks": service_tracks(c, per[c]),
         }
         # The test player's absences, at the minutes and for the hours it went away.

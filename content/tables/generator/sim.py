@@ -80,6 +80,9 @@ class Chapter:
         # The other buildings (dormitories, canteen, office, shops, library): gold and stars, no income of
         # their own in the model (the side share covers it).
         self.side = [b[:3] for b in tables.get("side_builds", [])]
+        # What each building's marker waits for (report.side_gates), and the plots that wait for a building.
+        self.side_gates = tables.get("side_gates") or [None] * len(self.side)
+        self.room_gates = tables.get("room_gates", {})
         self.side_done = set()
         # A shop's goods, unlocked and raised level by level once the shop stands: (building, goods) -> the
         # steps still to buy.
@@ -138,11 +141,15 @@ class Chapter:
         return (now_e - past_e) / max((now_t - past_t) / 60, 1e-9)
 
     def built(self, need):
-        """Whether what a service track needs stands: nothing, a building of `side_builds` by its index, or
-        ("rooms", n), n classrooms open."""
+        """Whether what a service track or a building needs stands: nothing, a building of `side_builds` by its
+        index (or ("side", k)), or ("rooms", n), n classrooms open."""
         if need is None:
             return True
         if isinstance(need, tuple):
+            if need[0] == "side":
+                return need[1] in self.side_done
+            if need[0] == "never":
+                return False
             return sum(r["open"] for r in self.rooms) >= need[1]
         return need in self.side_done
 
@@ -182,7 +189,8 @@ class Chapter:
         for i, r in enumerate(self.rooms):
             if not r["open"]:
                 prev_open = i == 0 or self.rooms[i - 1]["open"]
-                if prev_open and self.stars >= self.p["room_star_req"][i]:
+                laid_out = i not in self.room_gates or self.room_gates[i] in self.side_done
+                if prev_open and laid_out and self.stars >= self.p["room_star_req"][i]:
                     opts.append((B.build_cost(self.c, self.ids[i]), ("build", i), self.p["star_room"][0]))
                 continue
             if r["level"] < B.MAX_LEVEL:
@@ -201,7 +209,7 @@ class Chapter:
                 cost = B.track_price(st["BasicStudyCost"], st["Increase"], k, r["tlv"])
                 opts.append((cost, ("time", i), 0))
         for k, (gold, need, stars) in enumerate(self.side):
-            if k not in self.side_done and self.stars >= need:
+            if k not in self.side_done and self.stars >= need and self.built(self.side_gates[k]):
                 opts.append((gold, ("side", k), stars))
         for key, steps in self.goods.items():
             if steps and key[0] in self.side_done and self.stars >= steps[0][1]:
@@ -243,7 +251,8 @@ class Chapter:
         return True
 
     def claim_tasks(self):
-        while self.tasks and self.task_met(self.tasks[0]):
+        # The player claims the task in hand once a minute, as it starts a round.
+        if self.tasks and self.task_met(self.tasks[0]):
             self.gold += self.tasks.pop(0)["RewardGold"]
 
     def jewel_buys(self):
@@ -267,7 +276,6 @@ class Chapter:
         elif act[0] == "goods":
             self.goods[act[1]].pop(0)
         self.jewel_buys()
-        self.claim_tasks()
         self.stars += st
         log["star_times"].append((self.time / 60, self.stars))
         if act[0] == "build":
@@ -335,6 +343,7 @@ class Chapter:
                                            share=pay / max(real * hours * 60, 1e-9), state=self.state()))
             start = self.time
             next_round = start + ROUND_SECONDS
+            self.claim_tasks()
             bought, looked, rescanned, affordable = 0, False, False, False
             while bought < ROUND_PURCHASES:
                 opts = self.options()
