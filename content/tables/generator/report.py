@@ -20,13 +20,14 @@ SHOP_KINDS_BEFORE_CHAPTER_4 = 3
 
 
 def goods_tracks(shop, props, levels):
-    """Each goods of a shop as its list of (gold, stars needed, income at the level reached) from the unlock
-    to the top level."""
+    """Each goods of a shop as its list of (gold, stars needed, income at the level reached[, stars given]) from
+    the unlock to the top level."""
     tracks = []
     for pid in shop["PropsId"]:
         prop = next(r for r in props if r["PropId"] == pid)
         rows = sorted((r for r in levels if r["PropId"] == pid), key=lambda r: r["level"])
-        steps = [(prop["UnlockGold"], rows[0]["UnlockNeedStar"], rows[0]["Income"])]
+        # Unlocking a goods gives the shop's stars for it.
+        steps = [(prop["UnlockGold"], rows[0]["UnlockNeedStar"], rows[0]["Income"], shop.get("UnlockGodAddStar", 0))]
         steps += [(r["UpGold"], r["UpgradeNeedStar"], nxt["Income"]) for r, nxt in zip(rows[:prop["MaxLevel"] - 1], rows[1:])]
         tracks.append(steps)
     return tracks
@@ -75,8 +76,8 @@ ROOM_AFTER_SIDE = {2: {2: "library"}}
 
 def side_gates(c, rows):
     """Per building of `side_builds`, what its marker waits for: ("rooms", n), n classrooms open; ("side", k),
-    the building k of the list built; ("never", 0), a building the campus never lays out; None, nothing but
-    its stars."""
+    the building k of the list built; ("all", [gates]), each of them; ("never", 0), a building the campus
+    never lays out; None, nothing but its stars."""
     p = B.CHAPTERS[c]
     gates = []
     dorms = rows.get("LiveRoomBase", [])
@@ -88,19 +89,32 @@ def side_gates(c, rows):
     if p["shops"]:
         built = p["shops"] if c == 4 else min(p["shops"], SHOP_KINDS_BEFORE_CHAPTER_4)
         first = len(gates)
+        kinds = sorted(rows["Shops"], key=lambda r: r["BuildGold"])
         for k in range(len(rows["ShopBuild"][:built])):
             rule = SHOP_SLOT_AT[c]
             if c == 3:
                 gates.append(("never", 0))
             elif k in rule:
                 gates.append(rule[k])
+            elif c == 2:
+                # Its kind's card asks for a magician the chapter's classrooms promote: the first classroom
+                # that promotes one must stand (chapter 2 is where they are first met).
+                need = set(kinds[k]["NeedMagicianID"] or [])
+                room = next((i + 1 for i, w in enumerate(B.PROMOTE_WIZARD[c]) if w in need), None)
+                after = ("side", first + k - 1)
+                gates.append(("all", [after, ("rooms", room)]) if room else after)
             else:
-                gates.append(("side", first + k - 1) if c == 2 else ("never", 0))
+                gates.append(("never", 0))
     if p["spec_shop"]:
         gates += [("rooms", SPEC_SHOP_AT[c]) for _ in rows["SpecShops"]]
     if p["library"]:
         gates += [("rooms", LIBRARY_AT) for _ in FR.library_tables()["LibraryRoomBasic"]]
     return gates
+
+
+def office_index(c, rows):
+    """The office's index in `side_builds`: teachers are hired there."""
+    return len(rows.get("LiveRoomBase", [])) + len(rows.get("CanTingBase", [])) if rows.get("Office") else None
 
 
 def room_gates(c, rows):
@@ -154,7 +168,8 @@ def service_tracks(c, rows):
     # Reception desks: every line of every desk up to the desk's top level (new lines unlock on desk 1).
     for d, (basic, up) in enumerate(zip(rows["CashCheckBasic"], rows["CashCheckUpgrade"])):
         for k in range(1, p["desk_lines"][d] + 1):
-            steps = ([(up[f"UnLockCost{k}"], up[f"UnlockNeedStar{k}"])] if up[f"UnLockCost{k}"] else [])
+            # A line's unlock gives the desk's stars.
+            steps = ([(up[f"UnLockCost{k}"], up[f"UnlockNeedStar{k}"], basic["UnlockAddStar"])] if up[f"UnLockCost{k}"] else [])
             steps += level_track(up[f"BasicCost{k}"], up[f"Increase{k}"], up[f"IncreaseRate{k}"], basic["MaxLev"],
                                  line_gates(up, k))
             out.append(("line", steps, None, None))
@@ -168,7 +183,7 @@ def service_tracks(c, rows):
         for conf in (r for r in rows["LiveRoom_DressConfig"] if r["PropId"] in live["PropsId"]):
             lv = sorted((r for r in rows["LiveRoom_DressItem"] if r["LiveRoomDressItemID"] == conf["PropId"]),
                         key=lambda r: r["PropLv"])
-            items.append(("dorm", [(conf["UnlockCost"], lv[0]["UnlockNeedStar"])] +
+            items.append(("dorm", [(conf["UnlockCost"], lv[0]["UnlockNeedStar"], live["UnlockFoodAddStar"])] +
                           [(r["GoldCost"], r["UpgradeNeedStar"]) for r in lv[:conf["MaxLevel"] - 1]], k,
                           dict(term=("dorm", k), part="item", incomes=[r["GoldIncome"] for r in lv[:conf["MaxLevel"]]])))
         out += [("dorm", seats, k, dict(term=("dorm", k), part="seats")),
@@ -193,7 +208,7 @@ def service_tracks(c, rows):
     if rows.get("ChangeClothBasic"):
         basic, up = rows["ChangeClothBasic"][0], rows["ChangeClothUpgrade"][0]
         for k in range(1, 4):
-            steps = ([(up[f"UnLockCost{k}"], up[f"UnlockNeedStar{k}"])] if up[f"UnLockCost{k}"] else [])
+            steps = ([(up[f"UnLockCost{k}"], up[f"UnlockNeedStar{k}"], basic["UnlockAddStar"])] if up[f"UnLockCost{k}"] else [])
             out.append(("service", steps + level_track(up[f"BasicCost{k}"], up[f"Increase{k}"], up[f"IncreaseRate{k}"],
                                                        basic["MaxLev"], line_gates(up, k)), None, None))
     for unlock in rows["VendingPropsUnlock"]:
@@ -236,6 +251,8 @@ def run_sims(per):
             "tasks": per[c]["TaskSystem"],
             "side_builds": side_builds(c, per[c]),
             "side_gates": side_gates(c, per[c]),
+            "teacher_levels": per[c]["TeacherLevel"],
+            "office": office_index(c, per[c]),
             "room_gates": room_gates(c, per[c]),
             "service_tracks": service_tracks(c, per[c]),
         }

@@ -77,6 +77,9 @@ class Chapter:
             self.gold += tables["task1_gold"]
         # The task chain, claimed in turn as its goals are met (the first is the opening's in chapter 1).
         self.tasks = list(tables.get("tasks", []))[1 if c == 1 else 0:]
+        # The teachers' skills by (teacher, level): teacher i teaches classroom i.
+        self.teacher_rows = {(r["id"], r["level"]): r for r in tables.get("teacher_levels", [])}
+        self.office = tables.get("office")  # teachers are hired once it stands
         # The other buildings (dormitories, canteen, office, shops, library): gold and stars, no income of
         # their own in the model (the side share covers it).
         self.side = [b[:3] for b in tables.get("side_builds", [])]
@@ -105,13 +108,33 @@ class Chapter:
         st = self.t["studytime"][self.c][self.ids[i] - 1]
         return max(st["LimitTime"], st["StudyTime"] - st["ReduceTime"] * tlv)
 
+    def teacher_skills(self, i, r):
+        """What the room's teacher adds at its level, by skill kind (1 pass chance in points, 2 tuition in per
+        cent, 3 lesson time in per cent), from the teachers' level table; nothing before the hire."""
+        if not r.get("teacher"):
+            return {}
+        row = self.teacher_rows.get((self.ids[i], r["teacher"]))
+        out = {}
+        for k in (1, 2, 3):
+            kind, effect = (row or {}).get(f"Skill{k}ID", 0), (row or {}).get(f"Skill{k}Effect") or []
+            if kind and len(effect) >= 2:
+                out[kind] = out.get(kind, 0.0) + effect[1]
+        return out
+
+    def tuition(self, i, r):
+        """A passed lesson's pay: the level's tuition, the teacher's share on it, then the relic's."""
+        t = B.lesson_tuition(self.c, self.ids[i], r["level"]) * (1 + self.teacher_skills(i, r).get(2, 0.0) / 100)
+        return t * (RELIC_SHARE[self.c] if r["relic"] else 1)
+
     def cap(self, i, r=None):
         r = r or self.rooms[i]
         extra = PROMOTE_SEAT_SECONDS if self.ids[i] in PROMOTE_IN_SEAT.get(self.c, ()) else 0.0
-        return r["seats"] * 60.0 / (self.lesson_time(i, r["tlv"]) + LESSON_OVERHEAD + extra) if r["open"] else 0.0
+        lesson = self.lesson_time(i, r["tlv"]) * (1 + self.teacher_skills(i, r).get(3, 0.0) / 100)
+        return r["seats"] * 60.0 / (lesson + LESSON_OVERHEAD + extra) if r["open"] else 0.0
 
-    def pass_rate(self, i, level):
-        return self.t["stage"][self.c][(self.ids[i] - 1) * 10 + min(level // 10, 9)]["StudySucRate"] / 100.0
+    def pass_rate(self, i, level, r=None):
+        base = self.t["stage"][self.c][(self.ids[i] - 1) * 10 + min(level // 10, 9)]["StudySucRate"]
+        return min(100.0, base + (self.teacher_skills(i, r).get(1, 0.0) if r else 0.0)) / 100.0
 
     def income(self, rooms=None, grade=None):
         rooms = rooms or self.rooms
@@ -122,15 +145,16 @@ class Chapter:
         for i, r in enumerate(rooms):
             if not r["open"]:
                 break  # students leave at the first plot without a classroom
-            flow = min(flow, self.cap(i, r)) * self.pass_rate(i, r["level"])
-            gold += flow * B.lesson_tuition(self.c, self.ids[i], r["level"]) * (RELIC_SHARE[self.c] if r["relic"] else 1)
+            flow = min(flow, self.cap(i, r)) * self.pass_rate(i, r["level"], r)
+            gold += flow * self.tuition(i, r)
         return gold * (1 + SIDE_INCOME_SHARE)
 
     def shown_income(self):
         """The income per minute the game shows and pays offline: every seat of every open room busy, at the
-        tuition a lesson pays there (its relic's share included)."""
-        return sum(r["seats"] * 60.0 / self.lesson_time(i, r["tlv"]) * B.lesson_tuition(self.c, self.ids[i], r["level"]) *
-                   (RELIC_SHARE[self.c] if r["relic"] else 1) for i, r in enumerate(self.rooms) if r["open"]) + self.side_shown()
+        tuition a lesson pays there (the teacher's and the relic's shares included; the lesson time without the
+        teacher's cut, as the game adds it up)."""
+        return sum(r["seats"] * 60.0 / self.lesson_time(i, r["tlv"]) * self.tuition(i, r)
+                   for i, r in enumerate(self.rooms) if r["open"]) + self.side_shown()
 
     def played_rate(self, history, minutes=10):
         """Gold a minute that play earned over the last `minutes` (or since the start), as the test player
@@ -150,6 +174,8 @@ class Chapter:
                 return need[1] in self.side_done
             if need[0] == "never":
                 return False
+            if need[0] == "all":
+                return all(self.built(n) for n in need[1])
             return sum(r["open"] for r in self.rooms) >= need[1]
         return need in self.side_done
 
@@ -201,25 +227,37 @@ class Chapter:
             seat = self.t["seat"][self.c][self.ids[i] - 1]
             if r["seats"] < seat["MaxSitCount"]:
                 opts.append((seat["UnlockCost"][r["seats"]], ("seat", i), self.p["star_seat"]))
-            if r["teacher"] == 0:
+            if r["teacher"] == 0 and (self.office is None or self.office in self.side_done):
                 opts.append((B.teacher_recruit_gold(self.c, self.ids[i]), ("hire", i), 0))
             st = self.t["studytime"][self.c][self.ids[i] - 1]
             if st["StudyTime"] - st["ReduceTime"] * r["tlv"] - st["LimitTime"] > 0.02:
                 k = st["IncreaseRate"]
                 cost = B.track_price(st["BasicStudyCost"], st["Increase"], k, r["tlv"])
-                opts.append((cost, ("time", i), 0))
+                opts.append((cost, ("time", i), self.time_mark_stars(i, r["tlv"])))
         for k, (gold, need, stars) in enumerate(self.side):
             if k not in self.side_done and self.stars >= need and self.built(self.side_gates[k]):
                 opts.append((gold, ("side", k), stars))
         for key, steps in self.goods.items():
             if steps and key[0] in self.side_done and self.stars >= steps[0][1]:
-                opts.append((steps[0][0], ("goods", key), 0))
+                opts.append((steps[0][0], ("goods", key), steps[0][3] if len(steps[0]) > 3 else 0))
         for k, (kind, steps, need, _, _) in enumerate(self.tracks):
             if steps and self.built(need) and self.stars >= steps[0][1]:
                 opts.append((steps[0][0], (kind, ("track", k)), steps[0][2] if len(steps[0]) > 2 else 0))
         if self.grade < len(self.t["admission"][self.c]):
             opts.append((self.t["admission"][self.c][self.grade - 1]["NeedGold"], ("grade", 0), 0))
         return opts
+
+    def time_mark_stars(self, i, tlv):
+        """Stars of the lesson-time raise from `tlv`: each quarter of the room's track and its top give the
+        chapter's time stars, as the upgrade panel marks them."""
+        st = self.t["studytime"][self.c][self.ids[i] - 1]
+        n = 0
+        while st["StudyTime"] - st["ReduceTime"] * (n + 1) - st["LimitTime"] > 0.02 and n < 400:
+            n += 1
+        level = tlv  # raises bought once this one is
+        marks = [n * q / 4 for q in (1, 2, 3)]
+        hit = level >= n or any(level - 1 < m <= level for m in marks)
+        return self.p["star_time"] if hit else 0
 
     def after(self, action):
         kind, i = action
