@@ -287,9 +287,9 @@ def FC_offline(per):
 # level 2 with two seats, as the opening leaves it). Re-measure after changing the model.
 MEASURED = {
     1: {1: 80, 2: 159, 3: 330, 4: 646},
-    2: {1: 982},
-    3: {1: 50170},
-    4: {1: 2.01e6},
+    2: {1: 982, 2: 3295},
+    3: {1: 50170, 2: 199634},
+    4: {1: 2.01e6, 2: 6.45e6},
 }
 MEASURED_BEFORE = ("before this model (same tuition, so the same incomes: 77/156/331/644 in chapter 1, 1.1K, 50.2K and "
                    "2M in chapters 2 to 4): the first build marker cost 1.56K, 20 minutes of the starting income, and "
@@ -458,22 +458,25 @@ def agreement(sims):
 CALIBRATION_NOTE = (
     "Calibration (seed-77 four-chapter play): the model used to play at an earlier player's pace (a 150 s look, "
     "4.8 s a purchase) and completed chapters 1 to 4 in 350, 591, 538 and 491 minutes against the play's 226, 328, "
-    "347 and 519; it now plays the player's minute (one round a game-minute, a 20 s look, 2.6 s a purchase), its "
-    "absences (the returns' gold, which builds a chapter's second half) and its relics (bought as each room opens, "
-    "not at level 10), and completes in 210, 494, 406 and 431. The chapter thresholds no longer follow the model's "
-    "minutes: they are pinned to the star totals the tables ship (THRESHOLD_STARS). What still differs, and why: "
-    "chapter 2 turns on its first return: the play's 4 h away paid 617K, enough for both dormitories, the "
-    "library, the canteen and the 218K third classroom at once, while the model's pay (its shown income a fifth "
-    "under the game's at that minute) runs out after the cheaper buildings, so its third classroom waits to "
-    "minute 121 and the chapter runs some 160 minutes behind. The offline shares differ where the game's shown "
-    "income runs further ahead of its real one than the model's: in chapter 1 at minute 21 the model's school is "
-    "a classroom behind (its third opens at minute 23, the play's at 10); in chapter 3 at minute 20 the game shows 4.2 times "
-    "what play earns, the model 1.7 (the game's school stands further on: more levels and seats in its two rooms), "
-    "and in chapter 4 the model's shown income matches the game's (38.1M / 37M at minute 20) but its real income "
-    "is five times the play's (4.41M / 23.2M): the game's students pile up on the campus there (89 at minute 20, "
-    "161 at 120) and pass far fewer lessons than the seats would take, a throttle the model's flow (arrivals, "
-    "each room's capacity, its pass rate) does not see. So chapter 4's offline shares are not within a quarter "
-    "until that throttle is found; the model's are the lower bound of what the play meets.")
+    "347 and 519. It now plays the player's minute (one round a game-minute, a 20 s look, 2.6 s a purchase), its "
+    "absences (a return's gold builds a chapter's second half), its relics (bought as each room opens, not at "
+    "level 10) and a task claimed a round; the buildings appear as the campus lays them out (the dormitories, "
+    "canteen, office, library and special shop with their classroom counts, each dormitory after the one before, "
+    "chapter 2's third plot after the library, its shop kinds once their magicians' classrooms stand, no street "
+    "in chapter 3, the vending machine with its classroom); the stars of lesson-time marks and of line, item and "
+    "goods unlocks count; the teachers' skills raise tuition, pass chance and lesson time, and they are hired once "
+    "the office stands. The chapter thresholds no longer follow the model's minutes: they are pinned to the star "
+    "totals the tables ship (THRESHOLD_STARS). With these the model's shown income at the returns is within a few "
+    "per cent of the game's where its school stands as far on (chapter 3 at minutes 20 and 121, chapter 4 at "
+    "minute 20), and chapters 1 and 2 complete within a quarter of the play. What still differs, and why: in "
+    "chapters 3 and 4 the game earns far less than its seats and levels suggest. At chapter 4's minute 20 the "
+    "school shows 38.1M a minute, the model 39.3M for the same rooms and levels, but play earned 4.41M against "
+    "the model's 23.2M, while the game's students piled up on the campus (89 at minute 20, 161 at 120); with two "
+    "rooms at level 1 and one seat each the game earns what the model says (the table below: 6.45M against 7.3M), "
+    "so the shortfall comes with what the player buys (seats, levels, teachers, relics), a throttle on the "
+    "students' flow the model does not see. Chapter 3 shows the same at minute 20 (310K against 729K) and late in "
+    "the chapter. So chapters 3 and 4 complete sooner in the model than in play, and their offline shares (pay "
+    "against what play earned) run above the model's: 73 and 91 % in chapter 4 where the model says 14 and 13.")
 
 
 def returns_table(sims):
