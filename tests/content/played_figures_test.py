@@ -1,5 +1,5 @@
 """The test player's records read into the balance report's figures: a chapter's entry, builds, completion and
-wait, and each return's shown income drawn back from its pay."""
+wait, each return's shown income drawn back from its pay and what play earned before it, from the gold."""
 import json
 import os
 import subprocess
@@ -41,10 +41,14 @@ def write_play(folder, pay):
               "227.29,2,upgrade,level ClassRoom ClassRoom_2_1 ClassUpGrade_Btn#0,950",
               f"246.27,2,offline,offline 35 % of play after 4 h away at minute 20 of chapter 2 ({pay} gold; play 7362 "
               f"a minute),{pay}",
+              "240.00,2,upgrade,level ClassRoom ClassRoom_2_2 ClassUpGrade_Btn#0,9000",
+              "241.00,2,task,task claimed,10000",
               "247.90,2,build,\"7 rooms open, ClassRoom 3 3\",218400",
               "554.40,2,complete,chapter 2 complete,0"]
-    rows = [MINUTE_COLUMNS] + [f"{m},2,100,0,10,7000.0,24000.0,30,4,14,6,10,{0 if m in (300, 302) else 1}"
-                               for m in (227, 240, 300, 302, 400, 554)]
+    # Ten minutes before the return: 60K more gold in hand, 9K spent and a 10K task reward between.
+    gold = {235: 1000, 245: 61000}
+    rows = [MINUTE_COLUMNS] + [f"{m},2,{gold.get(m, 100)},0,10,7000.0,24000.0,30,4,14,6,10,{0 if m in (300, 302) else 1}"
+                               for m in (227, 235, 245, 300, 302, 400, 554)]
     summary = ["played: 560 game-minutes (9.33 h), chapter 2 at the end", "seed 5 (--seed 5 replays this play)",
                "longest stretch with nothing affordable in chapter 2: 2 min"]
     for name, lines in (("events.csv", events), ("minutes.csv", rows), ("summary.txt", summary)):
@@ -67,6 +71,9 @@ class PlayedFigures(unittest.TestCase):
         self.assertEqual((away["minute"], away["hours"], away["share"], away["play"]), (20, 4.0, 35, 7362))
         # The shown income the pay was drawn from comes back out of it.
         self.assertAlmostEqual(away["shown"], 24432, delta=5)
+        # What play earned, from the gold: its rise plus what was spent, the task's reward left out.
+        self.assertEqual(away["earned"], 5900)
+        self.assertEqual(away["earned_share"], round(100 * pay / (5900 * 4 * 60)))
 
     def test_written_figures_are_what_the_report_reads(self):
         with tempfile.TemporaryDirectory() as d:
@@ -80,7 +87,7 @@ class PlayedFigures(unittest.TestCase):
                 data = json.load(f)
         self.assertEqual(data["play"], {"seed": 5, "minutes": 560})
         self.assertEqual(data["chapters"]["2"]["complete"], 328)
-        self.assertEqual(data["chapters"]["2"]["minutes"]["purchases"], 4)
+        self.assertEqual(data["chapters"]["2"]["minutes"]["purchases"], 5)
 
     def test_agreement_within_a_quarter_or_both_small(self):
         cases = [(328, 400, "yes"), (328, 420, "no"), (226, 170, "yes"), (226, 160, "no"),

@@ -47,6 +47,24 @@ def pay_minutes(c, hours):
     return balance.offline_minutes(mall["Time"], mall["IncomePro"], hours) * coe
 
 
+def earned_before(events, lines, c, at, minutes=10):
+    """Gold a minute that play earned over about `minutes` before the minute `at`, from the gold in hand at two
+    minute rows and what was spent between them (task rewards left out). The player's own figure divides each
+    row's gold by at least a minute, which reads low where its rows come closer than a minute apart."""
+    before = [r for r in lines if int(r["minute"]) <= at - 0.5]
+    if not before:
+        return None
+    end = before[-1]
+    start = next((r for r in reversed(before) if int(r["minute"]) <= int(end["minute"]) - minutes), None)
+    if start is None:
+        return None
+    a, b = int(start["minute"]), int(end["minute"])
+    between = [e for e in events if int(e["chapter"]) == c and a + 0.5 < float(e["minute"]) <= b + 0.5]
+    spent = sum(float(e["gold"]) for e in between if e["kind"] in ("upgrade", "build"))
+    rewards = sum(float(e["gold"]) for e in between if e["kind"] == "task")
+    return (float(end["gold"]) - float(start["gold"]) + spent - rewards) / (b - a)
+
+
 def figures(events, rows, waits=None):
     out = {}
     chapters = sorted({int(r["chapter"]) for r in rows})
@@ -89,8 +107,12 @@ def figures(events, rows, waits=None):
             if m:
                 # The income the game showed as the player left, which the pay is drawn from.
                 shown = int(m.group(5)) / pay_minutes(c, float(m.group(2)))
-                fig["offline"].append(dict(minute=int(m.group(3)), hours=float(m.group(2)), share=int(m.group(1)),
-                                           gold=int(m.group(5)), play=int(m.group(6)), shown=round(shown)))
+                earned = earned_before(events, lines, c, float(e["minute"]))
+                hours, gold = float(m.group(2)), int(m.group(5))
+                fig["offline"].append(dict(minute=int(m.group(3)), hours=hours, share=int(m.group(1)),
+                                           gold=gold, play=int(m.group(6)), shown=round(shown),
+                                           earned=round(earned) if earned else None,
+                                           earned_share=round(100 * gold / (earned * hours * 60)) if earned else None))
         fig["minutes"] = where_the_minutes_went(events, rows, c)
         out[c] = fig
     return out

@@ -441,8 +441,9 @@ def agreement(sims):
         pairs = [("second classroom", run.get("second"), model[0] if model else None),
                  ("completion", run.get("complete"), s["done_minutes"]),
                  ("longest wait", run["wait"], s["longest_wait"] / 60)]
-        pairs += [(f"offline at minute {a['minute']} ({a['hours']:g} h)", a["share"], 100 * r["share"])
-                  for a, r in zip(run["offline"], s["returns"])]
+        # The play's share of what its gold shows it earned (played.py), its own figure where that is missing.
+        pairs += [(f"offline at minute {a['minute']} ({a['hours']:g} h)", a.get("earned_share") or a["share"],
+                   100 * r["share"]) for a, r in zip(run["offline"], s["returns"])]
         for name, played, mod in pairs:
             if played is None:
                 continue
@@ -468,31 +469,40 @@ CALIBRATION_NOTE = (
     "the office stands. The chapter thresholds no longer follow the model's minutes: they are pinned to the star "
     "totals the tables ship (THRESHOLD_STARS). With these the model's shown income at the returns is within a few "
     "per cent of the game's where its school stands as far on (chapter 3 at minutes 20 and 121, chapter 4 at "
-    "minute 20), and chapters 1 and 2 complete within a quarter of the play. What still differs, and why: in "
-    "chapters 3 and 4 the game earns far less than its seats and levels suggest. At chapter 4's minute 20 the "
-    "school shows 38.1M a minute, the model 39.3M for the same rooms and levels, but play earned 4.41M against "
-    "the model's 23.2M, while the game's students piled up on the campus (89 at minute 20, 161 at 120); with two "
-    "rooms at level 1 and one seat each the game earns what the model says (the table below: 6.45M against 7.3M), "
-    "so the shortfall comes with what the player buys (seats, levels, teachers, relics), a throttle on the "
-    "students' flow the model does not see. Chapter 3 shows the same at minute 20 (310K against 729K) and late in "
-    "the chapter. So chapters 3 and 4 complete sooner in the model than in play, and their offline shares (pay "
-    "against what play earned) run above the model's: 73 and 91 % in chapter 4 where the model says 14 and 13.")
+    "minute 20), chapters 1 and 2 complete within a quarter of the play, and the offline shares agree with the "
+    "play's measured from its gold. The test player's own figure of what play earned reads low wherever its minute "
+    "rows come closer than a minute apart (it divides each row's gold by at least a minute): 4.41M against 18.6M "
+    "from the gold at chapter 4's first return, so its 73 and 91 % there are some four and three times the share "
+    "of what play earned (17 and 28 %). What still differs, and why: from the middle of chapters 3 and 4 the "
+    "model's school grows faster than the play's (chapter 4 at minute 60: 28 classroom levels and 111M a minute "
+    "in the model, 18 and 36M in play, from 15 and 14 levels and 23M and 19M at minute 20); its real income runs "
+    "a tenth to a quarter above the game's for the same rooms (the table below), which compounds, and the play "
+    "spends the gap on the cheap lines and goods, so its rooms wait for the returns' gold; chapters 3 and 4 "
+    "complete sooner in the model (219 and 296 minutes against 347 and 519). Chapter 1's return at minute 126 "
+    "reads 51 % from the gold because that chapter's rows are three minutes apart and the ten minutes measured end "
+    "six minutes before the return, while the income grows fast; the player's own figure there is 33 %.")
 
 
 def returns_table(sims):
     """The shown income the game paid each return from beside the model's at the same minute, and each one's
     real income."""
     L = ["", "At each of the play's returns, the shown income (what the offline formula reads) and the real one (what "
-         "the last ten minutes of play earned), the game's beside the model's at the same minute of the chapter; "
-         "the game's shown income is drawn back from the return's pay.", "",
-         "| chapter | minute | hours away | shown: game / model (gold/min) | real: play / model (gold/min) | "
-         "shown / real: game / model | offline % of play: play / model |",
+         "the last ten minutes of play earned), the game's beside the model's at the same minute of the chapter. "
+         "The game's shown income is drawn back from the return's pay. The play's real income twice: as the test "
+         "player reports it, and from its gold (the gold in hand at two minute rows about ten minutes apart before "
+         "the return, plus what was spent between them, task rewards left out). The player's figure divides each "
+         "minute row's gold by at least a minute, so it reads low where its rows come closer than a minute apart "
+         "(chapters 3 and 4, up to five rows a minute), and its offline shares read high by as much.", "",
+         "| chapter | minute | hours away | shown: game / model (gold/min) | real: player / from gold / model "
+         "(gold/min) | shown / real: game (from gold) / model | offline % of play: player / from gold / model |",
          "|---|---|---|---|---|---|---|"]
     for c, run in PLAYED.items():
         for a, r in zip(run["offline"], sims[c]["returns"]):
+            earned = a.get("earned")
             L.append(f"| {c} | {a['minute']} | {a['hours']:g} | {amount(a['shown'])} / {amount(r['shown'])} | "
-                     f"{amount(a['play'])} / {amount(r['real'])} | {a['shown'] / max(a['play'], 1):.1f} / "
-                     f"{r['shown'] / max(r['real'], 1e-9):.1f} | {a['share']} % / {100 * r['share']:.0f} % |")
+                     f"{amount(a['play'])} / {amount(earned) if earned else '-'} / {amount(r['real'])} | "
+                     f"{a['shown'] / max(earned or a['play'], 1):.1f} / {r['shown'] / max(r['real'], 1e-9):.1f} | "
+                     f"{a['share']} % / {a.get('earned_share') or '-'} % / {100 * r['share']:.0f} % |")
     return L
 
 
