@@ -402,7 +402,8 @@ def played_table(sims):
          "top); *longest wait*, the longest stretch with nothing affordable before completion (the play counts it "
          "in whole minute rows, the model from its last round that could buy); *offline*, each return: the minute "
          "of the chapter it left at, the hours away and the pay as a share of what the last ten minutes of play "
-         "earned, the model's at the same minute beside it.", "",
+         "earned (the test player's figure, then the one from its gold, below), the model's at the same minute "
+         "beside it.", "",
          "| chapter | entered (min) | second classroom (min) | classroom builds (min) | completion (min) | "
          "longest wait (min) | offline (minute, hours away: % of play) |",
          "|---|---|---|---|---|---|---|"]
@@ -410,8 +411,9 @@ def played_table(sims):
         s = sims[c]
         model = [s["opened"][i] for i in sorted(s["opened"]) if i > 1]
         second = model[0] if model else None
-        away = "; ".join(f"{a['minute']}, {a['hours']:g} h: {a['share']} % / {100 * r['share']:.0f} %"
-                         for a, r in zip(run["offline"], s["returns"])) or "-"
+        away = "; ".join(f"{a['minute']}, {a['hours']:g} h: {a['share']} %"
+                         + (f" ({a['earned_share']} % from gold)" if a.get("earned_share") else "")
+                         + f" / {100 * r['share']:.0f} %" for a, r in zip(run["offline"], s["returns"])) or "-"
         wait = s["longest_wait"] / 60
         done = run.get("complete")
         L.append(f"| {c} | {run['entered']} | {run.get('second', 'never')} / {second:.0f}: "
@@ -470,15 +472,18 @@ CALIBRATION_NOTE = (
     "totals the tables ship (THRESHOLD_STARS). With these the model's shown income at the returns is within a few "
     "per cent of the game's where its school stands as far on (chapter 3 at minutes 20 and 121, chapter 4 at "
     "minute 20), chapters 1 and 2 complete within a quarter of the play, and the offline shares agree with the "
-    "play's measured from its gold. The test player's own figure of what play earned reads low wherever its minute "
+    "play's measured from its gold at six of its eight returns. The test player's own figure of what play earned reads low wherever its minute "
     "rows come closer than a minute apart (it divides each row's gold by at least a minute): 4.41M against 18.6M "
     "from the gold at chapter 4's first return, so its 73 and 91 % there are some four and three times the share "
     "of what play earned (17 and 28 %). What still differs, and why: from the middle of chapters 3 and 4 the "
     "model's school grows faster than the play's (chapter 4 at minute 60: 28 classroom levels and 111M a minute "
-    "in the model, 18 and 36M in play, from 15 and 14 levels and 23M and 19M at minute 20); its real income runs "
-    "a tenth to a quarter above the game's for the same rooms (the table below), which compounds, and the play "
+    "in the model, 18 and 36M in play, from 15 and 14 levels and 23M and 19M at minute 20); where both schools "
+    "show the same income (chapter 3 at minutes 20 and 121, chapter 4 at 20) the model's real income runs 14 to "
+    "25 % above what the play's gold shows it earned, which compounds over a chapter, and the play "
     "spends the gap on the cheap lines and goods, so its rooms wait for the returns' gold; chapters 3 and 4 "
-    "complete sooner in the model (219 and 296 minutes against 347 and 519). Chapter 1's return at minute 126 "
+    "complete sooner in the model (219 and 296 minutes against 347 and 519), and at chapter 4's minute 120 the "
+    "model's school, two classrooms further on, shows only 1.6 times its real income against the game's 3.5, so "
+    "its share there is under half the play's. Chapter 1's return at minute 126 "
     "reads 51 % from the gold because that chapter's rows are three minutes apart and the ten minutes measured end "
     "six minutes before the return, while the income grows fast; the player's own figure there is 33 %.")
 
