@@ -4,8 +4,8 @@ The model follows the campus as the game runs it: students arrive at the admissi
 it, `ARRIVAL_SHARE`, for the spawner's first delay and the walk in); each pays the sign-up fee at the
 reception (the flat fee plus every open classroom's `AddCashCheckRevenue`), then walks the classrooms in
 plot order, taking one lesson in each open room: a room passes at most its capacity (seats * 60 / (lesson
-time + `LESSON_OVERHEAD`)), a passed lesson pays its tuition and the failed students leave. Other
-facilities add `side_income_share` on top. Jewels come with the task that takes a classroom to level 10
+time + `LESSON_OVERHEAD`)), a passed lesson pays its tuition and the failed students leave; a teacher adds
+its skills (tuition, pass chance, lesson time). Other facilities add `SIDE_INCOME_SHARE` on top. Jewels come with the task that takes a classroom to level 10
 (see `balance.classroom_jewels`), but the starting jewels and the chain's first tasks carry the relics: the
 test player buys each within a minute or two of its room's opening, and the model with it; a relic multiplies
 its room's tuition. The teacher, hired for gold, is raised as the room's levels allow. The player chooses as
@@ -23,7 +23,7 @@ and shop counter busy), so the model predicts how far it runs ahead of what play
 test player does; a return pays the shown income through the offline tiers and the chapter's share.
 
 Measured on the real binary (headless, past the chapter-1 opening, rooms opened by `save new --rooms`):
-1/2/3/4 rooms earn 77/156/331/644 gold a minute; the chain above predicts 70/151/324/664.
+1/2/3/4 rooms earn 80/159/330/646 gold a minute; the chain above predicts 80/172/362/713 (BALANCE.md).
 """
 import balance as B
 
