@@ -6,9 +6,9 @@ reception (the flat fee plus every open classroom's `AddCashCheckRevenue`), then
 plot order, taking one lesson in each open room: a room passes at most its capacity (seats * 60 / (lesson
 time + `LESSON_OVERHEAD`)), a passed lesson pays its tuition and the failed students leave; a teacher adds
 its skills (tuition, pass chance, lesson time). Other facilities add `SIDE_INCOME_SHARE` on top. Jewels
-come with the task that takes a classroom to level 10 (see `balance.classroom_jewels`), but the starting jewels and the chain's first tasks carry the relics: the
-test player buys each within a minute or two of its room's opening, and the model with it; a relic multiplies
-its room's tuition. The teacher, hired for gold, is raised as the room's levels allow. The player chooses as
+come with the task that takes a classroom to level 10 (see `balance.classroom_jewels`), but the starting
+jewels and the chain's first tasks carry the relics: the test player buys each within a minute or two of its
+room's opening, and the model with it; a relic multiplies its room's tuition. The teacher, hired for gold, is raised as the room's levels allow. The player chooses as
 the test player does, in rounds (a look over the campus, then up to `ROUND_PURCHASES` purchases at
 `TAP_SECONDS` each): a build it can
 pay for first, else the most rule-of-thumb gain per gold (`PLAYER_GAINS`), only small change while a build is
