@@ -361,6 +361,7 @@ def summary(sims, per):
     L += offline_table(sims, per)
     L += played_table(sims)
     L += returns_table(sims)
+    L += stretch_table(sims)
     L += ["", "Income per minute with the first classrooms open, model against the game:", "",
           "| chapter | rooms open | model (gold/min) | game (gold/min) | off by |", "|---|---|---|---|---|"]
     for c, rows in MEASURED.items():
@@ -509,6 +510,37 @@ def returns_table(sims):
                      f"{a['shown'] / max(earned or a['play'], 1):.1f} / {r['shown'] / max(r['real'], 1e-9):.1f} | "
                      f"{a['share']} % / {a.get('earned_share') or '-'} % / {100 * r['share']:.0f} % |")
     return L
+
+
+def stretch_table(sims):
+    """The game's shown income over what play earned, stretch by stretch of each chapter, beside the model's: what
+    sim.REAL_SHARE was measured from."""
+    L = ["", f"Shown income over what play earned, in each {played_stretch()}-minute stretch of a chapter up to its "
+         "completion (the median of the stretch's minute rows; game / model). sim.REAL_SHARE, the share of the "
+         "campus's predicted income that play earns, was measured from these figures with the model run without "
+         "it, and the model runs with it here.", "",
+         "| chapter | " + " | ".join(f"from {m} min" for m in range(0, 360, played_stretch())) + " |",
+         "|---|" + "---|" * len(range(0, 360, played_stretch()))]
+    for c, run in PLAYED.items():
+        game = run.get("shown_over_earned")
+        if not game:
+            continue
+        step = played_stretch()
+        model = {}
+        for m, r in sims[c]["shown_over_real"]:
+            model.setdefault(int(m // step) * step, []).append(r)
+        cells = []
+        for m in range(0, 360, step):
+            g, v = game.get(str(m)), sorted(model.get(m, []))
+            mid = v[len(v) // 2] if v else None
+            cells.append(f"{g if g is not None else '-'} / {f'{mid:.2f}' if mid is not None else '-'}")
+        L.append(f"| {c} | " + " | ".join(cells) + " |")
+    return L
+
+
+def played_stretch():
+    import played
+    return played.STRETCH
 
 
 def offline_share(c, shown, actual, hours, per):
