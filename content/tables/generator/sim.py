@@ -34,13 +34,13 @@ PROMOTE_IN_SEAT = {2: {1, 2, 3}}
 PROMOTE_SEAT_SECONDS = 8.0
 SIDE_INCOME_SHARE = 0.10
 # What play earns of the income the campus above predicts, by chapter. Measured on the four-chapter play of
-# seed 77 after the test player's income reading was mended: its minute rows give the game's shown income
-# and what play earned; in every 30-minute stretch of a chapter the game's shown income ran this many times
-# over what it earned, against the model's (median ratio model / game over the chapter's stretches, the
-# model run without this share): 0.77, 0.81, 0.61 and 0.55 in chapters 1 to 4 (BALANCE.md shows the
-# stretches). The cause is not in the model: students reach fewer lessons than the seats could give them,
-# more so as the school grows in chapters 3 and 4.
-REAL_SHARE = {1: 0.77, 2: 0.81, 3: 0.61, 4: 0.55}
+# seed 77 made after the test player's income reading was mended (played.json): its minute rows give the
+# game's shown income and what play earned; over the 30-minute stretches of each chapter up to its
+# completion, the model's shown-over-real median against the game's, the mean on a log scale, with the model
+# run without this share (set it to 1 and BALANCE.md prints the measurement under the stretches): 0.767,
+# 0.819, 0.609 and 0.518 in chapters 1 to 4. Where it comes from is not in the model: the game's students
+# reach fewer lessons than the model's seats give them, the more so as chapters 3 and 4 grow.
+REAL_SHARE = {1: 0.77, 2: 0.82, 3: 0.61, 4: 0.52}
 SIGN_UP_FEE = B.CHAPTERS[1]["sign_up_fee"]
 # A relic multiplies its classroom's tuition by this.
 RELIC_SHARE = {c: 1 + (30 + 5 * c) / 100 for c in B.CHAPTERS}
