@@ -17,6 +17,9 @@ public:
     // Bundle mode: the binary cache of the rows, read in place of the texts while the bundles' stamps
     // match and written after a load from the texts; empty: no cache.
     std::filesystem::path cacheFile;
+    // Threads that read texts beside the calling thread: -1 chooses a few from the cores, 0 reads every
+    // table on the calling thread.
+    int readThreads = -1;
 
     // Reads every table in load order from its bundle, one bundle open at a time. Stops at the first table
     // that fails and returns what failed; the tables before it stay loaded. Tables read whole (from the
@@ -28,4 +31,6 @@ public:
 
 private:
     std::optional<tables::LoadError> LoadTexts(tables::TableSource& source);
+    // One table after the other on this thread alone.
+    std::optional<tables::LoadError> LoadTextsInTurn(tables::TableSource& source);
 };

@@ -9,6 +9,7 @@
 #include "tables/FolderTableSource.h"
 #include "tables/JsonDataLoaderMgr.h"
 #include "tables/LocalJsonDataLoader.h"
+#include "tables/TableCache.h"
 #include "tables/TableFamilies.h"
 
 namespace {
@@ -135,6 +136,52 @@ TEST_F(TablesTest, AMissingTableStopsTheLoad) {
     EXPECT_EQ(error->table, "GemBase_Data");
     EXPECT_TRUE(log.HasError("加载:gembase_data:GemBase_Data错误！！"));
     EXPECT_TRUE(source->OpenBundles().empty());
+}
+
+// Tables read on several threads end as tables read in turn: the same rows, and the same first failure
+// with the tables before it kept and none after it.
+TEST_F(TablesTest, TablesReadOnThreadsEqualTablesReadInTurn) {
+    auto snapshot = [] {
+        std::map<std::string, std::string> out;
+        for (const tables::TableAsset& t : tables::AllTables()) {
+            tables::CacheWriter w;
+            t.encode(w);
+            out[std::string(t.asset)] = std::move(w.out);
+        }
+        return out;
+    };
+    auto load = [](const std::filesystem::path& folder, int threads) {
+        tables::FolderTableSource source(folder);
+        LocalJsonDataLoader loader;
+        loader.readThreads = threads;
+        auto error = loader.LoadInAssetBundle(source);
+        return error ? error->ToString() : std::string("loaded");
+    };
+    tabletest::ScratchDir shipped;
+    shipped.WriteShippedTables();
+    tabletest::ScratchDir broken;
+    broken.WriteShippedTables();
+    broken.Write("ClassRoomStudyTime_2_Data.json", R"([{"ClassRoomID": 1, "StudyTime": "slow"}])");
+    std::filesystem::remove(broken.path() / "GemBase_Data.json");  // after the bad table: never reached
+    tabletest::ScratchDir missing;
+    missing.WriteShippedTables();
+    std::filesystem::remove(missing.path() / "GemBase_Data.json");
+    missing.Write("WishHouse_1_Data.json", "[{");  // after the missing table
+    for (const auto* folder : {&shipped, &broken, &missing}) {
+        SCOPED_TRACE(folder->path().string());
+        tables::ClearAllTables();
+        const std::string inTurn = load(folder->path(), 0);
+        const auto inTurnRows = snapshot();
+        for (int threads : {1, 4}) {
+            tables::ClearAllTables();
+            EXPECT_EQ(load(folder->path(), threads), inTurn) << threads << " threads";
+            EXPECT_TRUE(snapshot() == inTurnRows) << threads << " threads";
+        }
+    }
+    EXPECT_EQ(load(shipped.path(), 4), "loaded");
+    EXPECT_GT(ClassRoomBasic_DataBase::GetArrayLenth(1), 0);
+    EXPECT_NE(load(broken.path(), 4).find("ClassRoomStudyTime_2_Data"), std::string::npos);
+    EXPECT_NE(load(missing.path(), 4).find("GemBase_Data"), std::string::npos);
 }
 
 TEST_F(TablesTest, EditorModeReadsLooseTextFiles) {
