@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tables/LoadError.h"
 #include "tables/TableSource.h"
@@ -30,7 +31,9 @@ public:
     std::optional<tables::LoadError> LoadInEditor(const std::filesystem::path& root = ".");
 
 private:
-    std::optional<tables::LoadError> LoadTexts(tables::TableSource& source);
+    // `checked`, when the tables' own rules ran beside the reading: their problems, in load order.
+    std::optional<tables::LoadError> LoadTexts(tables::TableSource& source,
+                                               std::optional<std::vector<tables::LoadError>>& checked);
     // One table after the other on this thread alone.
     std::optional<tables::LoadError> LoadTextsInTurn(tables::TableSource& source);
 };

@@ -21,6 +21,8 @@ struct ColumnSet;
 struct ReadTableRows {
     virtual ~ReadTableRows() = default;
     virtual void Commit() = 0;
+    // The family's rules on these rows, as `TableAsset::check` applies them once they are committed.
+    virtual void Check(TableCheck& check) const = 0;
 };
 
 struct TableAsset {
