@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "core/AB_ResFilePath.h"
@@ -128,15 +129,27 @@ PackedTables& Packed() {
     return packed;
 }
 
+// The processor time of every thread of the process so far.
+double ProcessSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // One load as the game does it: from the binary cache at `cache` when it is current (else from the texts,
-// writing it), or from the texts alone when `cache` is empty.
-double LoadFromBundles(benchmark::State& state, const std::filesystem::path& cache) {
+// writing it), or from the texts alone when `cache` is empty. Returns the wall time the caller waits;
+// `cpu`, when given, gets the processor time of all threads that worked on it.
+double LoadFromBundles(benchmark::State& state, const std::filesystem::path& cache, double* cpu = nullptr,
+                       int threads = -1) {
     core::AssetMgrTextSource source;
+    const double cpuStart = ProcessSeconds();
     auto start = std::chrono::steady_clock::now();
     LocalJsonDataLoader loader;
     loader.cacheFile = cache;
+    loader.readThreads = threads;
     auto error = loader.LoadInAssetBundle(source);
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (cpu) *cpu = ProcessSeconds() - cpuStart;
     if (error) state.SkipWithError(error->ToString().c_str());
     tables::ClearAllTables();
     return seconds;
@@ -160,6 +173,10 @@ double ParseInPlace(const PackedTables& packed) {
 // bundle manifest), "json_ms" a load from the bundles' JSON alone (no cache), "cold_ms" the first start (the
 // JSON read and the cache written). "cache_ratio" and "json_ratio" are each over "in_place_parse_ms". Both
 // loads include the table rules the start holds the rows to; "rules_ms" is what those cost.
+// The JSON load reads tables on a few threads beside the loading thread: "json_ms" is the wall time the
+// start waits for, "json_cpu_ms" the processor time of all its threads together (the work), and
+// "json_cpu_ratio" that over "in_place_parse_ms" (one thread, so its wall time is its work);
+// "json_one_thread_ms" is the same load with every table read on the loading thread.
 void BM_LoadTablesFromBundles(benchmark::State& state) {
     PackedTables& packed = Packed();
     if (!packed.ok) {
@@ -170,12 +187,15 @@ void BM_LoadTablesFromBundles(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("qm_tables_bench_" + std::to_string(::getpid()) + ".cache");
     std::filesystem::remove(cache);
     const double cold = LoadFromBundles(state, cache);
-    double load = 0, texts = 0, parse = 0, rules = 0;
+    double load = 0, texts = 0, textsCpu = 0, oneThread = 0, parse = 0, rules = 0;
     for (auto _ : state) {
         double l = LoadFromBundles(state, cache);
         state.PauseTiming();
         rules += tables::LastRulesSeconds();
-        texts += LoadFromBundles(state, {});
+        double cpu = 0;
+        texts += LoadFromBundles(state, {}, &cpu);
+        textsCpu += cpu;
+        oneThread += LoadFromBundles(state, {}, nullptr, 0);
         parse += ParseInPlace(packed);
         state.ResumeTiming();
         load += l;
@@ -185,10 +205,13 @@ void BM_LoadTablesFromBundles(benchmark::State& state) {
     state.counters["cache_ms"] = load / n * 1e3;
     state.counters["cold_ms"] = cold * 1e3;
     state.counters["json_ms"] = texts / n * 1e3;
+    state.counters["json_cpu_ms"] = textsCpu / n * 1e3;
+    state.counters["json_one_thread_ms"] = oneThread / n * 1e3;
     state.counters["in_place_parse_ms"] = parse / n * 1e3;
     state.counters["rules_ms"] = rules / n * 1e3;
     state.counters["cache_ratio"] = parse > 0 ? load / parse : 0;
     state.counters["json_ratio"] = parse > 0 ? texts / parse : 0;
+    state.counters["json_cpu_ratio"] = parse > 0 ? textsCpu / parse : 0;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * packed.bytes));
 }
 BENCHMARK(BM_LoadTablesFromBundles)->Unit(benchmark::kMillisecond)->MinTime(2.0);

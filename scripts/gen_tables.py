@@ -17,9 +17,9 @@ TYPES = {
     'float': ('float', 'Float', '0'),
     'bigint': ('tables::BigInt', 'BigInt', None),
     'string': ('std::optional<std::string>', 'String', None),
-    'textkey': ('std::optional<std::vector<int32_t>>', 'TextKey', None),
-    'int[]': ('std::optional<std::vector<int32_t>>', 'IntArray', None),
-    'float[]': ('std::optional<std::vector<float>>', 'FloatArray', None),
+    'textkey': ('tables::NumberArray<int32_t>', 'TextKey', None),
+    'int[]': ('tables::NumberArray<int32_t>', 'IntArray', None),
+    'float[]': ('tables::NumberArray<float>', 'FloatArray', None),
     'bigint[]': ('std::optional<std::vector<tables::BigInt>>', 'BigIntArray', None),
     'string[]': ('std::optional<std::vector<std::string>>', 'StringArray', None),
 }
@@ -104,7 +104,7 @@ def header(families):
     out = ['// Generated from tables.schema.json by scripts/gen_tables.py: do not edit.',
            '// The configuration table families: row types, holders and accessors.',
            '#pragma once', '', '#include <cstdint>', '#include <optional>', '#include <string>', '#include <vector>',
-           '', '#include "tables/BigInt.h"', '#include "tables/TableHolder.h"', '']
+           '', '#include "tables/BigInt.h"', '#include "tables/NumberArray.h"', '#include "tables/TableHolder.h"', '']
     for f in families:
         n = f['name']
         out.append(f'// ---- {n}')
@@ -121,6 +121,7 @@ def header(families):
             out.append(f'struct {n}_Data {{')
             out.append(f'    // One object, despite the name.')
             out.append(f'    static inline {n}_Property DataArray;')
+            out.append('    static inline tables::ArrayStore Arrays;  // the numbers of its number arrays')
             out.append('};')
             out.append('')
             continue
@@ -129,6 +130,7 @@ def header(families):
             out.append(f'struct {prop} : {n}_PropertyBase {{}};')
             out.append(f'struct {holder} {{')
             out.append(f'    static inline std::vector<{prop}> DataArray;')
+            out.append('    static inline tables::ArrayStore Arrays;  // the numbers of its rows\' number arrays')
             out.append('    static inline int ArrayLenth = 0;')
             out.append(f'    static void {setter}();')
             if keyed:
@@ -221,7 +223,7 @@ def column_rules(f, c):
 def source(families, shard):
     out = ['// Generated from tables.schema.json by scripts/gen_tables.py: do not edit.',
            f'// Column lists, holders, accessors and loaders of the table families, part {shard}.',
-           '#include <cstddef>', '#include <type_traits>', '#include <vector>', '', '#include "tables/TableCheck.h"', '#include "tables/TableFamilies.h"',
+           '#include <cstddef>', '#include <memory>', '#include <type_traits>', '#include <vector>', '', '#include "tables/TableCheck.h"', '#include "tables/TableFamilies.h"',
            '#include "tables/TableCache.h"', '#include "tables/TableReader.h"', '#include "tables/TableRegistry.h"', '', 'namespace {', '']
     reg = []
     for f in families:
@@ -240,35 +242,69 @@ def source(families, shard):
                    f'{rules_init(f)}}};')
         out.append('')
         if f.get('object'):
-            out.append(f'std::optional<tables::LoadError> Load_{n}(std::string_view text) {{')
+            out.append(f'struct Read_{n}_Rows final : tables::ReadTableRows {{')
             out.append(f'    {n}_Property object;')
-            out.append(f'    if (auto e = tables::ReadObject<{n}_Property>(text, "{n}_Data", kSet_{n}, object)) return e;')
-            out.append(f'    {n}_Data::DataArray = std::move(object);')
-            out.append('    return std::nullopt;')
+            out.append('    tables::ArrayStore arrays;')
+            out.append('    void Commit() override {')
+            out.append(f'        {n}_Data::DataArray = std::move(object);')
+            out.append(f'        {n}_Data::Arrays = std::move(arrays);')
+            out.append('    }')
+            out.append(f'    void Check(tables::TableCheck& c) const override {{ tables::CheckObject(&object, kSet_{n}, c); }}')
+            out.append('};')
+            out.append(f'std::unique_ptr<tables::ReadTableRows> Read_{n}(std::string_view text, std::optional<tables::LoadError>& error) {{')
+            out.append(f'    auto read = std::make_unique<Read_{n}_Rows>();')
+            out.append(f'    error = tables::ReadObject<{n}_Property>(text, "{n}_Data", kSet_{n}, read->object, read->arrays);')
+            out.append('    if (error) return nullptr;')
+            out.append('    return read;')
             out.append('}')
-            out.append(f'void Clear_{n}() {{ {n}_Data::DataArray = {n}_Property{{}}; }}')
+            out.append(f'std::optional<tables::LoadError> Load_{n}(std::string_view text) {{')
+            out.append('    std::optional<tables::LoadError> error;')
+            out.append(f'    if (auto read = Read_{n}(text, error)) read->Commit();')
+            out.append('    return error;')
+            out.append('}')
+            out.append(f'void Clear_{n}() {{')
+            out.append(f'    {n}_Data::DataArray = {n}_Property{{}};')
+            out.append(f'    {n}_Data::Arrays.reset();')
+            out.append('}')
             out.append(f'void Check_{n}(tables::TableCheck& c) {{ tables::CheckObject(&{n}_Data::DataArray, kSet_{n}, c); }}')
             out.append(f'void Encode_{n}(tables::CacheWriter& w) {{ tables::EncodeRow(w, kSet_{n}, &{n}_Data::DataArray); }}')
             out.append(f'bool Decode_{n}(tables::CacheReader& r) {{')
             out.append(f'    {n}_Property object;')
-            out.append(f'    if (!tables::DecodeRow(r, kSet_{n}, &object)) return false;')
+            out.append('    tables::ArrayStore arrays;')
+            out.append(f'    if (!tables::DecodeObject(r, kSet_{n}, &object, arrays)) return false;')
             out.append(f'    {n}_Data::DataArray = std::move(object);')
+            out.append(f'    {n}_Data::Arrays = std::move(arrays);')
             out.append('    return true;')
             out.append('}')
             out.append('')
-            reg.append(f'    {{"{n}_Data", "{n}", 0, &Load_{n}, &Clear_{n}, &Check_{n}, &Encode_{n}, &Decode_{n}, &kSet_{n}}},')
+            reg.append(f'    {{"{n}_Data", "{n}", 0, &Load_{n}, &Clear_{n}, &Check_{n}, &Encode_{n}, &Decode_{n}, &kSet_{n}, &Read_{n}}},')
             continue
         for asset, ch, prop, holder, setter, by_id, by_index in tables_of(f):
             tag = f'{n}_{ch}' if ch else n
-            out.append(f'std::optional<tables::LoadError> Load_{tag}(std::string_view text) {{')
+            out.append(f'struct Read_{tag}_Rows final : tables::ReadTableRows {{')
             out.append(f'    std::vector<{prop}> rows;')
-            out.append(f'    if (auto e = tables::ReadRows<{n}_PropertyBase>(text, "{asset}", kSet_{n}, rows)) return e;')
-            out.append(f'    {holder}::DataArray = std::move(rows);')
-            out.append(f'    {holder}::{setter}();')
-            out.append('    return std::nullopt;')
+            out.append('    tables::ArrayStore arrays;')
+            out.append('    void Commit() override {')
+            out.append(f'        {holder}::DataArray = std::move(rows);')
+            out.append(f'        {holder}::Arrays = std::move(arrays);')
+            out.append(f'        {holder}::{setter}();')
+            out.append('    }')
+            out.append(f'    void Check(tables::TableCheck& c) const override {{ tables::CheckRows<{n}_PropertyBase>(rows, kSet_{n}, c); }}')
+            out.append('};')
+            out.append(f'std::unique_ptr<tables::ReadTableRows> Read_{tag}(std::string_view text, std::optional<tables::LoadError>& error) {{')
+            out.append(f'    auto read = std::make_unique<Read_{tag}_Rows>();')
+            out.append(f'    error = tables::ReadRows<{n}_PropertyBase>(text, "{asset}", kSet_{n}, read->rows, read->arrays);')
+            out.append('    if (error) return nullptr;')
+            out.append('    return read;')
+            out.append('}')
+            out.append(f'std::optional<tables::LoadError> Load_{tag}(std::string_view text) {{')
+            out.append('    std::optional<tables::LoadError> error;')
+            out.append(f'    if (auto read = Read_{tag}(text, error)) read->Commit();')
+            out.append('    return error;')
             out.append('}')
             out.append(f'void Clear_{tag}() {{')
             out.append(f'    {holder}::DataArray.clear();')
+            out.append(f'    {holder}::Arrays.reset();')
             out.append(f'    {holder}::ArrayLenth = 0;')
             out.append('}')
             out.append(f'void Check_{tag}(tables::TableCheck& c) {{')
@@ -279,13 +315,15 @@ def source(families, shard):
             out.append('}')
             out.append(f'bool Decode_{tag}(tables::CacheReader& r) {{')
             out.append(f'    std::vector<{prop}> rows;')
-            out.append(f'    if (!tables::DecodeRows<{n}_PropertyBase>(r, kSet_{n}, rows)) return false;')
+            out.append('    tables::ArrayStore arrays;')
+            out.append(f'    if (!tables::DecodeRows<{n}_PropertyBase>(r, kSet_{n}, rows, arrays)) return false;')
             out.append(f'    {holder}::DataArray = std::move(rows);')
+            out.append(f'    {holder}::Arrays = std::move(arrays);')
             out.append(f'    {holder}::{setter}();')
             out.append('    return true;')
             out.append('}')
             out.append('')
-            reg.append(f'    {{"{asset}", "{n}", {ch}, &Load_{tag}, &Clear_{tag}, &Check_{tag}, &Encode_{tag}, &Decode_{tag}, &kSet_{n}}},')
+            reg.append(f'    {{"{asset}", "{n}", {ch}, &Load_{tag}, &Clear_{tag}, &Check_{tag}, &Encode_{tag}, &Decode_{tag}, &kSet_{n}, &Read_{tag}}},')
     out.append('}  // namespace')
     out.append('')
     # Holder and accessor definitions.

@@ -76,7 +76,7 @@ void ClassRoomViewBind::ShowRoomPatyAndEff(int level) {
 int ClassRoomViewBind::GetChairLev(int id, int stage, int chapter) {
     const auto* row = ClassRoomBasic_DataBase::GetPropertyByID(id, chapter);
     if (!row || !row->ChairChangeLv || row->ChairChangeLv->empty()) return 1;
-    const std::vector<int32_t>& l = *row->ChairChangeLv;
+    const auto& l = *row->ChairChangeLv;
     // The last threshold the stage has reached; below the first, the first.
     int lev = l.front();
     for (int32_t t : l)

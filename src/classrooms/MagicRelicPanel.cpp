@@ -144,7 +144,7 @@ void MagicRelicPanel::RushUI() {
         if (s[0] >= 1 && s[0] <= 3) {
             setText("Benefits_Text", fmt::format("{0}<color=#e4810c>+{1}%</color>",
                                                  skillDescList[static_cast<std::size_t>(s[0] - 1)], s[1]));
-            shownSkills[s[0]] = s;
+            shownSkills[s[0]] = s.ToVector();
         }
     }
     if (relic->ArtSecSkill && relic->ArtSecSkill->size() >= 2) {
@@ -157,7 +157,7 @@ void MagicRelicPanel::RushUI() {
             desc = skillDescList[1];
         if (s[0] == 2 || (s[0] == 3 && s.size() >= 3)) {
             setText("SuccessRate_Text", fmt::format("{0}<color=#447b02>+{1}%</color>", desc, s[1]));
-            shownSkills[s[0]] = s;
+            shownSkills[s[0]] = s.ToVector();
         }
     }
     RushBtnStatue = [this] {

@@ -56,9 +56,9 @@ std::pair<int, std::vector<float>> slot(const TeacherLevel_PropertyBase* row, in
 std::pair<int, std::vector<float>> TeacherLevelSkill(const TeacherLevel_PropertyBase* row, int k) {
     if (!row || k < 0 || k > 2) return {0, {}};
     const int ids[3] = {row->Skill1ID, row->Skill2ID, row->Skill3ID};
-    const std::optional<std::vector<float>>* effects[3] = {&row->Skill1Effect, &row->Skill2Effect,
-                                                           &row->Skill3Effect};
-    return {ids[k], effects[k]->value_or(std::vector<float>{})};
+    const tables::NumberArray<float>* effects[3] = {&row->Skill1Effect, &row->Skill2Effect,
+                                                    &row->Skill3Effect};
+    return {ids[k], effects[k]->ToVector()};
 }
 
 std::string TeacherSkillDescText(int kind, const std::vector<float>& e, const std::string& colour,

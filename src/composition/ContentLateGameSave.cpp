@@ -32,7 +32,7 @@ void keepKeys(Map& map, int count) {
 
 template <class T>
 std::vector<std::int32_t> idsOf(const T* row) {
-    return row && row->PropsId ? *row->PropsId : std::vector<std::int32_t>{};
+    return row ? row->PropsId.ToVector() : std::vector<std::int32_t>{};
 }
 
 // The browse and checkout times of a shop at its service and clerk levels, as an upgrade leaves them: a
@@ -191,7 +191,7 @@ void fitChapter(Chapter& ch, int c, const SaveTables& t) {
                 training.TimeLevel = std::clamp(training.TimeLevel, 1, row->MaxTimeLv);
             living::ComputeCurseExamTime(training, c);
             if (const auto* adv = Advancer_DataBase::GetPropertyByIndex(0, c); adv && adv->CanAdvancerMagcian)
-                training.AdmissionMagicianList = *adv->CanAdvancerMagcian;
+                training.AdmissionMagicianList = adv->CanAdvancerMagcian.ToVector();
         }
 
     const auto* vending = VendingMachine_DataBase::GetPropertyByIndex(0, c);

@@ -15,6 +15,9 @@ public:
     std::optional<std::string_view> ViewText(const std::string& bundleName,
                                              const std::string& assetName) override;
     void CloseBundle(const std::string& bundleName) override;
+    // Opens the bundle file on its own, as the manager would, outside the manager's books (in bundle
+    // mode; none otherwise).
+    AnyThreadReader ReaderForAnyThread() override;
     // The manifest's fingerprint of the bundle's inputs; empty when the manifest does not list it.
     std::string Stamp(const std::string& bundleName) override;
 

@@ -1,6 +1,7 @@
 // Student-flow rates, the applause bonus, advert rewards and the chapter-4 magician list, read from the
 // save and the tables and computed by the shared formulas.
 #include <array>
+#include <span>
 #include <vector>
 
 #include "core/GlobeFunction.h"
@@ -49,8 +50,8 @@ double GlobeFunction::GetStudentConmeInterval() {
 BigInteger GlobeFunction::GetAdsRevene(const BigInteger& gold) {
     const int stars = PlayerDataMgr::GetSchoolStar(-1);
     const auto* row = AdsRevenue_DataBase::GetPropertyByID(PlayerDataMgr::GetGameChaperId());
-    static const std::vector<float> kNone;
-    const std::vector<float>& pairs = row && row->revenueCoe ? *row->revenueCoe : kNone;
+    const std::span<const float> pairs =
+        row ? std::span<const float>(row->revenueCoe) : std::span<const float>();
     return AdsRevene(gold, stars, pairs);
 }
 

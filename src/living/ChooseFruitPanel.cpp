@@ -25,7 +25,7 @@ void setText(engine::Text* t, const std::string& s) {
 }
 
 bool hasPremise(const TechTreeFruit_Property& fruit) {
-    auto first = [](const std::optional<std::vector<int32_t>>& v) { return v && !v->empty() ? (*v)[0] : 0; };
+    auto first = [](const tables::NumberArray<int32_t>& v) { return v && !v->empty() ? (*v)[0] : 0; };
     return first(fruit.UnLockPremise1) != 0 || first(fruit.UnLockPremise2) != 0;
 }
 
@@ -115,8 +115,8 @@ void ChooseFruitPanel::OnStart(int pos) {
     gameObject().SetActive(true);
     const TechTreeFruitPos_PropertyBase* row = TechTreeFruitPos_DataBase::GetPropertyByIndex(pos - 1);
     setText(waterCount_text, std::to_string(PlayerDataMgr::GetHolyWater()));
-    static const std::vector<int32_t> kNone;
-    const std::vector<int32_t>& fruits = row && row->CanChooseFruitID ? *row->CanChooseFruitID : kNone;
+    static const tables::NumberArray<int32_t> kNone;
+    const tables::NumberArray<int32_t>& fruits = row ? row->CanChooseFruitID : kNone;
     const bool two = fruits.size() < 3;
     ui::SetActive(fruitChooseLayout_2, two);
     ui::SetActive(fruitChooseLayout_3, !two);

@@ -200,8 +200,8 @@ void ExamRoomPanel::ShowHead(const save::TrainingSave& r, const AdcancerUpMsg_Pr
 
 void ExamRoomPanel::ShowMagicians(const save::TrainingSave& r) {
     const Advancer_PropertyBase* adv = Advancer_DataBase::GetPropertyByIndex(0, 2);
-    const std::vector<std::int32_t> none;
-    const std::vector<std::int32_t>& ids = adv && adv->CanAdvancerMagcian ? *adv->CanAdvancerMagcian : none;
+    static const tables::NumberArray<std::int32_t> none;
+    const tables::NumberArray<std::int32_t>& ids = adv ? adv->CanAdvancerMagcian : none;
     const auto& admitted = r.AdmissionMagicianList;
     // Card k shows the row's k-th magician, whatever order the record lists them in; a card whose
     // magician the record lacks, or whose head is not drawn, stays empty rather than showing a blank.

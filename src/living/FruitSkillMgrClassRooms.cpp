@@ -20,7 +20,7 @@ const Artifact_PropertyBase* openRelic(const save::ClassRoomSave* record, std::i
 }
 
 // The skill's amount when its kind matches; 0 otherwise.
-float relicSkill(const std::optional<std::vector<std::int32_t>>& skill, std::int32_t kind) {
+float relicSkill(const tables::NumberArray<std::int32_t>& skill, std::int32_t kind) {
     return skill && skill->size() >= 2 && (*skill)[0] == kind ? static_cast<float>((*skill)[1]) : 0.0f;
 }
 

@@ -38,7 +38,7 @@ float firstAmount(const FruitLevelData_Property* row) {
     return row && row->Skill1Effect && !row->Skill1Effect->empty() ? (*row->Skill1Effect)[0] : 0.0f;
 }
 
-std::pair<int, int> pairOf(const std::optional<std::vector<int32_t>>& v) {
+std::pair<int, int> pairOf(const tables::NumberArray<int32_t>& v) {
     return v && v->size() >= 2 ? std::pair{(*v)[0], (*v)[1]} : std::pair{0, 0};
 }
 

@@ -205,7 +205,7 @@ AwardMsg WishHousePanel::ComputeAward(int id) {
     const std::vector<const WishHouse_PropertyBase*> rows = EligibleRows();
     if (id < 1 || rows.empty()) return {};
     const WishHouse_PropertyBase* row = rows[size_t(std::min<int>(id, int(rows.size()))) - 1];
-    return row->Award ? AwardMsg(*row->Award) : AwardMsg();
+    return row->Award ? AwardMsg(row->Award->ToVector()) : AwardMsg();
 }
 
 void WishHousePanel::InitChooseGift() {

@@ -58,7 +58,7 @@ bool inBand(const Row& row, int S) {
 bool gemAllowed(const Row& row) {
     return row.propId != 6 || hasChapter(3);
 }
-float at(const std::optional<std::vector<float>>& v, int i) {
+float at(const tables::NumberArray<float>& v, int i) {
     return v && i >= 0 && i < int(v->size()) ? (*v)[i] : 0.0f;
 }
 BigInteger entry(const save::Array<BigInteger>& a, int i) {
@@ -538,7 +538,7 @@ void JewelMallPanel::ShowGemAndWeaponData(save::IllicitGoods& offer, services::I
     auto* image = icon ? icon->gameObject().GetComponent<engine::Image>() : nullptr;
     if (WeaponIcon_img && image) WeaponIcon_img->sprite = image->sprite;
     const int id = int(entry(offer.propCount, 0)), level = int(entry(offer.propCount, 1));
-    auto skill = [](const std::optional<std::vector<int32_t>>& desc, float value) {
+    auto skill = [](const tables::NumberArray<int32_t>& desc, float value) {
         return LanguageMgr::GetTranstion(desc, fmt::format(" <color=#096300>+{0}</color>", value));
     };
     float side = 60;

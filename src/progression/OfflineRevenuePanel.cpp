@@ -35,14 +35,14 @@ using save::PlayerDataMgr;
 
 constexpr int kMaxSeconds = 2147483647;
 
-const std::vector<int32_t>& tierBounds() {
-    static const std::vector<int32_t> none;
+const tables::NumberArray<int32_t>& tierBounds() {
+    static const tables::NumberArray<int32_t> none;
     const ShopMallAdmin_Property* row = ShopMallAdmin_DataBase::GetPropertyByIndex(0);
     return row && row->Time ? *row->Time : none;
 }
 
-const std::vector<float>& tierDivisors() {
-    static const std::vector<float> none;
+const tables::NumberArray<float>& tierDivisors() {
+    static const tables::NumberArray<float> none;
     const ShopMallAdmin_Property* row = ShopMallAdmin_DataBase::GetPropertyByIndex(0);
     return row && row->IncomePro ? *row->IncomePro : none;
 }
@@ -61,10 +61,10 @@ float goldSkillPercent() {
 }
 
 // Tier i runs from begin(i) to end(i) minutes; the boundaries are cumulative hours.
-int tierBegin(const std::vector<int32_t>& t, size_t i) {
+int tierBegin(const tables::NumberArray<int32_t>& t, size_t i) {
     return i == 0 ? 0 : t[i - 1] * 60;
 }
-int tierEnd(const std::vector<int32_t>& t, size_t i) {
+int tierEnd(const tables::NumberArray<int32_t>& t, size_t i) {
     return t[i] * 60;
 }
 
@@ -72,7 +72,7 @@ int tierEnd(const std::vector<int32_t>& t, size_t i) {
 // past the second-last boundary goes to `tail(i, minutes)` so the caller can keep it exact.
 template <class Acc, class PerTier, class Tail>
 Acc sumTiers(int minutes, Acc zero, PerTier perTier, Tail tail) {
-    const std::vector<int32_t>& t = tierBounds();
+    const auto& t = tierBounds();
     const size_t n = t.size();
     Acc sum = zero;
     if (n == 0 || minutes <= 0) return sum;
@@ -169,7 +169,7 @@ void OfflineRevenuePanel::OnInit() {
 }
 
 int OfflineRevenuePanel::CapMinutes() {
-    const std::vector<int32_t>& t = tierBounds();
+    const auto& t = tierBounds();
     return core::AddSat(t.empty() ? 0 : core::MulSat(t.back(), 60), extraMinutes());
 }
 
@@ -226,8 +226,8 @@ BigInteger OfflineRevenuePanel::ComputeGoldRevenue() {
     const BigInteger perMinute = PlayerDataMgr::CalculatingTuitionBenefits();
     if (PlayerDataMgr::g_playerData && PlayerDataMgr::g_playerData->retainOfflinepRatio_240)
         tables::ApplyRetainOfflineValues();
-    const std::vector<float>& p = tierDivisors();
-    const std::vector<int32_t>& t = tierBounds();
+    const auto& p = tierDivisors();
+    const auto& t = tierBounds();
     if (p.size() < t.size()) {
         engine::log::Error("离线收益档位缺少除数:{}/{}", p.size(), t.size());
         return 0;
@@ -302,7 +302,7 @@ int OfflineRevenuePanel::ComputeExp(int magicianID, int exp) {
     const float perMinute = row->offlineExpCoe * (((PlayerDataMgr::GetMagicianAdvanProb(magicianID) * 0.01f) *
                                                    PlayerDataMgr::GetCollegeAdmissionsEfficiency(-1)) *
                                                   float(exp));
-    const std::vector<float>& p = tierDivisors();
+    const auto& p = tierDivisors();
     if (p.size() < tierBounds().size()) return 0;
     for (float divisor : p)
         if (divisor <= 0) return 0;

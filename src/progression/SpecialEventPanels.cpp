@@ -55,13 +55,13 @@ void onClick(engine::Button* b, std::function<void()> f) {
 }
 
 // A random offset drawn from a [min, max) pair of a table row.
-int offset(const std::optional<std::vector<int32_t>>& pair, const char* what) {
+int offset(const tables::NumberArray<int32_t>& pair, const char* what) {
     const int lo = tables::TuningAt(pair, 0, 0, what);
     const int hi = tables::TuningAt(pair, 1, lo, what);
     return hi > lo ? core::Rand().Range(lo, hi) : lo;
 }
 
-float factor(const std::optional<std::vector<float>>& pair, const char* what) {
+float factor(const tables::NumberArray<float>& pair, const char* what) {
     const float lo = tables::TuningAt(pair, 0, 0.0f, what);
     const float hi = tables::TuningAt(pair, 1, lo, what);
     return hi > lo ? core::Rand().Range(lo, hi) : lo;
@@ -144,7 +144,7 @@ void SpecialEventPanel::OnHide() {
 void SpecialEventPanel::InitText() {
     eventSave = PlayerDataMgr::GetSpecialEventSave(-1);
     if (!eventSave) return;
-    const std::optional<std::vector<int32_t>>* desc = nullptr;
+    const tables::NumberArray<int32_t>* desc = nullptr;
     const std::optional<std::string>* icon = nullptr;
     switch (specialEventType) {
         case SpecialEventType::ST_DailyPaper:
@@ -277,8 +277,7 @@ void SpecialEvent_Type1_Panel::InitText() {
     SpecialEventPanel::InitText();
     if (!eventSave || !eventType1) return;
     const EventType1_PropertyBase& row = *eventType1;
-    const std::optional<std::vector<int32_t>>* labels[3] = {&row.Choose1Text, &row.Choose2Text,
-                                                            &row.Choose3Text};
+    const tables::NumberArray<int32_t>* labels[3] = {&row.Choose1Text, &row.Choose2Text, &row.Choose3Text};
     if (eventSave->RewardRand_new < 0) eventSave->RewardRand_new = PlayerDataMgr::GetTotalRevenue();
     const BigInteger R = eventSave->RewardRand_new;
     const float rewards[3][2] = {
@@ -338,7 +337,7 @@ save::RewardGrade SpecialEvent_Type2_Panel::GradeOf(std::int32_t C, std::int32_t
     if (L == U) return save::RewardGrade::A;
     const float p = std::clamp(std::fabs(float(C - L) / float(U - L)) * 100.0f, 0.0f, 100.0f);
     const auto& c = AppConst_Data::DataArray;
-    auto mark = [](const std::optional<std::vector<int32_t>>& m, size_t i, const char* what) {
+    auto mark = [](const tables::NumberArray<int32_t>& m, size_t i, const char* what) {
         return float(tables::TuningAt(m, i, 0, what));
     };
     if (p <= mark(c.CGiveMark, 1, "CGiveMark")) return save::RewardGrade::C;

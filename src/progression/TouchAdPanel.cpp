@@ -12,8 +12,8 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "platform/AnalyticsHooks.h"
-#include "progression/AdvertBonus.h"
 #include "platform/PlayAdMgr.h"
+#include "progression/AdvertBonus.h"
 #include "progression/TouchAdMgr.h"
 #include "save/PlayerDataMgr.h"
 #include "tables/APPConst.h"
@@ -37,7 +37,7 @@ void setText(engine::Text* t, const std::string& s) {
     if (t) t->SetText(s);
 }
 
-int clampTo(int v, const std::optional<std::vector<int32_t>>& bounds, const char* what) {
+int clampTo(int v, const tables::NumberArray<int32_t>& bounds, const char* what) {
     const int lo = tables::TuningAt(bounds, 0, v, what);
     const int hi = tables::TuningAt(bounds, 1, v, what);
     return std::max(lo, std::min(hi, v));
@@ -87,7 +87,8 @@ void TouchAdPanel::OnInit() {
 void TouchAdPanel::close() {
     ui::MusicMgr::Play("return");
     ui::UIMgr::HideUI<TouchAdPanel>([] { core::AssetMgr::Instance().UnloadAsset("touchad", true, true); });
-    platform::GoogleADSManager::LogCancelWatch(TouchAdMgr::PlacementOf(kind()), PlayerDataMgr::GetAllChaperSchoolStar());
+    platform::GoogleADSManager::LogCancelWatch(TouchAdMgr::PlacementOf(kind()),
+                                               PlayerDataMgr::GetAllChaperSchoolStar());
 }
 
 void TouchAdPanel::OnShow(const ui::UIDataPtr& data) {
@@ -105,7 +106,8 @@ void TouchAdPanel::OnShow(const ui::UIDataPtr& data) {
         mgr->PauseEvent(kind(), true);
     }
     InitText();
-    platform::GoogleADSManager::LogScreenEnter(TouchAdMgr::PlacementOf(kind()), PlayerDataMgr::GetAllChaperSchoolStar());
+    platform::GoogleADSManager::LogScreenEnter(TouchAdMgr::PlacementOf(kind()),
+                                               PlayerDataMgr::GetAllChaperSchoolStar());
 }
 
 void TouchAdPanel::OnHide() {

@@ -28,11 +28,11 @@ auto field(const Row* row, Get get) -> std::optional<decltype(get(*row))> {
 }
 
 template <class T>
-std::vector<T> orEmpty(const std::optional<std::vector<T>>& v) {
-    return v ? *v : std::vector<T>{};
+std::vector<T> orEmpty(const tables::NumberArray<T>& v) {
+    return v.ToVector();
 }
 
-std::int32_t first(const std::optional<std::vector<std::int32_t>>& v) {
+std::int32_t first(const tables::NumberArray<std::int32_t>& v) {
     return v && !v->empty() ? v->front() : 0;
 }
 

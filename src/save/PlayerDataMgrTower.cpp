@@ -16,7 +16,7 @@ namespace {
 using hookcalls::call;
 
 // Element i of an optional table array, 0 when the array is missing or short.
-std::int32_t at(const std::optional<std::vector<std::int32_t>>& v, std::size_t i) {
+std::int32_t at(const tables::NumberArray<std::int32_t>& v, std::size_t i) {
     return v && i < v->size() ? (*v)[i] : 0;
 }
 

@@ -60,8 +60,8 @@ std::optional<LineCosts> LockerLineCosts(int k) {
                    k);
 }
 
-float GradeCoefficient(const std::optional<std::vector<int>>& thresholds,
-                       const std::optional<std::vector<float>>& coeffs, int level) {
+float GradeCoefficient(const tables::NumberArray<int>& thresholds, const tables::NumberArray<float>& coeffs,
+                       int level) {
     if (!thresholds || !coeffs) return 1;
     for (int i = static_cast<int>(thresholds->size()) - 1; i >= 0; --i)
         if ((*thresholds)[static_cast<std::size_t>(i)] <= level)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "save/SaveTypes.h"
+#include "tables/NumberArray.h"
 
 namespace services {
 
@@ -22,8 +23,8 @@ std::optional<LineCosts> CashLineCosts(int deskID, int k);
 std::optional<LineCosts> LockerLineCosts(int k);
 
 // The coefficient at the last threshold at most `level`, scanning from the end; 1 without one.
-float GradeCoefficient(const std::optional<std::vector<int>>& thresholds,
-                       const std::optional<std::vector<float>>& coeffs, int level);
+float GradeCoefficient(const tables::NumberArray<int>& thresholds, const tables::NumberArray<float>& coeffs,
+                       int level);
 float CashGradeCoefficient(int chapter, int level);
 float LockerGradeCoefficient(int chapter, int level);
 // (basic + increase × (L − 1)) scaled by g × (rate × (L − 1) + 1).

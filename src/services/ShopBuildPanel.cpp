@@ -37,7 +37,7 @@ bool kindOpen(int kind) {
     return false;
 }
 
-bool owns(const std::optional<std::vector<int32_t>>& ids, const std::optional<std::vector<int32_t>>& levels,
+bool owns(const tables::NumberArray<int32_t>& ids, const tables::NumberArray<int32_t>& levels,
           std::size_t i) {
     if (!ids || i >= ids->size()) return false;
     const auto* have = PlayerDataMgr::GetHaveWizardGuide((*ids)[i]);

@@ -15,8 +15,8 @@ namespace tables {
 
 float GradeCoefficient(GradeKind kind, int chapter, int level) {
     const AppConst_Property& c = AppConst_Data::DataArray;
-    const std::optional<std::vector<int32_t>>* thresholds = nullptr;
-    const std::optional<std::vector<float>>* coefficients = nullptr;
+    const NumberArray<int32_t>* thresholds = nullptr;
+    const NumberArray<float>* coefficients = nullptr;
     auto pick = [&](const auto& g1, const auto& k1, const auto& g2, const auto& k2, const auto& g3,
                     const auto& k3, const auto& g4, const auto& k4) {
         switch (chapter) {
@@ -51,7 +51,7 @@ float GradeCoefficient(GradeKind kind, int chapter, int level) {
             break;
     }
     if (!thresholds || !*thresholds) return 1.0f;
-    const std::vector<int32_t>& t = **thresholds;
+    const NumberArray<int32_t>& t = **thresholds;
     for (size_t i = t.size(); i-- > 0;) {
         if (t[i] <= level) return TuningAt(*coefficients, i, 1.0f, "grade coefficient");
     }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "tables/NumberArray.h"
+
 struct APPConst {
     static constexpr int MaxClassRoomLev = 100;
     static constexpr int MaxOfficeRoomLevel = 100;
@@ -53,7 +55,7 @@ float GradeCoefficient(GradeKind kind, int chapter, int level);
 // Entry `index` of an array tuning value, or `fallback` (with an error log naming `what`) when the array is
 // missing or too short.
 template <class T>
-T TuningAt(const std::optional<std::vector<T>>& values, size_t index, T fallback, const char* what);
+T TuningAt(const NumberArray<T>& values, size_t index, T fallback, const char* what);
 
 void LogTuningOutOfRange(const char* what, size_t index, size_t size);
 
@@ -63,7 +65,7 @@ void LogTuningOutOfRange(const char* what, size_t index, size_t size);
 void ApplyRetainOfflineValues();
 
 template <class T>
-T TuningAt(const std::optional<std::vector<T>>& values, size_t index, T fallback, const char* what) {
+T TuningAt(const NumberArray<T>& values, size_t index, T fallback, const char* what) {
     if (values && index < values->size()) return (*values)[index];
     LogTuningOutOfRange(what, index, values ? values->size() : 0);
     return fallback;

@@ -247,7 +247,7 @@ std::string LanguageMgr::GetTranstionWith(int index1, int index2, const std::vec
     return out;
 }
 
-std::string LanguageMgr::GetTranstionKey(const std::vector<int32_t>* languageArray,
+std::string LanguageMgr::GetTranstionKey(std::optional<std::span<const int32_t>> languageArray,
                                          const std::vector<std::string>* pObjects) {
     if (!languageArray) {
         engine::log::Error("数组为空");

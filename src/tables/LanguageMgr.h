@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -14,6 +15,7 @@
 #include "engine/platform/SystemInfo.h"
 #include "tables/BigInt.h"
 #include "tables/LanguageData.h"
+#include "tables/NumberArray.h"
 #include "tables/SystemLanguage.h"
 
 class LanguageMgr {
@@ -46,19 +48,29 @@ public:
     }
     // The same for a text key [sheet, row].
     template <class... Args>
+    static std::string GetTranstion(const tables::NumberArray<int32_t>& languageArray,
+                                    const Args&... pObjects) {
+        std::vector<std::string> args{ArgText(pObjects)...};
+        return GetTranstionKey(languageArray ? std::optional(std::span<const int32_t>(languageArray.data(),
+                                                                                      languageArray.size()))
+                                             : std::nullopt,
+                               &args);
+    }
+    template <class... Args>
     static std::string GetTranstion(const std::optional<std::vector<int32_t>>& languageArray,
                                     const Args&... pObjects) {
         std::vector<std::string> args{ArgText(pObjects)...};
-        return GetTranstionKey(languageArray ? &*languageArray : nullptr, &args);
+        return GetTranstionKey(
+            languageArray ? std::optional(std::span<const int32_t>(*languageArray)) : std::nullopt, &args);
     }
     template <class... Args>
     static std::string GetTranstion(const std::vector<int32_t>& languageArray, const Args&... pObjects) {
         std::vector<std::string> args{ArgText(pObjects)...};
-        return GetTranstionKey(&languageArray, &args);
+        return GetTranstionKey(std::span<const int32_t>(languageArray), &args);
     }
     // `pObjects` null stands for no argument list at all, which fails.
     static std::string GetTranstionWith(int index1, int index2, const std::vector<std::string>* pObjects);
-    static std::string GetTranstionKey(const std::vector<int32_t>* languageArray,
+    static std::string GetTranstionKey(std::optional<std::span<const int32_t>> languageArray,
                                        const std::vector<std::string>* pObjects);
 
     // The whole sheet `index` (1-based); a sheet that does not exist logs and gives a sheet holding only

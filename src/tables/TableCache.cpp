@@ -41,25 +41,30 @@ bool DecodeBig(CacheReader& r, BigInt& v) {
 }
 
 template <class T>
-void EncodeNumbers(CacheWriter& w, const std::optional<std::vector<T>>& list) {
+void EncodeNumbers(CacheWriter& w, const NumberArray<T>& list) {
     w.U8(list ? 1 : 0);
     if (!list) return;
     w.U32(std::uint32_t(list->size()));
     w.Raw(list->data(), list->size() * sizeof(T));
 }
 
-template <class T>
-bool DecodeNumbers(CacheReader& r, std::optional<std::vector<T>>& list) {
+bool DecodeNumbers(CacheReader& r, ArrayGatherer& arrays, std::int32_t row, const Column& c, bool isFloat) {
     const std::uint8_t present = r.U8();
     if (present > 1) return r.Fail();
+    const auto offset = static_cast<std::uint32_t>(c.offset);
+    const std::uint32_t start = arrays.Start();
     if (!present) {
-        list.reset();
+        arrays.End(row, offset, start,
+                   isFloat ? ArrayGatherer::Kind::NullFloat : ArrayGatherer::Kind::NullInt);
         return r.ok();
     }
     std::uint32_t n = 0;
-    if (!r.Count(n, sizeof(T))) return false;
-    list.emplace(n);
-    return r.Raw(list->data(), n * sizeof(T));
+    if (!r.Count(n, 4)) return false;
+    const char* bytes = r.Bytes(size_t(n) * 4);
+    if (!bytes) return false;
+    arrays.Append(bytes, n);
+    arrays.End(row, offset, start, isFloat ? ArrayGatherer::Kind::Float : ArrayGatherer::Kind::Int);
+    return true;
 }
 
 bool ReadFile(const std::filesystem::path& file, std::string& out) {
@@ -127,7 +132,21 @@ void EncodeRow(CacheWriter& w, const ColumnSet& set, const void* row) {
     }
 }
 
-bool DecodeRow(CacheReader& r, const ColumnSet& set, void* row) {
+ArrayGatherer& DecodeGatherer() {
+    thread_local ArrayGatherer gather;
+    return gather;
+}
+
+bool DecodeObject(CacheReader& r, const ColumnSet& set, void* object, ArrayStore& arrays) {
+    ArrayGatherer& gather = DecodeGatherer();
+    gather.Clear();
+    const bool ok = DecodeRow(r, set, object, gather, -1);
+    arrays = gather.Lay([object](std::int32_t) { return object; });
+    return ok;
+}
+
+bool DecodeRow(CacheReader& r, const ColumnSet& set, void* row, ArrayGatherer& arrays,
+               std::int32_t rowIndex) {
     for (int k = 0; k < set.count && r.ok(); ++k) {
         const Column& c = set.columns[k];
         switch (c.type) {
@@ -155,10 +174,10 @@ bool DecodeRow(CacheReader& r, const ColumnSet& set, void* row) {
             }
             case ColumnType::TextKey:
             case ColumnType::IntArray:
-                DecodeNumbers(r, Field<IntList>(c, row));
+                DecodeNumbers(r, arrays, rowIndex, c, false);
                 break;
             case ColumnType::FloatArray:
-                DecodeNumbers(r, Field<FloatList>(c, row));
+                DecodeNumbers(r, arrays, rowIndex, c, true);
                 break;
             case ColumnType::BigIntArray: {
                 BigIntList& list = Field<BigIntList>(c, row);

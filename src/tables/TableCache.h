@@ -60,6 +60,11 @@ public:
         Raw(&v, 8);
         return v;
     }
+    // `n` bytes where they lie; nothing when fewer are left.
+    const char* Bytes(size_t n) {
+        if (!Take(n)) return nullptr;
+        return p_ - n;
+    }
     std::string_view Str() {
         const std::uint32_t n = U32();
         if (!Take(n)) return {};
@@ -85,7 +90,12 @@ private:
 };
 
 void EncodeRow(CacheWriter& w, const ColumnSet& set, const void* row);
-bool DecodeRow(CacheReader& r, const ColumnSet& set, void* row);
+// Reads row `rowIndex` (-1: the one object); its number arrays go to `arrays`, to be laid out once the
+// whole table is read.
+bool DecodeRow(CacheReader& r, const ColumnSet& set, void* row, ArrayGatherer& arrays, std::int32_t rowIndex);
+bool DecodeObject(CacheReader& r, const ColumnSet& set, void* object, ArrayStore& arrays);
+// The gatherer the decoding thread reuses from table to table.
+ArrayGatherer& DecodeGatherer();
 
 template <class Base, class Row>
 void EncodeRows(CacheWriter& w, const ColumnSet& set, const std::vector<Row>& rows) {
@@ -94,15 +104,19 @@ void EncodeRows(CacheWriter& w, const ColumnSet& set, const std::vector<Row>& ro
 }
 
 template <class Base, class Row>
-bool DecodeRows(CacheReader& r, const ColumnSet& set, std::vector<Row>& rows) {
+bool DecodeRows(CacheReader& r, const ColumnSet& set, std::vector<Row>& rows, ArrayStore& arrays) {
     std::uint32_t n = 0;
     // Every column takes at least a byte.
     if (!r.Count(n, size_t(std::max(set.count, 1)))) return false;
     rows.clear();
     rows.resize(n);
-    for (Row& row : rows)
-        if (!DecodeRow(r, set, static_cast<Base*>(&row))) return false;
-    return true;
+    ArrayGatherer& gather = DecodeGatherer();
+    gather.Clear();
+    bool ok = true;
+    for (std::uint32_t i = 0; i < n && ok; ++i)
+        ok = DecodeRow(r, set, static_cast<Base*>(&rows[i]), gather, std::int32_t(i));
+    arrays = gather.Lay([&rows](std::int32_t i) -> void* { return static_cast<Base*>(&rows[size_t(i)]); });
+    return ok;
 }
 
 // A hash of every table's asset name, columns and column types in load order: a cache written by a build

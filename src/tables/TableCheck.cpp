@@ -13,7 +13,7 @@
 
 namespace tables {
 
-void TableCheck::CheckTextKey(int row, std::string_view column, const std::vector<int32_t>& key) {
+void TableCheck::CheckTextKey(int row, std::string_view column, std::span<const int32_t> key) {
     if (key.size() != 2 || key[0] <= 0) return;  // a sheet of 0 or less means "no text"
     for (const auto& [code, language] : languages) {
         const auto& sheets = language->LanguageArray;
@@ -287,7 +287,7 @@ void CheckColumns(const void* row, int rowIndex, const ColumnSet& set, const std
                     check.Report(rowIndex, c.name, TextOf(row, c),
                                  "a text key holds exactly two numbers [sheet, row]");
                 else if (!check.languages.empty())
-                    check.CheckTextKey(rowIndex, c.name, *key);
+                    check.CheckTextKey(rowIndex, c.name, std::span<const int32_t>(key.data(), key.size()));
             }
             if (!HasRules(c.rules)) continue;
         }

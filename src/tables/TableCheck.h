@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ public:
     }
     void Add(LoadError error) { problems.push_back(std::move(error)); }
     // A text key [sheet, row] with a sheet above 0 must name a row of every language table given.
-    void CheckTextKey(int row, std::string_view column, const std::vector<int32_t>& key);
+    void CheckTextKey(int row, std::string_view column, std::span<const int32_t> key);
 };
 
 // Applies the family and column rules to `count` rows; `rowAt` gives row i as a pointer to the row type.

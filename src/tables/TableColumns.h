@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tables/BigInt.h"
+#include "tables/NumberArray.h"
 
 namespace tables {
 
@@ -83,8 +84,8 @@ const T& Field(const Column& c, const void* row) {
     return *reinterpret_cast<const T*>(static_cast<const char*>(row) + c.offset);
 }
 
-using IntList = std::optional<std::vector<int32_t>>;
-using FloatList = std::optional<std::vector<float>>;
+using IntList = NumberArray<int32_t>;
+using FloatList = NumberArray<float>;
 using BigIntList = std::optional<std::vector<BigInt>>;
 using StringList = std::optional<std::vector<std::string>>;
 using OptString = std::optional<std::string>;

@@ -51,17 +51,34 @@ double LastRulesSeconds() {
     return lastRulesSeconds;
 }
 
-std::optional<LoadError> RefuseUnsoundTables() {
-    const auto start = std::chrono::steady_clock::now();
-    TableCheck check;
-    CheckLoadedTables(check);
-    lastRulesSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+namespace {
+
+std::optional<LoadError> Refuse(const TableCheck& check) {
     if (check.problems.empty()) return std::nullopt;
     for (const LoadError& problem : check.problems) engine::log::Error("tables: {}", problem.ToString());
     LoadError first = check.problems.front();
     if (check.problems.size() > 1)
         first.reason += fmt::format(" (and {} more problem(s), in the log)", check.problems.size() - 1);
     return first;
+}
+
+}  // namespace
+
+std::optional<LoadError> RefuseUnsoundTables() {
+    const auto start = std::chrono::steady_clock::now();
+    TableCheck check;
+    CheckLoadedTables(check);
+    lastRulesSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return Refuse(check);
+}
+
+std::optional<LoadError> RefuseUnsoundTables(std::vector<LoadError> tableProblems) {
+    const auto start = std::chrono::steady_clock::now();
+    TableCheck check;
+    check.problems = std::move(tableProblems);
+    CheckAcrossTables(check);
+    lastRulesSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return Refuse(check);
 }
 
 TableCheck CheckFolder(const fs::path& folder, const std::optional<fs::path>& languageFolder) {

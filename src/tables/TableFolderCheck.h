@@ -23,6 +23,9 @@ void CheckLoadedTables(TableCheck& check);
 // The same, as the start-up reports it: nothing when the tables are sound, else the first problem (each one
 // is logged in the checker's words), its reason counting the others.
 std::optional<LoadError> RefuseUnsoundTables();
+// The same when every table's own rules have already run on its rows (`tableProblems`, in load order):
+// only the rules across tables are left.
+std::optional<LoadError> RefuseUnsoundTables(std::vector<LoadError> tableProblems);
 // Seconds the last RefuseUnsoundTables took: what the rules cost a start.
 double LastRulesSeconds();
 

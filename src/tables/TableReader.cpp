@@ -182,13 +182,6 @@ constexpr const char* kRefuseFloatDigits =
 constexpr const char* kRefuseFloat = "a float column takes an int or a float";
 constexpr const char* kRefuseBigInt = "a big-integer column takes whole numbers only (no point)";
 
-// Number arrays are gathered here and stored at their end with their exact length: one allocation an
-// array, however long, instead of one a growth step. Kept between tables so that it stops growing soon.
-struct ArrayScratch {
-    std::vector<int32_t> ints;
-    std::vector<float> floats;
-};
-
 std::uint64_t Load64(const char* p) {
     std::uint64_t v;
     std::memcpy(&v, p, sizeof v);
@@ -260,15 +253,14 @@ public:
     using SizeType = rapidjson::SizeType;
 
     RowReader(const ColumnSet& set, const std::string& asset, RowSink sink, void* object,
-              const std::vector<std::string>& bigNumbers, ArrayScratch& scratch)
+              const std::vector<std::string>& bigNumbers, ArrayGatherer& arrays)
         : m_set(set),
           m_asset(asset),
           m_sink(sink),
           m_object(object),
           m_row(static_cast<char*>(object)),
           m_bigNumbers(bigNumbers),
-          m_ints(scratch.ints),
-          m_floats(scratch.floats) {
+          m_arrays(arrays) {
         if (m_object) m_seen.assign(size_t(set.count), false);
     }
 
@@ -402,11 +394,11 @@ public:
                 switch (m_c->type) {
                     case ColumnType::TextKey:
                     case ColumnType::IntArray:
-                        m_ints.clear();
+                        m_arrayStart = m_arrays.Start();
                         m_element = ColumnType::Int;
                         break;
                     case ColumnType::FloatArray:
-                        m_floats.clear();
+                        m_arrayStart = m_arrays.Start();
                         m_element = ColumnType::Float;
                         break;
                     case ColumnType::BigIntArray:
@@ -437,9 +429,9 @@ public:
                 return true;
             case State::Array:
                 if (m_element == ColumnType::Int)
-                    At<IntList>().emplace(m_ints.begin(), m_ints.end());
+                    EndNumbers(m_arrayStart, ArrayGatherer::Kind::Int);
                 else if (m_element == ColumnType::Float)
-                    At<FloatList>().emplace(m_floats.begin(), m_floats.end());
+                    EndNumbers(m_arrayStart, ArrayGatherer::Kind::Float);
                 m_state = State::InRow;
                 return true;
             case State::Skip:
@@ -488,6 +480,12 @@ private:
         return true;
     }
 
+    // The numbers since `start` become the array of the column being read (set in place once the table
+    // is read).
+    void EndNumbers(std::uint32_t start, ArrayGatherer::Kind kind) {
+        m_arrays.End(m_object ? -1 : m_rowIndex, static_cast<std::uint32_t>(m_c->offset), start, kind);
+    }
+
     bool SetNull() {
         switch (m_c->type) {
             case ColumnType::String:
@@ -495,10 +493,10 @@ private:
                 break;
             case ColumnType::TextKey:
             case ColumnType::IntArray:
-                At<IntList>().reset();
+                EndNumbers(m_arrays.Start(), ArrayGatherer::Kind::NullInt);
                 break;
             case ColumnType::FloatArray:
-                At<FloatList>().reset();
+                EndNumbers(m_arrays.Start(), ArrayGatherer::Kind::NullFloat);
                 break;
             case ColumnType::BigIntArray:
                 At<BigIntList>().reset();
@@ -522,7 +520,7 @@ private:
                 case ColumnType::Int:
                     if (!fitsInt) break;
                     if (element)
-                        m_ints.push_back(static_cast<int32_t>(quick));
+                        m_arrays.Push(static_cast<int32_t>(quick));
                     else
                         At<int32_t>() = static_cast<int32_t>(quick);
                     return true;
@@ -532,7 +530,7 @@ private:
                 case ColumnType::Float:
                     if (!fitsInt) break;
                     if (element)
-                        m_floats.push_back(static_cast<float>(quick));
+                        m_arrays.Push(static_cast<float>(quick));
                     else
                         At<float>() = static_cast<float>(quick);
                     return true;
@@ -547,7 +545,7 @@ private:
             }
         } else if (float f = 0; type == ColumnType::Float && QuickDecimal(s, n, f)) {
             if (element)
-                m_floats.push_back(f);
+                m_arrays.Push(f);
             else
                 At<float>() = f;
             return true;
@@ -562,7 +560,7 @@ private:
             case ColumnType::Int:
                 if (num.kind != NumberKind::Int) return Fail(kRefuseInt, std::string(text));
                 if (element)
-                    m_ints.push_back(num.i);
+                    m_arrays.Push(num.i);
                 else
                     At<int32_t>() = num.i;
                 return true;
@@ -584,7 +582,7 @@ private:
                     return Fail(num.kind == NumberKind::Double ? kRefuseFloatDigits : kRefuseFloat,
                                 std::string(text));
                 if (element)
-                    m_floats.push_back(v);
+                    m_arrays.Push(v);
                 else
                     At<float>() = v;
                 return true;
@@ -645,21 +643,22 @@ private:
     int m_lastMatch = -1;
     int m_skipDepth = 0;
     const std::vector<std::string>& m_bigNumbers;
-    std::vector<int32_t>& m_ints;
-    std::vector<float>& m_floats;
+    ArrayGatherer& m_arrays;
+    std::uint32_t m_arrayStart = 0;
     std::vector<bool> m_seen;
 };
 
 }  // namespace
 
 std::optional<LoadError> ReadTable(std::string_view text, const std::string& asset, const ColumnSet& set,
-                                   RowSink sink, void* object) {
+                                   RowSink sink, void* object, ArrayStore& arrays) {
     std::string rewritten;
     // What the reader reads, untouched: errors count their lines in it, and a second read starts from it.
     const std::string_view pristine = detail::PrepareView(text, rewritten);
     // The in-place read overwrites what it reads: it reads a copy, in a buffer kept from table to table.
     thread_local std::string work;
-    thread_local ArrayScratch scratch;
+    thread_local ArrayGatherer gather;
+    gather.Clear();
     work.assign(pristine);
     // Every row is an object: counting the braces sizes the rows at once (nested objects only overcount).
     if (sink.reserve) {
@@ -674,7 +673,7 @@ std::optional<LoadError> ReadTable(std::string_view text, const std::string& ass
     std::string protectedText;
     std::vector<std::string> bigNumbers;
     auto read = [&](std::string& textToRead, std::optional<LoadError>& handlerError) {
-        RowReader handler(set, asset, sink, object, bigNumbers, scratch);
+        RowReader handler(set, asset, sink, object, bigNumbers, gather);
         rapidjson::Reader reader;
         rapidjson::InsituStringStream stream(textToRead.data());
         rapidjson::ParseResult result =
@@ -687,11 +686,14 @@ std::optional<LoadError> ReadTable(std::string_view text, const std::string& ass
     std::string_view lines = pristine;
     if (!handlerError && result.Code() == rapidjson::kParseErrorNumberTooBig) {
         if (sink.clear) sink.clear(sink.rows);
+        gather.Clear();
         detail::ProtectBigNumbers(pristine, protectedText, bigNumbers);
         work.assign(protectedText);
         lines = protectedText;
         std::tie(result, done) = read(work, handlerError);
     }
+    // The rows read so far get their arrays, whether or not the table is sound.
+    arrays = gather.Lay([&](std::int32_t row) { return row < 0 ? object : sink.at(sink.rows, size_t(row)); });
     if (handlerError) {
         handlerError->line = detail::LineOf(lines, result.Offset());
         return handlerError;

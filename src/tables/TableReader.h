@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tables/LoadError.h"
+#include "tables/NumberArray.h"
 #include "tables/TableColumns.h"
 
 namespace tables {
@@ -24,32 +25,37 @@ struct RowSink {
     void* rows = nullptr;
     void (*reserve)(void* rows, size_t count) = nullptr;
     void (*clear)(void* rows) = nullptr;
+    void* (*at)(void* rows, size_t index) = nullptr;
 };
 
 // Reads a row table through `sink`, or (sink without `add`) a one-object table onto `object`. The text is
-// copied into a working buffer that is parsed in place; `text` itself is left as it was.
+// copied into a working buffer that is parsed in place; `text` itself is left as it was. The numbers of
+// the number arrays go to `arrays`, which must live as long as the rows.
 std::optional<LoadError> ReadTable(std::string_view text, const std::string& asset, const ColumnSet& set,
-                                   RowSink sink, void* object);
+                                   RowSink sink, void* object, ArrayStore& arrays);
 
 // Reads a row table onto `rows` (cleared first); `Base` is the family's row type. On failure `rows` holds
 // the rows read so far.
 template <class Base, class Row>
 std::optional<LoadError> ReadRows(std::string_view text, const std::string& asset, const ColumnSet& set,
-                                  std::vector<Row>& rows) {
+                                  std::vector<Row>& rows, ArrayStore& arrays) {
     rows.clear();
     RowSink sink{[](void* v) -> void* {
                      return static_cast<Base*>(&static_cast<std::vector<Row>*>(v)->emplace_back());
                  },
                  &rows, [](void* v, size_t n) { static_cast<std::vector<Row>*>(v)->reserve(n); },
-                 [](void* v) { static_cast<std::vector<Row>*>(v)->clear(); }};
-    return ReadTable(text, asset, set, sink, nullptr);
+                 [](void* v) { static_cast<std::vector<Row>*>(v)->clear(); },
+                 [](void* v, size_t i) -> void* {
+                     return static_cast<Base*>(&(*static_cast<std::vector<Row>*>(v))[i]);
+                 }};
+    return ReadTable(text, asset, set, sink, nullptr, arrays);
 }
 
 // Reads a one-object table onto `object`.
 template <class Row>
 std::optional<LoadError> ReadObject(std::string_view text, const std::string& asset, const ColumnSet& set,
-                                    Row& object) {
-    return ReadTable(text, asset, set, RowSink{}, &object);
+                                    Row& object, ArrayStore& arrays) {
+    return ReadTable(text, asset, set, RowSink{}, &object, arrays);
 }
 
 namespace detail {

@@ -1,6 +1,7 @@
 // The list of all table assets, built from the schema, and their load order.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,14 @@ class TableCheck;
 class CacheWriter;
 class CacheReader;
 struct ColumnSet;
+
+// A table read aside, its holder untouched until Commit (which the loading thread calls in load order).
+struct ReadTableRows {
+    virtual ~ReadTableRows() = default;
+    virtual void Commit() = 0;
+    // The family's rules on these rows, as `TableAsset::check` applies them once they are committed.
+    virtual void Check(TableCheck& check) const = 0;
+};
 
 struct TableAsset {
     std::string_view asset;   // "ClassRoomSeat_1_Data"
@@ -31,6 +40,9 @@ struct TableAsset {
     void (*encode)(CacheWriter& out) = nullptr;
     bool (*decode)(CacheReader& in) = nullptr;
     const ColumnSet* columns = nullptr;
+    // Reads `text` as `load` does but keeps the rows aside (nothing when it fails, and why in `error`);
+    // touches no holder, so tables may be read on several threads at once.
+    std::unique_ptr<ReadTableRows> (*read)(std::string_view text, std::optional<LoadError>& error) = nullptr;
 };
 
 // Every table, in schema order (generated).

@@ -1,6 +1,7 @@
 // Where the table loader and the language loader get their text assets from: bundles, or a folder.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,13 @@ public:
         if (!m_viewed) return std::nullopt;
         return std::string_view(*m_viewed);
     }
+    // Reads the text of an asset and hands it to `use`, on any thread and beside the other calls, without
+    // touching what ViewText and CloseBundle keep: a reader for loads that read texts on several threads.
+    // It answers false when it cannot (the loader then asks ViewText, which says why); the source gives no
+    // reader (an empty function) when it has no such way.
+    using AnyThreadReader = std::function<bool(const std::string& bundleName, const std::string& assetName,
+                                               const std::function<void(std::string_view)>& use)>;
+    virtual AnyThreadReader ReaderForAnyThread() { return {}; }
     // Drops the bundle and everything loaded from it, whatever its reference count.
     virtual void CloseBundle(const std::string& bundleName) = 0;
     // What identifies the bundle's present contents without opening it (a fingerprint of its inputs);

@@ -20,7 +20,8 @@ bool isShopSituation(E_BubbleSituation s) {
            s == E_BubbleSituation::E_Shopping_Complete;
 }
 
-save::Array<std::int32_t> toArray(const TextKey& key) {
+template <class Key>
+save::Array<std::int32_t> toArray(const Key& key) {
     return save::Array<std::int32_t>(key.begin(), key.end());
 }
 
@@ -30,17 +31,21 @@ bool IsEmptyTextKey(const std::optional<TextKey>& key) {
     return !key || key->empty() || (*key)[0] == 0;
 }
 
+bool IsEmptyTextKey(const tables::NumberArray<std::int32_t>& key) {
+    return !key || key.empty() || key[0] == 0;
+}
+
 std::optional<TextKey> PickBubbleContent(const EvaluationSystem_PropertyBase& row, core::IRandom& random) {
-    const std::optional<TextKey>* contents[3] = {&row.Content1, &row.Content2, &row.Content3};
+    const tables::NumberArray<std::int32_t>* contents[3] = {&row.Content1, &row.Content2, &row.Content3};
     int count = 0;
     for (const auto* c : contents) count += IsEmptyTextKey(*c) ? 0 : 1;
     switch (count) {
         case 3:
-            return *contents[random.Range(0, 3)];
+            return contents[random.Range(0, 3)]->ToOptional();
         case 2:
-            return *contents[random.Range(0, 2)];
+            return contents[random.Range(0, 2)]->ToOptional();
         case 1:
-            return *contents[0];
+            return contents[0]->ToOptional();
         default:
             return std::nullopt;
     }

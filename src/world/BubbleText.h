@@ -9,6 +9,7 @@
 
 #include "core/Random.h"
 #include "save/SaveTypes.h"
+#include "tables/NumberArray.h"
 #include "world/BubbleSituation.h"
 
 struct EvaluationSystem_PropertyBase;
@@ -19,6 +20,7 @@ using TextKey = std::vector<std::int32_t>;
 
 // A key whose sheet is 0 names no text.
 bool IsEmptyTextKey(const std::optional<TextKey>& key);
+bool IsEmptyTextKey(const tables::NumberArray<std::int32_t>& key);
 
 // The content key of a row's Content1 to Content3: one of three when all are set, one of the first two
 // when two are, the first when one is, none when the row has no text.

@@ -262,7 +262,7 @@ TEST_F(Training, EachMagicianCardShowsItsRowMagicianWhateverTheRecordOrderAndAnU
     run->Frame();
     const auto* row = Advancer_DataBase::GetPropertyByIndex(0, 2);
     ASSERT_TRUE(row && row->CanAdvancerMagcian && row->CanAdvancerMagcian->size() == 3);
-    const std::vector<std::int32_t> ids = *row->CanAdvancerMagcian;
+    const std::vector<std::int32_t> ids = row->CanAdvancerMagcian->ToVector();
     // Distinct chances, so a card showing its neighbour's would read wrong.
     for (size_t i = 0; i < ids.size(); ++i) {
         save::MagicianPromoteProbSave p(ids[i]);

@@ -186,7 +186,7 @@ TEST_F(SpecialEvents, NewsChoiceShowsFixedAmountsAndPaysTheChosenOne) {
     const core::BigInteger before = PlayerDataMgr::GetGold(-1);
     auto* panel = ui::UIMgr::GetUI<SpecialEvent_Type1_Panel>();
     ASSERT_NE(panel, nullptr);
-    panel->ChoseBtnEvent(*row->RewardType1, false);
+    panel->ChoseBtnEvent(row->RewardType1->ToVector(), false);
     EXPECT_EQ(PlayerDataMgr::GetGold(-1) - before,
               core::GlobeFunction::Multiplication(base, (*row->RewardType1)[1]));
     EXPECT_EQ(rec().eventState, EventState::ES_Over);

@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "TableTestSupport.h"
 #include "tables/FolderTableSource.h"
 #include "tables/JsonDataLoaderMgr.h"
 #include "tables/LocalJsonDataLoader.h"
+#include "tables/TableCache.h"
 #include "tables/TableFamilies.h"
 
 namespace {
@@ -36,6 +41,34 @@ public:
         FolderTableSource::CloseBundle(bundle);
     }
     std::vector<std::string> calls;
+};
+
+// A folder that the readers of a load may read on any thread, all but the tables starting with a C; it
+// records what the readers could not read.
+class AnyThreadSource : public RecordingSource {
+public:
+    AnyThreadSource(const std::filesystem::path& folder, bool anyThread)
+        : RecordingSource(folder), m_anyThread(anyThread) {}
+    AnyThreadReader ReaderForAnyThread() override {
+        if (!m_anyThread) return {};
+        return [this](const std::string& bundle, const std::string& asset,
+                      const std::function<void(std::string_view)>& use) {
+            std::ifstream in(PathOf(asset), std::ios::binary);
+            if (!in || asset[0] == 'C') {
+                std::lock_guard lock(m_mutex);
+                refused.insert("load " + bundle + " " + asset);
+                return false;
+            }
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            use(text);
+            return true;
+        };
+    }
+    std::set<std::string> refused;
+
+private:
+    bool m_anyThread;
+    std::mutex m_mutex;
 };
 
 }  // namespace
@@ -135,6 +168,68 @@ TEST_F(TablesTest, AMissingTableStopsTheLoad) {
     EXPECT_EQ(error->table, "GemBase_Data");
     EXPECT_TRUE(log.HasError("加载:gembase_data:GemBase_Data错误！！"));
     EXPECT_TRUE(source->OpenBundles().empty());
+}
+
+// Tables read on several threads end as tables read in turn: the same rows, the same first failure with
+// the tables before it kept and none after it, and the same rule problems in the same order.
+TEST_F(TablesTest, TablesReadOnThreadsEqualTablesReadInTurn) {
+    auto snapshot = [] {
+        std::map<std::string, std::string> out;
+        for (const tables::TableAsset& t : tables::AllTables()) {
+            tables::CacheWriter w;
+            t.encode(w);
+            out[std::string(t.asset)] = std::move(w.out);
+        }
+        return out;
+    };
+    // With `anyThread` the readers read the files themselves, except the tables whose names start with a
+    // C and the missing ones: those are left to the loading thread, which asks the source for them.
+    auto load = [](const std::filesystem::path& folder, int threads, bool anyThread = false) {
+        AnyThreadSource source(folder, anyThread);
+        LocalJsonDataLoader loader;
+        loader.readThreads = threads;
+        auto error = loader.LoadInAssetBundle(source);
+        if (anyThread && threads > 0)
+            for (const std::string& call : source.calls)
+                if (call.rfind("load ", 0) == 0)
+                    EXPECT_TRUE(source.refused.count(call))
+                        << call << ": the readers read it, yet it was asked";
+        return error ? error->ToString() : std::string("loaded");
+    };
+    tabletest::ScratchDir shipped;
+    shipped.WriteShippedTables();
+    tabletest::ScratchDir broken;
+    broken.WriteShippedTables();
+    broken.Write("ClassRoomStudyTime_2_Data.json", R"([{"ClassRoomID": 1, "StudyTime": "slow"}])");
+    std::filesystem::remove(broken.path() / "GemBase_Data.json");  // after the bad table: never reached
+    tabletest::ScratchDir missing;
+    missing.WriteShippedTables();
+    std::filesystem::remove(missing.path() / "GemBase_Data.json");
+    missing.Write("WishHouse_1_Data.json", "[{");  // after the missing table
+    tabletest::ScratchDir refused;  // read whole, but two tables break their rules: both reported, in order
+    refused.WriteShippedTables();
+    refused.Write("CanTingBase_2_Data.json", "[]");
+    refused.Write("CanTingBase_3_Data.json", "[]");
+    for (const auto* folder : {&shipped, &broken, &missing, &refused}) {
+        SCOPED_TRACE(folder->path().string());
+        tables::ClearAllTables();
+        const std::string inTurn = load(folder->path(), 0);
+        const auto inTurnRows = snapshot();
+        for (int threads : {1, 4})
+            for (bool anyThread : {false, true}) {
+                tables::ClearAllTables();
+                EXPECT_EQ(load(folder->path(), threads, anyThread), inTurn)
+                    << threads << " threads " << anyThread;
+                EXPECT_TRUE(snapshot() == inTurnRows) << threads << " threads " << anyThread;
+            }
+    }
+    EXPECT_EQ(load(shipped.path(), 4), "loaded");
+    EXPECT_GT(ClassRoomBasic_DataBase::GetArrayLenth(1), 0);
+    EXPECT_NE(load(broken.path(), 4).find("ClassRoomStudyTime_2_Data"), std::string::npos);
+    EXPECT_NE(load(missing.path(), 4).find("GemBase_Data"), std::string::npos);
+    const std::string twoProblems = load(refused.path(), 4);
+    EXPECT_NE(twoProblems.find("CanTingBase_2_Data"), std::string::npos) << twoProblems;
+    EXPECT_NE(twoProblems.find("and 1 more problem"), std::string::npos) << twoProblems;
 }
 
 TEST_F(TablesTest, EditorModeReadsLooseTextFiles) {

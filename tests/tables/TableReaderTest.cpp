@@ -20,8 +20,8 @@ struct TestRow {
     float f = 0;
     BigInt b;
     std::optional<std::string> s;
-    std::optional<std::vector<int32_t>> ia;
-    std::optional<std::vector<float>> fa;
+    tables::NumberArray<int32_t> ia;
+    tables::NumberArray<float> fa;
     std::optional<std::vector<BigInt>> ba;
     std::optional<std::vector<std::string>> sa;
 };
@@ -43,9 +43,13 @@ const tables::ColumnSet kTestSet{kTestColumns, 9, 0, {}};
 
 std::optional<tables::LoadError> ReadOne(const std::string& column, const std::string& value, TestRow& out) {
     std::vector<TestRow> rows;
-    auto error =
-        tables::ReadRows<TestRow>("[{\"" + column + "\": " + value + "}]", "Test_Data", kTestSet, rows);
+    tables::ArrayStore arrays;
+    auto error = tables::ReadRows<TestRow>("[{\"" + column + "\": " + value + "}]", "Test_Data", kTestSet,
+                                           rows, arrays);
     if (!rows.empty()) out = rows[0];
+    // The copy reads its numbers from the table's store: keep every store for the test's run.
+    static std::vector<tables::ArrayStore> kept;
+    kept.push_back(std::move(arrays));
     return error;
 }
 
@@ -146,8 +150,9 @@ TEST(TableReader, ColumnTypesTakeTheirValuesOnly) {
 
 TEST(TableReader, TheRefusedValueIsNamedAsWritten) {
     std::vector<TestRow> rows;
-    auto error =
-        tables::ReadRows<TestRow>("[{\"f\": 1},\n {\"i\": 3, \"f\": 1.0000000}]", "T_Data", kTestSet, rows);
+    tables::ArrayStore arrays;
+    auto error = tables::ReadRows<TestRow>("[{\"f\": 1},\n {\"i\": 3, \"f\": 1.0000000}]", "T_Data", kTestSet,
+                                           rows, arrays);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->row, 1);
     EXPECT_EQ(error->column, "f");
@@ -161,10 +166,11 @@ TEST(TableReader, TheRefusedValueIsNamedAsWritten) {
 
 TEST(TableReader, KeysAreMatchedByNameInAnyOrderAndUnknownKeysAreSkipped) {
     std::vector<TestRow> rows;
+    tables::ArrayStore arrays;
     auto error = tables::ReadRows<TestRow>(
         R"([{"s": "x", "extra": {"deep": [1, {"i": 99}], "t": true}, "I": 5, "i": 4, "more": [null, "y"]},
             {"ia": [3]}])",
-        "T_Data", kTestSet, rows);
+        "T_Data", kTestSet, rows, arrays);
     ASSERT_FALSE(error) << error->ToString();
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].i, 4);  // "I" is not "i"
@@ -172,6 +178,40 @@ TEST(TableReader, KeysAreMatchedByNameInAnyOrderAndUnknownKeysAreSkipped) {
     EXPECT_EQ(rows[1].i, 0);
     EXPECT_FALSE(rows[1].s.has_value());  // absent, not an empty string
     EXPECT_EQ(rows[1].ia, std::vector<int32_t>{3});
+}
+
+// The numbers of every array land in their own row and column, however rows, nulls and repeated keys mix;
+// a key given twice keeps its last value, as for every other column.
+TEST(TableReader, ArraysKeepTheirNumbersRowByRow) {
+    std::vector<TestRow> rows;
+    tables::ArrayStore arrays;
+    auto error = tables::ReadRows<TestRow>(R"([{"ia": [1, 2], "fa": [0.5], "i": 1},
+        {"ia": null, "fa": []},
+        {"fa": [1, 2.25, 3], "ia": [], "sa": ["x"]},
+        {"ia": [4], "ia": null, "fa": null, "fa": [6]},
+        {"ia": [7, 8, 9]}])",
+                                           "T_Data", kTestSet, rows, arrays);
+    ASSERT_FALSE(error) << error->ToString();
+    struct Want {
+        std::string ia, fa;
+    };
+    const Want want[] = {
+        {"[1,2]", "[0.5]"}, {"absent", "[]"}, {"[]", "[1,2.25,3]"}, {"absent", "[6]"}, {"[7,8,9]", "absent"}};
+    ASSERT_EQ(rows.size(), std::size(want));
+    for (size_t r = 0; r < rows.size(); ++r) {
+        EXPECT_EQ(Render(rows[r], "ia"), want[r].ia) << "row " << r;
+        EXPECT_EQ(Render(rows[r], "fa"), want[r].fa) << "row " << r;
+    }
+    // The rows read their numbers from the table's store, wherever the rows themselves move.
+    std::vector<TestRow> moved = std::move(rows);
+    EXPECT_EQ(moved[4].ia, (std::vector<int32_t>{7, 8, 9}));
+    // An array set in code owns its numbers.
+    TestRow built;
+    built.ia = std::vector<int32_t>{5, 6};
+    TestRow copy = built;
+    built.ia.reset();
+    EXPECT_FALSE(built.ia);
+    EXPECT_EQ(copy.ia, (std::vector<int32_t>{5, 6}));
 }
 
 // A float is the float nearest the decimal written, as the standard library's correctly rounded reading
@@ -211,8 +251,9 @@ TEST(TableReader, FloatsAreTheFloatNearestTheirText) {
     std::string list;
     for (const std::string& t : texts) list += (list.empty() ? "" : ", ") + t;
     std::vector<TestRow> rows;
+    tables::ArrayStore arrays;
     auto error = tables::ReadRows<TestRow>("[{\"fa\": [" + list + "], \"f\": " + texts[8] + "}]", "T_Data",
-                                           kTestSet, rows);
+                                           kTestSet, rows, arrays);
     ASSERT_FALSE(error) << error->ToString();
     ASSERT_TRUE(rows.at(0).fa);
     ASSERT_EQ(rows[0].fa->size(), texts.size());
@@ -229,10 +270,11 @@ TEST(TableReader, BigIntegersPastADoubleReadExactly) {
     const std::string digits400 = "7" + std::string(399, '3');
     const BigInt tenTo400 = boost::multiprecision::pow(BigInt(10), 400);
     std::vector<TestRow> rows;
+    tables::ArrayStore arrays;
     auto error = tables::ReadRows<TestRow>(
         "[{\"s\": \"1e400 in a string\", \"b\": " + digits400 + ", \"ba\": [1e400, -" + digits400 +
             ", 5], /* 1e999 */ \"f\": 2.5},\n {\"skipped\": [" + digits400 + "], \"b\": 1E+400, \"l\": 1e3}]",
-        "T_Data", kTestSet, rows);
+        "T_Data", kTestSet, rows, arrays);
     ASSERT_TRUE(error);  // 1e3 is a big integer, which a long column refuses
     EXPECT_EQ(error->row, 1);
     EXPECT_EQ(error->column, "l");
@@ -256,13 +298,15 @@ TEST(TableReader, BigIntegersPastADoubleReadExactly) {
 // Values under an unknown key may nest, but not so deep that the parser would run out of stack.
 TEST(TableReader, DeepNestingIsRefusedNotACrash) {
     std::vector<TestRow> rows;
+    tables::ArrayStore arrays;
     std::string deep = std::string(50000, '[') + std::string(50000, ']');
-    auto error = tables::ReadRows<TestRow>("[{\"i\": 1, \"x\": " + deep + "}]", "T_Data", kTestSet, rows);
+    auto error =
+        tables::ReadRows<TestRow>("[{\"i\": 1, \"x\": " + deep + "}]", "T_Data", kTestSet, rows, arrays);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->reason, "nested more than 64 levels deep");
     EXPECT_EQ(error->row, 0);
     error = tables::ReadRows<TestRow>("[{\"x\": " + std::string(60, '[') + std::string(60, ']') + "}]",
-                                      "T_Data", kTestSet, rows);
+                                      "T_Data", kTestSet, rows, arrays);
     EXPECT_FALSE(error) << error->ToString();
 
     LanguageData language;
@@ -273,8 +317,10 @@ TEST(TableReader, DeepNestingIsRefusedNotACrash) {
 
 TEST(TableReader, CommentsAndSingleQuotedStringsAreRead) {
     std::vector<TestRow> rows;
-    auto error = tables::ReadRows<TestRow>(
-        "\xEF\xBB\xBF// rows\n[{'s': 'it\\'s \"here\"', /* note */ 'sa': ['a']}]", "T_Data", kTestSet, rows);
+    tables::ArrayStore arrays;
+    auto error =
+        tables::ReadRows<TestRow>("\xEF\xBB\xBF// rows\n[{'s': 'it\\'s \"here\"', /* note */ 'sa': ['a']}]",
+                                  "T_Data", kTestSet, rows, arrays);
     ASSERT_FALSE(error) << error->ToString();
     EXPECT_EQ(rows.at(0).s, "it's \"here\"");
     EXPECT_EQ(rows.at(0).sa, std::vector<std::string>{"a"});
@@ -296,7 +342,8 @@ TEST(TableReader, TheShapeOfTheFileIsChecked) {
     };
     for (const Case& c : cases) {
         std::vector<TestRow> rows;
-        auto error = tables::ReadRows<TestRow>(c.text, "T_Data", kTestSet, rows);
+        tables::ArrayStore arrays;
+        auto error = tables::ReadRows<TestRow>(c.text, "T_Data", kTestSet, rows, arrays);
         ASSERT_TRUE(error) << c.text;
         EXPECT_EQ(error->reason, c.reason) << c.text;
     }

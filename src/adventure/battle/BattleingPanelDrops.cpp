@@ -17,7 +17,7 @@ using save::PlayerDataMgr;
 
 namespace {
 
-std::int32_t at(const std::optional<std::vector<std::int32_t>>& v, std::int32_t i) {
+std::int32_t at(const tables::NumberArray<std::int32_t>& v, std::int32_t i) {
     if (!v || i < 0 || i >= static_cast<std::int32_t>(v->size())) return 0;
     return (*v)[static_cast<std::size_t>(i)];
 }

@@ -19,17 +19,17 @@ using tower::dayCount;
 using save::PlayerDataMgr;
 using save::RankingRobotData;
 
-std::int32_t drawStep(const std::optional<std::vector<std::int32_t>>& step) {
+std::int32_t drawStep(const tables::NumberArray<std::int32_t>& step) {
     return core::Rand().Range(at(step, 0), at(step, 1));
 }
 
 // The growth step of a robot at floor f with the player at p; nullptr when no band holds f.
-const std::optional<std::vector<std::int32_t>>* growthStep(const Tower_RankingList_Property& t,
-                                                           std::int32_t f, std::int32_t p) {
+const tables::NumberArray<std::int32_t>* growthStep(const Tower_RankingList_Property& t, std::int32_t f,
+                                                    std::int32_t p) {
     struct Band {
-        const std::optional<std::vector<std::int32_t>>& bounds;
-        const std::optional<std::vector<std::int32_t>>& near;
-        const std::optional<std::vector<std::int32_t>>& other;
+        const tables::NumberArray<std::int32_t>& bounds;
+        const tables::NumberArray<std::int32_t>& near;
+        const tables::NumberArray<std::int32_t>& other;
     };
     auto holds = [](const auto& b, std::int32_t v, bool inclusive) {
         return (inclusive ? at(b, 0) <= v : at(b, 0) < v) && v <= at(b, 1);

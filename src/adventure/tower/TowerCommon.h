@@ -11,11 +11,12 @@
 #include "core/DateTime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "tables/NumberArray.h"
 
 namespace adventure::tower {
 
 // Element i of an optional table array, 0 when the array is missing or short.
-inline std::int32_t at(const std::optional<std::vector<std::int32_t>>& v, std::size_t i) {
+inline std::int32_t at(const tables::NumberArray<std::int32_t>& v, std::size_t i) {
     return v && i < v->size() ? (*v)[i] : 0;
 }
 

@@ -38,7 +38,7 @@ int firstKey(const Dic& dic, Pred pred) {
     return 0;
 }
 
-bool contains(const std::optional<std::vector<std::int32_t>>& list, int value) {
+bool contains(const tables::NumberArray<std::int32_t>& list, int value) {
     return list && std::find(list->begin(), list->end(), value) != list->end();
 }
 

@@ -10,9 +10,8 @@
 namespace save {
 namespace {
 
-const std::vector<float>& effectOf(const std::optional<std::vector<float>>& v) {
-    static const std::vector<float> none;
-    return v ? *v : none;
+std::vector<float> effectOf(const tables::NumberArray<float>& v) {
+    return v.ToVector();
 }
 
 // A teacher's effect array: [source, amount] or [amount].
