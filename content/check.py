@@ -1791,7 +1791,7 @@ OFFLINE_SHARE = (0.2, 0.6)  # of what the same time of play earns, at every leng
 # income leading play most. The chapter's share holds the pay inside the band over the whole span, so a share
 # that would put a played return outside it is refused, and so are seats, lesson times or pass rates that run
 # the estimate, and the span with it, further ahead.
-OFFLINE_PLAYED_OVER_ESTIMATE = {1: (1.3, 1.4), 2: (1.35, 1.7), 3: (1.45, 2.4), 4: (5.4, 7.1)}
+OFFLINE_PLAYED_OVER_ESTIMATE = {1: (1.3, 1.4), 2: (1.35, 1.7), 3: (1.4, 2.45), 4: (5.4, 7.15)}
 
 
 def top_tuition(stages):

@@ -76,7 +76,7 @@ CHAPTERS = {
         admission_grades=35, admission_rate0=12, admission_growth=1.45, admission_rate_step=1.9,
         sign_up_fee=4, star_room=[6, 7], star_stage=4, star_seat=1, star_time=3,
         room_star_req=[0, 0, 32, 62, 100, 150],
-        teacher_levels=8, offline_coe=0.045, pass_drop=2,
+        teacher_levels=8, offline_coe=0.04, pass_drop=2,
     ),
 }
 
