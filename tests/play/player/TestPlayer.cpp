@@ -1191,7 +1191,9 @@ bool TestPlayer::Play() {
             nextBubbles = played() + 10;
         }
         if (played() < nextMinute) continue;
-        nextMinute += 60;
+        // A round that ran over several minutes makes one row for all of them: rows written to catch the
+        // clock up would each count as a minute that earned nothing, and read play's income low.
+        while (nextMinute <= played()) nextMinute += 60;
         minute();
         if (!options_.recordsDir.empty() && played() >= nextRecords) {
             recorder_.Write(options_.recordsDir, Lines(Verdict()));
