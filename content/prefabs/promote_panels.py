@@ -110,13 +110,17 @@ def _prob_list(P):
         P.node("GrayBG", [P.rect((0.5, 0.5), (0, 16), (90, 90)), P.image("#8e889c99", 45, raycast=False)], active=False),
         P.text("_prob", "0.0%", 22, "#2e9a2e", P.MIDDLE_CENTER, True, 0, (110, 30), (0.5, 0), (0, 20)),
     ], active=False)
-    content = P.node("ProbContent", [P.rect((0.5, 1), (0, -150), (560, 600), (0.5, 1)),
-                                     {"type": "GridLayoutGroup", "fields": {"cellSize": [120, 150], "spacing": [16, 16]}}],
+    # The list puts its content back at its parent's origin when it opens, so the content hangs from a view
+    # whose origin is the top of the list: the cards start under the texts, centred in one row.
+    content = P.node("ProbContent", [P.rect((0.5, 1), (0, 0), (560, 150), (0.5, 1)),
+                                     {"type": "GridLayoutGroup", "fields": {"cellSize": [120, 150], "spacing": [16, 16],
+                                                                            "childAlignment": 1}}],
                      [item])
-    box = P.node("ProbBox", [P.rect((0.5, 0.5), (0, 0), (620, 900)), P.image(P.CREAM, 30, 4, P.INK, 8)], [
+    view = P.node("ProbView", [P.rect((0.5, 1), (0, -150), (560, 150), (0.5, 1))], [content])
+    box = P.node("ProbBox", [P.rect((0.5, 0.5), (0, 0), (620, 360)), P.image(P.CREAM, 30, 4, P.INK, 8)], [
         P.text("ProbHand_Text", "", 32, P.PURPLE, P.MIDDLE_CENTER, True, 0, (520, 44), (0.5, 1), (0, -50)),
         P.text("ProbDesc_Text", "", 20, P.INK, P.MIDDLE_CENTER, False, 0, (540, 50), (0.5, 1), (0, -100)),
-        content,
+        view,
         P.node("ProbClose_Btn", [P.rect((1, 1), (-14, -14), (72, 72)), P.image(P.RED, 36, 4, P.WHITE, 4), {"type": "Button"}],
                [P.glyph("X", "close", 30, box=(60, 60))]),
     ])

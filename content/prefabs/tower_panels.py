@@ -1,7 +1,8 @@
 """The ranking tower's panels, in the look of panels.py: the tower column with its result popup and
 advert offer, the school naming panel, the ranking reward's collection and the campus monster dialog."""
 from panel_kit import (CREAM, GREEN, GREY, INK, MIDDLE_CENTER, PURPLE, RED, SAND, WHITE, DIALOG, VIEW, DO_NOTHING,
-                    DO_SCALE, card, dim, glyph, image, node, panel, rect, sprite_image, stretch, text)
+                    DO_SCALE, badge, card, dim, glyph, icon_image, image, node, panel, rect, sprite_image, stretch,
+                    text)
 from adventure_panels import small_button
 
 ROW_H = 170
@@ -23,11 +24,14 @@ def tower_item():
         text("Title_Text", "", 28, PURPLE, MIDDLE_CENTER, True, 0, (300, 40), (0, 1), (160, -26)),
         # The needs block: a locked floor hides it whole and shows its lock in its place.
         node("Needs_Obj", [stretch()], [
-            rich(text("Need1_Text", "", 20, INK, 3, True, 0, (360, 34), (0, 0.5), (200, 10))),
-            rich(text("Need2_Text", "", 20, INK, 3, True, 0, (360, 34), (0, 0.5), (200, -28))),
+            rich(text("Need1_Text", "", 20, INK, 3, True, 0, (360, 34), (0, 0.5), (200, 14))),
+            rich(text("Need2_Text", "", 20, INK, 3, True, 0, (360, 34), (0, 0.5), (200, -20))),
             glyph("Warn_Obj", "warning", 30, (-250, 40), (44, 44), active=False)]),
         text("Reward_Text", "", 24, "#b5561c", MIDDLE_CENTER, True, 0, (200, 36), (1, 1), (-120, -26)),
-        text("Players_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (120, 30), (0, 0), (70, 22)),
+        # The schools on this floor: five faces along the row's foot, then "+N" for the rest.
+        *[node(f"PlayerIcon_{k}", [rect((0, 0), (42 + 42 * k, 25), (38, 38)), icon_image("avatar_1")], active=False)
+          for k in range(5)],
+        text("PlayerCount_Text", "", 20, INK, 3, True, 0, (80, 30), (0, 0), (285, 25), active=False),
         glyph("Lock_Obj", "lock", 40, (-120, -10), (60, 60), active=False),
         node("Pass_Obj", [rect((1, 0.5), (-120, -20), (200, 60))],
              [text("Pass_Text", "", 26, GREEN, MIDDLE_CENTER, True, 0, (200, 50))], active=False),
@@ -157,21 +161,62 @@ def rename_panel():
     return node("RenamePanel", [stretch(), {"type": "RenamePanel"}], [dim("RenameBg"), body], active=False)
 
 
+
+def avatar_item():
+    # One avatar: the portrait, its locked look under a grey veil with a lock, the selection frame and the
+    # "new" mark; the transparent button over all of it takes the tap.
+    return node("AvatarItem", [rect((0.5, 0.5), (0, 0), (120, 120)), image(WHITE, 18, 3, INK, 3, False),
+                               {"type": "AvatarItem"}], [
+        node("Icon", [rect((0.5, 0.5), (0, 0), (104, 104)), icon_image("avatar_1")]),
+        node("unlock_obj", [stretch(0)], [
+            node("UnlockIcon", [rect((0.5, 0.5), (0, 0), (104, 104)), icon_image("avatar_1", "#6d6780")]),
+            node("UnlockVeil", [stretch(4), image("#3a2e4a66", 14, raycast=False)]),
+            glyph("UnlockLock", "lock", 30, (30, -30), (44, 44)),
+        ], active=False),
+        node("choose_obj", [stretch(-4), image("#00000000", 22, 6, "#f2b53a", None, False)], active=False),
+        badge("New_Obj", (46, 46)),
+        node("choose_Btn", [stretch(0), image("#00000000", 18), {"type": "Button"}]),
+    ])
+
+
+def avatar_chooser():
+    # Every avatar in one grid of four columns; under it the chosen one's name, how it is unlocked and the
+    # button that takes it.
+    grid = node("Content_Trans", [rect((0.5, 1), (0, -110), (528, 560), (0.5, 1)),
+                                  {"type": "GridLayoutGroup", "fields": {"cellSize": [120, 120], "spacing": [16, 16],
+                                                                         "childAlignment": 1}}],
+                [avatar_item()])
+    body = card("AvatarCard", (640, 1000), "Head_Text", (89, 7), [
+        grid,
+        rich(text("HeadName_Text", "", 28, PURPLE, MIDDLE_CENTER, True, 0, (560, 40), (0.5, 0), (0, 250))),
+        text("Desc_Text", "", 22, INK, MIDDLE_CENTER, False, 0, (560, 70), (0.5, 0), (0, 185)),
+        node("Choose_Btn", [rect((0.5, 0), (0, 80), (260, 76)), image(GREEN, 18, 3, INK, 4), {"type": "Button"}],
+             [text("ChooseBtn_text", "", 28, WHITE, MIDDLE_CENTER, True, 2, (240, 60), lang=(1, 16))]),
+    ], "Close_Btn")
+    return node("ChooseAvatarPanel", [stretch(), {"type": "ChooseAvatarPanel"}], [dim("AvatarBg"), body], active=False)
+
 def rank_tower_panel():
     # The floors scroll inside their window, clipped to it, between the head and the ranking button.
     column = node("Scroll", [rect((0.5, 0.5), (0, -60), (660, 800)), image("#00000000", 0), {"type": "RectMask2D"},
                              {"type": "ScrollRect"}], [
         node("Content", [rect((0.5, 1), (0, 0), (660, 880), (0.5, 1)),
                          {"type": "VerticalLayoutGroup", "fields": {"spacing": 12}}], [tower_item()])])
-    head = node("Head", [rect((0.5, 1), (0, -140), (660, 110)), image(SAND, 20, 3, INK, 4)], [
-        text("SchoolName_Text", "", 28, PURPLE, 3, True, 0, (300, 40), (0, 0.5), (170, 22)),
-        text("RankCaption", "", 22, INK, MIDDLE_CENTER, False, 0, (120, 30), (0, 0.5), (80, -24), lang=(85, 4)),
-        text("Rank_Text", "", 26, INK, 3, True, 0, (140, 34), (0, 0.5), (210, -24)),
-        text("CountCaption", "", 22, INK, MIDDLE_CENTER, False, 0, (120, 30), (1, 0.5), (-260, 22), lang=(85, 5)),
-        text("Count_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (140, 34), (1, 0.5), (-120, 22)),
-        rich(text("CountDown_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (220, 30), (1, 0.5), (-140, -24))),
-        node("Rename_Btn", [rect((0, 0.5), (345, 22), (52, 52)), image(PURPLE, 26, 3, WHITE, 3), {"type": "Button"}],
+    # The school's head avatar stands left of its name and rank; a tap on it opens the chooser, and the badge
+    # shows while an avatar is newly unlocked and not yet seen there.
+    avatar = node("Head_Btn", [rect((0, 0.5), (66, 0), (100, 100)), image(CREAM, 50, 3, INK, 3), {"type": "Button"}], [
+        node("HeadIcon_Img", [stretch(6), icon_image("avatar_1")]),
+        badge("AvatarTips", (38, 38)),
+    ])
+    head = node("Head", [rect((0.5, 1), (0, -150), (660, 130)), image(SAND, 20, 3, INK, 4)], [
+        avatar,
+        text("SchoolName_Text", "", 28, PURPLE, 3, True, 0, (270, 40), (0, 0.5), (265, 30)),
+        node("Rename_Btn", [rect((0, 0.5), (430, 30), (52, 52)), image(PURPLE, 26, 3, WHITE, 3), {"type": "Button"}],
              [glyph("RenameIcon", "pencil", 26, box=(48, 48))]),
+        rich(text("CountDown_Text", "", 20, INK, MIDDLE_CENTER, False, 0, (190, 30), (1, 0.5), (-105, 30))),
+        text("RankCaption", "", 22, INK, 3, False, 0, (110, 30), (0, 0.5), (190, -28), lang=(85, 4)),
+        text("Rank_Text", "", 26, INK, 3, True, 0, (130, 34), (0, 0.5), (315, -28)),
+        text("CountCaption", "", 22, INK, MIDDLE_CENTER, False, 0, (120, 30), (1, 0.5), (-200, -28), lang=(85, 5)),
+        text("Count_Text", "", 26, INK, MIDDLE_CENTER, True, 0, (110, 34), (1, 0.5), (-75, -28)),
     ])
     ranks = node("RankList_Btn", [rect((0.5, 0), (0, 46), (260, 70)), image(PURPLE, 18, 3, INK, 4), {"type": "Button"}],
                  [glyph("RankListIcon", "trophy", 30, (-90, 0), (48, 48)),
@@ -179,7 +224,7 @@ def rank_tower_panel():
                        lang=(85, 1))])
     body = card("Card", (700, 1160), "Title_Text", (85, 1), [head, column, ranks], "Close_Btn")
     return panel("RankTowerPanel", VIEW, DO_SCALE,
-                 [dim(), body, ads_offer(), result_popup(), ranking_list(), rename_panel()])
+                 [dim(), body, ads_offer(), result_popup(), ranking_list(), rename_panel(), avatar_chooser()])
 
 
 def tower_show_panel():

@@ -38,11 +38,12 @@ int NewSaveCommand(const std::vector<std::string>& argsIn) {
             args.push_back(a);
         }
     }
-    if (args.size() < 2 || args.size() > 3 || (late && args.size() != 3) || (late && pastOpening) || badChapter ||
-        (chapter && !pastOpening) || (pastOpening && args.size() != 3)) {
-        std::fputs("usage: quillmere-tool save new DIR [TABLES] [--late | --past-opening [--chapter 1-4]] "
-                   "(the flags need TABLES)\n",
-                   stderr);
+    if (args.size() < 2 || args.size() > 3 || (late && args.size() != 3) || (late && pastOpening) ||
+        badChapter || (chapter && !pastOpening) || (pastOpening && args.size() != 3)) {
+        std::fputs(
+            "usage: quillmere-tool save new DIR [TABLES] [--late | --past-opening [--chapter 1-4]] "
+            "(the flags need TABLES)\n",
+            stderr);
         return 2;
     }
     const std::filesystem::path dir = args[1];
@@ -72,6 +73,8 @@ int NewSaveCommand(const std::vector<std::string>& argsIn) {
         std::fputs("save new: the late sample cannot be completed\n", stderr);
         return 1;
     }
+    // The sample is built whole, never entering chapter 2 as a player does, so its avatars are unlocked here.
+    if (late) PlayerDataMgr::RebuildAvatarRecords();
     if (pastOpening && (!PastOpeningHook || !PastOpeningHook(chapter ? chapter : 1))) {
         std::fputs("save new: the openings cannot be passed\n", stderr);
         return 1;

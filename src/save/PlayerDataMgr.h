@@ -362,6 +362,9 @@ public:
     static ChooseAvatarSave* GetChooseAvatarSave(std::int32_t id);
     static std::int32_t GetPlayerAvatarID();
     static void ResAvatar();
+    // Every avatar's record from what the save holds now: the defaults, the magicians, teachers, monsters
+    // and tower floors it has.
+    static void RebuildAvatarRecords();
 
     // ---- gems and weapons -------------------------------------------------------------------------------
     static List<GemSave>* GetGemSave();

@@ -165,6 +165,12 @@ void PlayerDataMgr::ResAvatar() {
     PlayerData& p = *g_playerData;
     // Only a save that has just entered chapter 2 is rebuilt; later saves keep the unlocks they earned.
     if (!p.chapterDic.count(2) || GetClassRoomUnlockCount(2) > 1) return;
+    RebuildAvatarRecords();
+}
+
+void PlayerDataMgr::RebuildAvatarRecords() {
+    if (!g_playerData) return;
+    PlayerData& p = *g_playerData;
     auto& dic = p.chooseAvatarSaveDic;
     dic.clear();
     for (const auto& row : ChooseAvatar_DataBase::GetArray()) {

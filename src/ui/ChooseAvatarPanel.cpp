@@ -146,6 +146,7 @@ void ChooseAvatarPanel::BegainGame() {
 
 void ChooseAvatarPanel::OpenAvatarTips() {
     if (HomePagePanel* home = UIMgr::GetUI<HomePagePanel>()) home->OpenAvatarTips();
+    if (OpenTowerAvatarTips) OpenTowerAvatarTips();
 }
 
 void ChooseAvatarPanel::SetHeadDescText(int id) {

@@ -40,8 +40,9 @@ protected:
 
 class ChooseAvatarPanel : public engine::Component {
 public:
-    // The ranking tower panel's head icon and the player's row of the ranking list follow a new choice.
-    static inline std::function<void()> SetAvatarIcon, ChangeAvatar;
+    // The ranking tower panel's head icon and the player's row of the ranking list follow a new choice, and
+    // the tower's avatar badge follows the home page's.
+    static inline std::function<void()> SetAvatarIcon, ChangeAvatar, OpenTowerAvatarTips;
 
     engine::Text* Head_Text = nullptr;
     engine::Button* Close_Btn = nullptr;

@@ -6,3 +6,4 @@ add_test(NAME content_check_panel_lookups COMMAND Python3::Interpreter ${PROJECT
 add_test(NAME content_check_language_glyphs COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content/check_language_glyphs_test.py)
 add_test(NAME content_check_icons COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content/check_icons_test.py)
 add_test(NAME content_check_shown_texts COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content/check_shown_texts_test.py)
+add_test(NAME content_played_figures COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/tests/content/played_figures_test.py)

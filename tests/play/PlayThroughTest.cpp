@@ -157,8 +157,11 @@ TEST(PlayThrough, ChapterOneFromANewSaveMeetsItsTargets) {
     }  // the game quits and its save goes to disk
     // Every judged target holds, the one that everything was reached by tapping too: a button or a
     // building no finger reaches is a fault of the game.
-    for (const play::Target& t : verdict)
-        if (t.judged) EXPECT_TRUE(t.pass) << t.name << ": " << t.figure;
+    for (const play::Target& t : verdict) {
+        if (t.judged) {
+            EXPECT_TRUE(t.pass) << t.name << ": " << t.figure;
+        }
+    }
     EXPECT_TRUE(std::any_of(verdict.begin(), verdict.end(), [](const play::Target& t) {
         return t.judged && t.name.rfind("offline ", 0) == 0;
     })) << "no offline return was judged";

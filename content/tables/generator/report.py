@@ -1,12 +1,16 @@
 """Greedy runs of every chapter and the balance report (BALANCE.md) written beside the tables."""
+import json
+import os
+
 import balance as B
 import families_rooms as FR
 import sim
 
-# Minute of active play at which the next chapter should open (its star threshold is taken there): where the
-# model, playing in rounds with the service tracks, holds the star totals the thresholds had before (254, 192 and
-# 319 a chapter), so the chapters open where they did.
-TARGET_MINUTES = {1: 254, 2: 306, 3: 400, 4: 420}
+# The star totals the chapter thresholds (ChapterMap.CoudStar 254, 447, 768) are drawn from, pinned as the
+# tables ship. They were the model's totals at minutes 254, 306 and 400 (420 for chapter 4) while it played
+# at an earlier, slower test player's pace; the model now plays at today's and would reach other totals at
+# those minutes, moving every chapter's opening with its timing. It reports the minute it holds each total.
+THRESHOLD_STARS = {1: 254, 2: 193, 3: 321, 4: 318}
 RUN_CAP_MINUTES = 1440
 
 
@@ -16,13 +20,14 @@ SHOP_KINDS_BEFORE_CHAPTER_4 = 3
 
 
 def goods_tracks(shop, props, levels):
-    """Each goods of a shop as its list of (gold, stars needed, income at the level reached) from the unlock
-    to the top level."""
+    """Each goods of a shop as its list of (gold, stars needed, income at the level reached[, stars given]) from
+    the unlock to the top level."""
     tracks = []
     for pid in shop["PropsId"]:
         prop = next(r for r in props if r["PropId"] == pid)
         rows = sorted((r for r in levels if r["PropId"] == pid), key=lambda r: r["level"])
-        steps = [(prop["UnlockGold"], rows[0]["UnlockNeedStar"], rows[0]["Income"])]
+        # Unlocking a goods gives the shop's stars for it.
+        steps = [(prop["UnlockGold"], rows[0]["UnlockNeedStar"], rows[0]["Income"], shop.get("UnlockGodAddStar", 0))]
         steps += [(r["UpGold"], r["UpgradeNeedStar"], nxt["Income"]) for r, nxt in zip(rows[:prop["MaxLevel"] - 1], rows[1:])]
         tracks.append(steps)
     return tracks
@@ -49,6 +54,74 @@ def side_builds(c, rows):
     if p["library"]:
         out += [(r["CostGold"], r["RequireLv"], r["buildLibraryAddStar"]) for r in FR.library_tables()["LibraryRoomBasic"]]
     return out
+
+
+# What makes a building's marker appear, as the campus does it: the classroom count it waits for, or the
+# building before it (a dormitory opens the next on its side). The shops after the first and the other
+# buildings wait only on their stars.
+DORM_AT = {1: {1: 4, 4: 5}, 2: {1: 2, 2: 2}, 3: {1: 4, 4: 6}}
+CANTEEN_AT = {1: 5, 2: 3, 3: 5}
+OFFICE_AT = {1: 4, 3: 1}
+# Shop slots: chapter 2's first comes with its first classroom and each opens the next; chapter 4's first
+# stands from the start, its second comes with two classrooms; chapter 3's street never opens (its tables
+# price shops the campus does not lay out).
+SHOP_SLOT_AT = {2: {0: ("rooms", 1)}, 3: {}, 4: {0: None, 1: ("rooms", 2)}}
+SPEC_SHOP_AT = {2: 4, 3: 6}
+LIBRARY_AT = 2
+# The vending machine serves once the campus has this many classrooms (chapter 2's from the start).
+VENDING_AT = {1: 5, 3: 5, 4: 2}
+# Chapter 2's third plot waits for the library: building it lays the plot out.
+ROOM_AFTER_SIDE = {2: {2: "library"}}
+
+
+def side_gates(c, rows):
+    """Per building of `side_builds`, what its marker waits for: ("rooms", n), n classrooms open; ("side", k),
+    the building k of the list built; ("all", [gates]), each of them; ("never", 0), a building the campus
+    never lays out; None, nothing but its stars."""
+    p = B.CHAPTERS[c]
+    gates = []
+    dorms = rows.get("LiveRoomBase", [])
+    for k, _ in enumerate(dorms):
+        at = DORM_AT.get(c, {}).get(k + 1)
+        gates.append(("rooms", at) if at else ("side", k - 1))
+    gates += [("rooms", CANTEEN_AT[c]) if c in CANTEEN_AT else None for _ in rows.get("CanTingBase", [])]
+    gates += [("rooms", OFFICE_AT[c]) if c in OFFICE_AT else None for _ in rows.get("Office", [])]
+    if p["shops"]:
+        built = p["shops"] if c == 4 else min(p["shops"], SHOP_KINDS_BEFORE_CHAPTER_4)
+        first = len(gates)
+        kinds = sorted(rows["Shops"], key=lambda r: r["BuildGold"])
+        for k in range(len(rows["ShopBuild"][:built])):
+            rule = SHOP_SLOT_AT[c]
+            if c == 3:
+                gates.append(("never", 0))
+            elif k in rule:
+                gates.append(rule[k])
+            elif c == 2:
+                # Its kind's card asks for a magician the chapter's classrooms promote: the first classroom
+                # that promotes one must stand (chapter 2 is where they are first met).
+                need = set(kinds[k]["NeedMagicianID"] or [])
+                room = next((i + 1 for i, w in enumerate(B.PROMOTE_WIZARD[c]) if w in need), None)
+                after = ("side", first + k - 1)
+                gates.append(("all", [after, ("rooms", room)]) if room else after)
+            else:
+                gates.append(("never", 0))
+    if p["spec_shop"]:
+        gates += [("rooms", SPEC_SHOP_AT[c]) for _ in rows["SpecShops"]]
+    if p["library"]:
+        gates += [("rooms", LIBRARY_AT) for _ in FR.library_tables()["LibraryRoomBasic"]]
+    return gates
+
+
+def office_index(c, rows):
+    """The office's index in `side_builds`: teachers are hired there."""
+    return len(rows.get("LiveRoomBase", [])) + len(rows.get("CanTingBase", [])) if rows.get("Office") else None
+
+
+def room_gates(c, rows):
+    """Classroom plots (0-based) that wait for a building of `side_builds`, by its index there."""
+    gates = side_gates(c, rows)
+    library = len(gates) - 1 if B.CHAPTERS[c]["library"] else None
+    return {i: library for i, what in ROOM_AFTER_SIDE.get(c, {}).items() if what == "library"}
 
 
 def level_track(base, add, rate, levels, gates=None):
@@ -95,7 +168,8 @@ def service_tracks(c, rows):
     # Reception desks: every line of every desk up to the desk's top level (new lines unlock on desk 1).
     for d, (basic, up) in enumerate(zip(rows["CashCheckBasic"], rows["CashCheckUpgrade"])):
         for k in range(1, p["desk_lines"][d] + 1):
-            steps = ([(up[f"UnLockCost{k}"], up[f"UnlockNeedStar{k}"])] if up[f"UnLockCost{k}"] else [])
+            # A line's unlock gives the desk's stars.
+            steps = ([(up[f"UnLockCost{k}"], up[f"UnlockNeedStar{k}"], basic["UnlockAddStar"])] if up[f"UnLockCost{k}"] else [])
             steps += level_track(up[f"BasicCost{k}"], up[f"Increase{k}"], up[f"IncreaseRate{k}"], basic["MaxLev"],
                                  line_gates(up, k))
             out.append(("line", steps, None, None))
@@ -109,7 +183,7 @@ def service_tracks(c, rows):
         for conf in (r for r in rows["LiveRoom_DressConfig"] if r["PropId"] in live["PropsId"]):
             lv = sorted((r for r in rows["LiveRoom_DressItem"] if r["LiveRoomDressItemID"] == conf["PropId"]),
                         key=lambda r: r["PropLv"])
-            items.append(("dorm", [(conf["UnlockCost"], lv[0]["UnlockNeedStar"])] +
+            items.append(("dorm", [(conf["UnlockCost"], lv[0]["UnlockNeedStar"], live["UnlockFoodAddStar"])] +
                           [(r["GoldCost"], r["UpgradeNeedStar"]) for r in lv[:conf["MaxLevel"] - 1]], k,
                           dict(term=("dorm", k), part="item", incomes=[r["GoldIncome"] for r in lv[:conf["MaxLevel"]]])))
         out += [("dorm", seats, k, dict(term=("dorm", k), part="seats")),
@@ -134,14 +208,15 @@ def service_tracks(c, rows):
     if rows.get("ChangeClothBasic"):
         basic, up = rows["ChangeClothBasic"][0], rows["ChangeClothUpgrade"][0]
         for k in range(1, 4):
-            steps = ([(up[f"UnLockCost{k}"], up[f"UnlockNeedStar{k}"])] if up[f"UnLockCost{k}"] else [])
+            steps = ([(up[f"UnLockCost{k}"], up[f"UnlockNeedStar{k}"], basic["UnlockAddStar"])] if up[f"UnLockCost{k}"] else [])
             out.append(("service", steps + level_track(up[f"BasicCost{k}"], up[f"Increase{k}"], up[f"IncreaseRate{k}"],
                                                        basic["MaxLev"], line_gates(up, k)), None, None))
     for unlock in rows["VendingPropsUnlock"]:
         lv = sorted((r for r in rows["VendingPropsLevelData"] if r["PropId"] == unlock["PropId"]), key=lambda r: r["level"])
         star = rows["VendingMachine"][0]["UnlockPropAddStar"]
         out.append(("vending", [(unlock["UnlockGold"], unlock["UnlockNeedStar"], star)] +
-                    [(r["UpGold"], r["UpgradeNeedStar"], 0) for r in lv[:unlock["MaxLevel"] - 1]], None, None))
+                    [(r["UpGold"], r["UpgradeNeedStar"], 0) for r in lv[:unlock["MaxLevel"] - 1]],
+                    ("rooms", VENDING_AT[c]) if c in VENDING_AT else None, None))
     # The promotion stations open with the classroom counts the game opens them at.
     for rooms, adv, up in zip(B.PROMOTE_STATIONS_AT[c], rows["Advancer"], rows["AdcancerUpMsg"]):
         need = ("rooms", rooms)
@@ -175,9 +250,17 @@ def run_sims(per):
             "task1_gold": per[c]["TaskSystem"][0]["RewardGold"],
             "tasks": per[c]["TaskSystem"],
             "side_builds": side_builds(c, per[c]),
+            "side_gates": side_gates(c, per[c]),
+            "teacher_levels": per[c]["TeacherLevel"],
+            "office": office_index(c, per[c]),
+            "room_gates": room_gates(c, per[c]),
             "service_tracks": service_tracks(c, per[c]),
         }
-        log = sim.Chapter(c, tables).run(RUN_CAP_MINUTES, TARGET_MINUTES[c])
+        # The test player's absences, at the minutes and for the hours it went away.
+        absences = [(a["minute"], a["hours"], offline_minutes(per, a["hours"]) * B.CHAPTERS[c]["offline_coe"])
+                    for a in PLAYED.get(c, {}).get("offline", [])]
+        log = sim.Chapter(c, tables).run(RUN_CAP_MINUTES, THRESHOLD_STARS[c], absences)
+        log["stars_target"] = THRESHOLD_STARS[c]
         out[c] = log
     return out
 
@@ -204,9 +287,9 @@ def FC_offline(per):
 # level 2 with two seats, as the opening leaves it). Re-measure after changing the model.
 MEASURED = {
     1: {1: 80, 2: 159, 3: 330, 4: 646},
-    2: {1: 982},
-    3: {1: 50170},
-    4: {1: 2.01e6},
+    2: {1: 982, 2: 3295},
+    3: {1: 50170, 2: 199634},
+    4: {1: 2.01e6, 2: 6.45e6},
 }
 MEASURED_BEFORE = ("before this model (same tuition, so the same incomes: 77/156/331/644 in chapter 1, 1.1K, 50.2K and "
                    "2M in chapters 2 to 4): the first build marker cost 1.56K, 20 minutes of the starting income, and "
@@ -214,33 +297,16 @@ MEASURED_BEFORE = ("before this model (same tuition, so the same incomes: 77/156
 MEASURED_AFTER = ("after: the first build marker costs 500; the game's gold goes 438 (the opening's), 438 at 60 s (loading and "
                   "the first walk in), 493 at 90 s, 516 at 120 s, so the marker is affordable within two minutes")
 OFFLINE_HOURS = 8
-# The test player from a new save: `quillmere-play --out DIR --seed 77` (greedy, time scale 10, its finger at the
-# device's speed, away early and late in each chapter for 1, 2, 4, 8 and 12 hours in turn), read with
-# `python3 content/tables/generator/played.py DIR`. Re-run after changing the model; `--seed 77` replays the play.
-PLAYED_HOW = ("greedy, new save, `quillmere-play --seed 77 --minutes 1300`, tapping through the screen, the test player "
-              "at h49b 61dcaed4, its offline shares read at the shares 0.10 and 0.13 (0.11 and 0.085 now: 1.1 and 0.65 "
-              "times those)")
-PLAYED = {
-    1: {'entered': 0, 'builds': [2, 10, 21, 55, 66, 89, 126], 'wait': 1.0, 'offline': [(21, 1.0, 29), (125, 2.0, 29)], 'second': 2.1, 'complete': 225},
-    2: {'entered': 225, 'builds': [1, 22, 104, 124], 'wait': 1.0, 'offline': [(20, 4.0, 28), (123, 8.0, 20)], 'second': 1.2, 'complete': 332},
-    3: {'entered': 557, 'builds': [1, 1, 21, 22, 76, 102, 122], 'wait': 10.0, 'offline': [(20, 12.0, 46), (121, 1.0, 26)], 'second': 1.0, 'complete': 345},
-    4: {'entered': 903, 'builds': [0, 121, 121], 'wait': 2.0, 'offline': [(20, 2.0, 76), (120, 4.0, 87)], 'second': 0.3, 'open': 'not complete when left after 260 min'},
-}
-PLAYED_NOTE = ("Chapter 4 is shown as far as that play reached it when this was written; its returns (76 and 87 % at "
-               "the share 0.13) set chapter 4's share to 0.085 (49 and 57 %). Where the minutes went "
-               "(played.py): chapter 1, 2,096 purchases in 223 minutes, 2.6 s between purchases within a round of them "
-               "and 142 minutes between rounds (the player's looks over the campus); chapter 2, 2,243 in 331 (247 "
-               "between rounds); chapter 3, about 1,400 in 145 minutes at 9.7 a minute; gold in hand at the end one or "
-               "two minutes of income, so the player's looks and taps, not gold, set these chapters' pace. In an "
-               "earlier play (main's player before 293bd184, 3,600 minutes, these service tracks, shares 0.13 and "
-               "0.15) chapter 1 completed at 342 minutes and chapter 2 at 400; chapter 3 stayed behind its hidden "
-               "marker, and chapter 4 never completed: its task button lies under the lottery button, no task is "
-               "claimed, so the relics, the teachers' raises and the vending expansion (all jewels) never come, and "
-               "nothing was affordable for 2,742 minutes. The model's completion is within a quarter of the play's "
-               "in none of these faster chapters (350, 591 and 538 minutes against 225, 332 and 345): it still plays "
-               "at the earlier player's 4.8 s a purchase; its shown income runs below the game's (2.0 to 2.8 times "
-               "play at the returns where the play measured 2.4 to 5.3), so its offline shares are the lower bound of "
-               "what the play meets.")
+# The test player's play from a new save (`quillmere-play --out DIR --seed N`: greedy, tapping through the
+# screen, away early and late in each chapter for 1, 2, 4, 8 and 12 hours in turn), as played.py wrote it
+# (`python3 content/tables/generator/played.py DIR --write`, then generate.py). The model plays the same
+# absences, so the returns' gold reaches both.
+PLAYED_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "played.json")
+with open(PLAYED_FILE, encoding="utf-8") as _f:
+    _PLAY = json.load(_f)
+PLAYED = {int(c): fig for c, fig in _PLAY["chapters"].items()}
+PLAYED_HOW = (f"greedy, new save, `quillmere-play --seed {_PLAY['play']['seed']}`, {_PLAY['play']['minutes']} "
+              "game-minutes, tapping through the screen; generator/played.json")
 
 
 def mall_row():
@@ -255,7 +321,7 @@ def offline_minutes(per, hours):
 
 
 def completion_minute(s):
-    return next((t for t, stars in s["star_times"] if stars >= s["stars_target"]), s["done_minutes"])
+    return s.get("stars_target_minute", s["done_minutes"])
 
 
 def predicted_rooms_income(c, per, k):
@@ -272,7 +338,7 @@ def predicted_rooms_income(c, per, k):
 def summary(sims, per):
     L = ["## Predictions, measurements and the play-through", "",
          "Model: the greedy run below. Game: the real binary headless, see MEASURED in generator/report.py. "
-         "Play-through: the test player's figures, see PLAYED in generator/report.py.", "",
+         "Play-through: the test player's figures, generator/played.json.", "",
          "| chapter | first purchase | first build (min) | every build (min) | next chapter's stars (min) | every track at its top (min) | "
          f"longest wait before completion (min) | {OFFLINE_HOURS} h away at minute 60 (min of play) |",
          "|---|---|---|---|---|---|---|---|"]
@@ -293,26 +359,8 @@ def summary(sims, per):
           "campus included; the last column, the minutes of play (the last ten minutes' income) that an eight-hour "
           "absence at minute 60 pays.", ""]
     L += offline_table(sims, per)
-    L += ["", f"The test player ({PLAYED_HOW}) beside the model (player / model). The columns: *entered*, the "
-          "minute of the whole play the chapter was entered; *second classroom*, minutes from entering it to its "
-          "second classroom; *classroom builds*, minutes from entering the chapter to each classroom after the "
-          "first, in plot order; *completion*, minutes from entering to the game's completion (every track at its "
-          "top); *longest wait*, the longest stretch with nothing affordable before completion; *offline*, each "
-          "return: the minute of the chapter it left at, the hours away and the pay as a share of what the last ten "
-          "minutes of play earned, the model's share at the nearest minute it marks beside it.", "",
-          "| chapter | entered (min) | second classroom (min) | classroom builds (min) | completion (min) | "
-          "longest wait (min) | offline (minute, hours away: % of play) |",
-          "|---|---|---|---|---|---|---|"]
-    for c, run in PLAYED.items():
-        s = sims[c]
-        model = [f"{s['opened'][i]:.0f}" for i in sorted(s["opened"]) if i > 1]
-        away = "; ".join(f"{m}, {h:g} h: {p} % / {100 * model_share(c, s, m, h, per):.0f} %"
-                         for m, h, p in run["offline"]) or "-"
-        L.append(f"| {c} | {run['entered']} | {run.get('second', 'never')} / {model[0] if model else '-'} | "
-                 f"{', '.join(str(m) for m in run['builds']) or '-'} / {', '.join(model)} | "
-                 f"{run.get('complete', run.get('open', '-'))} / {s['done_minutes']:.0f} | "
-                 f"{run['wait']} / {s['longest_wait'] / 60:.1f} | {away} |")
-    L += ["", PLAYED_NOTE]
+    L += played_table(sims)
+    L += returns_table(sims)
     L += ["", "Income per minute with the first classrooms open, model against the game:", "",
           "| chapter | rooms open | model (gold/min) | game (gold/min) | off by |", "|---|---|---|---|---|"]
     for c, rows in MEASURED.items():
@@ -330,11 +378,137 @@ OFFLINE_RETURNS = [1, 2, 4, 8, 12]
 OFFLINE_AT = [20, 120]
 
 
-def model_share(c, s, minute, hours, per):
-    """The model's offline share after `hours` away from the minute of its run nearest to `minute`."""
-    mark = min(s["shown_at"], key=lambda m: abs(m - minute), default=None)
-    shown, actual = s["shown_at"].get(mark, (0, 1))
-    return offline_share(c, shown, actual, hours, per)
+# Model and play agree when the model's figure is within a quarter of the play's. A figure of a few minutes
+# (a wait, a second classroom) is judged against SMALL_MINUTES instead: a look and a round take a minute, so
+# a quarter of one or two minutes is below what either side can resolve.
+AGREE_SHARE = 0.25
+SMALL_MINUTES = 5.0
+
+
+def agrees(played, model):
+    if played is None or model is None:
+        return "-"
+    if max(played, model) <= SMALL_MINUTES:
+        return "yes"
+    return "yes" if abs(model - played) <= AGREE_SHARE * max(played, 1e-9) else "no"
+
+
+def played_table(sims):
+    L = ["", f"The test player ({PLAYED_HOW}) beside the model (player / model, then whether they agree: within a "
+         f"quarter of the play's figure, or both at most {SMALL_MINUTES:.0f} minutes). The columns: *entered*, the "
+         "minute of the whole play the chapter was entered; *second classroom*, minutes from entering it to its "
+         "second classroom; *classroom builds*, minutes from entering the chapter to each classroom after the "
+         "first, in plot order; *completion*, minutes from entering to the game's completion (every track at its "
+         "top); *longest wait*, the longest stretch with nothing affordable before completion (the play counts it "
+         "in whole minute rows, the model from its last round that could buy); *offline*, each return: the minute "
+         "of the chapter it left at, the hours away and the pay as a share of what the last ten minutes of play "
+         "earned (the test player's figure, then the one from its gold, below), the model's at the same minute "
+         "beside it.", "",
+         "| chapter | entered (min) | second classroom (min) | classroom builds (min) | completion (min) | "
+         "longest wait (min) | offline (minute, hours away: % of play) |",
+         "|---|---|---|---|---|---|---|"]
+    for c, run in PLAYED.items():
+        s = sims[c]
+        model = [s["opened"][i] for i in sorted(s["opened"]) if i > 1]
+        second = model[0] if model else None
+        away = "; ".join(f"{a['minute']}, {a['hours']:g} h: {a['share']} %"
+                         + (f" ({a['earned_share']} % from gold)" if a.get("earned_share") else "")
+                         + f" / {100 * r['share']:.0f} %" for a, r in zip(run["offline"], s["returns"])) or "-"
+        wait = s["longest_wait"] / 60
+        done = run.get("complete")
+        L.append(f"| {c} | {run['entered']} | {run.get('second', 'never')} / {second:.0f}: "
+                 f"{agrees(run.get('second'), second)} | "
+                 f"{', '.join(str(m) for m in run['builds']) or '-'} / {', '.join(f'{m:.0f}' for m in model)} | "
+                 f"{done if done is not None else run.get('open', '-')} / {s['done_minutes']:.0f}: "
+                 f"{agrees(done, s['done_minutes'])} | "
+                 f"{run['wait']:g} / {wait:.1f}: {agrees(run['wait'], wait)} | {away} |")
+    L += ["", agreement(sims), "", CALIBRATION_NOTE]
+    for c, run in PLAYED.items():
+        m = run.get("minutes")
+        if m:
+            L.append("")
+            L.append(f"Where chapter {c}'s minutes went in the play (played.py): {m['purchases']} purchases in "
+                     f"{m['span']} minutes, {m['tap_seconds']:.1f} s apart within a round of them, {m['between_rounds']} "
+                     f"minutes between its {m['rounds']} rounds (the looks over the campus); the model "
+                     f"{sims[c]['steps']} purchases in {sims[c]['done_minutes']:.0f} minutes.")
+    return L
+
+
+def agreement(sims):
+    """Which of the play's figures the model meets within a quarter, and which not."""
+    good, bad = [], []
+    for c, run in PLAYED.items():
+        s = sims[c]
+        model = [s["opened"][i] for i in sorted(s["opened"]) if i > 1]
+        pairs = [("second classroom", run.get("second"), model[0] if model else None),
+                 ("completion", run.get("complete"), s["done_minutes"]),
+                 ("longest wait", run["wait"], s["longest_wait"] / 60)]
+        # The play's share of what its gold shows it earned (played.py), its own figure where that is missing.
+        pairs += [(f"offline at minute {a['minute']} ({a['hours']:g} h)", a.get("earned_share") or a["share"],
+                   100 * r["share"]) for a, r in zip(run["offline"], s["returns"])]
+        for name, played, mod in pairs:
+            if played is None:
+                continue
+            # Offline shares are percentages, not minutes: only the quarter applies.
+            ok = agrees(played, mod) == "yes" if not name.startswith("offline") else \
+                abs(mod - played) <= AGREE_SHARE * played
+            (good if ok else bad).append(f"chapter {c} {name} ({played:g} / {mod:.0f})")
+    return ("Within a quarter (player / model): " + (", ".join(good) or "none") + ". Not within a quarter: " +
+            (", ".join(bad) or "none") + ".")
+
+
+# What the calibration found on the play it was made against (seed 77, generator/played.json then).
+CALIBRATION_NOTE = (
+    "Calibration (seed-77 four-chapter play): the model used to play at an earlier player's pace (a 150 s look, "
+    "4.8 s a purchase) and completed chapters 1 to 4 in 350, 591, 538 and 491 minutes against the play's 226, 328, "
+    "347 and 519. It now plays the player's minute (one round a game-minute, a 20 s look, 2.6 s a purchase), its "
+    "absences (a return's gold builds a chapter's second half), its relics (bought as each room opens, not at "
+    "level 10) and a task claimed a round; the buildings appear as the campus lays them out (the dormitories, "
+    "canteen, office, library and special shop with their classroom counts, each dormitory after the one before, "
+    "chapter 2's third plot after the library, its shop kinds once their magicians' classrooms stand, no street "
+    "in chapter 3, the vending machine with its classroom); the stars of lesson-time marks and of line, item and "
+    "goods unlocks count; the teachers' skills raise tuition, pass chance and lesson time, and they are hired once "
+    "the office stands. The chapter thresholds no longer follow the model's minutes: they are pinned to the star "
+    "totals the tables ship (THRESHOLD_STARS). With these the model's shown income at the returns is within a few "
+    "per cent of the game's where its school stands as far on (chapter 3 at minutes 20 and 121, chapter 4 at "
+    "minute 20), chapters 1 and 2 complete within a quarter of the play, and the offline shares agree with the "
+    "play's measured from its gold at six of its eight returns. The test player's own figure of what play earned reads low wherever its minute "
+    "rows come closer than a minute apart (it divides each row's gold by at least a minute): 4.41M against 18.6M "
+    "from the gold at chapter 4's first return, so its 73 and 91 % there are some four and three times the share "
+    "of what play earned (17 and 28 %). What still differs, and why: from the middle of chapters 3 and 4 the "
+    "model's school grows faster than the play's (chapter 4 at minute 60: 28 classroom levels and 111M a minute "
+    "in the model, 18 and 36M in play, from 15 and 14 levels and 23M and 19M at minute 20); where both schools "
+    "show the same income (chapter 3 at minutes 20 and 121, chapter 4 at 20) the model's real income runs 14 to "
+    "25 % above what the play's gold shows it earned, which compounds over a chapter, and the play "
+    "spends the gap on the cheap lines and goods, so its rooms wait for the returns' gold; chapters 3 and 4 "
+    "complete sooner in the model (219 and 296 minutes against 347 and 519), and at chapter 4's minute 120 the "
+    "model's school, two classrooms further on, shows only 1.6 times its real income against the game's 3.5, so "
+    "its share there is under half the play's. Chapter 1's return at minute 126 "
+    "reads 51 % from the gold because that chapter's rows are three minutes apart and the ten minutes measured end "
+    "six minutes before the return, while the income grows fast; the player's own figure there is 33 %.")
+
+
+def returns_table(sims):
+    """The shown income the game paid each return from beside the model's at the same minute, and each one's
+    real income."""
+    L = ["", "At each of the play's returns, the shown income (what the offline formula reads) and the real one (what "
+         "the last ten minutes of play earned), the game's beside the model's at the same minute of the chapter. "
+         "The game's shown income is drawn back from the return's pay. The play's real income twice: as the test "
+         "player reports it, and from its gold (the gold in hand at two minute rows about ten minutes apart before "
+         "the return, plus what was spent between them, task rewards left out). The player's figure divides each "
+         "minute row's gold by at least a minute, so it reads low where its rows come closer than a minute apart "
+         "(chapters 3 and 4, up to five rows a minute), and its offline shares read high by as much.", "",
+         "| chapter | minute | hours away | shown: game / model (gold/min) | real: player / from gold / model "
+         "(gold/min) | shown / real: game (from gold) / model | offline % of play: player / from gold / model |",
+         "|---|---|---|---|---|---|---|"]
+    for c, run in PLAYED.items():
+        for a, r in zip(run["offline"], sims[c]["returns"]):
+            earned = a.get("earned")
+            L.append(f"| {c} | {a['minute']} | {a['hours']:g} | {amount(a['shown'])} / {amount(r['shown'])} | "
+                     f"{amount(a['play'])} / {amount(earned) if earned else '-'} / {amount(r['real'])} | "
+                     f"{a['shown'] / max(earned or a['play'], 1):.1f} / {r['shown'] / max(r['real'], 1e-9):.1f} | "
+                     f"{a['share']} % / {a.get('earned_share') or '-'} % / {100 * r['share']:.0f} % |")
+    return L
 
 
 def offline_share(c, shown, actual, hours, per):
@@ -366,11 +540,12 @@ def offline_table(sims, per):
 def render(sims, per):
     L = ["# Balance report", "",
          "Written by content/tables/generate.py from the model in generator/balance.py; do not edit by hand.",
-         "Greedy run from where the opening leaves the school, choosing as the test player does, in rounds: a look over",
-         f"the campus ({sim.LOOK_SECONDS:.0f} s), then up to {sim.ROUND_PURCHASES} purchases at {sim.TAP_SECONDS} s each; a build it can pay for",
+         "Greedy run from where the opening leaves the school, choosing as the test player does, in rounds, one each",
+         f"game-minute: a look over the campus ({sim.LOOK_SECONDS:.0f} s), then up to {sim.ROUND_PURCHASES} purchases at "
+         f"{sim.TAP_SECONDS} s each (another look when what it saw is spent); away when the test player is; a build it can pay for",
          "first, else the most rule-of-thumb income gain per gold, saving for a build two minutes of income away",
          "(buying only small change meanwhile); besides the classrooms, seats, lesson times, admissions, teacher hires",
-         "and relics (bought with the jewels of the classroom's level-10 task, multiplying its tuition) it buys every",
+         "and relics (bought as each classroom opens, multiplying its tuition) it buys every",
          "building and service track the chapter's completion asks for (reception and changing-room lines, beds, items",
          "and sleep times, canteen seats, dishes and service, vending goods, promotion stations, shops' clerks, service",
          "and goods) at their tables' prices and star needs; students take a lesson in every open classroom in turn,",
@@ -386,8 +561,8 @@ def render(sims, per):
         L.append(f"- Every track at its top after {s['done_minutes']:.0f} min of active play; first purchase "
                  f"after {s['first_buy']:.0f} s; longest wait with nothing affordable {s['longest_wait'] / 60:.1f} min "
                  f"(at minute {s['longest_wait_at']:.0f}); {s['steps']} purchases.")
-        L.append(f"- Stars at minute {TARGET_MINUTES[c]}: {s['stars_target']} (added to the threshold of the next chapter); "
-                 f"at the end {s['stars_end']}; income at the end {amount(s['income_end'])}/min.")
+        L.append(f"- Stars: {s['stars_target']} (added to the threshold of the next chapter) held at minute "
+                 f"{completion_minute(s):.0f}; at the end {s['stars_end']}; income at the end {amount(s['income_end'])}/min.")
         L.append("- Stars over time: " + ", ".join(f"{m} min {v}" for m, v in sorted(s["stars_at"].items())))
         L += ["", "| classroom | build cost | opened (min) | tuition L1 | L10 | L50 | L100 | upgrade L1 | L9 (break) | L50 | L98 | lesson s |",
               "|---|---|---|---|---|---|---|---|---|---|---|---|"]

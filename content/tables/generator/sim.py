@@ -4,11 +4,13 @@ The model follows the campus as the game runs it: students arrive at the admissi
 it, `ARRIVAL_SHARE`, for the spawner's first delay and the walk in); each pays the sign-up fee at the
 reception (the flat fee plus every open classroom's `AddCashCheckRevenue`), then walks the classrooms in
 plot order, taking one lesson in each open room: a room passes at most its capacity (seats * 60 / (lesson
-time + `LESSON_OVERHEAD`)), a passed lesson pays its tuition and the failed students leave. Other
-facilities add `side_income_share` on top. Jewels come with the task that takes a classroom to level 10
-(see `balance.classroom_jewels`): the relic is bought then and multiplies that room's tuition, and the
-teacher, hired for gold, is raised as the room's levels allow. The player chooses as the test player does, in
-rounds (a look over the campus, then up to `ROUND_PURCHASES` purchases at `TAP_SECONDS` each): a build it can
+time + `LESSON_OVERHEAD`)), a passed lesson pays its tuition and the failed students leave; a teacher adds
+its skills (tuition, pass chance, lesson time). Other facilities add `SIDE_INCOME_SHARE` on top. Jewels
+come with the task that takes a classroom to level 10 (see `balance.classroom_jewels`), but the starting
+jewels and the chain's first tasks carry the relics: the test player buys each within a minute or two of its
+room's opening, and the model with it; a relic multiplies its room's tuition. The teacher, hired for gold, is raised as the room's levels allow. The player chooses as
+the test player does, in rounds (a look over the campus, then up to `ROUND_PURCHASES` purchases at
+`TAP_SECONDS` each): a build it can
 pay for first, else the most rule-of-thumb gain per gold (`PLAYER_GAINS`), only small change while a build is
 two minutes of income away. Besides the classrooms it buys what the chapter's completion asks to be at its
 top: the other buildings (dormitories, canteen, office, shops, library), the shops' goods and every service
@@ -17,10 +19,11 @@ promotion stations, shop clerks and service; `report.service_tracks`), at their 
 needs; they earn within the side share. The task chain pays its gold as its classroom goals are met. The run
 records when each classroom opens, the star total, the longest wait with nothing affordable, and the shown
 income beside the real one: the shown income is the game's own sum (every classroom seat, bed, canteen seat
-and shop counter busy), so the model predicts how far it runs ahead of what play earns.
+and shop counter busy), so the model predicts how far it runs ahead of what play earns. It goes away when the
+test player does; a return pays the shown income through the offline tiers and the chapter's share.
 
 Measured on the real binary (headless, past the chapter-1 opening, rooms opened by `save new --rooms`):
-1/2/3/4 rooms earn 77/156/331/644 gold a minute; the chain above predicts 70/151/324/664.
+1/2/3/4 rooms earn 80/159/330/646 gold a minute; the chain above predicts 80/172/362/713 (BALANCE.md).
 """
 import balance as B
 
@@ -35,14 +38,16 @@ SIGN_UP_FEE = B.CHAPTERS[1]["sign_up_fee"]
 RELIC_SHARE = {c: 1 + (30 + 5 * c) / 100 for c in B.CHAPTERS}
 # A teacher's level needs its classroom at this level times ten plus ten.
 TEACHER_LEVEL_STEP = 10
-# The test player plays in rounds: a look over the campus (its panels read, time running), then up to
-# ROUND_PURCHASES purchases from what it saw, each taking TAP_SECONDS; it spends a round's gold in order of
-# its rule-of-thumb gain, so the gold that came in during a look goes to the dearer upgrades too. Measured in
-# chapter 1 (seed 77, 246 minutes): 35 rounds, 4.3 to 5.1 s between purchases within a round, 40 % of the
-# minutes between rounds.
-TAP_SECONDS = 4.8
-LOOK_SECONDS = 150.0
+# The test player plays in rounds, one each game-minute (at once when the last one ran past its minute): a look
+# over the campus (its panels read, time running), then up to ROUND_PURCHASES purchases from what it saw, each
+# taking TAP_SECONDS, and another look when what it saw is spent. Measured on the four-chapter play of seed 77
+# (played.py): 2.5 to 2.7 s between purchases within a round (2.4 s the median; 3.1 in chapter 4); 37 to 48 s
+# from a long round's last purchase to the next round's first, two looks (the one that found nothing left and
+# the next round's); 18 to 20 s the shortest gap between rounds.
+TAP_SECONDS = 2.6
+LOOK_SECONDS = 20.0
 ROUND_PURCHASES = 60
+ROUND_SECONDS = 60.0
 SAVE_SECONDS = 120  # a build this many seconds of income away is saved for
 # The test player's rule of thumb (tests/play/player/Strategy.cpp, GainOf): how much a purchase of a kind
 # raises the income, as a share of today's. The model chooses as the player does, so it predicts the
@@ -72,9 +77,15 @@ class Chapter:
             self.gold += tables["task1_gold"]
         # The task chain, claimed in turn as its goals are met (the first is the opening's in chapter 1).
         self.tasks = list(tables.get("tasks", []))[1 if c == 1 else 0:]
+        # The teachers' skills by (teacher, level): teacher i teaches classroom i.
+        self.teacher_rows = {(r["id"], r["level"]): r for r in tables.get("teacher_levels", [])}
+        self.office = tables.get("office")  # teachers are hired once it stands
         # The other buildings (dormitories, canteen, office, shops, library): gold and stars, no income of
         # their own in the model (the side share covers it).
         self.side = [b[:3] for b in tables.get("side_builds", [])]
+        # What each building's marker waits for (report.side_gates), and the plots that wait for a building.
+        self.side_gates = tables.get("side_gates") or [None] * len(self.side)
+        self.room_gates = tables.get("room_gates", {})
         self.side_done = set()
         # A shop's goods, unlocked and raised level by level once the shop stands: (building, goods) -> the
         # steps still to buy.
@@ -97,13 +108,33 @@ class Chapter:
         st = self.t["studytime"][self.c][self.ids[i] - 1]
         return max(st["LimitTime"], st["StudyTime"] - st["ReduceTime"] * tlv)
 
+    def teacher_skills(self, i, r):
+        """What the room's teacher adds at its level, by skill kind (1 pass chance in points, 2 tuition in per
+        cent, 3 lesson time in per cent), from the teachers' level table; nothing before the hire."""
+        if not r.get("teacher"):
+            return {}
+        row = self.teacher_rows.get((self.ids[i], r["teacher"]))
+        out = {}
+        for k in (1, 2, 3):
+            kind, effect = (row or {}).get(f"Skill{k}ID", 0), (row or {}).get(f"Skill{k}Effect") or []
+            if kind and len(effect) >= 2:
+                out[kind] = out.get(kind, 0.0) + effect[1]
+        return out
+
+    def tuition(self, i, r):
+        """A passed lesson's pay: the level's tuition, the teacher's share on it, then the relic's."""
+        t = B.lesson_tuition(self.c, self.ids[i], r["level"]) * (1 + self.teacher_skills(i, r).get(2, 0.0) / 100)
+        return t * (RELIC_SHARE[self.c] if r["relic"] else 1)
+
     def cap(self, i, r=None):
         r = r or self.rooms[i]
         extra = PROMOTE_SEAT_SECONDS if self.ids[i] in PROMOTE_IN_SEAT.get(self.c, ()) else 0.0
-        return r["seats"] * 60.0 / (self.lesson_time(i, r["tlv"]) + LESSON_OVERHEAD + extra) if r["open"] else 0.0
+        lesson = self.lesson_time(i, r["tlv"]) * (1 + self.teacher_skills(i, r).get(3, 0.0) / 100)
+        return r["seats"] * 60.0 / (lesson + LESSON_OVERHEAD + extra) if r["open"] else 0.0
 
-    def pass_rate(self, i, level):
-        return self.t["stage"][self.c][(self.ids[i] - 1) * 10 + min(level // 10, 9)]["StudySucRate"] / 100.0
+    def pass_rate(self, i, level, r=None):
+        base = self.t["stage"][self.c][(self.ids[i] - 1) * 10 + min(level // 10, 9)]["StudySucRate"]
+        return min(100.0, base + (self.teacher_skills(i, r).get(1, 0.0) if r else 0.0)) / 100.0
 
     def income(self, rooms=None, grade=None):
         rooms = rooms or self.rooms
@@ -114,15 +145,16 @@ class Chapter:
         for i, r in enumerate(rooms):
             if not r["open"]:
                 break  # students leave at the first plot without a classroom
-            flow = min(flow, self.cap(i, r)) * self.pass_rate(i, r["level"])
-            gold += flow * B.lesson_tuition(self.c, self.ids[i], r["level"]) * (RELIC_SHARE[self.c] if r["relic"] else 1)
+            flow = min(flow, self.cap(i, r)) * self.pass_rate(i, r["level"], r)
+            gold += flow * self.tuition(i, r)
         return gold * (1 + SIDE_INCOME_SHARE)
 
     def shown_income(self):
         """The income per minute the game shows and pays offline: every seat of every open room busy, at the
-        tuition a lesson pays there (its relic's share included)."""
-        return sum(r["seats"] * 60.0 / self.lesson_time(i, r["tlv"]) * B.lesson_tuition(self.c, self.ids[i], r["level"]) *
-                   (RELIC_SHARE[self.c] if r["relic"] else 1) for i, r in enumerate(self.rooms) if r["open"]) + self.side_shown()
+        tuition a lesson pays there (the teacher's and the relic's shares included; the lesson time without the
+        teacher's cut, as the game adds it up)."""
+        return sum(r["seats"] * 60.0 / self.lesson_time(i, r["tlv"]) * self.tuition(i, r)
+                   for i, r in enumerate(self.rooms) if r["open"]) + self.side_shown()
 
     def played_rate(self, history, minutes=10):
         """Gold a minute that play earned over the last `minutes` (or since the start), as the test player
@@ -133,11 +165,17 @@ class Chapter:
         return (now_e - past_e) / max((now_t - past_t) / 60, 1e-9)
 
     def built(self, need):
-        """Whether what a service track needs stands: nothing, a building of `side_builds` by its index, or
-        ("rooms", n), n classrooms open."""
+        """Whether what a service track or a building needs stands: nothing, a building of `side_builds` by its
+        index (or ("side", k)), or ("rooms", n), n classrooms open."""
         if need is None:
             return True
         if isinstance(need, tuple):
+            if need[0] == "side":
+                return need[1] in self.side_done
+            if need[0] == "never":
+                return False
+            if need[0] == "all":
+                return all(self.built(n) for n in need[1])
             return sum(r["open"] for r in self.rooms) >= need[1]
         return need in self.side_done
 
@@ -177,7 +215,8 @@ class Chapter:
         for i, r in enumerate(self.rooms):
             if not r["open"]:
                 prev_open = i == 0 or self.rooms[i - 1]["open"]
-                if prev_open and self.stars >= self.p["room_star_req"][i]:
+                laid_out = i not in self.room_gates or self.room_gates[i] in self.side_done
+                if prev_open and laid_out and self.stars >= self.p["room_star_req"][i]:
                     opts.append((B.build_cost(self.c, self.ids[i]), ("build", i), self.p["star_room"][0]))
                 continue
             if r["level"] < B.MAX_LEVEL:
@@ -188,25 +227,37 @@ class Chapter:
             seat = self.t["seat"][self.c][self.ids[i] - 1]
             if r["seats"] < seat["MaxSitCount"]:
                 opts.append((seat["UnlockCost"][r["seats"]], ("seat", i), self.p["star_seat"]))
-            if r["teacher"] == 0:
+            if r["teacher"] == 0 and (self.office is None or self.office in self.side_done):
                 opts.append((B.teacher_recruit_gold(self.c, self.ids[i]), ("hire", i), 0))
             st = self.t["studytime"][self.c][self.ids[i] - 1]
             if st["StudyTime"] - st["ReduceTime"] * r["tlv"] - st["LimitTime"] > 0.02:
                 k = st["IncreaseRate"]
                 cost = B.track_price(st["BasicStudyCost"], st["Increase"], k, r["tlv"])
-                opts.append((cost, ("time", i), 0))
+                opts.append((cost, ("time", i), self.time_mark_stars(i, r["tlv"])))
         for k, (gold, need, stars) in enumerate(self.side):
-            if k not in self.side_done and self.stars >= need:
+            if k not in self.side_done and self.stars >= need and self.built(self.side_gates[k]):
                 opts.append((gold, ("side", k), stars))
         for key, steps in self.goods.items():
             if steps and key[0] in self.side_done and self.stars >= steps[0][1]:
-                opts.append((steps[0][0], ("goods", key), 0))
+                opts.append((steps[0][0], ("goods", key), steps[0][3] if len(steps[0]) > 3 else 0))
         for k, (kind, steps, need, _, _) in enumerate(self.tracks):
             if steps and self.built(need) and self.stars >= steps[0][1]:
                 opts.append((steps[0][0], (kind, ("track", k)), steps[0][2] if len(steps[0]) > 2 else 0))
         if self.grade < len(self.t["admission"][self.c]):
             opts.append((self.t["admission"][self.c][self.grade - 1]["NeedGold"], ("grade", 0), 0))
         return opts
+
+    def time_mark_stars(self, i, tlv):
+        """Stars of the lesson-time raise from `tlv`: each quarter of the room's track and its top give the
+        chapter's time stars, as the upgrade panel marks them."""
+        st = self.t["studytime"][self.c][self.ids[i] - 1]
+        n = 0
+        while st["StudyTime"] - st["ReduceTime"] * (n + 1) - st["LimitTime"] > 0.02 and n < 400:
+            n += 1
+        level = tlv  # raises bought once this one is
+        marks = [n * q / 4 for q in (1, 2, 3)]
+        hit = level >= n or any(level - 1 < m <= level for m in marks)
+        return self.p["star_time"] if hit else 0
 
     def after(self, action):
         kind, i = action
@@ -238,89 +289,147 @@ class Chapter:
         return True
 
     def claim_tasks(self):
-        while self.tasks and self.task_met(self.tasks[0]):
+        # The player claims the task in hand once a minute, as it starts a round.
+        if self.tasks and self.task_met(self.tasks[0]):
             self.gold += self.tasks.pop(0)["RewardGold"]
 
     def jewel_buys(self):
-        """The relic from level 10, the teacher's raises as its room's levels allow: the tasks pay both."""
+        """The relic as its room opens (the test player buys it within a minute or two: the starting jewels and
+        the task chain's carry it), the teacher's raises as its room's levels allow."""
         top = self.p["teacher_levels"]
         for r in self.rooms:
-            r["relic"] = r["relic"] or r["level"] >= 10
+            r["relic"] = r["relic"] or r["open"]
             while 0 < r["teacher"] < top and r["level"] >= TEACHER_LEVEL_STEP * r["teacher"] + 10:
                 r["teacher"] += 1
 
-    def run(self, until_minutes, target_minutes):
-        log = dict(star_times=[], income_at={0: self.income()}, shown_at={}, longest_wait_at=0.0, first_buy=None, opened={1: 0.0}, longest_wait=0.0, stars_at={}, steps=0)
+    def buy(self, best, log):
+        cost, act, st = best
+        self.trace.append((self.time, act, cost))
+        self.gold -= cost
+        self.rooms, self.grade = self.after(act)
+        if act[0] == "side":
+            self.side_done.add(act[1])
+        if isinstance(act[1], tuple) and act[1][0] == "track":
+            self.tracks[act[1][1]][1].pop(0)
+        elif act[0] == "goods":
+            self.goods[act[1]].pop(0)
+        self.jewel_buys()
+        self.stars += st
+        log["star_times"].append((self.time / 60, self.stars))
+        if act[0] == "build":
+            log["opened"][self.ids[act[1]]] = self.time / 60
+        if self.time <= 60 * 60:
+            log["income_at"].setdefault(int(self.time // 60), self.income())
+        if log["first_buy"] is None:
+            log["first_buy"] = self.time
+        log["steps"] += 1
+
+    def choose(self, opts):
+        """The player's choice: a build in hand first; else the most rule-of-thumb gain per gold, keeping to
+        small change while a build is two minutes of income away. None when nothing is affordable."""
+        inc = self.income() / 60.0
+        affordable = [o for o in opts if o[0] <= self.gold]
+        builds = [o for o in affordable if o[1][0] in BUILDS]
+        in_reach = [o[0] for o in opts if o[1][0] in BUILDS and self.gold < o[0] <= self.gold + inc * SAVE_SECONDS]
+        save_for = min(in_reach, default=0)
+        candidates = builds or [o for o in affordable if not save_for or o[0] <= save_for * SMALL_CHANGE]
+        return max(candidates, key=lambda o: PLAYER_GAINS[o[1][0]] / max(o[0], 1), default=None)
+
+    def run(self, until_minutes, target_stars=None, absences=()):
+        """Plays until every track is at its top (or `until_minutes`); `target_stars`, the star total whose
+        minute is recorded (`stars_target_minute`); `absences`, the test player's: (minute of play, hours away,
+        minutes of the shown income the return pays), the return's gold in hand before the next round."""
+        log = dict(star_times=[], income_at={0: self.income()}, shown_at={}, longest_wait_at=0.0, first_buy=None,
+                   opened={1: 0.0}, longest_wait=0.0, stars_at={}, steps=0, states={}, returns=[])
+        away = sorted(absences)
         marks = [60, 120, 180, 240, 300, 360, 420, 480]
         # When the test player goes away, early and late in a chapter: the shown income against the real.
         shown_marks = [10, 20, 30, 60, 90, 120, 180, 240]
-        bought = 0  # purchases in this round
         # Gold earned by play so far, at the end of each step: what the last ten minutes earned is what the
         # test player measures a return's pay against.
         earned, history = 0.0, [(0.0, 0.0)]
-        while self.time < until_minutes * 60:
+
+        def advance(dt):
+            nonlocal earned
             inc = self.income() / 60.0
-            opts = self.options()
-            if not opts:
-                break
-            # The player's choice: a build in hand first; else the most rule-of-thumb gain per gold, keeping
-            # to small change while a build is two minutes of income away.
-            affordable = [o for o in opts if o[0] <= self.gold]
-            builds = [o for o in affordable if o[1][0] in BUILDS]
-            in_reach = [o[0] for o in opts if o[1][0] in BUILDS and self.gold < o[0] <= self.gold + inc * SAVE_SECONDS]
-            save_for = min(in_reach, default=0)
-            candidates = builds or [o for o in affordable if not save_for or o[0] <= save_for * SMALL_CHANGE]
-            best = max(candidates, key=lambda o: PLAYER_GAINS[o[1][0]] / max(o[0], 1), default=None)
-            if best is None or bought >= ROUND_PURCHASES:
-                # The round ends: the player looks over the campus again, gold coming in meanwhile, and waits
-                # on from there when the next purchase is further away.
-                cost = save_for or min(o[0] for o in opts)
-                wait = max(LOOK_SECONDS, (cost - self.gold) / max(inc, 1e-9) if best is None else 0)
-                if not affordable and self.time < target_minutes * 60 and wait > log["longest_wait"]:
-                    log["longest_wait"], log["longest_wait_at"] = wait, self.time / 60
-                self.time += wait
-                self.gold += inc * wait
-                earned += inc * wait
-                history.append((self.time, earned))
-                bought = 0
-                continue
-            bought += 1
-            cost, act, st = best
-            self.trace.append((self.time, act, cost))
-            self.gold -= cost
-            self.rooms, self.grade = self.after(act)
-            if act[0] == "side":
-                self.side_done.add(act[1])
-            if isinstance(act[1], tuple) and act[1][0] == "track":
-                self.tracks[act[1][1]][1].pop(0)
-            elif act[0] == "goods":
-                self.goods[act[1]].pop(0)
-            self.jewel_buys()
-            self.claim_tasks()
-            self.stars += st
-            log["star_times"].append((self.time / 60, self.stars))
-            if act[0] == "build":
-                log["opened"][self.ids[act[1]]] = self.time / 60
-            if self.time <= 60 * 60:
-                log["income_at"].setdefault(int(self.time // 60), self.income())
-            if log["first_buy"] is None:
-                log["first_buy"] = self.time
-            log["steps"] += 1
-            self.time += TAP_SECONDS
-            self.gold += inc * TAP_SECONDS
-            earned += inc * TAP_SECONDS
+            self.time += dt
+            self.gold += inc * dt
+            earned += inc * dt
             history.append((self.time, earned))
-            if "stars_target" not in log and self.time >= target_minutes * 60:
-                log["stars_target"] = self.stars
             for m in marks:
                 if m not in log["stars_at"] and self.time >= m * 60:
                     log["stars_at"][m] = self.stars
             for m in shown_marks:
                 if m not in log["shown_at"] and self.time >= m * 60:
                     log["shown_at"][m] = (self.shown_income(), self.played_rate(history))
-        log.setdefault("stars_target", self.stars)
+                    log["states"][m] = self.state()
+
+        # The player's minute: a round starts on each game-minute, or at once when the last one ran past it.
+        next_round = 0.0
+        last_buying = 0.0  # the start of the last round with something affordable
+        waiting_since = None
+        done = False
+        while self.time < until_minutes * 60 and not done:
+            if self.time < next_round:
+                advance(next_round - self.time)
+            while away and self.time >= away[0][0] * 60:
+                minute, hours, pay_minutes = away.pop(0)
+                shown, real = self.shown_income(), self.played_rate(history)
+                pay = shown * pay_minutes
+                self.gold += pay
+                log["returns"].append(dict(minute=minute, hours=hours, shown=shown, real=real, pay=pay,
+                                           share=pay / max(real * hours * 60, 1e-9), state=self.state()))
+            start = self.time
+            next_round = start + ROUND_SECONDS
+            self.claim_tasks()
+            bought, looked, rescanned, affordable = 0, False, False, False
+            while bought < ROUND_PURCHASES:
+                opts = self.options()
+                if not opts:
+                    done = True
+                    break
+                if not looked:
+                    advance(LOOK_SECONDS)  # a look over everything, time running
+                    looked = True
+                    # Whether anything could be paid for is judged on what the look found, saving or not.
+                    affordable = any(o[0] <= self.gold for o in self.options())
+                    continue
+                best = self.choose(opts)
+                if best is None:
+                    if bought and not rescanned:
+                        # What the last purchases showed is spent: the player looks over everything again.
+                        advance(LOOK_SECONDS)
+                        rescanned = True
+                        continue
+                    break
+                rescanned = False
+                self.buy(best, log)
+                bought += 1
+                advance(TAP_SECONDS)
+            if done:
+                break
+            # A round with nothing affordable prolongs the wait from the last round that had something.
+            if bought or affordable:
+                waiting_since = None
+                last_buying = start
+            else:
+                if waiting_since is None:
+                    waiting_since = last_buying
+                if start - waiting_since > log["longest_wait"]:
+                    log["longest_wait"], log["longest_wait_at"] = start - waiting_since, waiting_since / 60
+                if self.income() <= 0:
+                    break
+            if target_stars is not None and "stars_target_minute" not in log and self.stars >= target_stars:
+                log["stars_target_minute"] = self.time / 60
         log["done_minutes"] = self.time / 60
         log["income_end"] = self.income()
         log["stars_end"] = self.stars
         log["levels"] = [r["level"] for r in self.rooms]
         return log
+
+    def state(self):
+        """What the campus holds at a mark: open rooms, their levels, seats and lesson-time raises, the grade."""
+        open_rooms = [r for r in self.rooms if r["open"]]
+        return dict(rooms=len(open_rooms), levels=sum(r["level"] for r in open_rooms),
+                    seats=sum(r["seats"] for r in open_rooms), tlv=sum(r["tlv"] - 1 for r in open_rooms),
+                    grade=self.grade, stars=self.stars)

@@ -9,8 +9,10 @@
 #include "adventure/tower/TowerCommon.h"
 #include "adventure/tower/TowerUpTimeDown.h"
 #include "core/GlobeFunction.h"
+#include "core/Random.h"
 #include "core/Saturating.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "save/PlayerDataMgr.h"
@@ -82,7 +84,12 @@ void RankTowerItem::Awake() {
     need1 = text("Need1_Text");
     need2 = text("Need2_Text");
     reward = text("Reward_Text");
-    players = text("Players_Text");
+    playerCountTxt = text("PlayerCount_Text");
+    for (int k = 0;; ++k) {
+        engine::GameObject* slot = find(transform(), fmt::format("PlayerIcon_{0}", k));
+        if (!slot) break;
+        playerIconList.push_back(slot->GetComponent<engine::Image>());
+    }
     passText = text("Pass_Text");
     challengeBtn = button("Challenge_Btn");
     sweepBtn = button("Sweep_Btn");
@@ -114,25 +121,46 @@ void RankTowerItem::InitContent(RankTowerItemInfo i) {
     int nonZero = 0;
     for (std::int32_t n : needArr) nonZero += n != 0 ? 1 : 0;
     ui::SetActive(need2Obj, nonZero >= 2);
-    if (players) {
-        std::int32_t n = 0;
-        if (const auto* robots = RobotMgr::Robots())
-            for (const auto& r : *robots) n += r.floos() == i.Floor ? 1 : 0;
-        if (i.Floor <= PlayerRanking_DataBase::GetArrayLenth())
-            if (const auto* p = PlayerRanking_DataBase::GetPropertyByIndex(core::SubSat(i.Floor, 1)))
-                n += p->people;
-        players->SetText(n > 0 ? fmt::format("<icon=person> {0}", n) : "");
-    }
+    for (engine::Image* slot : playerIconList) ui::SetActive(slot ? &slot->gameObject() : nullptr, false);
+    ui::SetActive(playerCountTxt ? &playerCountTxt->gameObject() : nullptr, false);
     if (info.ItemStatues == RankTowerItemProgress::E_Complete)
         setPass();
     else if (info.ItemStatues != RankTowerItemProgress::E_CanPassAgain)
         setContent();
 }
 
+void RankTowerItem::SetPlayerIconList() {
+    std::int32_t n = 0;
+    if (const auto* robots = RobotMgr::Robots())
+        for (const auto& r : *robots) n += r.floos() == info.Floor ? 1 : 0;
+    if (info.Floor <= PlayerRanking_DataBase::GetArrayLenth())
+        if (const auto* p = PlayerRanking_DataBase::GetPropertyByIndex(core::SubSat(info.Floor, 1)))
+            n += p->people;
+    if (isFirst) {
+        // Faces of the school heads who may stand this high; a floor keeps its faces while the panel lives.
+        // They come from a generator of the row's own, so drawing a row never moves the game's random stream.
+        std::vector<const std::string*> candidates;
+        for (const auto& a : ChooseAvatar_DataBase::GetArray())
+            if (a.Minfloor <= info.Floor && a.IconName) candidates.push_back(&*a.IconName);
+        core::MtRandom faces(static_cast<std::uint32_t>(info.Floor));
+        if (!candidates.empty())
+            for (engine::Image* slot : playerIconList)
+                if (slot) slot->SetIcon(*candidates[std::size_t(faces.Range(0, int(candidates.size())))]);
+        isFirst = false;
+    }
+    for (std::size_t k = 0; k < playerIconList.size(); ++k)
+        ui::SetActive(playerIconList[k] ? &playerIconList[k]->gameObject() : nullptr,
+                      n >= std::int32_t(k) + 1);
+    const std::int32_t shown = std::int32_t(playerIconList.size());
+    ui::SetActive(playerCountTxt ? &playerCountTxt->gameObject() : nullptr, n > shown);
+    if (playerCountTxt && n > shown) playerCountTxt->SetText(fmt::format("{0}+", n - shown));
+}
+
 void RankTowerItem::setContent() {
     ui::SetActive(passObj, false);
     ui::SetActive(challengeBtn ? &challengeBtn->gameObject() : nullptr, true);
     ui::SetActive(sweepBtn ? &sweepBtn->gameObject() : nullptr, false);
+    SetPlayerIconList();
     const std::int32_t n1 = needArr[std::size_t(NeedType1)], n2 = needArr[std::size_t(NeedType2)];
     const std::int32_t c1 = current(NeedType1), c2 = current(NeedType2);
     if (need1) need1->SetText(needText(NeedType1, n1, c1));

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "save/PlayerData.h"
@@ -13,6 +14,7 @@ struct RankTower_PropertyBase;
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -41,8 +43,11 @@ bool PassesNeed1(std::int32_t need, std::int32_t cur, float floatValue);
 
 class RankTowerItem : public engine::Component {
 public:
-    engine::Text *title = nullptr, *need1 = nullptr, *need2 = nullptr, *reward = nullptr, *players = nullptr,
-                 *passText = nullptr;
+    engine::Text *title = nullptr, *need1 = nullptr, *need2 = nullptr, *reward = nullptr, *passText = nullptr,
+                 *playerCountTxt = nullptr;
+    // The head slots of the floor's players, and whether their pictures are still to be drawn.
+    std::vector<engine::Image*> playerIconList;
+    bool isFirst = true;
     engine::Button *challengeBtn = nullptr, *sweepBtn = nullptr;
     engine::GameObject *lockObj = nullptr, *passObj = nullptr, *warnObj = nullptr, *need2Obj = nullptr,
                        *needsObj = nullptr;
@@ -68,6 +73,8 @@ public:
 private:
     void setContent();
     void setPass();
+    // How many schools stand on this floor: a face for each of the first five, "+N" for the rest.
+    void SetPlayerIconList();
     // A locked floor: its needs block hidden, the lock in its place and the challenge disabled.
     void showLocked(bool locked);
     void beginCombat();

@@ -14,6 +14,7 @@
 #include "adventure/tower/TowerUpTimeDown.h"
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -23,6 +24,7 @@
 #include "save/PlayerDataMgr.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/ChooseAvatarPanel.h"
 #include "ui/MusicMgr.h"
 #include "ui/UICommonPopup.h"
 #include "ui/UIMgr.h"
@@ -58,6 +60,10 @@ void RankTowerPanel::Awake() {
     AdsClose_Btn = Widget<engine::Button>("AdsClose_Btn");
     Rename_Btn = Widget<engine::Button>("Rename_Btn");
     RankList_Btn = Widget<engine::Button>("RankList_Btn");
+    Head_Btn = Widget<engine::Button>("Head_Btn");
+    HeadIcon_Img = Widget<engine::Image>("HeadIcon_Img");
+    AvatarTips = Obj("AvatarTips");
+    chooseAvatarPanel = Widget<ui::ChooseAvatarPanel>("ChooseAvatarPanel");
     rankingListPanel = Widget<RankingListPanel>("RankingListPanel");
     renamePanel = Widget<RenamePanel>("RenamePanel");
     if (renamePanel) renamePanel->rankingListPanel = rankingListPanel;
@@ -72,7 +78,12 @@ void RankTowerPanel::Awake() {
 }
 
 void RankTowerPanel::OnDestroy() {
-    if (g_current == this) g_current = nullptr;
+    if (g_current == this) {
+        g_current = nullptr;
+        ui::ChooseAvatarPanel::SetAvatarIcon = nullptr;
+        ui::ChooseAvatarPanel::ChangeAvatar = nullptr;
+        ui::ChooseAvatarPanel::OpenTowerAvatarTips = nullptr;
+    }
     TowerUpTimeDown::RushTimeDown = nullptr;
 }
 
@@ -117,6 +128,18 @@ void RankTowerPanel::OnInit() {
             ui::MusicMgr::Play("click");
             if (rankingListPanel) rankingListPanel->gameObject().SetActive(true);
         });
+    if (Head_Btn)
+        Head_Btn->onClick.AddListener([this] {
+            if (!chooseAvatarPanel) return;
+            chooseAvatarPanel->gameObject().SetActive(true);
+            chooseAvatarPanel->BegainGame();
+        });
+    // A confirmed choice shows on the head button and on the player's row of the ranking list.
+    ui::ChooseAvatarPanel::SetAvatarIcon = [this] { SetAvatarIcon(); };
+    ui::ChooseAvatarPanel::OpenTowerAvatarTips = [this] { OpenAvatarTips(); };
+    ui::ChooseAvatarPanel::ChangeAvatar = [this] {
+        if (rankingListPanel) rankingListPanel->ChangeAvatar();
+    };
     if (AdsClose_Btn)
         AdsClose_Btn->onClick.AddListener([this] {
             ui::MusicMgr::Play("click");
@@ -131,7 +154,8 @@ void RankTowerPanel::OnInit() {
     };
     ui::SetActive(ItemTemplate, false);
     const std::int32_t layer = PlayerDataMgr::GetTowerLayer();
-    for (std::int32_t floor = 1; floor < layer; ++floor) draw(std::size_t(floor - 1), floor, int(RankTowerItemProgress::E_Complete));
+    for (std::int32_t floor = 1; floor < layer; ++floor)
+        draw(std::size_t(floor - 1), floor, int(RankTowerItemProgress::E_Complete));
     engine::log::Info("正在进行中的层数{0}", layer);
     draw(std::size_t(layer - 1), layer, int(RankTowerItemProgress::E_InProgress));
     ui::SetActive(PlayAdsPanel, false);
@@ -141,14 +165,30 @@ void RankTowerPanel::OnInit() {
 }
 
 void RankTowerPanel::OnShow(const ui::UIDataPtr&) {
+    if (chooseAvatarPanel) chooseAvatarPanel->gameObject().SetActive(false);
     setText(Title_Text, LanguageMgr::GetTranstion(85, 1));
     RushSchoolName();
     RushScrollView();
+    SetAvatarIcon();
+    OpenAvatarTips();
     if (save::PlayerData* d = PlayerDataMgr::g_playerData.get(); d)
         if (dayCount(PlayerDataMgr::Now()) > dayCount(d->rankingTowerAds.begainTime))
             d->rankingTowerAds.spurCount = AppConst_Data::DataArray.RankTowerPlayAdsCount;
     const std::int32_t layer = PlayerDataMgr::GetTowerLayer();
     if (layer >= 2) draw(std::size_t(layer - 2), layer - 1, int(RankTowerItemProgress::E_Complete));
+}
+
+void RankTowerPanel::SetAvatarIcon() {
+    const ChooseAvatar_Property* row =
+        ChooseAvatar_DataBase::GetPropertyByID(PlayerDataMgr::GetPlayerAvatarID());
+    if (HeadIcon_Img && row && row->IconName) HeadIcon_Img->SetIcon(*row->IconName);
+}
+
+void RankTowerPanel::OpenAvatarTips() {
+    bool fresh = false;
+    if (const save::PlayerData* d = PlayerDataMgr::g_playerData.get())
+        for (const auto& [id, a] : d->chooseAvatarSaveDic) fresh = fresh || a.isNew;
+    ui::SetActive(AvatarTips, fresh);
 }
 
 void RankTowerPanel::RushScrollView() {
@@ -168,7 +208,8 @@ void RankTowerPanel::RushScrollView() {
     }
     // The column opens at its top, where the floor in progress stands; a new tower at its bottom.
     if (engine::GameObject* scroll = Obj("Scroll"))
-        if (auto* view = scroll->GetComponent<engine::ScrollRect>()) view->SetVerticalNormalizedPosition(layer == 1 ? 0.0f : 1.0f);
+        if (auto* view = scroll->GetComponent<engine::ScrollRect>())
+            view->SetVerticalNormalizedPosition(layer == 1 ? 0.0f : 1.0f);
     isFirstOpen = false;
     draw(std::size_t(layer - 1), layer, int(RankTowerItemProgress::E_InProgress));
     draw(std::size_t(layer), layer + 1, int(RankTowerItemProgress::E_Lock));
@@ -176,7 +217,8 @@ void RankTowerPanel::RushScrollView() {
 
 void RankTowerPanel::RushTimeDown(const std::string* text) {
     if (!text) {
-        setText(Count_Text, fmt::format("{0}/{1}", PlayerDataMgr::GetTowerUpCount(), AppConst_Data::DataArray.MaxTowerUpcount));
+        setText(Count_Text, fmt::format("{0}/{1}", PlayerDataMgr::GetTowerUpCount(),
+                                        AppConst_Data::DataArray.MaxTowerUpcount));
         setText(CountDown_Text, "");
         return;
     }

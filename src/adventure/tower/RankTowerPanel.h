@@ -11,8 +11,13 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
+
+namespace ui {
+class ChooseAvatarPanel;
+}  // namespace ui
 
 namespace adventure {
 
@@ -29,12 +34,15 @@ public:
     ChanegeResult* challengePanel = nullptr;
     bool hasTird = false;
     bool isFirstOpen = true;
-    engine::Text *Title_Text = nullptr, *Rank_Text = nullptr, *Count_Text = nullptr, *CountDown_Text = nullptr,
-                 *SchoolName_Text = nullptr, *Ads_Text = nullptr;
+    engine::Text *Title_Text = nullptr, *Rank_Text = nullptr, *Count_Text = nullptr,
+                 *CountDown_Text = nullptr, *SchoolName_Text = nullptr, *Ads_Text = nullptr;
     engine::Button *Close_Btn = nullptr, *Ads_Btn = nullptr, *AdsClose_Btn = nullptr, *Rename_Btn = nullptr,
-                   *RankList_Btn = nullptr;
+                   *RankList_Btn = nullptr, *Head_Btn = nullptr;
+    engine::Image* HeadIcon_Img = nullptr;
+    engine::GameObject* AvatarTips = nullptr;
     RankingListPanel* rankingListPanel = nullptr;
     RenamePanel* renamePanel = nullptr;
+    ui::ChooseAvatarPanel* chooseAvatarPanel = nullptr;
     engine::GameObject *PlayAdsPanel = nullptr, *Content = nullptr, *ItemTemplate = nullptr;
     // Asks before a try whose gem or weapon a full store would refuse; runs the try on a yes.
     std::function<void(bool gem, std::function<void()> onYes)> confirmStoreFull;
@@ -44,6 +52,9 @@ public:
     void RushScrollView();
     void RushTimeDown(const std::string* text);
     void RushSchoolName();
+    // The player's avatar on the head button, and its badge while an avatar is new.
+    void SetAvatarIcon();
+    void OpenAvatarTips();
     void OpenPlayAdsPanel();
     void WatchStrengthAd();
     // No climb left: the advert offer while adverts remain, else the popup.

@@ -1,4 +1,5 @@
-// The tower's developer previews: the panel opened through the manager, the list through its button.
+// The tower's developer previews: the panel opened through the manager, the list and the avatar chooser
+// through their buttons.
 #include "adventure/tower/TowerPreview.h"
 
 #include "adventure/tower/RankTowerPanel.h"
@@ -14,7 +15,8 @@ using save::PlayerDataMgr;
 
 bool PreviewTower(const std::string& view) {
     const bool list = view == "RankingListPanel" || view == "RankTowerPanel/RankingList";
-    if (!list && view != "RankTowerPanel") return false;
+    const bool avatars = view == "RankTowerPanel/Avatars";
+    if (!list && !avatars && view != "RankTowerPanel") return false;
     if (PlayerDataMgr::GetSchoolName().empty()) {
         const std::string name = schoolname::RandomName(false);
         engine::log::Info("preview: the school is named {}", name);
@@ -27,6 +29,7 @@ bool PreviewTower(const std::string& view) {
         return true;
     }
     if (list && panel->RankList_Btn) panel->RankList_Btn->Press();
+    if (avatars && panel->Head_Btn) panel->Head_Btn->Press();
     return true;
 }
 

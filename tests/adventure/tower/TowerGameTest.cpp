@@ -1,6 +1,8 @@
 // The ranking tower as a player meets it in the real game: a chapter-2 school opens its second classroom,
 // the tower's unlock popup flies to its button, the school names itself, wins floor 1 and is paid, finds
 // its rank in the list of named robots, opens the reward bands and renames itself for jewels.
+#include <tuple>
+
 #include "../../core/GameRun.h"
 #include "adventure/magicians/ChoseGemPanel.h"
 #include "adventure/tower/ChanegeResult.h"
@@ -15,11 +17,13 @@
 #include "classrooms/ClassRoomMgr.h"
 #include "composition/GameMgr.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "tables/LanguageMgr.h"
 #include "tables/TableFamilies.h"
+#include "ui/ChooseAvatarPanel.h"
 #include "ui/HomePagePanel.h"
 #include "ui/UIMgr.h"
 
@@ -309,3 +313,104 @@ TEST(TowerGame, AWinIsPaidOnceWhenTheGameSavesDuringTheAnimation) {
 }
 
 }  // namespace
+
+// The head button opens the avatar chooser: every avatar once, the locked ones last; a new avatar shows the
+// badge until it is seen, a locked one cannot be taken, and a taken one reaches the head button.
+TEST(TowerGame, TheHeadButtonChoosesAnUnlockedAvatarAndRefusesALockedOne) {
+    testutil::TempDir data;
+    ChapterTwo two;
+    testutil::GameRun run(data, {.pastOpening = 2});
+    RankTowerPanel* tower = openNamedTower(run);
+    ASSERT_TRUE(tower && tower->Head_Btn && tower->HeadIcon_Img && tower->AvatarTips &&
+                tower->chooseAvatarPanel);
+    const std::int32_t before = save::PlayerDataMgr::GetPlayerAvatarID();
+    const std::int32_t fresh = before == 2 ? 3 : 2, locked = 16;
+    auto& records = run.data().chooseAvatarSaveDic;
+    for (auto& [id, r] : records) r.isNew = false;
+    records.try_emplace(fresh, save::ChooseAvatarSave(fresh));
+    records.at(fresh).isUnlock = records.at(fresh).isNew = true;
+    records.try_emplace(locked, save::ChooseAvatarSave(locked));
+    records.at(locked).isUnlock = false;
+    tower->OpenAvatarTips();
+    EXPECT_TRUE(tower->AvatarTips->activeSelf()) << "no badge for a new avatar";
+
+    click(tower->Head_Btn);
+    ui::ChooseAvatarPanel* chooser = tower->chooseAvatarPanel;
+    ASSERT_TRUE(chooser->gameObject().activeInHierarchy());
+    ASSERT_EQ(int(chooser->avatarItems.size()), ChooseAvatar_DataBase::GetArrayLenth());
+    // In the list's order as it was filled, no unlocked avatar after a locked one (the campus may promote a
+    // magician, and unlock its avatar, while the chooser stays open).
+    bool seenLocked = false;
+    for (int k = 0; k < chooser->Content_Trans->childCount(); ++k) {
+        auto* item = chooser->Content_Trans->GetChild(k)->gameObject().GetComponent<ui::AvatarItem>();
+        ASSERT_TRUE(item);
+        const bool isLocked = !records.at(item->avatarID).isUnlock;
+        EXPECT_FALSE(seenLocked && !isLocked) << "avatar " << item->avatarID << " after a locked one";
+        seenLocked = seenLocked || isLocked;
+    }
+    run.Run(0.5);
+    auto entry = [&](std::int32_t id) {
+        for (ui::AvatarItem* item : chooser->avatarItems)
+            if (item->avatarID == id) return item;
+        return static_cast<ui::AvatarItem*>(nullptr);
+    };
+    EXPECT_FALSE(records.at(fresh).isNew) << "filling the chooser marks what it shows as seen";
+    EXPECT_FALSE(tower->AvatarTips->activeSelf()) << "the badge stays after the new avatar was seen";
+
+    // A locked avatar is shown but not taken.
+    ASSERT_TRUE(entry(locked));
+    click(entry(locked)->choose_Btn);
+    click(chooser->Choose_Btn);
+    EXPECT_EQ(save::PlayerDataMgr::GetPlayerAvatarID(), before);
+    EXPECT_TRUE(chooser->gameObject().activeSelf());
+
+    ASSERT_TRUE(entry(fresh));
+    click(entry(fresh)->choose_Btn);
+    EXPECT_NE(chooser->HeadName_Text->text().find(
+                  LanguageMgr::GetTranstion(ChooseAvatar_DataBase::GetPropertyByID(fresh)->Name)),
+              std::string::npos);
+    click(chooser->Choose_Btn);
+    EXPECT_EQ(save::PlayerDataMgr::GetPlayerAvatarID(), fresh);
+    EXPECT_FALSE(chooser->gameObject().activeSelf());
+    EXPECT_EQ(tower->HeadIcon_Img->Icon(),
+              ChooseAvatar_DataBase::GetPropertyByID(fresh)->IconName.value_or("?"));
+}
+
+// A floor shows a face for each school standing on it, up to five, and "+N" for the rest; the faces stay
+// the same when the row is drawn again.
+TEST(TowerGame, AFloorShowsAFaceForEachOfItsFirstFiveSchools) {
+    testutil::TempDir data;
+    ChapterTwo reset;
+    testutil::GameRun run(data, {.pastOpening = 2});
+    RankTowerPanel* tower = openNamedTower(run);
+    ASSERT_TRUE(tower && tower->RankItemList.size() >= 2);
+    RankTowerItem* row = tower->RankItemList[1];
+    ASSERT_EQ(row->playerIconList.size(), 5u);
+    ASSERT_TRUE(row->playerCountTxt);
+    auto* robots = RobotMgr::Robots();
+    ASSERT_TRUE(robots && robots->size() >= 7);
+    // Past the rank table's rows only robots stand on a floor.
+    const std::int32_t floor = PlayerRanking_DataBase::GetArrayLenth() + 20;
+    for (auto& r : *robots) r._floos = 1;
+    std::vector<std::string> faces;
+    for (const auto& [count, shown, more] :
+         {std::tuple{0, 0, ""}, std::tuple{3, 3, ""}, std::tuple{7, 5, "2+"}}) {
+        SCOPED_TRACE(count);
+        for (int k = 0; k < int(robots->size()); ++k)
+            (*robots)[std::size_t(k)]._floos = k < count ? floor : 1;
+        row->InitContent({floor, RankTowerItemProgress::E_Lock});
+        run.Frame();
+        int visible = 0;
+        for (engine::Image* slot : row->playerIconList) {
+            visible += slot->gameObject().activeInHierarchy() ? 1 : 0;
+            EXPECT_EQ(slot->Icon().rfind("avatar_", 0), 0u) << "a slot without a school head's face";
+        }
+        EXPECT_EQ(visible, shown);
+        EXPECT_EQ(row->playerCountTxt->gameObject().activeInHierarchy(), *more != 0);
+        if (*more) EXPECT_EQ(row->playerCountTxt->text(), more);
+        std::vector<std::string> now;
+        for (engine::Image* slot : row->playerIconList) now.push_back(slot->Icon());
+        if (!faces.empty()) EXPECT_EQ(now, faces) << "the faces changed on a redraw";
+        faces = now;
+    }
+}
