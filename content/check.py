@@ -1786,12 +1786,11 @@ def check_balance(t):
 OFFLINE_SHARE = (0.2, 0.6)  # of what the same time of play earns, at every length of absence the tiers pay
 # The offline pay is a share of the shown income (every seat busy), and the shown income runs ahead of what play
 # earns. The tables only estimate by how much (`shown_to_play`, with every classroom at its top); the pay at the
-# test player's returns, 20 and 120 minutes into each chapter (seed 77), gives the game's own ratio there, at
-# these multiples of the estimate: chapters 1 to 3 a little over it, chapter 4 five to seven times, its shown
-# income leading play most. The chapter's share holds the pay inside the band over the whole span, so a share
-# that would put a played return outside it is refused, and so are seats, lesson times or pass rates that run
-# the estimate, and the span with it, further ahead.
-OFFLINE_PLAYED_OVER_ESTIMATE = {1: (1.3, 1.4), 2: (1.35, 1.7), 3: (1.4, 2.45), 4: (5.4, 7.15)}
+# test player's returns, 20 and 120 minutes into each chapter (seed 77, shares 0.085 to 0.14), gives the game's
+# own ratio there, at these multiples of the estimate. The chapter's share holds every length of absence inside
+# the band over the whole span, so a share that would put a played return outside it is refused, and so are
+# seats, lesson times or pass rates that run the estimate, and the span with it, further ahead.
+OFFLINE_PLAYED_OVER_ESTIMATE = {1: (1.31, 1.39), 2: (1.13, 1.70), 3: (1.46, 1.65), 4: (1.24, 2.66)}
 
 
 def top_tuition(stages):

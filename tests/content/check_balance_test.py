@@ -115,22 +115,22 @@ class CheckBalance(unittest.TestCase):
                 self.assertTrue(any(p.startswith(where) for p in found), found)
 
     def test_offline_shares_are_held_to_the_played_band(self):
-        # Chapter shares against the band of 20 % to 60 % of play. The test player's returns (seed 77) put the
-        # shown income at about 3 times play in chapters 1 and 2, up to 4 in chapter 3 and 8.6 to 11 in chapter
-        # 4; the chapter-blind floor of minutes of shown income wanted chapter 4 at 0.083 or more.
+        # Chapter shares against the band of 20 % to 60 % of play. At the test player's returns (seed 77) the
+        # shown income ran 2.3 to 3.3 times play in chapters 1 to 3, and 2.0 times 20 minutes into chapter 4
+        # but up to 4.2 at its minute 120.
         cases = [
-            # chapter 4's old share: its two returns paid 73 % and 91 % of play.
+            # chapter 4's old share: two hours away 20 minutes in paid 17 % of play.
             ("OfflineClassRoomChapter4Coe", 0.085, "AppConst_Data.OfflineClassRoomChapter4Coe in chapter 4"),
-            ("OfflineClassRoomChapter4Coe", 0.06, "AppConst_Data.OfflineClassRoomChapter4Coe in chapter 4"),
-            ("OfflineClassRoomChapter4Coe", 0.05, None),
-            ("OfflineClassRoomChapter4Coe", 0.035, None),
-            # Twelve hours away would pay under a fifth of the play of a chapter-4 morning.
-            ("OfflineClassRoomChapter4Coe", 0.025, "AppConst_Data.OfflineClassRoomChapter4Coe in chapter 4"),
-            ("OfflineClassRoomCoe", 0.11, None),
-            # Chapter 3's late return, at 4.2 times, bounds chapters 1 to 3 from above...
-            ("OfflineClassRoomCoe", 0.15, "AppConst_Data.OfflineClassRoomCoe in chapter 3"),
-            # ...and its early one, at 2.5 times, after twelve hours' lower tiers, from below.
-            ("OfflineClassRoomCoe", 0.093, "AppConst_Data.OfflineClassRoomCoe in chapter 3"),
+            # the share the chapter-blind floor of minutes of shown income refused, and rightly.
+            ("OfflineClassRoomChapter4Coe", 0.04, "AppConst_Data.OfflineClassRoomChapter4Coe in chapter 4"),
+            ("OfflineClassRoomChapter4Coe", 0.13, None),
+            # four hours away at minute 120 would pay 64 %.
+            ("OfflineClassRoomChapter4Coe", 0.16, "AppConst_Data.OfflineClassRoomChapter4Coe in chapter 4"),
+            ("OfflineClassRoomCoe", 0.12, None),
+            # Chapter 2's return 20 minutes in, at 2.25 and 3.3 times, bounds chapters 1 to 3 from below...
+            ("OfflineClassRoomCoe", 0.09, "AppConst_Data.OfflineClassRoomCoe in chapter 2"),
+            # ...and from above.
+            ("OfflineClassRoomCoe", 0.19, "AppConst_Data.OfflineClassRoomCoe in chapter 2"),
         ]
         for key, share, where in cases:
             with self.subTest(f"{key}={share}"):
