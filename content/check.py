@@ -1688,9 +1688,6 @@ def check_pictured_skeletons(skeletons=os.path.join(HERE, "skeletons"), names=PI
                 bad(f"skeleton {name}", f"bone {b} shows no drawn picture (content/art/skeleton_props.py)")
 # Balance invariants the new school's first minutes rely on.
 FIRST_BUILD_MINUTES = 5  # the first build marker costs at most the gold after the opening plus this much income
-# Eight hours away pay at least 35 minutes of the shown income: that income runs two to six times what play
-# earns at the test player's returns, so this is 70 minutes of play or more.
-OFFLINE_HOURS, OFFLINE_MIN_MINUTES = 8, 35
 
 
 # The game reads no task table in chapter 3: nothing pays jewels there.
@@ -1764,8 +1761,8 @@ def check_chip_fees(t):
 
 
 def check_balance(t):
-    """The first build marker of chapter 1 comes within minutes of the opening, and a night away pays at
-    least an hour of income."""
+    """The first build marker of chapter 1 comes within minutes of the opening, and every chapter's second
+    classroom is in reach as the chapter opens."""
     consts = t["AppConst_Data"]
     room = t["ClassRoomBasic_1_Data"][0]
     stage = t["ClassRoomStage_1_Data"][0]
@@ -1784,23 +1781,16 @@ def check_balance(t):
         if len(rows) > 1 and rows[1]["RequireLv"] > 0:
             bad(f"ClassRoomBasic_{c}_Data[1].RequireLv", f"{rows[1]['RequireLv']} stars: the second classroom "
                 "of a chapter needs none")
-    sys.path.insert(0, os.path.join(HERE, "tables", "generator"))
-    import balance  # noqa: E402  (the model's own reading of the offline tiers)
-
-    row = t["ShopMallAdmin_Data"][0]
-    minutes = balance.offline_minutes(row["Time"], row["IncomePro"], OFFLINE_HOURS)
-    for key in ("OfflineClassRoomCoe", "OfflineClassRoomChapter4Coe"):
-        if minutes * consts[key] < OFFLINE_MIN_MINUTES:
-            bad(f"AppConst_Data.{key}", f"{OFFLINE_HOURS} h away pay {minutes * consts[key]:.0f} minutes of income, "
-                f"under {OFFLINE_MIN_MINUTES}")
 
 
-OFFLINE_SHARE = (0.2, 0.6)  # of what the same time of play earns, after 1 h and after the longest absence
-# This estimate of the top is a floor of the game's own ratio: at the end of chapter 1 the test player measured
-# the shown income at 9 times what play earned (seed 77), where the tables' estimate gives 2.2, the students
-# thinning out before the last rooms. So an hour away is held to less than the top share of play, to leave the
-# game's own ratio room above the estimate, and the longest absence only to this low share of the estimate.
-OFFLINE_TOP_HIGH, OFFLINE_TOP_LOW = 0.45, 0.10
+OFFLINE_SHARE = (0.2, 0.6)  # of what the same time of play earns, at every length of absence the tiers pay
+# The offline pay is a share of the shown income (every seat busy), and the shown income runs ahead of what play
+# earns. The tables only estimate by how much (`shown_to_play`, with every classroom at its top); the pay at the
+# test player's returns, 20 and 120 minutes into each chapter (seed 77, shares 0.085 to 0.14), gives the game's
+# own ratio there, at these multiples of the estimate. The chapter's share holds every length of absence inside
+# the band over the whole span, so a share that would put a played return outside it is refused, and so are
+# seats, lesson times or pass rates that run the estimate, and the span with it, further ahead.
+OFFLINE_PLAYED_OVER_ESTIMATE = {1: (1.31, 1.39), 2: (1.13, 1.70), 3: (1.46, 1.65), 4: (1.24, 2.66)}
 
 
 def top_tuition(stages):
@@ -1897,47 +1887,58 @@ def check_completion_taps(t):
                 f"chapter {c}'s completion asks for {n} raises, over {COMPLETION_TAPS}")
 
 
-def check_offline_share(t):
-    """The offline pay reads the shown income, every seat of every open classroom busy, while play earns what
-    the students who really come pay: with every classroom of a chapter at its top, the pay after an hour
-    away stays under the top share of that hour's play and the pay after the longest absence over the low
-    one. Seats and lesson times far beyond what the top admission fills, or pass rates that thin the
-    students out room by room, make the first run ahead of the second. The shown income at the top adds the
-    dormitories', canteen's and shops' terms as the game does (`top_side_shown`)."""
+def shown_to_play(t, c):
+    """How many times the shown income runs ahead of what the students pay, with every classroom of chapter c
+    at its top: the shown income counts every seat of every open classroom busy and adds the dormitories',
+    canteen's and shops' terms as the game does (`top_side_shown`); the students who really come thin out room
+    by room with the pass rates and fill no more seats than the top admission sends."""
     sys.path.insert(0, os.path.join(HERE, "tables", "generator"))
-    import balance  # noqa: E402
     import sim  # noqa: E402  (the model's arrival share and lesson overhead, measured on the game)
+
+    consts = t["AppConst_Data"]
+    rooms = {r["ClassRoomID"]: r for r in t[f"ClassRoomBasic_{c}_Data"]}
+    seats = {r["ClassRoomID"]: r["MaxSitCount"] for r in t[f"ClassRoomSeat_{c}_Data"]}
+    times = {r["ClassRoomID"]: r["LimitTime"] for r in t[f"ClassRoomStudyTime_{c}_Data"]}
+    flow = t[f"InstituteOfPhilosophy_{c}_Data"][-1]["Attribute"] * sim.ARRIVAL_SHARE
+    shown = 0.0
+    real = flow * (consts["signUpFree"] + sum(rooms[p["ClassRoomID"][-1]]["AddCashCheckRevenue"]
+                                              for p in t[f"ClassRoomPlot_{c}_Data"]))
+    for plot in t[f"ClassRoomPlot_{c}_Data"]:
+        i = plot["ClassRoomID"][-1]
+        stages = sorted((r for r in t[f"ClassRoomStage_{c}_Data"] if r["ClassID"] == i), key=lambda r: r["Stage"])
+        tuition = rooms[i]["BasicTuition"] + top_tuition(stages)
+        extra = sim.PROMOTE_SEAT_SECONDS if i in sim.PROMOTE_IN_SEAT.get(c, ()) else 0.0
+        shown += seats[i] * 60 / times[i] * tuition
+        flow = min(flow, seats[i] * 60 / (times[i] + sim.LESSON_OVERHEAD + extra)) * stages[-1]["StudySucRate"] / 100
+        real += flow * tuition
+    shown += top_side_shown(t, c)
+    real *= 1 + sim.SIDE_INCOME_SHARE
+    return shown / max(real, 1e-9)
+
+
+def check_offline_share(t):
+    """Every absence from one hour to the longest tier pays between the low and the high share of what the same
+    time of play earns, in every chapter, with the shown income anywhere in the span of ratios to play the
+    played returns showed (`OFFLINE_PLAYED_OVER_ESTIMATE` times the tables' estimate)."""
+    sys.path.insert(0, os.path.join(HERE, "tables", "generator"))
+    import balance  # noqa: E402  (the model's own reading of the offline tiers)
 
     row = t["ShopMallAdmin_Data"][0]
     consts = t["AppConst_Data"]
-    longest = row["Time"][-1]
+    low_share, high_share = OFFLINE_SHARE
     for c in range(1, 5):
-        coe = consts["OfflineClassRoomChapter4Coe" if c == 4 else "OfflineClassRoomCoe"]
-        rooms = {r["ClassRoomID"]: r for r in t[f"ClassRoomBasic_{c}_Data"]}
-        seats = {r["ClassRoomID"]: r["MaxSitCount"] for r in t[f"ClassRoomSeat_{c}_Data"]}
-        times = {r["ClassRoomID"]: r["LimitTime"] for r in t[f"ClassRoomStudyTime_{c}_Data"]}
-        flow = t[f"InstituteOfPhilosophy_{c}_Data"][-1]["Attribute"] * sim.ARRIVAL_SHARE
-        shown = 0.0
-        real = flow * (consts["signUpFree"] + sum(rooms[p["ClassRoomID"][-1]]["AddCashCheckRevenue"]
-                                                  for p in t[f"ClassRoomPlot_{c}_Data"]))
-        for plot in t[f"ClassRoomPlot_{c}_Data"]:
-            i = plot["ClassRoomID"][-1]
-            stages = sorted((r for r in t[f"ClassRoomStage_{c}_Data"] if r["ClassID"] == i), key=lambda r: r["Stage"])
-            tuition = rooms[i]["BasicTuition"] + top_tuition(stages)
-            extra = sim.PROMOTE_SEAT_SECONDS if i in sim.PROMOTE_IN_SEAT.get(c, ()) else 0.0
-            shown += seats[i] * 60 / times[i] * tuition
-            flow = min(flow, seats[i] * 60 / (times[i] + sim.LESSON_OVERHEAD + extra)) * stages[-1]["StudySucRate"] / 100
-            real += flow * tuition
-        shown += top_side_shown(t, c)
-        real *= 1 + sim.SIDE_INCOME_SHARE
-        ratio = shown / max(real, 1e-9)
-        for hours, ok in ((1, lambda x: x <= OFFLINE_TOP_HIGH), (longest, lambda x: x >= OFFLINE_TOP_LOW)):
-            share = balance.offline_minutes(row["Time"], row["IncomePro"], hours) * coe * ratio / (60 * hours)
-            if not ok(share):
-                bad(f"ClassRoomSeat_{c}_Data/ClassRoomStudyTime_{c}_Data/ClassRoomStage_{c}_Data",
-                    f"with every classroom at its top the shown income is {ratio:.1f} times what the students "
-                    f"pay: {hours} h away pay {share:.0%} of that time's play, outside {OFFLINE_TOP_LOW:.0%} "
-                    f"to {OFFLINE_TOP_HIGH:.0%} of this estimate")
+        key = "OfflineClassRoomChapter4Coe" if c == 4 else "OfflineClassRoomCoe"
+        estimate = shown_to_play(t, c)
+        low, high = (estimate * k for k in OFFLINE_PLAYED_OVER_ESTIMATE[c])
+        for hours in range(1, row["Time"][-1] + 1):
+            # The pay for an hour away, in minutes of the shown income.
+            per_hour = balance.offline_minutes(row["Time"], row["IncomePro"], hours) * consts[key] / (60 * hours)
+            if per_hour * low < low_share or per_hour * high > high_share:
+                bad(f"AppConst_Data.{key} in chapter {c}",
+                    f"{hours} h away pay {per_hour * low:.0%} to {per_hour * high:.0%} of that time's play, outside "
+                    f"{low_share:.0%} to {high_share:.0%} (the shown income at {low:.1f} to {high:.1f} times play: "
+                    f"the tables' {estimate:.1f} at the top, times what the played returns showed)")
+                break
 
 
 def main():

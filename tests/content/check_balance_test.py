@@ -1,5 +1,5 @@
-"""The validator's balance rules: the first build marker within minutes of the opening, a night away worth an hour
-and offline pay worth less than play, a chapter's completion within a player's taps, jewels for what a chapter needs to complete, promotion fees paid as chips on the chips' scale."""
+"""The validator's balance rules: the first build marker within minutes of the opening, offline pay between a fifth
+and three fifths of the same time's play, a chapter's completion within a player's taps, jewels for what a chapter needs to complete, promotion fees paid as chips on the chips' scale."""
 import json
 import os
 import sys
@@ -55,30 +55,30 @@ class CheckBalance(unittest.TestCase):
             ("the old 1,560-gold first classroom", lambda t: t["ClassRoomBasic_1_Data"][1].update(CostGold=1560),
              "ClassRoomBasic_1_Data[1].CostGold"),
             ("a thin offline share", lambda t: t["AppConst_Data"].update(OfflineClassRoomCoe=0.08),
-             "AppConst_Data.OfflineClassRoomCoe"),
-            ("chapter 4's share", lambda t: t["AppConst_Data"].update(OfflineClassRoomChapter4Coe=0.08),
-             "AppConst_Data.OfflineClassRoomChapter4Coe"),
+             "AppConst_Data.OfflineClassRoomCoe in chapter 1"),
+            ("a thin chapter 4 share", lambda t: t["AppConst_Data"].update(OfflineClassRoomChapter4Coe=0.02),
+             "AppConst_Data.OfflineClassRoomChapter4Coe in chapter 4"),
             ("tiers that halve the first hours", lambda t: t["ShopMallAdmin_Data"][0].update(IncomePro=[4.0, 6.0, 8.0, 9.0]),
-             "AppConst_Data.OfflineClassRoomCoe"),
+             "AppConst_Data.OfflineClassRoomCoe in chapter 1"),
             # Offline pay reads every seat busy: seats and lesson times far past what the students fill, or
             # students thinned out room by room, pay more for a night away than for the night's play.
             ("seats no admission fills", lambda t: [r.update(MaxSitCount=24) for r in t["ClassRoomSeat_3_Data"]],
-             "ClassRoomSeat_3_Data/ClassRoomStudyTime_3_Data/ClassRoomStage_3_Data"),
+             "AppConst_Data.OfflineClassRoomCoe in chapter 3"),
             ("lessons at a second", lambda t: [r.update(LimitTime=1.0) for r in t["ClassRoomStudyTime_2_Data"]],
-             "ClassRoomSeat_2_Data/ClassRoomStudyTime_2_Data/ClassRoomStage_2_Data"),
+             "AppConst_Data.OfflineClassRoomCoe in chapter 2"),
             ("the old late pass rates", lambda t: [r.update(StudySucRate=70) for r in t["ClassRoomStage_1_Data"]
                                                    if r["Stage"] == 10],
-             "ClassRoomSeat_1_Data/ClassRoomStudyTime_1_Data/ClassRoomStage_1_Data"),
+             "AppConst_Data.OfflineClassRoomCoe in chapter 1"),
             ("a chapter 4 share paying a night's play for an hour",
              lambda t: t["AppConst_Data"].update(OfflineClassRoomChapter4Coe=1.0),
-             "ClassRoomSeat_4_Data/ClassRoomStudyTime_4_Data/ClassRoomStage_4_Data"),
+             "AppConst_Data.OfflineClassRoomChapter4Coe in chapter 4"),
             ("a share that pays almost nothing", lambda t: t["AppConst_Data"].update(OfflineClassRoomCoe=0.05),
-             "ClassRoomSeat_1_Data/ClassRoomStudyTime_1_Data/ClassRoomStage_1_Data"),
+             "AppConst_Data.OfflineClassRoomCoe in chapter 1"),
             # The shown income adds every bed, canteen seat and shop counter busy: beds no student fills run it
             # ahead of play as well.
             ("dormitory items paying like lessons", lambda t: [r.update(GoldIncome=r["GoldIncome"] * 100)
                                                             for r in t["LiveRoom_DressItem_1_Data"]],
-             "ClassRoomSeat_1_Data/ClassRoomStudyTime_1_Data/ClassRoomStage_1_Data"),
+             "AppConst_Data.OfflineClassRoomCoe in chapter 1"),
             # A chapter completes only with every track at its top, one raise a tap.
             ("reception lines of a hundred raises", lambda t: [r.update(MaxLev=100) for r in t["CashCheckBasic_3_Data"]],
              "CashCheckBasic_3_Data/ChangeClothBasic_3_Data/AdcancerUpMsg_3_Data"),
@@ -113,6 +113,33 @@ class CheckBalance(unittest.TestCase):
             with self.subTest(name):
                 found = self.problems(edit)
                 self.assertTrue(any(p.startswith(where) for p in found), found)
+
+    def test_offline_shares_are_held_to_the_played_band(self):
+        # Chapter shares against the band of 20 % to 60 % of play. At the test player's returns (seed 77) the
+        # shown income ran 2.3 to 3.3 times play in chapters 1 to 3, and 2.0 times 20 minutes into chapter 4
+        # but up to 4.2 at its minute 120.
+        cases = [
+            # chapter 4's old share: two hours away 20 minutes in paid 17 % of play.
+            ("OfflineClassRoomChapter4Coe", 0.085, "AppConst_Data.OfflineClassRoomChapter4Coe in chapter 4"),
+            # the share the chapter-blind floor of minutes of shown income refused, and rightly.
+            ("OfflineClassRoomChapter4Coe", 0.04, "AppConst_Data.OfflineClassRoomChapter4Coe in chapter 4"),
+            ("OfflineClassRoomChapter4Coe", 0.13, None),
+            # four hours away at minute 120 would pay 64 %.
+            ("OfflineClassRoomChapter4Coe", 0.16, "AppConst_Data.OfflineClassRoomChapter4Coe in chapter 4"),
+            ("OfflineClassRoomCoe", 0.12, None),
+            # Chapter 2's return 20 minutes in, at 2.25 and 3.3 times, bounds chapters 1 to 3 from below...
+            ("OfflineClassRoomCoe", 0.09, "AppConst_Data.OfflineClassRoomCoe in chapter 2"),
+            # ...and from above.
+            ("OfflineClassRoomCoe", 0.19, "AppConst_Data.OfflineClassRoomCoe in chapter 2"),
+        ]
+        for key, share, where in cases:
+            with self.subTest(f"{key}={share}"):
+                found = [p for p in self.problems(lambda t: t["AppConst_Data"].update({key: share}))
+                         if p.startswith("AppConst_Data.Offline")]
+                if where is None:
+                    self.assertEqual(found, [])
+                else:
+                    self.assertTrue(any(p.startswith(where) for p in found), found)
 
 
 class CheckChipFees(unittest.TestCase):

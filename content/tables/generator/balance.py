@@ -37,7 +37,7 @@ CHAPTERS = {
         admission_grades=20, admission_rate0=6, admission_growth=1.62, admission_rate_step=1.6,
         sign_up_fee=4, star_room=[3, 4], star_stage=2, star_seat=1, star_time=2,
         room_star_req=[0, 0, 4, 10, 20, 34, 52, 74, 96, 96],
-        teacher_levels=5, offline_coe=0.11, pass_drop=2,
+        teacher_levels=5, offline_coe=0.12, pass_drop=2,
     ),
     2: dict(
         name="Mistvale Campus", first_build_gold=500, price_scale=1.5, scale=40, init_gold=2500, init_stars=0, max_stars=1500,
@@ -50,7 +50,7 @@ CHAPTERS = {
         admission_grades=25, admission_rate0=8, admission_growth=1.55, admission_rate_step=1.7,
         sign_up_fee=4, star_room=[4, 5], star_stage=3, star_seat=1, star_time=2,
         room_star_req=[0, 0, 24, 48, 80],
-        teacher_levels=6, offline_coe=0.11, pass_drop=2,
+        teacher_levels=6, offline_coe=0.12, pass_drop=2,
     ),
     3: dict(
         name="Emberpeak Campus", first_build_gold=500, price_scale=2.25, scale=1500, init_gold=100000, init_stars=0, max_stars=1800,
@@ -63,7 +63,7 @@ CHAPTERS = {
         admission_grades=30, admission_rate0=10, admission_growth=1.5, admission_rate_step=1.8,
         sign_up_fee=4, star_room=[5, 6], star_stage=3, star_seat=1, star_time=3,
         room_star_req=[0, 0, 28, 55, 90, 135, 190],
-        teacher_levels=7, offline_coe=0.11, pass_drop=2,
+        teacher_levels=7, offline_coe=0.12, pass_drop=2,
     ),
     4: dict(
         name="Starhaven Campus", first_build_gold=500, price_scale=2.9, scale=60000, init_gold=5000000, init_stars=0, max_stars=2200,
@@ -76,7 +76,7 @@ CHAPTERS = {
         admission_grades=35, admission_rate0=12, admission_growth=1.45, admission_rate_step=1.9,
         sign_up_fee=4, star_room=[6, 7], star_stage=4, star_seat=1, star_time=3,
         room_star_req=[0, 0, 32, 62, 100, 150],
-        teacher_levels=8, offline_coe=0.085, pass_drop=2,
+        teacher_levels=8, offline_coe=0.13, pass_drop=2,
     ),
 }
 
