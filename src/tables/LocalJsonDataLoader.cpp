@@ -99,9 +99,15 @@ std::optional<tables::LoadError> LocalJsonDataLoader::LoadTexts(
             const size_t i = claimed++;
             lock.unlock();
             if (anywhere) {
-                const std::string asset(order[i]->asset);
-                // A text it cannot read is left to this thread, which reads it through the source in turn.
-                anywhere(tables::BundleName(asset), asset, [&](std::string_view text) { readInto(i, text); });
+                // A text it cannot read (or that throws on the way) is left to this thread, which reads
+                // it through the source in turn.
+                try {
+                    const std::string asset(order[i]->asset);
+                    anywhere(tables::BundleName(asset), asset,
+                             [&](std::string_view text) { readInto(i, text); });
+                } catch (...) {
+                    slots[i].read = false;
+                }
             } else {
                 readInto(i, slots[i].text);
                 std::string().swap(slots[i].text);
