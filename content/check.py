@@ -1789,8 +1789,10 @@ OFFLINE_SHARE = (0.2, 0.6)  # of what the same time of play earns, at every leng
 # test player's returns, 20 and 120 minutes into each chapter (seed 77, shares 0.085 to 0.14), gives the game's
 # own ratio there, at these multiples of the estimate. The chapter's share holds every length of absence inside
 # the band over the whole span, so a share that would put a played return outside it is refused, and so are
-# seats, lesson times or pass rates that run the estimate, and the span with it, further ahead.
-OFFLINE_PLAYED_OVER_ESTIMATE = {1: (1.31, 1.39), 2: (1.13, 1.70), 3: (1.46, 1.65), 4: (1.24, 2.66)}
+# seats, lesson times or pass rates that run the estimate, and the span with it, further ahead. Near a chapter's
+# end the ratio runs further still (5.5 to 7 times in chapters 1 and 3, where an hour away pays 66 % to 83 %):
+# the shares hold only the returns the test player makes.
+OFFLINE_PLAYED_OVER_ESTIMATE = {1: (1.31, 1.39), 2: (1.13, 1.70), 3: (1.46, 1.65), 4: (1.20, 2.76)}
 
 
 def top_tuition(stages):

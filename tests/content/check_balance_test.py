@@ -116,8 +116,8 @@ class CheckBalance(unittest.TestCase):
 
     def test_offline_shares_are_held_to_the_played_band(self):
         # Chapter shares against the band of 20 % to 60 % of play. At the test player's returns (seed 77) the
-        # shown income ran 2.3 to 3.3 times play in chapters 1 to 3, and 2.0 times 20 minutes into chapter 4
-        # but up to 4.2 at its minute 120.
+        # shown income ran 2.3 to 3.3 times play in chapters 1 to 3, and 1.9 to 2.0 times 20 minutes into chapter 4
+        # but up to 4.4 at its minute 120.
         cases = [
             # chapter 4's old share: two hours away 20 minutes in paid 17 % of play.
             ("OfflineClassRoomChapter4Coe", 0.085, "AppConst_Data.OfflineClassRoomChapter4Coe in chapter 4"),
