@@ -89,6 +89,15 @@ class PlayedFigures(unittest.TestCase):
         self.assertEqual(data["chapters"]["2"]["complete"], 328)
         self.assertEqual(data["chapters"]["2"]["minutes"]["purchases"], 5)
 
+    def test_shown_over_earned_by_stretch(self):
+        # Entered at minute 100, complete at 170: rows after the completion and rows that earned nothing are left
+        # out, and each stretch gives its rows' median.
+        rows = [dict(minute=m, income_per_min=earned, theoretical_per_min=shown) for m, earned, shown in (
+            (101, 100, 200), (110, 100, 300), (125, 100, 900), (129, 0, 5000),
+            (131, 50, 200), (140, 50, 100), (171, 10, 1000))]
+        self.assertEqual(played.shown_over_earned(rows, 100, 170), {"0": 3.0, "30": 3.0})
+        self.assertEqual(played.shown_over_earned(rows, 100)["60"], 100.0)
+
     def test_agreement_within_a_quarter_or_both_small(self):
         cases = [(328, 400, "yes"), (328, 420, "no"), (226, 170, "yes"), (226, 160, "no"),
                  (1, 4, "yes"), (0, 6, "no"), (None, 10, "-")]

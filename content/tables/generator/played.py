@@ -114,8 +114,30 @@ def figures(events, rows, waits=None):
                                            earned=round(earned) if earned else None,
                                            earned_share=round(100 * gold / (earned * hours * 60)) if earned else None))
         fig["minutes"] = where_the_minutes_went(events, rows, c)
+        fig["shown_over_earned"] = shown_over_earned(lines, entered, done)
         out[c] = fig
     return out
+
+
+STRETCH = 30  # minutes
+
+
+def shown_over_earned(lines, entered, done=None):
+    """How many times over what play earned the game's shown income ran, as the median of the chapter's minute
+    rows in each stretch of STRETCH minutes from its entry up to its completion: {stretch start: ratio}."""
+    by = {}
+    for r in lines:
+        m, earned = float(r["minute"]), float(r["income_per_min"])
+        if earned <= 0 or (done is not None and m > done):
+            continue
+        by.setdefault(int((m - entered) // STRETCH) * STRETCH, []).append(float(r["theoretical_per_min"]) / earned)
+    return {str(k): round(median(v), 2) for k, v in sorted(by.items())}
+
+
+def median(v):
+    v = sorted(v)
+    n = len(v)
+    return v[n // 2] if n % 2 else (v[n // 2 - 1] + v[n // 2]) / 2
 
 
 def where_the_minutes_went(events, rows, c):

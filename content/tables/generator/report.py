@@ -361,6 +361,7 @@ def summary(sims, per):
     L += offline_table(sims, per)
     L += played_table(sims)
     L += returns_table(sims)
+    L += stretch_table(sims)
     L += ["", "Income per minute with the first classrooms open, model against the game:", "",
           "| chapter | rooms open | model (gold/min) | game (gold/min) | off by |", "|---|---|---|---|---|"]
     for c, rows in MEASURED.items():
@@ -471,19 +472,26 @@ CALIBRATION_NOTE = (
     "the office stands. The chapter thresholds no longer follow the model's minutes: they are pinned to the star "
     "totals the tables ship (THRESHOLD_STARS). With these the model's shown income at the returns is within a few "
     "per cent of the game's where its school stands as far on (chapter 3 at minutes 20 and 121, chapter 4 at "
-    "minute 20), chapters 1 and 2 complete within a quarter of the play, and the offline shares agree with the "
+    "minute 20), chapters 1 and 2 completed within a quarter of the play, and the offline shares agreed with the "
     "play's measured from its gold at six of its eight returns. The test player's own figure of what play earned reads low wherever its minute "
     "rows come closer than a minute apart (it divides each row's gold by at least a minute): 4.41M against 18.6M "
     "from the gold at chapter 4's first return, so its 73 and 91 % there are some four and three times the share "
-    "of what play earned (17 and 28 %). What still differs, and why: from the middle of chapters 3 and 4 the "
-    "model's school grows faster than the play's (chapter 4 at minute 60: 28 classroom levels and 111M a minute "
-    "in the model, 18 and 36M in play, from 15 and 14 levels and 23M and 19M at minute 20); where both schools "
-    "show the same income (chapter 3 at minutes 20 and 121, chapter 4 at 20) the model's real income runs 14 to "
-    "25 % above what the play's gold shows it earned, which compounds over a chapter, and the play "
-    "spends the gap on the cheap lines and goods, so its rooms wait for the returns' gold; chapters 3 and 4 "
-    "complete sooner in the model (219 and 296 minutes against 347 and 519), and at chapter 4's minute 120 the "
-    "model's school, two classrooms further on, shows only 1.6 times its real income against the game's 3.5, so "
-    "its share there is under half the play's. Chapter 1's return at minute 126 "
+    "of what play earned (17 and 28 %). What was left, and what mended it: from the middle of chapters 3 and 4 "
+    "the model's school grew faster than the play's and completed them in 219 and 296 minutes against the "
+    "play's 345 and 491 (the seed-77 play made after the test player's income reading was mended). Both choose "
+    "alike (a build in hand, else the most rule-of-thumb gain per gold, small change while a build is two minutes "
+    "away) and spend the same gold in all (the tables fix every step), so the gap was the income: the game's "
+    "shown income runs 1.9 to 8.9 times what play earns in chapter 3 and 1.9 to 3.4 times in chapter 4, stretch "
+    "by stretch (the table below), while the model's ran 1.1 to 2.1 times (medians of an hour's rounds). The model now earns a measured share "
+    "of its campus's income (REAL_SHARE), and completes chapters 1 to 4 within a quarter of the play. What still "
+    "differs, and why: one share a chapter cannot follow the game's ratio as it rises over chapter 3 (from 1.9 "
+    "to 8.9) while the model's falls (its seats and teachers raise the real income nearly as fast as the shown), "
+    "so the model's school trails the play's early in a chapter (at chapter 3's minute 120: 85.7M shown against "
+    "467M, four classrooms against seven) and catches up late; its shares at the early returns read high (up "
+    "to 44 % against 28 % at chapter 3's minute 120) for the same reason. The cause of the game's low and "
+    "rising ratio is not found: the reception lines do not bind in the model (tried), nor does a longer turnover "
+    "of a seat or a walk to the farther seats fit chapters 1 to 4 together (tried). "
+    "Chapter 1's return at minute 126 "
     "reads 51 % from the gold because that chapter's rows are three minutes apart and the ten minutes measured end "
     "six minutes before the return, while the income grows fast; the player's own figure there is 33 %.")
 
@@ -509,6 +517,64 @@ def returns_table(sims):
                      f"{a['shown'] / max(earned or a['play'], 1):.1f} / {r['shown'] / max(r['real'], 1e-9):.1f} | "
                      f"{a['share']} % / {a.get('earned_share') or '-'} % / {100 * r['share']:.0f} % |")
     return L
+
+
+def stretch_table(sims):
+    """The game's shown income over what play earned, stretch by stretch of each chapter, beside the model's: what
+    sim.REAL_SHARE was measured from."""
+    step = played_stretch()
+    ends = [int(k) for run in PLAYED.values() for k in (run.get("shown_over_earned") or {})]
+    starts = range(0, max(ends, default=0) + step, step)
+    L = ["", f"Shown income over what play earned, in each {played_stretch()}-minute stretch of a chapter up to its "
+         "completion (the median of the stretch's minute rows; game / model). sim.REAL_SHARE, the share of the "
+         "campus's predicted income that play earns, was measured from these figures with the model run without "
+         "it, and the model runs with it here.", "",
+         "| chapter | " + " | ".join(f"from {m} min" for m in starts) + " |",
+         "|---|" + "---|" * len(starts)]
+    for c, run in PLAYED.items():
+        game = run.get("shown_over_earned")
+        if not game:
+            continue
+        step = played_stretch()
+        model = {}
+        for m, r in sims[c]["shown_over_real"]:
+            model.setdefault(int(m // step) * step, []).append(r)
+        cells = []
+        for m in starts:
+            g, v = game.get(str(m)), sorted(model.get(m, []))
+            mid = v[len(v) // 2] if v else None
+            cells.append(f"{g if g is not None else '-'} / {f'{mid:.2f}' if mid is not None else '-'}")
+        L.append(f"| {c} | " + " | ".join(cells) + " |")
+    left = ", ".join(f"{c}: {f:.2f}" for c, f in left_share(sims).items())
+    L += ["", f"The share of the model's income that play would earn, by these stretches (1.00 where REAL_SHARE is right; with "
+          f"REAL_SHARE at 1 this is its measurement): {left}."]
+    return L
+
+
+def left_share(sims):
+    """By chapter, the factor still between the model's income and the play's: over the stretches both have, the
+    mean on a log scale of the model's shown-over-real median against the game's."""
+    import math
+    out = {}
+    step = played_stretch()
+    for c, run in PLAYED.items():
+        game = run.get("shown_over_earned") or {}
+        model = {}
+        for m, r in sims[c]["shown_over_real"]:
+            model.setdefault(int(m // step) * step, []).append(r)
+        logs = []
+        for k, g in game.items():
+            v = sorted(model.get(int(k), []))
+            if v and g > 0:
+                logs.append(math.log(v[len(v) // 2] / g))
+        if logs:
+            out[c] = math.exp(sum(logs) / len(logs))
+    return out
+
+
+def played_stretch():
+    import played
+    return played.STRETCH
 
 
 def offline_share(c, shown, actual, hours, per):
@@ -550,7 +616,9 @@ def render(sims, per):
          "and sleep times, canteen seats, dishes and service, vending goods, promotion stations, shops' clerks, service",
          "and goods) at their tables' prices and star needs; students take a lesson in every open classroom in turn,",
          "each room passing at most its seats' capacity; the other facilities' income is folded in as",
-         f"+{int(sim.SIDE_INCOME_SHARE * 100)} % income. Amounts in gold (K, M, B, T).", ""]
+         f"+{int(sim.SIDE_INCOME_SHARE * 100)} % income, and play earns the measured share of the whole (REAL_SHARE, "
+         f"chapters 1 to 4: {', '.join(f'{sim.REAL_SHARE[c]:g}' for c in sorted(sim.REAL_SHARE))}; see the stretches "
+         "below). Amounts in gold (K, M, B, T).", ""]
     mall = FC_offline(per)
     L += [mall, ""]
     L += summary(sims, per)

@@ -33,6 +33,14 @@ LESSON_OVERHEAD = 4.0
 PROMOTE_IN_SEAT = {2: {1, 2, 3}}
 PROMOTE_SEAT_SECONDS = 8.0
 SIDE_INCOME_SHARE = 0.10
+# What play earns of the income the campus above predicts, by chapter. Measured on the four-chapter play of
+# seed 77 made after the test player's income reading was mended (played.json): its minute rows give the
+# game's shown income and what play earned; over the 30-minute stretches of each chapter up to its
+# completion, the model's shown-over-real median against the game's, the mean on a log scale, with the model
+# run without this share (set it to 1 and BALANCE.md prints the measurement under the stretches): 0.767,
+# 0.819, 0.609 and 0.518 in chapters 1 to 4. Where it comes from is not in the model: the game's students
+# reach fewer lessons than the model's seats give them, the more so as chapters 3 and 4 grow.
+REAL_SHARE = {1: 0.77, 2: 0.82, 3: 0.61, 4: 0.52}
 SIGN_UP_FEE = B.CHAPTERS[1]["sign_up_fee"]
 # A relic multiplies its classroom's tuition by this.
 RELIC_SHARE = {c: 1 + (30 + 5 * c) / 100 for c in B.CHAPTERS}
@@ -147,7 +155,7 @@ class Chapter:
                 break  # students leave at the first plot without a classroom
             flow = min(flow, self.cap(i, r)) * self.pass_rate(i, r["level"], r)
             gold += flow * self.tuition(i, r)
-        return gold * (1 + SIDE_INCOME_SHARE)
+        return gold * (1 + SIDE_INCOME_SHARE) * REAL_SHARE[self.c]
 
     def shown_income(self):
         """The income per minute the game shows and pays offline: every seat of every open room busy, at the
@@ -340,7 +348,7 @@ class Chapter:
         minute is recorded (`stars_target_minute`); `absences`, the test player's: (minute of play, hours away,
         minutes of the shown income the return pays), the return's gold in hand before the next round."""
         log = dict(star_times=[], income_at={0: self.income()}, shown_at={}, longest_wait_at=0.0, first_buy=None,
-                   opened={1: 0.0}, longest_wait=0.0, stars_at={}, steps=0, states={}, returns=[])
+                   opened={1: 0.0}, longest_wait=0.0, stars_at={}, steps=0, states={}, returns=[], shown_over_real=[])
         away = sorted(absences)
         marks = [60, 120, 180, 240, 300, 360, 420, 480]
         # When the test player goes away, early and late in a chapter: the shown income against the real.
@@ -381,6 +389,7 @@ class Chapter:
                                            share=pay / max(real * hours * 60, 1e-9), state=self.state()))
             start = self.time
             next_round = start + ROUND_SECONDS
+            log["shown_over_real"].append((start / 60, self.shown_income() / max(self.income(), 1e-9)))
             self.claim_tasks()
             bought, looked, rescanned, affordable = 0, False, False, False
             while bought < ROUND_PURCHASES:

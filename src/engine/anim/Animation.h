@@ -10,12 +10,15 @@ namespace engine {
 
 // Runs in scaled game time during Update. Clip events call handlers registered with AnimationEvents.
 class Animation : public Component {
+    // First, next to the component's own fields: each frame reads it.
+    ClipPlayer player_;
+
 public:
     bool playAutomatically = true;  // plays `clip` when it starts
 
     void AddClip(AnimationClipPtr clip, const std::string& name = {});
     AnimationClipPtr GetClip(const std::string& name) const;
-    int GetClipCount() const { return int(player_.States().size()); }
+    int GetClipCount() const { return player_.StateCount(); }
     // The default clip's name (the first one added unless set).
     const std::string& clip() const { return default_; }
     void SetClip(std::string name) { default_ = std::move(name); }
@@ -41,7 +44,6 @@ protected:
     void Update() override;
 
 private:
-    ClipPlayer player_;
     std::string default_;
 };
 

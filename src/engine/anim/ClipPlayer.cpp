@@ -20,8 +20,8 @@ void AnimationState::SetTime(float t) {
 
 void ClipPlayer::refreshPlaying() {
     playing_.clear();
-    for (size_t i = 0; i < states_.size(); ++i)
-        if (states_[i]->enabled) playing_.push_back(int(i));
+    for (int i = 0; i < states_; ++i)
+        if (state(i).enabled) playing_.push_back(i);
 }
 
 float WrapTime(float time, float length, WrapMode mode) {
@@ -39,11 +39,13 @@ float WrapTime(float time, float length, WrapMode mode) {
 }
 
 ClipPlayer::ClipPlayer(const ClipPlayer& other) {
-    for (const auto& s : other.states_)
-        if (AnimationState* copy = Add(s->clip, s->name)) {
-            copy->speed = s->speed;
-            copy->wrapMode = s->wrapMode;
+    for (int i = 0; i < other.states_; ++i) {
+        const AnimationState& s = other.state(i);
+        if (AnimationState* copy = Add(s.clip, s.name)) {
+            copy->speed = s.speed;
+            copy->wrapMode = s.wrapMode;
         }
+    }
 }
 
 AnimationState* ClipPlayer::Add(AnimationClipPtr clip, std::string name) {
@@ -52,8 +54,8 @@ AnimationState* ClipPlayer::Add(AnimationClipPtr clip, std::string name) {
     if (name.empty()) name = clip->name;
     AnimationState* s = Find(name);
     if (!s) {
-        states_.push_back(std::make_unique<AnimationState>());
-        s = states_.back().get();
+        if (states_ >= kInlineStates) more_.push_back(std::make_unique<AnimationState>());
+        s = &state(states_++);
     }
     s->name = std::move(name);
     s->wrapMode = clip->wrapMode;
@@ -63,18 +65,19 @@ AnimationState* ClipPlayer::Add(AnimationClipPtr clip, std::string name) {
 
 AnimationState* ClipPlayer::Find(const std::string& name) const {
     settle();  // the caller may read or write the state it gets
-    for (const auto& s : states_)
-        if (s->name == name) return s.get();
+    for (int i = 0; i < states_; ++i)
+        if (AnimationState& s = state(i); s.name == name) return &s;
     return nullptr;
 }
 
 bool ClipPlayer::Play(const std::string& name) {
     AnimationState* target = Find(name);
     if (!target) return false;
-    for (auto& s : states_) {
-        s->enabled = false;
-        s->weight = 0;
-        s->fadeSpeed_ = 0;
+    for (int i = 0; i < states_; ++i) {
+        AnimationState& s = state(i);
+        s.enabled = false;
+        s.weight = 0;
+        s.fadeSpeed_ = 0;
     }
     target->enabled = true;
     target->weight = 1;
@@ -88,10 +91,11 @@ bool ClipPlayer::CrossFade(const std::string& name, float fade) {
     AnimationState* target = Find(name);
     if (!target) return false;
     if (fade <= 0) return Play(name);
-    for (auto& s : states_) {
-        if (s.get() == target || !s->enabled) continue;
-        s->fadeTarget_ = 0;
-        s->fadeSpeed_ = 1 / fade;
+    for (int i = 0; i < states_; ++i) {
+        AnimationState& s = state(i);
+        if (&s == target || !s.enabled) continue;
+        s.fadeTarget_ = 0;
+        s.fadeSpeed_ = 1 / fade;
     }
     if (!target->enabled) {
         target->enabled = true;
@@ -106,10 +110,11 @@ bool ClipPlayer::CrossFade(const std::string& name, float fade) {
 
 void ClipPlayer::Stop() {
     settle();
-    for (auto& s : states_) {
-        s->enabled = false;
-        s->weight = 0;
-        s->SetTime(0);
+    for (int i = 0; i < states_; ++i) {
+        AnimationState& s = state(i);
+        s.enabled = false;
+        s.weight = 0;
+        s.SetTime(0);
     }
     playing_.clear();
 }
@@ -125,8 +130,9 @@ void ClipPlayer::Stop(const std::string& name) {
 
 bool ClipPlayer::IsPlaying(const std::string& name) const {
     // Held-back frames never start or stop a state: no need to apply them for this.
-    auto it = std::find_if(states_.begin(), states_.end(), [&](const auto& s) { return s->name == name; });
-    return it != states_.end() && (*it)->enabled;
+    for (int i = 0; i < states_; ++i)
+        if (const AnimationState& s = state(i); s.name == name) return s.enabled;
+    return false;
 }
 
 bool ClipPlayer::IsPlaying() const {
@@ -157,7 +163,7 @@ void ClipPlayer::catchUp() const {
     // The same float steps as Advance, frame by frame, so the times come out bit for bit; nothing but
     // the times can change over these frames.
     for (int i : playing_) {
-        AnimationState& s = *states_[size_t(i)];
+        AnimationState& s = state(i);
         s.fresh_ = false;
         const float length = s.length();
         const bool clamps = s.wrapMode == WrapMode::Once || s.wrapMode == WrapMode::ClampForever;
@@ -178,7 +184,7 @@ int ClipPlayer::holdableFrames(float dt) const {
     if (customChannels_) return 0;
     int frames = kMost;
     for (int i : playing_) {
-        const AnimationState& s = *states_[size_t(i)];
+        const AnimationState& s = state(i);
         if (s.fadeSpeed_ != 0 || s.fresh_) return 0;
         const float length = s.length();
         const float inc = dt * std::max(0.0f, s.speed);
@@ -228,7 +234,7 @@ void ClipPlayer::Advance(GameObject& object, float dt, Component* owner) {
     std::vector<Due> due;
     bool stopped = false;
     for (int i : playing_) {
-        AnimationState& s = *states_[size_t(i)];
+        AnimationState& s = state(i);
         float length = s.length();
         float from = s.time;
         bool fromInclusive = s.fresh_;
@@ -281,7 +287,7 @@ void ClipPlayer::Advance(GameObject& object, float dt, Component* owner) {
         if (customChannels_) Sample(object);
     }
     for (int i : playing_)
-        if (AnimationState* s = states_[size_t(i)].get(); s->fadeSpeed_ < 0) {
+        if (AnimationState* s = &state(i); s->fadeSpeed_ < 0) {
             s->fadeSpeed_ = 0;
             s->enabled = false;
             stopped = true;
@@ -295,17 +301,16 @@ void ClipPlayer::Advance(GameObject& object, float dt, Component* owner) {
 }
 
 bool ClipPlayer::boundTo(const GameObject& object) const {
-    if (boundObject_ != &object || boundClips_.size() != states_.size()) return false;
+    if (boundObject_ != &object || boundStates_ != states_) return false;
     if (usesPaths_ && boundEpoch_ != HierarchyEpoch()) {
         if (!pathsStillFind(object)) return false;
         boundEpoch_ = HierarchyEpoch();
     }
     // Only the clips that will be sampled: one that is not playing is checked when it starts.
-    for (int k : playing_) {
-        const size_t i = size_t(k);
-        const AnimationState& s = *states_[i];
+    for (int i : playing_) {
+        const AnimationState& s = state(i);
         if (s.weight <= 0 || !s.clip) continue;
-        if (boundClips_[i] != s.clip.get() || slots_[i].size() != s.clip->curves.size()) return false;
+        if (s.boundClip_ != s.clip.get() || size_t(s.slotCount_) != s.clip->curves.size()) return false;
     }
     return true;
 }
@@ -326,8 +331,8 @@ bool ClipPlayer::pathsStillFind(const GameObject& object) const {
 void ClipPlayer::bind(GameObject& object) const {
     channels_.clear();
     targets_.clear();
-    slots_.assign(states_.size(), {});
-    boundClips_.assign(states_.size(), nullptr);
+    slots_.clear();
+    boundStates_ = states_;
     boundObject_ = &object;
     boundEpoch_ = HierarchyEpoch();
     usesPaths_ = false;
@@ -339,9 +344,9 @@ void ClipPlayer::bind(GameObject& object) const {
         const std::string* property;
     };
     std::vector<Key> keys;
-    for (const auto& s : states_)
-        if (s->clip)
-            for (const CurveBinding& b : s->clip->curves) keys.push_back({&b.path, &b.property});
+    for (int i = 0; i < states_; ++i)
+        if (const AnimationState& s = state(i); s.clip)
+            for (const CurveBinding& b : s.clip->curves) keys.push_back({&b.path, &b.property});
     std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
         return std::tie(*a.path, *a.property) < std::tie(*b.path, *b.property);
     });
@@ -375,11 +380,14 @@ void ClipPlayer::bind(GameObject& object) const {
         });
         return int(it - keys.begin());
     };
-    for (size_t i = 0; i < states_.size(); ++i) {
-        const AnimationClip* clip = states_[i]->clip.get();
-        boundClips_[i] = clip;
-        if (!clip) continue;
-        for (const CurveBinding& b : clip->curves) slots_[i].push_back(channelOf(b));
+    for (int i = 0; i < states_; ++i) {
+        const AnimationState& s = state(i);
+        const AnimationClip* clip = s.clip.get();
+        s.boundClip_ = clip;
+        s.slotBegin_ = int(slots_.size());
+        if (clip)
+            for (const CurveBinding& b : clip->curves) slots_.push_back(channelOf(b));
+        s.slotCount_ = int(slots_.size()) - s.slotBegin_;
     }
 }
 
@@ -393,12 +401,11 @@ void ClipPlayer::Sample(GameObject& object) const {
     if (!boundTo(object)) bind(object);
     for (Channel& c : channels_) c.value = c.weight = 0;
     bool any = false;
-    for (int k : playing_) {
-        const size_t i = size_t(k);
-        const AnimationState& s = *states_[i];
+    for (int i : playing_) {
+        const AnimationState& s = state(i);
         if (s.weight <= 0 || !s.clip) continue;
         float t = WrapTime(s.time, s.length(), s.wrapMode);
-        const std::vector<int>& slots = slots_[i];
+        const int* slots = slots_.data() + s.slotBegin_;
         const std::vector<CurveBinding>& curves = s.clip->curves;
         for (size_t k = 0; k < curves.size(); ++k) {
             Channel& c = channels_[size_t(slots[k])];

@@ -2,6 +2,13 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#ifdef __linux__
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include "engine/app/App.h"
 #include "engine/app/FramesDrawn.h"
@@ -19,6 +26,28 @@ constexpr int kMaxCascade = 16;  // rounds of starts or destroys caused by the p
 // The update entry whose Update runs now (see passSlot_): a component that rests or skips from its own
 // Update finds its entry here instead of searching the list, which it would do once a frame each.
 size_t passEntry = 0;
+
+// An update pass visits thousands of small blocks a frame (components, their objects and transforms),
+// scattered over the heap: with small pages nearly every visit also misses the address cache. Where the
+// system gives huge pages on request, the heap asks for them as it grows (in big steps, so that most of
+// each step is still untouched when asked for); what is already in use stays as it is.
+void AskHugePagesForTheHeap() {
+#ifdef __linux__
+    static char* asked = nullptr;
+    char* top = static_cast<char*>(sbrk(0));
+    if (!asked) {
+        mallopt(M_TOP_PAD, 32 << 20);
+        asked = top;
+        return;
+    }
+    if (top < asked) asked = top;  // trimmed
+    if (top <= asked) return;
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    char* from = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(asked) + page - 1) & ~(page - 1));
+    if (from < top) madvise(from, size_t(top - from), MADV_HUGEPAGE);
+    asked = top;
+#endif
+}
 }  // namespace
 
 World::World()
@@ -28,6 +57,7 @@ World::World()
       mainThread_(std::make_unique<MainThreadQueue>()),
       tweens_(std::make_unique<TweenManager>(*this)) {
     current_ = this;
+    AskHugePagesForTheHeap();
 }
 
 World::World(App& app) : World() {
@@ -118,6 +148,7 @@ void World::SendAppEvent(AppEvent event) {
 }
 
 void World::registerComponent(Component& c) {
+    AskHugePagesForTheHeap();
     c.slot_ = static_cast<int>(updates_.size());
     updates_.push_back(&c);
 }
