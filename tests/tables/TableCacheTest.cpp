@@ -20,6 +20,7 @@
 namespace {
 
 using tabletest::ScratchDir;
+using tabletest::Snapshot;
 
 // The shipped tables with a stamp per bundle, counting the texts it hands out.
 class StampedSource : public tables::FolderTableSource {
@@ -36,17 +37,6 @@ public:
     int texts = 0;
     std::map<std::string, std::string> stamps;
 };
-
-// Every table's rows as the cache encodes them: equal snapshots mean equal rows, column by column.
-std::map<std::string, std::string> Snapshot() {
-    std::map<std::string, std::string> out;
-    for (const tables::TableAsset& t : tables::AllTables()) {
-        tables::CacheWriter w;
-        t.encode(w);
-        out[std::string(t.asset)] = std::move(w.out);
-    }
-    return out;
-}
 
 std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

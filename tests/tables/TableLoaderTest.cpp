@@ -173,15 +173,6 @@ TEST_F(TablesTest, AMissingTableStopsTheLoad) {
 // Tables read on several threads end as tables read in turn: the same rows, the same first failure with
 // the tables before it kept and none after it, and the same rule problems in the same order.
 TEST_F(TablesTest, TablesReadOnThreadsEqualTablesReadInTurn) {
-    auto snapshot = [] {
-        std::map<std::string, std::string> out;
-        for (const tables::TableAsset& t : tables::AllTables()) {
-            tables::CacheWriter w;
-            t.encode(w);
-            out[std::string(t.asset)] = std::move(w.out);
-        }
-        return out;
-    };
     // With `anyThread` the readers read the files themselves, except the tables whose names start with a
     // C and the missing ones: those are left to the loading thread, which asks the source for them.
     auto load = [](const std::filesystem::path& folder, int threads, bool anyThread = false) {
@@ -214,13 +205,13 @@ TEST_F(TablesTest, TablesReadOnThreadsEqualTablesReadInTurn) {
         SCOPED_TRACE(folder->path().string());
         tables::ClearAllTables();
         const std::string inTurn = load(folder->path(), 0);
-        const auto inTurnRows = snapshot();
+        const auto inTurnRows = tabletest::Snapshot();
         for (int threads : {1, 4})
             for (bool anyThread : {false, true}) {
                 tables::ClearAllTables();
                 EXPECT_EQ(load(folder->path(), threads, anyThread), inTurn)
                     << threads << " threads " << anyThread;
-                EXPECT_TRUE(snapshot() == inTurnRows) << threads << " threads " << anyThread;
+                EXPECT_TRUE(tabletest::Snapshot() == inTurnRows) << threads << " threads " << anyThread;
             }
     }
     EXPECT_EQ(load(shipped.path(), 4), "loaded");

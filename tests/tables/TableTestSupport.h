@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,24 @@
 #include "engine/log/Log.h"
 #include "tables/GameLink.h"
 #include "tables/LanguageMgr.h"
+#include "tables/TableCache.h"
 #include "tables/TableRegistry.h"
 #include "tables/TableSource.h"
 
 namespace tabletest {
 
 using LogCapture = testutil::LogCapture;
+
+// Every table's rows as the cache encodes them: equal snapshots mean equal rows, column by column.
+inline std::map<std::string, std::string> Snapshot() {
+    std::map<std::string, std::string> out;
+    for (const tables::TableAsset& t : tables::AllTables()) {
+        tables::CacheWriter w;
+        t.encode(w);
+        out[std::string(t.asset)] = std::move(w.out);
+    }
+    return out;
+}
 
 inline std::vector<std::string> Infos(const LogCapture& log) {
     std::vector<std::string> out;
