@@ -138,6 +138,21 @@ protected:
         }
         return -1;
     }
+    // Undrawn frames of 0.2 s from frame 0, the student resting while it may when `rest` holds; `each` looks
+    // at it after every frame.
+    void Undrawn(bool rest) {
+        AILogic::restWhenUndrawn = rest;
+        engine::SetFramesDrawn(false);
+        frame = 0;
+    }
+    template <class F>
+    void UndrawnFrames(int frames, F&& each) {
+        for (int i = 0; i < frames; ++i) {
+            ++frame;
+            world.Step(0.2);
+            each();
+        }
+    }
     vec3 Pos() const { return student->transform().position(); }
     world::AiAction Note(std::string what) {
         return [this, what](AILogic*) { ran.push_back({what, frame}); };
@@ -523,22 +538,18 @@ TEST_F(Student, HeadlessRestsKeepEveryArrivalInItsFrame) {
         bool facingWaited = false, rested = false;
     };
     auto play = [&](bool rest) {
-        AILogic::restWhenUndrawn = rest;
-        engine::SetFramesDrawn(false);
+        Undrawn(rest);
         ai->StopMove();
         ai->ClearAllAiActions();
         ai->TeleporToTarget(vec3(0));
         ai->SetAi_Idle(AiDir::Up);
         ran.clear();
-        frame = 0;
         Run r;
         auto step = [&](int frames) {
-            for (int i = 0; i < frames; ++i) {
-                ++frame;
-                world.Step(0.2);
+            UndrawnFrames(frames, [&] {
                 r.facingWaited = r.facingWaited || ai->lookPending_;
                 if (frame % 3 == 0) r.at.push_back(Pos());
-            }
+            });
         };
         ai->MoveToTarget(PointList{{5, 0, 0}, {5, 0, -5}, {0, 0, -5}}, [this](AILogic* s) {
             ran.push_back({"corners", frame});
@@ -592,17 +603,11 @@ TEST_F(Student, HeadlessCountdownRestsEndInTheirFrame) {
         bool rested = false;
     };
     auto play = [&](bool rest) {
-        AILogic::restWhenUndrawn = rest;
-        engine::SetFramesDrawn(false);
+        Undrawn(rest);
         host.ended.clear();
-        frame = 0;
         Run r;
         auto step = [&](int frames) {
-            for (int i = 0; i < frames; ++i) {
-                ++frame;
-                world.Step(0.2);
-                r.rested = r.rested || ai->updatesSkipping();
-            }
+            UndrawnFrames(frames, [&] { r.rested = r.rested || ai->updatesSkipping(); });
         };
         ai->ShowEatCD(7.3f);
         step(50);
