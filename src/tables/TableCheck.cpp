@@ -32,52 +32,34 @@ std::string NumberText(double v) {
     return fmt::format("{}", v);
 }
 
-std::string ListText(std::span<const double> values) {
-    std::string out = "[";
-    for (size_t i = 0; i < values.size(); ++i) {
-        if (i) out += ", ";
-        out += NumberText(values[i]);
-    }
-    return out + "]";
-}
-
-// A column's value seen generically: scalars as one number, arrays as a list of numbers. Its text is made
-// only for a report: the start-up checks every row and reports none.
-struct ColumnValue {
-    bool present = true;
-    bool isArray = false;
-    size_t length = 0;  // entries of an array
-    // Number columns and number arrays; short ones need no allocation.
-    boost::container::small_vector<double, 8> numbers;
-};
-
-ColumnValue ValueOf(const void* row, const Column& c) {
-    ColumnValue v;
-    v.isArray = IsArrayType(c.type);
+// A column's value as the rules and the reports read it, in place: whether it is an array, whether it is
+// present, its entries, and its numbers `numbers[0..count)` (a scalar is one number; strings have none; big
+// integers are read as doubles).
+template <class F>
+void VisitValue(const void* row, const Column& c, F&& f) {
+    constexpr const int32_t* none = nullptr;
+    auto scalar = [&](auto value) { f(false, true, size_t(0), &value, size_t(1)); };
     auto list = [&](const auto& opt) {
-        if (!opt) {
-            v.present = false;
-            return;
-        }
-        v.numbers.reserve(opt->size());
-        for (const auto& e : *opt) v.numbers.push_back(static_cast<double>(e));
-        v.length = opt->size();
+        if (opt)
+            f(true, true, opt->size(), opt->data(), opt->size());
+        else
+            f(true, false, size_t(0), none, size_t(0));
     };
     switch (c.type) {
         case ColumnType::Int:
-            v.numbers = {double(Field<int32_t>(c, row))};
+            scalar(Field<int32_t>(c, row));
             break;
         case ColumnType::Long:
-            v.numbers = {double(Field<int64_t>(c, row))};
+            scalar(Field<int64_t>(c, row));
             break;
         case ColumnType::Float:
-            v.numbers = {double(Field<float>(c, row))};
+            scalar(Field<float>(c, row));
             break;
         case ColumnType::BigInt:
-            v.numbers = {static_cast<double>(Field<BigInt>(c, row))};
+            scalar(static_cast<double>(Field<BigInt>(c, row)));
             break;
         case ColumnType::String:
-            v.present = Field<OptString>(c, row).has_value();
+            f(false, Field<OptString>(c, row).has_value(), size_t(0), none, size_t(0));
             break;
         case ColumnType::TextKey:
         case ColumnType::IntArray:
@@ -86,22 +68,24 @@ ColumnValue ValueOf(const void* row, const Column& c) {
         case ColumnType::FloatArray:
             list(Field<FloatList>(c, row));
             break;
-        case ColumnType::BigIntArray:
-            list(Field<BigIntList>(c, row));
+        case ColumnType::BigIntArray: {
+            const BigIntList& opt = Field<BigIntList>(c, row);
+            boost::container::small_vector<double, 8> numbers;
+            if (opt)
+                for (const BigInt& e : *opt) numbers.push_back(static_cast<double>(e));
+            f(true, opt.has_value(), numbers.size(), numbers.data(), numbers.size());
             break;
+        }
         case ColumnType::StringArray: {
             const StringList& opt = Field<StringList>(c, row);
-            v.present = opt.has_value();
-            v.length = opt ? opt->size() : 0;
+            f(true, opt.has_value(), opt ? opt->size() : size_t(0), none, size_t(0));
             break;
         }
     }
-    return v;
 }
 
 // The value as a report shows it.
 std::string TextOf(const void* row, const Column& c) {
-    ColumnValue v = ValueOf(row, c);
     switch (c.type) {
         case ColumnType::BigInt:
             return Field<BigInt>(c, row).str();
@@ -120,11 +104,22 @@ std::string TextOf(const void* row, const Column& c) {
             const StringList& opt = Field<StringList>(c, row);
             return opt ? fmt::format("[{} strings]", opt->size()) : "null";
         }
-        default:
-            if (v.isArray)
-                return v.present ? ListText(std::span<const double>(v.numbers.data(), v.numbers.size()))
-                                 : "null";
-            return NumberText(v.numbers.empty() ? 0 : v.numbers[0]);
+        default: {
+            std::string text;
+            VisitValue(row, c, [&](bool isArray, bool present, size_t, const auto* numbers, size_t count) {
+                if (!isArray) {
+                    text = NumberText(count ? double(numbers[0]) : 0);
+                } else if (!present) {
+                    text = "null";
+                } else {
+                    text = "[";
+                    for (size_t i = 0; i < count; ++i)
+                        text += (i ? ", " : "") + NumberText(double(numbers[i]));
+                    text += "]";
+                }
+            });
+            return text;
+        }
     }
 }
 
@@ -291,55 +286,9 @@ void CheckColumns(const void* row, int rowIndex, const ColumnSet& set, const std
             }
             if (!HasRules(c.rules)) continue;
         }
-        auto scalar = [&](auto value) {
-            CheckValue(row, rowIndex, set, c, false, true, 0, &value, 1, check);
-        };
-        auto list = [&](const auto& opt) {
-            if (opt)
-                CheckValue(row, rowIndex, set, c, true, true, opt->size(), opt->data(), opt->size(), check);
-            else
-                CheckValue<int32_t>(row, rowIndex, set, c, true, false, 0, nullptr, 0, check);
-        };
-        switch (c.type) {
-            case ColumnType::Int:
-                scalar(Field<int32_t>(c, row));
-                break;
-            case ColumnType::Long:
-                scalar(Field<int64_t>(c, row));
-                break;
-            case ColumnType::Float:
-                scalar(Field<float>(c, row));
-                break;
-            case ColumnType::BigInt:
-                scalar(static_cast<double>(Field<BigInt>(c, row)));
-                break;
-            case ColumnType::String:
-                CheckValue<int32_t>(row, rowIndex, set, c, false, Field<OptString>(c, row).has_value(), 0,
-                                    nullptr, 0, check);
-                break;
-            case ColumnType::TextKey:
-            case ColumnType::IntArray:
-                list(Field<IntList>(c, row));
-                break;
-            case ColumnType::FloatArray:
-                list(Field<FloatList>(c, row));
-                break;
-            case ColumnType::BigIntArray: {
-                const BigIntList& opt = Field<BigIntList>(c, row);
-                boost::container::small_vector<double, 8> numbers;
-                if (opt)
-                    for (const BigInt& e : *opt) numbers.push_back(static_cast<double>(e));
-                CheckValue(row, rowIndex, set, c, true, opt.has_value(), numbers.size(), numbers.data(),
-                           numbers.size(), check);
-                break;
-            }
-            case ColumnType::StringArray: {
-                const StringList& opt = Field<StringList>(c, row);
-                CheckValue<int32_t>(row, rowIndex, set, c, true, opt.has_value(), opt ? opt->size() : 0,
-                                    nullptr, 0, check);
-                break;
-            }
-        }
+        VisitValue(row, c, [&](bool isArray, bool present, size_t length, const auto* numbers, size_t count) {
+            CheckValue(row, rowIndex, set, c, isArray, present, length, numbers, count, check);
+        });
     }
 }
 
